@@ -1,0 +1,202 @@
+#include "utils/TextUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QStringList>
+
+#include "utils/Logger.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+QString unitAbbreviation(const QString& unitOfMeasure)
+{
+    QString out;
+    for (QChar c : unitOfMeasure.toLower()) {
+        switch (c.unicode()) {
+        case 'a':
+        case 'e':
+        case 'i':
+        case 'o':
+        case 'u':
+            continue;
+        default:
+            out.append(c);
+        }
+    }
+    if (out == QLatin1String("ch"))
+        return QStringLiteral("ea");
+    return out;
+}
+
+QString showFormattedQuantity(std::optional<int> quantity, const std::optional<SkuUnit>& sku)
+{
+    if (!sku)
+        return QStringLiteral("N/A");
+    return QString::number(quantity.value_or(0)) + unitAbbreviation(sku->unitOfMeasure);
+}
+
+QString showFormattedQuantityAccordingToDefault(std::optional<int> quantity, const std::optional<SkuUnit>& sku)
+{
+    if (!sku)
+        return QStringLiteral("N/A");
+    const qint64 q = quantity.value_or(0);
+    if (q == 0)
+        return QStringLiteral("0");
+    const qint64 n = std::abs(q);
+    const qint64 f = sku->conversionFactor;
+    const qint64 whole = f > 0 ? n / f : 0;
+    const qint64 rest = f > 0 ? n % f : n;
+    QString out;
+    if (q < 0)
+        out += QLatin1Char('-');
+    if (whole >= 1)
+        out += QString::number(whole) + unitAbbreviation(sku->unitOfMeasure) + QLatin1Char(' ');
+    if (rest >= 1)
+        out += QString::number(rest) + QStringLiteral("ea");
+    return out;
+}
+
+QString plusOneStringFromString(const QString& text, int maxLength)
+{
+    if (!text.contains(QLatin1Char(',')))
+        return text;
+    const QStringList items = text.split(QLatin1Char(','));
+    if (maxLength >= items.size())
+        return text;
+    const int kept = std::max(0, maxLength);
+    return items.mid(0, kept).join(QLatin1Char(',')) + QStringLiteral(" +") + QString::number(items.size() - kept);
+}
+
+QString getUserAgentVersionData()
+{
+    try {
+        auto& p = platform();
+        QString osPart;
+        switch (p.target()) {
+        case TargetPlatform::Windows:
+            osPart = QStringLiteral(" (Windows ") + p.osVersion() + QLatin1Char(')');
+            break;
+        case TargetPlatform::MacOS:
+            osPart = QStringLiteral(" (MacOS ") + p.osVersion() + QLatin1Char(')');
+            break;
+        case TargetPlatform::IOS:
+            osPart = QStringLiteral(" (iOS ") + p.osVersion() + QLatin1Char(')');
+            break;
+        default:
+            break;
+        }
+        const auto info = p.packageInfo().read();
+        if (!info)
+            return QStringLiteral("ZizidOlp/0.0.0");
+        QString version = info->version;
+        if (!info->buildNumber.isEmpty())
+            version = version.isEmpty() ? info->buildNumber : version + QLatin1Char('.') + info->buildNumber;
+        return QStringLiteral("ZizidOlp/") + version + osPart;
+    } catch (const std::exception& e) {
+        logger().addToLog(QStringLiteral("_getUserAgentVersionData ") + QString::fromUtf8(e.what()));
+        return QStringLiteral("ZizidOlp/0.0.0");
+    }
+}
+
+QString getBuildInfo()
+{
+    QString text;
+    try {
+        auto& p = platform();
+        if (p.usesWindowsDesktopRules())
+            return text;
+        if (const auto info = p.packageInfo().read())
+            text = info->version + QLatin1Char('b') + info->buildNumber;
+    } catch (const std::exception& e) {
+        logger().addToLog(QStringLiteral("_getBuildInfo ") + QString::fromUtf8(e.what()));
+    }
+    return text;
+}
+
+QString appVersion()
+{
+    try {
+        const auto info = platform().packageInfo().read();
+        if (!info)
+            return QStringLiteral("version is not available\n");
+        return info->appName + QLatin1Char(' ') + info->version + QLatin1Char('/') + info->buildNumber + QLatin1Char('\n');
+    } catch (const std::exception&) {
+        return QStringLiteral("version is not available for ") +
+               (platform().usesWindowsDesktopRules() ? QStringLiteral("Windows") : QStringLiteral("Web")) + QLatin1Char('\n');
+    }
+}
+
+BigUInt BigUInt::fromUInt64(std::uint64_t v)
+{
+    BigUInt b;
+    while (v) {
+        b.limbs_.push_back(static_cast<std::uint32_t>(v));
+        v >>= 32;
+    }
+    return b;
+}
+
+void BigUInt::shiftLeft8AndAdd(std::uint8_t byte)
+{
+    std::uint64_t carry = byte;
+    for (auto& limb : limbs_) {
+        const std::uint64_t v = (static_cast<std::uint64_t>(limb) << 8) | carry;
+        limb = static_cast<std::uint32_t>(v);
+        carry = v >> 32;
+    }
+    if (carry)
+        limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
+double BigUInt::toDouble() const
+{
+    double v = 0;
+    for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it)
+        v = v * 4294967296.0 + *it;
+    return v;
+}
+
+std::optional<std::uint64_t> BigUInt::toUInt64() const
+{
+    if (limbs_.size() > 2)
+        return std::nullopt;
+    std::uint64_t v = 0;
+    for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it)
+        v = (v << 32) | *it;
+    return v;
+}
+
+QString BigUInt::toString() const
+{
+    if (limbs_.empty())
+        return QStringLiteral("0");
+    std::vector<std::uint32_t> n = limbs_;
+    QString digits;
+    while (!n.empty()) {
+        std::uint64_t rem = 0;
+        for (auto it = n.rbegin(); it != n.rend(); ++it) {
+            const std::uint64_t cur = (rem << 32) | *it;
+            *it = static_cast<std::uint32_t>(cur / 1000000000u);
+            rem = cur % 1000000000u;
+        }
+        while (!n.empty() && n.back() == 0)
+            n.pop_back();
+        QString chunk = QString::number(rem);
+        if (!n.empty())
+            chunk = chunk.rightJustified(9, QLatin1Char('0'));
+        digits.prepend(chunk);
+    }
+    return digits;
+}
+
+BigUInt decodeBigInt(const QByteArray& bytes)
+{
+    BigUInt result;
+    for (char c : bytes)
+        result.shiftLeft8AndAdd(static_cast<std::uint8_t>(c));
+    return result;
+}
+
+} // namespace olp
