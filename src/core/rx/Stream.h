@@ -98,16 +98,17 @@ public:
         }
     }
 
-    // A sink for an upstream subscription that shares this one's life.
+    // A sink for the subscription to an upstream stream: it ends when this one ends, and
+    // passes errors and the end on to this one.
     template <class U>
-    Sink<U> upstream(std::function<void(const U&)> onData, bool ownLife = false) const
+    Sink<U> upstream(std::function<void(const U&)> onData) const
     {
         auto self = *this;
         auto obs = std::make_shared<Observer<U>>();
         obs->onData = std::move(onData);
         obs->onError = [self](const Error& e) { self.error(e); };
         obs->onDone = [self]() { self.done(); };
-        return Sink<U>(ownLife ? childOf(state_) : state_, std::move(obs));
+        return Sink<U>(childOf(state_), std::move(obs));
     }
 
 private:
@@ -286,7 +287,7 @@ public:
                     handler(e);
             };
             obs->onDone = [down]() { down.done(); };
-            self.subscribe(Sink(down.state(), obs));
+            self.subscribe(Sink(detail::childOf(down.state()), obs));
         });
     }
 

@@ -1,0 +1,22 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "core/rx/Subscription.h"
+
+int main(int argc, char** argv)
+{
+    // Tests run without a display, in a fixed zone and locale.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TZ", "America/Chicago", 1);
+    tzset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

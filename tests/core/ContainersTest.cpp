@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "core/Base64Url.h"
+#include "core/Json.h"
+#include "core/NumberText.h"
+#include "core/OrderedMap.h"
+#include "core/Uuid.h"
+
+using namespace olp;
+
+TEST(OrderedMap, KeepsInsertionOrderThroughAssignAndRemove)
+{
+    OrderedMap<QString, int> m;
+    m.insert(QStringLiteral("zeta"), 1);
+    m.insert(QStringLiteral("alpha"), 2);
+    m[QStringLiteral("mid")] = 3;
+    m.insert(QStringLiteral("zeta"), 9); // keeps its place
+    EXPECT_EQ(m.keys(), (std::vector<QString>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(m.at(QStringLiteral("zeta")), 9);
+    EXPECT_TRUE(m.remove(QStringLiteral("alpha")));
+    m.insert(QStringLiteral("alpha"), 4); // now last
+    EXPECT_EQ(m.keys(), (std::vector<QString>{"zeta", "mid", "alpha"}));
+    EXPECT_EQ(m.value(QStringLiteral("mid")), 3);
+    EXPECT_EQ(m.find(QStringLiteral("none")), nullptr);
+    EXPECT_FALSE(m.remove(QStringLiteral("none")));
+}
+
+TEST(Json, WritesMembersInInsertionOrderAndTellsIntegersFromDoubles)
+{
+    Json::Object o;
+    o.insert(QStringLiteral("uuid"), Json("a-b"));
+    o.insert(QStringLiteral("count"), Json(3));
+    o.insert(QStringLiteral("amount"), Json(2.0));
+    o.insert(QStringLiteral("ok"), Json(true));
+    o.insert(QStringLiteral("none"), Json());
+    o.insert(QStringLiteral("list"), Json(Json::Array{Json(1), Json(QStringLiteral("x\"y\n"))}));
+    EXPECT_EQ(Json(o).dump(), QStringLiteral(R"({"uuid":"a-b","count":3,"amount":2.0,"ok":true,"none":null,"list":[1,"x\"y\n"]})"));
+}
+
+TEST(Json, ParseKeepsOrderAndRoundTripsByteForByte)
+{
+    const QString text = QStringLiteral(R"({"b":1,"a":{"z":[true,false,null],"y":-1.5e-7},"c":"\u00e9\t"})");
+    QString error;
+    auto parsed = Json::parse(text, &error);
+    ASSERT_TRUE(parsed) << error.toStdString();
+    EXPECT_EQ(parsed->toObject().keys(), (std::vector<QString>{"b", "a", "c"}));
+    EXPECT_TRUE((*parsed)[QStringLiteral("b")].isInt());
+    EXPECT_EQ((*parsed)[QStringLiteral("a")][QStringLiteral("y")].toDouble(), -1.5e-7);
+    EXPECT_EQ(parsed->dump(), QStringLiteral("{\"b\":1,\"a\":{\"z\":[true,false,null],\"y\":-1.5e-7},\"c\":\"\u00e9\\t\"}"));
+}
+
+TEST(Json, MalformedTextGivesAnErrorNotAValue)
+{
+    for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "01", "\"open", "{\"a\" 1}", "tru", "[1] x"}) {
+        QString error;
+        EXPECT_FALSE(Json::parse(QString::fromUtf8(bad), &error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+TEST(Json, CopiesAreIndependent)
+{
+    Json a = Json::object();
+    a.asObject().insert(QStringLiteral("k"), Json(1));
+    Json b = a;
+    b.asObject().insert(QStringLiteral("k"), Json(2));
+    EXPECT_EQ(a[QStringLiteral("k")].toInt(), 1);
+    EXPECT_EQ(b[QStringLiteral("k")].toInt(), 2);
+}
+
+TEST(NumberText, ShortestDoubleForms)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {1.0, "1.0"}, {0.1, "0.1"}, {-2.5, "-2.5"}, {100.0, "100.0"}, {1e21, "1e+21"},
+        {1.5e-7, "1.5e-7"}, {0.000001, "0.000001"}, {123456789.125, "123456789.125"},
+        {1e100, "1e+100"}, {2.5e25, "2.5e+25"}, {0.0, "0.0"}, {1.0 / 3, "0.3333333333333333"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(shortestDoubleText(value), QString::fromLatin1(text)) << text;
+    EXPECT_EQ(shortestFloatText(0.1f), QStringLiteral("0.1"));
+    EXPECT_EQ(shortestFloatText(8.25f), QStringLiteral("8.25"));
+}
+
+TEST(Uuid, TextAndByteForms)
+{
+    const QString text = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    auto uuid = uuidFromText(text.toUpper());
+    ASSERT_TRUE(uuid);
+    EXPECT_EQ(uuidText(*uuid), text); // always lower case, no braces
+    const QByteArray bytes = uuidBytes(*uuid);
+    ASSERT_EQ(bytes.size(), 16);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x0f);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[15]), 0x0e);
+    EXPECT_EQ(uuidFromBytes(bytes), uuid);
+    EXPECT_FALSE(uuidFromBytes(QByteArray(15, 0)));
+    EXPECT_FALSE(uuidFromText(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}")));
+    EXPECT_FALSE(uuidFromText(QStringLiteral("not-a-uuid")));
+
+    const QString fresh = newUuidV4Text();
+    EXPECT_EQ(fresh.size(), 36);
+    EXPECT_EQ(fresh, fresh.toLower());
+    EXPECT_TRUE(isUuidV4(QUuid::fromString(fresh)));
+}
+
+TEST(Base64Url, EncodesWithoutPaddingAndDecodesEitherForm)
+{
+    const QByteArray raw("\xfb\xff\xbf?", 4);
+    EXPECT_EQ(base64UrlEncode(raw), QByteArray("-_-_Pw"));
+    EXPECT_EQ(base64UrlEncode(raw, true), QByteArray("-_-_Pw=="));
+    EXPECT_EQ(base64UrlDecode("-_-_Pw"), raw);
+    EXPECT_EQ(base64UrlDecode("-_-_Pw=="), raw);
+    EXPECT_EQ(base64UrlDecode(base64UrlEncode(R"({"user_name":"a"})")), QByteArray(R"({"user_name":"a"})"));
+    EXPECT_FALSE(base64UrlDecode("ab+c")); // standard alphabet is refused
+    EXPECT_FALSE(base64UrlDecode("abcde"));
+}
