@@ -1,0 +1,84 @@
+#include "app/VarnelApp.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/AppStateTracking.h"
+#include "clients/Ridozudo.h"
+#include "pages/home/HomePage.h"
+#include "ui/Alerts.h"
+#include "ui/ErrorHandler.h"
+#include "ui/Navigator.h"
+#include "utils/TextUtils.h"
+
+namespace olp {
+
+namespace {
+QPointer<VarnelApp>& rootWindow()
+{
+    static QPointer<VarnelApp> root;
+    return root;
+}
+} // namespace
+
+VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
+{
+    rootWindow() = this;
+    setObjectName(QStringLiteral("varnelApp"));
+    setWindowTitle(titlePrefix());
+    resize(1280, 800);
+    setMinimumSize(360, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    navigator_ = new Navigator(this);
+    navigator_->setObjectName(QStringLiteral("rootNavigator"));
+    layout->addWidget(navigator_);
+    navigator_->push(new AppStateTracking(new HomePage()));
+
+    // The title follows the build text once it is known; start-up does not wait for it.
+    QTimer::singleShot(0, this, [this]() { setWindowTitle(titlePrefix() + getBuildInfo()); });
+    // The collapsible error dialog is bound once the first frame is up.
+    QTimer::singleShot(0, this, &VarnelApp::onFirstFrame);
+
+    auto& client = Ridozudo::instance();
+    subscriptions_ += client.uploadingError().listen([this](const QString& text) { showErrorDialog(text, this); });
+    subscriptions_ += client.collapsedUploadingError().listen([this](const GrpcError& e) { showCollapsed(e); });
+}
+
+VarnelApp::~VarnelApp()
+{
+    subscriptions_.clear();
+}
+
+Navigator* VarnelApp::navigator()
+{
+    return rootWindow() ? rootWindow()->navigator_ : nullptr;
+}
+
+AppStateTracking* VarnelApp::rootRoute() const
+{
+    return qobject_cast<AppStateTracking*>(navigator_->widget(0));
+}
+
+void VarnelApp::onFirstFrame()
+{
+    errorHandler_ = std::make_unique<ErrorHandler>(this);
+    while (!earlyCollapsed_.empty()) {
+        errorHandler_->showCollapsedError(earlyCollapsed_.front());
+        earlyCollapsed_.pop_front();
+    }
+}
+
+void VarnelApp::showCollapsed(const GrpcError& error)
+{
+    // Errors that come before the first frame wait for the dialog's handler.
+    if (!errorHandler_) {
+        earlyCollapsed_.push_back(error);
+        return;
+    }
+    errorHandler_->showCollapsedError(error);
+}
+
+} // namespace olp

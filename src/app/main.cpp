@@ -1,0 +1,20 @@
+#include <QLocale>
+
+#include "app/DesktopPlatform.h"
+#include "app/OlpApplication.h"
+#include "app/VarnelApp.h"
+#include "ui/theme/ZizidTheme.h"
+
+int main(int argc, char** argv)
+{
+    // Time zones come with Qt; the toolkit starts here.
+    olp::OlpApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    olp::OlpApplication::installTopLevelErrorHandlers();
+    olp::installDesktopPlatform();
+    olp::ZizidTheme::applyTheme(app);
+
+    olp::VarnelApp root;
+    root.show();
+    return app.exec();
+}

@@ -1,0 +1,141 @@
+#include "ui/Alerts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace {
+QFrame* hairline(QWidget* parent, bool vertical)
+{
+    auto* line = new QFrame(parent);
+    line->setStyleSheet(QStringLiteral("background: #D0D0D0;"));
+    if (vertical)
+        line->setFixedWidth(1);
+    else
+        line->setFixedHeight(1);
+    return line;
+}
+} // namespace
+
+CupertinoAlert::CupertinoAlert(QWidget* parent, const QString& title) : QDialog(parent ? parent->window() : nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(270);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* body = new QWidget(this);
+    content_ = new QVBoxLayout(body);
+    content_->setContentsMargins(16, 20, 16, 18);
+    content_->setSpacing(4);
+    if (!title.isEmpty()) {
+        auto* t = new QLabel(title, body);
+        t->setObjectName(QStringLiteral("alertTitle"));
+        t->setAlignment(Qt::AlignCenter);
+        t->setWordWrap(true);
+        ZizidTheme::appText(17, Qt::black, 600).applyTo(t);
+        content_->addWidget(t);
+    }
+    root->addWidget(body);
+    root->addWidget(hairline(this, false));
+    auto* actionsRow = new QWidget(this);
+    actions_ = new QHBoxLayout(actionsRow);
+    actions_->setContentsMargins(0, 0, 0, 0);
+    actions_->setSpacing(0);
+    root->addWidget(actionsRow);
+}
+
+void CupertinoAlert::setMessage(const QString& message, int pixelSize)
+{
+    auto* label = new QLabel(message, this);
+    label->setObjectName(QStringLiteral("alertMessage"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ZizidTheme::appText(pixelSize, Qt::black, 400).applyTo(label);
+    content_->addWidget(label);
+}
+
+void CupertinoAlert::addContent(QWidget* content)
+{
+    content->setParent(this);
+    content_->addWidget(content);
+}
+
+QPushButton* CupertinoAlert::addAction(const QString& label, std::function<void()> onPressed, QColor color, int pixelSize,
+                                       bool bold)
+{
+    if (actionCount_++ > 0)
+        actions_->addWidget(hairline(this, true));
+    auto* button = new QPushButton(label, this);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(44);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; %1 }"
+                                         "QPushButton:pressed { background: #E8E8E8; }")
+                              .arg(ZizidTheme::appText(pixelSize, color, bold ? 600 : 400).css()));
+    connect(button, &QPushButton::clicked, this, [this, onPressed]() {
+        close();
+        if (onPressed)
+            onPressed();
+    });
+    actions_->addWidget(button, 1);
+    return button;
+}
+
+rx::Future<rx::Unit> CupertinoAlert::present()
+{
+    rx::Promise<rx::Unit> closed;
+    connect(this, &QObject::destroyed, [closed]() { closed.resolve(rx::Unit{}); });
+    adjustSize();
+    if (QWidget* p = parentWidget()) {
+        const QPoint centre = p->mapToGlobal(p->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
+    open();
+    return closed.future();
+}
+
+void CupertinoAlert::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    painter.fillPath(path, QColor(0xFFF8F8F8));
+    painter.setPen(QColor(0, 0, 0, 40));
+    painter.drawPath(path);
+}
+
+rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context)
+{
+    auto* alert = new CupertinoAlert(context);
+    alert->setMessage(message, 16);
+    alert->addAction(QStringLiteral("OK"));
+    return alert->present();
+}
+
+rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget* context,
+                                               std::function<void()> onCancel, std::function<void()> onContinue,
+                                               const QString& continueLabel)
+{
+    auto* alert = new CupertinoAlert(context);
+    alert->setMessage(message, 16);
+    alert->addAction(QStringLiteral("Cancel"), std::move(onCancel), ZizidTheme::brand(), 18);
+    alert->addAction(continueLabel, std::move(onContinue), QColor(ZizidTheme::kIosBlue), 18);
+    return alert->present();
+}
+
+} // namespace olp

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include "core/rx/Future.h"
+
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace olp {
+
+// A compact alert: optional title, content, and a row of text actions divided by hairlines.
+// It is window-modal, does not block the caller, and deletes itself when closed.
+class CupertinoAlert : public QDialog {
+    Q_OBJECT
+public:
+    explicit CupertinoAlert(QWidget* parent, const QString& title = {});
+
+    void setMessage(const QString& message, int pixelSize = 16);
+    void addContent(QWidget* content);
+    // An action closes the alert first, then runs its function (when given).
+    QPushButton* addAction(const QString& label, std::function<void()> onPressed = {}, QColor color = QColor(0xFF007AFF),
+                           int pixelSize = 17, bool bold = false);
+
+    // Shows it without blocking; the future completes when it closes.
+    rx::Future<rx::Unit> present();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVBoxLayout* content_ = nullptr;
+    QHBoxLayout* actions_ = nullptr;
+    int actionCount_ = 0;
+};
+
+// An alert with the message and "OK".
+rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context);
+// An alert with "Cancel" (accent colour) and the caller's label (blue).
+rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget* context,
+                                               std::function<void()> onCancel, std::function<void()> onContinue,
+                                               const QString& continueLabel);
+
+} // namespace olp

@@ -1,0 +1,35 @@
+#include "ui/Icons.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace olp::icons {
+
+namespace {
+QPixmap render(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    renderer.render(&p);
+    return pm;
+}
+} // namespace
+
+QIcon icon(const QString& name)
+{
+    return QIcon(pixmap(name, 48));
+}
+
+QPixmap pixmap(const QString& name, int size)
+{
+    return render(QStringLiteral(":/assets/icons/") + name + QStringLiteral(".svg"), QSize(size, size));
+}
+
+QPixmap logo(int width)
+{
+    return render(QStringLiteral(":/assets/logo.svg"), QSize(width, width * 96 / 240));
+}
+
+} // namespace olp::icons

@@ -1,0 +1,313 @@
+#include "ui/ZizidAppBar.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/Icons.h"
+#include "ui/Navigator.h"
+#include "ui/UploadIndicator.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ZizidMultipleActionsButton.h"
+
+namespace olp {
+
+namespace {
+
+std::function<void(ZizidAppBar*)>& pinsHandler()
+{
+    static std::function<void(ZizidAppBar*)> handler;
+    return handler;
+}
+
+QFrame* line(QWidget* parent, double thickness)
+{
+    auto* l = new QFrame(parent);
+    l->setFixedHeight(thickness < 1 ? 1 : static_cast<int>(thickness));
+    l->setStyleSheet(thickness < 1 ? QStringLiteral("background: rgba(158,158,158,0.5);")
+                                   : QStringLiteral("background: #9E9E9E;"));
+    return l;
+}
+
+// A layer over the whole window that closes its menu when tapped outside it.
+class Barrier : public QWidget {
+public:
+    Barrier(QWidget* window, QColor colour, std::function<void()> onTap)
+        : QWidget(window), colour_(colour), onTap_(std::move(onTap))
+    {
+        setGeometry(window->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), colour_);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (childAt(e->pos()) == nullptr && onTap_)
+            onTap_();
+    }
+
+private:
+    QColor colour_;
+    std::function<void()> onTap_;
+};
+
+class RoundedPanel : public QWidget {
+public:
+    RoundedPanel(QWidget* parent, int radius, bool bottomOnly = false)
+        : QWidget(parent), radius_(radius), topOnly_(bottomOnly)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        QRectF r = rect();
+        if (topOnly_)
+            r.adjust(0, 0, 0, radius_);
+        path.addRoundedRect(r, radius_, radius_);
+        p.fillPath(path, QColor(0xFFF2F2F2));
+    }
+
+private:
+    int radius_;
+    bool topOnly_;
+};
+
+} // namespace
+
+AppBarOptions AppBarOptions::oldDesign()
+{
+    AppBarOptions o;
+    o.centerTitle = true;
+    o.elevation = 2;
+    o.backgroundColor = Qt::white;
+    return o;
+}
+
+void ZizidAppBar::setPinsDashboardHandler(std::function<void(ZizidAppBar*)> handler)
+{
+    pinsHandler() = std::move(handler);
+}
+
+ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options))
+{
+    setObjectName(QStringLiteral("zizidAppBar"));
+    setFixedHeight(56);
+    setAutoFillBackground(false);
+    if (options_.elevation > 0) {
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(options_.elevation * 3);
+        shadow->setOffset(0, options_.elevation / 2.0);
+        shadow->setColor(QColor(0, 0, 0, 50));
+        setGraphicsEffect(shadow);
+    }
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 12, 0);
+    row->setSpacing(8);
+
+    // Leading: the given widget, or a back button when the page can go back.
+    if (options_.leading) {
+        options_.leading->setParent(this);
+        row->addWidget(options_.leading);
+    } else if (options_.automaticallyImplyLeading) {
+        auto* back = new QToolButton(this);
+        back->setObjectName(QStringLiteral("appBarBack"));
+        back->setIcon(icons::icon(QStringLiteral("arrow_back")));
+        back->setIconSize(QSize(24, 24));
+        back->setAutoRaise(true);
+        back->hide();
+        connect(back, &QToolButton::clicked, this, [this]() {
+            if (auto* nav = Navigator::of(this))
+                nav->pop();
+        });
+        backButton_ = back;
+        row->addWidget(back);
+    }
+
+    // Title area: the title, then the upload indicator, sized to their content.
+    auto* titleArea = new QWidget(this);
+    auto* titleRow = new QHBoxLayout(titleArea);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(4);
+    if (options_.title) {
+        options_.title->setParent(titleArea);
+        titleRow->addWidget(options_.title);
+    }
+    uploadIndicator_ = new UploadIndicator(titleArea);
+    titleRow->addWidget(uploadIndicator_);
+    if (options_.centerTitle) {
+        row->addStretch(1);
+        row->addWidget(titleArea);
+        row->addStretch(1);
+    } else {
+        row->addWidget(titleArea);
+        row->addStretch(1);
+    }
+
+    // Actions: pins button, the not-combined actions, then the combined ones or the menu.
+    if (options_.showPinsDashboard) {
+        auto* pins = new QToolButton(this);
+        pins->setObjectName(QStringLiteral("pinsButton"));
+        pins->setIcon(icons::icon(QStringLiteral("folder")));
+        pins->setIconSize(QSize(24, 24));
+        pins->setAutoRaise(true);
+        pins->setToolTip(QStringLiteral("Pins"));
+        connect(pins, &QToolButton::clicked, this, [this]() {
+            if (pinsHandler())
+                pinsHandler()(this);
+        });
+        pinsButton_ = pins;
+        actionWidgets_.append(pins);
+    }
+    for (QWidget* w : options_.notCombinedActions) {
+        w->setParent(this);
+        actionWidgets_.append(w);
+    }
+    const QList<QWidget*> combined = options_.combinedActions.value_or(QList<QWidget*>{});
+    if (options_.combinedActions && (combined.size() >= 2 || options_.showActionsMenu)) {
+        foldedHolder_ = new QWidget(this);
+        foldedHolder_->hide();
+        for (QWidget* w : combined)
+            w->setParent(foldedHolder_);
+        foldedActions_ = combined;
+        auto* menu = new ZizidMultipleActionsButton([this]() { openActionsMenu(); }, this);
+        menuButton_ = menu;
+        actionWidgets_.append(menu);
+    } else {
+        for (QWidget* w : combined) {
+            w->setParent(this);
+            actionWidgets_.append(w);
+        }
+    }
+    for (QWidget* w : actionWidgets_)
+        row->addWidget(w);
+}
+
+void ZizidAppBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateBackButton();
+}
+
+void ZizidAppBar::updateBackButton()
+{
+    if (!backButton_)
+        return;
+    auto* nav = Navigator::of(this);
+    bool canGoBack = false;
+    if (nav && nav->canPop()) {
+        // Only pages above the first one can go back.
+        QWidget* page = this;
+        while (page && page->parentWidget() != nav)
+            page = page->parentWidget();
+        canGoBack = page && nav->indexOf(page) > 0;
+    }
+    backButton_->setVisible(canGoBack);
+}
+
+void ZizidAppBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), options_.backgroundColor);
+}
+
+void ZizidAppBar::closeMenu()
+{
+    if (!menu_)
+        return;
+    // The actions go back to the bar, hidden, for the next opening.
+    for (QWidget* w : foldedActions_) {
+        if (w) {
+            w->hide();
+            w->setParent(foldedHolder_);
+        }
+    }
+    menu_->deleteLater();
+    menu_.clear();
+}
+
+void ZizidAppBar::openActionsMenu()
+{
+    if (menu_ || foldedActions_.isEmpty() || !menuButton_)
+        return;
+    QWidget* window = this->window();
+    auto* barrier = new Barrier(window, QColor(0, 0, 0, isMobile(this) ? 100 : 128), [this]() { closeMenu(); });
+    barrier->setObjectName(QStringLiteral("appBarMenu"));
+    menu_ = barrier;
+
+    const bool mobile = isMobile(this);
+    auto* panel = new RoundedPanel(barrier, 16, mobile);
+    panel->setObjectName(QStringLiteral("appBarMenuPanel"));
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto* header = new QWidget(panel);
+    header->setFixedHeight(mobile ? 50 : 60);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 0, 12, 0);
+    if (options_.iconForMultipleActionsMenu) {
+        options_.iconForMultipleActionsMenu->setParent(header);
+        options_.iconForMultipleActionsMenu->show();
+        headerRow->addWidget(options_.iconForMultipleActionsMenu);
+    }
+    if (options_.titleForMultipleActionsMenu) {
+        auto* title = new QLabel(*options_.titleForMultipleActionsMenu, header);
+        title->setObjectName(QStringLiteral("appBarMenuTitle"));
+        title->setAlignment(mobile ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        ZizidTheme::appText(mobile ? 20 : 16, Qt::black, 500).applyTo(title);
+        headerRow->addWidget(title, 1);
+    } else {
+        headerRow->addStretch(1);
+    }
+    if (mobile) {
+        auto* close = new QToolButton(header);
+        close->setObjectName(QStringLiteral("appBarMenuClose"));
+        close->setIcon(icons::icon(QStringLiteral("close")));
+        close->setStyleSheet(QStringLiteral("QToolButton { background: #E0E0E0; border-radius: 14px; padding: 4px; }"));
+        connect(close, &QToolButton::clicked, this, [this]() { closeMenu(); });
+        headerRow->addWidget(close);
+    }
+    col->addWidget(header);
+    col->addWidget(line(panel, mobile ? 0.5 : 1));
+    bool first = true;
+    for (QWidget* w : foldedActions_) {
+        if (!first)
+            col->addWidget(line(panel, 0.5));
+        first = false;
+        w->setParent(panel);
+        w->setMinimumHeight(mobile ? 0 : 50);
+        w->show();
+        col->addWidget(w);
+    }
+
+    if (mobile) {
+        const double share = foldedActions_.size() + 1 == 2 ? 0.30 : 0.35;
+        const int h = std::max(static_cast<int>(window->height() * share), panel->sizeHint().height());
+        panel->setGeometry(0, window->height() - h, window->width(), h);
+    } else {
+        const int w = 200;
+        const int h = 50 * static_cast<int>(foldedActions_.size()) + 62;
+        QPoint anchor = menuButton_->mapTo(window, QPoint(menuButton_->width(), menuButton_->height()));
+        int x = std::clamp(anchor.x() - w, 8, std::max(8, window->width() - w - 8));
+        int y = std::clamp(anchor.y() + 4, 8, std::max(8, window->height() - h - 8));
+        panel->setGeometry(x, y, w, h);
+    }
+    barrier->show();
+    barrier->raise();
+}
+
+} // namespace olp

@@ -1,0 +1,130 @@
+#include "ui/theme/ZizidTheme.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+namespace olp {
+
+void TextStyle::applyTo(QWidget* widget) const
+{
+    widget->setFont(font);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+QString TextStyle::css() const
+{
+    return QStringLiteral("font-family: \"%1\"; font-size: %2px; font-weight: %3; color: %4;")
+        .arg(font.family())
+        .arg(font.pixelSize())
+        .arg(font.weight())
+        .arg(color.name(QColor::HexArgb));
+}
+
+namespace ZizidTheme {
+
+QColor brand()
+{
+    return QColor(kBrand);
+}
+
+QColor swatch(int shade)
+{
+    switch (shade) {
+    case 50: return QColor(0xFFFBE6E0);
+    case 100: return QColor(0xFFF4C1B3);
+    case 200: return QColor(0xFFED9880);
+    case 300: return QColor(0xFFE66F4D);
+    case 400: return QColor(0xFFE05026);
+    case 500: return QColor(0xFFDB3100);
+    case 600: return QColor(0xFFD72C00);
+    case 700: return QColor(0xFFD22500);
+    case 800: return QColor(0xFFCD1F00);
+    case 900: return QColor(0xFFC41300);
+    default: return brand();
+    }
+}
+
+QString fontFamily()
+{
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("Avenir Next");
+        if (QFontDatabase::families().contains(wanted))
+            return wanted;
+        for (const QString& fallback : {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"), QStringLiteral("Arial")})
+            if (QFontDatabase::families().contains(fallback))
+                return fallback;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+QFont font(double pixelSize, int weight)
+{
+    QFont f(fontFamily());
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    f.setItalic(false);
+    return f;
+}
+
+TextStyle textStyle(double size, QColor color, int weight)
+{
+    return TextStyle{font(size, weight), color};
+}
+
+TextStyle appText(double size, QColor color, int weight)
+{
+    return TextStyle{font(size, weight), color};
+}
+
+TextStyle appBarActionTextStyle(double size, QColor color)
+{
+    return TextStyle{font(size, 500), color};
+}
+
+TextStyle appBarActionTextStyleDisabled()
+{
+    return TextStyle{font(18, 500), QColor(kGrey)};
+}
+
+TextStyle disableTextStyle()
+{
+    return TextStyle{font(16, 300), QColor(kGrey)};
+}
+
+void applyTheme(QApplication& app)
+{
+    app.setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(0xFFF5F5F5));
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Highlight, brand());
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, brand());
+    p.setColor(QPalette::PlaceholderText, QColor(kGrey));
+    app.setPalette(p);
+    app.setFont(font(14, 400));
+}
+
+QString modalStyleSheet()
+{
+    return QStringLiteral(
+        "QLineEdit { background: white; border: 1px solid white; border-radius: 10px; padding: 10px 12px; }"
+        "QLineEdit:focus { border: 1px solid #BDBDBD; }");
+}
+
+} // namespace ZizidTheme
+} // namespace olp
