@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "core/rx/Subscription.h"
+#include "utils/Logger.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("OLP_TEST_CONSOLE"))
+        olp::setConsoleEnabled(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

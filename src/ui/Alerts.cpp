@@ -31,7 +31,8 @@ CupertinoAlert::CupertinoAlert(QWidget* parent, const QString& title) : QDialog(
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(270);
+    setMinimumWidth(270);
+    setMaximumWidth(420);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -39,6 +39,7 @@ CollapsedMessage::CollapsedMessage(const QString& fullText, QWidget* parent) : Q
 
     hint_ = new QLabel(QStringLiteral("Press on message to copy it to clipboard"), this);
     hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
     ZizidTheme::appText(12, QColor(ZizidTheme::kGrey), 400).applyTo(hint_);
     hint_->hide();
     layout->addWidget(hint_);

@@ -66,6 +66,11 @@ void ZizidNotificationWidget::slideOut()
     animation_->start();
 }
 
+int ZizidNotification::removalDelayMs(double durationSeconds)
+{
+    return (static_cast<int>(std::floor(durationSeconds)) + 1) * 1000;
+}
+
 rx::Future<rx::Unit> ZizidNotification::show(const std::function<QWidget*(QWidget* context)>& builder, QWidget* context,
                                             double durationSeconds)
 {
@@ -79,7 +84,7 @@ rx::Future<rx::Unit> ZizidNotification::show(const std::function<QWidget*(QWidge
     widget->start();
 
     rx::Promise<rx::Unit> removed;
-    const int removeAfterMs = (static_cast<int>(std::floor(durationSeconds)) + 1) * 1000;
+    const int removeAfterMs = removalDelayMs(durationSeconds);
     QTimer::singleShot(removeAfterMs, this, [this, removed]() {
         if (entry_)
             entry_->deleteLater();

@@ -34,6 +34,8 @@ public:
     explicit ZizidNotification(QObject* parent = nullptr) : QObject(parent) {}
 
     bool isShowing() const { return showing_; }
+    // How long after show() the notification is removed: whole seconds plus one.
+    static int removalDelayMs(double durationSeconds);
     ZizidNotificationWidget* current() const { return entry_; }
 
     // Completes when the notification has been removed: the duration cut to whole

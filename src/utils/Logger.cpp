@@ -6,8 +6,19 @@
 
 namespace olp {
 
+namespace {
+bool consoleEnabled = true;
+}
+
+void setConsoleEnabled(bool enabled)
+{
+    consoleEnabled = enabled;
+}
+
 void consolePrint(const QString& text)
 {
+    if (!consoleEnabled)
+        return;
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fputc('\n', stdout);

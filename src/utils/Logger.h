@@ -10,6 +10,8 @@ namespace olp {
 
 // Writes one line to standard output (the console of a desktop build).
 void consolePrint(const QString& text);
+// Tests keep their output short by turning the console lines off.
+void setConsoleEnabled(bool enabled);
 
 // The in-memory application log: one growing text of time-stamped lines, shown and copied
 // by the settings log page. It lives for the process and is never trimmed or written out.

@@ -1,0 +1,86 @@
+#include "models/CategorySearchable.h"
+
+namespace olp {
+
+QString toString(DefaultCategoryType type)
+{
+    switch (type) {
+    case DefaultCategoryType::FILTER:
+        return QStringLiteral("DefaultCategoryType.FILTER");
+    case DefaultCategoryType::SORT:
+        return QStringLiteral("DefaultCategoryType.SORT");
+    }
+    return {};
+}
+
+DefaultCategory DefaultCategory::archived()
+{
+    DefaultCategory c;
+    c.name = QStringLiteral("Archived");
+    c.type = DefaultCategoryType::FILTER;
+    c.filter = [](const CategorySearchable& item) { return !item.isActive(); };
+    c.showHidden = true;
+    return c;
+}
+
+bool DefaultCategory::keeps(const CategorySearchable& item) const
+{
+    if (type != DefaultCategoryType::FILTER || !filter)
+        return true;
+    return filter(item);
+}
+
+int DefaultCategory::compare(const CategorySearchable& a, const CategorySearchable& b) const
+{
+    if (type != DefaultCategoryType::SORT || !sort)
+        return 0;
+    return sort(a, b);
+}
+
+namespace {
+
+QString prepared(const QString& text)
+{
+    static constexpr char16_t removed[] = {u'\u0060', u'\u2018', u'\u00B4', u'\u0022', u'\u201C', u'\u201D'};
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        bool drop = false;
+        for (char16_t r : removed)
+            if (c.unicode() == r) {
+                drop = true;
+                break;
+            }
+        if (!drop)
+            out.append(c);
+    }
+    return out.toLower();
+}
+
+} // namespace
+
+bool isContain(const std::optional<QString>& text, const std::optional<QString>& query)
+{
+    if (!text || !query)
+        return false;
+    return prepared(*text).contains(prepared(*query));
+}
+
+bool isListContain(const std::optional<QStringList>& texts, const std::optional<QString>& query)
+{
+    if (!texts || !query)
+        return false;
+    for (const QString& t : *texts)
+        if (isContain(t, query))
+            return true;
+    return false;
+}
+
+bool containsIgnoringCase(const std::optional<QString>& text, const QString& query)
+{
+    if (!text)
+        return false;
+    return text->toLower().contains(query.toLower());
+}
+
+} // namespace olp

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+namespace olp {
+
+class CategorySearchable;
+
+// The kind of a predefined chip: FILTER keeps the items its predicate holds for, SORT
+// orders the list with its comparator.
+enum class DefaultCategoryType { FILTER, SORT };
+
+// "DefaultCategoryType.FILTER", "DefaultCategoryType.SORT".
+QString toString(DefaultCategoryType type);
+
+// A predefined chip of a list model.
+//
+// The predicate and the comparator take the items as CategorySearchable; the makers below
+// wrap a function over the model's own type (an item of another type is never kept by a
+// filter and compares as equal in a sort).
+struct DefaultCategory {
+    using Filter = std::function<bool(const CategorySearchable&)>;
+    using Sort = std::function<int(const CategorySearchable&, const CategorySearchable&)>;
+
+    QString name;
+    DefaultCategoryType type = DefaultCategoryType::FILTER;
+    Filter filter; // set for FILTER chips
+    Sort sort;     // set for SORT chips: negative, zero or positive
+    // Choosing the chip also lets the items through that are not active.
+    bool showHidden = false;
+
+    template <class T>
+    static DefaultCategory makeFilter(QString name, std::function<bool(const T&)> keep, bool showHidden = false)
+    {
+        DefaultCategory c;
+        c.name = std::move(name);
+        c.type = DefaultCategoryType::FILTER;
+        c.filter = [keep = std::move(keep)](const CategorySearchable& item) {
+            const T* typed = dynamic_cast<const T*>(&item);
+            return typed != nullptr && keep(*typed);
+        };
+        c.showHidden = showHidden;
+        return c;
+    }
+
+    template <class T>
+    static DefaultCategory makeSort(QString name, std::function<int(const T&, const T&)> compare, bool showHidden = false)
+    {
+        DefaultCategory c;
+        c.name = std::move(name);
+        c.type = DefaultCategoryType::SORT;
+        c.sort = [compare = std::move(compare)](const CategorySearchable& a, const CategorySearchable& b) {
+            const T* ta = dynamic_cast<const T*>(&a);
+            const T* tb = dynamic_cast<const T*>(&b);
+            return ta != nullptr && tb != nullptr ? compare(*ta, *tb) : 0;
+        };
+        c.showHidden = showHidden;
+        return c;
+    }
+
+    // The common "Archived" chip: keeps the items that are not active, and shows them.
+    static DefaultCategory archived();
+
+    // Applies the chip to one item (FILTER; a SORT chip keeps every item).
+    bool keeps(const CategorySearchable& item) const;
+    // Compares two items (SORT; 0 for a FILTER chip).
+    int compare(const CategorySearchable& a, const CategorySearchable& b) const;
+};
+
+// The interface of every list model that a category search shows.
+//
+// The search asks `defaultCategories()` of the first item of the list (so it is an
+// instance operation here; a model's chips do not depend on the item). Before it filters
+// again it calls `reset()` on every item; then it keeps the items for which
+// `skipByCategory` answers false (asked with "" when no chip is chosen, otherwise with
+// each chosen chip's name) and, unless a chosen chip has the show-hidden flag, only the
+// items whose `isActive()` is true.
+class CategorySearchable {
+public:
+    virtual ~CategorySearchable() = default;
+
+    // The names of the chips whose fields contain the text, in the model's fixed order;
+    // an empty text gives an empty list. A name may repeat (one hit per matching value).
+    // `searchSubItems` asks a model with nested rows to mark which of them match.
+    virtual QStringList returnCategories(const QString& text, bool searchSubItems) const = 0;
+
+    // The model's predefined chips, in the order they are offered; none by default.
+    virtual std::vector<DefaultCategory> defaultCategories() const { return {}; }
+
+    // True hides the item while a chip of that name is chosen ("" when none is chosen).
+    virtual bool skipByCategory(const QString& category) const
+    {
+        Q_UNUSED(category);
+        return false;
+    }
+
+    // False for an archived or inactive record.
+    virtual bool isActive() const { return true; }
+
+    // Clears the search marks of nested rows (models with nested rows override it).
+    virtual void reset() {}
+};
+
+// Whether the text contains the query after both lose the characters ` ‘ ´ " “ ” and are
+// lower-cased (independently of the locale). False when either is absent; an empty query
+// is contained in every text.
+bool isContain(const std::optional<QString>& text, const std::optional<QString>& query);
+
+// True when isContain holds for at least one element; false for an absent list or query.
+bool isListContain(const std::optional<QStringList>& texts, const std::optional<QString>& query);
+
+// The plain comparison some models use instead of isContain: both lower-cased, no
+// characters removed; an absent text never matches.
+bool containsIgnoringCase(const std::optional<QString>& text, const QString& query);
+
+} // namespace olp

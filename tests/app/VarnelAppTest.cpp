@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/AppStateTracking.h"
+#include "app/VarnelApp.h"
+#include "clients/Ridozudo.h"
+#include "pages/home/HomePage.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
+#include "ui/ErrorHandler.h"
+#include "ui/Navigator.h"
+
+using namespace olp;
+
+namespace {
+QList<CupertinoAlert*> openAlerts()
+{
+    QList<CupertinoAlert*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible())
+            out.append(a);
+    return out;
+}
+} // namespace
+
+class VarnelAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { Ridozudo::instance().resetForTests(); }
+    void TearDown() override
+    {
+        for (auto* a : openAlerts())
+            a->close();
+        QApplication::processEvents();
+    }
+    test::TestPlatformScope scope{TargetPlatform::Linux};
+};
+
+TEST_F(VarnelAppTest, TitleIsExactlyTheNameWithItsTrailingBlank)
+{
+    VarnelApp app;
+    app.show();
+    QApplication::processEvents();
+    EXPECT_EQ(app.windowTitle(), QStringLiteral("Zizid Olp "));
+    test::saveWidgetPng(&app, QStringLiteral("root_splash"));
+}
+
+TEST_F(VarnelAppTest, OneRouteWithTheHomePageInsideTheLifecycleTracker)
+{
+    VarnelApp app;
+    EXPECT_EQ(app.nav()->depth(), 1);
+    ASSERT_NE(app.rootRoute(), nullptr);
+    EXPECT_NE(qobject_cast<HomePage*>(app.rootRoute()->child()), nullptr);
+    EXPECT_EQ(VarnelApp::navigator(), app.nav());
+}
+
+TEST_F(VarnelAppTest, UploadErrorsOpenOneOkAlertEach)
+{
+    Ridozudo::instance().uploadingError().add(QStringLiteral("Error updating product: boom")); // before the window
+    VarnelApp app;
+    app.show();
+    Ridozudo::instance().uploadingError().add(QStringLiteral("Error updating route: boom"));
+    const auto alerts = openAlerts();
+    ASSERT_EQ(alerts.size(), 2);
+    for (auto* a : alerts)
+        EXPECT_NE(a->findChild<QPushButton*>(), nullptr);
+}
+
+TEST_F(VarnelAppTest, CollapsedErrorsWaitForTheFirstFrame)
+{
+    VarnelApp app;
+    Ridozudo::instance().collapsedUploadingError().add(GrpcError(13, QStringLiteral("Purchase order failed")));
+    EXPECT_TRUE(openAlerts().isEmpty());
+    EXPECT_EQ(app.errorHandler(), nullptr);
+    app.show();
+    QTRY_VERIFY_WITH_TIMEOUT(app.errorHandler() != nullptr, 2000);
+    ASSERT_EQ(openAlerts().size(), 1);
+    EXPECT_EQ(openAlerts()[0]->findChild<QLabel*>(QStringLiteral("alertTitle"))->text(), QStringLiteral("Uploading Error"));
+}
+
+TEST_F(VarnelAppTest, ResumeReactsOnlyWhileTheRootRouteIsInPlace)
+{
+    VarnelApp app;
+    int resumes = 0;
+    QObject::connect(app.rootRoute(), &AppStateTracking::resumed, [&]() { ++resumes; });
+    app.rootRoute()->handleStateChange(Qt::ApplicationInactive);
+    app.rootRoute()->handleStateChange(Qt::ApplicationActive);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(AppStateTracking::stateName(Qt::ApplicationActive), QStringLiteral("resumed"));
+
+    app.nav()->replace(new QWidget()); // the first sidebar navigation
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.rootRoute(), nullptr);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(resumes, 1);
+}

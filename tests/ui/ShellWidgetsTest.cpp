@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "clients/Ridozudo.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
+#include "ui/ErrorHandler.h"
+#include "ui/UploadIndicator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/ZizidNotification.h"
+
+using namespace olp;
+
+namespace {
+
+QList<QWidget*> makeActions(QWidget* owner, int n)
+{
+    QList<QWidget*> out;
+    for (int i = 0; i < n; ++i)
+        out.append(new QPushButton(QStringLiteral("Action %1").arg(i + 1), owner));
+    return out;
+}
+
+template <class W>
+QList<W*> visibleTopLevels()
+{
+    QList<W*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<W*>(w); t && t->isVisible())
+            out.append(t);
+    return out;
+}
+
+QPushButton* buttonWithText(QWidget* root, const QString& text)
+{
+    for (auto* b : root->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void closeAllAlerts()
+{
+    for (auto* a : visibleTopLevels<CupertinoAlert>())
+        a->close();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(ZizidAppBar, ActionsFoldIntoAMenuFromTwoOrWhenAsked)
+{
+    struct Case {
+        const char* name;
+        int combined; // -1: none given
+        int notCombined;
+        bool showMenu;
+        bool pins;
+        int expectedWidgets;
+        bool expectMenu;
+    };
+    const std::vector<Case> cases = {
+        {"one combined action shows directly", 1, 0, false, true, 2, false},
+        {"two combined actions become the menu", 2, 0, false, true, 2, true},
+        {"one action with showActionsMenu is the menu", 1, 0, true, true, 2, true},
+        {"no pins, no actions: nothing", -1, 0, false, false, 0, false},
+        {"pins, then not-combined, then the menu", 3, 2, false, true, 4, true},
+    };
+    for (const auto& c : cases) {
+        QWidget host;
+        AppBarOptions o;
+        if (c.combined >= 0)
+            o.combinedActions = makeActions(&host, c.combined);
+        o.notCombinedActions = makeActions(&host, c.notCombined);
+        o.showActionsMenu = c.showMenu;
+        o.showPinsDashboard = c.pins;
+        ZizidAppBar bar(o);
+        EXPECT_EQ(bar.actionWidgets().size(), c.expectedWidgets) << c.name;
+        EXPECT_EQ(bar.menuButton() != nullptr, c.expectMenu) << c.name;
+        if (c.pins)
+            EXPECT_EQ(bar.actionWidgets().first(), bar.pinsButton()) << c.name;
+        if (c.expectMenu)
+            EXPECT_EQ(bar.actionWidgets().last(), bar.menuButton()) << c.name;
+        EXPECT_EQ(bar.height(), 56);
+    }
+}
+
+TEST(ZizidAppBar, TheMenuPopoverHoldsTheFoldedActionsAndGivesThemBack)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    AppBarOptions o = AppBarOptions::oldDesign();
+    o.title = new QLabel(QStringLiteral("Products"));
+    o.combinedActions = makeActions(&window, 3);
+    o.titleForMultipleActionsMenu = QStringLiteral("Actions");
+    auto* bar = new ZizidAppBar(o, &window);
+    bar->setGeometry(0, 0, 1000, 56);
+    window.show();
+    QTest::mouseClick(static_cast<QAbstractButton*>(bar->menuButton()), Qt::LeftButton);
+    ASSERT_NE(bar->openMenu(), nullptr);
+    auto* panel = bar->openMenu()->findChild<QWidget*>(QStringLiteral("appBarMenuPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), 200);
+    EXPECT_EQ(panel->height(), 3 * 50 + 62);
+    EXPECT_NE(buttonWithText(panel, QStringLiteral("Action 2")), nullptr);
+    test::saveWidgetPng(&window, QStringLiteral("appbar_menu"));
+    // A tap outside closes it; the actions stay with the bar for the next time.
+    QTest::mouseClick(bar->openMenu(), Qt::LeftButton, {}, QPoint(5, 690));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->openMenu(), nullptr);
+    EXPECT_NE(buttonWithText(bar, QStringLiteral("Action 2")), nullptr);
+}
+
+TEST(UploadIndicator, FollowsOnlyLaterUploadStates)
+{
+    Ridozudo::instance().resetForTests();
+    const auto& uploading = Ridozudo::instance().isUploading();
+    uploading.add(true); // before the indicator exists: not replayed
+    UploadIndicator indicator;
+    EXPECT_EQ(indicator.targetOpacity(), 0.0);
+    EXPECT_EQ(indicator.opacity(), 0.0);
+    uploading.add(true);
+    EXPECT_EQ(indicator.targetOpacity(), 1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(indicator.opacity(), 1.0, 2000);
+    uploading.add(false);
+    EXPECT_EQ(indicator.targetOpacity(), 0.0);
+}
+
+TEST(ZizidNotification, OneAtATimeAndRemovedAfterWholeSecondsPlusOne)
+{
+    EXPECT_EQ(ZizidNotification::removalDelayMs(3), 4000);
+    EXPECT_EQ(ZizidNotification::removalDelayMs(2.5), 3000);
+    EXPECT_EQ(ZizidNotification::removalDelayMs(0.4), 1000);
+
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ZizidNotification first, second;
+    auto make = [](const QString& text) { return [text](QWidget*) { return new QLabel(text); }; };
+    bool removed = false;
+    first.show(make(QStringLiteral("Saved")), &window, 0.2).then([&](const rx::Unit&) { removed = true; });
+    ASSERT_TRUE(first.isShowing());
+    auto* shown = first.current();
+    EXPECT_TRUE(first.show(make(QStringLiteral("ignored")), &window, 0.2).isReady()); // ignored
+    EXPECT_EQ(first.current(), shown);
+    second.show(make(QStringLiteral("Another")), &window, 0.2); // another object shows over it
+    EXPECT_EQ(window.findChildren<ZizidNotificationWidget*>().size(), 2);
+    EXPECT_EQ(shown->width(), 400); // a quarter of the width free on each side
+    QTRY_VERIFY_WITH_TIMEOUT(removed, 3000);
+    EXPECT_FALSE(first.isShowing());
+}
+
+TEST(Alerts, TwoMessagesOpenTwoAlertsThatCloseOnTheirOwn)
+{
+    QWidget window;
+    window.show();
+    showErrorDialog(QStringLiteral("First"), &window);
+    bool secondClosed = false;
+    showErrorDialog(QStringLiteral("Second"), &window).then([&](const rx::Unit&) { secondClosed = true; });
+    auto alerts = visibleTopLevels<CupertinoAlert>();
+    ASSERT_EQ(alerts.size(), 2);
+    CupertinoAlert* second = nullptr;
+    for (auto* a : alerts)
+        if (a->findChild<QLabel*>(QStringLiteral("alertMessage"))->text() == QStringLiteral("Second"))
+            second = a;
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(buttonWithText(second, QStringLiteral("OK")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(secondClosed, 2000);
+    EXPECT_EQ(visibleTopLevels<CupertinoAlert>().size(), 1);
+    closeAllAlerts();
+}
+
+TEST(Alerts, CancelAndContinueCloseFirstThenRunTheirAction)
+{
+    QWidget window;
+    window.show();
+    std::vector<std::string> calls;
+    showErrorDialogWithActions(QStringLiteral("Error. Please check typed data"), &window,
+                               [&]() { calls.push_back("cancel"); }, [&]() { calls.push_back("continue"); },
+                               QStringLiteral("Continue Order"));
+    auto alerts = visibleTopLevels<CupertinoAlert>();
+    ASSERT_EQ(alerts.size(), 1);
+    auto buttons = alerts[0]->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(buttons[1]->text(), QStringLiteral("Continue Order"));
+    test::saveWidgetPng(alerts[0], QStringLiteral("alert_with_actions"));
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(calls, (std::vector<std::string>{"continue"}));
+    EXPECT_FALSE(alerts[0]->isVisible());
+    closeAllAlerts();
+}
+
+TEST(ErrorHandler, CollapsedErrorExpandsAndCopies)
+{
+    test::TestPlatformScope scope;
+    QWidget window;
+    window.show();
+    ErrorHandler handler(&window);
+    const GrpcError error(14, QStringLiteral("Connection refused"));
+    handler.showCollapsedError(error);
+    auto alerts = visibleTopLevels<CupertinoAlert>();
+    ASSERT_EQ(alerts.size(), 1);
+    auto* dialog = alerts[0];
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("alertTitle"))->text(), QStringLiteral("Uploading Error"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("alertMessage"))->text(), QStringLiteral("Connection refused"));
+    auto* message = dialog->findChild<CollapsedMessage*>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isCollapsed());
+    EXPECT_FALSE(message->textCard()->isVisible());
+
+    QTest::mouseClick(message->infoButton(), Qt::LeftButton);
+    EXPECT_FALSE(message->isCollapsed());
+    EXPECT_TRUE(message->textCard()->isVisible());
+    EXPECT_EQ(message->hint()->text(), QStringLiteral("Press on message to copy it to clipboard"));
+    test::saveWidgetPng(dialog, QStringLiteral("uploading_error_expanded"));
+
+    QTest::mouseClick(message->textCard(), Qt::LeftButton);
+    EXPECT_EQ(scope.clipboard->text(), error.toString());
+    EXPECT_EQ(message->hint()->text(), QStringLiteral("Copied!"));
+    QTest::mouseClick(message->textCard(), Qt::LeftButton);
+    EXPECT_EQ(message->hint()->text(), QStringLiteral("Copied!"));
+    closeAllAlerts();
+}
