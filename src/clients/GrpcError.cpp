@@ -25,10 +25,24 @@ QString GrpcError::codeName() const
 
 QString GrpcError::toString() const
 {
-    QString text = QStringLiteral("gRPC Error (code: %1, codeName: %2, message: %3").arg(code_).arg(codeName(), message_);
-    if (!details_.isEmpty())
-        text += QStringLiteral(", details: ") + details_;
-    return text + QLatin1Char(')');
+    // This form reaches users and some callers read the message back out of it (the words
+    // between "message:" and "details:"), so it stays exactly like this.
+    return QStringLiteral("gRPC Error (code: ") + QString::number(code_) + QStringLiteral(", codeName: ") + codeName() +
+           QStringLiteral(", message: ") + message_ + QStringLiteral(", details: ") +
+           (details_.isEmpty() ? QStringLiteral("[]") : details_) + QStringLiteral(", rawResponse: null, trailers: {})");
+}
+
+std::optional<GrpcError> GrpcError::from(const std::exception_ptr& error)
+{
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const GrpcError& e) {
+        return e;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 } // namespace olp

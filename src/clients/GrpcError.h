@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include <QString>
@@ -17,10 +19,12 @@ public:
     // The status message, the part users are shown.
     const QString& message() const { return message_; }
     const QString& details() const { return details_; }
-    // The full text form, for the log and the error dialog's details.
+    // The full text form: "gRPC Error (code: 14, codeName: UNAVAILABLE, message: ..., details: [], ...)".
     QString toString() const;
 
     static QString codeName(int code);
+    // The gRPC error an error event carries, if it is one.
+    static std::optional<GrpcError> from(const std::exception_ptr& error);
 
 private:
     int code_;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/OrderedMap.h"
+#include "core/rx/Subject.h"
+
+namespace olp {
+
+// Cached records are shared, never changed in place: a write publishes a new map holding
+// the new records beside the unchanged ones, so publishing copies pointers only.
+template <class M>
+using Shared = std::shared_ptr<const M>;
+template <class M>
+using IdMap = OrderedMap<int, Shared<M>>;
+template <class M>
+using SharedIdMap = std::shared_ptr<const IdMap<M>>;
+template <class M>
+using SharedList = std::shared_ptr<const std::vector<Shared<M>>>;
+
+// A cache keyed by id (insertion order kept) and a cache of a list.
+template <class M>
+using MapCache = rx::BehaviorSubject<SharedIdMap<M>>;
+template <class M>
+using ListCache = rx::BehaviorSubject<SharedList<M>>;
+
+// The records of a repeated field keyed by the given id, in response order: a repeated id
+// keeps the place of its first occurrence and the value of its last. The records are moved
+// out of the field.
+template <class M, class Repeated, class IdOf>
+std::shared_ptr<IdMap<M>> mapById(Repeated&& records, IdOf idOf)
+{
+    auto map = std::make_shared<IdMap<M>>();
+    for (auto& r : records) {
+        auto record = std::make_shared<M>();
+        record->Swap(&r);
+        const int id = idOf(*record);
+        map->insert(id, std::move(record));
+    }
+    return map;
+}
+
+template <class M, class Repeated>
+std::shared_ptr<IdMap<M>> mapById(Repeated&& records)
+{
+    return mapById<M>(std::forward<Repeated>(records), [](const M& m) { return m.id(); });
+}
+
+template <class M, class Repeated>
+std::shared_ptr<std::vector<Shared<M>>> sharedList(Repeated&& records)
+{
+    auto list = std::make_shared<std::vector<Shared<M>>>();
+    list->reserve(static_cast<std::size_t>(records.size()));
+    for (auto& r : records) {
+        auto record = std::make_shared<M>();
+        record->Swap(&r);
+        list->push_back(std::move(record));
+    }
+    return list;
+}
+
+// Puts the records into the cache's current map (an id already there is replaced in place,
+// a new one appended; an empty map when the cache has no value yet) and publishes it.
+template <class M>
+void mergeInto(const MapCache<M>& cache, const IdMap<M>& records)
+{
+    auto merged = cache.hasValue() && cache.value() ? std::make_shared<IdMap<M>>(*cache.value()) : std::make_shared<IdMap<M>>();
+    for (const auto& [id, record] : records)
+        merged->insert(id, record);
+    cache.add(std::move(merged));
+}
+
+template <class M>
+void replaceCache(const MapCache<M>& cache, std::shared_ptr<IdMap<M>> map)
+{
+    cache.add(std::move(map));
+}
+
+} // namespace olp

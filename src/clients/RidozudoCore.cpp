@@ -1,0 +1,73 @@
+#include "clients/RidozudoCore.h"
+
+#include "clients/VevazizArar.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+RidozudoCore::RidozudoCore() = default;
+
+rx::Future<CallMetadata> RidozudoCore::options() const
+{
+    return VevazizArar::instance().user().getIdToken().map([](const QString& token) {
+        return CallMetadata{{"bearer", token.toStdString()}, {"grpc-accept-encoding", "gzip"}};
+    });
+}
+
+void RidozudoCore::sendLog(const QString& text, const rx::Error& error) const
+{
+    if (error)
+        logger().sendToSentry(error);
+    logger().addToLog(text);
+}
+
+GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
+{
+    if (auto g = GrpcError::from(error))
+        return *g;
+    std::rethrow_exception(error);
+}
+
+void RidozudoCore::endSession()
+{
+    ++session_;
+    // Every cache that holds something is emptied, so that no page or bloc keeps showing
+    // the data of the account that signed out.
+    auto clearMap = [](const auto& cache) {
+        using Ptr = std::decay_t<decltype(cache.value())>;
+        if (cache.hasValue())
+            cache.add(Ptr(std::make_shared<typename Ptr::element_type>()));
+    };
+    clearMap(users);
+    clearMap(locationsBySkuLocationId);
+    clearMap(locationsByPosId);
+    clearMap(customers);
+    clearMap(routes);
+    clearMap(scheduleRanges);
+    clearMap(products);
+    clearMap(vendorProducts);
+    clearMap(productsBySkuId);
+    clearMap(productFamilies);
+    clearMap(productImages);
+    clearMap(vendors);
+    clearMap(receipts);
+    clearMap(purchaseOrders);
+    clearMap(taxAreas);
+    clearMap(unassignedTaxesCache);
+    clearMap(commissionsSubsidies);
+    clearMap(grpcPresetsCache);
+    clearMap(reasonCodes);
+    clearMap(equipment);
+    clearMap(oneDayOverridesByDate);
+    clearMap(serviceCalls);
+    clearMap(serviceCallsHistory);
+    clearMap(auditLogs);
+    clearMap(mergeCandidates);
+    clearMap(warehouseTransfers);
+    if (account.hasValue())
+        account.add(std::make_shared<accounts::Account>());
+    if (grpcReportModelsCache.hasValue())
+        grpcReportModelsCache.add(SharedList<reports::ReportModel>(std::make_shared<std::vector<Shared<reports::ReportModel>>>()));
+}
+
+} // namespace olp
