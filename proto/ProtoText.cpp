@@ -63,13 +63,14 @@ QString scalarText(const gp::Message& m, const gp::FieldDescriptor* f, int index
     return {};
 }
 
-// The text of a map key or value: plain for scalars, the nested dump for a message.
+// The text of a map key or value: plain for scalars; a message value gives its own text
+// form, the dump of its fields from an empty indent.
 QString mapPartText(const gp::Message& entry, const gp::FieldDescriptor* f)
 {
     if (f->cpp_type() == gp::FieldDescriptor::CPPTYPE_MESSAGE) {
         QString nested;
         appendMessage(nested, entry.GetReflection()->GetMessage(entry, f), QString());
-        return QStringLiteral("{") + nested + QLatin1Char('}');
+        return nested;
     }
     return scalarText(entry, f, -1);
 }

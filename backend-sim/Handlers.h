@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <grpcpp/support/status.h>
+
+#include "Auth.h"
+#include "ReportEngine.h"
+#include "Store.h"
+
+namespace olp::sim {
+
+struct SeedUserRecord {
+    std::string email;
+    std::string passwordHash;
+};
+
+// What the handlers share: the store, the sign-in state, the report jobs, the
+// image storage and the clock.
+struct Env {
+    Store store;
+    Auth auth;
+    ReportEngine reports;
+    std::map<int, SeedUserRecord> credentials; // by user id; guarded by the store's mutex
+    int tokenLifetimeSeconds = 3600;
+    std::atomic<std::int64_t> clockOffsetSeconds{0};
+    std::string imageBaseUrl; // "https://localhost:<port>"
+    std::mutex imagesMutex;
+    std::map<std::string, std::string> images; // "static/<name>.jpeg" -> bytes (uploads)
+    std::map<std::string, std::string> imageColors; // name -> "#rrggbb", drawn when first asked for
+
+    std::int64_t now() const;
+    int accountId() const;
+};
+
+// One call as a handler sees it: who signed the token, and the shared state.
+struct Call {
+    Env& env;
+    int userId = 0;
+    int accountId = 0;
+    std::vector<std::string> roles;
+    std::int64_t now() const { return env.now(); }
+    Store& store() const { return env.store; }
+};
+
+using Handler = std::function<grpc::Status(Call&, const Message& request, Message* response)>;
+using Registry = std::map<std::string, Handler>;
+
+grpc::Status invalid(const std::string& message);
+grpc::Status notFound(const std::string& message);
+
+// ---- Generic operations over one table ----
+
+struct ListOptions {
+    // Bounds of "since"/"till" in seconds on this Timestamp field; empty: "since" is a
+    // revision and "till" is not used.
+    std::string timeField;
+    // An extra test of each record; return false to leave it out.
+    std::function<bool(Call&, const Message& request, const Message& record)> keep;
+};
+Handler listOp(const std::string& table, ListOptions options = {});
+
+struct GetOptions {
+    bool absentOk = false; // a missing record leaves the answer empty instead of NOT_FOUND
+};
+Handler getOp(const std::string& table, GetOptions options = {});
+
+struct UpsertOptions {
+    // Called for each record before it is stored (the source item, the new record,
+    // the stored record before this call or null). A non-OK status fails the call.
+    std::function<grpc::Status(Call&, const Message& source, Message* record, const Message* before)> prepare;
+    // Called after all records are stored.
+    std::function<grpc::Status(Call&, const std::vector<const Message*>& stored)> after;
+};
+Handler upsertOp(const std::string& table, UpsertOptions options = {});
+
+// Archives (active = false) or, with erase, removes the records named by the
+// request field (repeated or single ids, or keys such as UUID texts).
+Handler archiveOp(const std::string& table, const std::string& requestField, bool erase = false);
+
+// Writes the record as a new or changed one of the table; shared by the special
+// handlers. Gives new ids to nested records and stamps the times.
+grpc::Status storeRecord(Call& call, Table& table, std::unique_ptr<Message> record, const Message* before,
+    const Message** stored);
+// Gives ids to nested records whose id is 0, from counters named by their type.
+void assignNestedIds(Store& store, Message* msg, std::int64_t now, bool top = true);
+void setStatusOk(Message* response, int code = 200);
+
+template <class Req, class Resp>
+Handler typed(std::function<grpc::Status(Call&, const Req&, Resp*)> f)
+{
+    return [f](Call& c, const Message& q, Message* r) { return f(c, static_cast<const Req&>(q), static_cast<Resp*>(r)); };
+}
+
+// ---- Shared look-ups ----
+
+std::string lowerText(std::string text);
+// Seconds of UTC midnight of a "yyyy-MM-dd" text; -1 when it is no such date.
+std::int64_t dayStart(const std::string& date);
+std::string dayText(std::int64_t seconds);
+// The stored location of a sku location id, or null.
+const Message* locationOf(const Store& store, std::int64_t skuLocationId);
+// The sku location id of a warehouse, truck or point-of-sale record id (0 if none).
+std::int64_t skuLocationOfRecord(const Store& store, const std::string& kind, std::int64_t recordId);
+struct SkuInfo {
+    int productId = 0;
+    int conversionFactor = 1;
+};
+std::map<int, SkuInfo> skuIndex(const Store& store);
+// The inventory record of a sku location for writing; made when it has none.
+Message* editInventory(Store& store, std::int64_t skuLocationId);
+
+void registerCatalogHandlers(Registry& registry);
+void registerFieldHandlers(Registry& registry);
+void registerOfficeHandlers(Registry& registry);
+Registry buildRegistry();
+
+} // namespace olp::sim

@@ -1,0 +1,256 @@
+#include "SeedLoader.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <google/protobuf/util/json_util.h>
+
+#include "Handlers.h"
+
+namespace olp::sim {
+
+namespace {
+
+std::string keyFieldOf(const std::string& table)
+{
+    if (table == "locations" || table == "inventories")
+        return "sku_location_id";
+    if (table == "help_entries")
+        return "key";
+    if (table == "reason_codes")
+        return "code";
+    if (table == "report_models")
+        return "name";
+    if (table == "count_operations")
+        return "uuid";
+    return "id";
+}
+
+QDate shiftDate(const QDate& d, qint64 days)
+{
+    return d.addDays(days);
+}
+
+void shiftTimes(Message* msg, qint64 days)
+{
+    static const QRegularExpression dateRe(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(T.*)?$"));
+    const Descriptor* d = msg->GetDescriptor();
+    const auto* r = msg->GetReflection();
+    if (isTimestamp(d)) {
+        const FieldDescriptor* s = d->FindFieldByName("seconds");
+        const std::int64_t v = r->GetInt64(*msg, s);
+        if (v != 0)
+            r->SetInt64(msg, s, v + days * 86400);
+        return;
+    }
+    if (d->field_count() == 3 && d->FindFieldByName("year") && d->FindFieldByName("month") && d->FindFieldByName("day")) {
+        const int y = static_cast<int>(intOf(*msg, "year"));
+        if (y > 1970 && y < 2100) {
+            QDate date(y, static_cast<int>(intOf(*msg, "month")), static_cast<int>(intOf(*msg, "day")));
+            if (date.isValid()) {
+                date = shiftDate(date, days);
+                setInt(msg, "year", date.year());
+                setInt(msg, "month", date.month());
+                setInt(msg, "day", date.day());
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (f->is_map())
+                continue;
+            if (f->is_repeated()) {
+                for (int k = 0; k < r->FieldSize(*msg, f); ++k)
+                    shiftTimes(r->MutableRepeatedMessage(msg, f, k), days);
+            } else if (r->HasField(*msg, f)) {
+                shiftTimes(r->MutableMessage(msg, f), days);
+            }
+        } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING && !f->is_repeated() && r->HasField(*msg, f)) {
+            const QString text = QString::fromStdString(r->GetString(*msg, f));
+            const auto m = dateRe.match(text);
+            if (!m.hasMatch())
+                continue;
+            QDate date = QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd"));
+            if (!date.isValid() || date.year() >= 2100)
+                continue;
+            r->SetString(msg, f, QString(shiftDate(date, days).toString(QStringLiteral("yyyy-MM-dd")) + m.captured(2)).toStdString());
+        }
+    }
+}
+
+// Counters of nested ids start above the ids the seed already uses.
+void raiseCounters(Store& store, const Message& msg, bool top)
+{
+    const Descriptor* d = msg.GetDescriptor();
+    const auto* r = msg.GetReflection();
+    if (!top) {
+        const FieldDescriptor* idf = d->FindFieldByName("id");
+        if (idf && !idf->is_repeated() && idf->cpp_type() == FieldDescriptor::CPPTYPE_INT32)
+            store.ensureCounterAbove(d->full_name(), r->GetInt32(msg, idf));
+    }
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || f->is_map() || isWrapper(f->message_type())
+            || isTimestamp(f->message_type()))
+            continue;
+        if (f->is_repeated()) {
+            for (int k = 0; k < r->FieldSize(msg, f); ++k)
+                raiseCounters(store, r->GetRepeatedMessage(msg, f, k), false);
+        } else if (r->HasField(msg, f)) {
+            raiseCounters(store, r->GetMessage(msg, f), false);
+        }
+    }
+}
+
+} // namespace
+
+bool readSeedFile(const std::string& path, olp_sim::Seed* seed, std::string* error)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = "cannot read the data file " + path;
+        return false;
+    }
+    const QByteArray text = f.readAll();
+    google::protobuf::util::JsonParseOptions opts;
+    opts.ignore_unknown_fields = false;
+    auto st = google::protobuf::util::JsonStringToMessage(text.toStdString(), seed, opts);
+    if (!st.ok()) {
+        *error = "the data file " + path + " is not a valid account: " + std::string(st.message());
+        return false;
+    }
+    return true;
+}
+
+bool writeSeedFile(const std::string& path, const olp_sim::Seed& seed, std::string* error)
+{
+    // One record a line, so that the file reads and diffs well.
+    google::protobuf::util::JsonPrintOptions opts;
+    std::string text = "{\n";
+    const Descriptor* d = olp_sim::Seed::descriptor();
+    const auto* r = seed.GetReflection();
+    bool first = true;
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->is_repeated() ? r->FieldSize(seed, f) == 0 : !r->HasField(seed, f))
+            continue;
+        text += first ? " \"" : ",\n \"";
+        first = false;
+        text += f->json_name() + "\": ";
+        std::string one;
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING) {
+            text += "\"" + r->GetString(seed, f) + "\"";
+            continue;
+        }
+        if (!f->is_repeated()) {
+            (void)google::protobuf::util::MessageToJsonString(r->GetMessage(seed, f), &one, opts);
+            text += one;
+            continue;
+        }
+        text += "[\n";
+        for (int k = 0; k < r->FieldSize(seed, f); ++k) {
+            one.clear();
+            auto st = google::protobuf::util::MessageToJsonString(r->GetRepeatedMessage(seed, f, k), &one, opts);
+            if (!st.ok()) {
+                *error = std::string(st.message());
+                return false;
+            }
+            text += "  " + one + (k + 1 < r->FieldSize(seed, f) ? ",\n" : "\n");
+        }
+        text += " ]";
+    }
+    text += "\n}\n";
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return true;
+}
+
+std::string todayText()
+{
+    return QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+void createTables(Store& store)
+{
+    const Descriptor* seed = olp_sim::Seed::descriptor();
+    store.add("account", accounts::Account::descriptor());
+    store.add("users", users::User::descriptor());
+    for (int i = 0; i < seed->field_count(); ++i) {
+        const FieldDescriptor* f = seed->field(i);
+        if (!f->is_repeated() || f->name() == "users" || f->name() == "images")
+            continue;
+        if (f->name() == "warehouse_placements") {
+            store.add(f->name(), f->message_type(), "", [](const Message& m) {
+                return std::to_string(intOf(m, "warehouse_id")) + ":" + std::to_string(intOf(m, "product_id"));
+            });
+            continue;
+        }
+        store.add(f->name(), f->message_type(), keyFieldOf(f->name()));
+    }
+}
+
+bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::string* error)
+{
+    olp_sim::Seed seed = original;
+    const QDate anchor = QDate::fromString(QString::fromStdString(seed.anchor_date()), QStringLiteral("yyyy-MM-dd"));
+    if (seed.has_anchor_date() && !anchor.isValid()) {
+        *error = "anchor_date must be a \"yyyy-MM-dd\" date";
+        return false;
+    }
+    if (anchor.isValid()) {
+        const QDate today = QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc()).date();
+        const qint64 days = anchor.daysTo(today);
+        if (days != 0) {
+            const std::string keep = seed.anchor_date();
+            shiftTimes(&seed, days);
+            seed.set_anchor_date(keep);
+        }
+    }
+
+    Store& store = env.store;
+    std::lock_guard lock(store.mutex());
+    if (!seed.has_account()) {
+        *error = "the data file has no account";
+        return false;
+    }
+    store.table("account").put(std::make_unique<accounts::Account>(seed.account()));
+    for (const auto& u : seed.users()) {
+        store.table("users").put(std::make_unique<users::User>(u.user()));
+        env.credentials[u.user().id()] = SeedUserRecord{u.email(), u.password_hash()};
+    }
+    for (const auto& img : seed.images())
+        env.imageColors[img.name()] = img.color();
+
+    const Descriptor* sd = olp_sim::Seed::descriptor();
+    const auto* r = seed.GetReflection();
+    for (int i = 0; i < sd->field_count(); ++i) {
+        const FieldDescriptor* f = sd->field(i);
+        if (!f->is_repeated() || f->name() == "users" || !store.hasTable(f->name()))
+            continue;
+        Table& t = store.table(f->name());
+        for (int k = 0; k < r->FieldSize(seed, f); ++k) {
+            const Message& m = r->GetRepeatedMessage(seed, f, k);
+            raiseCounters(store, m, true);
+            auto rec = cloneMessage(m);
+            // Image addresses of the seed name the image storage as "@images@".
+            if (f->name() == "product_images") {
+                std::string url = strOf(*rec, "url");
+                if (url.rfind("@images@", 0) == 0)
+                    setStr(rec.get(), "url", env.imageBaseUrl + url.substr(8));
+            }
+            t.put(std::move(rec));
+        }
+    }
+    return true;
+}
+
+} // namespace olp::sim
