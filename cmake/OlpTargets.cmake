@@ -2,7 +2,8 @@
 
 function(olp_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  # Plain QString concatenation: a lazily built string captured by `auto` outlives its parts.
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
 # olp_add_library(<name> SOURCES ... [DEPS ...] [PCH ...])

@@ -275,6 +275,10 @@ public:
         add(copy);
     }
 
+    // Forgets the latest value without telling anyone: the subject reads as never set
+    // again (a fresh client in tests).
+    void forget() const { core_->latest_ = detail::Event<T>{}; }
+
     bool isClosed() const { return core_->closed(); }
     bool hasListener() const { return core_->hasListener(); }
     const Stream<T>& stream() const { return *this; }
