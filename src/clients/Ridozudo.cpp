@@ -258,7 +258,8 @@ void Ridozudo::signOut()
 
 void Ridozudo::resetForTests()
 {
-    signOut();
+    refreshTimer_.stop();
+    endSession(true);
     uploadingError_ = rx::StreamController<QString>();
     collapsedUploadingError_ = rx::StreamController<GrpcError>();
     isUploading_ = rx::PublishSubject<bool>();

@@ -5,12 +5,17 @@
 #include "clients/RidozudoCore.h"
 #include "clients/calls/AccountCalls.h"
 #include "clients/calls/CommissionCalls.h"
+#include "clients/calls/CountOperationCalls.h"
 #include "clients/calls/CustomerCalls.h"
+#include "clients/calls/DeliveryCalls.h"
 #include "clients/calls/EquipmentCalls.h"
 #include "clients/calls/HelpCalls.h"
+#include "clients/calls/ImageUploads.h"
 #include "clients/calls/LocationCalls.h"
+#include "clients/calls/PickOrderCalls.h"
 #include "clients/calls/ProductCalls.h"
 #include "clients/calls/PurchasingCalls.h"
+#include "clients/calls/ReceivableCalls.h"
 #include "clients/calls/ReportCalls.h"
 #include "clients/calls/RouteCalls.h"
 #include "clients/calls/TaxCalls.h"
@@ -26,12 +31,17 @@ namespace olp {
 class Ridozudo final : public RidozudoCore,
                        public AccountCalls,
                        public CommissionCalls,
+                       public CountOperationCalls,
                        public CustomerCalls,
+                       public DeliveryCalls,
                        public EquipmentCalls,
                        public HelpCalls,
+                       public ImageUploads,
                        public LocationCalls,
+                       public PickOrderCalls,
                        public ProductCalls,
                        public PurchasingCalls,
+                       public ReceivableCalls,
                        public ReportCalls,
                        public RouteCalls,
                        public TaxCalls,

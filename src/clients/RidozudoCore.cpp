@@ -28,14 +28,16 @@ GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
     std::rethrow_exception(error);
 }
 
-void RidozudoCore::endSession()
+void RidozudoCore::endSession(bool forgetCaches)
 {
     ++session_;
     // Every cache that holds something is emptied, so that no page or bloc keeps showing
-    // the data of the account that signed out.
-    auto clearMap = [](const auto& cache) {
+    // the data of the account that signed out. Forgetting (tests) leaves them never set.
+    auto clearMap = [forgetCaches](const auto& cache) {
         using Ptr = std::decay_t<decltype(cache.value())>;
-        if (cache.hasValue())
+        if (forgetCaches)
+            cache.forget();
+        else if (cache.hasValue())
             cache.add(Ptr(std::make_shared<typename Ptr::element_type>()));
     };
     clearMap(users);
@@ -64,6 +66,11 @@ void RidozudoCore::endSession()
     clearMap(auditLogs);
     clearMap(mergeCandidates);
     clearMap(warehouseTransfers);
+    if (forgetCaches) {
+        account.forget();
+        grpcReportModelsCache.forget();
+        return;
+    }
     if (account.hasValue())
         account.add(std::make_shared<accounts::Account>());
     if (grpcReportModelsCache.hasValue())

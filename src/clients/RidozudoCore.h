@@ -164,7 +164,7 @@ public:
 protected:
     RidozudoCore();
     // Drops every cache's content and every answer still on its way (sign-out).
-    void endSession();
+    void endSession(bool forgetCaches = false);
 
     quint64 session_ = 1;
 

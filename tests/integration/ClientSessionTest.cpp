@@ -221,8 +221,9 @@ TEST_F(ClientSessionTest, TheStartupLoadsRunInOrderNeverMoreThanThreeAtATime)
 
 TEST_F(ClientSessionTest, AFailedLoadLeavesItsCacheAndTheOthersGoOn)
 {
-    const auto user = signIn("admin");
+    // Failing before the sign-in: the sign-in starts a load of its own.
     server().failMethod("/products.ProductsService/ListProducts", grpc::StatusCode::INTERNAL, "products are down");
+    const auto user = signIn("admin");
     bool done = false;
     Ridozudo::instance().loadData().then([&](const rx::Unit&) { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
@@ -271,7 +272,7 @@ TEST_F(ClientSessionTest, SignOutEndsTheSessionAndEmptiesEveryCache)
     // A load still on its way when the session ends is dropped.
     server().holdMethod("/products.ProductsService/ListProducts", true);
     Ridozudo::instance().loadProducts();
-    ASSERT_TRUE(server().waitForHeld(1, std::chrono::milliseconds(5000), "/products.ProductsService/ListProducts"));
+    ASSERT_TRUE(waitForHeld(1, "/products.ProductsService/ListProducts"));
 
     Ridozudo::instance().signOut();
     VevazizArar::instance().signOut();

@@ -48,6 +48,13 @@ class ClientFixture : public ::testing::Test {
 protected:
     static sim::SimServer& server() { return *server_; }
 
+    // Waits for held calls while the event loop runs: a held call is often started by an answer
+    // that still has to reach this thread.
+    static bool waitForHeld(std::size_t count, const std::string& method, int timeoutMs = 5000)
+    {
+        return waitUntil([&] { return server().heldCalls(method).size() >= count; }, timeoutMs);
+    }
+
     static void SetUpTestSuite()
     {
         sim::SimOptions o;
