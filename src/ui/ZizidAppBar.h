@@ -56,6 +56,8 @@ public:
     void openActionsMenu();
     // The open menu, if any.
     QWidget* openMenu() const { return menu_; }
+    // Closes the open menu; its actions go back to the bar for the next opening.
+    void closeMenu();
 
     // What the pins button opens (the pins dashboard installs itself here).
     static void setPinsDashboardHandler(std::function<void(ZizidAppBar*)> handler);
@@ -65,7 +67,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void closeMenu();
     void updateBackButton();
 
     Options options_;

@@ -1,0 +1,188 @@
+#include "blocs/BlocProvider.h"
+
+#include "clients/Ridozudo.h"
+#include "clients/StorageClient.h"
+#include "clients/VevazizArar.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+namespace {
+
+std::unique_ptr<BlocProvider>& registry()
+{
+    static std::unique_ptr<BlocProvider> r;
+    return r;
+}
+
+BlocProviderDependencies& pendingDependencies()
+{
+    static BlocProviderDependencies d;
+    return d;
+}
+
+BlocProviderDependencies withDefaults(BlocProviderDependencies d)
+{
+    if (!d.signIn)
+        d.signIn = []() { return SignInService::vevazizArar(); };
+    if (!d.helpBackend)
+        d.helpBackend = []() { return HelpBackend::ridozudo(); };
+    return d;
+}
+
+} // namespace
+
+BlocProvider& BlocProvider::instance()
+{
+    auto& r = registry();
+    if (!r)
+        r.reset(new BlocProvider(withDefaults(pendingDependencies())));
+    return *r;
+}
+
+void BlocProvider::resetForTests(BlocProviderDependencies dependencies)
+{
+    registry().reset();
+    pendingDependencies() = std::move(dependencies);
+}
+
+BlocProvider::BlocProvider(BlocProviderDependencies dependencies) : deps_(std::move(dependencies))
+{
+    build();
+}
+
+BlocProvider::~BlocProvider()
+{
+    destroyBlocs();
+}
+
+Ridozudo& BlocProvider::ridozudo() const
+{
+    return Ridozudo::instance();
+}
+
+// The fields, in their order of creation. A bloc that exists is created at its place in
+// this list; the others are still to come (each with its own subsystem):
+//    1 ble (BleBloc)                       20 inventory (InventoryBloc)
+//    2 ridozudo (Ridozudo::instance())     21 moneyRoom (MoneyRoomBloc)
+//    3 login (LoginBloc)                   22 settings (SettingsBloc)
+//    4 visits (VisitsBloc)                 23 equipment (EquipmentBloc)
+//    5 routes (RoutesBloc)                 24 commissionsSubsidies (CommissionSubsidyBloc)
+//    6 users (UsersBloc)                   25 warehouses (WarehousesBloc)
+//    7 locationInfo (LocationInfoBloc)     26 calendarSchedule (CalendarScheduleBloc)
+//    8 customers (CustomersBloc)           27 maintenance (MaintenanceBloc)
+//    9 serviceCalls (ServiceCallsBloc)     28 auditLogs (AuditLogsBloc)
+//   10 serviceCallDetails                  29 invoice (InvoiceBloc)
+//   11 trucks (TrucksBloc)                 30 help (HelpBloc)
+//   12 products (ProductsBloc)             31 manualSchedule (ManualScheduleBloc)
+//   13 poses (PointOfSalesBloc)            32 remoteDex (RemoteDexBloc)
+//   14 vendors (VendorsBloc)               33 productHistory (ProductHistoryBloc)
+//   15 taxes (TaxesBloc)                   34 recalculateBloc (RecalculateBloc)
+//   16 schedules (SchedulesBloc)           35 productPriceAdjustmentBloc
+//   17 planogram (PlanogramBloc)           36 pinsBloc (PinsBloc)
+//   18 pickOrders (PickOrdersBloc)         37 countOperationUpload (CountOperationUploadBloc,
+//   19 reports (ReportsBloc)                  given the LoginBloc; created after all pipes)
+// Adding a bloc: a member and accessor in the header, its line here at its place, its
+// pipes in connectPipes() at their places, and nothing else (sign-out rebuilds it too).
+void BlocProvider::build()
+{
+    creationOrder_.clear();
+    ++generation_;
+
+    // 2
+    Ridozudo::instance();
+    creationOrder_ << QStringLiteral("ridozudo");
+    // 3
+    login_ = std::make_shared<LoginBloc>(std::make_shared<StorageClient>(), deps_.signIn());
+    creationOrder_ << QStringLiteral("login");
+    // 30
+    help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
+    creationOrder_ << QStringLiteral("help");
+    // 36
+    pins_ = std::make_shared<PinsBloc>(std::make_shared<StorageClient>());
+    creationOrder_ << QStringLiteral("pinsBloc");
+
+    connectPipes();
+
+    // 37 countOperationUpload comes here, after all pipes.
+}
+
+// The pipes, in their order of connection. Each listens for the life of its blocs and
+// passes every value and error event of its source into its target.
+void BlocProvider::connectPipes()
+{
+    // 1-8: visits, trucks, routes, warehouses into routes, money room, products, users,
+    //      schedules (to come with those blocs).
+
+    // 9: the session into the backend client, which starts its loads from it.
+    {
+        auto target = &Ridozudo::instance().currentUser;
+        pipes_ += login_->currentUser().listen([target](const CurrentUser& u) { target->add(u); },
+                                               [target](const rx::Error& e) { target->addError(e); });
+    }
+
+    // 10-67: the feature blocs' pipes (to come with those blocs).
+    // 68: LoginBloc.currentUser into WarehousesBloc (to come).
+    // 69-83: (to come).
+    // 84-85: points of sale and customers by id into the pins (to come).
+    // Between 85 and 86: the report presets of ReportsBloc, each keyed by its id (by its
+    //      name when the id is 0), into pinsBloc->reportsSink() (ReportPresetsByKey).
+    // 86-87: products and warehouses by id into the pins (to come).
+
+    // The pins follow the session's account: when another account signs in, its own pins
+    // are loaded, and pins are never saved under another account's key.
+    {
+        std::weak_ptr<PinsBloc> pins = pins_;
+        std::weak_ptr<LoginBloc> login = login_;
+        pipes_ += login_->currentUser().listen(
+            [pins, login](const CurrentUser& u) {
+                auto p = pins.lock();
+                auto l = login.lock();
+                if (p && l && u.state() == UserLoginState::loggedIn)
+                    p->setSessionAccount(l->currentAccountCode());
+            },
+            [](const rx::Error&) {});
+    }
+}
+
+void BlocProvider::destroyBlocs()
+{
+    pipes_.clear();
+    // In reverse order of creation.
+    pins_.reset();
+    help_.reset();
+    login_.reset();
+}
+
+rx::Future<rx::Unit> BlocProvider::signOut()
+{
+    rx::Promise<rx::Unit> done;
+    if (signingOut_) {
+        done.resolve(rx::Unit{});
+        return done.future();
+    }
+    signingOut_ = true;
+    // No call of the ending session may go out or land after this point.
+    VevazizArar::instance().signOut();
+    Ridozudo::instance().signOut();
+
+    auto finish = [this, done]() {
+        destroyBlocs();
+        build();
+        // The form opens as after a sign-out: empty e-mail and password, with their messages.
+        login_->changeEmail(QString());
+        login_->changePassword(QString());
+        signingOut_ = false;
+        done.resolve(rx::Unit{});
+    };
+    auto login = login_;
+    // The old bloc is kept alive until its sign-out has run to its end.
+    login->signOut().then([finish, login](bool) { finish(); },
+                          [finish, login](const rx::Error& e) {
+                              consolePrint(rx::errorMessage(e));
+                              finish();
+                          });
+    return done.future();
+}
+
+} // namespace olp

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include "blocs/HelpBloc.h"
+#include "blocs/LoginBloc.h"
+#include "blocs/PinsBloc.h"
+#include "core/rx/Future.h"
+#include "core/rx/Subscription.h"
+
+namespace olp {
+
+class Ridozudo;
+
+// What the registry gives the blocs it creates. The defaults are the application's own;
+// tests replace them.
+struct BlocProviderDependencies {
+    std::function<std::shared_ptr<SignInService>()> signIn;
+    std::function<HelpBackend()> helpBackend;
+};
+
+// The registry of the feature blocs: it creates one of each, in a fixed order, the first
+// time it is used, and connects the pipes that carry one bloc's data into another's inputs.
+// Pages reach their blocs only through it (blocProvider().login(), ...).
+//
+// Signing out ends the session for every bloc: the registry destroys its blocs and pipes
+// and creates them anew, so nothing of the previous account survives into the next one.
+// Widgets that still hold an old bloc keep it alive until they go, disconnected.
+class BlocProvider {
+public:
+    static BlocProvider& instance();
+
+    Ridozudo& ridozudo() const;
+    const std::shared_ptr<LoginBloc>& login() const { return login_; }
+    const std::shared_ptr<HelpBloc>& help() const { return help_; }
+    const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
+
+    // Ends the session: the sign-in service drops the session user and its token, the
+    // backend client stops its timer, drops answers still on their way and empties its
+    // caches, the sign-in bloc removes the stored session keys, and then every bloc is
+    // created anew with its pipes. Completes when the new blocs are in place.
+    rx::Future<rx::Unit> signOut();
+    bool isSigningOut() const { return signingOut_; }
+
+    // The fields in the order they were created (for checks of the order).
+    const QStringList& creationOrder() const { return creationOrder_; }
+    // How many times the blocs were created (1 at start, one more per sign-out).
+    int generation() const { return generation_; }
+
+    // Tests only: forget the registry; the next instance() builds one with these
+    // dependencies (the application's own where a member is empty).
+    static void resetForTests(BlocProviderDependencies dependencies = {});
+
+    ~BlocProvider();
+    BlocProvider(const BlocProvider&) = delete;
+    BlocProvider& operator=(const BlocProvider&) = delete;
+
+private:
+    explicit BlocProvider(BlocProviderDependencies dependencies);
+    void build();
+    void connectPipes();
+    void destroyBlocs();
+
+    BlocProviderDependencies deps_;
+    std::shared_ptr<LoginBloc> login_;
+    std::shared_ptr<HelpBloc> help_;
+    std::shared_ptr<PinsBloc> pins_;
+    rx::SubscriptionBag pipes_;
+    QStringList creationOrder_;
+    int generation_ = 0;
+    bool signingOut_ = false;
+};
+
+// The registry, created at its first use (the first build of the home page).
+inline BlocProvider& blocProvider()
+{
+    return BlocProvider::instance();
+}
+
+} // namespace olp

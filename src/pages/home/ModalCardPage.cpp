@@ -1,0 +1,63 @@
+#include "pages/home/ModalCardPage.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/Icons.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/RoundButton.h"
+
+namespace olp {
+
+ModalCardPage::ModalCardPage(const QString& message, const QString& buttonLabel, std::function<void()> action, QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setStyleSheet(ZizidTheme::modalStyleSheet());
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QWidget(this);
+    column->setFixedWidth(500);
+    outer->addStretch(1);
+    outer->addWidget(column);
+    outer->addStretch(1);
+    auto* col = new QVBoxLayout(column);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto* logo = new QLabel(column);
+    logo->setPixmap(icons::logo(240));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setFixedHeight(200);
+    col->addWidget(logo);
+
+    auto* card = new QFrame(column);
+    card->setObjectName(QStringLiteral("modalCard"));
+    card->setStyleSheet(QStringLiteral("#modalCard { background: white; border-radius: 12px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(6);
+    shadow->setOffset(0, 1);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+    auto* body = new QVBoxLayout(card);
+    body->setContentsMargins(20, 24, 20, 20);
+    body->setSpacing(0);
+    message_ = new QLabel(message, card);
+    message_->setObjectName(QStringLiteral("modalMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+    ZizidTheme::textStyle(16, ZizidTheme::brand()).applyTo(message_);
+    body->addWidget(message_);
+    body->addSpacing(40);
+    button_ = new RoundButton(buttonLabel, std::move(action), card);
+    body->addWidget(button_);
+    col->addWidget(card);
+    col->addStretch(1);
+}
+
+} // namespace olp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+class QLabel;
+
+namespace olp {
+
+class RoundButton;
+
+// The look of the sign-in pages for a message: the logo, then a white card holding the
+// message in the brand colour and one button, in a centred column 500 wide.
+class ModalCardPage : public QWidget {
+    Q_OBJECT
+public:
+    ModalCardPage(const QString& message, const QString& buttonLabel, std::function<void()> action, QWidget* parent = nullptr);
+
+    QLabel* message() const { return message_; }
+    RoundButton* button() const { return button_; }
+
+private:
+    QLabel* message_ = nullptr;
+    RoundButton* button_ = nullptr;
+};
+
+} // namespace olp

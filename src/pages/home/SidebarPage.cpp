@@ -1,0 +1,194 @@
+#include "pages/home/SidebarPage.h"
+
+#include <map>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "clients/VevazizArar.h"
+#include "ui/Icons.h"
+#include "ui/Navigator.h"
+#include "ui/ShellIcons.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/Scaffold.h"
+
+namespace olp {
+
+namespace {
+
+std::map<QString, std::function<QWidget*()>>& testPages()
+{
+    static std::map<QString, std::function<QWidget*()>> pages;
+    return pages;
+}
+
+QFrame* thinLine(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("sidebarLine"));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: rgba(158,158,158,0.5);"));
+    return line;
+}
+
+} // namespace
+
+std::vector<SidebarEntry> SidebarPage::entries()
+{
+    // The page of each entry is made here once it exists, e.g.
+    //   {QStringLiteral("Operations"), 0, false, []() -> QWidget* { return new VisitsPage(); }},
+    // "Maintenance" is given a new scroll controller by its page.
+    std::vector<SidebarEntry> all = {
+        {QStringLiteral("Operations"), 0, false, {}},      // VisitsPage
+        {QStringLiteral("Schedule"), 0, false, {}},        // NewCalendarSchedulePage
+        {QStringLiteral("Manual Schedule"), 0, false, {}}, // ManualSchedulePage
+        {QStringLiteral("Money Room"), 0, true, {}},       // MoneyRoomRoutsPage
+        {QStringLiteral("Maintenance"), 0, false, {}},     // MaintenancePage
+        {QStringLiteral("Reports"), 0, true, {}},          // ReportPresetsPage
+        {QStringLiteral("Warehouses"), 0, false, {}},      // WarehousesPage
+        {QStringLiteral("Remote DEX"), 0, false, {}},      // RemoteDexPage
+        {QStringLiteral("Accounts"), 1, false, {}},        // AccountsPage
+        {QStringLiteral("Products"), 1, false, {}},        // ProductsMainPage
+        {QStringLiteral("Taxes"), 1, false, {}},           // TaxesMainPage
+        {QStringLiteral("Commissions"), 1, false, {}},     // CommisionSubsidyStatePage
+        {QStringLiteral("Actions Log"), 1, false, {}},     // AuditLogsPage
+        {QStringLiteral("Settings"), 2, false, {}},        // SettingsPage
+    };
+    for (auto& e : all)
+        if (auto it = testPages().find(e.label); it != testPages().end())
+            e.page = it->second;
+    return all;
+}
+
+std::vector<SidebarEntry> SidebarPage::visibleEntries(const std::vector<UserRoles>& roles)
+{
+    const bool manager = std::find(roles.begin(), roles.end(), UserRoles::manager) != roles.end();
+    std::vector<SidebarEntry> out;
+    for (auto& e : entries())
+        if (e.page && !(manager && e.hiddenFromManagers))
+            out.push_back(std::move(e));
+    return out;
+}
+
+void SidebarPage::setPageForTests(const QString& label, std::function<QWidget*()> page)
+{
+    if (page)
+        testPages()[label] = std::move(page);
+    else
+        testPages().erase(label);
+}
+
+void SidebarPage::clearPagesForTests()
+{
+    testPages().clear();
+}
+
+SidebarPage::SidebarPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sidebar"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("sidebarLogo"));
+    logo->setPixmap(icons::logo(112));
+    logo->setFixedHeight(45 + 24);
+    logo->setAlignment(Qt::AlignCenter);
+    col->addWidget(logo);
+    col->addWidget(thinLine(this));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* list = new QWidget(scroll);
+    list->setObjectName(QStringLiteral("sidebarEntries"));
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    // The roles of the latest sign-in, read each time the drawer is made.
+    shown_ = visibleEntries(VevazizArar::instance().user().roles);
+    int group = shown_.empty() ? 0 : shown_.front().group;
+    for (const auto& entry : shown_) {
+        if (entry.group != group) {
+            rows->addWidget(thinLine(list));
+            group = entry.group;
+        }
+        auto* button = new QPushButton(entry.label, list);
+        button->setObjectName(QStringLiteral("sidebarEntry"));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 16px; border: none; %1 }")
+                                  .arg(ZizidTheme::textStyle(20, Qt::black).css()));
+        connect(button, &QPushButton::clicked, this, [this, entry]() { open(entry); });
+        rows->addWidget(button);
+    }
+    rows->addSpacing(25);
+    rows->addStretch(1);
+    scroll->setWidget(list);
+    col->addWidget(scroll, 1);
+}
+
+QStringList SidebarPage::labels() const
+{
+    QStringList out;
+    for (const auto& e : shown_)
+        out.append(e.label);
+    return out;
+}
+
+bool SidebarPage::press(const QString& label)
+{
+    for (const auto& e : shown_) {
+        if (e.label == label) {
+            open(e);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SidebarPage::open(const SidebarEntry& entry)
+{
+    // The money room reloads first (MoneyRoomBloc.resyncData, once that bloc exists).
+    if (!entry.page)
+        return;
+    Navigator* nav = Navigator::of(this);
+    if (auto* scaffold = Scaffold::of(this))
+        scaffold->closeDrawer();
+    if (nav)
+        nav->replace(entry.page());
+}
+
+SideBarButton::SideBarButton(SideBarButtonType type, std::function<void()> callback, QWidget* parent)
+    : QToolButton(parent), type_(type), callback_(std::move(callback))
+{
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    if (type_ == SideBarButtonType::menu) {
+        setObjectName(QStringLiteral("sideBarMenu"));
+        setIcon(shellIcons::icon(QStringLiteral("menu")));
+        setIconSize(QSize(24, 24));
+        connect(this, &QToolButton::clicked, this, [this]() {
+            if (auto* scaffold = Scaffold::of(this))
+                scaffold->openDrawer();
+        });
+    } else {
+        setObjectName(QStringLiteral("sideBarClose"));
+        setIcon(shellIcons::icon(QStringLiteral("clear")));
+        setIconSize(QSize(30, 30));
+        connect(this, &QToolButton::clicked, this, [this]() {
+            if (callback_)
+                callback_();
+        });
+    }
+}
+
+} // namespace olp

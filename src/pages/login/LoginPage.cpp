@@ -1,0 +1,315 @@
+#include "pages/login/LoginPage.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QAction>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include "blocs/LoginBloc.h"
+#include "ui/Icons.h"
+#include "ui/ShellIcons.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/RoundButton.h"
+
+namespace olp {
+
+namespace {
+
+constexpr QRgb kLabelGrey = 0xFF303030;
+
+QLabel* fieldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    ZizidTheme::textStyle(12, QColor(kLabelGrey)).applyTo(label);
+    return label;
+}
+
+// The errors under the fields are the input theme's error texts: small, in red.
+void showFieldError(QLabel* label, const QString& message)
+{
+    label->setText(message);
+    label->setVisible(!message.isEmpty());
+}
+
+} // namespace
+
+// ---- ShakeHolder -----------------------------------------------------------------------
+
+ShakeHolder::ShakeHolder(QWidget* child, QWidget* parent) : QWidget(parent), child_(child)
+{
+    child_->setParent(this);
+}
+
+void ShakeHolder::setOffset(double offset)
+{
+    offset_ = offset;
+    place();
+}
+
+QSize ShakeHolder::sizeHint() const
+{
+    return child_->sizeHint();
+}
+
+QSize ShakeHolder::minimumSizeHint() const
+{
+    return child_->minimumSizeHint();
+}
+
+void ShakeHolder::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void ShakeHolder::place()
+{
+    child_->setGeometry(rect().translated(static_cast<int>(std::lround(offset_)), 0));
+}
+
+// ---- LoginPage -------------------------------------------------------------------------
+
+double LoginPage::shakeAt(double t)
+{
+    return 5.0 * std::sin(5.0 * std::numbers::pi * t);
+}
+
+LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("loginPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::PlaceholderText, QColor(ZizidTheme::kGrey300));
+    setPalette(pal);
+    setStyleSheet(ZizidTheme::modalStyleSheet() + QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("loginColumn"));
+    column->setFixedWidth(500);
+    outer->addStretch(1);
+    outer->addWidget(column);
+    outer->addStretch(1);
+
+    auto* col = new QVBoxLayout(column);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* logo = new QLabel(column);
+    logo->setObjectName(QStringLiteral("loginLogo"));
+    logo->setPixmap(icons::logo(240));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setFixedHeight(200);
+    col->addWidget(logo);
+
+    auto* card = new QFrame();
+    card->setObjectName(QStringLiteral("loginCard"));
+    card->setStyleSheet(QStringLiteral("#loginCard { background: white; border-radius: 12px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(6);
+    shadow->setOffset(0, 1);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+    auto* form = new QVBoxLayout(card);
+    form->setContentsMargins(20, 20, 20, 20);
+    form->setSpacing(6);
+
+    form->addWidget(fieldLabel(QStringLiteral("ZIZID ACCOUNT ID"), card));
+    accountCode_ = makeField(card, QStringLiteral("accountCodeField"), QStringLiteral("account id"));
+    form->addWidget(accountCode_);
+    accountCodeError_ = makeFieldError(card, QStringLiteral("accountCodeError"));
+    form->addWidget(accountCodeError_);
+    form->addSpacing(20);
+
+    form->addWidget(fieldLabel(QStringLiteral("USERNAME"), card));
+    email_ = makeField(card, QStringLiteral("emailField"), QStringLiteral("e-mail or username"));
+    form->addWidget(email_);
+    emailError_ = makeFieldError(card, QStringLiteral("emailError"));
+    form->addWidget(emailError_);
+    form->addSpacing(20);
+
+    form->addWidget(fieldLabel(QStringLiteral("PASSWORD"), card));
+    password_ = makeField(card, QStringLiteral("passwordField"), QStringLiteral("password"));
+    password_->setEchoMode(QLineEdit::Password);
+    eye_ = password_->addAction(shellIcons::icon(QStringLiteral("visibility_off"), ZizidTheme::brand()), QLineEdit::TrailingPosition);
+    eye_->setObjectName(QStringLiteral("showPassword"));
+    connect(eye_, &QAction::triggered, this, &LoginPage::toggleShowPassword);
+    form->addWidget(password_);
+    passwordError_ = makeFieldError(card, QStringLiteral("passwordError"));
+    form->addWidget(passwordError_);
+    form->addSpacing(20);
+
+    errorLine_ = new QLabel(card);
+    errorLine_->setObjectName(QStringLiteral("loginErrorLine"));
+    errorLine_->setAlignment(Qt::AlignCenter);
+    ZizidTheme::textStyle(15).applyTo(errorLine_);
+    errorLine_->setFixedHeight(0);
+    form->addWidget(errorLine_);
+
+    login_ = new RoundButton(QStringLiteral("Login"), {}, card);
+    login_->setObjectName(QStringLiteral("loginButton"));
+    form->addWidget(login_);
+
+    holder_ = new ShakeHolder(card, column);
+    holder_->setObjectName(QStringLiteral("loginShake"));
+    col->addWidget(holder_);
+    col->addStretch(1);
+
+    shake_ = new QVariantAnimation(this);
+    shake_->setDuration(kShakeMs);
+    shake_->setStartValue(0.0);
+    shake_->setEndValue(1.0);
+    connect(shake_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) { holder_->setOffset(shakeAt(t.toDouble())); });
+    connect(shake_, &QVariantAnimation::finished, this, [this]() { holder_->setOffset(0.0); });
+
+    setTabOrder(accountCode_, email_);
+    setTabOrder(email_, password_);
+
+    // The account-code field starts with the session's account code, the e-mail field
+    // empty; neither start counts as a change.
+    accountCode_->setText(bloc_->currentAccountCode().value_or(QString()));
+    connect(accountCode_, &QLineEdit::textChanged, this, [this]() {
+        handleTab(accountCode_, email_);
+        bloc_->changeAccountCode(accountCode_->text());
+    });
+    connect(email_, &QLineEdit::textChanged, this, [this]() {
+        handleTab(email_, password_);
+        bloc_->changeEmail(email_->text());
+    });
+    connect(password_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->changePassword(text); });
+
+    auto follow = [&](const rx::Stream<QString>& stream, QLabel* label) {
+        subscriptions_ += stream.listen([label](const QString&) { showFieldError(label, QString()); },
+                                        [label](const rx::Error& e) { showFieldError(label, rx::errorMessage(e)); });
+    };
+    follow(bloc_->accountCode(), accountCodeError_);
+    follow(bloc_->email(), emailError_);
+    follow(bloc_->password(), passwordError_);
+
+    subscriptions_ += bloc_->token().listen(
+        [this](const QString&) {
+            errorLine_->clear();
+            errorLine_->setFixedHeight(0);
+        },
+        [this](const rx::Error& e) {
+            errorLine_->setText(rx::errorMessage(e));
+            errorLine_->setFixedHeight(30);
+            shake();
+        });
+
+    std::weak_ptr<LoginBloc> weakBloc = bloc_;
+    subscriptions_ += bloc_->submitValid().listen(
+        [this, weakBloc](bool) {
+            login_->setAction([weakBloc]() {
+                if (auto b = weakBloc.lock())
+                    b->submit();
+            });
+        },
+        [this](const rx::Error&) { login_->setAction({}); });
+}
+
+LoginPage::~LoginPage()
+{
+    subscriptions_.clear();
+}
+
+QLineEdit* LoginPage::makeField(QWidget* parent, const QString& objectName, const QString& hint)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setPlaceholderText(hint);
+    field->setFont(ZizidTheme::font(16, 400));
+    field->setMinimumHeight(44);
+    QPalette p = field->palette();
+    p.setColor(QPalette::PlaceholderText, QColor(ZizidTheme::kGrey300));
+    field->setPalette(p);
+    return field;
+}
+
+QLabel* LoginPage::makeFieldError(QWidget* parent, const QString& objectName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    ZizidTheme::appText(12, QColor(0xFFD32F2F), 400).applyTo(label);
+    label->setContentsMargins(12, 0, 0, 0);
+    label->hide();
+    return label;
+}
+
+QString LoginPage::accountCodeError() const
+{
+    return accountCodeError_->text();
+}
+
+QString LoginPage::emailError() const
+{
+    return emailError_->text();
+}
+
+QString LoginPage::passwordError() const
+{
+    return passwordError_->text();
+}
+
+void LoginPage::handleTab(QLineEdit* field, QWidget* next)
+{
+    const QString text = field->text();
+    if (text.isEmpty() || text.back() != QLatin1Char('\t'))
+        return;
+    {
+        const QSignalBlocker block(field);
+        field->setText(text.chopped(1));
+    }
+    next->setFocus(Qt::TabFocusReason);
+    rebuild();
+}
+
+void LoginPage::rebuild()
+{
+    // The error line is drawn again, and so is its shake while the error is the latest event.
+    if (bloc_->token().hasError())
+        shake();
+}
+
+void LoginPage::shake()
+{
+    shake_->stop();
+    holder_->setOffset(0.0);
+    shake_->start();
+}
+
+bool LoginPage::isShaking() const
+{
+    return shake_->state() == QAbstractAnimation::Running;
+}
+
+double LoginPage::shakeOffset() const
+{
+    return holder_->offset();
+}
+
+void LoginPage::toggleShowPassword()
+{
+    showPassword_ = !showPassword_;
+    password_->setEchoMode(showPassword_ ? QLineEdit::Normal : QLineEdit::Password);
+    eye_->setIcon(shellIcons::icon(showPassword_ ? QStringLiteral("visibility") : QStringLiteral("visibility_off"), ZizidTheme::brand()));
+    rebuild();
+}
+
+void LoginPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focused_) {
+        focused_ = true;
+        accountCode_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace olp

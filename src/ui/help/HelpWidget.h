@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QDialog>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+#include "help.pb.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace olp {
+
+class HelpBloc;
+
+// Help links open with the default application only for these schemes: http, https and
+// mailto. Anything else (files, programs, relative paths) is not opened.
+bool isOpenableHelpLink(const QUrl& url);
+
+// The help text rendered as Markdown. Links go to the default application by the rule
+// above; nothing is loaded from anywhere to draw the text (no images, no local files).
+class HelpMarkdownView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpMarkdownView(QWidget* parent = nullptr);
+    void setHelpText(const QString& markdown);
+    // Handles a click on a link as the view does.
+    static void openLink(const QUrl& url);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// The content of the help dialog: for a super administrator an editor with "Cancel",
+// "Save" and "Preview", for everyone else the rendered text with "Help" and "OK".
+class EditHelp : public QWidget {
+    Q_OBJECT
+public:
+    EditHelp(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> bloc, QWidget* parent = nullptr);
+    ~EditHelp() override;
+
+    bool canEdit() const { return canEdit_; }
+    bool isPreview() const { return preview_; }
+    QPlainTextEdit* editor() const { return editor_; }
+    HelpMarkdownView* markdownView() const { return view_; }
+    // The widget shown in the body (the editor or the rendered text).
+    QWidget* shownBody() const;
+    QLabel* title() const { return title_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* previewButton() const { return previewButton_; }
+    QPushButton* okButton() const { return ok_; }
+
+    static QString saveFailedText() { return QStringLiteral("Something went wrong, please try again"); }
+
+Q_SIGNALS:
+    void closeRequested();
+
+private:
+    void togglePreview();
+    void save();
+    void close(bool);
+    void updateBody();
+
+    std::optional<help::Entry> entry_;
+    std::shared_ptr<HelpBloc> bloc_;
+    bool canEdit_ = false;
+    bool preview_ = false;
+    QLabel* title_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QStackedWidget* body_ = nullptr;
+    QWidget* editorPane_ = nullptr;
+    QPlainTextEdit* editor_ = nullptr;
+    HelpMarkdownView* view_ = nullptr;
+    QWidget* empty_ = nullptr;
+    rx::SubscriptionBag subscriptions_;
+};
+
+// The help dialog, 460 wide; closing it in any way turns the help button off.
+class HelpDialog : public QDialog {
+    Q_OBJECT
+public:
+    HelpDialog(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> bloc, QWidget* parent);
+    EditHelp* content() const { return content_; }
+
+private:
+    EditHelp* content_ = nullptr;
+};
+
+// The question-mark button of the app bar that opens the page help ("visits_page").
+class AppBarHelpButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit AppBarHelpButton(QWidget* parent = nullptr);
+    explicit AppBarHelpButton(std::shared_ptr<HelpBloc> bloc, QWidget* parent = nullptr);
+    ~AppBarHelpButton() override;
+
+    static QString pageKey() { return QStringLiteral("visits_page"); }
+    HelpDialog* dialog() const { return dialog_; }
+    bool isOn() const { return on_; }
+
+private:
+    void pressed();
+
+    std::shared_ptr<HelpBloc> bloc_;
+    QPointer<HelpDialog> dialog_;
+    bool on_ = false;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp

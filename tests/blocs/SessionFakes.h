@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "blocs/HelpBloc.h"
+#include "blocs/LoginBloc.h"
+#include "clients/DeploymentSettings.h"
+#include "clients/Ridozudo.h"
+#include "clients/ZizidGrpcChannel.h"
+
+namespace olp::test {
+
+// A session user whose token stays valid for the tests' fixed clock.
+inline RedizavUser sessionUser(std::vector<UserRoles> roles, const QString& token = QStringLiteral("tok.en-42"),
+                               const QString& refreshToken = QStringLiteral("refresh-secret-7"))
+{
+    RedizavUser u;
+    u.token = token;
+    u.refreshToken = refreshToken;
+    u.expireAt = QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    u.roles = std::move(roles);
+    u.userName = QStringLiteral("jo");
+    u.isSignedIn = true;
+    return u;
+}
+
+// Answers sign-ins and refreshes as told, at once, and records what was asked.
+class FakeSignIn : public SignInService {
+public:
+    struct SignInCall {
+        QString accountCode, email, password, pushToken;
+    };
+
+    rx::Future<std::optional<RedizavUser>> signInWithEmailAndPassword(const QString& accountCode, const QString& email,
+                                                                      const QString& password, const QString& pushToken) override
+    {
+        signIns.push_back({accountCode, email, password, pushToken});
+        failure = signInAnswer ? std::nullopt : std::optional<SignInFailure>(SignInFailure{SignInFailure::Rejected, QStringLiteral("denied")});
+        return rx::Future<std::optional<RedizavUser>>::ready(signInAnswer);
+    }
+    rx::Future<RedizavUser> signInWithRefreshToken(const QString& refreshToken) override
+    {
+        refreshes.append(refreshToken);
+        if (holdRefresh) {
+            held = rx::Promise<RedizavUser>();
+            return held->future();
+        }
+        failure = refreshFailure;
+        if (refreshFailure)
+            return rx::Future<RedizavUser>::ready(RedizavUser::fallback(refreshToken));
+        return rx::Future<RedizavUser>::ready(refreshAnswer);
+    }
+    std::optional<SignInFailure> lastFailure() const override { return failure; }
+    // Answers the held refresh with refreshAnswer.
+    void releaseRefresh()
+    {
+        failure.reset();
+        if (held)
+            held->resolve(refreshAnswer);
+    }
+
+    std::optional<RedizavUser> signInAnswer;
+    RedizavUser refreshAnswer = sessionUser({UserRoles::admin});
+    std::optional<SignInFailure> refreshFailure;
+    std::optional<SignInFailure> failure;
+    bool holdRefresh = false;
+    std::optional<rx::Promise<RedizavUser>> held;
+    std::vector<SignInCall> signIns;
+    QStringList refreshes;
+};
+
+// The help entries of a pretend backend.
+struct FakeHelpBackend {
+    std::map<QString, QString> texts;
+    bool failLoads = false;
+    bool failSaves = false;
+    QStringList loads;
+    std::vector<help::Entry> saved;
+
+    HelpBackend backend()
+    {
+        HelpBackend b;
+        b.load = [this](const QString& key) {
+            loads.append(key);
+            if (failLoads)
+                return rx::Future<std::optional<help::Entry>>::ready(std::nullopt);
+            help::Entry e;
+            if (auto it = texts.find(key); it != texts.end()) {
+                e.set_key(key.toStdString());
+                e.set_value(it->second.toStdString());
+            }
+            return rx::Future<std::optional<help::Entry>>::ready(e);
+        };
+        b.upsert = [this](const help::Entry& entry) {
+            if (failSaves)
+                return rx::Future<UpsertResponse<NoData>>::ready(UpsertResponse<NoData>::failed(QStringLiteral("UNAVAILABLE")));
+            saved.push_back(entry);
+            texts[QString::fromStdString(entry.key())] = QString::fromStdString(entry.value());
+            return rx::Future<UpsertResponse<NoData>>::ready(UpsertResponse<NoData>::ok());
+        };
+        return b;
+    }
+};
+
+// Points the backend channel at a loopback port where nothing listens, so that calls a
+// test sets off fail at once with UNAVAILABLE instead of going anywhere; puts everything
+// back (and drops what is still on its way) at the end.
+class OfflineBackend {
+public:
+    OfflineBackend() : saved_(DeploymentSettings::current())
+    {
+        DeploymentSettings::current().host = QStringLiteral("127.0.0.1");
+        DeploymentSettings::current().port = 1;
+        ZizidGrpcChannel::resetForTests();
+        Ridozudo::instance().resetForTests();
+        VevazizArar::instance().resetForTests();
+    }
+    ~OfflineBackend()
+    {
+        Ridozudo::instance().resetForTests();
+        VevazizArar::instance().resetForTests();
+        DeploymentSettings::current() = saved_;
+        ZizidGrpcChannel::resetForTests();
+    }
+
+private:
+    DeploymentSettings saved_;
+};
+
+} // namespace olp::test

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "clients/StorageClient.h"
+#include "pages/home/HomePage.h"
+#include "pages/home/InsufficientPermissionsPage.h"
+#include "pages/home/ShellPage.h"
+#include "pages/home/SidebarPage.h"
+#include "pages/login/LoginPage.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/widgets/RoundButton.h"
+
+using namespace olp;
+
+namespace {
+
+const QStringList kAllEntries = {"Operations", "Schedule", "Manual Schedule", "Money Room", "Maintenance", "Reports", "Warehouses",
+                                 "Remote DEX", "Accounts", "Products", "Taxes", "Commissions", "Actions Log", "Settings"};
+
+HomePage* homeOf(Navigator& nav)
+{
+    return qobject_cast<HomePage*>(nav.top());
+}
+
+} // namespace
+
+class HomePageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        deps.helpBackend = [this]() { return help.backend(); };
+        BlocProvider::resetForTests(deps);
+        StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
+        nav.resize(1100, 760);
+    }
+    void TearDown() override
+    {
+        SidebarPage::clearPagesForTests();
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        BlocProvider::resetForTests();
+    }
+    void storeSession() { scope.credentials->secrets[QStringLiteral("refreshToken")] = QStringLiteral("r-1"); }
+    HomePage* open()
+    {
+        nav.push(new HomePage());
+        nav.show();
+        QApplication::processEvents();
+        return homeOf(nav);
+    }
+
+    test::TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    test::FakeHelpBackend help;
+    Navigator nav;
+};
+
+TEST_F(HomePageTest, TheSplashStaysUntilTheStoredSessionIsKnown)
+{
+    storeSession();
+    signIn->holdRefresh = true;
+    signIn->refreshAnswer = test::sessionUser({UserRoles::sales});
+    auto* home = open();
+    EXPECT_EQ(home->currentKind(), HomePage::View::splash);
+    EXPECT_EQ(home->findChild<LoginPage*>(), nullptr) << "never the sign-in page before the check ends";
+    signIn->releaseRefresh();
+    EXPECT_EQ(home->currentKind(), HomePage::View::shell);
+}
+
+TEST_F(HomePageTest, TheSessionChoosesTheView)
+{
+    struct Case {
+        const char* name;
+        bool stored;
+        std::vector<UserRoles> roles;
+        std::optional<SignInFailure::Kind> failure;
+        HomePage::View view;
+    };
+    const Case cases[] = {
+        {"no stored session", false, {}, std::nullopt, HomePage::View::signIn},
+        {"sales", true, {UserRoles::sales}, std::nullopt, HomePage::View::shell},
+        {"admin and driver", true, {UserRoles::driver, UserRoles::admin}, std::nullopt, HomePage::View::shell},
+        {"driver and service", true, {UserRoles::driver, UserRoles::service}, std::nullopt, HomePage::View::insufficientPermissions},
+        {"backend unreachable", true, {}, SignInFailure::Unreachable, HomePage::View::backendUnreachable},
+        {"session refused", true, {}, SignInFailure::Rejected, HomePage::View::signIn},
+    };
+    for (const auto& c : cases) {
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        deps.helpBackend = [this]() { return help.backend(); };
+        BlocProvider::resetForTests(deps);
+        scope.credentials->secrets.clear();
+        if (c.stored)
+            storeSession();
+        signIn->refreshAnswer = test::sessionUser(c.roles);
+        signIn->refreshFailure = c.failure ? std::optional<SignInFailure>(SignInFailure{*c.failure, QStringLiteral("x")}) : std::nullopt;
+        HomePage home;
+        EXPECT_EQ(home.currentKind(), c.view) << c.name;
+    }
+}
+
+TEST_F(HomePageTest, AnUnreachableBackendIsSaidPlainlyAndCanBeTriedAgain)
+{
+    storeSession();
+    signIn->refreshFailure = SignInFailure{SignInFailure::Unreachable, QStringLiteral("UNAVAILABLE")};
+    auto* home = open();
+    ASSERT_EQ(home->currentKind(), HomePage::View::backendUnreachable);
+    auto* page = home->findChild<BackendUnreachablePage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message()->text(), BackendUnreachablePage::messageText());
+    EXPECT_EQ(page->button()->text(), QStringLiteral("Try Again"));
+    EXPECT_EQ(scope.credentials->secrets.count(QStringLiteral("refreshToken")), 1u);
+    test::saveWidgetPng(&nav, QStringLiteral("home_backend_unreachable"));
+
+    signIn->refreshFailure.reset();
+    signIn->refreshAnswer = test::sessionUser({UserRoles::admin});
+    QTest::mouseClick(page->button(), Qt::LeftButton);
+    EXPECT_EQ(home->currentKind(), HomePage::View::shell);
+    EXPECT_EQ(signIn->refreshes.size(), 2);
+}
+
+TEST_F(HomePageTest, TheRealClientTellsAnUnreachableBackendFromARefusal)
+{
+    BlocProvider::resetForTests(); // the application's own sign-in service, on a port where nothing listens
+    storeSession();
+    auto* home = open();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return home->currentKind() == HomePage::View::backendUnreachable; }, 10000));
+    EXPECT_EQ(scope.credentials->secrets[QStringLiteral("refreshToken")], QStringLiteral("r-1"));
+}
+
+TEST_F(HomePageTest, SignOutFromInsufficientPermissionsOpensTheSignInPage)
+{
+    storeSession();
+    signIn->refreshAnswer = test::sessionUser({UserRoles::driver});
+    auto* home = open();
+    ASSERT_EQ(home->currentKind(), HomePage::View::insufficientPermissions);
+    auto* page = home->findChild<InsufficientPermissionsPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message()->text(), QStringLiteral("You do not have permissions to use Olp"));
+    test::saveWidgetPng(&nav, QStringLiteral("home_insufficient_permissions"));
+
+    QTest::mouseClick(page->button(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return homeOf(nav) && homeOf(nav) != home; }, 2000));
+    EXPECT_EQ(nav.depth(), 1);
+    auto* next = homeOf(nav);
+    EXPECT_EQ(next->currentKind(), HomePage::View::signIn);
+    auto* login = next->findChild<LoginPage*>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->accountCodeField()->text(), QStringLiteral("ACME"));
+    EXPECT_EQ(login->emailError(), QStringLiteral("Enter a valid email"));
+    EXPECT_TRUE(scope.credentials->secrets.empty());
+    EXPECT_EQ(blocProvider().generation(), 2);
+}
+
+TEST_F(HomePageTest, TheShellShowsTheAppBarAndTheSidebarAroundAnEmptyArea)
+{
+    storeSession();
+    signIn->refreshAnswer = test::sessionUser({UserRoles::admin});
+    VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+    auto* home = open();
+    auto* shell = home->findChild<ShellPage*>();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_NE(shell->bar()->pinsButton(), nullptr);
+    test::saveWidgetPng(&nav, QStringLiteral("home_shell"));
+
+    auto* menu = shell->findChild<SideBarButton*>(QStringLiteral("sideBarMenu"));
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    ASSERT_TRUE(shell->isDrawerOpen());
+    auto* sidebar = qobject_cast<SidebarPage*>(shell->drawer());
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_TRUE(sidebar->labels().isEmpty()) << "no feature page exists yet";
+    test::saveWidgetPng(&nav, QStringLiteral("home_shell_sidebar"));
+}
+
+TEST_F(HomePageTest, ManagersDoNotSeeMoneyRoomOrReports)
+{
+    for (const QString& label : kAllEntries)
+        SidebarPage::setPageForTests(label, [label]() {
+            auto* w = new QLabel(label);
+            w->setObjectName(QStringLiteral("page:") + label);
+            return static_cast<QWidget*>(w);
+        });
+    QStringList withoutTwo = kAllEntries;
+    withoutTwo.removeAll(QStringLiteral("Money Room"));
+    withoutTwo.removeAll(QStringLiteral("Reports"));
+    struct Case {
+        std::vector<UserRoles> roles;
+        QStringList labels;
+    };
+    for (const Case& c : {Case{{UserRoles::admin}, kAllEntries}, Case{{UserRoles::manager}, withoutTwo},
+                          Case{{UserRoles::admin, UserRoles::manager}, withoutTwo}, Case{{UserRoles::sales}, kAllEntries}}) {
+        VevazizArar::instance().setUser(test::sessionUser(c.roles));
+        SidebarPage sidebar;
+        EXPECT_EQ(sidebar.labels(), c.labels);
+    }
+}
+
+TEST_F(HomePageTest, ASidebarEntryReplacesTheRouteWithAFreshPage)
+{
+    int made = 0;
+    SidebarPage::setPageForTests(QStringLiteral("Operations"), [&made]() {
+        ++made;
+        return new QLabel(QStringLiteral("operations"));
+    });
+    VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+    storeSession();
+    signIn->refreshAnswer = test::sessionUser({UserRoles::admin});
+    auto* home = open();
+    auto* shell = home->findChild<ShellPage*>();
+    ASSERT_NE(shell, nullptr);
+    shell->openDrawer();
+    auto* sidebar = qobject_cast<SidebarPage*>(shell->drawer());
+    ASSERT_EQ(sidebar->labels(), QStringList{QStringLiteral("Operations")});
+    ASSERT_TRUE(sidebar->press(QStringLiteral("Operations")));
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_EQ(qobject_cast<QLabel*>(nav.top())->text(), QStringLiteral("operations"));
+    EXPECT_EQ(made, 1);
+}
