@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_set>
 
 #include <QUuid>
 
@@ -346,12 +347,16 @@ std::size_t dateTimeHash(const std::optional<QDateTime>& dt)
 void TagMap::addTag(const QString& tag)
 {
     const qsizetype colon = tag.indexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        (*this)[tag].append(tag);
-        ++bareCount_[tag];
-        return;
+    const bool bare = colon < 0;
+    const QString category = bare ? tag : tag.left(colon);
+    QStringList& values = (*this)[category];
+    values.append(bare ? tag : tag.mid(colon + 1));
+    if (bare || bareFlags_.contains(category)) {
+        QList<bool>& flags = bareFlags_[category];
+        while (flags.size() < values.size() - 1)
+            flags.append(false);
+        flags.append(bare);
     }
-    (*this)[tag.left(colon)].append(tag.mid(colon + 1));
 }
 
 TagMap TagMap::fold(const QStringList& tags)
@@ -374,7 +379,23 @@ QStringList TagMap::expand() const
 {
     QStringList out;
     for (const auto& [category, values] : *this) {
-        int bare = bareCount_.value(category);
+        const auto flags = bareFlags_.constFind(category);
+        if (flags == bareFlags_.constEnd()) {
+            for (const QString& v : values)
+                out << category + QLatin1Char(':') + v;
+            continue;
+        }
+        // The list as read: every text in its own form and place.
+        bool asRead = flags->size() == values.size();
+        for (qsizetype i = 0; asRead && i < values.size(); ++i)
+            asRead = !flags->at(i) || values.at(i) == category;
+        if (asRead) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                out << (flags->at(i) ? values.at(i) : category + QLatin1Char(':') + values.at(i));
+            continue;
+        }
+        // Edited: the bare forms go to the first values equal to the category.
+        qsizetype bare = flags->count(true);
         for (const QString& v : values) {
             if (bare > 0 && v == category) {
                 out << v;
@@ -396,7 +417,7 @@ void TagMap::expandInto(google::protobuf::RepeatedPtrField<std::string>* out) co
 bool TagMap::operator==(const TagMap& other) const
 {
     return static_cast<const OrderedMap<QString, QStringList>&>(*this) == static_cast<const OrderedMap<QString, QStringList>&>(other)
-           && bareCount_ == other.bareCount_;
+           && bareFlags_ == other.bareFlags_;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -502,6 +523,16 @@ QString textOf(const QDateTime& v)
     return out;
 }
 
+QString isoDateTimeText(const QDateTime& v)
+{
+    // The default text with "T" in place of the blank between the date and the time.
+    QString out = textOf(v);
+    const qsizetype blank = out.indexOf(QLatin1Char(' '));
+    if (v.isValid() && blank >= 0)
+        out[blank] = QLatin1Char('T');
+    return out;
+}
+
 QString textOf(const google::protobuf::Message& m)
 {
     return proto::debugText(m);
@@ -516,6 +547,35 @@ QString textOf(const QStringList& list)
         out += list[i];
     }
     return out + QStringLiteral("]");
+}
+
+// ---------------------------------------------------------------------------------------
+// Rings of shared models in text forms
+
+namespace {
+
+std::unordered_set<const void*>& objectsBeingWritten()
+{
+    thread_local std::unordered_set<const void*> objects;
+    return objects;
+}
+
+} // namespace
+
+TextCycleGuard::TextCycleGuard(const void* object)
+    : object_(object), reentered_(!objectsBeingWritten().insert(object).second)
+{
+}
+
+TextCycleGuard::~TextCycleGuard()
+{
+    if (!reentered_)
+        objectsBeingWritten().erase(object_);
+}
+
+QString shortModelText(const QString& name, const QString& idText)
+{
+    return name + QStringLiteral("(id: ") + idText + QStringLiteral(", ...)");
 }
 
 } // namespace olp

@@ -176,8 +176,11 @@ public:
     bool operator==(const TagMap& other) const;
 
 private:
-    // How many of a category's values equal to the category came from a text without ":".
-    QHash<QString, int> bareCount_;
+    // For the categories that hold a text without ":": which of their values, position by
+    // position, came from such a text. While a category's list is as read, its texts are
+    // written back in their own forms and order; after an edit the bare forms go to as
+    // many values equal to the category as were read bare.
+    QHash<QString, QList<bool>> bareFlags_;
 };
 
 inline TagMap foldTags(const google::protobuf::RepeatedPtrField<std::string>& tags) { return TagMap::fold(tags); }
@@ -239,6 +242,9 @@ QString textOf(unsigned long long v);
 QString textOf(float v);
 QString textOf(double v);
 QString textOf(const QDateTime& v);
+// ISO 8601 with milliseconds, "Z" for a UTC date-time: "2023-03-07T09:05:03.000Z";
+// "2023-03-07T09:05:03.000" for a local one; "null" for an invalid one.
+QString isoDateTimeText(const QDateTime& v);
 QString textOf(const google::protobuf::Message& m);
 QString textOf(const QStringList& list);
 
@@ -346,5 +352,27 @@ private:
     QString text_;
     bool first_ = true;
 };
+
+// Shared models can name each other in a ring (a point of sale lists its routes, a route
+// its points of sale; a point of sale names its pay-to customer, who holds it again). A text
+// form marks its object while it is being written; asked for the same object again on the
+// way, it writes only a short form, so writing the text of a ring ends.
+class TextCycleGuard {
+public:
+    explicit TextCycleGuard(const void* object);
+    ~TextCycleGuard();
+    TextCycleGuard(const TextCycleGuard&) = delete;
+    TextCycleGuard& operator=(const TextCycleGuard&) = delete;
+
+    // True when the object's text is already being written further out.
+    bool reentered() const { return reentered_; }
+
+private:
+    const void* object_;
+    bool reentered_;
+};
+
+// The short form of a model met again inside its own text: "UIRoute(id: 3, ...)".
+QString shortModelText(const QString& name, const QString& idText);
 
 } // namespace olp

@@ -296,6 +296,9 @@ QStringList UICustomer::searchInside(const QString& text) const
 
 QString UICustomer::toString() const
 {
+    const TextCycleGuard guard(this);
+    if (guard.reentered())
+        return shortModelText(QStringLiteral("UICustomer"), textOf(id));
     return ModelText(QStringLiteral("UICustomer"))
         .add("id", id)
         .add("title", title)

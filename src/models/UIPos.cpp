@@ -267,6 +267,9 @@ locations::PointOfSale UIPos::toGrpc() const
 
 QString UIPos::toString() const
 {
+    const TextCycleGuard guard(this);
+    if (guard.reentered())
+        return shortModelText(QStringLiteral("UIPos"), textOf(id));
     QStringList productTypeTexts;
     for (locations::PosProductType type : productTypes)
         productTypeTexts << productTypeText(type);

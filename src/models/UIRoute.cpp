@@ -144,6 +144,9 @@ bool UIRoute::hasTagValues(const std::optional<QString>& category, const std::op
 
 QString UIRoute::toString() const
 {
+    const TextCycleGuard guard(this);
+    if (guard.reentered())
+        return shortModelText(QStringLiteral("UIRoute"), textOf(id));
     return ModelText(QStringLiteral("UIRoute"))
         .add("id", id)
         .add("truck", objectText(truck, "UITruck"))

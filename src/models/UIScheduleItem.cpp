@@ -56,18 +56,6 @@ QString objectListText(const std::vector<std::shared_ptr<T>>& list)
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-// ISO 8601 with milliseconds, "Z" for a UTC date-time ("2023-03-07T00:00:00.000Z").
-QString isoText(const QDateTime& dt)
-{
-    if (!dt.isValid())
-        return QStringLiteral("null");
-    QString out = dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
-                  + dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
-    if (dt.timeSpec() == Qt::UTC)
-        out += QLatin1Char('Z');
-    return out;
-}
-
 } // namespace
 
 QString toString(ServiceType type)
@@ -191,7 +179,7 @@ QString UIScheduleItem::toString() const
 QString UIScheduledVisit::id() const
 {
     return QString::number(scheduleItemId) + QString::number(pointOfSaleId) + QString::number(routeId)
-           + isoText(date);
+           + isoDateTimeText(date);
 }
 
 bool UIScheduledVisit::operator==(const UIScheduledVisit& other) const

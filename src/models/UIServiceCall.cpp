@@ -78,9 +78,8 @@ UIServiceCall UIServiceCall::fromGrpc(const service_calls::ServiceCall& call, co
     }
     if (call.location_id() != 0) {
         // The id stays that of the call even when the customer lists no such location, so
-        // that a save keeps the call's location.
+        // that a save keeps the call's location; the title and address then stay empty.
         m.locationId = call.location_id();
-        m.locationTitle = QStringLiteral("unknown");
         if (customer) {
             for (const auto& l : customer->locations())
                 if (l.id() == call.location_id()) {

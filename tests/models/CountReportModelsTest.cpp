@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "models/ModelConventions.h"
 #include "models/UIAuditLog.h"
 #include "models/UIDiruvurReport.h"
@@ -66,6 +69,42 @@ TEST(CountReportTest, FileTextReadsBackToEveryFieldAndTheSameBytes)
     EXPECT_FALSE(r->visit);
     EXPECT_FALSE(r->note);
     EXPECT_EQ(r->toJson(), kFullReport);
+}
+
+TEST(CountReportTest, FilesWrittenByTheAppReadBackToTheSameBytes)
+{
+    // Each text is what toJson writes; kept in a file, read and written again it must not
+    // change by a single byte.
+    const QString texts[] = {
+        kFullReport,
+        // Microseconds in the date, escapes of control characters, text beyond ASCII.
+        QStringLiteral(R"({"bag_number":"Ü-5\t\u0001","coins":0,"state":"counted","bills":2147483647,)"
+                       R"("log":"line 1\r\nline 2 \\ \"q\"","uuid":"","synced":false,"visit_uuid":null,)"
+                       R"("report_date":"2024-03-05T14:07:09.123456Z","is_from_ble":false,"visit_id":-2147483648,"route_id":0})"),
+        // A date far from today and all amounts absent.
+        QStringLiteral(R"({"bag_number":null,"coins":null,"state":"notcounted","bills":null,"log":"","uuid":"u",)"
+                       R"("synced":true,"visit_uuid":"v","report_date":"1999-12-31T23:59:59.999Z","is_from_ble":true,)"
+                       R"("visit_id":null,"route_id":null})"),
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
+    for (const auto& text : texts) {
+        const QString path = dir.filePath(QStringLiteral("report%1.json").arg(++n));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const QByteArray bytes = text.toUtf8();
+        out.write(bytes);
+        out.close();
+
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray read = in.readAll();
+        QString error;
+        const auto report = UIDiruvurReport::fromJson(QString::fromUtf8(read), &error);
+        ASSERT_TRUE(report) << n << ": " << error.toStdString();
+        EXPECT_EQ(report->toJson().toUtf8(), bytes) << n;
+    }
 }
 
 TEST(CountReportTest, ReportWithoutVisitOrAmountsWritesNulls)

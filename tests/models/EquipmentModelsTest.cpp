@@ -344,7 +344,7 @@ TEST(ServiceCallModelTest, LooksUpTolerateMissingCacheEntries)
     call.set_location_id(61);  // the customer lists no such location
     call.set_point_of_sale_id(101); // not cached
     auto m = UIServiceCall::fromGrpc(call, caches.customers, caches.byPos, caches.users);
-    EXPECT_EQ(m.locationTitle, "unknown");
+    EXPECT_EQ(m.locationTitle, "");
     EXPECT_EQ(m.address, "");
     EXPECT_EQ(m.locationId, 61); // kept, so that a save does not move the call
     EXPECT_FALSE(m.pos);

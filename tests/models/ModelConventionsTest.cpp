@@ -67,6 +67,34 @@ TEST(ModelConventionsTags, BareTagAndSelfNamedTagStayDistinct)
     EXPECT_EQ(expanded(edited), (QStringList{"Parts", "Parts:Motors", "Size:Large"}));
 }
 
+TEST(ModelConventionsTags, EveryWireListComesBackInItsOwnOrder)
+{
+    // Bare texts and "category:category" texts mixed in one category, colons in values
+    // (each list already grouped by category, as expanding groups them).
+    const std::vector<std::vector<const char*>> lists = {
+        {"x:x", "x", "x:x"},
+        {"x", "x:x", "x"},
+        {"Parts:Motors", "Parts", "Parts:Parts", "Size:Large"},
+        {"a:b:c", "a", "a:a:a", "a:"},
+        {"::", ":", ""},
+    };
+    for (const auto& list : lists) {
+        QStringList wire;
+        google::protobuf::RepeatedPtrField<std::string> repeatedWire;
+        for (const char* t : list) {
+            wire << QString::fromUtf8(t);
+            repeatedWire.Add(std::string(t));
+        }
+        EXPECT_EQ(foldTags(repeatedWire).expand(), wire) << wire.join(" | ").toStdString();
+        EXPECT_EQ(expanded(foldTags(wire)), wire) << wire.join(" | ").toStdString();
+    }
+
+    // After an edit the category's bare text stays bare and a new value gets its colon.
+    TagMap edited = foldTags(repeated({"x:x", "x"}));
+    edited["x"].append("y");
+    EXPECT_EQ(expanded(edited), (QStringList{"x", "x:x", "x:y"}));
+}
+
 // --- Money and rounding ---------------------------------------------------------------
 
 TEST(ModelConventionsMoney, UnitsToCentsRoundsHalvesAwayFromZeroOnDecimalDigits)
@@ -368,4 +396,30 @@ TEST(ModelConventionsText, DefaultTextForms)
                              .add("on", true)
                              .str();
     EXPECT_EQ(text, "Thing(id: 3, price: 2.0, name: null, flags: [1, null], tags: {b: [1, 2], a: []}, type: PosType.vending, on: true)");
+}
+
+TEST(ModelConventionsText, DateTimeTexts)
+{
+    struct Case {
+        QDateTime value;
+        const char* text;
+        const char* iso;
+        const char* date;
+    };
+    const QDateTime local(QDate(2023, 3, 7), QTime(9, 5, 3, 42), Qt::LocalTime);
+    const Case cases[] = {
+        {local, "2023-03-07 09:05:03.042", "2023-03-07T09:05:03.042", "2023-03-07"},
+        {QDateTime(QDate(2019, 1, 6), QTime(0, 0), Qt::UTC), "2019-01-06 00:00:00.000Z", "2019-01-06T00:00:00.000Z",
+         "2019-01-06"},
+        // The same instant in UTC: the fields of UTC, with "Z" (Chicago is 6 hours behind).
+        {local.toUTC(), "2023-03-07 15:05:03.042Z", "2023-03-07T15:05:03.042Z", "2023-03-07"},
+        {QDateTime(), "null", "null", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textOf(c.value), QString::fromUtf8(c.text));
+        EXPECT_EQ(isoDateTimeText(c.value), QString::fromUtf8(c.iso));
+        if (c.value.isValid()) {
+            EXPECT_EQ(dateText(c.value), QString::fromUtf8(c.date));
+        }
+    }
 }

@@ -378,6 +378,92 @@ TEST(ReceivableModels, RemnantCredit)
     }
 }
 
+TEST(ReceivableModels, CreditMemoWritesCentsRoundedHalfAwayFromZero)
+{
+    test::TestPlatformScope platform;
+    struct Case {
+        double units;
+        int cents;
+    } cases[] = {
+        {0.005, 1}, {0.004, 0}, {1.115, 112}, {1.005, 101}, {-0.005, -1}, {-1.115, -112}, {19.995, 2000}, {-19.994, -1999},
+    };
+    for (const auto& c : cases) {
+        UICreditMemo memo;
+        memo.amount = c.units;
+        memo.items.push_back(memoLine(c.units));
+        const auto out = memo.toGrpc();
+        EXPECT_EQ(out.amount(), c.cents) << c.units;
+        ASSERT_EQ(out.items_size(), 1);
+        EXPECT_EQ(out.items(0).amount(), c.cents) << c.units;
+    }
+}
+
+TEST(ReceivableModels, RemnantCreditCountsTheCentsThatAreWritten)
+{
+    test::TestPlatformScope platform;
+    // Each amount counts as the cents its memo or line is saved with, so the remnant the
+    // editor checks is the one the backend will see.
+    struct Case {
+        const char* name;
+        std::optional<double> amount;
+        std::optional<double> initialApplied;
+        std::vector<std::optional<double>> lines;
+        double remnant;
+    } cases[] = {
+        {"half cents of lines", 0.01, std::nullopt, {0.005, 0.005}, -0.01},
+        {"1.115 less 1.11", 1.115, std::nullopt, {1.11}, 0.01},
+        {"negative line gives credit back", 1.0, std::nullopt, {-1.115}, 2.12},
+        {"negative credit", -0.005, std::nullopt, {}, -0.01},
+        {"edited, half cents", 0.0, 1.115, {1.115}, 0.0},
+    };
+    for (const auto& c : cases) {
+        UICreditMemo memo;
+        memo.amount = c.amount;
+        memo.initialAppliedAmount = c.initialApplied;
+        for (const auto& l : c.lines)
+            memo.items.push_back(memoLine(l));
+        EXPECT_EQ(memo.remnantCredit(), c.remnant) << c.name;
+    }
+}
+
+TEST(ReceivableModels, AmountsReadAsCentsDividedBy100)
+{
+    test::TestPlatformScope platform;
+    struct Case {
+        int cents;
+        double units;
+    } cases[] = {{1999, 19.99}, {1, 0.01}, {-1, -0.01}, {-115, -1.15}, {112, 1.12}, {0, 0.0}};
+    for (const auto& c : cases) {
+        auto invoice = invoiceMessage();
+        invoice.set_amount(c.cents);
+        invoice.set_subtotal(c.cents);
+        invoice.set_tax(c.cents);
+        invoice.set_unpaid_amount(c.cents);
+        const auto inv = UIInvoice::fromGrpc(invoice);
+        EXPECT_EQ(inv.amount, c.units) << c.cents;
+        EXPECT_EQ(inv.subtotal, c.units) << c.cents;
+        EXPECT_EQ(inv.tax, c.units) << c.cents;
+        EXPECT_EQ(inv.unpaidAmount, c.cents) << c.cents; // unscaled
+
+        delivery::Payment payment;
+        payment.set_payment_date("2024-03-05");
+        payment.set_amount(c.cents);
+        const auto p = UIPayment::fromGrpc(payment);
+        EXPECT_EQ(p.amount, c.units) << c.cents;
+        EXPECT_EQ(p.toGrpc().amount(), c.cents) << c.cents;
+
+        delivery::CreditMemo memo;
+        memo.set_memo_date("2024-03-05");
+        memo.set_amount(c.cents);
+        memo.add_items()->set_amount(c.cents);
+        const auto m = UICreditMemo::fromGrpc(memo);
+        EXPECT_EQ(m.amount, c.units) << c.cents;
+        EXPECT_EQ(m.items[0]->amount, c.units) << c.cents;
+        EXPECT_EQ(m.toGrpc().amount(), c.cents) << c.cents;
+        EXPECT_EQ(m.toGrpc().items(0).amount(), c.cents) << c.cents;
+    }
+}
+
 TEST(ReceivableModels, CreditMemoCloneHasItsOwnListOfTheSameLines)
 {
     test::TestPlatformScope platform;

@@ -324,6 +324,19 @@ TEST(UICustomerPin, PinValuesAndText)
     EXPECT_TRUE(text.endsWith("contactName: Robin, paymentPeriod: null, paymentType: null)")) << text.toStdString();
 }
 
+TEST(UICustomerText, PointOfSalePaidByItsOwnAccountEndsInShortForm)
+{
+    test::TestPlatformScope platform;
+    auto a = std::make_shared<Account>();
+    // The account's points of sale are paid for by the account itself.
+    auto self = std::make_shared<UICustomer>(a->customer);
+    a->vending->payToCustomer = self;
+    const QString text = self->toString();
+    EXPECT_TRUE(text.startsWith("UICustomer(id: 31, title: Northside Clinic")) << text.toStdString();
+    EXPECT_TRUE(text.contains("payToCustomer: UICustomer(id: 31, ...)")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("contactName: Robin, paymentPeriod: null, paymentType: null)")) << text.toStdString();
+}
+
 TEST(UILocationModel, ReadsLocationAndSuggestsChips)
 {
     test::TestPlatformScope platform;

@@ -223,6 +223,35 @@ TEST(UIRouteText, FieldsInOrder)
                             "active: null, locationSequences: [], auditLog: null)");
 }
 
+TEST(UIRouteText, RouteAndPointOfSaleNamingEachOtherEndInShortForms)
+{
+    // The route serves the point of sale, and the point of sale lists the route among its
+    // routes: the text of either ends, naming the one met again by its id only.
+    test::TestPlatformScope platform;
+    auto route = routeWithCode(8, "North 1");
+    auto machine = pos(7, "V7", PosType::vending, "Clinic");
+    route->allPoses = UIPosList{machine};
+    route->todayPoses = UIPosList{machine};
+    machine->allRoutes = {route};
+    machine->defaultRoute = route;
+
+    const QString routeText = route->toString();
+    EXPECT_TRUE(routeText.startsWith("UIRoute(id: 8, truck: null, code: North 1")) << routeText.toStdString();
+    EXPECT_TRUE(routeText.contains("UIPos(id: 7, skuLocationId: 0, code: V7")) << routeText.toStdString();
+    EXPECT_TRUE(routeText.contains("defaultRoute: UIRoute(id: 8, ...), allRoutes: [UIRoute(id: 8, ...)]"))
+        << routeText.toStdString();
+
+    const QString posText = machine->toString();
+    EXPECT_TRUE(posText.startsWith("UIPos(id: 7, skuLocationId: 0, code: V7")) << posText.toStdString();
+    EXPECT_TRUE(posText.contains("allPoses: [UIPos(id: 7, ...)]")) << posText.toStdString();
+
+    // Nothing stays marked: the same texts again, and a route without the ring in full.
+    EXPECT_EQ(route->toString(), routeText);
+    machine->allRoutes.clear();
+    machine->defaultRoute.reset();
+    EXPECT_FALSE(route->toString().contains("...")) << route->toString().toStdString();
+}
+
 TEST(UIRouteWithDateModel, SearchAndMoneyRoomFigures)
 {
     test::TestPlatformScope platform;
