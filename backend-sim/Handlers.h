@@ -34,6 +34,16 @@ struct Env {
     std::mutex imagesMutex;
     std::map<std::string, std::string> images; // "static/<name>.jpeg" -> bytes (uploads)
     std::map<std::string, std::string> imageColors; // name -> "#rrggbb", drawn when first asked for
+    // Test controls of the HTTPS uploads (guarded by imagesMutex): every upload request as
+    // received, and a status to answer on an upload path ("/upload/...") instead of serving it.
+    struct UploadRecord {
+        std::string method;
+        std::string target;                        // path and query as sent
+        std::map<std::string, std::string> headers; // names in lower case
+        std::string body;
+    };
+    std::vector<UploadRecord> uploads;
+    std::map<std::string, int> uploadStatus;
 
     std::int64_t now() const;
     int accountId() const;

@@ -162,6 +162,17 @@ struct Connection : QObject {
             respond(404, "Not Found", "no such endpoint");
             return;
         }
+        {
+            std::lock_guard lock(env.imagesMutex);
+            Env::UploadRecord record{method.toStdString(), target.toStdString(), {}, body.toStdString()};
+            for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+                record.headers[it.key().toStdString()] = it.value().toStdString();
+            env.uploads.push_back(std::move(record));
+            if (auto forced = env.uploadStatus.find(path.toStdString()); forced != env.uploadStatus.end()) {
+                respond(forced->second, "Set By The Test");
+                return;
+            }
+        }
         if (!signedIn(headers)) {
             respond(401, "Unauthorized", "a valid bearer token is required");
             return;

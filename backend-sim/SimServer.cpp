@@ -364,6 +364,8 @@ std::vector<CallRecord> SimServer::calls() const
 void SimServer::clearCalls()
 {
     d->controls.clearCalls();
+    std::lock_guard lock(d->env.imagesMutex);
+    d->env.uploads.clear();
 }
 
 void SimServer::failMethod(const std::string& method, grpc::StatusCode code, const std::string& message, int times)
@@ -409,6 +411,8 @@ void SimServer::releaseAll(const std::string& method)
 void SimServer::clearControls()
 {
     d->controls.clear();
+    std::lock_guard lock(d->env.imagesMutex);
+    d->env.uploadStatus.clear();
 }
 
 void SimServer::advanceClock(std::int64_t seconds)

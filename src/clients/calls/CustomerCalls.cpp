@@ -18,10 +18,12 @@ rx::Future<rx::Unit> CustomerCalls::loadCustomers()
     return c.load(
         OLP_RPC(customers::CustomersService, ListCustomers), customers::ListCustomersRequest(),
         [&c](auto& r, const Stopwatch& w) {
+            consolePrint(u"customers downloaded: "_s + QString::number(r.customers_size()));
             c.customers.add(mapById<customers::Customer>(*r.mutable_customers()));
             c.sendLog(QStringLiteral("[Network] Loaded list customers  in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
+            consolePrint(u"!!!!!!!!!!!! listCustomers response error: "_s + e.toString());
             c.sendLog(QStringLiteral("[Network] Loaded list customers (") + e.toString() + QStringLiteral(" in ") + w.seconds() + QStringLiteral("s"), std::make_exception_ptr(e));
         });
 }

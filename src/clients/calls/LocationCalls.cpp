@@ -41,12 +41,15 @@ rx::Future<rx::Unit> LocationCalls::loadSkuLocations()
     return c.load(
         OLP_RPC(locations::LocationsService, ListLocations), locations::ListLocationsRequest(),
         [&c](auto& r, const Stopwatch& w) {
+            const int received = r.locations_size();
             auto [bySku, byPos] = locationMaps(std::move(*r.mutable_locations()));
             c.locationsBySkuLocationId.add(bySku);
             c.locationsByPosId.add(byPos);
             c.sendLog(QStringLiteral("[Network] Loaded locations  in ") + w.seconds() + QStringLiteral("s"));
+            consolePrint(u"locations downloaded: "_s + QString::number(received));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
+            consolePrint(u"!!!!!!!!!!!! listLocations response error: "_s + e.toString());
             c.sendLog(QStringLiteral("[Network] Loaded locations (") + e.toString() + QStringLiteral(" in ") + w.seconds() + QStringLiteral("s"), std::make_exception_ptr(e));
         });
 }

@@ -54,6 +54,7 @@ rx::Future<rx::Unit> WarehouseCalls::loadWarehouseTransfers()
             c.warehouseTransfers.add(sharedList<locations::InventoryTransfer>(*r.mutable_transfers()));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
+            consolePrint(u"!!!!!!!!!!!! getWarehouseTransfers error: "_s + e.toString());
             c.sendLog(QStringLiteral("[Network] getWarehouseTransfers (") + e.toString() + QStringLiteral(" in ") + w.seconds() + QStringLiteral("s"), std::make_exception_ptr(e));
         });
 }
