@@ -1,5 +1,6 @@
 // The backend client against the stand-in backend, through the real TLS channel: sign-in,
 // tokens, the start-up loads, the visits refresh and sign-out.
+#include <algorithm>
 #include <set>
 
 #include "integration/support/ClientFixture.h"
@@ -204,7 +205,16 @@ TEST_F(ClientSessionTest, TheStartupLoadsRunInOrderNeverMoreThanThreeAtATime)
     for (const auto& c : server().calls())
         if (isStartupMethod(c.method))
             started.push_back(c.method);
-    EXPECT_EQ(started, kStartupMethods);
+    // The first three start together and may reach the backend in any order; each later
+    // load starts alone, when one ends, so from there the order is exact.
+    ASSERT_EQ(started.size(), kStartupMethods.size());
+    std::vector<std::string> firstThree(started.begin(), started.begin() + 3);
+    std::vector<std::string> expectedThree(kStartupMethods.begin(), kStartupMethods.begin() + 3);
+    std::sort(firstThree.begin(), firstThree.end());
+    std::sort(expectedThree.begin(), expectedThree.end());
+    EXPECT_EQ(firstThree, expectedThree);
+    EXPECT_EQ(std::vector<std::string>(started.begin() + 3, started.end()),
+              std::vector<std::string>(kStartupMethods.begin() + 3, kStartupMethods.end()));
 
     // Afterwards the overrides, and every cache has its value.
     ASSERT_TRUE(waitUntil([] { return Ridozudo::instance().refreshTimerActive(); }));
