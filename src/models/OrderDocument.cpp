@@ -10,17 +10,6 @@ namespace olp {
 
 namespace {
 
-// The text of a referenced model: its own text form, or its class name when it has none.
-template <class T>
-QString objectText(const std::shared_ptr<T>& object, const char* className)
-{
-    if (!object)
-        return QStringLiteral("null");
-    if constexpr (detail::HasToStringMember<T>::value)
-        return object->toString();
-    else
-        return QLatin1String(className);
-}
 
 QString vendorTitle(const std::shared_ptr<UIVendor>& vendor)
 {

@@ -36,17 +36,6 @@ std::optional<qint64> secondsOf(T seconds)
     return seconds != 0 ? std::optional<qint64>(static_cast<qint64>(seconds)) : std::nullopt;
 }
 
-// The text of a referenced model: its own text form, or its class name when it has none.
-template <class T>
-QString objectText(const std::shared_ptr<T>& object, const char* className)
-{
-    if (!object)
-        return QStringLiteral("null");
-    if constexpr (detail::HasToStringMember<T>::value)
-        return object->toString();
-    else
-        return QLatin1String(className);
-}
 
 template <class T>
 QString objectListText(const std::optional<std::vector<std::shared_ptr<T>>>& list, const char* className)

@@ -35,17 +35,6 @@ routes::Date wireDate(const QDate& day)
     return out;
 }
 
-// The text of a referenced model: its own text form, or its class name when it has none.
-template <class T>
-QString objectText(const std::shared_ptr<T>& object, const char* className)
-{
-    if (!object)
-        return QStringLiteral("null");
-    if constexpr (detail::HasToStringMember<T>::value)
-        return object->toString();
-    else
-        return QLatin1String(className);
-}
 
 template <class T>
 QString objectListText(const std::vector<std::shared_ptr<T>>& list)
