@@ -6,10 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 
 #include "clients/DeploymentSettings.h"
+#include "clients/HttpsSettings.h"
 #include "clients/VevazizArar.h"
 #include "clients/calls/FailureSteps.h"
 #include "clients/calls/WriteSteps.h"
@@ -35,23 +35,6 @@ struct UploadOutcome {
     QString error;
 };
 
-// The TLS settings of the uploads: normal checking of the server certificate, against the
-// deployment's root certificates when it names some (as the gRPC channel does), else the
-// system's. Only these requests use them.
-QSslConfiguration uploadSslConfiguration()
-{
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    const QString caFile = DeploymentSettings::current().rootCertificatesFile;
-    if (!caFile.isEmpty()) {
-        const auto roots = QSslCertificate::fromPath(caFile, QSsl::Pem);
-        if (!roots.isEmpty())
-            ssl.setCaCertificates(roots);
-        else
-            logger().addToLog(u"Cannot read the root certificates "_s + caFile);
-    }
-    return ssl;
-}
-
 // POSTs the bytes of the local file, unchanged, as an "image/jpeg" body with the bearer
 // token. Only the answer's status is read.
 rx::Future<UploadOutcome> postJpeg(const QUrl& url, const QString& token, const std::optional<QString>& file)
@@ -70,7 +53,7 @@ rx::Future<UploadOutcome> postJpeg(const QUrl& url, const QString& token, const 
         return done.future();
     }
     QNetworkRequest request(url);
-    request.setSslConfiguration(uploadSslConfiguration());
+    request.setSslConfiguration(deploymentSslConfiguration());
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/jpeg"));
     request.setTransferTimeout(kUploadStallTimeoutMs);
