@@ -263,6 +263,7 @@ void Ridozudo::resetForTests()
     uploadingError_ = rx::StreamController<QString>();
     collapsedUploadingError_ = rx::StreamController<GrpcError>();
     isUploading_ = rx::PublishSubject<bool>();
+    uploadingNow_ = false;
 }
 
 } // namespace olp

@@ -81,7 +81,14 @@ public:
     // ---- upload flag and error streams -------------------------------------------------
     // True when a write starts, false when it ends; nothing replayed to late listeners.
     const rx::PublishSubject<bool>& isUploading() const { return isUploading_; }
-    void setUploadingStatus(bool uploading) const { isUploading_.add(uploading); }
+    // The latest value sent on isUploading (false before the first), for a listener that
+    // starts while a write runs.
+    bool isUploadingNow() const { return uploadingNow_; }
+    void setUploadingStatus(bool uploading) const
+    {
+        uploadingNow_ = uploading;
+        isUploading_.add(uploading);
+    }
     // One text per failed write; one listener (the root window), earlier texts kept for it.
     const rx::StreamController<QString>& uploadingError() const { return uploadingError_; }
     // The errors of the collapsible "Uploading Error" dialog; one listener.
@@ -170,6 +177,7 @@ protected:
 
 private:
     rx::PublishSubject<bool> isUploading_;
+    mutable bool uploadingNow_ = false;
     rx::StreamController<QString> uploadingError_;
     rx::StreamController<GrpcError> collapsedUploadingError_;
 

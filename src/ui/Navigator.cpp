@@ -1,27 +1,40 @@
 #include "ui/Navigator.h"
 
+
 namespace olp {
 
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {}
+
+Navigator::~Navigator()
+{
+    // The routes are deleted with the navigator's children, after this object is gone.
+    for (const auto& modal : modals_)
+        if (modal)
+            disconnect(modal, &QObject::destroyed, this, &Navigator::forgetModal);
+}
 
 void Navigator::push(QWidget* page)
 {
     addWidget(page);
     setCurrentWidget(page);
-    page->setFocus();
+    // A page pushed under an open modal route stays behind it.
+    for (const auto& modal : modals_)
+        if (modal)
+            modal->raise();
+    if (modals_.isEmpty())
+        page->setFocus();
     Q_EMIT stackChanged();
 }
 
 bool Navigator::pop()
 {
-    if (!canPop())
+    if (!modals_.isEmpty()) {
+        dropModal(modals_.last());
+        return true;
+    }
+    if (count() <= 1)
         return false;
-    QWidget* page = currentWidget();
-    removeWidget(page);
-    setCurrentIndex(count() - 1);
-    page->deleteLater();
-    Q_EMIT stackChanged();
-    return true;
+    return removeRoute(currentWidget());
 }
 
 void Navigator::replace(QWidget* page)
@@ -33,8 +46,111 @@ void Navigator::replace(QWidget* page)
     if (old) {
         removeWidget(old);
         old->deleteLater();
+        Q_EMIT routeRemoved(old);
     }
     Q_EMIT stackChanged();
+}
+
+void Navigator::pushModal(QWidget* route)
+{
+    route->setParent(this);
+    route->setGeometry(rect());
+    // A modal route deleted by its owner leaves the stack with it.
+    connect(route, &QObject::destroyed, this, &Navigator::forgetModal);
+    modals_.append(route);
+    route->show();
+    route->raise();
+    route->setFocus();
+    Q_EMIT stackChanged();
+}
+
+QList<QWidget*> Navigator::modalRoutes() const
+{
+    QList<QWidget*> out;
+    for (const auto& modal : modals_)
+        if (modal)
+            out.append(modal.data());
+    return out;
+}
+
+bool Navigator::holds(const QWidget* route) const
+{
+    if (!route)
+        return false;
+    for (const auto& modal : modals_)
+        if (modal == route)
+            return true;
+    return indexOf(const_cast<QWidget*>(route)) >= 0;
+}
+
+bool Navigator::removeRoute(QWidget* route)
+{
+    if (!route)
+        return false;
+    for (const auto& modal : modals_) {
+        if (modal == route) {
+            dropModal(route);
+            return true;
+        }
+    }
+    const int index = indexOf(route);
+    if (index < 0 || count() <= 1)
+        return false;
+    const bool wasCurrent = currentWidget() == route;
+    removeWidget(route);
+    if (wasCurrent)
+        setCurrentIndex(count() - 1);
+    route->deleteLater();
+    Q_EMIT routeRemoved(route);
+    if (wasCurrent)
+        focusTopRoute();
+    Q_EMIT stackChanged();
+    return true;
+}
+
+void Navigator::dropModal(QWidget* route)
+{
+    for (qsizetype i = 0; i < modals_.size(); ++i) {
+        if (modals_[i] == route) {
+            modals_.removeAt(i);
+            break;
+        }
+    }
+    disconnect(route, &QObject::destroyed, this, &Navigator::forgetModal);
+    route->hide();
+    route->deleteLater();
+    Q_EMIT routeRemoved(route);
+    focusTopRoute();
+    Q_EMIT stackChanged();
+}
+
+void Navigator::focusTopRoute()
+{
+    if (QWidget* modal = topModal())
+        modal->setFocus();
+    else if (QWidget* page = currentWidget())
+        page->setFocus();
+}
+
+void Navigator::resizeEvent(QResizeEvent* event)
+{
+    QStackedWidget::resizeEvent(event);
+    for (const auto& modal : modals_)
+        if (modal)
+            modal->setGeometry(rect());
+}
+
+void Navigator::forgetModal(QObject* route)
+{
+    for (qsizetype i = 0; i < modals_.size(); ++i) {
+        if (modals_[i].isNull() || modals_[i] == route) {
+            modals_.removeAt(i);
+            // Only the address is passed on: the route is being destroyed.
+            Q_EMIT routeRemoved(static_cast<QWidget*>(route));
+            Q_EMIT stackChanged();
+            return;
+        }
+    }
 }
 
 Navigator* Navigator::of(const QWidget* widget)
@@ -44,6 +160,14 @@ Navigator* Navigator::of(const QWidget* widget)
             return nav;
     }
     return nullptr;
+}
+
+Navigator* Navigator::rootOf(const QWidget* widget)
+{
+    Navigator* root = qobject_cast<Navigator*>(const_cast<QWidget*>(widget));
+    for (Navigator* nav = Navigator::of(widget); nav; nav = Navigator::of(nav))
+        root = nav;
+    return root;
 }
 
 bool isMobile(const QWidget* widget)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -7,25 +9,60 @@ namespace olp {
 
 // The application's page stack: detail pages are pushed on top and popped; the top-level
 // pages replace the current page. The navigator owns its pages.
+//
+// Above its pages it holds modal routes (edit dialogs, progress overlays): widgets that
+// cover the whole navigator, the latest on top. pop() removes the topmost modal route
+// first, then the top page, so "pop the navigator" closes whatever was opened last.
+// removeRoute() takes out one route wherever it sits, which is how a route closes itself
+// without touching what lies beneath it.
 class Navigator : public QStackedWidget {
     Q_OBJECT
 public:
     explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
 
     void push(QWidget* page);
-    // Removes the top page (never the last one); false when there is nothing to pop.
+    // Removes the topmost modal route, else the top page (never the last one); false when
+    // there is nothing to pop.
     bool pop();
     // Puts the page in place of the top page (the first page when the stack is empty).
     void replace(QWidget* page);
-    bool canPop() const { return count() > 1; }
+    bool canPop() const { return !modals_.isEmpty() || count() > 1; }
+    // The top page (modal routes aside).
     QWidget* top() const { return currentWidget(); }
     int depth() const { return count(); }
 
+    // Shows the route over the pages and every earlier modal route, covering the navigator.
+    void pushModal(QWidget* route);
+    int modalCount() const { return static_cast<int>(modals_.size()); }
+    QWidget* topModal() const { return modals_.isEmpty() ? nullptr : modals_.last().data(); }
+    QList<QWidget*> modalRoutes() const;
+    // Whether the widget is one of this navigator's pages or modal routes.
+    bool holds(const QWidget* route) const;
+    // Removes that page or modal route, wherever it is (the last page stays); false when
+    // the navigator does not hold it.
+    bool removeRoute(QWidget* route);
+
     // The navigator that shows the widget (its nearest navigator ancestor).
     static Navigator* of(const QWidget* widget);
+    // The outermost navigator around the widget (the root window's); the widget itself
+    // when it is a navigator with none around it.
+    static Navigator* rootOf(const QWidget* widget);
 
 Q_SIGNALS:
     void stackChanged();
+    // A page or modal route was taken out (it is deleted later).
+    void routeRemoved(QWidget* route);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void dropModal(QWidget* route);
+    void forgetModal(QObject* route);
+    void focusTopRoute();
+
+    QList<QPointer<QWidget>> modals_;
 };
 
 // True when the window's shortest side is below 600 pixels (the phone layout).

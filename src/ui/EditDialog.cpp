@@ -1,0 +1,544 @@
+#include "ui/EditDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "clients/Ridozudo.h"
+#include "ui/ModalBarrier.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+namespace detail {
+
+// What a handle knows of its route: where it is shown and whether it is still open.
+struct ModalRouteState {
+    QPointer<Navigator> host;
+    QPointer<QWidget> route;
+    bool open = true;
+    rx::Promise<rx::Unit> removed;
+    bool dialogForm = true;
+    QPointer<Navigator> nested;
+    QPointer<QWidget> header;
+    QPointer<QWidget> cancel;
+    QPointer<QWidget> done;
+
+    void markClosed()
+    {
+        if (!open)
+            return;
+        open = false;
+        removed.resolve(rx::Unit{});
+    }
+};
+
+} // namespace detail
+
+namespace {
+
+using RouteStatePtr = std::shared_ptr<detail::ModalRouteState>;
+
+constexpr QRgb kEditorBackground = 0xFFEEEEEE;
+constexpr QRgb kEditorBarrier = 0x8A000000;
+constexpr int kEditorCornerRadius = 16;
+// What the window keeps free around a dialog.
+constexpr int kEditorInsetX = 40;
+constexpr int kEditorInsetY = 24;
+
+QRegion editorRoundedRegion(const QRect& rect, int radius, bool bottomToo)
+{
+    QPainterPath path;
+    const QRect r = bottomToo ? rect : rect.adjusted(0, 0, 0, radius);
+    path.addRoundedRect(r, radius, radius);
+    return QRegion(path.toFillPolygon().toPolygon()).intersected(rect);
+}
+
+// A widget clipped to rounded corners (the top ones only, or all four).
+class EditorRoundedClip : public QWidget {
+public:
+    EditorRoundedClip(QWidget* parent, int radius, bool allCorners, QColor background)
+        : QWidget(parent), radius_(radius), allCorners_(allCorners), background_(background)
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        setMask(editorRoundedRegion(rect(), radius_, allCorners_));
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!background_.isValid())
+            return;
+        QPainter p(this);
+        p.fillRect(rect(), background_);
+    }
+
+private:
+    int radius_;
+    bool allCorners_;
+    QColor background_;
+};
+
+// The editor's frame: the header strip over the content. It is the first page of the
+// editor's own navigator and knows its editor, so content can find it.
+class EditorFrame : public QWidget {
+public:
+    explicit EditorFrame(QWidget* parent = nullptr) : QWidget(parent) { setObjectName(QStringLiteral("editDialogFrame")); }
+    std::weak_ptr<detail::ModalRouteState> state;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(kEditorBackground));
+    }
+};
+
+// The dialog form: the barrier with the editor's panel centred on it.
+class EditorDialogRoute : public ModalBarrier {
+public:
+    EditorDialogRoute(QColor barrier, int width, std::optional<int> height)
+        : ModalBarrier(barrier), width_(width), height_(height)
+    {
+        setObjectName(QStringLiteral("editEditorDialogRoute"));
+        panel_ = new EditorRoundedClip(this, kEditorCornerRadius, true, QColor(kEditorBackground));
+        panel_->setObjectName(QStringLiteral("editDialogPanel"));
+        auto* layout = new QVBoxLayout(panel_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+
+    QWidget* panel() const { return panel_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ModalBarrier::resizeEvent(event);
+        const QRect room = rect().adjusted(kEditorInsetX, kEditorInsetY, -kEditorInsetX, -kEditorInsetY);
+        const int w = std::max(0, std::min(width_, room.width()));
+        const int h = std::max(0, height_ ? std::min(*height_, room.height()) : room.height());
+        panel_->setGeometry(room.x() + (room.width() - w) / 2, room.y() + (room.height() - h) / 2, w, h);
+    }
+
+private:
+    int width_;
+    std::optional<int> height_;
+    EditorRoundedClip* panel_ = nullptr;
+};
+
+// The page form: a full-window page holding the editor's navigator.
+class EditorPage : public QWidget {
+public:
+    explicit EditorPage(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("editDialogPage"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(kEditorBackground));
+    }
+};
+
+QPushButton* editorTextButton(const QString& label, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(label, parent);
+    button->setObjectName(objectName);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 6px 8px; %1 }"
+                                         "QPushButton:pressed { background: rgba(0,0,0,0.06); }")
+                              .arg(ZizidTheme::textStyle(16).css()));
+    return button;
+}
+
+// The header's action area: the extra buttons, then Done. Done does nothing while the
+// latest upload flag is true; the flag is read when the area is made (a write may already
+// be running) and followed from then on.
+class EditorActions : public QWidget {
+public:
+    EditorActions(const EditDialogOptions& options, QWidget* parent) : QWidget(parent), onDone_(options.onDone)
+    {
+        setObjectName(QStringLiteral("editDialogActions"));
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->setAlignment(Qt::AlignCenter);
+        for (QWidget* extra : options.extraHeaderButtons) {
+            extra->setParent(this);
+            row->addWidget(extra, 0, Qt::AlignVCenter);
+        }
+        if (!options.hideDefaultButtons) {
+            done_ = editorTextButton(options.onDoneText.value_or(QStringLiteral("Done")), QStringLiteral("editDialogDone"), this);
+            connect(done_, &QPushButton::clicked, this, [this]() { pressDone(); });
+            row->addWidget(done_, 0, Qt::AlignVCenter);
+        }
+        const Ridozudo& client = Ridozudo::instance();
+        uploading_ = client.isUploadingNow();
+        subscriptions_ += client.isUploading().listen([this](bool uploading) { uploading_ = uploading; });
+    }
+
+    QPushButton* doneButton() const { return done_; }
+
+private:
+    void pressDone()
+    {
+        if (uploading_ || !onDone_)
+            return;
+        onDone_();
+    }
+
+    std::function<void()> onDone_;
+    QPushButton* done_ = nullptr;
+    bool uploading_ = false;
+    rx::SubscriptionBag subscriptions_;
+};
+
+QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWidget* parent)
+{
+    auto* strip = new EditorRoundedClip(parent, kEditorCornerRadius, false, QColor());
+    strip->setObjectName(QStringLiteral("editDialogHeader"));
+    auto* stripLayout = new QVBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+
+    AppBarOptions bar = AppBarOptions::oldDesign();
+    bar.showPinsDashboard = false;
+    bar.elevation = 0;
+    bar.automaticallyImplyLeading = false;
+    bar.backgroundColor = options.appBarBackgroundColor.value_or(QColor(kEditorBackground));
+    if (options.title) {
+        bar.title = options.title;
+    } else if (!options.titleText.isEmpty()) {
+        auto* title = new QLabel(options.titleText);
+        title->setObjectName(QStringLiteral("editDialogTitle"));
+        ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
+        bar.title = title;
+    }
+    if (options.hideDefaultButtons) {
+        bar.leading = new QWidget();
+    } else {
+        QPushButton* cancel = editorTextButton(QStringLiteral("Cancel"), QStringLiteral("editDialogCancel"), nullptr);
+        cancel->setMaximumWidth(100);
+        std::weak_ptr<detail::ModalRouteState> weak = state;
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [weak, onCancel = options.onCancel]() {
+            if (onCancel)
+                onCancel();
+            if (auto s = weak.lock())
+                ModalRouteHandle(s).close();
+        });
+        bar.leading = cancel;
+        state->cancel = cancel;
+    }
+    if (options.onDone) {
+        auto* actions = new EditorActions(options, nullptr);
+        bar.combinedActions = QList<QWidget*>{actions};
+        state->done = actions->doneButton();
+    } else {
+        // Without Done there is no action area, so the extra buttons are not shown either.
+        for (QWidget* extra : options.extraHeaderButtons)
+            extra->deleteLater();
+    }
+    auto* appBar = new ZizidAppBar(bar, strip);
+    stripLayout->addWidget(appBar);
+    state->header = strip;
+    return strip;
+}
+
+Navigator* editorNavigatorFor(QWidget* from)
+{
+    if (auto* nav = qobject_cast<Navigator*>(from))
+        return nav;
+    return Navigator::of(from);
+}
+
+// Follows the route until it leaves its navigator (or is destroyed without one).
+void trackModalRoute(const RouteStatePtr& state)
+{
+    std::weak_ptr<detail::ModalRouteState> weak = state;
+    QWidget* route = state->route;
+    if (Navigator* host = state->host) {
+        QObject::connect(host, &Navigator::routeRemoved, route, [weak, route](QWidget* removed) {
+            if (removed != route)
+                return;
+            if (auto s = weak.lock())
+                s->markClosed();
+        });
+    }
+    QObject::connect(route, &QObject::destroyed, [weak]() {
+        if (auto s = weak.lock())
+            s->markClosed();
+    });
+}
+
+// Shows a modal route over the root window: on the outermost navigator, or straight over
+// the window when there is none.
+void presentModalRoute(const RouteStatePtr& state, QWidget* route, QWidget* from)
+{
+    state->route = route;
+    state->dialogForm = true;
+    if (Navigator* root = Navigator::rootOf(from)) {
+        state->host = root;
+        trackModalRoute(state);
+        root->pushModal(route);
+        return;
+    }
+    QWidget* window = from ? from->window() : nullptr;
+    trackModalRoute(state);
+    route->setParent(window);
+    if (window)
+        route->setGeometry(window->rect());
+    route->show();
+    route->raise();
+    route->setFocus();
+}
+
+} // namespace
+
+// ---- handles -------------------------------------------------------------------------
+
+bool ModalRouteHandle::isOpen() const
+{
+    return state_ && state_->open;
+}
+
+void ModalRouteHandle::close() const
+{
+    if (!state_ || !state_->open)
+        return;
+    QWidget* route = state_->route;
+    if (state_->host && route && state_->host->holds(route)) {
+        state_->host->removeRoute(route);
+    } else if (route) {
+        route->hide();
+        route->deleteLater();
+    }
+    state_->markClosed();
+}
+
+rx::Future<rx::Unit> ModalRouteHandle::removed() const
+{
+    return state_ ? state_->removed.future() : rx::Future<rx::Unit>::ready(rx::Unit{});
+}
+
+QWidget* ModalRouteHandle::route() const
+{
+    return isOpen() ? state_->route.data() : nullptr;
+}
+
+rx::Future<rx::Unit> EditDialogHandle::closed() const
+{
+    if (state_ && !state_->dialogForm)
+        return rx::Future<rx::Unit>::ready(rx::Unit{});
+    return removed();
+}
+
+Navigator* EditDialogHandle::navigator() const
+{
+    return state_ ? state_->nested.data() : nullptr;
+}
+
+bool EditDialogHandle::isDialogForm() const
+{
+    return state_ && state_->dialogForm;
+}
+
+QWidget* EditDialogHandle::header() const
+{
+    return state_ ? state_->header.data() : nullptr;
+}
+
+QWidget* EditDialogHandle::cancelButton() const
+{
+    return state_ ? state_->cancel.data() : nullptr;
+}
+
+QWidget* EditDialogHandle::doneButton() const
+{
+    return state_ ? state_->done.data() : nullptr;
+}
+
+EditDialogHandle EditDialogHandle::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* frame = dynamic_cast<const EditorFrame*>(w)) {
+            if (auto s = frame->state.lock(); s && s->open)
+                return EditDialogHandle(s);
+        }
+    }
+    return EditDialogHandle();
+}
+
+// ---- the editor ----------------------------------------------------------------------
+
+EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptions options)
+{
+    auto state = std::make_shared<detail::ModalRouteState>();
+
+    auto* frame = new EditorFrame();
+    frame->state = state;
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(0);
+    if (options.hasAppBar) {
+        frameLayout->addWidget(buildHeader(options, state, frame));
+    } else {
+        // No header: the options that live in it have nothing to act on.
+        delete options.title;
+        for (QWidget* extra : options.extraHeaderButtons)
+            delete extra;
+    }
+    if (content) {
+        content->setParent(frame);
+        frameLayout->addWidget(content, 1);
+    } else {
+        frameLayout->addStretch(1);
+    }
+
+    auto* nested = new Navigator();
+    nested->setObjectName(QStringLiteral("editDialogNavigator"));
+    nested->push(frame);
+    state->nested = nested;
+
+    if (!isMobile(from)) {
+        auto* route = new EditorDialogRoute(options.barrierColor.value_or(QColor::fromRgba(kEditorBarrier)), options.width, options.height);
+        route->panel()->layout()->addWidget(nested);
+        presentModalRoute(state, route, from);
+    } else {
+        auto* page = new EditorPage();
+        page->layout()->addWidget(nested);
+        state->route = page;
+        state->dialogForm = false;
+        if (Navigator* nav = editorNavigatorFor(from)) {
+            state->host = nav;
+            trackModalRoute(state);
+            nav->push(page);
+        } else {
+            // Nothing to push onto: cover the window instead.
+            consolePrint(QStringLiteral("[EditDialog] no navigator to show the editor page on"));
+            presentModalRoute(state, page, from);
+            state->dialogForm = false;
+        }
+    }
+    if (content)
+        content->setFocus();
+    return EditDialogHandle(state);
+}
+
+// ---- progress overlays -----------------------------------------------------------------
+
+namespace {
+
+class OverlayCancelBox : public QWidget {
+public:
+    OverlayCancelBox(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("overlayCancel"));
+        setFixedSize(100, 32);
+        setCursor(Qt::PointingHandCursor);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(QStringLiteral("Cancel"), this);
+        label->setAlignment(Qt::AlignCenter);
+        ZizidTheme::appBarActionTextStyle().applyTo(label);
+        layout->addWidget(label);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 10, 10);
+        p.fillPath(path, Qt::white);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    std::function<void()> onTap_;
+};
+
+class OverlayWhiteBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 10, 10);
+        p.fillPath(path, Qt::white);
+    }
+};
+
+ModalRouteHandle showProgressOverlay(QWidget* from, std::function<void()> onCancel)
+{
+    auto state = std::make_shared<detail::ModalRouteState>();
+    auto* route = new ModalBarrier(QColor::fromRgba(kEditorBarrier));
+    route->setObjectName(QStringLiteral("progressOverlay"));
+    auto* column = new QVBoxLayout(route);
+    column->setSpacing(16);
+    column->setAlignment(Qt::AlignCenter);
+
+    auto* box = new OverlayWhiteBox(route);
+    box->setFixedSize(100, 100);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setAlignment(Qt::AlignCenter);
+    auto* spinner = new CircularProgressIndicator(box);
+    spinner->setFixedSize(40, 40);
+    boxLayout->addWidget(spinner);
+    column->addWidget(box, 0, Qt::AlignHCenter);
+
+    std::weak_ptr<detail::ModalRouteState> weak = state;
+    column->addWidget(new OverlayCancelBox(
+                          [weak, onCancel = std::move(onCancel)]() {
+                              if (onCancel)
+                                  onCancel();
+                              if (auto s = weak.lock())
+                                  ModalRouteHandle(s).close();
+                          },
+                          route),
+                      0, Qt::AlignHCenter);
+    presentModalRoute(state, route, from);
+    return ModalRouteHandle(state);
+}
+
+} // namespace
+
+ModalRouteHandle showOverlayProgressDialog(QWidget* from, std::function<void()> onCancel)
+{
+    return showProgressOverlay(from, std::move(onCancel));
+}
+
+ModalRouteHandle showCancelableOverlayProgressDialog(QWidget* from, std::function<void()> onCancel)
+{
+    return showProgressOverlay(from, std::move(onCancel));
+}
+
+} // namespace olp

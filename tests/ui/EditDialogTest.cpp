@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "clients/Ridozudo.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+
+namespace olp {
+namespace {
+
+// A root window with its navigator and one page to open editors from.
+struct EditorWindow {
+    QWidget window;
+    Navigator* nav = nullptr;
+    QWidget* page = nullptr;
+
+    EditorWindow(int width, int height)
+    {
+        window.resize(width, height);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        nav = new Navigator(&window);
+        layout->addWidget(nav);
+        page = new QLabel(QStringLiteral("The page beneath"));
+        nav->push(page);
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+QWidget* editorContent(const QString& text = QStringLiteral("Editor content"))
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background: white;"));
+    return label;
+}
+
+void click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QApplication::processEvents();
+}
+
+class UploadFlag {
+public:
+    ~UploadFlag() { Ridozudo::instance().setUploadingStatus(false); }
+    void set(bool uploading) { Ridozudo::instance().setUploadingStatus(uploading); }
+};
+
+TEST(IsMobile, TheShortestSideDecides)
+{
+    struct Case {
+        int width, height;
+        bool mobile;
+    };
+    for (const Case c : {Case{600, 900, false}, Case{599, 900, true}, Case{1280, 599, true}, Case{1280, 800, false}}) {
+        QWidget w;
+        w.resize(c.width, c.height);
+        EXPECT_EQ(isMobile(&w), c.mobile) << c.width << "x" << c.height;
+    }
+    EXPECT_FALSE(isMobile(nullptr));
+}
+
+TEST(EditDialog, AWindowOf600OpensTheDialogFormOverTheRootNavigator)
+{
+    EditorWindow w(600, 800);
+    EditDialogOptions options;
+    options.width = 450;
+    options.titleText = QStringLiteral("Edit Product");
+    options.onDone = [] {};
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+
+    ASSERT_TRUE(editor.isDialogForm());
+    EXPECT_EQ(w.nav->modalCount(), 1);
+    EXPECT_EQ(w.nav->depth(), 1);
+    auto* panel = editor.route()->findChild<QWidget*>(QStringLiteral("editDialogPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), 450);
+    // No height: all the height a dialog may take.
+    EXPECT_EQ(panel->height(), 800 - 2 * 24);
+    EXPECT_FALSE(editor.closed().isReady());
+    EXPECT_NE(editor.cancelButton(), nullptr);
+    EXPECT_NE(editor.doneButton(), nullptr);
+    test::saveWidgetPng(&w.window, QStringLiteral("edit_dialog_dialog_form"));
+
+    editor.close();
+    EXPECT_TRUE(editor.closed().isReady());
+    EXPECT_EQ(w.nav->modalCount(), 0);
+}
+
+TEST(EditDialog, AGivenHeightIsKeptAsFarAsTheWindowAllows)
+{
+    EditorWindow w(1000, 700);
+    EditDialogOptions options;
+    options.width = 2000;
+    options.height = 300;
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+    auto* panel = editor.route()->findChild<QWidget*>(QStringLiteral("editDialogPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->height(), 300);
+    EXPECT_EQ(panel->width(), 1000 - 2 * 40);
+}
+
+TEST(EditDialog, AWindowOf599OpensAFullWindowPageAndCompletesAtOnce)
+{
+    EditorWindow w(599, 900);
+    EditDialogOptions options;
+    options.width = 450;
+    options.height = 300;
+    options.titleText = QStringLiteral("Edit Product");
+    options.onDone = [] {};
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+
+    EXPECT_FALSE(editor.isDialogForm());
+    EXPECT_EQ(w.nav->modalCount(), 0);
+    EXPECT_EQ(w.nav->depth(), 2);
+    EXPECT_EQ(w.nav->top(), editor.route());
+    // Width and height belong to the dialog form only.
+    EXPECT_EQ(editor.route()->size(), w.nav->size());
+    EXPECT_TRUE(editor.closed().isReady());
+    EXPECT_TRUE(editor.isOpen());
+    test::saveWidgetPng(&w.window, QStringLiteral("edit_dialog_page_form"));
+
+    click(editor.cancelButton());
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(w.nav->depth(), 1);
+    EXPECT_EQ(w.nav->top(), w.page);
+}
+
+TEST(EditDialog, DoneIsInertWhileTheLatestUploadFlagIsTrue)
+{
+    UploadFlag flag;
+    EditorWindow w(1000, 800);
+    int done = 0;
+    EditDialogOptions options;
+    options.onDone = [&] { ++done; };
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+
+    click(editor.doneButton());
+    EXPECT_EQ(done, 1);
+    flag.set(true);
+    click(editor.doneButton());
+    EXPECT_EQ(done, 1);
+    flag.set(false);
+    click(editor.doneButton());
+    EXPECT_EQ(done, 2);
+    // Done never closes the editor by itself.
+    EXPECT_TRUE(editor.isOpen());
+}
+
+TEST(EditDialog, DoneIsInertForAWriteThatBeganBeforeTheEditorOpened)
+{
+    UploadFlag flag;
+    flag.set(true);
+    EditorWindow w(1000, 800);
+    int done = 0;
+    EditDialogOptions options;
+    options.onDone = [&] { ++done; };
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+
+    click(editor.doneButton());
+    EXPECT_EQ(done, 0);
+    flag.set(false);
+    click(editor.doneButton());
+    EXPECT_EQ(done, 1);
+}
+
+TEST(EditDialog, CancelRunsOnCancelFirstThenClosesOnlyItsEditor)
+{
+    EditorWindow w(1000, 800);
+    std::vector<QString> events;
+    EditDialogOptions options;
+    options.onCancel = [&] { events.push_back(QStringLiteral("cancel")); };
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    editor.removed().then([&](const rx::Unit&) { events.push_back(QStringLiteral("closed")); });
+    QApplication::processEvents();
+
+    click(editor.cancelButton());
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("cancel"), QStringLiteral("closed")}));
+    EXPECT_EQ(w.nav->modalCount(), 0);
+    EXPECT_EQ(w.nav->depth(), 1);
+    // Closing again through the handle touches nothing beneath.
+    editor.close();
+    editor.close();
+    EXPECT_EQ(w.nav->depth(), 1);
+}
+
+TEST(EditDialog, ATapOnTheBarrierLeavesTheDialogOpen)
+{
+    EditorWindow w(1000, 800);
+    auto editor = showEditDialog(editorContent(), w.page, {});
+    QApplication::processEvents();
+    QTest::mouseClick(editor.route(), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(w.nav->modalCount(), 1);
+}
+
+TEST(EditDialog, PoppingTheOpenersNavigatorClosesTheTopmostEditorFirst)
+{
+    EditorWindow w(1000, 800);
+    auto first = showEditDialog(editorContent(), w.page, {});
+    auto second = showEditDialog(editorContent(), w.page, {});
+    QApplication::processEvents();
+    EXPECT_EQ(w.nav->modalCount(), 2);
+
+    EXPECT_TRUE(Navigator::of(w.page)->pop());
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_TRUE(first.isOpen());
+    EXPECT_TRUE(w.nav->pop());
+    EXPECT_FALSE(first.isOpen());
+    EXPECT_EQ(w.nav->depth(), 1);
+    EXPECT_FALSE(w.nav->pop());
+}
+
+TEST(EditDialog, AnEditorOpenedFromAnEditorCancelsItselfOnly)
+{
+    EditorWindow w(1000, 800);
+    QWidget* outerContent = editorContent(QStringLiteral("Outer"));
+    auto outer = showEditDialog(outerContent, w.page, {});
+    QApplication::processEvents();
+    auto inner = showEditDialog(editorContent(QStringLiteral("Inner")), outerContent, {});
+    QApplication::processEvents();
+    // Both dialogs sit on the root navigator, the inner one on top.
+    EXPECT_EQ(w.nav->modalCount(), 2);
+    EXPECT_EQ(EditDialogHandle::of(outerContent).route(), outer.route());
+
+    click(inner.cancelButton());
+    EXPECT_FALSE(inner.isOpen());
+    EXPECT_TRUE(outer.isOpen());
+    EXPECT_EQ(w.nav->modalCount(), 1);
+}
+
+TEST(EditDialog, PagesTheContentPushesStayInsideTheEditor)
+{
+    EditorWindow w(1000, 800);
+    QWidget* content = editorContent();
+    auto editor = showEditDialog(content, w.page, {});
+    QApplication::processEvents();
+    Navigator* nested = Navigator::of(content);
+    ASSERT_EQ(nested, editor.navigator());
+    nested->push(new QLabel(QStringLiteral("A page inside")));
+    EXPECT_EQ(nested->depth(), 2);
+    EXPECT_EQ(w.nav->depth(), 1);
+    // Cancel is covered; closing the editor removes it whole.
+    editor.close();
+    EXPECT_EQ(w.nav->modalCount(), 0);
+    EXPECT_EQ(w.nav->depth(), 1);
+}
+
+TEST(EditDialog, HeaderOptions)
+{
+    EditorWindow w(1000, 800);
+    {
+        // No onDone: Cancel and the title, no action area, no extra buttons.
+        EditDialogOptions options;
+        options.titleText = QStringLiteral("Help");
+        QPointer<QWidget> extra = new QPushButton(QStringLiteral("Extra"));
+        options.extraHeaderButtons = {extra};
+        auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+        QApplication::processEvents();
+        EXPECT_NE(editor.cancelButton(), nullptr);
+        EXPECT_EQ(editor.doneButton(), nullptr);
+        EXPECT_EQ(editor.route()->findChild<QWidget*>(QStringLiteral("editDialogActions")), nullptr);
+        EXPECT_TRUE(extra.isNull() || !extra->isVisible());
+        editor.close();
+    }
+    {
+        // hideDefaultButtons with onDone: the extra buttons only.
+        EditDialogOptions options;
+        options.onDone = [] {};
+        options.hideDefaultButtons = true;
+        auto* extra = new QPushButton(QStringLiteral("Extra"));
+        options.extraHeaderButtons = {extra};
+        auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+        QApplication::processEvents();
+        EXPECT_EQ(editor.cancelButton(), nullptr);
+        EXPECT_EQ(editor.doneButton(), nullptr);
+        EXPECT_TRUE(extra->isVisible());
+        editor.close();
+    }
+    {
+        // No app bar: the frame is the content alone.
+        EditDialogOptions options;
+        options.hasAppBar = false;
+        options.onDone = [] {};
+        options.titleText = QStringLiteral("Ignored");
+        auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+        QApplication::processEvents();
+        EXPECT_EQ(editor.header(), nullptr);
+        EXPECT_EQ(editor.cancelButton(), nullptr);
+        EXPECT_EQ(editor.doneButton(), nullptr);
+        editor.close();
+    }
+    {
+        EditDialogOptions options;
+        options.onDone = [] {};
+        options.onDoneText = QStringLiteral("Save");
+        auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+        QApplication::processEvents();
+        EXPECT_EQ(static_cast<QPushButton*>(editor.doneButton())->text(), QStringLiteral("Save"));
+        EXPECT_EQ(static_cast<QPushButton*>(editor.cancelButton())->text(), QStringLiteral("Cancel"));
+        editor.close();
+    }
+}
+
+TEST(ProgressOverlay, ReturnsAtOnceAndStaysOpenOnABarrierTap)
+{
+    EditorWindow w(1000, 800);
+    auto overlay = showOverlayProgressDialog(w.page);
+    EXPECT_TRUE(overlay.isOpen());
+    QApplication::processEvents();
+    QTest::mouseClick(overlay.route(), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(overlay.isOpen());
+    test::saveWidgetPng(&w.window, QStringLiteral("progress_overlay"));
+    overlay.close();
+    EXPECT_EQ(w.nav->modalCount(), 0);
+}
+
+TEST(ProgressOverlay, CancelRunsTheCallbackThenCloses)
+{
+    EditorWindow w(1000, 800);
+    std::vector<QString> events;
+    auto overlay = showCancelableOverlayProgressDialog(w.page, [&] { events.push_back(QStringLiteral("cancel")); });
+    overlay.removed().then([&](const rx::Unit&) { events.push_back(QStringLiteral("closed")); });
+    QApplication::processEvents();
+    click(overlay.route()->findChild<QWidget*>(QStringLiteral("overlayCancel")));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("cancel"), QStringLiteral("closed")}));
+    EXPECT_FALSE(overlay.isOpen());
+}
+
+TEST(ProgressOverlay, AnOverlayCancelledBeforeItsOpenerEndsIsNotClosedAgain)
+{
+    // An editor is open; its save shows an overlay; the user cancels the overlay; then the
+    // save ends and the opener closes its overlay: the editor and the page stay.
+    EditorWindow w(1000, 800);
+    QWidget* content = editorContent();
+    auto editor = showEditDialog(content, w.page, {});
+    QApplication::processEvents();
+    auto overlay = showOverlayProgressDialog(content);
+    QApplication::processEvents();
+    EXPECT_EQ(w.nav->modalCount(), 2);
+
+    click(overlay.route()->findChild<QWidget*>(QStringLiteral("overlayCancel")));
+    EXPECT_FALSE(overlay.isOpen());
+    overlay.close();
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(w.nav->modalCount(), 1);
+    EXPECT_EQ(w.nav->depth(), 1);
+}
+
+TEST(ProgressOverlay, ClosingOneOverlayLeavesTheOtherRoutesAlone)
+{
+    EditorWindow w(599, 900);
+    auto editor = showEditDialog(editorContent(), w.page, {});
+    auto overlay = showOverlayProgressDialog(w.page);
+    QApplication::processEvents();
+    EXPECT_EQ(w.nav->depth(), 2);
+    // The editor below the overlay closes first; the overlay stays.
+    editor.close();
+    EXPECT_TRUE(overlay.isOpen());
+    EXPECT_EQ(w.nav->depth(), 1);
+    overlay.close();
+    overlay.close();
+    EXPECT_EQ(w.nav->depth(), 1);
+    EXPECT_EQ(w.nav->top(), w.page);
+}
+
+} // namespace
+} // namespace olp
