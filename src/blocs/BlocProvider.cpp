@@ -1,5 +1,7 @@
 #include "blocs/BlocProvider.h"
 
+#include "blocs/InterimPickerFeeds.h"
+
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -102,6 +104,9 @@ void BlocProvider::build()
     pins_ = std::make_shared<PinsBloc>(std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("pinsBloc");
 
+    // The pickers' feeds, once every bloc exists.
+    pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance());
+
     connectPipes();
 
     // 37 countOperationUpload comes here, after all pipes.
@@ -148,6 +153,7 @@ void BlocProvider::connectPipes()
 void BlocProvider::destroyBlocs()
 {
     pipes_.clear();
+    pickerFeeds_ = PickerFeeds();
     // In reverse order of creation.
     pins_.reset();
     help_.reset();

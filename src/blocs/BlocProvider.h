@@ -8,6 +8,7 @@
 
 #include "blocs/HelpBloc.h"
 #include "blocs/LoginBloc.h"
+#include "blocs/PickerFeeds.h"
 #include "blocs/PinsBloc.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subscription.h"
@@ -38,6 +39,9 @@ public:
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
+    // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
+    // for by an interim feed on the backend client's caches, or left unconnected.
+    const PickerFeeds& pickerFeeds() const { return pickerFeeds_; }
 
     // Ends the session: the sign-in service drops the session user and its token, the
     // backend client stops its timer, drops answers still on their way and empties its
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
+    PickerFeeds pickerFeeds_;
     rx::SubscriptionBag pipes_;
     QStringList creationOrder_;
     int generation_ = 0;

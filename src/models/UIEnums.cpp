@@ -72,12 +72,33 @@ QString valueName(UserRoles v)
     return {};
 }
 
+QString valueName(LevelType v)
+{
+    switch (v) {
+    case LevelType::above: return QStringLiteral("above");
+    case LevelType::below: return QStringLiteral("below");
+    case LevelType::all: return QStringLiteral("all");
+    }
+    return {};
+}
+
+QString levelLabel(LevelType v)
+{
+    switch (v) {
+    case LevelType::above: return QStringLiteral("Above");
+    case LevelType::below: return QStringLiteral("Below");
+    case LevelType::all: break;
+    }
+    return QString();
+}
+
 QString toString(PosType v) { return QStringLiteral("PosType.") + valueName(v); }
 QString toString(LocationType v) { return QStringLiteral("LocationType.") + valueName(v); }
 QString toString(UIVisitType v) { return QStringLiteral("UIVisitType.") + valueName(v); }
 QString toString(UITypeOfWork v) { return QStringLiteral("UITypeOfWork.") + valueName(v); }
 QString toString(MediaType v) { return QStringLiteral("MediaType.") + valueName(v); }
 QString toString(UserRoles v) { return QStringLiteral("UserRoles.") + valueName(v); }
+QString toString(LevelType v) { return QStringLiteral("LevelType.") + valueName(v); }
 
 const std::vector<PosType>& allPosTypes()
 {

@@ -32,12 +32,16 @@ enum class MediaType { photo, video };
 // The roles a user can hold; the wire text of each is its name ("ai_operator").
 enum class UserRoles { superadmin, driver, service, warehouse, admin, autodrive, manager, messages, ai_operator, sales, truck };
 
+// The stock level a point of sale's product view is narrowed to; all is no narrowing.
+enum class LevelType { above, below, all };
+
 QString toString(PosType v);
 QString toString(LocationType v);
 QString toString(UIVisitType v);
 QString toString(UITypeOfWork v);
 QString toString(MediaType v);
 QString toString(UserRoles v);
+QString toString(LevelType v);
 
 // The part after "." of toString: the value's own name ("nonRevenue", "ai_operator").
 QString valueName(PosType v);
@@ -46,6 +50,10 @@ QString valueName(UIVisitType v);
 QString valueName(UITypeOfWork v);
 QString valueName(MediaType v);
 QString valueName(UserRoles v);
+QString valueName(LevelType v);
+
+// The label of a level: "Above", "Below", and "" for all.
+QString levelLabel(LevelType v);
 
 // Every value in declaration order.
 const std::vector<PosType>& allPosTypes();

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "models/UIProduct.h"
 
 #include "ui/theme/ZizidTheme.h"
 
@@ -136,6 +139,50 @@ rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget*
     alert->setMessage(message, 16);
     alert->addAction(QStringLiteral("Cancel"), std::move(onCancel), ZizidTheme::brand(), 18);
     alert->addAction(continueLabel, std::move(onContinue), QColor(ZizidTheme::kIosBlue), 18);
+    return alert->present();
+}
+
+rx::Future<rx::Unit> showKindErrorDialog(QWidget* context, const QString& text, bool oneButton,
+                                         const std::optional<std::vector<std::shared_ptr<UIProduct>>>& productsWithError,
+                                         std::function<void()> onTap)
+{
+    auto* alert = new CupertinoAlert(context);
+    alert->setMessage(text, 16);
+    if (productsWithError) {
+        auto* heading = new QLabel(QStringLiteral("Product with exception"));
+        heading->setObjectName(QStringLiteral("kindErrorHeading"));
+        heading->setAlignment(Qt::AlignCenter);
+        ZizidTheme::appText(16, Qt::black, 600).applyTo(heading);
+        alert->addContent(heading);
+
+        auto* list = new QWidget;
+        auto* rows = new QVBoxLayout(list);
+        rows->setContentsMargins(0, 4, 0, 4);
+        rows->setSpacing(8);
+        for (const auto& product : *productsWithError) {
+            if (!product)
+                continue;
+            auto* entry = new QLabel(QStringLiteral("Product code: ") + product->code + QStringLiteral("\nProduct Titel: ") +
+                                     product->title);
+            entry->setWordWrap(true);
+            ZizidTheme::appText(14, Qt::black, 400).applyTo(entry);
+            rows->addWidget(entry);
+        }
+        rows->addStretch(1);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("kindErrorProducts"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(list);
+        scroll->setFixedHeight(productsWithError->size() <= 3 ? 220 : 400);
+        alert->addContent(scroll);
+    }
+    if (oneButton) {
+        alert->addAction(QStringLiteral("OK"), std::move(onTap), QColor(ZizidTheme::kIosBlue), 18);
+    } else {
+        alert->addAction(QStringLiteral("Cancel"), {}, ZizidTheme::brand(), 18);
+        alert->addAction(QStringLiteral("Complete"), std::move(onTap), QColor(ZizidTheme::kIosBlue), 18);
+    }
     return alert->present();
 }
 

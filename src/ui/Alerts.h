@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <QColor>
 #include <QDialog>
@@ -13,6 +16,8 @@ class QVBoxLayout;
 class QHBoxLayout;
 
 namespace olp {
+
+class UIProduct;
 
 // A compact alert: optional title, content, and a row of text actions divided by hairlines.
 // It is window-modal, does not block the caller, and deletes itself when closed.
@@ -45,5 +50,12 @@ rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context);
 rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget* context,
                                                std::function<void()> onCancel, std::function<void()> onContinue,
                                                const QString& continueLabel);
+
+// The alert of prekit-zone edits: the text centred; with products, the heading "Product with
+// exception" and a scrolling list of them (code and title). "Cancel" and "Complete", or "OK"
+// alone with oneButton; "Complete" and "OK" run onTap (when given) as they close the alert.
+rx::Future<rx::Unit> showKindErrorDialog(QWidget* context, const QString& text, bool oneButton = false,
+                                         const std::optional<std::vector<std::shared_ptr<UIProduct>>>& productsWithError = std::nullopt,
+                                         std::function<void()> onTap = {});
 
 } // namespace olp

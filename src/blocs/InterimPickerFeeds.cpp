@@ -1,0 +1,563 @@
+#include "blocs/InterimPickerFeeds.h"
+
+#include <algorithm>
+
+#include <QHash>
+#include <QSet>
+
+#include "clients/RidozudoCore.h"
+#include "core/rx/Subject.h"
+#include "models/UICustomer.h"
+#include "models/UIEquipment.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+#include "models/UIRoute.h"
+#include "models/UITax.h"
+#include "models/UITruck.h"
+#include "models/UIUser.h"
+#include "models/UIVendor.h"
+
+namespace olp::interim {
+
+namespace {
+
+// A cache's map, an empty one while it holds none.
+template <class M>
+const IdMap<M>& interimMapOf(const SharedIdMap<M>& map)
+{
+    static const IdMap<M> none;
+    return map ? *map : none;
+}
+
+// The stream of a subject that keeps the subject alive for as long as someone holds the
+// stream (a subject's own stream holds it only weakly).
+template <class T>
+rx::Stream<T> interimHolding(const rx::BehaviorSubject<T>& subject)
+{
+    return rx::Stream<T>([subject](const rx::detail::Sink<T>& sink) { subject.subscribe(sink); });
+}
+
+rx::BehaviorSubject<QString> interimSearchTerm()
+{
+    return rx::BehaviorSubject<QString>::seeded(QString());
+}
+
+std::function<void(const QString&)> interimTermSetter(const rx::BehaviorSubject<QString>& term)
+{
+    return [term](const QString& text) { term.add(text); };
+}
+
+UIRouteList interimRoutesOf(const SharedIdMap<routes::Route>& routes)
+{
+    UIRouteList out;
+    const auto& map = interimMapOf(routes);
+    out.reserve(map.size());
+    for (const auto& [id, route] : map)
+        out.push_back(std::make_shared<UIRoute>(UIRoute::fromGrpc(*route)));
+    return out;
+}
+
+rx::Stream<UIPosList> interimPosesStream(const RidozudoCore& client)
+{
+    return rx::combineLatest(client.routes, client.locationsBySkuLocationId, client.customers,
+                             [](const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,
+                                const SharedIdMap<customers::Customer>& customers) {
+                                 return assemblePoses(interimMapOf(routes), interimMapOf(locations), interimMapOf(customers));
+                             });
+}
+
+UIProductList interimCatalogueOf(const IdMap<products::Product>& products,
+                                 const IdMap<products::ProductFamily>& families,
+                                 const IdMap<products::ProductImage>& images, const IdMap<vendors::Vendor>& vendors)
+{
+    VendorsById vendorsById;
+    for (const auto& [id, vendor] : vendors)
+        vendorsById.insert(id, *vendor);
+    UIProductList out;
+    out.reserve(products.size());
+    for (const auto& [id, product] : products) {
+        std::optional<products::ProductFamily> family;
+        if (const auto* f = families.find(product->product_family_id()))
+            family = **f;
+        std::optional<products::ProductImage> image;
+        if (const auto* i = images.find(product->product_image_id()))
+            image = **i;
+        out.push_back(std::make_shared<UIProduct>(UIProduct::fromGrpc(*product, family, image, nullptr, &vendorsById)));
+    }
+    sortCatalogue(out);
+    return out;
+}
+
+// The products the tax rules name, and every family, as the tax models take them.
+TaxProductsById interimTaxProducts(const IdMap<taxes::TaxArea>& areas, const std::vector<Shared<taxes::Tax>>& unassigned,
+                                   const IdMap<products::Product>& products)
+{
+    QSet<int> named;
+    auto collect = [&named](const taxes::Tax& tax) {
+        for (const auto& item : tax.items())
+            if (item.product_id() != 0)
+                named.insert(item.product_id());
+    };
+    for (const auto& [id, area] : areas)
+        for (const auto& tax : area->taxes())
+            collect(tax);
+    for (const auto& tax : unassigned)
+        collect(*tax);
+    TaxProductsById out;
+    for (int id : named)
+        if (const auto* p = products.find(id))
+            out.insert(id, std::make_shared<UIProduct>(UIProduct::fromGrpc(**p)));
+    return out;
+}
+
+TaxProductFamiliesById interimTaxFamilies(const IdMap<products::ProductFamily>& families)
+{
+    TaxProductFamiliesById out;
+    for (const auto& [id, family] : families)
+        out.insert(id, *family);
+    return out;
+}
+
+EquipmentLocationsById interimLocationValues(const IdMap<locations::Location>& locations)
+{
+    EquipmentLocationsById out;
+    for (const auto& [id, location] : locations)
+        out.insert(id, *location);
+    return out;
+}
+
+} // namespace
+
+// ---- rules -------------------------------------------------------------------------------
+
+UIPosList assemblePoses(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
+                        const IdMap<customers::Customer>& customers)
+{
+    QHash<int, const customers::Location*> customerLocations;
+    for (const auto& [id, customer] : customers)
+        for (const auto& location : customer->locations())
+            customerLocations.insert(location.id(), &location);
+    QHash<int, const locations::Location*> warehouses;
+    for (const auto& [id, location] : locations)
+        if (location->has_warehouse())
+            warehouses.insert(location->warehouse().id(), location.get());
+
+    UIPosList out;
+    for (const auto& [id, location] : locations) {
+        if (!location->has_point_of_sale())
+            continue;
+        const auto& pos = location->point_of_sale();
+        const customers::Location* customerLocation = customerLocations.value(pos.location_id(), nullptr);
+        const Shared<customers::Customer>* customer = customers.find(location->position().customer_id());
+        const Shared<routes::Route>* scheduleRoute = routes.find(pos.schedule_route_id());
+        const QString routeTitle = scheduleRoute ? qs((*scheduleRoute)->code()) : QStringLiteral("Unknown Route");
+        const locations::Location* warehouse =
+            pos.has_warehouse_id() ? warehouses.value(pos.warehouse_id().value(), nullptr) : nullptr;
+        std::shared_ptr<UICustomer> payTo;
+        if (pos.has_pay_to_customer_id())
+            if (const auto* c = customers.find(pos.pay_to_customer_id().value()))
+                payTo = std::make_shared<UICustomer>(UICustomer::fromGrpc(**c, {}));
+        const routes::Route* defaultRoute = nullptr;
+        if (pos.has_route_id())
+            if (const auto* r = routes.find(pos.route_id().value()))
+                defaultRoute = r->get();
+        out.push_back(std::make_shared<UIPos>(UIPos::fromGrpc(*location, customerLocation, customer ? customer->get() : nullptr,
+                                                              nullptr, nullptr, routeTitle, location->lat(), location->lon(),
+                                                              warehouse, std::move(payTo), defaultRoute)));
+    }
+    return out;
+}
+
+UICustomerList assembleCustomers(const IdMap<customers::Customer>& customers, const UIPosList& poses)
+{
+    QHash<int, UIPosList> posesByLocation;
+    UIPosList withoutLocation;
+    for (const auto& pos : poses) {
+        if (pos->customerLocation)
+            posesByLocation[pos->customerLocation->id()].push_back(pos);
+        else
+            withoutLocation.push_back(pos);
+    }
+    UICustomerList out;
+    for (const auto& [id, customer] : customers) {
+        std::vector<std::shared_ptr<LocationGroup>> groups;
+        for (const auto& location : customer->locations())
+            groups.push_back(std::make_shared<LocationGroup>(location, posesByLocation.value(location.id())));
+        auto model = std::make_shared<UICustomer>(UICustomer::fromGrpc(*customer, std::move(groups)));
+        if (model->active)
+            out.push_back(std::move(model));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a->locationGroups.size() > b->locationGroups.size();
+    });
+    auto none = std::make_shared<UICustomer>();
+    none->title = QStringLiteral("No Customer");
+    none->code = QStringLiteral("No Customer");
+    none->active = true;
+    customers::Location noLocation;
+    noLocation.set_title("No Location");
+    noLocation.set_code("No Location");
+    none->locationGroups.push_back(std::make_shared<LocationGroup>(noLocation, withoutLocation));
+    out.push_back(std::move(none));
+    return out;
+}
+
+UILocationList customerLocationsOf(const IdMap<customers::Customer>& customers)
+{
+    OrderedMap<int, std::shared_ptr<UILocation>> byId;
+    for (const auto& [id, customer] : customers)
+        for (const auto& location : customer->locations())
+            byId.insert(location.id(), std::make_shared<UILocation>(UILocation::fromGrpc(location, *customer)));
+    return byId.values();
+}
+
+void sortCatalogue(UIProductList& products)
+{
+    std::stable_sort(products.begin(), products.end(), [](const auto& a, const auto& b) {
+        const bool aImage = a->image.has_value();
+        const bool bImage = b->image.has_value();
+        if (aImage != bImage)
+            return aImage;
+        return a->title < b->title;
+    });
+}
+
+UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
+{
+    if (term.isEmpty() && chosenVendors.empty())
+        return catalogue;
+    UIProductList out;
+    for (const auto& p : catalogue)
+        if (p->title.contains(term, Qt::CaseInsensitive) || p->code.contains(term, Qt::CaseInsensitive))
+            out.push_back(p);
+    const bool anyAll = std::any_of(chosenVendors.begin(), chosenVendors.end(), [](const auto& v) {
+        return v->title.value_or(QString()) == QStringLiteral("all");
+    });
+    if (chosenVendors.empty() || anyAll)
+        return out;
+    QSet<QString> titles;
+    for (const auto& v : chosenVendors)
+        titles.insert(v->title.value_or(QString()));
+    UIProductList kept;
+    for (const auto& p : out)
+        if (std::any_of(p->vendors.begin(), p->vendors.end(),
+                        [&titles](const UIVendor& v) { return titles.contains(v.title.value_or(QString())); }))
+            kept.push_back(p);
+    return kept;
+}
+
+UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor)
+{
+    if (!vendor)
+        return {};
+    UIVendorList out;
+    bool removed = false;
+    for (const auto& v : chosen) {
+        if (v->id == vendor->id) {
+            removed = true;
+            continue;
+        }
+        out.push_back(v);
+    }
+    if (!removed)
+        out.push_back(vendor);
+    return out;
+}
+
+UIProductFamilyList pickerFamilies(const UIProductFamilyList& families, const QString& term)
+{
+    UIProductFamilyList out;
+    for (const auto& f : families) {
+        if (!f->active)
+            continue;
+        if (term.isEmpty() || f->code.contains(term, Qt::CaseInsensitive) || f->name.contains(term, Qt::CaseInsensitive))
+            out.push_back(f);
+    }
+    return out;
+}
+
+QStringList productKinds(const IdMap<products::Product>& products)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const auto& [id, product] : products) {
+        if (!product->active())
+            continue;
+        const QString kind = qs(product->kind());
+        if (kind.isEmpty() || seen.contains(kind))
+            continue;
+        seen.insert(kind);
+        out << kind;
+    }
+    return out;
+}
+
+QStringList pickerKinds(const QStringList& kinds, const QString& term)
+{
+    if (term.isEmpty())
+        return kinds;
+    QStringList out;
+    for (const auto& k : kinds)
+        if (k.contains(term, Qt::CaseInsensitive))
+            out << k;
+    return out;
+}
+
+UIVendorList filterVendors(const UIVendorList& vendors, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return vendors;
+    const QString query = text.toLower();
+    UIVendorList out;
+    for (const auto& v : vendors)
+        if (v->title.value_or(QString()).toLower().contains(query))
+            out.push_back(v);
+    return out;
+}
+
+LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations, const QString& text)
+{
+    const QString query = text.toLower();
+    LocationMessageList out;
+    for (const auto& [id, location] : locations) {
+        if (qs(location->kind()).toLower() != QStringLiteral("warehouse"))
+            continue;
+        if (!query.isEmpty() && !qs(location->warehouse().description()).toLower().contains(query) &&
+            !qs(location->warehouse().code()).toLower().contains(query))
+            continue;
+        out.push_back(location);
+    }
+    return out;
+}
+
+UITaxList pickerTaxes(const UITaxList& unassigned, const UITaxAreaList& areas, const QString& text)
+{
+    UITaxList all;
+    QSet<int> seen;
+    auto add = [&](const std::shared_ptr<UITax>& tax) {
+        if (seen.contains(tax->id))
+            return;
+        seen.insert(tax->id);
+        all.push_back(tax);
+    };
+    for (const auto& tax : unassigned)
+        add(tax);
+    for (const auto& area : areas)
+        for (const auto& tax : area->taxes)
+            add(tax);
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->code < b->code; });
+    UITaxList out;
+    for (const auto& tax : all)
+        if (tax->description.contains(text, Qt::CaseInsensitive) || tax->code.contains(text, Qt::CaseInsensitive))
+            out.push_back(tax);
+    return out;
+}
+
+UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const IdMap<routes::Route>& routes,
+                           const IdMap<users::User>& users)
+{
+    UITruckList out;
+    for (const auto& [id, location] : locations) {
+        if (!location->has_truck())
+            continue;
+        const auto& truck = location->truck();
+        QString routeName;
+        QString driverName = QStringLiteral("No Driver");
+        if (const auto* route = routes.find(truck.route_id())) {
+            routeName = qs((*route)->code());
+            for (const auto& [userId, user] : users) {
+                if (user->has_route_id() && user->route_id() == truck.route_id()) {
+                    driverName = qs(user->name());
+                    break;
+                }
+            }
+        }
+        out.push_back(std::make_shared<UITruck>(UITruck::fromGrpc(truck, routeName, driverName, location->sku_location_id())));
+    }
+    return out;
+}
+
+// ---- feeds -------------------------------------------------------------------------------
+
+RoutesPickerFeed routesFeed(const RidozudoCore& client)
+{
+    RoutesPickerFeed feed;
+    feed.routes = client.routes.map(&interimRoutesOf);
+    return feed;
+}
+
+PosesPickerFeed posesFeed(const RidozudoCore& client)
+{
+    PosesPickerFeed feed;
+    feed.uiPoses = interimPosesStream(client);
+    return feed;
+}
+
+ProductsPickerFeed productsFeed(const RidozudoCore& client)
+{
+    ProductsPickerFeed feed;
+    const auto productsTerm = interimSearchTerm();
+    const rx::BehaviorSubject<UIVendorList> chosen;
+    const auto familiesTerm = interimSearchTerm();
+    const auto kindsTerm = interimSearchTerm();
+
+    auto catalogue = rx::combineLatest(client.products, client.productFamilies, client.productImages, client.vendors,
+                                       [](const SharedIdMap<products::Product>& p, const SharedIdMap<products::ProductFamily>& f,
+                                          const SharedIdMap<products::ProductImage>& i, const SharedIdMap<vendors::Vendor>& v) {
+                                           return interimCatalogueOf(interimMapOf(p), interimMapOf(f), interimMapOf(i), interimMapOf(v));
+                                       });
+    feed.pickerUiProducts = rx::combineLatest(catalogue, interimHolding(productsTerm), interimHolding(chosen), &pickerProducts);
+    feed.changeProductsSearchTerm = interimTermSetter(productsTerm);
+    feed.chosenVendors = interimHolding(chosen);
+    feed.changeProductVendorSelect = [chosen](const std::shared_ptr<UIVendor>& vendor) {
+        chosen.add(toggledVendors(chosen.valueOr({}), vendor));
+    };
+
+    auto families = client.productFamilies.map([](const SharedIdMap<products::ProductFamily>& map) {
+        UIProductFamilyList out;
+        for (const auto& [id, family] : interimMapOf(map))
+            out.push_back(std::make_shared<UIProductFamily>(UIProductFamily::from(*family)));
+        return out;
+    });
+    feed.pickerProductFamilies = rx::combineLatest(families, interimHolding(familiesTerm), &pickerFamilies);
+    feed.changeProductFamiliesSearchTerm = interimTermSetter(familiesTerm);
+
+    auto kinds = client.products.map([](const SharedIdMap<products::Product>& map) { return productKinds(interimMapOf(map)); });
+    feed.pickerProductKinds = rx::combineLatest(kinds, interimHolding(kindsTerm), &pickerKinds);
+    feed.changeProductKindsSearchTerm = interimTermSetter(kindsTerm);
+    return feed;
+}
+
+VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
+{
+    VendorsPickerFeed feed;
+    const auto vendorsTerm = interimSearchTerm();
+    const auto warehousesTerm = interimSearchTerm();
+    auto vendorList = client.vendors.map([](const SharedIdMap<vendors::Vendor>& map) {
+        UIVendorList out;
+        for (const auto& [id, vendor] : interimMapOf(map))
+            out.push_back(std::make_shared<UIVendor>(UIVendor::fromGrpc(*vendor)));
+        return out;
+    });
+    feed.filteredVendors = rx::combineLatest(interimHolding(vendorsTerm), vendorList,
+                                             [](const QString& text, const UIVendorList& vendors) { return filterVendors(vendors, text); });
+    feed.changeVendorsSearchTerm = interimTermSetter(vendorsTerm);
+    feed.filteredWarehouses = rx::combineLatest(client.locationsBySkuLocationId, interimHolding(warehousesTerm),
+                                                [](const SharedIdMap<locations::Location>& map, const QString& text) {
+                                                    return filterWarehouses(interimMapOf(map), text);
+                                                });
+    feed.changeWarehousesSearchTerm = interimTermSetter(warehousesTerm);
+    return feed;
+}
+
+CustomersPickerFeed customersFeed(const RidozudoCore& client)
+{
+    CustomersPickerFeed feed;
+    feed.customers = rx::combineLatest(client.customers, interimPosesStream(client),
+                                       [](const SharedIdMap<customers::Customer>& map, const UIPosList& poses) {
+                                           return assembleCustomers(interimMapOf(map), poses);
+                                       });
+    feed.customerLocations = client.customers.map(
+        [](const SharedIdMap<customers::Customer>& map) { return customerLocationsOf(interimMapOf(map)); });
+    return feed;
+}
+
+TaxesPickerFeed taxesFeed(const RidozudoCore& client)
+{
+    TaxesPickerFeed feed;
+    const auto term = interimSearchTerm();
+    struct TaxModels {
+        UITaxList unassigned;
+        UITaxAreaList areas;
+    };
+    auto models = rx::combineLatest(
+        client.taxAreas, client.unassignedTaxesCache, client.products, client.productFamilies,
+        [](const SharedIdMap<taxes::TaxArea>& areaMap, const SharedList<taxes::Tax>& unassignedList,
+           const SharedIdMap<products::Product>& products, const SharedIdMap<products::ProductFamily>& familyMap) {
+            static const std::vector<Shared<taxes::Tax>> noTaxes;
+            const auto& areas = interimMapOf(areaMap);
+            const auto& unassigned = unassignedList ? *unassignedList : noTaxes;
+            const auto productsById = interimTaxProducts(areas, unassigned, interimMapOf(products));
+            const auto families = interimTaxFamilies(interimMapOf(familyMap));
+            TaxModels out;
+            for (const auto& [id, area] : areas) {
+                auto model = std::make_shared<UITaxArea>(UITaxArea::fromGrpc(*area, productsById, families));
+                if (model->active)
+                    out.areas.push_back(std::move(model));
+            }
+            for (const auto& tax : unassigned)
+                out.unassigned.push_back(std::make_shared<UITax>(UITax::fromGrpc(*tax, productsById, families)));
+            return out;
+        });
+    feed.uiTaxAreas = models.map([](const TaxModels& m) { return m.areas; });
+    feed.uiTaxes = rx::combineLatest(models, interimHolding(term), [](const TaxModels& m, const QString& text) {
+        return pickerTaxes(m.unassigned, m.areas, text);
+    });
+    feed.changeTaxesSearchTerm = interimTermSetter(term);
+    return feed;
+}
+
+TrucksPickerFeed trucksFeed(const RidozudoCore& client)
+{
+    TrucksPickerFeed feed;
+    feed.allTrucks = rx::combineLatest(client.locationsBySkuLocationId, client.routes, client.users,
+                                       [](const SharedIdMap<locations::Location>& locations,
+                                          const SharedIdMap<routes::Route>& routes, const SharedIdMap<users::User>& users) {
+                                           return assembleTrucks(interimMapOf(locations), interimMapOf(routes), interimMapOf(users));
+                                       });
+    return feed;
+}
+
+EquipmentPickerFeed equipmentFeed(const RidozudoCore& client)
+{
+    EquipmentPickerFeed feed;
+    feed.locations = client.locationsBySkuLocationId.stream();
+    feed.equipmentAtWarehouses = rx::combineLatest(
+        client.equipment, client.locationsBySkuLocationId, client.locationsByPosId,
+        [](const SharedIdMap<equipment::Equipment>& equipment, const SharedIdMap<locations::Location>& bySku,
+           const SharedIdMap<locations::Location>& byPos) {
+            const auto locationsBySku = interimLocationValues(interimMapOf(bySku));
+            const auto locationsByPos = interimLocationValues(interimMapOf(byPos));
+            UIEquipmentList out;
+            for (const auto& [id, piece] : interimMapOf(equipment)) {
+                auto model = std::make_shared<UIEquipment>(UIEquipment::fromGrpc(*piece, locationsBySku, locationsByPos));
+                const QString kind = model->location ? qs(model->location->kind()).toLower() : QString();
+                if (kind == QStringLiteral("warehouse") || kind == QStringLiteral("truck"))
+                    out.push_back(std::move(model));
+            }
+            return out;
+        });
+    return feed;
+}
+
+UsersPickerFeed usersFeed(const RidozudoCore& client)
+{
+    UsersPickerFeed feed;
+    feed.users = rx::combineLatest(client.users, client.routes,
+                                   [](const SharedIdMap<users::User>& users, const SharedIdMap<routes::Route>& routes) {
+                                       const auto routeModels = interimRoutesOf(routes);
+                                       UIUserList out;
+                                       for (const auto& [id, user] : interimMapOf(users))
+                                           out.push_back(std::make_shared<UIUser>(UIUser::fromGrpc(*user, routeModels)));
+                                       return out;
+                                   });
+    return feed;
+}
+
+PickerFeeds pickerFeeds(const RidozudoCore& client)
+{
+    PickerFeeds feeds;
+    feeds.products = productsFeed(client);
+    feeds.customers = customersFeed(client);
+    feeds.taxes = taxesFeed(client);
+    feeds.routes = routesFeed(client);
+    feeds.poses = posesFeed(client);
+    feeds.trucks = trucksFeed(client);
+    feeds.vendors = vendorsFeed(client);
+    feeds.equipment = equipmentFeed(client);
+    feeds.users = usersFeed(client);
+    return feeds;
+}
+
+} // namespace olp::interim

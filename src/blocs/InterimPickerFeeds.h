@@ -1,0 +1,108 @@
+#pragma once
+
+// Picker feeds filled straight from the backend client's caches, through the same view
+// models, for the blocs that do not exist yet. Each bloc, once built, fills its feed itself
+// and its interim function goes. The registry makes them (BlocProvider::pickerFeeds());
+// tests call them on a client whose caches they filled.
+//
+// The feeds of the calendar sequence, the money room, the location information, the price
+// entities, the invoices, the purchase orders, the prekit-zone editing and the truck
+// creation are left unconnected here: only their own blocs can fill them.
+
+#include "blocs/PickerFeeds.h"
+
+namespace customers {
+class Customer;
+}
+namespace products {
+class Product;
+}
+namespace routes {
+class Route;
+}
+namespace users {
+class User;
+}
+
+namespace olp {
+
+class RidozudoCore;
+
+namespace interim {
+
+// ---- the feeds ---------------------------------------------------------------------
+
+PickerFeeds pickerFeeds(const RidozudoCore& client);
+
+RoutesPickerFeed routesFeed(const RidozudoCore& client);
+PosesPickerFeed posesFeed(const RidozudoCore& client);
+ProductsPickerFeed productsFeed(const RidozudoCore& client);
+VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
+CustomersPickerFeed customersFeed(const RidozudoCore& client);
+TaxesPickerFeed taxesFeed(const RidozudoCore& client);
+TrucksPickerFeed trucksFeed(const RidozudoCore& client);
+EquipmentPickerFeed equipmentFeed(const RidozudoCore& client);
+UsersPickerFeed usersFeed(const RidozudoCore& client);
+
+// ---- the rules they follow -----------------------------------------------------------
+
+// One point of sale per location that holds one, in the locations' order, with its
+// customer location (by the point of sale's locationId; the later of two equal ids wins),
+// that location's customer (by the position's customerId), the code of its schedule route
+// ("Unknown Route" without one), the location's coordinates, its warehouse (by the
+// warehouse's own id), its pay-to customer and its default route. Tax areas and rule sets
+// are left out.
+UIPosList assemblePoses(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
+                        const IdMap<customers::Customer>& customers);
+
+// The active customers, each with one group per location (in the message's order) holding
+// the points of sale placed there, most groups first; then "No Customer" with one group
+// "No Location" holding the points of sale without a customer location.
+UICustomerList assembleCustomers(const IdMap<customers::Customer>& customers, const UIPosList& poses);
+
+// Every location of every customer, in the customers' order; a later location of an id
+// already listed takes the earlier one's place.
+UILocationList customerLocationsOf(const IdMap<customers::Customer>& customers);
+
+// The catalogue order: products with an image first, each group by title (character
+// codes), stable.
+void sortCatalogue(UIProductList& products);
+
+// The catalogue narrowed for the pickers: unchanged for an empty term and no chosen vendor;
+// otherwise the products whose title or code contains the term ignoring case, and, when
+// vendors are chosen and none is titled "all", those with a vendor titled as a chosen one.
+UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
+
+// The chosen vendors after a vendor chip: none clears them; a vendor already chosen (by
+// id) is removed, another appended.
+UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor);
+
+// The active families, in their order, whose code or name contains the term ignoring case.
+UIProductFamilyList pickerFamilies(const UIProductFamilyList& families, const QString& term);
+
+// The prekit zones: the kind of every active product, each once in first-seen order,
+// without the empty text.
+QStringList productKinds(const IdMap<products::Product>& products);
+// The zones containing the term ignoring case (a copy of all for an empty term).
+QStringList pickerKinds(const QStringList& kinds, const QString& term);
+
+// The vendors whose title, lower-cased, contains the lower-cased text, when the text is
+// not blank; otherwise all of them.
+UIVendorList filterVendors(const UIVendorList& vendors, const QString& text);
+
+// The warehouse locations (kind "warehouse" in any case), in the map's order, whose
+// warehouse description or code contains the text ignoring case (all for an empty text).
+LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations, const QString& text);
+
+// Every tax once by id (the unassigned ones first, then each area's in order), stably
+// sorted by code (case counting), keeping those whose description or code contains the
+// text ignoring case.
+UITaxList pickerTaxes(const UITaxList& unassigned, const UITaxAreaList& areas, const QString& text);
+
+// One truck per location that holds one, in the map's order, with its route's code and
+// its driver: the first user on that route, else "No Driver" (also without a route).
+UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const IdMap<routes::Route>& routes,
+                           const IdMap<users::User>& users);
+
+} // namespace interim
+} // namespace olp

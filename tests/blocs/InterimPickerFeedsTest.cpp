@@ -1,0 +1,475 @@
+// The interim picker feeds on small caches of the backend client.
+#include <gtest/gtest.h>
+
+#include "blocs/InterimPickerFeeds.h"
+#include "blocs/SessionFakes.h"
+#include "clients/Ridozudo.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+#include "models/UIRoute.h"
+#include "models/UITax.h"
+#include "models/UITruck.h"
+#include "models/UIUser.h"
+#include "models/UIVendor.h"
+#include "support/TestPlatform.h"
+
+using namespace olp;
+
+namespace {
+
+template <class M>
+std::shared_ptr<IdMap<M>> imIdMap(std::vector<M> records)
+{
+    auto map = std::make_shared<IdMap<M>>();
+    for (auto& r : records) {
+        const int id = r.id();
+        map->insert(id, std::make_shared<M>(std::move(r)));
+    }
+    return map;
+}
+
+std::shared_ptr<IdMap<locations::Location>> imLocationMap(std::vector<locations::Location> records)
+{
+    auto map = std::make_shared<IdMap<locations::Location>>();
+    for (auto& r : records) {
+        const int id = r.sku_location_id();
+        map->insert(id, std::make_shared<locations::Location>(std::move(r)));
+    }
+    return map;
+}
+
+customers::Location imCustomerLocation(int id, const char* title)
+{
+    customers::Location l;
+    l.set_id(id);
+    l.set_title(title);
+    return l;
+}
+
+customers::Customer imCustomer(int id, const char* title, std::vector<customers::Location> places, bool active = true)
+{
+    customers::Customer c;
+    c.set_id(id);
+    c.set_title(title);
+    c.set_code(title);
+    c.set_active(active);
+    for (auto& l : places)
+        *c.add_locations() = l;
+    return c;
+}
+
+routes::Route imRoute(int id, const char* code)
+{
+    routes::Route r;
+    r.set_id(id);
+    r.set_code(code);
+    return r;
+}
+
+locations::Location imPosLocation(int skuLocationId, int posId, const char* code, int customerLocationId, int customerId,
+                                int scheduleRouteId, bool active = true)
+{
+    locations::Location l;
+    l.set_sku_location_id(skuLocationId);
+    l.set_kind("pos");
+    auto* p = l.mutable_point_of_sale();
+    p->set_id(posId);
+    p->set_code(code);
+    p->set_title(code);
+    p->set_location_id(customerLocationId);
+    p->set_schedule_route_id(scheduleRouteId);
+    p->set_active(active);
+    l.mutable_position()->set_customer_id(customerId);
+    return l;
+}
+
+locations::Location imWarehouseLocation(int skuLocationId, int warehouseId, const char* code, const char* description)
+{
+    locations::Location l;
+    l.set_sku_location_id(skuLocationId);
+    l.set_kind("Warehouse");
+    auto* w = l.mutable_warehouse();
+    w->set_id(warehouseId);
+    w->set_code(code);
+    w->set_description(description);
+    w->set_active(true);
+    return l;
+}
+
+locations::Location imTruckLocation(int skuLocationId, const char* code, int routeId)
+{
+    locations::Location l;
+    l.set_sku_location_id(skuLocationId);
+    l.set_kind("truck");
+    auto* t = l.mutable_truck();
+    t->set_id(skuLocationId);
+    t->set_code(code);
+    t->set_route_id(routeId);
+    t->set_active(true);
+    return l;
+}
+
+users::User imUser(int id, const char* name, std::optional<int> routeId)
+{
+    users::User u;
+    u.set_id(id);
+    u.set_name(name);
+    if (routeId)
+        u.set_route_id(*routeId);
+    return u;
+}
+
+products::Product imProduct(int id, const char* title, const char* code, bool active = true, int imageId = 0,
+                          const char* kind = "", std::vector<int> vendorIds = {})
+{
+    products::Product p;
+    p.set_id(id);
+    p.set_title(title);
+    p.set_code(code);
+    p.set_active(active);
+    p.set_product_image_id(imageId);
+    p.set_kind(kind);
+    for (int v : vendorIds)
+        p.add_vendor_ids(v);
+    return p;
+}
+
+std::shared_ptr<UIProduct> imUiProduct(const char* title, const char* code, std::vector<const char*> vendorTitles = {},
+                                     bool image = false)
+{
+    auto p = std::make_shared<UIProduct>(code, title);
+    for (const char* v : vendorTitles) {
+        UIVendor vendor;
+        vendor.title = QString::fromUtf8(v);
+        p->vendors.push_back(vendor);
+    }
+    if (image)
+        p->image = products::ProductImage();
+    return p;
+}
+
+std::shared_ptr<UIVendor> imUiVendor(int id, const char* title)
+{
+    auto v = std::make_shared<UIVendor>();
+    v->id = id;
+    v->title = QString::fromUtf8(title);
+    return v;
+}
+
+template <class List, class F>
+QStringList imTextsOf(const List& list, F text)
+{
+    QStringList out;
+    for (const auto& item : list)
+        out << text(*item);
+    return out;
+}
+
+// The latest value a stream gave while listened to (none when it gave nothing).
+template <class T>
+class ImLatest {
+public:
+    explicit ImLatest(const rx::Stream<T>& stream)
+        : sub_(stream.listen([this](const T& v) {
+              value = v;
+              ++count;
+          }))
+    {
+    }
+    std::optional<T> value;
+    int count = 0;
+
+private:
+    rx::Subscription sub_;
+};
+
+} // namespace
+
+TEST(InterimPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAndWarehouse)
+{
+    auto customerMap = imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby"), imCustomerLocation(11, "Dock")}),
+                                                 imCustomer(2, "Globex", {imCustomerLocation(10, "Lobby again")})});
+    auto routeMap = imIdMap<routes::Route>({imRoute(5, "R5")});
+    auto a = imPosLocation(100, 1, "A1", 10, 1, 5);
+    a.set_lat(41.5);
+    a.mutable_point_of_sale()->mutable_warehouse_id()->set_value(7);
+    a.mutable_point_of_sale()->mutable_pay_to_customer_id()->set_value(2);
+    a.mutable_point_of_sale()->mutable_route_id()->set_value(5);
+    auto b = imPosLocation(101, 2, "B2", 99, 3, 42, false);
+    auto locationMap = imLocationMap({a, imWarehouseLocation(200, 7, "W1", "Main"), b, imTruckLocation(300, "T1", 5)});
+
+    const auto poseList = interim::assemblePoses(*routeMap, *locationMap, *customerMap);
+
+    ASSERT_EQ(poseList.size(), 2u) << "warehouses and trucks are no points of sale; inactive ones are kept";
+    EXPECT_EQ(poseList[0]->code, QStringLiteral("A1"));
+    ASSERT_TRUE(poseList[0]->customerLocation.has_value());
+    EXPECT_EQ(poseList[0]->customerLocation->title(), "Lobby again") << "the later location of an id wins";
+    ASSERT_TRUE(poseList[0]->customer.has_value());
+    EXPECT_EQ(poseList[0]->customer->title(), "Acme");
+    EXPECT_EQ(poseList[0]->routeTitle, QStringLiteral("R5"));
+    EXPECT_DOUBLE_EQ(poseList[0]->lat, 41.5);
+    ASSERT_TRUE(poseList[0]->warehouse);
+    ASSERT_TRUE(poseList[0]->payToCustomer);
+    EXPECT_EQ(poseList[0]->payToCustomer->title, QStringLiteral("Globex"));
+    ASSERT_TRUE(poseList[0]->defaultRoute);
+    EXPECT_EQ(poseList[0]->defaultRoute->code, QStringLiteral("R5"));
+    EXPECT_EQ(poseList[1]->code, QStringLiteral("B2"));
+    EXPECT_FALSE(poseList[1]->customerLocation.has_value());
+    EXPECT_FALSE(poseList[1]->customer.has_value());
+    EXPECT_EQ(poseList[1]->routeTitle, QStringLiteral("Unknown Route"));
+    EXPECT_FALSE(poseList[1]->active);
+    EXPECT_FALSE(poseList[1]->warehouse);
+    EXPECT_FALSE(poseList[1]->payToCustomer);
+    EXPECT_FALSE(poseList[1]->defaultRoute);
+}
+
+TEST(InterimCustomers, MostLocationsFirstThenNoCustomerWithThePointsOfSaleWithoutLocation)
+{
+    auto customerMap = imIdMap<customers::Customer>({
+        imCustomer(1, "One", {imCustomerLocation(10, "a")}),
+        imCustomer(2, "Three", {imCustomerLocation(20, "a"), imCustomerLocation(21, "b"), imCustomerLocation(22, "c")}),
+        imCustomer(3, "Gone", {imCustomerLocation(30, "a"), imCustomerLocation(31, "b"), imCustomerLocation(32, "c"), imCustomerLocation(33, "d")},
+                 false),
+        imCustomer(4, "Two", {imCustomerLocation(40, "a"), imCustomerLocation(41, "b")}),
+    });
+    auto locationMap = imLocationMap({imPosLocation(100, 1, "P1", 21, 2, 0), imPosLocation(101, 2, "P2", 30, 3, 0),
+                                  imPosLocation(102, 3, "P3", 0, 0, 0), imPosLocation(103, 4, "P4", 21, 2, 0)});
+    const auto poses = interim::assemblePoses(IdMap<routes::Route>(), *locationMap, *customerMap);
+
+    const auto list = interim::assembleCustomers(*customerMap, poses);
+
+    EXPECT_EQ(imTextsOf(list, [](const UICustomer& c) { return c.title; }),
+              (QStringList{"Three", "Two", "One", "No Customer"}));
+    const auto& three = *list[0];
+    ASSERT_EQ(three.locationGroups.size(), 3u);
+    EXPECT_TRUE(three.locationGroups[0]->poses.empty()) << "a location without points of sale keeps its group";
+    ASSERT_EQ(three.locationGroups[1]->poses.size(), 2u);
+    EXPECT_EQ(three.locationGroups[1]->poses[0]->code, QStringLiteral("P1"));
+    EXPECT_EQ(three.locationGroups[1]->poses[1]->code, QStringLiteral("P4"));
+
+    const auto& none = *list.back();
+    EXPECT_EQ(none.id, 0);
+    EXPECT_EQ(none.code, QStringLiteral("No Customer"));
+    EXPECT_TRUE(none.active);
+    EXPECT_DOUBLE_EQ(none.balance, 0);
+    ASSERT_EQ(none.locationGroups.size(), 1u);
+    ASSERT_TRUE(none.locationGroups[0]->location.has_value());
+    EXPECT_EQ(none.locationGroups[0]->location->title(), "No Location");
+    ASSERT_EQ(none.locationGroups[0]->poses.size(), 1u) << "the inactive customer's point of sale is in no group";
+    EXPECT_EQ(none.locationGroups[0]->poses[0]->code, QStringLiteral("P3"));
+}
+
+TEST(InterimCustomers, LocationsOncePerIdTheLaterTakingTheEarliersPlace)
+{
+    auto customerMap = imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby"), imCustomerLocation(11, "Dock")}),
+                                                 imCustomer(2, "Globex", {imCustomerLocation(12, "Roof"), imCustomerLocation(10, "Hall")})});
+    const auto list = interim::customerLocationsOf(*customerMap);
+    EXPECT_EQ(imTextsOf(list, [](const UILocation& l) { return l.title; }), (QStringList{"Hall", "Dock", "Roof"}));
+    EXPECT_EQ(list[0]->customerId, 2);
+}
+
+TEST(InterimProducts, CatalogueHasImagesFirstEachGroupByCharacterCodes)
+{
+    UIProductList list{imUiProduct("beta", "1"), imUiProduct("Alpha", "2"), imUiProduct("Zulu", "3", {}, true),
+                       imUiProduct("Bravo", "4", {}, true), imUiProduct("alpha", "5")};
+    interim::sortCatalogue(list);
+    EXPECT_EQ(imTextsOf(list, [](const UIProduct& p) { return p.title; }), (QStringList{"Bravo", "Zulu", "Alpha", "alpha", "beta"}));
+}
+
+TEST(InterimProducts, PickerProductsByTermAndChosenVendors)
+{
+    const UIProductList catalogue{imUiProduct("Cola Can", "C1", {"Pepsi Co"}), imUiProduct("Chips", "X9", {"Frito"}),
+                                  imUiProduct("Water", "cola-w", {"Frito", "Pepsi Co"}), imUiProduct("Gum", "G1")};
+    struct Case {
+        const char* name;
+        QString term;
+        UIVendorList vendors;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing chosen passes the list on", "", {}, {"Cola Can", "Chips", "Water", "Gum"}},
+        {"title or code, any case", "COLA", {}, {"Cola Can", "Water"}},
+        {"a chosen vendor by title", "", {imUiVendor(1, "Frito")}, {"Chips", "Water"}},
+        {"term and vendor together", "cola", {imUiVendor(1, "Frito")}, {"Water"}},
+        {"a vendor titled all keeps every vendor", "", {imUiVendor(1, "Frito"), imUiVendor(0, "all")}, {"Cola Can", "Chips", "Water", "Gum"}},
+        {"no match", "zzz", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto out = interim::pickerProducts(catalogue, c.term, c.vendors);
+        EXPECT_EQ(imTextsOf(out, [](const UIProduct& p) { return p.title; }), c.expected) << c.name;
+    }
+}
+
+TEST(InterimProducts, VendorChoiceTogglesByIdAndNoneClears)
+{
+    auto frito = imUiVendor(1, "Frito");
+    auto pepsi = imUiVendor(2, "Pepsi");
+    auto list = interim::toggledVendors({}, frito);
+    list = interim::toggledVendors(list, pepsi);
+    EXPECT_EQ(imTextsOf(list, [](const UIVendor& v) { return *v.title; }), (QStringList{"Frito", "Pepsi"}));
+    list = interim::toggledVendors(list, imUiVendor(1, "Frito (another object)"));
+    EXPECT_EQ(imTextsOf(list, [](const UIVendor& v) { return *v.title; }), (QStringList{"Pepsi"}));
+    EXPECT_TRUE(interim::toggledVendors(list, nullptr).empty());
+}
+
+TEST(InterimProducts, FamiliesActiveByNameOrCodeAndZonesOncePerActiveProduct)
+{
+    auto family = [](const char* name, const char* code, bool active) {
+        auto f = std::make_shared<UIProductFamily>();
+        f->name = QString::fromUtf8(name);
+        f->code = QString::fromUtf8(code);
+        f->active = active;
+        return f;
+    };
+    const UIProductFamilyList families{family("Snacks", "SN", true), family("Drinks", "DR", true), family("Old", "SNX", false)};
+    EXPECT_EQ(imTextsOf(interim::pickerFamilies(families, ""), [](const UIProductFamily& f) { return f.name; }),
+              (QStringList{"Snacks", "Drinks"}));
+    EXPECT_EQ(imTextsOf(interim::pickerFamilies(families, "sn"), [](const UIProductFamily& f) { return f.name; }),
+              (QStringList{"Snacks"}));
+    EXPECT_EQ(imTextsOf(interim::pickerFamilies(families, "dri"), [](const UIProductFamily& f) { return f.name; }),
+              (QStringList{"Drinks"}));
+
+    auto productMap = imIdMap<products::Product>({imProduct(1, "a", "1", true, 0, "Cooler"), imProduct(2, "b", "2", true, 0, ""),
+                                              imProduct(3, "c", "3", false, 0, "Freezer"), imProduct(4, "d", "4", true, 0, "Shelf"),
+                                              imProduct(5, "e", "5", true, 0, "Cooler")});
+    const auto kinds = interim::productKinds(*productMap);
+    EXPECT_EQ(kinds, (QStringList{"Cooler", "Shelf"}));
+    EXPECT_EQ(interim::pickerKinds(kinds, "coo"), (QStringList{"Cooler"}));
+    EXPECT_EQ(interim::pickerKinds(kinds, ""), kinds);
+}
+
+TEST(InterimVendors, VendorsByLowerCasedTitleAndWarehousesByDescriptionOrCode)
+{
+    const UIVendorList vendors{imUiVendor(1, "Frito Lay"), imUiVendor(2, "Pepsi"), imUiVendor(3, "Lay's")};
+    EXPECT_EQ(interim::filterVendors(vendors, "  ").size(), 3u) << "a blank text keeps all";
+    EXPECT_EQ(imTextsOf(interim::filterVendors(vendors, "LAY"), [](const UIVendor& v) { return *v.title; }),
+              (QStringList{"Frito Lay", "Lay's"}));
+    EXPECT_TRUE(interim::filterVendors(vendors, "lay ").empty()) << "the text is not trimmed when it is used";
+
+    auto locationMap = imLocationMap({imWarehouseLocation(1, 1, "W1", "Main"), imPosLocation(2, 1, "P", 0, 0, 0),
+                                  imWarehouseLocation(3, 2, "W2", "North Depot"), imTruckLocation(4, "T", 0)});
+    auto codes = [](const LocationMessageList& l) {
+        QStringList out;
+        for (const auto& x : l)
+            out << qs(x->warehouse().code());
+        return out;
+    };
+    EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "")), (QStringList{"W1", "W2"}));
+    EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "depot")), (QStringList{"W2"}));
+    EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "w1")), (QStringList{"W1"}));
+}
+
+TEST(InterimTaxes, EveryTaxOnceUnassignedFirstSortedByCodeAndSearched)
+{
+    auto tax = [](int id, const char* code, const char* description) {
+        auto t = std::make_shared<UITax>();
+        t->id = id;
+        t->code = QString::fromUtf8(code);
+        t->description = QString::fromUtf8(description);
+        return t;
+    };
+    auto area = [](UITaxList taxes) {
+        auto a = std::make_shared<UITaxArea>();
+        a->taxes = std::move(taxes);
+        return a;
+    };
+    const UITaxList unassigned{tax(1, "b-city", "Unassigned")};
+    const UITaxAreaList areas{area({tax(2, "State", "Texas"), tax(1, "b-city", "Again")}), area({tax(3, "County", "Harris")})};
+    auto codes = [](const UITaxList& l) { return imTextsOf(l, [](const UITax& t) { return t.code + QLatin1Char('/') + t.description; }); };
+    EXPECT_EQ(codes(interim::pickerTaxes(unassigned, areas, "")), (QStringList{"County/Harris", "State/Texas", "b-city/Unassigned"}));
+    EXPECT_EQ(codes(interim::pickerTaxes(unassigned, areas, "TEX")), (QStringList{"State/Texas"}));
+    EXPECT_EQ(codes(interim::pickerTaxes(unassigned, areas, "coun")), (QStringList{"County/Harris"}));
+}
+
+TEST(InterimTrucks, RouteCodeAndFirstUserOnTheRouteElseNoDriver)
+{
+    auto locationMap = imLocationMap({imTruckLocation(1, "T1", 5), imPosLocation(2, 1, "P", 0, 0, 5), imTruckLocation(3, "T2", 6),
+                                  imTruckLocation(4, "T3", 9)});
+    auto routeMap = imIdMap<routes::Route>({imRoute(5, "North"), imRoute(6, "South")});
+    auto userMap = imIdMap<users::User>({imUser(1, "Ann", 9), imUser(2, "Bob", 5), imUser(3, "Cid", 5)});
+    const auto trucks = interim::assembleTrucks(*locationMap, *routeMap, *userMap);
+    EXPECT_EQ(imTextsOf(trucks, [](const UITruck& t) { return t.code + QLatin1Char('|') + t.routeName + QLatin1Char('|') + t.driverName; }),
+              (QStringList{"T1|North|Bob", "T2|South|No Driver", "T3||No Driver"}));
+    EXPECT_EQ(trucks[0]->skuLocationId, 1);
+}
+
+class InterimFeedsTest : public ::testing::Test {
+protected:
+    test::TestPlatformScope scope;
+    test::OfflineBackend offline;
+    Ridozudo& client = Ridozudo::instance();
+};
+
+TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
+{
+    const auto feeds = interim::pickerFeeds(client);
+    ImLatest<UIRouteList> routesSeen(feeds.routes.routes);
+    ImLatest<UIUserList> usersSeen(feeds.users.users);
+    ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
+    EXPECT_FALSE(routesSeen.value) << "nothing before the cache has a value";
+
+    client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5"), imRoute(2, "R2")}));
+    client.users.add(imIdMap<users::User>({imUser(1, "Ann", 2)}));
+    client.customers.add(imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby")})}));
+    client.locationsBySkuLocationId.add(imLocationMap({imPosLocation(100, 1, "P1", 10, 1, 5)}));
+
+    ASSERT_TRUE(routesSeen.value);
+    EXPECT_EQ(imTextsOf(*routesSeen.value, [](const UIRoute& r) { return r.code; }), (QStringList{"R5", "R2"}));
+    ASSERT_TRUE(usersSeen.value);
+    ASSERT_EQ(usersSeen.value->size(), 1u);
+    ASSERT_TRUE((*usersSeen.value)[0]->route);
+    EXPECT_EQ((*usersSeen.value)[0]->route->code, QStringLiteral("R2"));
+    ASSERT_TRUE(posesSeen.value);
+    ASSERT_EQ(posesSeen.value->size(), 1u);
+    EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5"));
+
+    client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5 new")}));
+    EXPECT_EQ(imTextsOf(*routesSeen.value, [](const UIRoute& r) { return r.code; }), (QStringList{"R5 new"}));
+    EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5 new"));
+}
+
+TEST_F(InterimFeedsTest, ProductsWaitForTheChosenVendorsAndFollowTheTerm)
+{
+    const auto feed = interim::productsFeed(client);
+    ImLatest<UIProductList> productsSeen(feed.pickerUiProducts);
+    client.products.add(imIdMap<products::Product>({imProduct(1, "Cola", "C1", true, 0, "", {7}), imProduct(2, "Chips", "X1", true, 9)}));
+    client.productFamilies.add(imIdMap<products::ProductFamily>({}));
+    products::ProductImage image;
+    image.set_id(9);
+    client.productImages.add(imIdMap<products::ProductImage>({image}));
+    vendors::Vendor vendor;
+    vendor.set_id(7);
+    vendor.set_title("Pepsi");
+    client.vendors.add(imIdMap<vendors::Vendor>({vendor}));
+    EXPECT_FALSE(productsSeen.value) << "the chosen vendors have no value yet";
+
+    feed.changeProductVendorSelect(nullptr);
+    ASSERT_TRUE(productsSeen.value);
+    EXPECT_EQ(imTextsOf(*productsSeen.value, [](const UIProduct& p) { return p.title; }), (QStringList{"Chips", "Cola"}));
+
+    feed.changeProductsSearchTerm(QStringLiteral("c1"));
+    EXPECT_EQ(imTextsOf(*productsSeen.value, [](const UIProduct& p) { return p.title; }), (QStringList{"Cola"}));
+    feed.changeProductsSearchTerm(QString());
+    feed.changeProductVendorSelect(imUiVendor(7, "Pepsi"));
+    EXPECT_EQ(imTextsOf(*productsSeen.value, [](const UIProduct& p) { return p.title; }), (QStringList{"Cola"}));
+}
+
+TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
+{
+    const auto feeds = interim::pickerFeeds(client);
+    ImLatest<UIDiruvurReportList> reports(feeds.moneyRoom.uiReportsForPicker);
+    ImLatest<UIScheduleItemStopList> stops(feeds.calendarSequence.combinedSequenceCurrentMonthScheduleStopsUI);
+    ImLatest<TagValuesByCategory> tags(feeds.locationInfo.allAvailableTags);
+    ImLatest<ProductPriceEntityList> entities(feeds.priceEntities.productPriceEntitiesByType(ProductPriceEntityType::pos));
+    ImLatest<std::optional<UIInvoiceList>> invoices(feeds.customers.customerBalanceInvoices);
+    ImLatest<UIPurchaseOrderList> orders(feeds.vendors.uiPurchaseOrders);
+    feeds.calendarSequence.updateSequence(0, 1);
+    feeds.locationInfo.changeTagSearchTerm(QStringLiteral("x"));
+    feeds.trucks.createTruck();
+    EXPECT_FALSE(feeds.trucks.validateTruck());
+    EXPECT_FALSE(feeds.trucks.editTruckPage) << "no truck editor: the picker offers no \"Add Truck\"";
+    EXPECT_FALSE(feeds.products.editingProduct());
+    EXPECT_EQ(reports.count + stops.count + tags.count + entities.count + invoices.count + orders.count, 0);
+}

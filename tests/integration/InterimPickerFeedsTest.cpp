@@ -1,0 +1,107 @@
+// The pickers' interim feeds after a sign-in with the demo account, through the real
+// channel to the stand-in backend.
+#include <QSet>
+
+#include "blocs/InterimPickerFeeds.h"
+#include "integration/support/ClientFixture.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIRoute.h"
+#include "models/UIUser.h"
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+template <class T>
+std::optional<T> firstValueOf(const rx::Stream<T>& stream)
+{
+    std::optional<T> value;
+    auto sub = stream.listen([&value](const T& v) {
+        if (!value)
+            value = v;
+    });
+    waitUntil([&value] { return value.has_value(); }, 10000);
+    return value;
+}
+
+} // namespace
+
+class InterimPickerFeedsTest : public ClientFixture {
+protected:
+    void SetUp() override
+    {
+        ClientFixture::SetUp();
+        signIn("admin");
+        bool loaded = false;
+        Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
+        ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
+    }
+};
+
+TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomersAndUsersArrive)
+{
+    auto& client = Ridozudo::instance();
+    const auto feeds = interim::pickerFeeds(client);
+
+    const auto routes = firstValueOf(feeds.routes.routes);
+    ASSERT_TRUE(routes);
+    ASSERT_FALSE(routes->empty());
+    EXPECT_EQ(routes->size(), client.routes.value()->size()) << "one route per cached route";
+
+    const auto poses = firstValueOf(feeds.poses.uiPoses);
+    ASSERT_TRUE(poses);
+    ASSERT_FALSE(poses->empty());
+    std::size_t posLocations = 0;
+    for (const auto& [id, location] : *client.locationsBySkuLocationId.value())
+        posLocations += location->has_point_of_sale() ? 1 : 0;
+    EXPECT_EQ(poses->size(), posLocations);
+    const bool anyRouted = std::any_of(poses->begin(), poses->end(), [](const auto& p) {
+        return p->routeTitle && *p->routeTitle != QStringLiteral("Unknown Route");
+    });
+    EXPECT_TRUE(anyRouted) << "points of sale name their schedule route";
+    const bool anyPlaced = std::any_of(poses->begin(), poses->end(), [](const auto& p) { return p->customerLocation.has_value(); });
+    EXPECT_TRUE(anyPlaced) << "points of sale carry their customer location";
+
+    feeds.products.changeProductVendorSelect(nullptr);
+    feeds.products.changeProductsSearchTerm(QString());
+    const auto products = firstValueOf(feeds.products.pickerUiProducts);
+    ASSERT_TRUE(products);
+    EXPECT_EQ(products->size(), client.products.value()->size());
+    const auto families = firstValueOf(feeds.products.pickerProductFamilies);
+    ASSERT_TRUE(families);
+    EXPECT_FALSE(families->empty());
+
+    const auto customers = firstValueOf(feeds.customers.customers);
+    ASSERT_TRUE(customers);
+    ASSERT_GE(customers->size(), 2u);
+    EXPECT_EQ(customers->back()->title, QStringLiteral("No Customer"));
+    std::size_t placedPoses = 0;
+    for (const auto& c : *customers)
+        for (const auto& g : c->locationGroups)
+            placedPoses += g->poses.size();
+    EXPECT_GT(placedPoses, 0u);
+    const auto locations = firstValueOf(feeds.customers.customerLocations);
+    ASSERT_TRUE(locations);
+    EXPECT_FALSE(locations->empty());
+
+    const auto users = firstValueOf(feeds.users.users);
+    ASSERT_TRUE(users);
+    EXPECT_EQ(users->size(), client.users.value()->size());
+    QSet<QString> names;
+    for (const auto& u : *users)
+        names.insert(u->name.value_or(QString()));
+    EXPECT_FALSE(names.isEmpty());
+
+    const auto trucks = firstValueOf(feeds.trucks.allTrucks);
+    ASSERT_TRUE(trucks);
+    const auto vendors = firstValueOf(feeds.vendors.filteredVendors);
+    ASSERT_TRUE(vendors);
+    EXPECT_FALSE(vendors->empty());
+    const auto taxes = firstValueOf(feeds.taxes.uiTaxes);
+    ASSERT_TRUE(taxes);
+    const auto equipment = firstValueOf(feeds.equipment.equipmentAtWarehouses);
+    ASSERT_TRUE(equipment);
+}
