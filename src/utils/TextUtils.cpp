@@ -199,4 +199,53 @@ BigUInt decodeBigInt(const QByteArray& bytes)
     return result;
 }
 
+int naturalCompare(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    int zerosTie = 0;
+    while (i < a.size() && j < b.size()) {
+        const QChar ca = a.at(i);
+        const QChar cb = b.at(j);
+        if (ca.isDigit() && cb.isDigit() && ca.unicode() < 128 && cb.unicode() < 128) {
+            qsizetype ia = i;
+            qsizetype jb = j;
+            while (ia < a.size() && a.at(ia) == QLatin1Char('0'))
+                ++ia;
+            while (jb < b.size() && b.at(jb) == QLatin1Char('0'))
+                ++jb;
+            qsizetype ea = ia;
+            qsizetype eb = jb;
+            while (ea < a.size() && a.at(ea).isDigit() && a.at(ea).unicode() < 128)
+                ++ea;
+            while (eb < b.size() && b.at(eb).isDigit() && b.at(eb).unicode() < 128)
+                ++eb;
+            const qsizetype la = ea - ia;
+            const qsizetype lb = eb - jb;
+            if (la != lb)
+                return la < lb ? -1 : 1;
+            for (qsizetype k = 0; k < la; ++k) {
+                const ushort da = a.at(ia + k).unicode();
+                const ushort db = b.at(jb + k).unicode();
+                if (da != db)
+                    return da < db ? -1 : 1;
+            }
+            if (zerosTie == 0 && (ia - i) != (jb - j))
+                zerosTie = (ia - i) < (jb - j) ? -1 : 1;
+            i = ea;
+            j = eb;
+            continue;
+        }
+        if (ca != cb)
+            return ca.unicode() < cb.unicode() ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return zerosTie;
+}
+
 } // namespace olp

@@ -36,6 +36,11 @@ QString showFormattedQuantityAccordingToDefault(std::optional<int> quantity, con
 // "a,b,c" with maxLength 1 gives "a +2"; texts with maxLength items or fewer stay as they are.
 QString plusOneStringFromString(const QString& text, int maxLength = 5);
 
+// Natural order of two texts: runs of digits compare by their numeric value ("Vending 9"
+// before "Vending 10"), everything else by character code; of two texts whose numbers are
+// equal, the one with fewer leading zeros comes first. Negative, 0 or positive.
+int naturalCompare(const QString& a, const QString& b);
+
 // The user agent of the backend channel: "ZizidOlp/2.4.1.118 (Windows 10.0)".
 QString getUserAgentVersionData();
 // The build text of the window title: "" on the desktop, "2.4.1b118" elsewhere.

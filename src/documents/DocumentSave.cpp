@@ -1,0 +1,145 @@
+#include "documents/DocumentSave.h"
+
+#include <vector>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "documents/DocumentCommon.h"
+#include "documents/pdf/Document.h"
+#include "documents/pdf/PdfPainter.h"
+
+namespace olp {
+
+namespace documentsaves {
+
+SavedDocumentObserver& observer()
+{
+    static SavedDocumentObserver o;
+    return o;
+}
+
+QByteArray bytesOf(const QString& fileName, const pdf::PdfDocument& document)
+{
+    if (document.pageCount() == 0)
+        throw NothingToPrint();
+    const pdf::DisplayDocument pages = document.layout();
+    if (observer())
+        observer()(fileName, pages);
+    return pdf::renderPdf(pages);
+}
+
+struct QueueState {
+    int pending = 0;
+    std::vector<rx::Promise<rx::Unit>> idle;
+    std::vector<SaveOutcome> outcomes;
+};
+
+QueueState& queue()
+{
+    static QueueState q;
+    return q;
+}
+
+rx::Future<SaveOutcome> saveNow(const QString& fileName, const pdf::PdfDocument& document)
+{
+    try {
+        const QByteArray bytes = bytesOf(fileName, document);
+        return rx::Future<SaveOutcome>::ready(FileUtils::instance().savePdf(fileName, bytes));
+    } catch (...) {
+        return rx::Future<SaveOutcome>::failed(std::current_exception());
+    }
+}
+
+rx::Future<rx::Unit> saveLater(const QString& fileName, const pdf::PdfDocument& document)
+{
+    try {
+        DocumentSaveQueue::queuePdf(fileName, bytesOf(fileName, document));
+        return rx::Future<rx::Unit>::ready(rx::Unit{});
+    } catch (...) {
+        return rx::Future<rx::Unit>::failed(std::current_exception());
+    }
+}
+
+} // namespace documentsaves
+
+namespace invoicefile {
+rx::Future<SaveOutcome> writeNewData(const QString& fileName, const pdf::PdfDocument& document)
+{
+    return documentsaves::saveNow(fileName, document);
+}
+} // namespace invoicefile
+
+namespace invoicesreport {
+rx::Future<SaveOutcome> writeNewData(const pdf::PdfDocument& document, const QString& fileName)
+{
+    return documentsaves::saveNow(fileName, document);
+}
+} // namespace invoicesreport
+
+namespace pdftemplates {
+rx::Future<SaveOutcome> writeNewData(const pdf::PdfDocument& document)
+{
+    return documentsaves::saveNow(QStringLiteral("template"), document);
+}
+} // namespace pdftemplates
+
+namespace visitsreport {
+rx::Future<rx::Unit> writeNewData(const QString& fileName, const pdf::PdfDocument& document)
+{
+    return documentsaves::saveLater(fileName, document);
+}
+} // namespace visitsreport
+
+namespace pdffiles {
+rx::Future<rx::Unit> writeReportData(const pdf::PdfDocument& document, const QString& fileName)
+{
+    return documentsaves::saveLater(fileName, document);
+}
+} // namespace pdffiles
+
+void setSavedDocumentObserver(SavedDocumentObserver o)
+{
+    documentsaves::observer() = std::move(o);
+}
+
+void DocumentSaveQueue::queuePdf(const QString& fileName, const QByteArray& bytes)
+{
+    ++documentsaves::queue().pending;
+    QTimer::singleShot(0, QCoreApplication::instance(), [fileName, bytes] {
+        auto& q = documentsaves::queue();
+        SaveOutcome outcome = FileUtils::instance().savePdf(fileName, bytes);
+        q.outcomes.push_back(std::move(outcome));
+        if (--q.pending == 0) {
+            auto waiting = std::move(q.idle);
+            q.idle.clear();
+            for (auto& p : waiting)
+                p.resolve(rx::Unit{});
+        }
+    });
+}
+
+int DocumentSaveQueue::pending()
+{
+    return documentsaves::queue().pending;
+}
+
+rx::Future<rx::Unit> DocumentSaveQueue::whenIdle()
+{
+    auto& q = documentsaves::queue();
+    if (q.pending == 0)
+        return rx::Future<rx::Unit>::ready(rx::Unit{});
+    rx::Promise<rx::Unit> p;
+    q.idle.push_back(p);
+    return p.future();
+}
+
+std::vector<SaveOutcome> DocumentSaveQueue::takeOutcomes()
+{
+    auto& q = documentsaves::queue();
+    std::vector<SaveOutcome> out = std::move(q.outcomes);
+    q.outcomes.clear();
+    return out;
+}
+
+} // namespace olp
