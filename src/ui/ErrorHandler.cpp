@@ -30,7 +30,7 @@ CollapsedMessage::CollapsedMessage(const QString& fullText, QWidget* parent) : Q
     auto* text = new QLabel(fullText_);
     text->setWordWrap(true);
     ZizidTheme::appText(14, Qt::black, 400).applyTo(text);
-    card_ = new ZizidCard(text, true, this);
+    card_ = ZizidCard::messageCard(text, this);
     card_->setCursor(Qt::PointingHandCursor);
     card_->installEventFilter(this);
     text->installEventFilter(this);

@@ -23,10 +23,7 @@ ZizidNotificationWidget::ZizidNotificationWidget(QWidget* content, int durationM
     setObjectName(QStringLiteral("zizidNotification"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    ZizidCard::Style style;
-    style.radius = 8;
-    style.shadow = true;
-    layout->addWidget(new ZizidCard(content, style, this));
+    layout->addWidget(ZizidCard::messageCard(content, this));
     layoutInWindow(kHiddenTop);
     animation_ = new QPropertyAnimation(this, "pos", this);
 }

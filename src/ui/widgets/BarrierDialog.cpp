@@ -57,10 +57,16 @@ void BarrierDialog::present()
     activateWindow();
 }
 
+void BarrierDialog::setBarrierColor(QColor color)
+{
+    barrier_ = color;
+    update();
+}
+
 void BarrierDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgba(kBarrier));
+    p.fillRect(rect(), barrier_);
 }
 
 void BarrierDialog::mousePressEvent(QMouseEvent* event)

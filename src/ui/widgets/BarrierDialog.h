@@ -21,6 +21,7 @@ public:
     void present();
 
     static constexpr QRgb kBarrier = 0x8A000000; // black at 54 %
+    void setBarrierColor(QColor color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +35,7 @@ private:
     QWidget* cover_ = nullptr; // the window the barrier covers
     QWidget* content_ = nullptr;
     QSize contentSize_;
+    QColor barrier_ = QColor::fromRgba(kBarrier);
 };
 
 } // namespace olp

@@ -10,13 +10,15 @@ RoundButton::RoundButton(const QString& label, std::function<void()> action, QWi
     setAutoDefault(false);
     setDefault(false);
     setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(48);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(ZizidTheme::font(18, 600));
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 24px; padding: 0 24px; }"
-                                 "QPushButton:disabled { background: #BDBDBD; color: white; }"
-                                 "QPushButton:pressed { background: %2; }")
-                      .arg(ZizidTheme::brand().name(), ZizidTheme::swatch(900).name()));
+    const TextStyle text = ZizidTheme::textStyle(15, Qt::white);
+    setFont(text.font);
+    // The label is white in both states; the disabled button is grey.
+    setStyleSheet(QStringLiteral("QPushButton { background: ") + ZizidTheme::brand().name() +
+                  QStringLiteral("; color: white; border: none; border-radius: 10px; padding: 20px; }"
+                                 "QPushButton:disabled { background: #9E9E9E; color: white; }"
+                                 "QPushButton:pressed { background: ") +
+                  ZizidTheme::swatch(900).name() + QStringLiteral("; }"));
     connect(this, &QPushButton::clicked, this, [this]() {
         if (action_)
             action_();

@@ -6,8 +6,9 @@
 
 namespace olp {
 
-// A full-width button with rounded ends and a text label. It is enabled exactly while it
-// has a press action; without one it is shown grey.
+// The wide filled button of the sign-in pages: corner radius 10, the label centred across
+// the whole width. It is enabled exactly while it has a press action; without one it is
+// grey and does not react.
 class RoundButton : public QPushButton {
     Q_OBJECT
 public:

@@ -1,52 +1,94 @@
 #include "ui/widgets/ZizidCard.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace olp {
 
-ZizidCard::ZizidCard(QWidget* child, Style style, QWidget* parent) : QFrame(parent), style_(style)
+BoxShadow ZizidCardStyle::cardShadow()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(style_.margin);
-    inner_ = new QFrame(this);
-    inner_->setObjectName(QStringLiteral("zizidCardPanel"));
-    innerLayout_ = new QVBoxLayout(inner_);
-    innerLayout_->setContentsMargins(style_.padding);
-    outer->addWidget(inner_);
+    return BoxShadow{QColor::fromRgba(0x25000000), QPointF(1, 1), 2, 1};
+}
+
+ZizidCard::ZizidCard(QWidget* child, Style style, QWidget* parent) : QWidget(parent), style_(std::move(style))
+{
+    setObjectName(QStringLiteral("zizidCard"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setSpacing(0);
     applyStyle();
     if (child)
         setChild(child);
 }
 
-ZizidCard::ZizidCard(QWidget* child, bool shadow, QWidget* parent)
-    : ZizidCard(child, Style{Qt::white, QMargins(0, 0, 0, 0), QMargins(12, 12, 12, 12), 8, shadow}, parent)
+namespace {
+ZizidCardStyle defaultCardStyle(bool shadow)
 {
+    ZizidCardStyle style;
+    style.shadow = shadow;
+    return style;
+}
+} // namespace
+
+ZizidCard::ZizidCard(QWidget* child, bool shadow, QWidget* parent) : ZizidCard(child, defaultCardStyle(shadow), parent) {}
+
+ZizidCard* ZizidCard::messageCard(QWidget* child, QWidget* parent)
+{
+    Style style;
+    style.margin = QMargins(0, 0, 0, 0);
+    style.padding = QMargins(12, 12, 12, 12);
+    style.borderRadius = CornerRadii::all(8);
+    auto* card = new ZizidCard(child, style, parent);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+    return card;
 }
 
 void ZizidCard::setChild(QWidget* child)
 {
     if (child_) {
-        innerLayout_->removeWidget(child_);
+        layout_->removeWidget(child_);
         child_->deleteLater();
     }
     child_ = child;
     if (child_)
-        innerLayout_->addWidget(child_);
+        layout_->addWidget(child_);
+}
+
+void ZizidCard::setStyle(const Style& style)
+{
+    style_ = style;
+    applyStyle();
+    update();
 }
 
 void ZizidCard::applyStyle()
 {
-    inner_->setStyleSheet(QStringLiteral("#zizidCardPanel { background: %1; border-radius: %2px; }")
-                              .arg(style_.color.name(QColor::HexArgb))
-                              .arg(style_.radius));
-    if (style_.shadow) {
-        auto* shadow = new QGraphicsDropShadowEffect(inner_);
-        shadow->setBlurRadius(12);
-        shadow->setOffset(0, 2);
-        shadow->setColor(QColor(0, 0, 0, 60));
-        inner_->setGraphicsEffect(shadow);
-    }
+    layout_->setContentsMargins(style_.resolvedMargin() + style_.resolvedPadding());
+}
+
+QRectF ZizidCard::paint(QPainter& painter, const QRectF& outer, const Style& style)
+{
+    const QMargins m = style.resolvedMargin();
+    const QRectF box = outer.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    const CornerRadii radii = style.resolvedRadius();
+    if (style.shadow)
+        paintBoxShadow(painter, box, radii, ZizidCardStyle::cardShadow());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedRectPath(box, radii), style.resolvedColor());
+    painter.restore();
+    const QMargins p = style.resolvedPadding();
+    return box.adjusted(p.left(), p.top(), -p.right(), -p.bottom());
+}
+
+void ZizidCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paint(p, QRectF(rect()), style_);
 }
 
 } // namespace olp

@@ -1,38 +1,68 @@
 #pragma once
 
-#include <QColor>
-#include <QFrame>
-#include <QMargins>
+#include <optional>
 
+#include <QColor>
+#include <QMargins>
+#include <QWidget>
+
+#include "ui/widgets/BoxShadow.h"
+
+class QPainter;
 class QVBoxLayout;
 
 namespace olp {
 
+// The inputs of the card frame. An input left out takes its default; one given as zero
+// stays zero.
 struct ZizidCardStyle {
-    QColor color = Qt::white;
-    QMargins margin = QMargins(0, 0, 0, 0);
-    QMargins padding = QMargins(12, 12, 12, 12);
-    int radius = 8;
+    std::optional<QColor> color;           // white
+    std::optional<QMargins> margin;        // 2 on every side, outside the box
+    std::optional<QMargins> padding;       // 16 on every side, between the box and the content
+    std::optional<CornerRadii> borderRadius; // 10 on every corner
     bool shadow = false;
+
+    QColor resolvedColor() const { return color.value_or(QColor(Qt::white)); }
+    QMargins resolvedMargin() const { return margin.value_or(QMargins(2, 2, 2, 2)); }
+    QMargins resolvedPadding() const { return padding.value_or(QMargins(16, 16, 16, 16)); }
+    CornerRadii resolvedRadius() const { return borderRadius.value_or(CornerRadii::all(10)); }
+
+    // The card's shadow: 0x25000000, offset (1, 1), blur 2, spread 1.
+    static BoxShadow cardShadow();
 };
 
-// The card frame of lists, pickers and messages: a rounded panel with an optional shadow.
-class ZizidCard : public QFrame {
+// The card frame of lists, grids and pickers: a rounded box set in by its margin, with the
+// content inside its padding and, when asked, its shadow. The frame is painted (also the
+// shadow), so grids of many cards stay cheap. It does not react to taps itself.
+class ZizidCard : public QWidget {
     Q_OBJECT
 public:
     using Style = ZizidCardStyle;
 
     explicit ZizidCard(QWidget* child = nullptr, Style style = Style(), QWidget* parent = nullptr);
-    explicit ZizidCard(QWidget* child, bool shadow, QWidget* parent = nullptr);
+    // The default frame, with or without its shadow.
+    ZizidCard(QWidget* child, bool shadow, QWidget* parent = nullptr);
 
     void setChild(QWidget* child);
     QWidget* child() const { return child_; }
+    const Style& style() const { return style_; }
+    void setStyle(const Style& style);
+
+    // The raised card of messages (the error details, the notification): no margin,
+    // padding 12, radius 8 and a soft drop shadow. Only a few exist at a time.
+    static ZizidCard* messageCard(QWidget* child, QWidget* parent = nullptr);
+
+    // Paints a card in `outer` (the space the frame is given) for views that draw their
+    // content themselves; returns the content rectangle inside the padding.
+    static QRectF paint(QPainter& painter, const QRectF& outer, const Style& style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyStyle();
     Style style_;
-    QWidget* inner_ = nullptr;
-    QVBoxLayout* innerLayout_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
     QWidget* child_ = nullptr;
 };
 

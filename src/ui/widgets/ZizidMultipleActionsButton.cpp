@@ -10,9 +10,16 @@ ZizidMultipleActionsButton::ZizidMultipleActionsButton(std::function<void()> onT
 {
     setObjectName(QStringLiteral("multipleActionsButton"));
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(36, 36);
+    setFixedSize(60, 60);
+    setAccessibleName(QStringLiteral("More actions"));
     if (onTap)
         connect(this, &QAbstractButton::clicked, this, [onTap]() { onTap(); });
+}
+
+bool ZizidMultipleActionsButton::hitButton(const QPoint& pos) const
+{
+    const QPointF d = QPointF(pos) - QRectF(rect()).center();
+    return d.x() * d.x() + d.y() * d.y() <= 30.0 * 30.0;
 }
 
 void ZizidMultipleActionsButton::paintEvent(QPaintEvent*)
@@ -20,15 +27,17 @@ void ZizidMultipleActionsButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(isDown() ? ZizidTheme::swatch(700) : ZizidTheme::brand());
-    const int d = std::min(width(), height());
-    const QRectF disc((width() - d) / 2.0, (height() - d) / 2.0, d, d);
-    p.drawEllipse(disc);
+    const QPointF c = QRectF(rect()).center();
+    if (isDown()) {
+        p.setBrush(QColor(0, 0, 0, 20));
+        p.drawEllipse(c, 30, 30);
+    }
+    p.setBrush(ZizidTheme::brand());
+    p.drawEllipse(c, 12, 12);
+    // Three dots of 3 x 3, corners rounded by 1.5, 2 apart.
     p.setBrush(Qt::white);
-    const double r = d / 14.0;
-    const QPointF c = disc.center();
     for (int i = -1; i <= 1; ++i)
-        p.drawEllipse(QPointF(c.x() + i * d / 4.5, c.y()), r, r);
+        p.drawRoundedRect(QRectF(c.x() - 1.5 + i * 5.0, c.y() - 1.5, 3, 3), 1.5, 1.5);
 }
 
 } // namespace olp

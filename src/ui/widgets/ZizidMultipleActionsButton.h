@@ -6,15 +6,17 @@
 
 namespace olp {
 
-// A round button: three white dots on a disc in the accent colour.
+// The round button that opens a menu of further actions: a transparent tap circle of
+// radius 30 around a disc of radius 12 in the accent colour with three white dots.
 class ZizidMultipleActionsButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ZizidMultipleActionsButton(std::function<void()> onTap = {}, QWidget* parent = nullptr);
-    QSize sizeHint() const override { return QSize(36, 36); }
+    QSize sizeHint() const override { return QSize(60, 60); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 } // namespace olp

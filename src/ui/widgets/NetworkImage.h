@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QPixmap>
+#include <QString>
+
+class QObject;
+
+namespace olp::networkimage {
+
+// The decoded picture at an https address, from the image loader: the picture once it is
+// loaded, the placeholder after any failure (also bytes that do not decode), none while
+// it loads. A load that is needed is started, and `ready` runs when it ends while `guard`
+// still exists. Decoded pictures are kept in the pixmap cache.
+std::optional<QPixmap> pixmap(const QString& address, QObject* guard, std::function<void()> ready);
+
+// "assets/product_placeholder.png".
+QPixmap placeholder();
+
+} // namespace olp::networkimage
