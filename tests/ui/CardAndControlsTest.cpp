@@ -27,13 +27,12 @@ QImage render(QWidget* w)
     return image;
 }
 
+QWidget* gWindow = nullptr;
+
 BarrierDialog* openBarrier()
 {
     QApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<BarrierDialog*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
+    return BarrierDialog::openOver(gWindow);
 }
 
 } // namespace
@@ -87,6 +86,7 @@ TEST(ArchiveButtonTest, ConfirmRunsAfterClosingCancelAndOutsideDoNothing)
     QWidget window;
     window.resize(800, 600);
     window.show();
+    gWindow = &window;
     int confirmed = 0;
     bool openWhenConfirmed = true;
     auto* button = new ArchiveButton({QStringLiteral("Tax Sales"), false, {}, {}, [&]() {

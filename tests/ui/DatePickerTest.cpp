@@ -375,3 +375,21 @@ TEST_F(DatePickerTest, StandalonePageReturnsItsDayOrNothing)
     QApplication::processEvents();
     EXPECT_EQ(navigator.top(), home);
 }
+
+TEST_F(DatePickerTest, OverTheRootNavigatorTheDialogIsAModalRouteThatPopCloses)
+{
+    Navigator root;
+    auto* page = new QWidget;
+    root.push(page);
+    root.resize(900, 700);
+    root.show();
+    auto f = showDatePicker(page, earliest, local(2026, 3, 2), latest);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(root.topModal(), dialog()->dialog());
+    EXPECT_EQ(dialog()->dialog()->geometry(), root.rect());
+    EXPECT_TRUE(root.pop());
+    ASSERT_TRUE(f.isReady());
+    EXPECT_FALSE(f.value().has_value());
+    EXPECT_EQ(root.modalCount(), 0);
+    EXPECT_EQ(root.top(), page);
+}

@@ -133,8 +133,8 @@ rx::Future<std::optional<std::vector<QDateTime>>> DatePickerDialog::open(QWidget
     auto* dialog = new BarrierDialog(context, content, kSize);
     dialog->setObjectName(QStringLiteral("datePickerBarrier"));
     openDatePickerDialog() = content;
-    QObject::connect(dialog, &QDialog::finished, dialog, [result, content](int code) {
-        result.resolve(code == QDialog::Accepted ? content->result_ : std::nullopt);
+    QObject::connect(dialog, &BarrierDialog::finished, dialog, [result, content](int code) {
+        result.resolve(code == BarrierDialog::Accepted ? content->result_ : std::nullopt);
     });
     dialog->present();
     content->announceOpening();

@@ -1,35 +1,20 @@
 #include "ui/widgets/BarrierDialog.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/Navigator.h"
+
 namespace olp {
 
-namespace {
-// The application window under the context: editors shown as dialogs have the main
-// window as their parent, and the barrier covers that.
-QWidget* outermostWindow(QWidget* context)
-{
-    QWidget* w = context ? context->window() : nullptr;
-    while (w && w->parentWidget())
-        w = w->parentWidget()->window();
-    return w;
-}
-} // namespace
-
 BarrierDialog::BarrierDialog(QWidget* context, QWidget* content, QSize contentSize)
-    : QDialog(context ? context->window() : nullptr), cover_(outermostWindow(context)), content_(content), contentSize_(contentSize)
+    : QWidget(nullptr), context_(context), content_(content), contentSize_(contentSize)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowModality(Qt::ApplicationModal);
+    setObjectName(QStringLiteral("barrierDialog"));
+    setFocusPolicy(Qt::StrongFocus);
     content_->setParent(this);
     content_->setFixedSize(contentSize_);
-    if (cover_)
-        cover_->installEventFilter(this);
-    coverWindow();
 }
 
 QRect BarrierDialog::contentRect() const
@@ -39,28 +24,66 @@ QRect BarrierDialog::contentRect() const
     return r;
 }
 
-void BarrierDialog::coverWindow()
-{
-    // At least as large as the box, centred on the window it covers.
-    QRect area = cover_ ? cover_->geometry() : QRect(QPoint(0, 0), contentSize_ + QSize(80, 80));
-    const QPoint centre = area.center();
-    area.setSize(area.size().expandedTo(contentSize_));
-    area.moveCenter(centre);
-    setGeometry(area);
-}
-
-void BarrierDialog::present()
-{
-    coverWindow();
-    open();
-    raise();
-    activateWindow();
-}
-
 void BarrierDialog::setBarrierColor(QColor color)
 {
     barrier_ = color;
     update();
+}
+
+void BarrierDialog::present()
+{
+    if (open_ || finished_)
+        return;
+    open_ = true;
+    if (Navigator* root = Navigator::rootOf(context_)) {
+        host_ = root;
+        // Taken out by the navigator itself (its pop): closed without a result.
+        connect(root, &Navigator::routeRemoved, this, [this](QWidget* removed) {
+            if (removed == this && !finished_) {
+                finished_ = true;
+                open_ = false;
+                Q_EMIT finished(Rejected);
+            }
+        });
+        root->pushModal(this);
+    } else {
+        QWidget* window = context_ ? context_->window() : nullptr;
+        setParent(window);
+        if (window)
+            setGeometry(window->rect());
+        else
+            resize(contentSize_ + QSize(80, 80));
+        show();
+        raise();
+    }
+    content_->setGeometry(contentRect());
+    setFocus();
+}
+
+void BarrierDialog::done(int result)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    open_ = false;
+    Q_EMIT finished(result);
+    if (host_ && host_->holds(this)) {
+        host_->removeRoute(this);
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+BarrierDialog* BarrierDialog::openOver(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    const QList<BarrierDialog*> all = widget->window()->findChildren<BarrierDialog*>();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if ((*it)->isOpen() && (*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 void BarrierDialog::paintEvent(QPaintEvent*)
@@ -71,24 +94,49 @@ void BarrierDialog::paintEvent(QPaintEvent*)
 
 void BarrierDialog::mousePressEvent(QMouseEvent* event)
 {
-    if (!contentRect().contains(event->position().toPoint())) {
+    event->accept();
+    if (!contentRect().contains(event->position().toPoint()))
+        reject();
+}
+
+void BarrierDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept(); // nothing beneath the barrier reacts
+}
+
+void BarrierDialog::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}
+
+void BarrierDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
         reject();
         return;
     }
-    QDialog::mousePressEvent(event);
+    event->accept();
 }
 
-void BarrierDialog::resizeEvent(QResizeEvent* event)
+void BarrierDialog::resizeEvent(QResizeEvent*)
 {
-    QDialog::resizeEvent(event);
     content_->setGeometry(contentRect());
 }
 
-bool BarrierDialog::eventFilter(QObject* watched, QEvent* event)
+bool BarrierDialog::focusNextPrevChild(bool next)
 {
-    if (watched == cover_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        coverWindow();
-    return QDialog::eventFilter(watched, event);
+    // Tab stays among the dialog's own controls.
+    QWidget* w = focusWidget();
+    for (int guard = 0; guard < 1000; ++guard) {
+        w = w ? (next ? w->nextInFocusChain() : w->previousInFocusChain()) : content_;
+        if (!w || w == this)
+            continue;
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace olp

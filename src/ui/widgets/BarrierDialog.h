@@ -1,41 +1,62 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
+#include <QPointer>
+#include <QWidget>
 
 namespace olp {
 
-// A modal dialog over the whole application window: a dimmed barrier with the content box
-// in its centre. A press on the barrier (outside the box) or Escape rejects it. It deletes
-// itself when closed.
-class BarrierDialog : public QDialog {
+class Navigator;
+
+// A dialog that a tap outside it closes: a dimmed barrier over the whole window with the
+// content box in its centre. It is a modal route of the root window's navigator (over the
+// window itself when there is none), so nothing beneath reacts while it is open. A press
+// on the barrier or Escape rejects it; it is deleted once closed.
+class BarrierDialog : public QWidget {
     Q_OBJECT
 public:
+    enum Result { Rejected = 0, Accepted = 1 };
+
     // `context` is any widget of the window that opens the dialog.
     BarrierDialog(QWidget* context, QWidget* content, QSize contentSize);
 
     QWidget* content() const { return content_; }
-    // The area of the box within the dialog.
+    // The area of the box within the barrier.
     QRect contentRect() const;
-    // Shows it without blocking (the caller learns of the end through finished()).
+    void setBarrierColor(QColor color);
+    // Shows it without blocking; the caller learns of the end through finished().
     void present();
+    bool isOpen() const { return open_; }
+
+    void accept() { done(Accepted); }
+    void reject() { done(Rejected); }
+    void done(int result);
+
+    // The barrier dialog open over the window of `widget` (the topmost), or none.
+    static BarrierDialog* openOver(const QWidget* widget);
 
     static constexpr QRgb kBarrier = 0x8A000000; // black at 54 %
-    void setBarrierColor(QColor color);
+
+Q_SIGNALS:
+    void finished(int result);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void coverWindow();
-
-    QWidget* cover_ = nullptr; // the window the barrier covers
+    QPointer<QWidget> context_;
+    QPointer<Navigator> host_;
     QWidget* content_ = nullptr;
     QSize contentSize_;
     QColor barrier_ = QColor::fromRgba(kBarrier);
+    bool open_ = false;
+    bool finished_ = false;
 };
 
 } // namespace olp

@@ -254,7 +254,7 @@ rx::Future<rx::Unit> ArchiveButton::showConfirmDialog(QWidget* context)
     dialog->setObjectName(QStringLiteral("archiveDialog"));
     dialog->setBarrierColor(QColor(0, 0, 0, 0x33));
     *dialogHolder = dialog;
-    QObject::connect(dialog, &QDialog::finished, [closed]() { closed.resolve(rx::Unit{}); });
+    QObject::connect(dialog, &BarrierDialog::finished, [closed]() { closed.resolve(rx::Unit{}); });
     dialog->present();
     return closed.future();
 }
