@@ -37,6 +37,27 @@ int DefaultCategory::compare(const CategorySearchable& a, const CategorySearchab
     return sort(a, b);
 }
 
+std::shared_ptr<SearchCategory> SearchCategory::textChip(QString name, QString text, int numberOfHits)
+{
+    auto chip = std::make_shared<SearchCategory>();
+    chip->name = std::move(name);
+    chip->text = std::move(text);
+    chip->numberOfHits = numberOfHits;
+    return chip;
+}
+
+std::shared_ptr<SearchCategory> SearchCategory::fromDefault(const DefaultCategory& category)
+{
+    auto chip = std::make_shared<SearchCategory>();
+    chip->name = category.name;
+    chip->isDefault = true;
+    chip->defaultCategoryType = category.type;
+    chip->filter = category.filter;
+    chip->sort = category.sort;
+    chip->showHidden = category.showHidden;
+    return chip;
+}
+
 namespace {
 
 QString prepared(const QString& text)

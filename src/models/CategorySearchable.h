@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,6 +73,30 @@ struct DefaultCategory {
     // Compares two items (SORT; 0 for a FILTER chip).
     int compare(const CategorySearchable& a, const CategorySearchable& b) const;
 };
+
+// A chip of the category search, suggested or chosen: a text chip (`isDefault` false: the
+// items whose category `name` matches its own `text`) or one made from a model's
+// DefaultCategory. Chips have no value equality: the search holds them by pointer and
+// removes a chosen one by identity. `numberOfHits` is counted up in place while the
+// suggestions are built.
+struct SearchCategory {
+    QString name;
+    QString text;
+    int numberOfHits = 0;
+    bool isDefault = false;
+    std::optional<DefaultCategoryType> defaultCategoryType;
+    DefaultCategory::Filter filter;
+    DefaultCategory::Sort sort;
+    bool showHidden = false;
+
+    // A text chip suggested for the text.
+    static std::shared_ptr<SearchCategory> textChip(QString name, QString text, int numberOfHits = 0);
+    // A chip made from a model's predefined chip (no text, no hits).
+    static std::shared_ptr<SearchCategory> fromDefault(const DefaultCategory& category);
+};
+
+using SearchCategoryPtr = std::shared_ptr<SearchCategory>;
+using SearchCategories = std::vector<SearchCategoryPtr>;
 
 // The interface of every list model that a category search shows.
 //

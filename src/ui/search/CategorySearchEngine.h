@@ -1,0 +1,166 @@
+#pragma once
+
+// The category search over one list of items: a search text and chosen chips narrow and
+// order the list, the inactive and skipped items are hidden, and the text chips that
+// match the text are suggested with their hits. Plain class, QtCore only; the scaffold's
+// CategorySearchBloc wraps it with change signals, and CategorySearch<T> gives it back
+// the page's own item type.
+//
+//     CategorySearchEngine engine;
+//     CategorySearch<UIProduct> search(engine);
+//     search.init(products);                 // first load; reload() keeps text and chips
+//     engine.setText(QStringLiteral("cola"));
+//     for (const auto& product : search.filteredData()) ...
+//     engine.selectCategory(engine.suggestedCategories().front());
+//
+// Every action recomputes what it changes at once, in three stages that each run once per
+// action: text and chips (filtered), hiding (shown), suggestions.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "models/CategorySearchable.h"
+
+namespace olp {
+
+class CategorySearchEngine {
+public:
+    using Item = std::shared_ptr<CategorySearchable>;
+    using Indexes = std::vector<int>;
+
+    // What an action changed, as a mask of these flags.
+    enum Change {
+        FilteredChanged = 1,
+        ShownChanged = 2,
+        SelectedChanged = 4,
+        SuggestedChanged = 8,
+        TextChanged = 16,
+    };
+    using Listener = std::function<void(int changes)>;
+
+    CategorySearchEngine() = default;
+    CategorySearchEngine(const CategorySearchEngine&) = delete;
+    CategorySearchEngine& operator=(const CategorySearchEngine&) = delete;
+
+    // Called after every action that changed something.
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
+    // Asks models with nested rows to mark the matching ones (set before the first data).
+    void setHasSubCategoriesSearchOption(bool value) { subCategories_ = value; }
+    bool hasSubCategoriesSearchOption() const { return subCategories_; }
+
+    // The first load: the data, an empty text, no chips, no suggestions.
+    void init(std::vector<Item> data);
+    // A later load: the data only; the text and the chips stay.
+    void reload(std::vector<Item> data);
+    // The search text (the field sends the whole text after every edit).
+    void setText(const QString& text);
+    // Replaces the chosen chips.
+    void setSelectedCategories(SearchCategories chips);
+    // Replaces the suggested chips.
+    void setSuggestedCategories(SearchCategories chips);
+    // Appends the chip to the chosen ones (no duplicate check) and clears the suggestions.
+    void selectCategory(const SearchCategoryPtr& chip);
+    // Removes that chip (by identity); after the last one goes, suggests the default chips
+    // of the list that the chip had narrowed.
+    void deleteCategory(const SearchCategoryPtr& chip);
+    // The user tapped into the field: with no text and no chip, suggest the default chips.
+    void onTextFieldTap();
+
+    // True once init has run: the derived lists have values from then on.
+    bool isReady() const { return hasData_ && hasText_ && hasChips_; }
+    const std::vector<Item>& data() const { return data_; }
+    // Indexes into data(): narrowed by the chips and the text, in their order.
+    const Indexes& filtered() const { return filtered_; }
+    // Indexes into data(): the filtered ones without the skipped and hidden items.
+    const Indexes& shown() const { return shown_; }
+    const SearchCategories& selectedCategories() const { return selected_; }
+    const SearchCategories& suggestedCategories() const { return suggested_; }
+    const QString& text() const { return text_; }
+    // Whether inactive items are shown: true while a chosen chip asks for it.
+    bool showHidden() const { return showHidden_; }
+
+private:
+    // Runs the stages after a change of the inputs and tells the listener.
+    void recompute(int changes);
+    void runFilter();
+    void runHiding();
+    void runSuggestions();
+    void updateShowHidden();
+    void suggestDefaults(int firstFilteredIndex);
+    void notify(int changes);
+
+    // The categories of an item for the current text, asked once per recompute.
+    const QStringList& categoriesFor(int index);
+
+    std::vector<Item> data_;
+    Indexes filtered_;
+    Indexes shown_;
+    SearchCategories selected_;
+    SearchCategories suggested_;
+    QString text_;
+    bool showHidden_ = false;
+    bool subCategories_ = false;
+    bool hasData_ = false;
+    bool hasText_ = false;
+    bool hasChips_ = false;
+    Listener listener_;
+
+    std::vector<QStringList> textCategories_;
+    std::vector<char> textCategoriesKnown_;
+};
+
+// The engine seen with the page's item type: the items it was given, in the engine's
+// orders. T implements CategorySearchable.
+template <class T>
+class CategorySearch {
+public:
+    using Ptr = std::shared_ptr<T>;
+    using List = std::vector<Ptr>;
+
+    explicit CategorySearch(CategorySearchEngine& engine) : engine_(engine) {}
+
+    void init(List items)
+    {
+        items_ = std::move(items);
+        engine_.init(upcast(items_));
+    }
+    void reload(List items)
+    {
+        items_ = std::move(items);
+        engine_.reload(upcast(items_));
+    }
+
+    // The list to show.
+    List filteredData() const { return pick(engine_.shown()); }
+    // The list narrowed by text and chips, before hiding.
+    List combinedFilteredData() const { return pick(engine_.filtered()); }
+    const List& data() const { return items_; }
+    CategorySearchEngine& engine() const { return engine_; }
+
+private:
+    static std::vector<CategorySearchEngine::Item> upcast(const List& items)
+    {
+        std::vector<CategorySearchEngine::Item> out;
+        out.reserve(items.size());
+        for (const auto& item : items)
+            out.push_back(item);
+        return out;
+    }
+    List pick(const CategorySearchEngine::Indexes& indexes) const
+    {
+        List out;
+        out.reserve(indexes.size());
+        for (int i : indexes)
+            out.push_back(items_[static_cast<std::size_t>(i)]);
+        return out;
+    }
+
+    CategorySearchEngine& engine_;
+    List items_;
+};
+
+} // namespace olp
