@@ -1,5 +1,7 @@
 #include "ui/widgets/ShrinkToFitLabel.h"
 
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -112,15 +114,22 @@ void ShrinkToFitLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void ShrinkToFitLabel::setMinimumFontSize(int size)
+{
+    minSize_ = size;
+    updateGeometry();
+    update();
+}
+
 int ShrinkToFitLabel::fittedSize() const
 {
-    return fittedFont(text_, style_.font, QSizeF(size()), maxLines_).pixelSize();
+    return fittedFont(text_, style_.font, QSizeF(size()), maxLines_, minSize_).pixelSize();
 }
 
 QSize ShrinkToFitLabel::sizeHint() const
 {
     QFont f = style_.font;
-    f.setPixelSize(std::max(kMinSize, f.pixelSize()));
+    f.setPixelSize(std::max(minSize_, f.pixelSize()));
     const QFontMetricsF fm(f);
     return QSize(static_cast<int>(std::ceil(fm.horizontalAdvance(text_))) + 1, static_cast<int>(std::ceil(fm.lineSpacing())));
 }
@@ -128,13 +137,13 @@ QSize ShrinkToFitLabel::sizeHint() const
 QSize ShrinkToFitLabel::minimumSizeHint() const
 {
     QFont f = style_.font;
-    f.setPixelSize(kMinSize);
+    f.setPixelSize(minSize_);
     return QSize(0, static_cast<int>(std::ceil(QFontMetricsF(f).lineSpacing())));
 }
 
 int ShrinkToFitLabel::heightForWidth(int width) const
 {
-    const QFont f = fittedFont(text_, style_.font, QSizeF(width, 1e6), maxLines_);
+    const QFont f = fittedFont(text_, style_.font, QSizeF(width, 1e6), maxLines_, minSize_);
     bool overflow = false;
     const QStringList lines = shrinkLines(text_, f, width, maxLines_, &overflow);
     return static_cast<int>(std::ceil(lines.size() * QFontMetricsF(f).lineSpacing()));
@@ -144,7 +153,7 @@ void ShrinkToFitLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintFitted(p, QRectF(rect()), text_, style_, alignment_, maxLines_);
+    paintFitted(p, QRectF(rect()), text_, style_, alignment_, maxLines_, minSize_);
 }
 
 } // namespace olp

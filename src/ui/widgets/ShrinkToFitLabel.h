@@ -21,6 +21,8 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
     void setAlignment(Qt::Alignment alignment);
+    // The smallest size; the style's own size gives a text that never shrinks, only elides.
+    void setMinimumFontSize(int size);
     // The pixel size the text is drawn at in the current size.
     int fittedSize() const;
 
@@ -42,6 +44,7 @@ private:
     QString text_;
     TextStyle style_;
     int maxLines_;
+    int minSize_ = kMinSize;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

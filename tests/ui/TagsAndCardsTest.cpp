@@ -1,0 +1,178 @@
+// Status tags, type labels, bordered labels and the location cards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "support/WidgetSnapshot.h"
+#include "ui/cards/LocationCards.h"
+#include "ui/tags/StatusTags.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
+
+using namespace olp;
+
+TEST(StatusTagsTest, LookupsInTheirOrder)
+{
+    struct Case {
+        TagLook (*lookup)(const QString&);
+        const char* status;
+        TagLook look;
+    };
+    const std::optional<QRgb> dflt, white = 0xFFFFFFFF;
+    const Case cases[] = {
+        {inventoryStatusLook, "inprogress", {"In Progress", 0xFFFFE602, dflt}},
+        {inventoryStatusLook, "InProgress", {"In Progress", 0xFFFFE602, dflt}},
+        {inventoryStatusLook, "in progress", {"Discarded", 0xFFDB2800, dflt}},
+        {inventoryStatusLook, "COMPLETED", {"Completed", 0xFF00E031, dflt}},
+        {inventoryStatusLook, "", {"Discarded", 0xFFDB2800, dflt}},
+        {orderStatusLook, "inProgress", {"In Progress", 0xFFFFE602, dflt}},
+        {orderStatusLook, "draft", {"Draft", 0xFFFFE602, dflt}},
+        {orderStatusLook, "unknown", {"Draft", 0xFFFFE602, dflt}},
+        {orderStatusLook, "completed", {"Completed", 0xFF00E031, dflt}},
+        {pickOrderStatusLook, "picked", {"Picked", 0xFF00E031, dflt}},
+        {pickOrderStatusLook, "Planned", {"Planned", 0xFF00E031, white}},
+        {pickOrderStatusLook, "new", {"New", 0xFFFFE602, white}},
+        {pickOrderStatusLook, "planning", {"Planning", 0xFFFF8A0D, white}},
+        {pickOrderStatusLook, "notSynced", {"Not Synced", 0xFFDB2800, white}},
+        {pickOrderStatusLook, "", {"Not Synced", 0xFFDB2800, white}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(c.lookup(QString::fromLatin1(c.status)), c.look);
+    }
+}
+
+TEST(StatusTagsTest, TypeLabels)
+{
+    struct Case {
+        std::optional<PosType> type;
+        bool warehouse;
+        std::optional<TagLook> look;
+    };
+    const Case cases[] = {
+        {PosType::delivery, false, TagLook{"Delivery", 0xFFA1887F, std::nullopt}},
+        {PosType::food, false, TagLook{"Food", 0xFF607D8B, std::nullopt}},
+        {PosType::micromarket, false, TagLook{"Micromarket", 0xFF3F51B5, std::nullopt}},
+        {PosType::nonRevenue, false, TagLook{"Non Revenue", 0xFF03A9F4, std::nullopt}},
+        {PosType::vending, false, TagLook{"Vending", 0xFF00BCD4, std::nullopt}},
+        {std::nullopt, false, std::nullopt},
+        {std::nullopt, true, TagLook{"Warehouse", 0xFFDB2800, std::nullopt}},
+        {PosType::vending, true, TagLook{"Warehouse", 0xFFDB2800, std::nullopt}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(posTypeLabelLook(c.type, c.warehouse), c.look);
+
+    EXPECT_EQ(visitTypeOfWorkLook(UIVisitType::service, false).label, QStringLiteral("Service"));
+    EXPECT_EQ(visitTypeOfWorkLook(UIVisitType::collect, false).color, 0xFFA0719Bu);
+    EXPECT_EQ(visitTypeOfWorkLook(UIVisitType::pogVerify, false).label, QStringLiteral("Pog Verify"));
+    for (auto t : {UIVisitType::service, UIVisitType::collect, UIVisitType::pogVerify})
+        EXPECT_EQ(visitTypeOfWorkLook(t, true), (TagLook{"Inventory", 0xFFFFC400, 0xFFFFFFFFu}));
+
+    PosTypeLabel none(std::nullopt, false);
+    EXPECT_FALSE(none.look().has_value());
+    EXPECT_TRUE(none.isHidden());
+}
+
+TEST(StatusTagsTest, BorderedLabelsAndShrinkingText)
+{
+    BorderedLabel filled(QStringLiteral("3"), QColor(0xFF3F51B5), true, 12, 6);
+    BorderedLabel outlined(QStringLiteral("3"), QColor(0xFF3F51B5), false, 12, 6);
+    EXPECT_EQ(filled.textColor(), QColor(Qt::white));
+    EXPECT_EQ(outlined.textColor(), QColor(0xFF3F51B5));
+
+    // One pixel at a time, never below 12; a style at or below 12 is drawn at 12.
+    const QString text = QStringLiteral("Micromarket");
+    QFont f = ZizidTheme::font(14, 500);
+    const QFontMetricsF fm(f);
+    const double natural = fm.horizontalAdvance(text);
+    EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, f, QSizeF(natural + 1, 40)).pixelSize(), 14);
+    EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, f, QSizeF(natural * 13.4 / 14, 40)).pixelSize(), 13);
+    EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, f, QSizeF(5, 40)).pixelSize(), 12);
+    EXPECT_EQ(ShrinkToFitLabel::fittedFont(text, ZizidTheme::font(10, 300), QSizeF(500, 40)).pixelSize(), 12);
+}
+
+TEST(LocationCardsTest, AddressLines)
+{
+    UILocation onlyTitle;
+    onlyTitle.title = QStringLiteral("Main lobby");
+    EXPECT_TRUE(locationCardAddressLines(onlyTitle).isEmpty());
+    UILocation stateNoZip;
+    stateNoZip.title = QStringLiteral("Depot");
+    stateNoZip.address = QStringLiteral("12 Elm St");
+    stateNoZip.state = QStringLiteral("IL");
+    EXPECT_EQ(locationCardAddressLines(stateNoZip), (QStringList{"12 Elm St, ", "IL, "}));
+    stateNoZip.city = QStringLiteral("Springfield");
+    stateNoZip.zip = QStringLiteral("62701");
+    EXPECT_EQ(locationCardAddressLines(stateNoZip), (QStringList{"12 Elm St, ", "Springfield, ", "IL, ", "62701"}));
+
+    customers::Location empty;
+    EXPECT_EQ(customerLocationAddressLine(empty), QStringLiteral(", , "));
+    customers::Location full;
+    full.set_address("1 Main");
+    full.set_city("Peoria");
+    full.set_zip("61602");
+    EXPECT_EQ(customerLocationAddressLine(full), QStringLiteral("1 Main, Peoria, 61602"));
+
+    UISkuLocation truck;
+    truck.title = QStringLiteral("Truck 4");
+    truck.kind = QStringLiteral("truck");
+    EXPECT_TRUE(skuLocationCardAddressLines(truck).isEmpty());
+}
+
+TEST(LocationCardsTest, TapsHandTheRecordOnAndTheLook)
+{
+    QWidget panel;
+    auto* grid = new QGridLayout(&panel);
+    std::vector<QString> tapped;
+    UILocation loc;
+    loc.title = QStringLiteral("North Campus Library, second floor reading room by the east stairs");
+    loc.address = QStringLiteral("400 College Ave");
+    loc.city = QStringLiteral("Peoria");
+    loc.state = QStringLiteral("IL");
+    loc.zip = QStringLiteral("61606");
+    auto* a = new LocationCard(loc, [&](const UILocation& l) { tapped.push_back(l.title); });
+    customers::Location msg;
+    msg.set_title("Riverside Plant");
+    msg.set_address("9 River Rd");
+    msg.set_city("Pekin");
+    msg.set_zip("61554");
+    auto* b = new CustomerLocationCard(msg, [&](const customers::Location& l) { tapped.push_back(QString::fromStdString(l.title())); });
+    UISkuLocation wh;
+    wh.title = QStringLiteral("WH-01");
+    wh.kind = QStringLiteral("warehouse");
+    wh.city = QStringLiteral("Bloomington");
+    auto* c = new SkuLocationCard(wh, {});
+    grid->addWidget(a, 0, 0);
+    grid->addWidget(b, 0, 1);
+    grid->addWidget(c, 0, 2);
+    for (int col = 0; col < 3; ++col)
+        grid->setColumnStretch(col, 1);
+    auto* tags = new QHBoxLayout;
+    tags->addWidget(new InventoryStatusTag(QStringLiteral("inprogress")));
+    tags->addWidget(new OrderStatusTag(QStringLiteral("completed")));
+    tags->addWidget(new PicKOrderStatusTag(QStringLiteral("planned")));
+    tags->addWidget(new PicKOrderStatusTag(QStringLiteral("whatever")));
+    grid->addLayout(tags, 1, 0, 1, 3);
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(new PosTypeLabel(PosType::micromarket, false));
+    labels->addWidget(new PosTypeLabel(std::nullopt, true));
+    auto* work = new VisitTypeOfWorkLabel(UIVisitType::pogVerify, false);
+    work->setFixedWidth(80);
+    labels->addWidget(work);
+    labels->addWidget(new VisitTypeOfWorkLabel(UIVisitType::collect, true));
+    labels->addWidget(new BorderedLabel(QStringLiteral("12"), QColor(0xFFDB2800), true, 12, 6));
+    labels->addWidget(new BorderedLabel(QStringLiteral("Late"), QColor(0xFF3F51B5), false, 12, 6));
+    grid->addLayout(labels, 2, 0, 1, 3);
+    panel.resize(780, 260);
+    panel.show();
+    QApplication::processEvents();
+
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(b->findChild<QWidget*>(QStringLiteral("locationTitle")), Qt::LeftButton);
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(30, 30)); // no callback: nothing
+    EXPECT_EQ(tapped, (std::vector<QString>{loc.title, QStringLiteral("Riverside Plant")}));
+    test::saveWidgetPng(&panel, QStringLiteral("tags_labels_cards"));
+}
