@@ -242,3 +242,18 @@ TEST_F(StickyHeadersTableTest, ScrollToTopKeepsTheSidewaysOffset)
     EXPECT_EQ(t->headerRow()->offset(), 90.0);
     EXPECT_EQ(t->rowStrip(0)->offset(), 90.0);
 }
+
+TEST_F(StickyHeadersTableTest, RebuildsKeepOneSetOfMarkedCellsAndTheOffset)
+{
+    auto t = make(inputs());
+    header->moveTo(40);
+    for (int i = 0; i < 5; ++i)
+        t->setInputs(inputs());
+    QApplication::processEvents();
+    // The header shows where it was, the rows too, and the lines are those of one header.
+    EXPECT_EQ(t->headerRow()->offset(), 40.0);
+    EXPECT_EQ(t->rowStrip(t->builtRows().front())->offset(), 40.0);
+    EXPECT_EQ(t->dividerLines(), (std::vector<int>{252 - 40, 504 - 40}));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LE(group.members().size(), t->builtRows().size() + 1);
+}
