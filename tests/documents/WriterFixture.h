@@ -16,6 +16,7 @@
 #include "documents/DocumentSave.h"
 #include "documents/DocumentTestSupport.h"
 #include "documents/pdf/DisplayList.h"
+#include "documents/pdf/Document.h"
 #include "support/TestPlatform.h"
 
 namespace olp::test {
