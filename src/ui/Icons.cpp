@@ -27,6 +27,20 @@ QPixmap pixmap(const QString& name, int size)
     return render(QStringLiteral(":/assets/icons/") + name + QStringLiteral(".svg"), QSize(size, size));
 }
 
+QPixmap pixmap(const QString& name, int size, const QColor& colour)
+{
+    QPixmap pm = pixmap(name, size);
+    QPainter p(&pm);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(pm.rect(), colour);
+    return pm;
+}
+
+QIcon icon(const QString& name, const QColor& colour)
+{
+    return QIcon(pixmap(name, 48, colour));
+}
+
 QPixmap logo(int width)
 {
     return render(QStringLiteral(":/assets/logo.svg"), QSize(width, width * 96 / 240));

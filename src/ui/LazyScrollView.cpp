@@ -1,0 +1,245 @@
+#include "ui/LazyScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+#include <QScrollBar>
+
+namespace olp {
+
+LazyScrollView::LazyScrollView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setSingleStep(20);
+    viewport()->setAutoFillBackground(false);
+}
+
+void LazyScrollView::setItemCount(int count)
+{
+    count_ = std::max(0, count);
+    rebind();
+}
+
+void LazyScrollView::rebind()
+{
+    // Every widget in view is bound again; the ones still needed keep their place.
+    for (auto& [index, widget] : live_)
+        park(widget);
+    live_.clear();
+    updateScrollRange();
+    placeChildren();
+}
+
+void LazyScrollView::setHeader(QWidget* header)
+{
+    if (header_ && header_ != header)
+        header_->deleteLater();
+    header_ = header;
+    if (header) {
+        header->setParent(viewport());
+        header->installEventFilter(this);
+        header->show();
+    }
+    relayout();
+}
+
+void LazyScrollView::setStickyHeader(QWidget* sticky, int height)
+{
+    if (sticky_ && sticky_ != sticky)
+        sticky_->deleteLater();
+    sticky_ = sticky;
+    stickyHeight_ = sticky ? height : 0;
+    if (sticky) {
+        sticky->setParent(viewport());
+        sticky->hide();
+    }
+    relayout();
+}
+
+bool LazyScrollView::isStickyHeaderShown() const
+{
+    return sticky_ && sticky_->isVisible();
+}
+
+void LazyScrollView::setPlaceholder(QWidget* placeholder, double viewportShare)
+{
+    if (placeholder_ == placeholder && placeholderShare_ == viewportShare)
+        return;
+    if (placeholder_ && placeholder_ != placeholder)
+        placeholder_->deleteLater();
+    placeholder_ = placeholder;
+    placeholderShare_ = viewportShare;
+    if (placeholder) {
+        placeholder->setParent(viewport());
+        placeholder->show();
+    }
+    rebind();
+}
+
+QWidget* LazyScrollView::widgetAt(int index) const
+{
+    const auto it = live_.find(index);
+    return it == live_.end() ? nullptr : it->second;
+}
+
+int LazyScrollView::headerHeight(int width) const
+{
+    if (!header_)
+        return 0;
+    return header_->hasHeightForWidth() ? header_->heightForWidth(width) : header_->sizeHint().height();
+}
+
+int LazyScrollView::itemsTop(int width) const
+{
+    return headerHeight(width) + stickyHeight_;
+}
+
+int LazyScrollView::contentHeight() const
+{
+    const int width = viewport()->width();
+    const int body = placeholder_ ? static_cast<int>(std::lround(viewport()->height() * placeholderShare_)) : itemsHeight(width);
+    return itemsTop(width) + body;
+}
+
+QRect LazyScrollView::contentRectOf(int index) const
+{
+    const int width = viewport()->width();
+    return itemRect(index, width).translated(0, itemsTop(width));
+}
+
+void LazyScrollView::scrollToIndex(int index)
+{
+    if (index < 0 || index >= count_)
+        return;
+    const QRect r = contentRectOf(index);
+    QScrollBar* bar = verticalScrollBar();
+    if (r.top() < bar->value())
+        bar->setValue(r.top());
+    else if (r.bottom() > bar->value() + viewport()->height())
+        bar->setValue(r.bottom() - viewport()->height() + 1);
+}
+
+void LazyScrollView::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+}
+
+void LazyScrollView::relayout()
+{
+    updateScrollRange();
+    placeChildren();
+}
+
+void LazyScrollView::updateScrollRange()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int page = viewport()->height();
+    bar->setPageStep(std::max(1, page));
+    bar->setRange(0, std::max(0, contentHeight() - page));
+}
+
+QWidget* LazyScrollView::takeWidget()
+{
+    if (!pool_.empty()) {
+        QWidget* w = pool_.back();
+        pool_.pop_back();
+        return w;
+    }
+    QWidget* w = factory_ ? factory_(viewport()) : new QWidget(viewport());
+    if (w->parentWidget() != viewport())
+        w->setParent(viewport());
+    ++created_;
+    return w;
+}
+
+void LazyScrollView::park(QWidget* widget)
+{
+    pool_.push_back(widget);
+}
+
+void LazyScrollView::placeChildren()
+{
+    if (placing_)
+        return;
+    placing_ = true;
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    const int scroll = verticalScrollBar()->value();
+    const int headerH = headerHeight(width);
+    const int top = headerH + stickyHeight_;
+
+    if (header_)
+        header_->setGeometry(0, -scroll, width, headerH);
+
+    if (placeholder_) {
+        for (auto& [index, widget] : live_)
+            park(widget);
+        live_.clear();
+        visible_ = {0, 0};
+        placeholder_->setGeometry(0, top - scroll, width, static_cast<int>(std::lround(height * placeholderShare_)));
+    } else {
+        const int areaTop = scroll - top;
+        const int areaBottom = areaTop + height;
+        std::pair<int, int> range{0, 0};
+        if (count_ > 0 && areaBottom > 0) {
+            range = itemsIn(std::max(0, areaTop), areaBottom, width);
+            range.first = std::clamp(range.first, 0, count_);
+            range.second = std::clamp(range.second, range.first, count_);
+        }
+        for (auto it = live_.begin(); it != live_.end();) {
+            if (it->first < range.first || it->first >= range.second) {
+                park(it->second);
+                it = live_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (int i = range.first; i < range.second; ++i) {
+            QWidget*& widget = live_[i];
+            if (!widget) {
+                widget = takeWidget();
+                if (binder_)
+                    binder_(widget, i);
+            }
+            widget->setGeometry(itemRect(i, width).translated(0, top - scroll));
+            widget->show();
+        }
+        visible_ = range;
+    }
+    for (QWidget* w : pool_)
+        if (w->isVisible())
+            w->hide();
+
+    if (sticky_) {
+        // Pinned once the items have scrolled a whole strip under it.
+        const bool pinned = scroll - headerH > stickyHeight_ - 1;
+        sticky_->setGeometry(0, std::max(0, headerH - scroll), width, stickyHeight_);
+        sticky_->setVisible(pinned);
+        if (pinned)
+            sticky_->raise();
+    }
+    placing_ = false;
+}
+
+void LazyScrollView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void LazyScrollView::scrollContentsBy(int, int)
+{
+    placeChildren();
+}
+
+bool LazyScrollView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched == header_)
+        relayout();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+} // namespace olp

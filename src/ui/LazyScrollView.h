@@ -1,0 +1,111 @@
+#pragma once
+
+// A vertically scrolling view that makes item widgets only for the rows in view and
+// reuses them as rows scroll out: lists of thousands of records cost a screenful of
+// widgets. LazyListView and LazyGridView decide where the items go; this base holds the
+// rest: an optional header that scrolls away above the items, an optional pinned header,
+// and a placeholder shown instead of the items.
+//
+//     auto* list = new LazyListView(this);
+//     list->setRowHeight(64);
+//     list->setFactory([](QWidget* parent) { return new VisitCard(parent); });
+//     list->setBinder([this](QWidget* w, int index) { static_cast<VisitCard*>(w)->show(visits_[index]); });
+//     list->setItemCount(int(visits_.size()));   // again after every new list: visible rows rebind
+//
+// The binder is called for every row that comes into view and for the visible rows after
+// each setItemCount() or rebind(); it must fill the widget completely (it may have shown
+// another row before).
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+namespace olp {
+
+class LazyScrollView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // Makes a new item widget (the view reparents it into its viewport).
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+    // Fills a widget with the item at the index.
+    using Binder = std::function<void(QWidget* widget, int index)>;
+
+    explicit LazyScrollView(QWidget* parent = nullptr);
+
+    void setFactory(Factory factory) { factory_ = std::move(factory); }
+    void setBinder(Binder binder) { binder_ = std::move(binder); }
+
+    // The number of items; the visible ones are bound again.
+    void setItemCount(int count);
+    int itemCount() const { return count_; }
+    // Binds the visible items again (their data changed in place).
+    void rebind();
+
+    // Content above the items that scrolls away with them (the view takes it).
+    void setHeader(QWidget* header);
+    QWidget* header() const { return header_; }
+    // A strip of the given height below the header that stays pinned at the top once the
+    // items scroll under it; its widget shows only while it is pinned.
+    void setStickyHeader(QWidget* sticky, int height = 42);
+    QWidget* stickyHeader() const { return sticky_; }
+    bool isStickyHeaderShown() const;
+    // Shown below the header instead of the items, as high as the given share of the
+    // viewport; none shows the items again. The view takes it.
+    void setPlaceholder(QWidget* placeholder, double viewportShare = 1.0);
+    QWidget* placeholder() const { return placeholder_; }
+
+    // The item widget that shows the index, if it is in view.
+    QWidget* widgetAt(int index) const;
+    // The first and one past the last index in view.
+    std::pair<int, int> visibleRange() const { return visible_; }
+    // How many item widgets the view has made (for checking that it reuses them).
+    int createdWidgetCount() const { return created_; }
+    // Where the item sits in the scrolled content (header and pinned strip included).
+    QRect contentRectOf(int index) const;
+    int contentHeight() const;
+
+    // Scrolls so that the item is in view.
+    void scrollToIndex(int index);
+    void scrollToTop();
+
+protected:
+    // The height of all items laid out at the width.
+    virtual int itemsHeight(int width) const = 0;
+    // The item's place within the items area.
+    virtual QRect itemRect(int index, int width) const = 0;
+    // The first and one past the last index whose place meets [top, bottom) of the area.
+    virtual std::pair<int, int> itemsIn(int top, int bottom, int width) const = 0;
+    // The layout of the items changed (row heights, grid formulas): lay out again.
+    void relayout();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int headerHeight(int width) const;
+    int itemsTop(int width) const;
+    void updateScrollRange();
+    void placeChildren();
+    QWidget* takeWidget();
+    void park(QWidget* widget);
+
+    Factory factory_;
+    Binder binder_;
+    int count_ = 0;
+    int created_ = 0;
+    QPointer<QWidget> header_;
+    QPointer<QWidget> sticky_;
+    int stickyHeight_ = 0;
+    QPointer<QWidget> placeholder_;
+    double placeholderShare_ = 1.0;
+    std::unordered_map<int, QWidget*> live_;
+    std::vector<QWidget*> pool_;
+    std::pair<int, int> visible_{0, 0};
+    bool placing_ = false;
+};
+
+} // namespace olp

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "ui/LazyGridView.h"
+#include "ui/LazyListView.h"
+
+namespace olp {
+namespace {
+
+// A label per row that remembers which index it was last bound to.
+void setUpRows(LazyScrollView& view, std::vector<int>& bound)
+{
+    view.setFactory([](QWidget* parent) { return new QLabel(parent); });
+    view.setBinder([&bound](QWidget* w, int index) {
+        static_cast<QLabel*>(w)->setText(QString::number(index));
+        bound.push_back(index);
+    });
+}
+
+QString textAt(const LazyScrollView& view, int index)
+{
+    auto* label = static_cast<QLabel*>(view.widgetAt(index));
+    return label ? label->text() : QString();
+}
+
+TEST(LazyListView, TwentyThousandRowsMakeOnlyAScreenfulOfWidgets)
+{
+    LazyListView list;
+    std::vector<int> bound;
+    setUpRows(list, bound);
+    list.setRowHeight(50);
+    list.resize(300, 400);
+    list.show();
+    list.setItemCount(20'000);
+    EXPECT_EQ(list.visibleRange(), std::make_pair(0, 8));
+    EXPECT_EQ(list.createdWidgetCount(), 8);
+    EXPECT_EQ(list.contentHeight(), 20'000 * 50);
+
+    // Scrolling reuses the widgets of the rows that left.
+    for (int y = 0; y < 200'000; y += 1'337)
+        list.verticalScrollBar()->setValue(y);
+    EXPECT_LE(list.createdWidgetCount(), 10);
+    list.scrollToIndex(12'345);
+    const auto range = list.visibleRange();
+    EXPECT_LE(range.first, 12'345);
+    EXPECT_GT(range.second, 12'345);
+    EXPECT_EQ(textAt(list, 12'345), QStringLiteral("12345"));
+    EXPECT_EQ(list.widgetAt(0), nullptr);
+}
+
+TEST(LazyListView, ANewCountBindsTheVisibleRowsAgain)
+{
+    LazyListView list;
+    std::vector<int> bound;
+    setUpRows(list, bound);
+    list.setRowHeight(100);
+    list.resize(300, 250);
+    list.show();
+    list.setItemCount(10);
+    bound.clear();
+    list.setItemCount(2);
+    EXPECT_EQ(bound, (std::vector<int>{0, 1}));
+    EXPECT_EQ(list.visibleRange(), std::make_pair(0, 2));
+    EXPECT_EQ(list.createdWidgetCount(), 3);
+    list.setItemCount(0);
+    EXPECT_EQ(list.visibleRange(), std::make_pair(0, 0));
+}
+
+TEST(LazyListView, RowsOfTheirOwnHeight)
+{
+    LazyListView list;
+    std::vector<int> bound;
+    setUpRows(list, bound);
+    list.setRowHeightFunction([](int index, int) { return index % 2 == 0 ? 30 : 70; });
+    list.setSpacing(10);
+    list.resize(300, 200);
+    list.show();
+    list.setItemCount(100);
+    EXPECT_EQ(list.contentRectOf(0), QRect(0, 0, list.viewport()->width(), 30));
+    EXPECT_EQ(list.contentRectOf(1).top(), 40);
+    EXPECT_EQ(list.contentRectOf(2).top(), 120);
+    EXPECT_EQ(list.contentHeight(), 50 * 30 + 50 * 70 + 99 * 10);
+    // 0..199 holds rows 0 (0-30), 1 (40-110), 2 (120-150), 3 (160-230).
+    EXPECT_EQ(list.visibleRange(), std::make_pair(0, 4));
+}
+
+TEST(LazyGridView, TheLayoutFunctionPlacesTheCells)
+{
+    LazyGridView grid;
+    std::vector<int> bound;
+    setUpRows(grid, bound);
+    grid.setLayoutFunction([](int width) {
+        LazyGridLayout g;
+        g.columns = std::max(1, width / 110);
+        g.itemWidth = 100;
+        g.itemHeight = 80;
+        g.horizontalSpacing = 10;
+        g.verticalSpacing = 20;
+        g.padding = QMargins(8, 8, 8, 8);
+        return g;
+    });
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.resize(340, 300);
+    grid.show();
+    grid.setItemCount(1000);
+    const int width = grid.viewport()->width();
+    ASSERT_EQ(grid.layoutFor(width).columns, width / 110);
+    EXPECT_EQ(grid.contentRectOf(0), QRect(8, 8, 100, 80));
+    EXPECT_EQ(grid.contentRectOf(4), QRect(8 + 110, 8 + 100, 100, 80));
+    // Three rows of three are in view (8 + 3 * 100 > 300).
+    EXPECT_EQ(grid.visibleRange(), std::make_pair(0, 9));
+    EXPECT_EQ(grid.createdWidgetCount(), 9);
+    grid.scrollToIndex(999);
+    EXPECT_EQ(textAt(grid, 999), QStringLiteral("999"));
+    EXPECT_LE(grid.createdWidgetCount(), 12);
+}
+
+TEST(LazyScrollView, TheHeaderScrollsAwayAndTheStickyStripPinsAfterIt)
+{
+    LazyListView list;
+    std::vector<int> bound;
+    setUpRows(list, bound);
+    list.setRowHeight(50);
+    auto* header = new QLabel(QStringLiteral("Header"));
+    header->setFixedHeight(100);
+    list.setHeader(header);
+    auto* sticky = new QLabel(QStringLiteral("Sticky"));
+    list.setStickyHeader(sticky, 42);
+    list.resize(300, 400);
+    list.show();
+    list.setItemCount(100);
+    EXPECT_EQ(list.contentRectOf(0).top(), 142);
+    EXPECT_FALSE(list.isStickyHeaderShown());
+
+    struct Step {
+        int scroll;
+        bool shown;
+    };
+    for (const Step s : {Step{100, false}, Step{141, false}, Step{142, true}, Step{500, true}, Step{0, false}}) {
+        list.verticalScrollBar()->setValue(s.scroll);
+        EXPECT_EQ(list.isStickyHeaderShown(), s.shown) << s.scroll;
+        if (s.shown) {
+            EXPECT_EQ(sticky->y(), 0);
+        }
+    }
+    EXPECT_EQ(header->y(), 0);
+}
+
+TEST(LazyScrollView, APlaceholderStandsInForTheItems)
+{
+    LazyListView list;
+    std::vector<int> bound;
+    setUpRows(list, bound);
+    list.setRowHeight(50);
+    list.resize(300, 400);
+    list.show();
+    list.setItemCount(100);
+    list.setPlaceholder(new QLabel(QStringLiteral("Loading")), 0.5);
+    EXPECT_EQ(list.visibleRange(), std::make_pair(0, 0));
+    EXPECT_EQ(list.contentHeight(), list.viewport()->height() / 2);
+    EXPECT_TRUE(list.placeholder()->isVisible());
+    list.setPlaceholder(nullptr);
+    EXPECT_EQ(list.visibleRange().second, 8);
+}
+
+} // namespace
+} // namespace olp
