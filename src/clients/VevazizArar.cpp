@@ -1,6 +1,7 @@
 #include "clients/VevazizArar.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "clients/GrpcCall.h"
@@ -43,7 +44,12 @@ RedizavUser RedizavUser::fromDecoded(const DecodedToken& d)
     u.token = d.token;
     u.userName = d.userName;
     u.refreshToken = d.refreshToken;
-    u.expireAt = d.expireAt ? *d.expireAt - 10 : static_cast<qint64>(std::floor(nowUtcSeconds())) - 10;
+    // Saturating: an expiry at the very bottom of the range stays in the past.
+    auto tenSecondsBefore = [](qint64 t) {
+        constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+        return t < lowest + 10 ? lowest : t - 10;
+    };
+    u.expireAt = tenSecondsBefore(d.expireAt ? *d.expireAt : static_cast<qint64>(std::floor(nowUtcSeconds())));
     if (d.userId)
         u.userId = static_cast<int>(*d.userId);
     u.roles = d.roles ? UserRole::getRolesFromList(*d.roles) : std::vector<UserRoles>{UserRoles::driver};
@@ -122,12 +128,19 @@ DecodedToken VevazizArar::decodeToken(const std::optional<QString>& refreshToken
             throw std::runtime_error("Invalid token payload: account_id is not an integer");
         d.accountId = accountId.toInt();
     }
-    if (claims[QStringLiteral("id")].isNumber())
-        d.userId = claims[QStringLiteral("id")].toInt();
+    // A user id that is no whole number of the int range is left out.
+    if (const auto id = claims[QStringLiteral("id")].toInteger();
+        id && *id >= std::numeric_limits<int>::min() && *id <= std::numeric_limits<int>::max())
+        d.userId = *id;
     if ((*json)[QStringLiteral("uid")].isString())
         d.userName = (*json)[QStringLiteral("uid")].toString();
-    if ((*json)[QStringLiteral("exp")].isNumber())
-        d.expireAt = (*json)[QStringLiteral("exp")].toInt();
+    const Json& exp = (*json)[QStringLiteral("exp")];
+    if (exp.isNumber()) {
+        const auto seconds = exp.toInteger();
+        if (!seconds)
+            throw std::runtime_error("Invalid token payload: exp is not an integer");
+        d.expireAt = *seconds;
+    }
     return d;
 }
 

@@ -28,4 +28,14 @@ std::optional<QByteArray> base64UrlDecode(const QByteArray& text)
     return *result;
 }
 
+std::optional<QByteArray> base64UrlDecodeCanonical(const QByteArray& text)
+{
+    if (text.contains('='))
+        return std::nullopt;
+    auto bytes = base64UrlDecode(text);
+    if (!bytes || base64UrlEncode(*bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace olp

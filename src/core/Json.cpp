@@ -287,13 +287,35 @@ private:
 };
 } // namespace
 
+namespace {
+// Whether a double converts to int64 without overflow: -2^63 <= d < 2^63 (false for NaN).
+bool jsonDoubleFitsInt64(double d)
+{
+    return d >= -9223372036854775808.0 && d < 9223372036854775808.0;
+}
+} // namespace
+
 std::int64_t Json::toInt(std::int64_t fallback) const
 {
     if (isInt())
         return std::get<std::int64_t>(value_);
-    if (isDouble())
-        return static_cast<std::int64_t>(std::get<double>(value_));
+    if (isDouble()) {
+        const double d = std::get<double>(value_);
+        return jsonDoubleFitsInt64(d) ? static_cast<std::int64_t>(d) : fallback;
+    }
     return fallback;
+}
+
+std::optional<std::int64_t> Json::toInteger() const
+{
+    if (isInt())
+        return std::get<std::int64_t>(value_);
+    if (isDouble()) {
+        const double d = std::get<double>(value_);
+        if (jsonDoubleFitsInt64(d) && std::trunc(d) == d)
+            return static_cast<std::int64_t>(d);
+    }
+    return std::nullopt;
 }
 
 double Json::toDouble(double fallback) const
@@ -348,7 +370,19 @@ QString jsonQuote(const QString& text)
     QString out;
     out.reserve(text.size() + 2);
     out.append(u'"');
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSurrogate()) {
+            // A pair is written as it is; a lone half has no UTF-8 form, so it is escaped and
+            // reads back as itself.
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                out.append(c);
+                out.append(text[++i]);
+            } else {
+                out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            }
+            continue;
+        }
         switch (c.unicode()) {
         case '"': out.append(u"\\\""); break;
         case '\\': out.append(u"\\\\"); break;

@@ -44,7 +44,12 @@ public:
     bool isObject() const { return std::holds_alternative<std::shared_ptr<Object>>(value_); }
 
     bool toBool(bool fallback = false) const { return isBool() ? std::get<bool>(value_) : fallback; }
+    // An integer value, or a double truncated toward zero when it lies inside the int64
+    // range; fallback for anything else (1e19, NaN, texts).
     std::int64_t toInt(std::int64_t fallback = 0) const;
+    // The number when it is a whole number inside the int64 range (an integer value, or a
+    // double without a fraction such as 1e9); none for 1.5, 1e19, texts and the rest.
+    std::optional<std::int64_t> toInteger() const;
     double toDouble(double fallback = 0) const;
     QString toString(const QString& fallback = {}) const { return isString() ? std::get<QString>(value_) : fallback; }
     const Array& toArray() const;

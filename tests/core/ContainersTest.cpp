@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/Base64Url.h"
@@ -47,6 +51,45 @@ TEST(Json, ParseKeepsOrderAndRoundTripsByteForByte)
     EXPECT_TRUE((*parsed)[QStringLiteral("b")].isInt());
     EXPECT_EQ((*parsed)[QStringLiteral("a")][QStringLiteral("y")].toDouble(), -1.5e-7);
     EXPECT_EQ(parsed->dump(), QStringLiteral("{\"b\":1,\"a\":{\"z\":[true,false,null],\"y\":-1.5e-7},\"c\":\"\u00e9\\t\"}"));
+}
+
+TEST(Json, IntegersAreWholeNumbersInsideTheInt64Range)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> integer;
+        std::int64_t toInt; // with the fallback -7
+    } cases[] = {
+        {"42", 42, 42},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()},
+        {"1e9", 1000000000, 1000000000},
+        {"2.0", 2, 2},
+        {"1.5", std::nullopt, 1},
+        {"-2.5", std::nullopt, -2},
+        {"1e19", std::nullopt, -7},
+        {"-1e19", std::nullopt, -7},
+        {"1e300", std::nullopt, -7},
+        {"9223372036854775808", std::nullopt, -7}, // 2^63: read as a double
+        {"\"5\"", std::nullopt, -7},
+        {"null", std::nullopt, -7},
+    };
+    for (const auto& c : cases) {
+        const auto v = Json::parse(QString::fromUtf8(c.text));
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(v->toInteger(), c.integer) << c.text;
+        EXPECT_EQ(v->toInt(-7), c.toInt) << c.text;
+    }
+}
+
+TEST(Json, ALoneSurrogateSurvivesAFileRoundTrip)
+{
+    const auto value = Json::parse(QStringLiteral(R"(["\ud800x","\ud83d\ude00","\udc00"])"));
+    ASSERT_TRUE(value);
+    const QString text = value->dump();
+    EXPECT_EQ(text, QStringLiteral("[\"\\ud800x\",\"\U0001F600\",\"\\udc00\"]"));
+    const auto back = Json::parse(text.toUtf8());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, *value);
 }
 
 TEST(Json, MalformedTextGivesAnErrorNotAValue)
@@ -112,4 +155,16 @@ TEST(Base64Url, EncodesWithoutPaddingAndDecodesEitherForm)
     EXPECT_EQ(base64UrlDecode(base64UrlEncode(R"({"user_name":"a"})")), QByteArray(R"({"user_name":"a"})"));
     EXPECT_FALSE(base64UrlDecode("ab+c")); // standard alphabet is refused
     EXPECT_FALSE(base64UrlDecode("abcde"));
+}
+
+TEST(Base64Url, TheCanonicalDecoderTakesOnlyTheEncodersSpelling)
+{
+    const QByteArray raw("\xfb\xff\xbf?", 4);
+    EXPECT_EQ(base64UrlDecodeCanonical("-_-_Pw"), raw);
+    EXPECT_EQ(base64UrlDecodeCanonical(""), QByteArray());
+    // Padding, any amount of it, and other bits where the last character has unused ones
+    // ("Pw" and "Px" both decode to "?").
+    for (const char* other : {"-_-_Pw=", "-_-_Pw==", "-_-_Pw===", "-_-_Px", "-_-_P", "ab+c"})
+        EXPECT_FALSE(base64UrlDecodeCanonical(other)) << other;
+    EXPECT_EQ(base64UrlDecode("-_-_Px"), raw) << "the lenient decoder reads both";
 }
