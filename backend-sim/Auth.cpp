@@ -56,20 +56,40 @@ std::string Auth::hashPassword(const std::string& password, int iterations)
     return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + b64(salt) + "$" + b64(hash);
 }
 
-bool Auth::verifyPassword(const std::string& password, const std::string& stored)
+namespace {
+struct StoredHash {
+    int iterations = 0;
+    std::string salt;
+    std::string hash;
+};
+
+std::optional<StoredHash> readStoredHash(const std::string& stored)
 {
     const QList<QByteArray> parts = QByteArray::fromStdString(stored).split('$');
     if (parts.size() != 4 || parts[0] != "pbkdf2-sha256")
-        return false;
+        return std::nullopt;
     bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1 || iterations > 10'000'000)
-        return false;
-    const std::string salt = QByteArray::fromBase64(parts[2]).toStdString();
-    const std::string hash = QByteArray::fromBase64(parts[3]).toStdString();
-    if (salt.empty() || hash.size() != 32)
-        return false;
-    return sameBytes(pbkdf2(password, salt, iterations), hash);
+    StoredHash h;
+    h.iterations = parts[1].toInt(&ok);
+    if (!ok || h.iterations < 1 || h.iterations > 10'000'000)
+        return std::nullopt;
+    h.salt = QByteArray::fromBase64(parts[2]).toStdString();
+    h.hash = QByteArray::fromBase64(parts[3]).toStdString();
+    if (h.salt.empty() || h.hash.size() != 32)
+        return std::nullopt;
+    return h;
+}
+} // namespace
+
+bool Auth::isPasswordHash(const std::string& stored)
+{
+    return readStoredHash(stored).has_value();
+}
+
+bool Auth::verifyPassword(const std::string& password, const std::string& stored)
+{
+    const auto h = readStoredHash(stored);
+    return h && sameBytes(pbkdf2(password, h->salt, h->iterations), h->hash);
 }
 
 std::string Auth::sign(const std::string& data) const
@@ -112,10 +132,12 @@ std::optional<Auth::Claims> Auth::verify(const std::string& token, std::int64_t 
     if (second == std::string::npos || token.find('.', second + 1) != std::string::npos)
         return fail("invalid session token");
     const std::string signingInput = token.substr(0, second);
-    const auto signature = olp::base64UrlDecode(QByteArray::fromStdString(token.substr(second + 1)));
+    // Only the one spelling this server writes: "=" after a valid signature, or other bits
+    // in its last character, make another text for the same bytes.
+    const auto signature = olp::base64UrlDecodeCanonical(QByteArray::fromStdString(token.substr(second + 1)));
     if (!signature || !sameBytes(signature->toStdString(), sign(signingInput)))
         return fail("invalid session token");
-    const auto payload = olp::base64UrlDecode(QByteArray::fromStdString(token.substr(first + 1, second - first - 1)));
+    const auto payload = olp::base64UrlDecodeCanonical(QByteArray::fromStdString(token.substr(first + 1, second - first - 1)));
     if (!payload)
         return fail("invalid session token");
     const QJsonObject obj = QJsonDocument::fromJson(*payload).object();

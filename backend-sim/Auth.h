@@ -26,6 +26,8 @@ public:
     // "pbkdf2-sha256$<iterations>$<salt>$<hash>", salt and hash in base64.
     static std::string hashPassword(const std::string& password, int iterations = 20000);
     static bool verifyPassword(const std::string& password, const std::string& stored);
+    // Whether the text is a hash of that form (that verifyPassword can check against).
+    static bool isPasswordHash(const std::string& stored);
 
     std::string issueToken(const Claims& claims) const;
     // The claims of a token signed by this run that has not expired at now; why

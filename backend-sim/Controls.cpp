@@ -156,37 +156,61 @@ void Controls::releaseAll(const std::string& method)
 
 int Controls::record(CallRecord record)
 {
-    std::lock_guard lock(mutex_);
-    record.id = nextCallId_++;
-    const int id = record.id;
-    if (recording_)
-        calls_.push_back(std::move(record));
-    return id;
-}
-
-void Controls::finishRecord(int id, const grpc::Status& status, bool gzip)
-{
-    std::lock_guard lock(mutex_);
-    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
-        if (it->id == id) {
-            it->statusCode = status.error_code();
-            it->statusMessage = status.error_message();
-            it->gzip = gzip;
-            return;
-        }
+    std::function<void(const CallRecord&)> listener;
+    bool keep = false;
+    {
+        std::lock_guard lock(mutex_);
+        record.id = nextCallId_++;
+        listener = listener_;
+        keep = recording_;
     }
+    const int id = record.id;
+    if (listener)
+        listener(record);
+    if (!keep)
+        return id;
+    const std::size_t bytes = record.request ? record.request->ByteSizeLong() : 0;
+    std::lock_guard lock(mutex_);
+    calls_.push_back(std::move(record));
+    callBytes_.push_back(bytes);
+    recordedBytes_ += bytes;
+    while (calls_.size() > 1 && (calls_.size() > kMaxRecords || recordedBytes_ > kMaxRecordedBytes)) {
+        recordedBytes_ -= callBytes_.front();
+        calls_.pop_front();
+        callBytes_.pop_front();
+    }
+    return id;
 }
 
 std::vector<CallRecord> Controls::calls() const
 {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 void Controls::clearCalls()
 {
     std::lock_guard lock(mutex_);
     calls_.clear();
+    callBytes_.clear();
+    recordedBytes_ = 0;
+}
+
+void Controls::setRecording(bool on)
+{
+    std::lock_guard lock(mutex_);
+    recording_ = on;
+    if (!on) {
+        calls_.clear();
+        callBytes_.clear();
+        recordedBytes_ = 0;
+    }
+}
+
+void Controls::setListener(std::function<void(const CallRecord&)> listener)
+{
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
 }
 
 void Controls::flush()

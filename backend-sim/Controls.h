@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,11 +17,12 @@
 
 namespace olp::sim {
 
-// One call as the server saw it.
+// One call as the server saw it, recorded once its status is known.
 struct CallRecord {
     int id = 0;
     std::string method;                                 // "/package.Service/Method"
-    std::shared_ptr<const google::protobuf::Message> request; // null when it did not parse
+    // Null when it did not parse, or was refused before it was read (no valid token).
+    std::shared_ptr<const google::protobuf::Message> request;
     std::multimap<std::string, std::string> metadata;
     std::int64_t receivedAtMs = 0;                      // milliseconds since the epoch
     int statusCode = 0;                                 // grpc::StatusCode of the answer
@@ -32,7 +34,9 @@ struct CallRecord {
 std::string normalizeMethod(const std::string& name);
 
 // What tests make the server do: fail a method, answer it empty, delay its answers,
-// or hold them until released, plus the record of every call.
+// or hold them until released, plus the record of the latest calls (when recording is on:
+// at most kMaxRecords calls and kMaxRecordedBytes of their requests, the oldest dropped
+// first).
 class Controls {
 public:
     using Reply = std::function<void()>;
@@ -57,11 +61,18 @@ public:
     bool release(int callId);
     void releaseAll(const std::string& method = {});
 
+    static constexpr std::size_t kMaxRecords = 4096;
+    static constexpr std::size_t kMaxRecordedBytes = 64u << 20;
+
+    // Takes a call whose status is known: gives it its id, keeps it when recording is on
+    // and tells the listener. The id is the one to dispatch its answer with.
     int record(CallRecord record);
-    void finishRecord(int id, const grpc::Status& status, bool gzip);
     std::vector<CallRecord> calls() const;
     void clearCalls();
-    void setRecording(bool on) { recording_ = on; }
+    void setRecording(bool on);
+    // Called with every recorded call, on the thread that answers it (never under a lock
+    // of the controls).
+    void setListener(std::function<void(const CallRecord&)> listener);
 
     // Answers everything that is held or delayed (before the server stops).
     void flush();
@@ -91,7 +102,10 @@ private:
     std::map<std::string, bool> holds_;
     std::vector<Held> held_;
     std::vector<Timed> timed_;
-    std::vector<CallRecord> calls_;
+    std::deque<CallRecord> calls_;
+    std::deque<std::size_t> callBytes_; // request bytes of each kept call
+    std::size_t recordedBytes_ = 0;
+    std::function<void(const CallRecord&)> listener_;
     int nextCallId_ = 1;
     bool recording_ = true;
     bool stopping_ = false;

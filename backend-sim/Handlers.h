@@ -34,16 +34,23 @@ struct Env {
     std::mutex imagesMutex;
     std::map<std::string, std::string> images; // "static/<name>.jpeg" -> bytes (uploads)
     std::map<std::string, std::string> imageColors; // name -> "#rrggbb", drawn when first asked for
-    // Test controls of the HTTPS uploads (guarded by imagesMutex): every upload request as
-    // received, and a status to answer on an upload path ("/upload/...") instead of serving it.
+    // Test controls of the HTTPS uploads (guarded by imagesMutex): the latest signed-in
+    // upload requests as received (when recordUploads is on), and a status to answer on an
+    // upload path ("/upload/...") instead of serving it.
     struct UploadRecord {
         std::string method;
         std::string target;                        // path and query as sent
         std::map<std::string, std::string> headers; // names in lower case
-        std::string body;
+        std::string body;                          // empty when bodySize > kMaxRecordedUploadBody
+        std::size_t bodySize = 0;
     };
+    static constexpr std::size_t kMaxUploadRecords = 256;
+    static constexpr std::size_t kMaxRecordedUploadBody = 1u << 20;
+    bool recordUploads = true;
     std::vector<UploadRecord> uploads;
     std::map<std::string, int> uploadStatus;
+    // Keeps an upload request within the bounds above; the caller holds imagesMutex.
+    void recordUpload(UploadRecord record);
 
     std::int64_t now() const;
     int accountId() const;
@@ -51,12 +58,19 @@ struct Env {
 
 // One call as a handler sees it: who signed the token, and the shared state.
 struct Call {
+    explicit Call(Env& e) : env(e) {}
     Env& env;
     int userId = 0;
     int accountId = 0;
     std::vector<std::string> roles;
+    // The server's hold on the store's mutex while the handler runs (null: none).
+    std::unique_lock<std::mutex>* storeLock = nullptr;
     std::int64_t now() const { return env.now(); }
     Store& store() const { return env.store; }
+    // Runs slow work that touches no store data (password hashing) without holding the
+    // store, so that other calls go on meanwhile. The call's changes made before it are
+    // kept even when the call fails later: do it before the first change.
+    void outsideStoreLock(const std::function<void()>& work);
 };
 
 using Handler = std::function<grpc::Status(Call&, const Message& request, Message* response)>;
@@ -84,9 +98,12 @@ Handler getOp(const std::string& table, GetOptions options = {});
 struct UpsertOptions {
     // Called for each record before it is stored (the source item, the new record,
     // the stored record before this call or null). A non-OK status fails the call.
-    std::function<grpc::Status(Call&, const Message& source, Message* record, const Message* before)> prepare;
+    using Prepare = std::function<grpc::Status(Call&, const Message& source, Message* record, const Message* before)>;
     // Called after all records are stored.
-    std::function<grpc::Status(Call&, const std::vector<const Message*>& stored)> after;
+    using After = std::function<grpc::Status(Call&, const std::vector<const Message*>& stored)>;
+    UpsertOptions(Prepare p = {}, After a = {}) : prepare(std::move(p)), after(std::move(a)) {}
+    Prepare prepare;
+    After after;
 };
 Handler upsertOp(const std::string& table, UpsertOptions options = {});
 

@@ -113,40 +113,70 @@ grpc::Status answerToken(Call& call, const users::User& user, std::string* token
     return grpc::Status::OK;
 }
 
+// The hash that a refused sign-in is checked against when the account, the user or the
+// user's password is unknown: the same work as for a known user, so that the time of a
+// refusal tells nothing about which e-mails exist.
+const std::string& standInPasswordHash()
+{
+    static const std::string hash = Auth::hashPassword("no such user");
+    return hash;
+}
+
 grpc::Status getAuthToken(Call& call, const users::GetAuthTokenRequest& req, users::GetAuthTokenResponse* out)
 {
     if (req.account_code().empty() || req.email().empty() || req.password().empty())
         return invalid("Give the account code, the e-mail or user name, and the password");
-    const auto* account = static_cast<const accounts::Account*>(
-        call.store().table("account").all().empty() ? nullptr : call.store().table("account").all().front());
     const std::string refused = "Unknown account, user or password";
-    if (!account || lowerText(account->code()) != lowerText(req.account_code()))
-        return unauthenticated(refused);
-    const std::string who = lowerText(req.email());
-    const users::User* found = nullptr;
-    for (const Message* m : call.store().table("users").all()) {
-        const auto& u = static_cast<const users::User&>(*m);
-        auto cred = call.env.credentials.find(u.id());
-        const bool byEmail = cred != call.env.credentials.end() && !cred->second.email.empty()
-            && lowerText(cred->second.email) == who;
-        if (byEmail || lowerText(u.name()) == who) {
-            found = &u;
-            break;
+    // Who signs in, read under the store's lock; the hash is checked without it.
+    int userId = 0;
+    std::string storedHash;
+    {
+        const auto* account = static_cast<const accounts::Account*>(
+            call.store().table("account").all().empty() ? nullptr : call.store().table("account").all().front());
+        const std::string who = lowerText(req.email());
+        const users::User* found = nullptr;
+        if (account && lowerText(account->code()) == lowerText(req.account_code())) {
+            for (const Message* m : call.store().table("users").all()) {
+                const auto& u = static_cast<const users::User&>(*m);
+                auto cred = call.env.credentials.find(u.id());
+                const bool byEmail = cred != call.env.credentials.end() && !cred->second.email.empty()
+                    && lowerText(cred->second.email) == who;
+                if (byEmail || lowerText(u.name()) == who) {
+                    found = &u;
+                    break;
+                }
+            }
+        }
+        if (found && !(found->has_active() && !found->active())) {
+            auto cred = call.env.credentials.find(found->id());
+            if (cred != call.env.credentials.end() && Auth::isPasswordHash(cred->second.passwordHash)) {
+                userId = found->id();
+                storedHash = cred->second.passwordHash;
+            }
         }
     }
-    if (!found || (found->has_active() && !found->active()))
+    bool matches = false;
+    call.outsideStoreLock([&] {
+        matches = Auth::verifyPassword(req.password(), userId ? storedHash : standInPasswordHash());
+    });
+    if (!userId || !matches)
         return unauthenticated(refused);
-    auto cred = call.env.credentials.find(found->id());
-    if (cred == call.env.credentials.end() || !Auth::verifyPassword(req.password(), cred->second.passwordHash))
+    // The store may have changed meanwhile: the user must still be there, active, with the
+    // password just checked.
+    const auto* user = static_cast<const users::User*>(call.store().table("users").findId(userId));
+    auto cred = call.env.credentials.find(userId);
+    if (!user || (user->has_active() && !user->active()) || cred == call.env.credentials.end()
+        || cred->second.passwordHash != storedHash)
         return unauthenticated(refused);
+    const auto* account = static_cast<const accounts::Account*>(call.store().table("account").all().front());
     std::string token;
-    answerToken(call, *found, &token);
+    answerToken(call, *user, &token);
     out->set_token(token);
-    for (const auto& r : found->roles())
+    for (const auto& r : user->roles())
         out->add_roles(r);
     out->set_account_id(account->id());
-    out->set_refresh_token(call.env.auth.issueRefreshToken(found->id()));
-    out->set_user_id(found->id());
+    out->set_refresh_token(call.env.auth.issueRefreshToken(user->id()));
+    out->set_user_id(user->id());
     out->set_default_email(cred->second.email);
     return grpc::Status::OK;
 }
@@ -179,12 +209,21 @@ grpc::Status checkUserName(Call& call, const std::string& name, int exceptId)
     return grpc::Status::OK;
 }
 
+// The hash of a new password, made without holding the store (before any change).
+std::string hashOutsideStoreLock(Call& call, const std::string& password)
+{
+    std::string hash;
+    call.outsideStoreLock([&] { hash = Auth::hashPassword(password); });
+    return hash;
+}
+
 grpc::Status createUser(Call& call, const users::CreateUserRequest& req, users::User* out)
 {
-    if (grpc::Status st = checkUserName(call, req.name(), 0); !st.ok())
-        return st;
     if (req.has_password() && req.password().empty())
         return invalid("The password must not be empty");
+    const std::string hash = req.has_password() ? hashOutsideStoreLock(call, req.password()) : std::string();
+    if (grpc::Status st = checkUserName(call, req.name(), 0); !st.ok())
+        return st;
     auto user = std::make_unique<users::User>();
     user->set_name(req.name());
     for (const auto& r : req.roles())
@@ -197,13 +236,15 @@ grpc::Status createUser(Call& call, const users::CreateUserRequest& req, users::
     if (grpc::Status st = storeRecord(call, call.store().table("users"), std::move(user), nullptr, &stored); !st.ok())
         return st;
     out->CopyFrom(*stored);
-    call.env.credentials[out->id()] =
-        SeedUserRecord{"", req.has_password() ? Auth::hashPassword(req.password()) : std::string()};
+    call.env.credentials[out->id()] = SeedUserRecord{"", hash};
     return grpc::Status::OK;
 }
 
 grpc::Status updateUser(Call& call, const users::UpdateUserRequest& req, users::User* out)
 {
+    if (req.has_password() && req.password().empty())
+        return invalid("The password must not be empty");
+    const std::string hash = req.has_password() ? hashOutsideStoreLock(call, req.password()) : std::string();
     Table& t = call.store().table("users");
     auto* user = static_cast<users::User*>(t.editId(req.id()));
     if (!user)
@@ -223,7 +264,7 @@ grpc::Status updateUser(Call& call, const users::UpdateUserRequest& req, users::
     user->set_notify_all_service_calls(req.notify_all_service_calls());
     user->mutable_updated_at()->set_seconds(call.now());
     if (req.has_password())
-        call.env.credentials[user->id()].passwordHash = Auth::hashPassword(req.password());
+        call.env.credentials[user->id()].passwordHash = hash;
     out->CopyFrom(*user);
     return grpc::Status::OK;
 }

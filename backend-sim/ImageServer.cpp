@@ -15,6 +15,7 @@
 #include <QUrlQuery>
 
 #include "Handlers.h"
+#include "HttpRequestReader.h"
 #include "products.pb.h"
 
 namespace olp::sim {
@@ -43,11 +44,11 @@ QByteArray drawJpeg(const QString& color, int size)
     return bytes;
 }
 
-// One HTTP/1.1 exchange per connection state.
+// One HTTP/1.1 connection: its requests in turn.
 struct Connection : QObject {
     QSslSocket* socket;
     Env& env;
-    QByteArray buffer;
+    HttpRequestReader reader{kMaxBody};
     Connection(QSslSocket* s, Env& e) : socket(s), env(e)
     {
         connect(socket, &QSslSocket::readyRead, this, &Connection::onData);
@@ -55,7 +56,7 @@ struct Connection : QObject {
         connect(socket, &QObject::destroyed, this, &QObject::deleteLater);
     }
 
-    void respond(int code, const char* reason, const QByteArray& body = {}, const QByteArray& type = "text/plain")
+    void respond(int code, const QByteArray& reason, const QByteArray& body = {}, const QByteArray& type = "text/plain")
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(code) + " " + reason + "\r\n";
         if (code != 204) {
@@ -70,72 +71,17 @@ struct Connection : QObject {
 
     void onData()
     {
-        buffer += socket->readAll();
+        reader.append(socket->readAll());
         while (true) {
-            const int end = buffer.indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (buffer.size() > 64 * 1024) {
-                    respond(431, "Request Header Fields Too Large");
-                    socket->disconnectFromHost();
-                }
+            HttpTake take = reader.next();
+            if (take.kind == HttpTake::NeedMore)
                 return;
-            }
-            const QList<QByteArray> lines = buffer.left(end).split('\n');
-            const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
-            if (start.size() != 3) {
-                respond(400, "Bad Request", "malformed request line");
+            if (take.kind == HttpTake::Refused) {
+                respond(take.status, take.reason, take.message);
                 socket->disconnectFromHost();
                 return;
             }
-            QMap<QByteArray, QByteArray> headers;
-            for (int i = 1; i < lines.size(); ++i) {
-                const int colon = lines[i].indexOf(':');
-                if (colon > 0)
-                    headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
-            }
-            QByteArray body;
-            int consumed = end + 4;
-            if (headers.value("transfer-encoding").toLower() == "chunked") {
-                int pos = consumed;
-                bool complete = false;
-                while (true) {
-                    const int lineEnd = buffer.indexOf("\r\n", pos);
-                    if (lineEnd < 0)
-                        break;
-                    bool ok = false;
-                    const qint64 size = buffer.mid(pos, lineEnd - pos).split(';').first().trimmed().toLongLong(&ok, 16);
-                    if (!ok || size < 0 || body.size() + size > kMaxBody) {
-                        respond(400, "Bad Request", "bad chunk");
-                        socket->disconnectFromHost();
-                        return;
-                    }
-                    if (buffer.size() < lineEnd + 2 + size + 2)
-                        break;
-                    if (size == 0) {
-                        consumed = static_cast<int>(lineEnd + 4);
-                        complete = true;
-                        break;
-                    }
-                    body += buffer.mid(lineEnd + 2, static_cast<int>(size));
-                    pos = static_cast<int>(lineEnd + 2 + size + 2);
-                }
-                if (!complete)
-                    return;
-            } else {
-                bool ok = true;
-                const qint64 length = headers.contains("content-length") ? headers.value("content-length").toLongLong(&ok) : 0;
-                if (!ok || length < 0 || length > kMaxBody) {
-                    respond(413, "Payload Too Large");
-                    socket->disconnectFromHost();
-                    return;
-                }
-                if (buffer.size() < consumed + length)
-                    return;
-                body = buffer.mid(consumed, static_cast<int>(length));
-                consumed += static_cast<int>(length);
-            }
-            buffer.remove(0, consumed);
-            handle(start[0], start[1], headers, body);
+            handle(take.request.method, take.request.target, take.request.headers, take.request.body);
         }
     }
 
@@ -162,20 +108,23 @@ struct Connection : QObject {
             respond(404, "Not Found", "no such endpoint");
             return;
         }
+        // Sign-in first: nothing of a request without a valid token is kept.
+        if (!signedIn(headers)) {
+            respond(401, "Unauthorized", "a valid bearer token is required");
+            return;
+        }
         {
             std::lock_guard lock(env.imagesMutex);
-            Env::UploadRecord record{method.toStdString(), target.toStdString(), {}, body.toStdString()};
-            for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-                record.headers[it.key().toStdString()] = it.value().toStdString();
-            env.uploads.push_back(std::move(record));
+            if (env.recordUploads) {
+                Env::UploadRecord record{method.toStdString(), target.toStdString(), {}, body.toStdString()};
+                for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+                    record.headers[it.key().toStdString()] = it.value().toStdString();
+                env.recordUpload(std::move(record));
+            }
             if (auto forced = env.uploadStatus.find(path.toStdString()); forced != env.uploadStatus.end()) {
                 respond(forced->second, "Set By The Test");
                 return;
             }
-        }
-        if (!signedIn(headers)) {
-            respond(401, "Unauthorized", "a valid bearer token is required");
-            return;
         }
         if (headers.value("content-type").split(';').first().trimmed().toLower() != "image/jpeg") {
             respond(415, "Unsupported Media Type", "send image/jpeg");

@@ -14,6 +14,38 @@ std::int64_t Env::now() const
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + clockOffsetSeconds.load();
 }
 
+void Env::recordUpload(UploadRecord record)
+{
+    if (!recordUploads)
+        return;
+    record.bodySize = record.body.size();
+    if (record.bodySize > kMaxRecordedUploadBody)
+        std::string().swap(record.body);
+    if (uploads.size() >= kMaxUploadRecords)
+        uploads.erase(uploads.begin(), uploads.begin() + static_cast<std::ptrdiff_t>(uploads.size() - kMaxUploadRecords + 1));
+    uploads.push_back(std::move(record));
+}
+
+void Call::outsideStoreLock(const std::function<void()>& work)
+{
+    if (!storeLock || !storeLock->owns_lock()) {
+        work();
+        return;
+    }
+    // The store's undo log belongs to one call at a time: close it while others run.
+    env.store.commit();
+    storeLock->unlock();
+    try {
+        work();
+    } catch (...) {
+        storeLock->lock();
+        env.store.begin();
+        throw;
+    }
+    storeLock->lock();
+    env.store.begin();
+}
+
 int Env::accountId() const
 {
     const Table& t = store.table("account");
@@ -421,6 +453,8 @@ Handler archiveOp(const std::string& tableName, const std::string& requestField,
     return [tableName, requestField, erase](Call& call, const Message& request, Message* response) -> grpc::Status {
         Table& table = call.store().table(tableName);
         const FieldDescriptor* f = fieldOf(request, requestField);
+        if (!f)
+            return grpc::Status(grpc::StatusCode::INTERNAL, "no field " + requestField + " in the request");
         std::vector<std::string> keys;
         if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING) {
             for (const std::string& k : strsOf(request, requestField))
@@ -431,17 +465,24 @@ Handler archiveOp(const std::string& tableName, const std::string& requestField,
         }
         if (keys.empty())
             return invalid("Name the " + tableName + " records to " + (erase ? "remove" : "archive") + " in " + requestField);
+        // Each record once: a key named twice (or an id and the uuid of the same record)
+        // is handled the first time only.
         std::vector<std::string> resolved;
+        std::set<std::string> seen;
         for (const std::string& k : keys) {
             const Message* m = table.find(k);
             if (!m && requestField.find("uuid") != std::string::npos)
                 m = table.findBy("uuid", lower(k));
             if (!m)
                 return notFound("No " + tableName + " record " + k.substr(0, 64));
-            resolved.push_back(table.keyOf(*m));
+            std::string key = table.keyOf(*m);
+            if (seen.insert(key).second)
+                resolved.push_back(std::move(key));
         }
         for (const std::string& k : resolved) {
             Message* m = table.edit(k);
+            if (!m)
+                continue;
             const bool canArchive = fieldOf(*m, "active") != nullptr;
             if (erase || !canArchive) {
                 table.erase(k);

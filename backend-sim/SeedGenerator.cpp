@@ -1241,7 +1241,7 @@ void addReports(Gen& g)
 
 olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchorDate)
 {
-    Gen g{size};
+    Gen g{size, {}};
     const QDate anchor = QDate::fromString(QString::fromStdString(anchorDate), "yyyy-MM-dd");
     g.today = QDateTime(anchor.isValid() ? anchor : QDate(2024, 1, 15), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
     g.seed.set_anchor_date(anchor.isValid() ? anchorDate : "2024-01-15");

@@ -120,9 +120,13 @@ void SimServer::Impl::handle(Reactor* reactor, grpc::GenericCallbackServerContex
         rec.metadata.emplace("grpc-accept-encoding", names);
     }
 
-    auto finish = [this, reactor](int callId, const std::string& method, grpc::Status st, std::string bytes, bool gz) {
-        controls.finishRecord(callId, st, st.ok() && gz);
-        controls.dispatch(callId, method, [reactor, st, bytes = std::move(bytes), gz]() mutable {
+    // Every call is recorded once its status is known, then answered.
+    auto finish = [this, reactor, &rec, &path](grpc::Status st, std::string bytes, bool gz) {
+        rec.statusCode = st.error_code();
+        rec.statusMessage = st.error_message();
+        rec.gzip = st.ok() && gz;
+        const int callId = controls.record(std::move(rec));
+        controls.dispatch(callId, path, [reactor, st, bytes = std::move(bytes), gz]() mutable {
             reactor->reply(st, std::move(bytes), gz);
         });
     };
@@ -139,29 +143,11 @@ void SimServer::Impl::handle(Reactor* reactor, grpc::GenericCallbackServerContex
     }
     auto handler = registry.find(path);
     if (!method || handler == registry.end()) {
-        const int id = controls.record(std::move(rec));
-        finish(id, path, grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "Unknown method " + path.substr(0, 200)), {}, false);
+        finish(grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "Unknown method " + path.substr(0, 200)), {}, false);
         return;
     }
 
-    std::shared_ptr<Message> request(newMessage(method->input_type()).release());
-    std::vector<grpc::Slice> slices;
-    std::string bytes;
-    if (in.Dump(&slices).ok())
-        for (const auto& s : slices)
-            bytes.append(reinterpret_cast<const char*>(s.begin()), s.size());
-    const bool parsed = request->ParseFromString(bytes);
-    if (parsed)
-        rec.request = request;
-    const int callId = controls.record(std::move(rec));
-    if (!parsed) {
-        finish(callId, path,
-            grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
-                "The request is not a valid " + method->input_type()->full_name() + " message"),
-            {}, false);
-        return;
-    }
-
+    // The token first: a call without a valid one is refused before its request is read.
     Call call{env};
     const bool signIn = path == kSignInMethods[0] || path == kSignInMethods[1];
     if (!signIn) {
@@ -172,7 +158,7 @@ void SimServer::Impl::handle(Reactor* reactor, grpc::GenericCallbackServerContex
         std::string why;
         auto claims = env.auth.verify(token, env.now(), &why);
         if (!claims) {
-            finish(callId, path, grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "Not signed in: " + why), {}, false);
+            finish(grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "Not signed in: " + why), {}, false);
             return;
         }
         call.userId = claims->userId;
@@ -180,16 +166,33 @@ void SimServer::Impl::handle(Reactor* reactor, grpc::GenericCallbackServerContex
         call.roles = claims->roles;
     }
 
+    std::shared_ptr<Message> request(newMessage(method->input_type()).release());
+    {
+        std::vector<grpc::Slice> slices;
+        std::string bytes;
+        if (in.Dump(&slices).ok())
+            for (const auto& s : slices)
+                bytes.append(reinterpret_cast<const char*>(s.begin()), s.size());
+        if (!request->ParseFromString(bytes)) {
+            finish(grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                       "The request is not a valid " + method->input_type()->full_name() + " message"),
+                {}, false);
+            return;
+        }
+    }
+    rec.request = request;
+
     grpc::Status failure;
     if (controls.takeFailure(path, &failure)) {
-        finish(callId, path, failure, {}, false);
+        finish(failure, {}, false);
         return;
     }
 
     std::unique_ptr<Message> response = newMessage(method->output_type());
     grpc::Status status = grpc::Status::OK;
     if (!controls.empty(path)) {
-        std::lock_guard lock(env.store.mutex());
+        std::unique_lock lock(env.store.mutex());
+        call.storeLock = &lock;
         env.store.begin();
         try {
             status = handler->second(call, *request, response.get());
@@ -206,7 +209,7 @@ void SimServer::Impl::handle(Reactor* reactor, grpc::GenericCallbackServerContex
     std::string out;
     if (status.ok() && !response->SerializeToString(&out))
         status = grpc::Status(grpc::StatusCode::INTERNAL, "The answer could not be encoded");
-    finish(callId, path, status, std::move(out), gzip);
+    finish(status, std::move(out), gzip);
 }
 
 SimServer::SimServer(SimOptions options) : d(std::make_unique<Impl>())
@@ -215,6 +218,7 @@ SimServer::SimServer(SimOptions options) : d(std::make_unique<Impl>())
     d->env.tokenLifetimeSeconds = d->options.tokenLifetimeSeconds;
     d->env.reports.setPollsBeforeDone(d->options.reportPolls);
     d->controls.setRecording(d->options.recordCalls);
+    d->env.recordUploads = d->options.recordCalls;
 }
 
 SimServer::~SimServer()

@@ -23,6 +23,7 @@ struct SimOptions {
     int large = 0;                 // > 0: a generated account with this many points of sale
     int tokenLifetimeSeconds = 3600;
     int reportPolls = 1;           // polls answered IN_PROGRESS before a report is DONE
+    // Keep the latest calls and uploads for calls() and env().uploads (tests, --record).
     bool recordCalls = true;
 };
 

@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
-#include <thread>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -101,6 +100,8 @@ int main(int argc, char** argv)
     number(httpsPort, &options.httpsPort);
     number(lifetime, &options.tokenLifetimeSeconds);
     number(reportPolls, &options.reportPolls);
+    // Calls and uploads are kept only to be printed.
+    options.recordCalls = parser.isSet(record);
     if (parser.isSet(large))
         number(large, &options.large);
     options.dataFile = parser.value(data).toStdString();
@@ -113,6 +114,21 @@ int main(int argc, char** argv)
     }
 
     olp::sim::SimServer server(options);
+    if (parser.isSet(record)) {
+        // One line per call once its status is known.
+        server.controls().setListener([](const olp::sim::CallRecord& c) {
+            // The method path and messages may carry what a client sent: no control characters.
+            auto printable = [](std::string text) {
+                for (char& ch : text)
+                    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+                        ch = '?';
+                return text;
+            };
+            std::printf("#%d %s -> %d %s\n", c.id, printable(c.method).c_str(), c.statusCode,
+                printable(c.statusMessage).c_str());
+            std::fflush(stdout);
+        });
+    }
     std::string error;
     if (!server.start(&error)) {
         std::cerr << "olp-backend-sim: " << error << "\n";
@@ -193,27 +209,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     });
 
-    std::thread printer;
-    std::atomic<bool> stopPrinting{false};
-    if (parser.isSet(record)) {
-        printer = std::thread([&] {
-            std::size_t shown = 0;
-            while (!stopPrinting) {
-                auto calls = server.calls();
-                for (; shown < calls.size(); ++shown) {
-                    const auto& c = calls[shown];
-                    std::printf("#%d %s -> %d %s\n", c.id, c.method.c_str(), c.statusCode, c.statusMessage.c_str());
-                }
-                std::fflush(stdout);
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-        });
-    }
-
     const int rc = app.exec();
-    stopPrinting = true;
-    if (printer.joinable())
-        printer.join();
     server.stop();
     std::printf("Stopped.\n");
     return rc;

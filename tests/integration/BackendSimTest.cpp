@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "core/Base64Url.h"
+#include "integration/support/BackendSimFixture.h"
 #include "proto/MethodPaths.h"
 #include "Handlers.h"
 #include "SimServer.h"
@@ -44,114 +46,7 @@ using google::protobuf::Message;
 
 namespace {
 
-class BackendSimTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        SimOptions o;
-        o.tokenLifetimeSeconds = 600;
-        server_ = new SimServer(o);
-        std::string error;
-        ASSERT_TRUE(server_->start(&error)) << error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        server().clearControls();
-        server().clearCalls();
-    }
-
-    static SimServer& server() { return *server_; }
-    static std::shared_ptr<grpc::Channel> channel()
-    {
-        static std::shared_ptr<grpc::Channel> ch = [] {
-            grpc::SslCredentialsOptions ssl;
-            ssl.pem_root_certs = server_->caPem();
-            grpc::ChannelArguments args;
-            args.SetMaxReceiveMessageSize(-1);
-            return grpc::CreateCustomChannel(server_->address(), grpc::SslCredentials(ssl), args);
-        }();
-        return ch;
-    }
-
-    static const DemoLogin& login(const std::string& role)
-    {
-        for (const auto& l : demoLogins())
-            if (l.role == role)
-                return l;
-        return demoLogins().front();
-    }
-
-    static grpc::Status signIn(const std::string& code, const std::string& email, const std::string& password,
-        users::GetAuthTokenResponse* out)
-    {
-        grpc::ClientContext ctx;
-        users::GetAuthTokenRequest req;
-        req.set_account_code(code);
-        req.set_email(email);
-        req.set_password(password);
-        req.set_push_token("");
-        return users::UsersService::NewStub(channel())->GetAuthToken(&ctx, req, out);
-    }
-
-    static std::string adminToken()
-    {
-        static std::string token = [] {
-            users::GetAuthTokenResponse out;
-            const auto& l = login("admin");
-            EXPECT_TRUE(signIn(l.accountCode, l.email, l.password, &out).ok());
-            return out.token();
-        }();
-        return token;
-    }
-
-    // The metadata that the application sends with every call.
-    static void session(grpc::ClientContext* ctx, const std::string& token)
-    {
-        ctx->AddMetadata("bearer", token);
-        ctx->AddMetadata("grpc-accept-encoding", "gzip");
-    }
-
-    // One call by path, the request and answer as bytes, as the sweep makes them.
-    static grpc::Status rawCall(const std::string& path, const std::string& requestBytes, std::string* answer,
-        const std::string& token)
-    {
-        grpc::GenericStub stub(channel());
-        grpc::ClientContext ctx;
-        if (!token.empty())
-            session(&ctx, token);
-        grpc::CompletionQueue cq;
-        grpc::Slice slice(requestBytes);
-        grpc::ByteBuffer in(&slice, 1), out;
-        auto reader = stub.PrepareUnaryCall(&ctx, path, in, &cq);
-        reader->StartCall();
-        grpc::Status status;
-        reader->Finish(&out, &status, reinterpret_cast<void*>(1));
-        void* tag = nullptr;
-        bool ok = false;
-        cq.Next(&tag, &ok);
-        std::vector<grpc::Slice> slices;
-        if (status.ok() && out.Dump(&slices).ok() && answer)
-            for (const auto& s : slices)
-                answer->append(reinterpret_cast<const char*>(s.begin()), s.size());
-        return status;
-    }
-
-    static QJsonObject payloadOf(const std::string& token)
-    {
-        const QList<QByteArray> parts = QByteArray::fromStdString(token).split('.');
-        if (parts.size() != 3)
-            return {};
-        auto bytes = olp::base64UrlDecode(parts[1]);
-        return bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
-    }
-
-    static inline SimServer* server_ = nullptr;
-};
+class BackendSimTest : public olp::test::BackendSimFixture {};
 
 TEST_F(BackendSimTest, EveryMethodAnswersThroughTheChannel)
 {
@@ -318,11 +213,20 @@ TEST_F(BackendSimTest, CallsWithoutALiveTokenAreRefused)
     payload["claims"] = claims;
     const std::string forged = QByteArray(parts[0] + "." + olp::base64UrlEncode(QJsonDocument(payload).toJson(QJsonDocument::Compact))
         + "." + parts[2]).toStdString();
+    // Other spellings of the same signature bytes: padding, or other unused bits in the last
+    // character (a 32-byte signature leaves 2 of them).
+    QByteArray otherBits = parts[2];
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    otherBits.back() = alphabet[(std::string_view(alphabet).find(otherBits.back()) ^ 1)];
+    ASSERT_EQ(olp::base64UrlDecode(otherBits), olp::base64UrlDecode(parts[2]));
     struct Case {
         const char* name;
         std::string token;
     } cases[] = {{"no token", ""}, {"garbage", "abc.def"}, {"forged claims", forged},
-        {"foreign signature", QByteArray(parts[0] + "." + parts[1] + ".AAAA").toStdString()}};
+        {"foreign signature", QByteArray(parts[0] + "." + parts[1] + ".AAAA").toStdString()},
+        {"padded signature", good + "="}, {"doubly padded signature", good + "=="},
+        {"other unused bits", QByteArray(parts[0] + "." + parts[1] + "." + otherBits).toStdString()},
+        {"padded payload", QByteArray(parts[0] + "." + parts[1] + "=." + parts[2]).toStdString()}};
     for (const auto& c : cases) {
         std::string answer;
         const grpc::Status st = rawCall("/accounts.AccountsService/GetAccount", "", &answer, c.token);
