@@ -1,8 +1,13 @@
 #include "models/UICommissionSubsidy.h"
 
+#include <mutex>
+
+#include <QSet>
+
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
+#include "utils/Logger.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -71,6 +76,8 @@ QString toString(RecalculationTaskStatus v)
         return QStringLiteral("RecalculationTaskStatus.completed");
     case RecalculationTaskStatus::failed:
         return QStringLiteral("RecalculationTaskStatus.failed");
+    case RecalculationTaskStatus::unknown:
+        return QStringLiteral("RecalculationTaskStatus.unknown");
     }
     return {};
 }
@@ -350,7 +357,19 @@ RecalculationTaskStatus RecalculationTaskItem::statusFromString(const QString& t
         return RecalculationTaskStatus::completed;
     if (lower == QLatin1String("failed"))
         return RecalculationTaskStatus::failed;
-    return RecalculationTaskStatus::completed;
+    static std::mutex reportedMutex;
+    static QSet<QString> reported;
+    bool first = false;
+    {
+        std::lock_guard lock(reportedMutex);
+        if (reported.size() < 100 && !reported.contains(text)) {
+            reported.insert(text);
+            first = true;
+        }
+    }
+    if (first)
+        logger().addToLog(QStringLiteral("Unknown recalculation task status \"") + text.left(100) + QStringLiteral("\""));
+    return RecalculationTaskStatus::unknown;
 }
 
 RecalculationTaskItem RecalculationTaskItem::fromGrpc(const visits::RecalculateSalesTask& task,

@@ -34,7 +34,8 @@ enum class CommissionSubsidyItemSaleType { vending, market, delivery, all };
 enum class CommissionSubsidyItemRateType { percentage, perUnitAmount };
 // What a line is restricted to.
 enum class CommissionSubsidyItemType { all, product, productFamily };
-enum class RecalculationTaskStatus { queued, inProgress, completed, failed };
+// unknown: a status this client does not know (a newer backend's); neither done nor failed.
+enum class RecalculationTaskStatus { queued, inProgress, completed, failed, unknown };
 
 // "CommissionSubsidyType.subsidy" and so on.
 QString toString(CommissionSubsidyType v);
@@ -222,7 +223,8 @@ public:
                                           const std::map<int, std::shared_ptr<UIPos>>& posById,
                                           const std::map<int, std::shared_ptr<UICustomer>>& customersById);
 
-    // Lower-cased "queued", "inprogress", "completed", "failed"; anything else completed.
+    // Lower-cased "queued", "inprogress", "completed", "failed"; anything else is unknown,
+    // and the first time a text is seen it is logged.
     static RecalculationTaskStatus statusFromString(const QString& text);
 };
 

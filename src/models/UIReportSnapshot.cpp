@@ -208,7 +208,12 @@ QString UIReportSnapshot::uiSnapshotDataToCsv(const SnapshotRows& rows)
             fields << csvField(cell.toGrpcString());
         lines << fields.join(QLatin1Char(','));
     }
-    return lines.join(QStringLiteral("\r\n"));
+    QString text = lines.join(QStringLiteral("\r\n"));
+    // The reader takes a final "\r\n" as the end of the last row, so a last row without
+    // cells needs one of its own (a lone one when it is the only row).
+    if (!rows.empty() && rows.back().empty())
+        text += QStringLiteral("\r\n");
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -17,15 +17,17 @@ QString Persistance::folderPath() const
 
 bool Persistance::isValidName(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QLatin1Char('.')) || name.contains(QChar(0)))
+    // A leading ":" names a Qt resource, not a file in the folder.
+    if (name.isEmpty() || name.startsWith(QLatin1Char(':')) || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('.')) || name.contains(QChar(0)))
         return false;
     return true;
 }
 
 QString Persistance::filePath(const QString& name) const
 {
-    return QDir(folderPath()).filePath(name + extension());
+    // Joined by hand: QDir::filePath passes a name that looks absolute through unchanged.
+    return folderPath() + QLatin1Char('/') + name + extension();
 }
 
 bool Persistance::saveJson(const QString& name, const QString& json)

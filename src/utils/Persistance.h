@@ -7,8 +7,8 @@ namespace olp {
 
 // JSON text files kept between runs, one per name, as "<name>.olp" in the folder
 // "count_operations" of the application documents folder. Names must be plain file
-// names: one with a path separator, ".." or a "." is refused, so nothing is ever read
-// or written outside that folder.
+// names: one with a path separator, ".." or a ".", or that starts with ":" (a Qt resource
+// path) is refused, so nothing is ever read or written outside that folder.
 class Persistance {
 public:
     static QString folderName() { return QStringLiteral("count_operations"); }

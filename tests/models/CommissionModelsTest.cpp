@@ -9,6 +9,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "support/TestPlatform.h"
+#include "utils/Logger.h"
 #include "visits.pb.h"
 
 using namespace olp;
@@ -415,11 +416,23 @@ TEST(CommissionModels, RecalculationStatus)
     } cases[] = {
         {"queued", RecalculationTaskStatus::queued},        {"InProgress", RecalculationTaskStatus::inProgress},
         {"inprogress", RecalculationTaskStatus::inProgress}, {"COMPLETED", RecalculationTaskStatus::completed},
-        {"failed", RecalculationTaskStatus::failed},         {"cancelled", RecalculationTaskStatus::completed},
-        {"in_progress", RecalculationTaskStatus::completed}, {"", RecalculationTaskStatus::completed},
+        {"failed", RecalculationTaskStatus::failed},         {"cancelled", RecalculationTaskStatus::unknown},
+        {"in_progress", RecalculationTaskStatus::unknown},   {"", RecalculationTaskStatus::unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecalculationTaskItem::statusFromString(c.text), c.expected) << c.text;
+    EXPECT_EQ(toString(RecalculationTaskStatus::unknown), "RecalculationTaskStatus.unknown");
+}
+
+TEST(CommissionModels, UnknownRecalculationStatusIsNeitherDoneNorFailedAndLoggedOnce)
+{
+    logger().resetForTests();
+    visits::RecalculateSalesTask m;
+    m.set_id(7);
+    m.set_status("Superseded-by-newer");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(RecalculationTaskItem::fromGrpc(m, {}, {}).status, RecalculationTaskStatus::unknown);
+    EXPECT_EQ(logger().getLog().count(QStringLiteral("Unknown recalculation task status \"Superseded-by-newer\"")), 1);
 }
 
 TEST(CommissionModels, RecalculationTaskNamesPointsOfSaleOrACustomer)

@@ -116,6 +116,28 @@ TEST(SnapshotCsvTest, WrittenTablesReadBackToTheSameCells)
     EXPECT_EQ(*back, rows);
 }
 
+TEST(SnapshotCsvTest, RowsWithoutCellsSurviveARoundTrip)
+{
+    struct Case {
+        QString csv;
+        std::size_t rows;
+    } cases[] = {
+        {QStringLiteral("\r\n"), 1},
+        {QStringLiteral("a\r\n\r\n"), 2},
+        {QStringLiteral("\r\n\r\n"), 2},
+        {QStringLiteral("\r\na"), 2},
+        {QStringLiteral("a\r\n\r\nb\r\n"), 3},
+    };
+    for (const auto& c : cases) {
+        const auto first = UIReportSnapshot::csvToUISnapshotData(c.csv);
+        ASSERT_TRUE(first) << c.csv.toStdString();
+        EXPECT_EQ(first->size(), c.rows) << c.csv.toStdString();
+        const auto back = UIReportSnapshot::csvToUISnapshotData(UIReportSnapshot::uiSnapshotDataToCsv(*first));
+        ASSERT_TRUE(back) << c.csv.toStdString();
+        EXPECT_EQ(*back, *first) << c.csv.toStdString();
+    }
+}
+
 TEST(ReportSnapshotModelTest, BuildsFromTheMessage)
 {
     reports::ReportSnapshot s;

@@ -335,6 +335,8 @@ TEST(UICustomerText, PointOfSalePaidByItsOwnAccountEndsInShortForm)
     EXPECT_TRUE(text.startsWith("UICustomer(id: 31, title: Northside Clinic")) << text.toStdString();
     EXPECT_TRUE(text.contains("payToCustomer: UICustomer(id: 31, ...)")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("contactName: Robin, paymentPeriod: null, paymentType: null)")) << text.toStdString();
+    // The customer holds its point of sale, which holds the customer: let go of the loop.
+    a->vending->payToCustomer.reset();
 }
 
 TEST(UILocationModel, ReadsLocationAndSuggestsChips)

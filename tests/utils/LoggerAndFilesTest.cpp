@@ -88,12 +88,19 @@ TEST(Persistance, NamesThatWouldLeaveTheFolderAreRefused)
     test::TestPlatformScope scope;
     Persistance store;
     for (const QString& bad : {QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                               QStringLiteral(".."), QStringLiteral("x.olp"), QString()}) {
+                               QStringLiteral(".."), QStringLiteral("x.olp"), QString(), QStringLiteral(":escape"),
+                               QStringLiteral(":/escape")}) {
+        EXPECT_FALSE(Persistance::isValidName(bad)) << bad.toStdString();
+        logger().resetForTests();
         EXPECT_FALSE(store.saveJson(bad, QStringLiteral("{}"))) << bad.toStdString();
+        EXPECT_TRUE(logger().getLog().contains(QStringLiteral("invalid file name"))) << bad.toStdString();
         EXPECT_EQ(store.readJson(bad), QString()) << bad.toStdString();
         EXPECT_FALSE(store.removeCacheFile(bad)) << bad.toStdString();
     }
     EXPECT_FALSE(QFile::exists(QDir(scope.documents->path()).filePath(QStringLiteral("escape.olp"))));
+    // A colon inside the name is an ordinary character of a file in the folder.
+    EXPECT_TRUE(store.saveJson(QStringLiteral("a:b"), QStringLiteral("{}")));
+    EXPECT_TRUE(QFile::exists(store.folderPath() + QStringLiteral("/a:b.olp")));
 }
 
 TEST(FileUtils, CleansTheNameAndAsksTheDialogWithOneFilter)
