@@ -93,9 +93,11 @@ rx::Future<rx::Unit> Ridozudo::loadData()
     };
     auto run = std::make_shared<Run>();
     run->session = session_;
+    // The pump is kept alive by the loads in flight (each holds it until it ends), never by
+    // itself: a load abandoned with its session lets go of it with the rest of the session.
     auto pump = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> weakPump = pump;
-    *pump = [this, run, weakPump, keep = pump]() mutable {
+    *pump = [this, run, weakPump]() {
         if (run->session != session_)
             return; // the session ended: the rest of this load is abandoned
         while (run->running < kParallelLoads && run->next < loaders.size()) {
@@ -108,10 +110,9 @@ rx::Future<rx::Unit> Ridozudo::loadData()
                 f = rx::Future<rx::Unit>::failed(std::current_exception());
             }
             const QString loaderName = QString::fromLatin1(name);
-            auto onEnd = [run, weakPump]() {
+            auto onEnd = [run, self = weakPump.lock()]() {
                 --run->running;
-                if (auto p = weakPump.lock())
-                    (*p)();
+                (*self)();
             };
             f.then([onEnd](const rx::Unit&) { onEnd(); },
                    [onEnd, loaderName](const rx::Error& e) {
@@ -121,7 +122,7 @@ rx::Future<rx::Unit> Ridozudo::loadData()
                    });
         }
         if (run->running == 0 && run->next >= loaders.size()) {
-            keep.reset(); // the pump is done with itself
+            run->next = loaders.size() + 1; // once only
             loadOneDayOverrides().then([this, run](const rx::Unit&) {
                 if (run->session != session_)
                     return;
