@@ -58,7 +58,8 @@ class ClientSessionTest : public ClientFixture {};
 
 TEST_F(ClientSessionTest, SignInDecodesTheTokenAndSendsNoMetadata)
 {
-    const auto user = signIn("admin");
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn("admin"));
     EXPECT_TRUE(user.isSignedIn);
     EXPECT_FALSE(user.token.isEmpty());
     EXPECT_TRUE(user.hasRole(UserRoles::admin));
@@ -97,7 +98,8 @@ TEST_F(ClientSessionTest, TheTokenAndPasswordNeverReachTheLog)
 {
     const auto& login = sim::demoLogins().front();
     setConsoleEnabled(true);
-    const auto user = signIn("admin");
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn("admin"));
     Ridozudo::instance().loadProducts();
     waitUntil([] { return Ridozudo::instance().products.hasValue(); });
     await(VevazizArar::instance().signInWithEmailAndPassword(QString::fromStdString(login.accountCode),
@@ -112,7 +114,8 @@ TEST_F(ClientSessionTest, TheTokenAndPasswordNeverReachTheLog)
 
 TEST_F(ClientSessionTest, ARestoredSessionKeepsItsRefreshToken)
 {
-    const auto first = signIn("admin");
+    RedizavUser first;
+    ASSERT_NO_FATAL_FAILURE(first = signIn("admin"));
     VevazizArar::instance().resetForTests();
     const auto restored = await(VevazizArar::instance().signInWithRefreshToken(*first.refreshToken));
     EXPECT_TRUE(restored.hasRole(UserRoles::admin));
@@ -145,7 +148,8 @@ TEST_F(ClientSessionTest, AnUnreachableBackendIsToldApartFromARefusal)
 
 TEST_F(ClientSessionTest, AnExpiredTokenIsRefreshedOnceBeforeTheCall)
 {
-    const auto user = signIn("admin");
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn("admin"));
     // Ten seconds before expiry the cached token is still used ...
     scope_->clock->set(QDateTime::fromSecsSinceEpoch(*user.expireAt));
     server().clearCalls();
@@ -174,7 +178,8 @@ TEST_F(ClientSessionTest, AnExpiredTokenIsRefreshedOnceBeforeTheCall)
 
 TEST_F(ClientSessionTest, AUserWithoutAnAllowedRoleStartsNoLoads)
 {
-    const auto driver = signIn("driver");
+    RedizavUser driver;
+    ASSERT_NO_FATAL_FAILURE(driver = signIn("driver"));
     server().clearCalls();
     Ridozudo::instance().currentUser.add(currentUserOf(driver));
     Ridozudo::instance().currentUser.add(CurrentUser{{UserRoles::admin}, QStringLiteral("unknown")});
@@ -185,7 +190,8 @@ TEST_F(ClientSessionTest, AUserWithoutAnAllowedRoleStartsNoLoads)
 
 TEST_F(ClientSessionTest, TheStartupLoadsRunInOrderNeverMoreThanThreeAtATime)
 {
-    const auto user = signIn("admin");
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn("admin"));
     server().clearCalls();
     for (const auto& m : kStartupMethods)
         server().holdMethod(m, true);
@@ -233,7 +239,8 @@ TEST_F(ClientSessionTest, AFailedLoadLeavesItsCacheAndTheOthersGoOn)
 {
     // Failing before the sign-in: the sign-in starts a load of its own.
     server().failMethod("/products.ProductsService/ListProducts", grpc::StatusCode::INTERNAL, "products are down");
-    const auto user = signIn("admin");
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn("admin"));
     bool done = false;
     Ridozudo::instance().loadData().then([&](const rx::Unit&) { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
@@ -246,7 +253,7 @@ TEST_F(ClientSessionTest, AFailedLoadLeavesItsCacheAndTheOthersGoOn)
 
 TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignal)
 {
-    signIn("admin");
+    ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     std::vector<std::size_t> lists;
     auto& r = Ridozudo::instance();
     r.visitsRefresh.add(true);
@@ -273,7 +280,8 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignal)
 
 TEST_F(ClientSessionTest, SignOutEndsTheSessionAndEmptiesEveryCache)
 {
-    const auto user = signIn("admin");
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn("admin"));
     bool done = false;
     Ridozudo::instance().loadData().then([&](const rx::Unit&) { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
@@ -303,7 +311,7 @@ TEST_F(ClientSessionTest, SignOutEndsTheSessionAndEmptiesEveryCache)
 
 TEST_F(ClientSessionTest, OverrideRangesWidenOverTheCache)
 {
-    signIn("admin");
+    ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     auto& r = Ridozudo::instance();
     auto requestOf = [&]() {
         auto calls = callsOf("/routes.RoutesService/OneDayOverrides");

@@ -18,7 +18,7 @@ class EquipmentCallsTest : public AdminCallsFixture {
 protected:
     void SetUp() override
     {
-        AdminCallsFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AdminCallsFixture::SetUp());
         // The log as it was when each flag value arrived.
         bag_ += Ridozudo::instance().isUploading().listen([this](bool) { logAtFlag << logger().getLog(); });
     }

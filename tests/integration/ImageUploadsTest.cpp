@@ -54,7 +54,7 @@ class ImageUploadsTest : public AdminCallsFixture {
 protected:
     void SetUp() override
     {
-        AdminCallsFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AdminCallsFixture::SetUp());
         ASSERT_TRUE(dir_.isValid());
         jpeg = dir_.filePath(QStringLiteral("picked.jpg"));
         QFile f(jpeg);

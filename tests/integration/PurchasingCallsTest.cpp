@@ -58,7 +58,7 @@ class PurchasingCallsTest : public AdminCallsFixture {
 protected:
     void SetUp() override
     {
-        AdminCallsFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AdminCallsFixture::SetUp());
         collapsedWatch_ += r().collapsedUploadingError().listen([this](const GrpcError& e) { collapsed.push_back(e); });
     }
     void TearDown() override

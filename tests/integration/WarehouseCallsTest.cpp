@@ -54,7 +54,7 @@ class WarehouseCallsTest : public FieldCallsFixture {
 protected:
     void SetUp() override
     {
-        FieldCallsFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
         // The number of error-stream texts at every flag event.
         watch_ += Ridozudo::instance().isUploading().listen([this](bool) { errorsAtFlag.push_back(errors.size()); });
     }

@@ -84,6 +84,10 @@ protected:
         VevazizArar::instance().resetForTests();
         server().clearControls();
         server().clearCalls();
+        // The run's own test: every sign-in fails as where the backend's name does not resolve.
+        if (qEnvironmentVariableIsSet("OLP_TEST_SIGN_IN_FAILS"))
+            server().failMethod("/users.UsersService/GetAuthToken", grpc::StatusCode::UNAVAILABLE,
+                "DNS resolution failed for localhost");
     }
 
     void TearDown() override
@@ -96,20 +100,28 @@ protected:
         scope_.reset();
     }
 
-    // Signs in with a demo login of the given role; the session user.
+    // Signs in with a demo login of the given role; the session user. A failed sign-in is a
+    // fatal failure of the test: a fixture's SetUp stops with ASSERT_NO_FATAL_FAILURE, so
+    // that no test runs on without its session.
     RedizavUser signIn(const std::string& role = "admin")
     {
-        for (const auto& login : sim::demoLogins()) {
-            if (login.role != role)
-                continue;
-            auto user = await(VevazizArar::instance().signInWithEmailAndPassword(
-                QString::fromStdString(login.accountCode), QString::fromStdString(login.email),
-                QString::fromStdString(login.password), QString()));
-            EXPECT_TRUE(user.has_value()) << "sign-in failed for " << role;
-            return user.value_or(RedizavUser());
-        }
-        ADD_FAILURE() << "no demo login with the role " << role;
-        return RedizavUser();
+        RedizavUser signedIn;
+        [&] {
+            for (const auto& login : sim::demoLogins()) {
+                if (login.role != role)
+                    continue;
+                auto user = await(VevazizArar::instance().signInWithEmailAndPassword(
+                    QString::fromStdString(login.accountCode), QString::fromStdString(login.email),
+                    QString::fromStdString(login.password), QString()));
+                const auto& failure = VevazizArar::instance().lastFailure();
+                ASSERT_TRUE(user.has_value()) << "sign-in failed for " << role << ": "
+                                              << (failure ? failure->message.toStdString() : std::string("no answer"));
+                signedIn = *user;
+                return;
+            }
+            FAIL() << "no demo login with the role " << role;
+        }();
+        return signedIn;
     }
 
     std::vector<sim::CallRecord> callsOf(const std::string& method) const

@@ -18,9 +18,9 @@ class FieldCallsFixture : public ClientFixture {
 protected:
     void SetUp() override
     {
-        ClientFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ClientFixture::SetUp());
         logger().resetForTests();
-        signIn("admin");
+        ASSERT_NO_FATAL_FAILURE(signIn("admin"));
         server().clearCalls();
         auto& r = Ridozudo::instance();
         watch_ += r.isUploading().listen([this](bool up) { flags.push_back(up); });
