@@ -1,0 +1,2 @@
+accounts.Tag
+abc
