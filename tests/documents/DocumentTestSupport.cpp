@@ -97,3 +97,52 @@ void settle(int ms)
 }
 
 } // namespace olp::test
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace olp::test {
+
+const XlsxCell* XlsxRead::at(int row, int column) const
+{
+    for (const auto& c : cells)
+        if (c.row == row && c.column == column)
+            return &c;
+    return nullptr;
+}
+
+XlsxRead readXlsx(const QString& path)
+{
+    static const QString script = QStringLiteral(
+        "import json, sys, openpyxl\n"
+        "wb = openpyxl.load_workbook(sys.argv[1])\n"
+        "ws = wb.worksheets[0]\n"
+        "cells = []\n"
+        "for row in ws.iter_rows():\n"
+        "    for c in row:\n"
+        "        if c.value is not None:\n"
+        "            v = c.value\n"
+        "            if isinstance(v, float) and v.is_integer(): v = int(v)\n"
+        "            cells.append([c.row, c.column, c.data_type, str(v)])\n"
+        "print(json.dumps({'sheets': wb.sheetnames, 'cells': cells}))\n");
+    XlsxRead r;
+    // The system's interpreter, where the Debian package of openpyxl lives.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    const ToolResult t = runTool(python, {QStringLiteral("-c"), script, path});
+    if (t.exitCode != 0) {
+        r.error = t.err;
+        return r;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(t.out.toUtf8()).object();
+    for (const auto& s : o.value(QStringLiteral("sheets")).toArray())
+        r.sheets.append(s.toString());
+    for (const auto& c : o.value(QStringLiteral("cells")).toArray()) {
+        const QJsonArray a = c.toArray();
+        r.cells.push_back(XlsxCell{a.at(0).toInt(), a.at(1).toInt(), a.at(2).toString(), a.at(3).toString()});
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace olp::test

@@ -65,3 +65,25 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 void settle(int ms = 50);
 
 } // namespace olp::test
+
+namespace olp::test {
+
+// One cell of a workbook as openpyxl reads it.
+struct XlsxCell {
+    int row = 0;    // 1-based
+    int column = 0; // 1-based
+    QString type;   // openpyxl's data type: "s" text, "n" number
+    QString value;  // the text, or the number's text
+};
+struct XlsxRead {
+    bool ok = false;
+    QString error;
+    QStringList sheets;
+    std::vector<XlsxCell> cells;
+    // The cell at a 1-based place, or none.
+    const XlsxCell* at(int row, int column) const;
+};
+// Reads the sheet of a workbook file with openpyxl.
+XlsxRead readXlsx(const QString& path);
+
+} // namespace olp::test
