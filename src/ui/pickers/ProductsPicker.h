@@ -7,16 +7,27 @@
 //
 // Its search term and chosen vendors live in the products bloc and are reset when it opens.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include "blocs/PickerFeeds.h"
+#include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
+#include "ui/pickers/PickerFrame.h"
+
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
 
 namespace olp {
+
+class PickerItemsView;
+class ShrinkToFitLabel;
 
 // ---- what is offered and shown ---------------------------------------------------------
 
@@ -48,5 +59,81 @@ UIVendorList productsPickerVendorChips(UIVendorList vendors);
 
 // The address of a product image's small copy: the url, "/small-" and the path.
 QString productSmallImageUrl(const products::ProductImage& image);
+
+// ---- the picker ------------------------------------------------------------------------
+
+struct ProductsPickerOptions {
+    bool backButton = true;
+    std::optional<QString> title;
+    bool showVendor = false;
+    std::vector<int> skipSkuIds;
+    bool skipProducts = false;
+    bool useMinConversionFactor = false;
+    // The products and vendors blocs (the registry's when none is given).
+    std::optional<ProductsPickerFeed> feed;
+    std::optional<VendorsPickerFeed> vendorsFeed;
+};
+
+// The card of one product: its image, title (with its vendors), code, last pick, SKU
+// labels and the selection mark.
+class ProductsPickerCard : public PickerCard {
+    Q_OBJECT
+public:
+    explicit ProductsPickerCard(QWidget* parent = nullptr);
+    void show(const UIProductPtr& product, bool picked, const std::vector<int>& skipSkuIds, bool showVendor,
+              bool useMinConversionFactor);
+    const UIProductPtr& product() const { return product_; }
+
+private:
+    UIProductPtr product_;
+    QLabel* image_ = nullptr;
+    ShrinkToFitLabel* title_ = nullptr;
+    QLabel* vendors_ = nullptr;
+    QLabel* code_ = nullptr;
+    QLabel* lastPicked_ = nullptr;
+    QLabel* skus_ = nullptr;
+    PickerCheckMark* mark_ = nullptr;
+};
+
+class ProductsPicker : public QWidget {
+    Q_OBJECT
+public:
+    using OnPicked = std::function<void(const UIProductPtr&)>;
+    using OnPickedList = std::function<void(const UIProductList&)>;
+
+    static ProductsPicker* single(OnPicked onPicked, ProductsPickerOptions options = {}, QWidget* parent = nullptr);
+    // Every option off, no header row.
+    static ProductsPicker* multiple(OnPickedList onPickedList, UIProductList preselected,
+                                    std::optional<ProductsPickerFeed> feed = std::nullopt, QWidget* parent = nullptr);
+
+    const UIProductList& picked() const { return picked_; }
+    const UIProductList& shown() const { return shown_; }
+    PickerItemsView* items() const { return items_; }
+
+private:
+    ProductsPicker(OnPicked onPicked, OnPickedList onPickedList, UIProductList preselected, ProductsPickerOptions options,
+                   QWidget* parent);
+    void build();
+    void showProducts(const UIProductList& products);
+    void showVendorChips();
+    void tap(const UIProductPtr& product);
+
+    OnPicked onPicked_;
+    OnPickedList onPickedList_;
+    UIProductList picked_;
+    ProductsPickerOptions options_;
+    ProductsPickerFeed feed_;
+    VendorsPickerFeed vendorsFeed_;
+    UIProductList shown_;
+    bool hasProducts_ = false;
+    UIVendorList vendors_;
+    UIVendorList chosen_;
+    bool hasVendors_ = false;
+    PickerSearchField* search_ = nullptr;
+    QScrollArea* chipScroll_ = nullptr;
+    QWidget* chipRow_ = nullptr;
+    PickerItemsView* items_ = nullptr;
+    rx::SubscriptionBag subscriptions_;
+};
 
 } // namespace olp

@@ -8,12 +8,15 @@
 //         Navigator::of(pickerPage)->pop(); ...
 //     });
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <QString>
+#include <QWidget>
 
 #include "models/UIProduct.h"
+#include "ui/pickers/ProductsPicker.h"
 
 namespace olp {
 
@@ -30,5 +33,49 @@ QString skuBarcodesTooltip(const products::ProductSku& sku);
 std::optional<QString> skuPriceText(const products::ProductSku& sku);
 // 100 with a price, 70 without.
 int skuChoiceCellHeight(const products::ProductSku& sku);
+
+using OnSkuPicked = std::function<void(const UIProductPtr&, const ProductSkuPtr&)>;
+
+// One SKU: unit of measure, conversion factor, price (when set) and barcodes; a tap hands
+// the SKU over.
+class SkuChoiceCell : public QWidget {
+    Q_OBJECT
+public:
+    SkuChoiceCell(ProductSkuPtr sku, std::function<void(const ProductSkuPtr&)> onPicked, QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ProductSkuPtr sku_;
+    std::function<void(const ProductSkuPtr&)> onPicked_;
+};
+
+// The SKUs of one product, pushed by ProductsSkuPicker on its navigator.
+class SkuChoicePage : public QWidget {
+    Q_OBJECT
+public:
+    SkuChoicePage(UIProductPtr product, OnSkuPicked onPicked, std::vector<int> skipSkuIds, bool useMinConversionFactor,
+                  QWidget* parent = nullptr);
+    const std::vector<ProductSkuPtr>& choices() const { return choices_; }
+
+private:
+    UIProductPtr product_;
+    std::vector<ProductSkuPtr> choices_;
+};
+
+// The products picker whose pick opens the product's SKUs.
+class ProductsSkuPicker : public QWidget {
+    Q_OBJECT
+public:
+    // The options of ProductsPicker::single, passed on unchanged.
+    explicit ProductsSkuPicker(OnSkuPicked onPicked, ProductsPickerOptions options = {}, QWidget* parent = nullptr);
+    ProductsPicker* productsPicker() const { return products_; }
+
+private:
+    OnSkuPicked onPicked_;
+    ProductsPickerOptions options_;
+    ProductsPicker* products_ = nullptr;
+};
 
 } // namespace olp

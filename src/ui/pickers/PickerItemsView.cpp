@@ -1,0 +1,209 @@
+#include "ui/pickers/PickerItemsView.h"
+
+#include <cmath>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/LazyGridView.h"
+#include "ui/Navigator.h"
+#include "ui/pickers/PickerFrame.h"
+
+namespace olp {
+
+PickerItemsView::Layout PickerItemsView::Layout::list(int rowHeight, int spacing, QMargins padding)
+{
+    Layout l;
+    l.kind = List;
+    l.listRowHeight = rowHeight;
+    l.listSpacing = spacing;
+    l.padding = padding;
+    return l;
+}
+
+PickerItemsView::Layout PickerItemsView::Layout::standardGrid(StandardGrid grid, bool listOnMobile, int listRowHeight, QMargins padding)
+{
+    Layout l;
+    l.kind = Standard;
+    l.standard = grid;
+    l.listOnMobile = listOnMobile;
+    l.listRowHeight = listRowHeight;
+    l.listSpacing = static_cast<int>(grid.mainAxisSpacing);
+    l.padding = padding;
+    return l;
+}
+
+PickerItemsView::Layout PickerItemsView::Layout::fixedGrid(FixedHeightGrid grid, bool listOnMobile, int listRowHeight, QMargins padding)
+{
+    Layout l;
+    l.kind = FixedHeight;
+    l.fixed = grid;
+    l.listOnMobile = listOnMobile;
+    l.listRowHeight = listRowHeight;
+    l.listSpacing = static_cast<int>(grid.mainAxisSpacing);
+    l.padding = padding;
+    return l;
+}
+
+PickerItemsView::PickerItemsView(Layout layout, QWidget* parent) : QWidget(parent), layout_(layout)
+{
+    setObjectName(QStringLiteral("pickerItems"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    view_ = new LazyGridView(this);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->viewport()->setAutoFillBackground(false);
+    view_->setStyleSheet(QStringLiteral("background: transparent;"));
+    view_->setLayoutFunction([this](int width) {
+        LazyGridLayout out;
+        out.padding = layout_.padding;
+        const int inner = std::max(0, width - layout_.padding.left() - layout_.padding.right());
+        if (showsList()) {
+            out.columns = 1;
+            out.itemWidth = inner;
+            out.itemHeight = layout_.listRowHeight;
+            out.verticalSpacing = layout_.listSpacing;
+            return out;
+        }
+        const GridLayout g = layout_.kind == Standard ? layout_.standard.layout(inner) : layout_.fixed.layout(inner);
+        out.columns = g.columnCount;
+        out.itemWidth = static_cast<int>(std::floor(g.tileWidth));
+        out.itemHeight = static_cast<int>(std::floor(g.tileHeight));
+        out.horizontalSpacing = static_cast<int>(std::lround(g.columnStride - g.tileWidth));
+        out.verticalSpacing = static_cast<int>(std::lround(g.rowStride - g.tileHeight));
+        return out;
+    });
+    box->addWidget(view_);
+}
+
+void PickerItemsView::setFactory(Factory factory)
+{
+    view_->setFactory(std::move(factory));
+}
+
+void PickerItemsView::setBinder(Binder binder)
+{
+    view_->setBinder(std::move(binder));
+}
+
+void PickerItemsView::setItemCount(int count)
+{
+    state_ = Items;
+    applyState();
+    view_->setItemCount(count);
+}
+
+int PickerItemsView::itemCount() const
+{
+    return state_ == Items ? view_->itemCount() : 0;
+}
+
+void PickerItemsView::rebind()
+{
+    view_->rebind();
+}
+
+void PickerItemsView::showLoading()
+{
+    state_ = Loading;
+    applyState();
+}
+
+void PickerItemsView::showMessage(const QString& text, double heightShare)
+{
+    state_ = Message;
+    messageShare_ = heightShare;
+    view_->setItemCount(0);
+    auto* label = pickerMessage(text);
+    message_ = label;
+    view_->setPlaceholder(label, messageShare_);
+    loading_ = nullptr;
+}
+
+void PickerItemsView::showPlaceholder(QWidget* placeholder, double heightShare)
+{
+    state_ = Message;
+    view_->setItemCount(0);
+    message_ = placeholder->findChild<QLabel*>(QStringLiteral("pickerMessage"));
+    view_->setPlaceholder(placeholder, heightShare);
+    loading_ = nullptr;
+}
+
+QString PickerItemsView::message() const
+{
+    return state_ == Message && message_ ? message_->text() : QString();
+}
+
+void PickerItemsView::applyState()
+{
+    switch (state_) {
+    case Items:
+        if (view_->placeholder())
+            view_->setPlaceholder(nullptr);
+        message_ = nullptr;
+        loading_ = nullptr;
+        break;
+    case Loading:
+        view_->setItemCount(0);
+        loading_ = pickerLoading();
+        view_->setPlaceholder(loading_, 1.0);
+        message_ = nullptr;
+        break;
+    case Message:
+        break;
+    }
+}
+
+void PickerItemsView::setHeader(QWidget* header)
+{
+    view_->setHeader(header);
+}
+
+bool PickerItemsView::showsList() const
+{
+    return layout_.kind == Layout::List || (layout_.listOnMobile && isMobile(this));
+}
+
+GridLayout PickerItemsView::currentGrid() const
+{
+    const int inner = std::max(0, view_->viewport()->width() - layout_.padding.left() - layout_.padding.right());
+    if (showsList()) {
+        GridLayout g;
+        g.columnCount = 1;
+        g.tileWidth = inner;
+        g.tileHeight = layout_.listRowHeight;
+        g.rowStride = layout_.listRowHeight + layout_.listSpacing;
+        g.columnStride = inner;
+        return g;
+    }
+    return layout_.kind == Layout::Standard ? layout_.standard.layout(inner) : layout_.fixed.layout(inner);
+}
+
+QWidget* PickerItemsView::widgetAt(int index) const
+{
+    return view_->widgetAt(index);
+}
+
+void PickerItemsView::scrollToTop()
+{
+    view_->scrollToTop();
+}
+
+void PickerItemsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool mobile = isMobile(this);
+    if (mobile != lastMobile_) {
+        lastMobile_ = mobile;
+        view_->setItemCount(view_->itemCount());
+    }
+}
+
+void PickerItemsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    lastMobile_ = isMobile(this);
+    view_->setItemCount(view_->itemCount());
+}
+
+} // namespace olp

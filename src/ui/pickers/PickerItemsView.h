@@ -1,0 +1,102 @@
+#pragma once
+
+// The body of a picker: its cards in a one-column list or in a grid, made only for the
+// rows in view (a list of 20,000 products costs a screenful of cards), or in their place
+// the waiting indicator or an empty text.
+//
+//     auto* items = new PickerItemsView(PickerItemsView::Layout::fixedGrid({450, 4, 4, 180}, false, 0), this);
+//     items->setFactory([](QWidget* parent) { return new PosesPickerCard(parent); });
+//     items->setBinder([this](QWidget* w, int i) { static_cast<PosesPickerCard*>(w)->show(shown_[i], picked(i)); });
+//     items->showLoading();              // until the list arrives
+//     items->setItemCount(shown_.size()); // after every new list, and to redraw the marks
+//
+// A grid picker that shows a one-column list on phones (isMobile()) switches by itself as
+// the window's size changes.
+
+#include <functional>
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/pickers/FixedHeightGrid.h"
+
+class QStackedLayout;
+class QLabel;
+
+namespace olp {
+
+class LazyGridView;
+
+class PickerItemsView : public QWidget {
+    Q_OBJECT
+public:
+    struct Layout {
+        enum Kind { List, Standard, FixedHeight };
+        Kind kind = List;
+        StandardGrid standard;
+        FixedHeightGrid fixed;
+        // A grid that gives way to the one-column list on phones.
+        bool listOnMobile = false;
+        // The height of a row of the one-column list, and the gap between rows.
+        int listRowHeight = 72;
+        int listSpacing = 0;
+        // Around the list or grid.
+        QMargins padding;
+
+        static Layout list(int rowHeight, int spacing = 0, QMargins padding = {});
+        static Layout standardGrid(StandardGrid grid, bool listOnMobile, int listRowHeight, QMargins padding = {});
+        static Layout fixedGrid(FixedHeightGrid grid, bool listOnMobile, int listRowHeight, QMargins padding = {});
+    };
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+    using Binder = std::function<void(QWidget* widget, int index)>;
+
+    explicit PickerItemsView(Layout layout, QWidget* parent = nullptr);
+
+    void setFactory(Factory factory);
+    void setBinder(Binder binder);
+
+    // Shows that many items (binding the visible ones again).
+    void setItemCount(int count);
+    int itemCount() const;
+    // Binds the visible items again (their marks changed).
+    void rebind();
+    // Shows the waiting indicator, or the text centred, instead of the items (a box of that
+    // share of the view's height).
+    void showLoading();
+    void showMessage(const QString& text, double heightShare = 1.0);
+    // Any widget in their place (the view takes it).
+    void showPlaceholder(QWidget* placeholder, double heightShare = 1.0);
+    bool isLoading() const { return state_ == Loading; }
+    bool isShowingMessage() const { return state_ == Message; }
+    QString message() const;
+
+    // Content above the items that scrolls away with them (the view takes it).
+    void setHeader(QWidget* header);
+
+    // Whether the items are drawn as the one-column list now.
+    bool showsList() const;
+    // The grid layout at the current width (columns and tile size).
+    GridLayout currentGrid() const;
+    QWidget* widgetAt(int index) const;
+    LazyGridView* view() const { return view_; }
+    void scrollToTop();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum State { Items, Loading, Message };
+    void applyState();
+
+    Layout layout_;
+    LazyGridView* view_ = nullptr;
+    QPointer<QLabel> message_;
+    QPointer<QWidget> loading_;
+    State state_ = Items;
+    double messageShare_ = 1.0;
+    bool lastMobile_ = false;
+};
+
+} // namespace olp
