@@ -1,6 +1,12 @@
 #include "ui/pickers/LocationPicker.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
 #include "models/ModelConventions.h"
+#include "ui/pickers/PickerItemsView.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
@@ -67,6 +73,93 @@ QStringList locationPositionLines(const locations::Location& location)
     if (!p.zip().empty())
         out << qs(p.zip());
     return out;
+}
+
+// ---- the picker ------------------------------------------------------------------------
+
+
+LocationPickerCard::LocationPickerCard(QWidget* parent) : PickerCard(parent)
+{
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addStretch(1);
+    title_ = new QLabel(content);
+    title_->setObjectName(QStringLiteral("locationTitle"));
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+    ZizidTheme::appText(16, Qt::black, 500).applyTo(title_);
+    column->addWidget(title_);
+    for (auto*& line : lines_) {
+        line = new QLabel(content);
+        line->setAlignment(Qt::AlignCenter);
+        line->setWordWrap(true);
+        ZizidTheme::appText(12, QColor(0xFF757575), 400).applyTo(line);
+        column->addWidget(line);
+    }
+    column->addStretch(1);
+    setChild(content);
+}
+
+void LocationPickerCard::show(const Shared<locations::Location>& location)
+{
+    location_ = location;
+    title_->setText(locationTitle(*location));
+    const QStringList lines = locationPositionLines(*location);
+    for (int i = 0; i < 3; ++i) {
+        lines_[i]->setVisible(i < lines.size());
+        lines_[i]->setText(i < lines.size() ? lines[i] : QString());
+    }
+}
+
+LocationPicker::LocationPicker(OnPicked onPicked, std::optional<EquipmentPickerFeed> feed, QWidget* parent)
+    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : blocProvider().pickerFeeds().equipment)
+{
+    setObjectName(QStringLiteral("locationPicker"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new PickerPanel(this);
+    outer->addWidget(panel);
+    panel->body()->addWidget(new PickerHeaderBar(QString(), {}, true, panel));
+    auto* search = new PickerSearchField(panel);
+    panel->body()->addWidget(search);
+    connect(search, &QLineEdit::textChanged, this, &LocationPicker::changeSearchTerm);
+
+    items_ = new PickerItemsView(PickerItemsView::Layout::standardGrid({300, 4, 4, 1.4}, false, 0), panel);
+    items_->setFactory([this](QWidget* parent) {
+        auto* card = new LocationPickerCard(parent);
+        connect(card, &PickerCard::tapped, this, [this, card]() {
+            if (onPicked_ && card->location())
+                onPicked_(*card->location());
+        });
+        return card;
+    });
+    items_->setBinder([this](QWidget* w, int index) { static_cast<LocationPickerCard*>(w)->show(shown_[static_cast<std::size_t>(index)]); });
+    items_->showMessage(QStringLiteral("No locations"));
+    panel->body()->addWidget(items_, 1);
+    subscriptions_ += feed_.locations.listen([this](const LocationsBySkuLocationId& map) {
+        LocationMessageList list;
+        if (map)
+            for (const auto& [id, location] : *map)
+                list.push_back(location);
+        all_ = std::move(list);
+        redraw();
+    });
+}
+
+void LocationPicker::changeSearchTerm(const QString& text)
+{
+    searchTerm_ = text;
+    redraw();
+}
+
+void LocationPicker::redraw()
+{
+    if (!all_)
+        return;
+    shown_ = filteredLocations(*all_, searchTerm_);
+    items_->setItemCount(static_cast<int>(shown_.size()));
 }
 
 } // namespace olp

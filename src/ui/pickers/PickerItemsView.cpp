@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/LazyGridView.h"
+#include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerFrame.h"
 
@@ -50,30 +51,44 @@ PickerItemsView::PickerItemsView(Layout layout, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("pickerItems"));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    view_ = new LazyGridView(this);
+    if (layout_.kind == Layout::List) {
+        list_ = new LazyListView(this);
+        list_->setRowHeight(layout_.listRowHeight);
+        if (layout_.listRowHeights)
+            list_->setRowHeightFunction(layout_.listRowHeights);
+        list_->setSpacing(layout_.listSpacing);
+        list_->setPadding(layout_.padding);
+        view_ = list_;
+    } else {
+        grid_ = new LazyGridView(this);
+        grid_->setLayoutFunction([this](int width) { return gridLayoutAt(width); });
+        view_ = grid_;
+    }
     view_->setFrameShape(QFrame::NoFrame);
     view_->viewport()->setAutoFillBackground(false);
     view_->setStyleSheet(QStringLiteral("background: transparent;"));
-    view_->setLayoutFunction([this](int width) {
-        LazyGridLayout out;
-        out.padding = layout_.padding;
-        const int inner = std::max(0, width - layout_.padding.left() - layout_.padding.right());
-        if (showsList()) {
-            out.columns = 1;
-            out.itemWidth = inner;
-            out.itemHeight = layout_.listRowHeight;
-            out.verticalSpacing = layout_.listSpacing;
-            return out;
-        }
-        const GridLayout g = layout_.kind == Standard ? layout_.standard.layout(inner) : layout_.fixed.layout(inner);
-        out.columns = g.columnCount;
-        out.itemWidth = static_cast<int>(std::floor(g.tileWidth));
-        out.itemHeight = static_cast<int>(std::floor(g.tileHeight));
-        out.horizontalSpacing = static_cast<int>(std::lround(g.columnStride - g.tileWidth));
-        out.verticalSpacing = static_cast<int>(std::lround(g.rowStride - g.tileHeight));
-        return out;
-    });
     box->addWidget(view_);
+}
+
+LazyGridLayout PickerItemsView::gridLayoutAt(int width) const
+{
+    LazyGridLayout out;
+    out.padding = layout_.padding;
+    const int inner = std::max(0, width - layout_.padding.left() - layout_.padding.right());
+    if (showsList()) {
+        out.columns = 1;
+        out.itemWidth = inner;
+        out.itemHeight = layout_.listRowHeight;
+        out.verticalSpacing = layout_.listSpacing;
+        return out;
+    }
+    const GridLayout g = layout_.kind == Layout::Standard ? layout_.standard.layout(inner) : layout_.fixed.layout(inner);
+    out.columns = g.columnCount;
+    out.itemWidth = static_cast<int>(std::floor(g.tileWidth));
+    out.itemHeight = static_cast<int>(std::floor(g.tileHeight));
+    out.horizontalSpacing = static_cast<int>(std::lround(g.columnStride - g.tileWidth));
+    out.verticalSpacing = static_cast<int>(std::lround(g.rowStride - g.tileHeight));
+    return out;
 }
 
 void PickerItemsView::setFactory(Factory factory)

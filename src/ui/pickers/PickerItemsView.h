@@ -27,6 +27,9 @@ class QLabel;
 namespace olp {
 
 class LazyGridView;
+struct LazyGridLayout;
+class LazyListView;
+class LazyScrollView;
 
 class PickerItemsView : public QWidget {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
         // The height of a row of the one-column list, and the gap between rows.
         int listRowHeight = 72;
         int listSpacing = 0;
+        // For a list: rows of their own heights (row index, width).
+        std::function<int(int, int)> listRowHeights;
         // Around the list or grid.
         QMargins padding;
 
@@ -79,7 +84,7 @@ public:
     // The grid layout at the current width (columns and tile size).
     GridLayout currentGrid() const;
     QWidget* widgetAt(int index) const;
-    LazyGridView* view() const { return view_; }
+    LazyScrollView* view() const { return view_; }
     void scrollToTop();
 
 protected:
@@ -88,10 +93,13 @@ protected:
 
 private:
     enum State { Items, Loading, Message };
+    LazyGridLayout gridLayoutAt(int width) const;
     void applyState();
 
     Layout layout_;
-    LazyGridView* view_ = nullptr;
+    LazyScrollView* view_ = nullptr;
+    LazyGridView* grid_ = nullptr;
+    LazyListView* list_ = nullptr;
     QPointer<QLabel> message_;
     QPointer<QWidget> loading_;
     State state_ = Items;
