@@ -265,7 +265,6 @@ void PickerCard::mouseReleaseEvent(QMouseEvent* event)
 PickerChip::PickerChip(const QString& text, bool chosen, QWidget* parent, int fontSize) : QPushButton(text, parent), fontSize_(fontSize)
 {
     setCursor(Qt::PointingHandCursor);
-    setFlat(true);
     chosen_ = !chosen;
     setChosen(chosen);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -67,6 +68,7 @@ PickerItemsView::PickerItemsView(Layout layout, QWidget* parent) : QWidget(paren
     view_->setFrameShape(QFrame::NoFrame);
     view_->viewport()->setAutoFillBackground(false);
     view_->setStyleSheet(QStringLiteral("background: transparent;"));
+    view_->installEventFilter(this);
     box->addWidget(view_);
 }
 
@@ -176,7 +178,7 @@ void PickerItemsView::setHeader(QWidget* header)
 
 bool PickerItemsView::showsList() const
 {
-    return layout_.kind == Layout::List || (layout_.listOnMobile && isMobile(this));
+    return layout_.kind == Layout::List || (layout_.listOnMobile && isMobile(view_));
 }
 
 GridLayout PickerItemsView::currentGrid() const
@@ -204,21 +206,17 @@ void PickerItemsView::scrollToTop()
     view_->scrollToTop();
 }
 
-void PickerItemsView::resizeEvent(QResizeEvent* event)
+bool PickerItemsView::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    const bool mobile = isMobile(this);
-    if (mobile != lastMobile_) {
-        lastMobile_ = mobile;
-        view_->setItemCount(view_->itemCount());
+    if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        const bool mobile = isMobile(view_);
+        if (mobile != lastMobile_ || event->type() == QEvent::Show) {
+            lastMobile_ = mobile;
+            if (state_ == Items)
+                view_->setItemCount(view_->itemCount());
+        }
     }
-}
-
-void PickerItemsView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    lastMobile_ = isMobile(this);
-    view_->setItemCount(view_->itemCount());
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace olp

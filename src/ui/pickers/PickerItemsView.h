@@ -11,7 +11,8 @@
 //     items->setItemCount(shown_.size()); // after every new list, and to redraw the marks
 //
 // A grid picker that shows a one-column list on phones (isMobile()) switches by itself as
-// the window's size changes.
+// the window's size changes. A category-search picker hands view() to the search scaffold,
+// which shows it under the search field; this object then only drives it.
 
 #include <functional>
 
@@ -88,8 +89,7 @@ public:
     void scrollToTop();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum State { Items, Loading, Message };

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "ui/pickers/PickerSearchBody.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
+
 namespace olp {
 
 UIUserList userPickerOffered(const UIUserList& users, const std::vector<UserRoles>& roles)
@@ -19,6 +25,55 @@ UIUserList userPickerOffered(const UIUserList& users, const std::vector<UserRole
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a->name.value_or(QString()) < b->name.value_or(QString()); });
     return out;
+}
+
+// ---- the picker ------------------------------------------------------------------------
+
+
+UserPickerCard::UserPickerCard(QWidget* parent) : PickerCard(parent)
+{
+    name_ = new ShrinkToFitLabel(QString(), ZizidTheme::appText(16, Qt::black, 700), 1, this);
+    name_->setObjectName(QStringLiteral("userName"));
+    setChild(name_);
+}
+
+void UserPickerCard::show(const std::shared_ptr<UIUser>& user)
+{
+    user_ = user;
+    name_->setText(user->name.value_or(QString()));
+}
+
+UserPicker::UserPicker(OnPicked onPicked, UserPickerOptions options, QWidget* parent)
+    : QWidget(parent), onPicked_(std::move(onPicked)), options_(std::move(options))
+{
+    setObjectName(QStringLiteral("userPicker"));
+    const UsersPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().users;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(options_.showAppBar ? new PickerHeaderBar(QStringLiteral("Assign"), {}, true, this) : PickerHeaderBar::hidden(this));
+
+    items_ = new PickerItemsView(PickerItemsView::Layout::standardGrid({300, 4, 4, 1.9}, true, 72, QMargins(8, 8, 8, 8)), this);
+    items_->setFactory([this](QWidget* parent) {
+        auto* card = new UserPickerCard(parent);
+        connect(card, &PickerCard::tapped, this, [this, card]() {
+            if (!onPicked_ || !card->user())
+                return;
+            onPicked_(card->user());
+            closeTopmost(this);
+        });
+        return card;
+    });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<UserPickerCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->hide();
+    search_ = makePickerSearch<UIUser>(
+        items_, feed.users,
+        [this](const UIUserList& list) {
+            shown_ = userPickerOffered(list, options_.roles);
+            items_->setItemCount(static_cast<int>(shown_.size()));
+        },
+        {}, this);
+    column->addWidget(search_, 1);
 }
 
 } // namespace olp
