@@ -206,8 +206,35 @@ void PickerItemsView::scrollToTop()
     view_->scrollToTop();
 }
 
+void PickerItemsView::setBoxFromWindowHeight(bool on)
+{
+    boxFromWindow_ = on;
+    applyBoxHeight();
+}
+
+void PickerItemsView::applyBoxHeight()
+{
+    if (!boxFromWindow_) {
+        view_->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    QWidget* window = view_->window();
+    if (window != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = window;
+        window->installEventFilter(this);
+    }
+    const int above = view_->header() ? view_->header()->sizeHint().height() : 0;
+    view_->setMaximumHeight(pickerGridBoxHeight(window->height()) + above);
+}
+
 bool PickerItemsView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (boxFromWindow_ && watched == watchedWindow_ && event->type() == QEvent::Resize)
+        applyBoxHeight();
+    if (boxFromWindow_ && watched == view_ && event->type() == QEvent::Show)
+        applyBoxHeight();
     if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         const bool mobile = isMobile(view_);
         if (mobile != lastMobile_ || event->type() == QEvent::Show) {

@@ -77,6 +77,10 @@ public:
     bool isShowingMessage() const { return state_ == Message; }
     QString message() const;
 
+    // The grid's box is as high as the window less 250 (never below 0), plus what scrolls
+    // above the items (the search field and the picker's controls).
+    void setBoxFromWindowHeight(bool on);
+
     // Content above the items that scrolls away with them (the view takes it).
     void setHeader(QWidget* header);
 
@@ -95,6 +99,7 @@ private:
     enum State { Items, Loading, Message };
     LazyGridLayout gridLayoutAt(int width) const;
     void applyState();
+    void applyBoxHeight();
 
     Layout layout_;
     LazyScrollView* view_ = nullptr;
@@ -105,6 +110,8 @@ private:
     State state_ = Items;
     double messageShare_ = 1.0;
     bool lastMobile_ = false;
+    bool boxFromWindow_ = false;
+    QPointer<QWidget> watchedWindow_;
 };
 
 } // namespace olp
