@@ -3,14 +3,23 @@
 // InvoicesPicker: among the selected customer's open invoices, those to attach; the list
 // goes to the caller on "Done" only.
 
+#include <functional>
 #include <optional>
 
 #include <QString>
+#include <QWidget>
 
 #include "blocs/PickerFeeds.h"
 #include "models/Receivables.h"
+#include "ui/pickers/PickerFrame.h"
+
+class QLabel;
 
 namespace olp {
+
+class PickerItemsView;
+template <class T>
+class CategorySearchBuilder;
 
 // The open invoices (neither paid nor voided), newest invoice date first (stable); none
 // for no customer.
@@ -38,6 +47,56 @@ public:
 
 private:
     UIInvoiceList picked_;
+};
+
+// An open invoice: six label-and-value rows, the amounts and the status labels, and the
+// check circle at the top right when picked.
+class InvoiceCard : public PickerCard {
+    Q_OBJECT
+public:
+    using OnTap = std::function<void(const std::shared_ptr<UIInvoice>&, bool)>;
+    explicit InvoiceCard(QWidget* parent = nullptr);
+    void show(const std::shared_ptr<UIInvoice>& invoice, bool picked, OnTap onTap);
+    const std::shared_ptr<UIInvoice>& invoice() const { return invoice_; }
+    bool isPicked() const { return picked_; }
+    QStringList shownTexts() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::shared_ptr<UIInvoice> invoice_;
+    bool picked_ = false;
+    OnTap onTap_;
+    QList<QLabel*> rows_;
+    QLabel* paid_ = nullptr;
+    QLabel* unpaid_ = nullptr;
+    QLabel* partly_ = nullptr;
+    QLabel* unpaidLabel_ = nullptr;
+    PickerCheckMark* mark_ = nullptr;
+};
+
+// Opens with `preselected` marked: the payment editor replaces its invoices with the list
+// "Done" hands over, so opening unmarked would drop the invoices it already holds.
+class InvoicesPicker : public QWidget {
+    Q_OBJECT
+public:
+    using OnPicked = std::function<void(const UIInvoiceList&)>;
+    InvoicesPicker(UIInvoiceList preselected, OnPicked onPicked, std::optional<CustomersPickerFeed> feed = std::nullopt,
+                   QWidget* parent = nullptr);
+
+    const UIInvoiceList& picked() const { return selection_.picked(); }
+    const UIInvoiceList& shown() const { return shown_; }
+    PickerItemsView* items() const { return items_; }
+    QPushButton* doneButton() const { return done_; }
+
+private:
+    OnPicked onPicked_;
+    InvoicesSelection selection_;
+    UIInvoiceList shown_;
+    QPushButton* done_ = nullptr;
+    PickerItemsView* items_ = nullptr;
+    CategorySearchBuilder<UIInvoice>* search_ = nullptr;
 };
 
 } // namespace olp
