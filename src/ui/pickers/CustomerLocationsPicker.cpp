@@ -52,7 +52,7 @@ CustomerLocationsPickerCard::CustomerLocationsPickerCard(QWidget* parent) : Pick
     setChild(content);
 }
 
-void CustomerLocationsPickerCard::show(const std::shared_ptr<UILocation>& location, bool picked)
+void CustomerLocationsPickerCard::bind(const std::shared_ptr<UILocation>& location, bool picked)
 {
     location_ = location;
     picked_ = picked;
@@ -88,7 +88,7 @@ CustomerLocationsPicker::CustomerLocationsPicker(UILocationList preselected, OnP
     });
     items_->setBinder([this](QWidget* w, int i) {
         const auto& location = shown_[static_cast<std::size_t>(i)];
-        static_cast<CustomerLocationsPickerCard*>(w)->show(location, selection_.isPicked(*location));
+        static_cast<CustomerLocationsPickerCard*>(w)->bind(location, selection_.isPicked(*location));
     });
     items_->hide();
     onlySelected_ = new PickerCheckRow(QStringLiteral("Only selected"), [this](bool checked) {

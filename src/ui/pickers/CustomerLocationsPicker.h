@@ -40,7 +40,7 @@ class CustomerLocationsPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit CustomerLocationsPickerCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UILocation>& location, bool picked);
+    void bind(const std::shared_ptr<UILocation>& location, bool picked);
     const std::shared_ptr<UILocation>& location() const { return location_; }
     bool isPicked() const { return picked_; }
 

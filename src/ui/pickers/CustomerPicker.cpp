@@ -31,7 +31,7 @@ CustomerPickerCard::CustomerPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void CustomerPickerCard::show(const std::shared_ptr<UICustomer>& customer)
+void CustomerPickerCard::bind(const std::shared_ptr<UICustomer>& customer)
 {
     customer_ = customer;
     title_->setText(customer->title);
@@ -58,7 +58,7 @@ CustomerPicker::CustomerPicker(OnPicked onPicked, std::optional<CustomersPickerF
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<CustomerPickerCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<CustomerPickerCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UICustomer>(
         items_, source.customers,

@@ -24,7 +24,7 @@ class CustomerPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit CustomerPickerCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UICustomer>& customer);
+    void bind(const std::shared_ptr<UICustomer>& customer);
     const std::shared_ptr<UICustomer>& customer() const { return customer_; }
 
 private:

@@ -90,7 +90,7 @@ CustomersPickerCard::CustomersPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void CustomersPickerCard::show(const std::shared_ptr<UICustomer>& customer, bool picked)
+void CustomersPickerCard::bind(const std::shared_ptr<UICustomer>& customer, bool picked)
 {
     customer_ = customer;
     picked_ = picked;
@@ -142,7 +142,7 @@ CustomersPicker::CustomersPicker(UICustomerList preselected, OnPickedList onPick
     });
     items_->setBinder([this](QWidget* w, int i) {
         const auto& customer = shown_[static_cast<std::size_t>(i)];
-        static_cast<CustomersPickerCard*>(w)->show(customer, selection_.isPicked(*customer));
+        static_cast<CustomersPickerCard*>(w)->bind(customer, selection_.isPicked(*customer));
     });
     items_->hide();
 

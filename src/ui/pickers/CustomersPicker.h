@@ -47,7 +47,7 @@ class CustomersPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit CustomersPickerCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UICustomer>& customer, bool picked);
+    void bind(const std::shared_ptr<UICustomer>& customer, bool picked);
     const std::shared_ptr<UICustomer>& customer() const { return customer_; }
     bool isPicked() const { return picked_; }
 

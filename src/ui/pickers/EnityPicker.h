@@ -4,15 +4,25 @@
 // changes, reporting the selection at every change; product families in single selection,
 // which closes the picker.
 
+#include <functional>
 #include <optional>
 #include <set>
 
 #include <QString>
+#include <QWidget>
 
 #include "blocs/PickerFeeds.h"
+#include "core/rx/Subscription.h"
 #include "models/ProductPriceEntity.h"
+#include "ui/pickers/PickerFrame.h"
+
+class QLabel;
+class QLineEdit;
 
 namespace olp {
+
+class PickerItemsView;
+class ToTopButton;
 
 // The point-of-sale types among the entities, in declaration order; those without a type
 // are left out.
@@ -53,6 +63,65 @@ private:
     ProductPriceEntityList shown_;
     std::set<PosType> excluded_;
     bool allPicked_ = false;
+};
+
+// An entity: title over code, and a check when picked.
+class ProductPriceEntityCard : public PickerCard {
+    Q_OBJECT
+public:
+    explicit ProductPriceEntityCard(QWidget* parent = nullptr);
+    void bind(const ProductPriceEntity& entity, bool picked);
+    const ProductPriceEntity& entity() const { return entity_; }
+
+private:
+    ProductPriceEntity entity_;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    QLabel* check_ = nullptr;
+};
+
+struct EnityPickerOptions {
+    bool singleSelection = false;
+    std::function<void()> onBack;
+    std::optional<PriceEntitiesPickerFeed> feed;
+};
+
+// Opens with `preselected` marked: the price page replaces its choice of this kind with
+// every list reported, so opening unmarked would lose the earlier picks.
+class EnityPicker : public QWidget {
+    Q_OBJECT
+public:
+    using OnPicked = std::function<void(const ProductPriceEntityList&)>;
+    EnityPicker(ProductPriceEntityType entityType, OnPicked onPicked, ProductPriceEntityList preselected = {},
+                EnityPickerOptions options = {}, QWidget* parent = nullptr);
+
+    const EnityPickerState& state() const { return state_; }
+    PickerItemsView* items() const { return items_; }
+    QLineEdit* searchField() const { return search_; }
+    QPushButton* selectAllChip() const { return selectAll_; }
+    QWidget* typeChips() const { return typeChips_; }
+    ToTopButton* toTopButton() const { return toTop_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void redraw();
+    void showTypeChips();
+
+    ProductPriceEntityType type_;
+    OnPicked onPicked_;
+    EnityPickerOptions options_;
+    EnityPickerState state_;
+    std::optional<ProductPriceEntityList> delivered_;
+    std::vector<PosType> types_;
+    QLineEdit* search_ = nullptr;
+    QPushButton* selectAll_ = nullptr;
+    QWidget* typeChips_ = nullptr;
+    QWidget* typeCard_ = nullptr;
+    PickerItemsView* items_ = nullptr;
+    ToTopButton* toTop_ = nullptr;
+    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

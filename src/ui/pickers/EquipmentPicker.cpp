@@ -59,7 +59,7 @@ EquipCard::EquipCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void EquipCard::show(const UIEquipmentPtr& equipment)
+void EquipCard::bind(const UIEquipmentPtr& equipment)
 {
     equipment_ = equipment;
     const QStringList facts = equipmentCardFacts(equipment->keyCode, equipment->make, equipment->model,
@@ -104,7 +104,7 @@ EquipmentPicker::EquipmentPicker(OnPicked onPicked, EquipmentPickerOptions optio
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<EquipCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<EquipCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     const bool acceptEvery = options_.acceptEveryList;
     const auto gated = feed.equipmentAtWarehouses.where([acceptEvery](const UIEquipmentList& list) {

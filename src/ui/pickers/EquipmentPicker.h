@@ -39,7 +39,7 @@ class EquipCard : public PickerCard {
     Q_OBJECT
 public:
     explicit EquipCard(QWidget* parent = nullptr);
-    void show(const UIEquipmentPtr& equipment);
+    void bind(const UIEquipmentPtr& equipment);
     const UIEquipmentPtr& equipment() const { return equipment_; }
     QStringList shownLines() const;
 

@@ -118,7 +118,7 @@ InvoiceCard::InvoiceCard(QWidget* parent) : PickerCard(parent)
     });
 }
 
-void InvoiceCard::show(const std::shared_ptr<UIInvoice>& invoice, bool picked, OnTap onTap)
+void InvoiceCard::bind(const std::shared_ptr<UIInvoice>& invoice, bool picked, OnTap onTap)
 {
     invoice_ = invoice;
     picked_ = picked;
@@ -171,7 +171,7 @@ InvoicesPicker::InvoicesPicker(UIInvoiceList preselected, OnPicked onPicked, std
     items_->setFactory([](QWidget* parent) { return new InvoiceCard(parent); });
     items_->setBinder([this](QWidget* w, int i) {
         const auto& invoice = shown_[static_cast<std::size_t>(i)];
-        static_cast<InvoiceCard*>(w)->show(invoice, selection_.isPicked(*invoice), [this](const auto& tapped, bool picked) {
+        static_cast<InvoiceCard*>(w)->bind(invoice, selection_.isPicked(*invoice), [this](const auto& tapped, bool picked) {
             selection_.setPicked(tapped, picked);
             items_->rebind();
         });

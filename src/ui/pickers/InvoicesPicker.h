@@ -56,7 +56,7 @@ class InvoiceCard : public PickerCard {
 public:
     using OnTap = std::function<void(const std::shared_ptr<UIInvoice>&, bool)>;
     explicit InvoiceCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UIInvoice>& invoice, bool picked, OnTap onTap);
+    void bind(const std::shared_ptr<UIInvoice>& invoice, bool picked, OnTap onTap);
     const std::shared_ptr<UIInvoice>& invoice() const { return invoice_; }
     bool isPicked() const { return picked_; }
     QStringList shownTexts() const;

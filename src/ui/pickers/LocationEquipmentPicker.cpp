@@ -28,7 +28,7 @@ LocationEquipCard::LocationEquipCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void LocationEquipCard::show(const locations::Equipment& equipment)
+void LocationEquipCard::bind(const locations::Equipment& equipment)
 {
     equipment_ = equipment;
     const QStringList facts = equipmentCardFacts(qs(equipment.key_code()), qs(equipment.make()), qs(equipment.model()),
@@ -63,7 +63,7 @@ LocationEquipmentPicker::LocationEquipmentPicker(std::optional<std::vector<locat
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int index) { static_cast<LocationEquipCard*>(w)->show(equipment_[static_cast<std::size_t>(index)]); });
+    items_->setBinder([this](QWidget* w, int index) { static_cast<LocationEquipCard*>(w)->bind(equipment_[static_cast<std::size_t>(index)]); });
     if (equipment_.empty())
         items_->showMessage(QStringLiteral("No Equipment"));
     else

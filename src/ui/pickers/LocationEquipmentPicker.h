@@ -25,7 +25,7 @@ class LocationEquipCard : public PickerCard {
     Q_OBJECT
 public:
     explicit LocationEquipCard(QWidget* parent = nullptr);
-    void show(const locations::Equipment& equipment);
+    void bind(const locations::Equipment& equipment);
     const locations::Equipment& equipment() const { return equipment_; }
     QStringList lineTexts() const;
 

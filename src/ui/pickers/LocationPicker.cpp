@@ -102,7 +102,7 @@ LocationPickerCard::LocationPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void LocationPickerCard::show(const Shared<locations::Location>& location)
+void LocationPickerCard::bind(const Shared<locations::Location>& location)
 {
     location_ = location;
     title_->setText(locationTitle(*location));
@@ -135,7 +135,7 @@ LocationPicker::LocationPicker(OnPicked onPicked, std::optional<EquipmentPickerF
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int index) { static_cast<LocationPickerCard*>(w)->show(shown_[static_cast<std::size_t>(index)]); });
+    items_->setBinder([this](QWidget* w, int index) { static_cast<LocationPickerCard*>(w)->bind(shown_[static_cast<std::size_t>(index)]); });
     items_->showMessage(QStringLiteral("No locations"));
     panel->body()->addWidget(items_, 1);
     subscriptions_ += feed_.locations.listen([this](const LocationsBySkuLocationId& map) {

@@ -41,7 +41,7 @@ class LocationPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit LocationPickerCard(QWidget* parent = nullptr);
-    void show(const Shared<locations::Location>& location);
+    void bind(const Shared<locations::Location>& location);
     const Shared<locations::Location>& location() const { return location_; }
 
 private:

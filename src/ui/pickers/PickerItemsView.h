@@ -6,7 +6,7 @@
 //
 //     auto* items = new PickerItemsView(PickerItemsView::Layout::fixedGrid({450, 4, 4, 180}, false, 0), this);
 //     items->setFactory([](QWidget* parent) { return new PosesPickerCard(parent); });
-//     items->setBinder([this](QWidget* w, int i) { static_cast<PosesPickerCard*>(w)->show(shown_[i], picked(i)); });
+//     items->setBinder([this](QWidget* w, int i) { static_cast<PosesPickerCard*>(w)->bind(shown_[i], picked(i)); });
 //     items->showLoading();              // until the list arrives
 //     items->setItemCount(shown_.size()); // after every new list, and to redraw the marks
 //

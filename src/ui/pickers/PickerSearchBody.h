@@ -4,7 +4,7 @@
 // showing the picker's cards in its PickerItemsView, and handing the picker every filtered
 // list before it is drawn (the picker filters and sorts it further there).
 //
-//     search_ = makePickerSearch<UIUser>(items_, feed.users, [this](const UIUserList& l) { show(l); }, {}, this);
+//     search_ = makePickerSearch<UIUser>(items_, feed.users, [this](const UIUserList& l) { showUsers(l); }, {}, this);
 
 #include <functional>
 

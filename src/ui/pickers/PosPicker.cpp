@@ -46,7 +46,7 @@ PosPickerCard::PosPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void PosPickerCard::show(const UIPosPtr& pos)
+void PosPickerCard::bind(const UIPosPtr& pos)
 {
     pos_ = pos;
     // Each of the four lines only when its text is there; the code line is the first.
@@ -87,7 +87,7 @@ PosPicker::PosPicker(OnPicked onPicked, PosPickerOptions options, QWidget* paren
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<PosPickerCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<PosPickerCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UIPos>(
         items_, feed.uiPoses,

@@ -34,7 +34,7 @@ class PosPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit PosPickerCard(QWidget* parent = nullptr);
-    void show(const UIPosPtr& pos);
+    void bind(const UIPosPtr& pos);
     const UIPosPtr& pos() const { return pos_; }
     QStringList shownLines() const;
 

@@ -99,7 +99,7 @@ PosesPickerCard::PosesPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void PosesPickerCard::show(const UIPosPtr& pos, bool picked)
+void PosesPickerCard::bind(const UIPosPtr& pos, bool picked)
 {
     pos_ = pos;
     picked_ = picked;
@@ -149,7 +149,7 @@ PosesPicker::PosesPicker(UIPosList preselected, OnPickedList onPickedList, bool 
     });
     items_->setBinder([this](QWidget* w, int i) {
         const auto& pos = shown_[static_cast<std::size_t>(i)];
-        static_cast<PosesPickerCard*>(w)->show(pos, selection_.isPicked(*pos));
+        static_cast<PosesPickerCard*>(w)->bind(pos, selection_.isPicked(*pos));
     });
     items_->hide();
 

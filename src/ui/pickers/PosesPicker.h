@@ -55,7 +55,7 @@ class PosesPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit PosesPickerCard(QWidget* parent = nullptr);
-    void show(const UIPosPtr& pos, bool picked);
+    void bind(const UIPosPtr& pos, bool picked);
     const UIPosPtr& pos() const { return pos_; }
     bool isPicked() const { return picked_; }
 

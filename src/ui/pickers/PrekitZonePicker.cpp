@@ -30,7 +30,7 @@ ProductPrekitZoneCard::ProductPrekitZoneCard(QWidget* parent) : PickerCard(paren
     setChild(text_);
 }
 
-void ProductPrekitZoneCard::show(const QString& zone)
+void ProductPrekitZoneCard::bind(const QString& zone)
 {
     zone_ = zone;
     text_->setText(zone);
@@ -62,7 +62,7 @@ PrekitZonePicker::PrekitZonePicker(OnPicked onPicked, std::optional<ProductsPick
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int index) { static_cast<ProductPrekitZoneCard*>(w)->show(shown_[index]); });
+    items_->setBinder([this](QWidget* w, int index) { static_cast<ProductPrekitZoneCard*>(w)->bind(shown_[index]); });
     // No waiting state here: an empty grid until the zones arrive.
     items_->setItemCount(0);
     panel->body()->addWidget(items_, 1);

@@ -28,7 +28,7 @@ class ProductPrekitZoneCard : public PickerCard {
     Q_OBJECT
 public:
     explicit ProductPrekitZoneCard(QWidget* parent = nullptr);
-    void show(const QString& zone);
+    void bind(const QString& zone);
     QString zone() const { return zone_; }
 
 private:

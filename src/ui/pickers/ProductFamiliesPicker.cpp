@@ -43,7 +43,7 @@ ProductFamilyPickerCard::ProductFamilyPickerCard(QWidget* parent) : PickerCard(p
     mark_ = new PickerCheckMark(PickerCheckMark::TileCheck, this);
 }
 
-void ProductFamilyPickerCard::show(const products::ProductFamily& family, bool picked)
+void ProductFamilyPickerCard::bind(const products::ProductFamily& family, bool picked)
 {
     family_ = family;
     name_->setText(qs(family.name()));
@@ -96,7 +96,7 @@ ProductFamiliesPicker::ProductFamiliesPicker(OnPicked onPicked, OnPickedList onP
     items_->setBinder([this](QWidget* w, int index) {
         const auto& family = shown_[static_cast<std::size_t>(index)];
         const bool picked = std::any_of(picked_.begin(), picked_.end(), [&family](const auto& f) { return f.id() == family->id; });
-        static_cast<ProductFamilyPickerCard*>(w)->show(family->toGrpc(), picked);
+        static_cast<ProductFamilyPickerCard*>(w)->bind(family->toGrpc(), picked);
     });
     items_->showLoading();
     panel->body()->addWidget(items_, 1);

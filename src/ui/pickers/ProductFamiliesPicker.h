@@ -31,7 +31,7 @@ class ProductFamilyPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit ProductFamilyPickerCard(QWidget* parent = nullptr);
-    void show(const products::ProductFamily& family, bool picked);
+    void bind(const products::ProductFamily& family, bool picked);
     const products::ProductFamily& family() const { return family_; }
 
 protected:

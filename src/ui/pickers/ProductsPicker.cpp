@@ -179,7 +179,7 @@ ProductsPickerCard::ProductsPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void ProductsPickerCard::show(const UIProductPtr& product, bool picked, const std::vector<int>& skipSkuIds, bool showVendor,
+void ProductsPickerCard::bind(const UIProductPtr& product, bool picked, const std::vector<int>& skipSkuIds, bool showVendor,
                               bool useMinConversionFactor)
 {
     product_ = product;
@@ -288,7 +288,7 @@ void ProductsPicker::build()
     items_->setBinder([this](QWidget* w, int index) {
         const auto& product = shown_[static_cast<std::size_t>(index)];
         const bool picked = containsPickedId(picked_, product->id, [](const auto& p) { return p->id; });
-        static_cast<ProductsPickerCard*>(w)->show(product, picked, options_.skipSkuIds, options_.showVendor,
+        static_cast<ProductsPickerCard*>(w)->bind(product, picked, options_.skipSkuIds, options_.showVendor,
                                                   options_.useMinConversionFactor);
     });
     items_->showLoading();

@@ -80,7 +80,7 @@ class ProductsPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit ProductsPickerCard(QWidget* parent = nullptr);
-    void show(const UIProductPtr& product, bool picked, const std::vector<int>& skipSkuIds, bool showVendor,
+    void bind(const UIProductPtr& product, bool picked, const std::vector<int>& skipSkuIds, bool showVendor,
               bool useMinConversionFactor);
     const UIProductPtr& product() const { return product_; }
 

@@ -92,7 +92,7 @@ PurchaseOrderCard::PurchaseOrderCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void PurchaseOrderCard::show(const std::shared_ptr<UIPurchaseOrder>& order)
+void PurchaseOrderCard::bind(const std::shared_ptr<UIPurchaseOrder>& order)
 {
     order_ = order;
     created_->setText(order->createdAt ? DateFormatter().dateTimeStringWithMonth(*order->createdAt) : QString());
@@ -144,7 +144,7 @@ PurchaseOrdersPicker::PurchaseOrdersPicker(OnPicked onPicked, std::optional<int>
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<PurchaseOrderCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<PurchaseOrderCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UIPurchaseOrder>(
         items_, source.uiPurchaseOrders,

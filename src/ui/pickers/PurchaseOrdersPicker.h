@@ -36,7 +36,7 @@ class PurchaseOrderCard : public PickerCard {
     Q_OBJECT
 public:
     explicit PurchaseOrderCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UIPurchaseOrder>& order);
+    void bind(const std::shared_ptr<UIPurchaseOrder>& order);
     const std::shared_ptr<UIPurchaseOrder>& order() const { return order_; }
     QStringList shownTexts() const;
 

@@ -69,7 +69,7 @@ RoutePickerCard::RoutePickerCard(QWidget* parent) : QWidget(parent)
     row->addWidget(code_, 1);
 }
 
-void RoutePickerCard::show(const std::shared_ptr<UIRoute>& route, bool picked)
+void RoutePickerCard::bind(const std::shared_ptr<UIRoute>& route, bool picked)
 {
     route_ = route;
     picked_ = picked;
@@ -141,7 +141,7 @@ RoutesPicker::RoutesPicker(OnPicked onPicked, OnPickedList onPickedList, UIRoute
     items_->setBinder([this](QWidget* w, int i) {
         const auto& route = shown_[static_cast<std::size_t>(i)];
         const bool picked = !onPicked_ && containsPickedId(picked_, route->id, [](const auto& r) { return r->id; });
-        static_cast<RoutePickerCard*>(w)->show(route, picked);
+        static_cast<RoutePickerCard*>(w)->bind(route, picked);
     });
     items_->hide();
 

@@ -41,7 +41,7 @@ class RoutePickerCard : public QWidget {
     Q_OBJECT
 public:
     explicit RoutePickerCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UIRoute>& route, bool picked);
+    void bind(const std::shared_ptr<UIRoute>& route, bool picked);
     const std::shared_ptr<UIRoute>& route() const { return route_; }
     bool isPicked() const { return picked_; }
 

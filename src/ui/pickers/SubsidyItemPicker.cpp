@@ -84,7 +84,7 @@ SubsidyProductFamilyCard::SubsidyProductFamilyCard(QWidget* parent) : PickerCard
     setChild(name_);
 }
 
-void SubsidyProductFamilyCard::show(const std::shared_ptr<UIProductFamily>& family)
+void SubsidyProductFamilyCard::bind(const std::shared_ptr<UIProductFamily>& family)
 {
     family_ = family;
     name_->setText(family->name);
@@ -118,7 +118,7 @@ SubsidyProductCard::SubsidyProductCard(QWidget* parent) : QWidget(parent)
     row->addLayout(column, 1);
 }
 
-void SubsidyProductCard::show(const UIProductPtr& product)
+void SubsidyProductCard::bind(const UIProductPtr& product)
 {
     product_ = product;
     const bool all = product->id == -1;
@@ -220,7 +220,7 @@ SubsidyItemPicker::SubsidyItemPicker(OnFamilyPicked onProductFamilyPicked, OnPro
         });
         return card;
     });
-    familyItems_->setBinder([this](QWidget* w, int i) { static_cast<SubsidyProductFamilyCard*>(w)->show(families_[static_cast<std::size_t>(i)]); });
+    familyItems_->setBinder([this](QWidget* w, int i) { static_cast<SubsidyProductFamilyCard*>(w)->bind(families_[static_cast<std::size_t>(i)]); });
     familyItems_->showLoading();
     stack_->addWidget(familyItems_);
 
@@ -239,7 +239,7 @@ SubsidyItemPicker::SubsidyItemPicker(OnFamilyPicked onProductFamilyPicked, OnPro
         });
         return row;
     });
-    productItems_->setBinder([this](QWidget* w, int i) { static_cast<SubsidyProductCard*>(w)->show(products_[static_cast<std::size_t>(i)]); });
+    productItems_->setBinder([this](QWidget* w, int i) { static_cast<SubsidyProductCard*>(w)->bind(products_[static_cast<std::size_t>(i)]); });
     productItems_->showLoading();
     ZizidCardStyle frame;
     frame.shadow = true;

@@ -38,7 +38,7 @@ class SubsidyProductFamilyCard : public PickerCard {
     Q_OBJECT
 public:
     explicit SubsidyProductFamilyCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UIProductFamily>& family);
+    void bind(const std::shared_ptr<UIProductFamily>& family);
     const std::shared_ptr<UIProductFamily>& family() const { return family_; }
 
 private:
@@ -52,7 +52,7 @@ class SubsidyProductCard : public QWidget {
     Q_OBJECT
 public:
     explicit SubsidyProductCard(QWidget* parent = nullptr);
-    void show(const UIProductPtr& product);
+    void bind(const UIProductPtr& product);
     const UIProductPtr& product() const { return product_; }
 
 Q_SIGNALS:

@@ -15,7 +15,7 @@ TaxAreaLocationCard::TaxAreaLocationCard(QWidget* parent) : PickerCard(parent)
     setChild(label_);
 }
 
-void TaxAreaLocationCard::show(const QString& text)
+void TaxAreaLocationCard::bind(const QString& text)
 {
     text_ = text;
     label_->setText(text);
@@ -40,7 +40,7 @@ TaxAreaLocationPicker::TaxAreaLocationPicker(OnPicked onPicked, TaxAreaLocationT
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<TaxAreaLocationCard*>(w)->show(shown_[i]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<TaxAreaLocationCard*>(w)->bind(shown_[i]); });
     items_->hide();
     search_ = makePickerSearch<UITaxArea>(
         items_, source.uiTaxAreas,

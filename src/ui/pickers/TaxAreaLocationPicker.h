@@ -25,7 +25,7 @@ class TaxAreaLocationCard : public PickerCard {
     Q_OBJECT
 public:
     explicit TaxAreaLocationCard(QWidget* parent = nullptr);
-    void show(const QString& text);
+    void bind(const QString& text);
     QString text() const { return text_; }
 
 private:

@@ -33,7 +33,7 @@ TaxesPickerCard::TaxesPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void TaxesPickerCard::show(const UITaxPtr& tax)
+void TaxesPickerCard::bind(const UITaxPtr& tax)
 {
     tax_ = tax;
     code_->setText(tax->code);
@@ -75,7 +75,7 @@ TaxesPicker::TaxesPicker(OnPicked onPicked, std::vector<int> skipTaxIds, std::op
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int index) { static_cast<TaxesPickerCard*>(w)->show(shown_[static_cast<std::size_t>(index)]); });
+    items_->setBinder([this](QWidget* w, int index) { static_cast<TaxesPickerCard*>(w)->bind(shown_[static_cast<std::size_t>(index)]); });
     items_->showLoading();
     panel->body()->addWidget(items_, 1);
     subscriptions_ += feed_.uiTaxes.listen([this](const UITaxList& taxes) {

@@ -26,7 +26,7 @@ class TaxesPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit TaxesPickerCard(QWidget* parent = nullptr);
-    void show(const UITaxPtr& tax);
+    void bind(const UITaxPtr& tax);
     const UITaxPtr& tax() const { return tax_; }
 
 private:

@@ -17,7 +17,7 @@ TruckCard::TruckCard(QWidget* parent) : PickerCard(parent)
     setChild(code_);
 }
 
-void TruckCard::show(const std::shared_ptr<UITruck>& truck)
+void TruckCard::bind(const std::shared_ptr<UITruck>& truck)
 {
     truck_ = truck;
     code_->setText(truck->code);
@@ -60,7 +60,7 @@ TrucksPicker::TrucksPicker(OnPicked onPicked, std::optional<TrucksPickerFeed> fe
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<TruckCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<TruckCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UITruck>(
         items_, feed_.allTrucks,

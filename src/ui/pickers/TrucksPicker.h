@@ -33,7 +33,7 @@ class TruckCard : public PickerCard {
     Q_OBJECT
 public:
     explicit TruckCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UITruck>& truck);
+    void bind(const std::shared_ptr<UITruck>& truck);
     const std::shared_ptr<UITruck>& truck() const { return truck_; }
 
 private:

@@ -32,7 +32,7 @@ UITaxAreaCard::UITaxAreaCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void UITaxAreaCard::show(const UITaxAreaPtr& area)
+void UITaxAreaCard::bind(const UITaxAreaPtr& area)
 {
     area_ = area;
     taxAreaCard(*area);
@@ -86,7 +86,7 @@ UITaxAreaPicker::UITaxAreaPicker(OnPicked onPicked, std::optional<TaxesPickerFee
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<UITaxAreaCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<UITaxAreaCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UITaxArea>(
         items_, source.uiTaxAreas,

@@ -24,7 +24,7 @@ class UITaxAreaCard : public PickerCard {
     Q_OBJECT
 public:
     explicit UITaxAreaCard(QWidget* parent = nullptr);
-    void show(const UITaxAreaPtr& area);
+    void bind(const UITaxAreaPtr& area);
     const UITaxAreaPtr& area() const { return area_; }
     QStringList shownTexts() const;
 

@@ -37,7 +37,7 @@ UserPickerCard::UserPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(name_);
 }
 
-void UserPickerCard::show(const std::shared_ptr<UIUser>& user)
+void UserPickerCard::bind(const std::shared_ptr<UIUser>& user)
 {
     user_ = user;
     name_->setText(user->name.value_or(QString()));
@@ -64,7 +64,7 @@ UserPicker::UserPicker(OnPicked onPicked, UserPickerOptions options, QWidget* pa
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<UserPickerCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<UserPickerCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UIUser>(
         items_, feed.users,

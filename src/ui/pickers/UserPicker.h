@@ -30,7 +30,7 @@ class UserPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit UserPickerCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UIUser>& user);
+    void bind(const std::shared_ptr<UIUser>& user);
     const std::shared_ptr<UIUser>& user() const { return user_; }
 
 private:

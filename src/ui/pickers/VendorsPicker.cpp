@@ -73,10 +73,10 @@ VendorCard::VendorCard(std::shared_ptr<UIVendor> vendor, OnPicked onPicked, bool
     : VendorCard(parent)
 {
     onPicked_ = std::move(onPicked);
-    show(vendor, marked, compact);
+    bind(vendor, marked, compact);
 }
 
-void VendorCard::show(const std::shared_ptr<UIVendor>& vendor, bool marked, bool compact)
+void VendorCard::bind(const std::shared_ptr<UIVendor>& vendor, bool marked, bool compact)
 {
     vendor_ = vendor;
     title_->setText(vendor->title.value_or(QString()));
@@ -115,7 +115,7 @@ VendorsPicker::VendorsPicker(OnPicked onPicked, VendorsPickerOptions options, QW
         const auto& vendor = shown_[static_cast<std::size_t>(i)];
         const bool marked = vendor->id && std::find(options_.markedVendorIds.begin(), options_.markedVendorIds.end(), *vendor->id) !=
                                               options_.markedVendorIds.end();
-        static_cast<VendorCard*>(w)->show(vendor, marked, false);
+        static_cast<VendorCard*>(w)->bind(vendor, marked, false);
     });
     items_->hide();
     search_ = makePickerSearch<UIVendor>(

@@ -38,7 +38,7 @@ public:
     explicit VendorCard(QWidget* parent = nullptr);
     VendorCard(std::shared_ptr<UIVendor> vendor, OnPicked onPicked, bool marked, bool compact, QWidget* parent = nullptr);
 
-    void show(const std::shared_ptr<UIVendor>& vendor, bool marked, bool compact);
+    void bind(const std::shared_ptr<UIVendor>& vendor, bool marked, bool compact);
     void setOnPicked(OnPicked onPicked) { onPicked_ = std::move(onPicked); }
     const std::shared_ptr<UIVendor>& vendor() const { return vendor_; }
     bool isMarked() const;

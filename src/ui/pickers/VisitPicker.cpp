@@ -77,7 +77,7 @@ VisitPickerCard::VisitPickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void VisitPickerCard::show(const std::shared_ptr<UIDiruvurReport>& report)
+void VisitPickerCard::bind(const std::shared_ptr<UIDiruvurReport>& report)
 {
     report_ = report;
     const auto& visit = report->visit;
@@ -116,7 +116,7 @@ VisitPicker::VisitPicker(OnPicked onPicked, std::optional<MoneyRoomPickerFeed> f
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int i) { static_cast<VisitPickerCard*>(w)->show(shown_[static_cast<std::size_t>(i)]); });
+    items_->setBinder([this](QWidget* w, int i) { static_cast<VisitPickerCard*>(w)->bind(shown_[static_cast<std::size_t>(i)]); });
     items_->hide();
     search_ = makePickerSearch<UIDiruvurReport>(
         items_, source.uiReportsForPicker,

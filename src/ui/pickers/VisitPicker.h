@@ -37,7 +37,7 @@ class VisitPickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit VisitPickerCard(QWidget* parent = nullptr);
-    void show(const std::shared_ptr<UIDiruvurReport>& report);
+    void bind(const std::shared_ptr<UIDiruvurReport>& report);
     const std::shared_ptr<UIDiruvurReport>& report() const { return report_; }
     bool showsNotCounted() const;
 

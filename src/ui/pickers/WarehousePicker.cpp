@@ -27,7 +27,7 @@ WarehousePickerCard::WarehousePickerCard(QWidget* parent) : PickerCard(parent)
     setChild(content);
 }
 
-void WarehousePickerCard::show(const Shared<locations::Location>& location)
+void WarehousePickerCard::bind(const Shared<locations::Location>& location)
 {
     location_ = location;
     description_->setText(qs(location->warehouse().description()));
@@ -61,7 +61,7 @@ WarehousePicker::WarehousePicker(OnPicked onPicked, WarehousePickerOptions optio
         });
         return card;
     });
-    items_->setBinder([this](QWidget* w, int index) { static_cast<WarehousePickerCard*>(w)->show(shown_[static_cast<std::size_t>(index)]); });
+    items_->setBinder([this](QWidget* w, int index) { static_cast<WarehousePickerCard*>(w)->bind(shown_[static_cast<std::size_t>(index)]); });
     items_->showLoading();
     panel->body()->addWidget(items_, 1);
     subscriptions_ += feed_.filteredWarehouses.listen([this](const LocationMessageList& locations) {

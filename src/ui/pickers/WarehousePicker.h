@@ -26,7 +26,7 @@ class WarehousePickerCard : public PickerCard {
     Q_OBJECT
 public:
     explicit WarehousePickerCard(QWidget* parent = nullptr);
-    void show(const Shared<locations::Location>& location);
+    void bind(const Shared<locations::Location>& location);
     const Shared<locations::Location>& location() const { return location_; }
 
 private:
