@@ -1,6 +1,7 @@
 #include "documents/TableExports.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,13 +25,19 @@ namespace tableexport {
 // The number of a money text's digits, "." and "-"; none when they read as no number.
 std::optional<double> moneyValue(const QString& text)
 {
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-'))
-            digits += c;
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    char digits[64] = {};
+    std::size_t n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || u == u'.' || u == u'-') {
+            if (n == sizeof(digits))
+                return std::nullopt;
+            digits[n++] = static_cast<char>(u);
+        }
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(digits, digits + n, v);
+    if (n == 0 || ec != std::errc() || end != digits + n || !std::isfinite(v))
         return std::nullopt;
     return v;
 }

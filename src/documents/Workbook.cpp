@@ -53,9 +53,44 @@ void XlsxSheet::text(int row, int column, const QByteArray& utf8)
         throw std::runtime_error(std::string("Cannot write a cell: ") + lxw_strerror(e));
 }
 
-void XlsxSheet::text(int row, int column, const QString& value)
+void XlsxSheet::text(int row, int column, QStringView value)
 {
-    text(row, column, value.toUtf8());
+    if (value.isEmpty())
+        return;
+    // UTF-8 into the one buffer: at most three bytes a UTF-16 unit, and the end mark.
+    const std::size_t room = static_cast<std::size_t>(value.size()) * 3 + 1;
+    if (utf8_.size() < room)
+        utf8_.resize(room);
+    char* out = utf8_.data();
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t u = value[i].unicode();
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < n && value[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), value[i + 1].unicode());
+            ++i;
+        } else if (QChar::isSurrogate(u)) {
+            u = 0xFFFD;
+        }
+        if (u < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (u >> 6));
+        } else if (u < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (u >> 12));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (u >> 18));
+            *out++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        }
+        *out++ = static_cast<char>(0x80 | (u & 0x3F));
+    }
+    *out = '\0';
+    const lxw_error e = worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), utf8_.data(), nullptr);
+    if (e != LXW_NO_ERROR && e != LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+        throw std::runtime_error(std::string("Cannot write a cell: ") + lxw_strerror(e));
 }
 
 void XlsxSheet::number(int row, int column, double value)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // XLSX workbooks of one sheet, "Sheet1", written row by row in constant-memory mode (so
 // texts are written inline) to a temporary file and read back as bytes. Rows must be
@@ -31,7 +32,7 @@ public:
     // The width of a column in characters.
     void setColumnWidth(int column, double width);
     // A text cell (an empty text writes no cell).
-    void text(int row, int column, const QString& value);
+    void text(int row, int column, QStringView value);
     void text(int row, int column, const QByteArray& utf8);
     void number(int row, int column, double value);
     // Closes the workbook and returns its bytes.
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<Files> files_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
+    // One buffer for every text's UTF-8 form.
+    std::vector<char> utf8_;
 };
 
 // A fresh one-sheet workbook: the summary in A1, the headers in row 2, one row per line

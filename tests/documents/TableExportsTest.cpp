@@ -118,7 +118,7 @@ TEST_F(TableExportsTest, WorkbookCellTypes)
 {
     const QStringList cells{QStringLiteral("42"), QStringLiteral("1,234"), QStringLiteral("007"), QStringLiteral("0"), QStringLiteral("12.5"),
                             QStringLiteral("-3"), QStringLiteral("$1,234.50"), QStringLiteral("$"), QStringLiteral("Store 12"),
-                            QStringLiteral("123456789012345678901234")};
+                            QStringLiteral("123456789012345678901234"), QStringLiteral("Café \u2615 \U0001D11E")};
     QStringList headers;
     for (int i = 0; i < cells.size(); ++i)
         headers.append(QStringLiteral("Column ") + QString::number(i));
@@ -142,6 +142,7 @@ TEST_F(TableExportsTest, WorkbookCellTypes)
         EXPECT_EQ(cell->value, QString::fromLatin1(want[c].value));
     }
     EXPECT_EQ(x.at(3, 10)->type, QStringLiteral("n"));
+    EXPECT_EQ(x.at(3, 11)->value, QStringLiteral("Café \u2615 \U0001D11E"));
 }
 
 TEST_F(TableExportsTest, WorkbookOnTheWorkerSavedWhenItArrives)
