@@ -170,7 +170,7 @@ void xlsxExport(benchmark::State& state)
 }
 
 [[maybe_unused]] const bool documentExportRegistered = [] {
-    benchmark::RegisterBenchmark("xlsx export 100k x 12: libxlsxwriter (floor)", xlsxFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("xlsx export 100k x 12: raw libxlsxwriter", xlsxFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("xlsx export 100k x 12: prepared rows to bytes", xlsxExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
     return true;
 }();
