@@ -147,7 +147,8 @@ TEST_F(PlanogramPdfTest, VisitPlanogramColoursAndCountsTheRecordedSlots)
                                  QStringLiteral("A4"), QStringLiteral("-:stockout")}};
     p.inventory = std::vector<locations::InventoryV2>{item(QStringLiteral("A1"), 1), item(QStringLiteral("B2"), 1), item(QStringLiteral("B3"), 1),
                                                       item(QStringLiteral("A4"), 2)};
-    const std::map<int, std::shared_ptr<UIProduct>> products{{1, product(QStringLiteral("Gum"))},
+    // Gum's picture cannot be had: the placeholder stands in.
+    const std::map<int, std::shared_ptr<UIProduct>> products{{1, product(QStringLiteral("Gum"), QStringLiteral("gone.png"))},
                                                              {2, product(QStringLiteral("Cola"), QStringLiteral("cola.png"))}};
     auto done = createPlanogramPdf(v, p, products, true, true);
     ASSERT_TRUE(waitFor(done));
@@ -171,8 +172,11 @@ TEST_F(PlanogramPdfTest, VisitPlanogramColoursAndCountsTheRecordedSlots)
     EXPECT_EQ(fills[3], QColor(Qt::white));
     EXPECT_EQ(fills[4], QColor(244, 67, 54));
     EXPECT_TRUE(page.run(QStringLiteral("-")));
-    EXPECT_EQ(page.images().size(), 4u);
+    ASSERT_EQ(page.images().size(), 4u);
+    EXPECT_EQ(page.images()[0]->image, placeholderImage());
+    EXPECT_NE(page.images()[3]->image, placeholderImage());
     EXPECT_NEAR(page.images()[3]->rect.height(), 40, 0.01);
+    EXPECT_TRUE(images->requests.contains(QStringLiteral("https://images.example/static/small-gone.png")));
 
     const PdfCheck check = checkPdf(doc.save(), QStringLiteral("visit-planogram"), 1);
     EXPECT_TRUE(check.qpdfOk);

@@ -154,10 +154,21 @@ TEST_F(ReportPdfTest, GroupsCloseAfterTheirSummaryRows)
     const PdfCheck check = checkPdf(readFile(path), QStringLiteral("report-groups"), 2);
     EXPECT_TRUE(check.qpdfOk);
 
+    // Without summary rows the whole table is one section.
+    saved.clear();
+    acceptSave(QStringLiteral("flat.pdf"));
+    createReportsPdfOnMultiplePages(tableOf({{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1")},
+                                             {QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("2")}}),
+                                    QStringLiteral("Flat"), request(), [&] { ++completed; });
+    ASSERT_TRUE(waitFor(DocumentSaveQueue::whenIdle()));
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(lastSaved().pages.pages.size(), 1u);
+    EXPECT_TRUE(lastSaved().pages.pages[0].run(QStringLiteral("B")));
+
     // Nothing to print: said to the user, the completion still runs.
     saved.clear();
     createReportsPdfOnMultiplePages(tableOf({}), QStringLiteral("None"), request(), [&] { ++completed; });
-    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(completed, 3);
     EXPECT_TRUE(saved.empty());
     EXPECT_TRUE(platformScope.alerts->errors.contains(QStringLiteral("There is nothing to print")));
 }
