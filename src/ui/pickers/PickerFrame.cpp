@@ -285,7 +285,13 @@ PickerCheckRow::PickerCheckRow(const QString& label, std::function<void(bool)> o
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     box_ = new QCheckBox(label, this);
-    ZizidTheme::appText(16, Qt::black, 400).applyTo(box_);
+    box_->setCursor(Qt::PointingHandCursor);
+    // A compact box drawn the same on every platform style.
+    box_->setStyleSheet(QStringLiteral("QCheckBox { spacing: 6px; %1 }"
+                                       "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #757575;"
+                                       " border-radius: 3px; background: white; }"
+                                       "QCheckBox::indicator:checked { background: #DB2800; border-color: #DB2800; }")
+                            .arg(ZizidTheme::appText(16, Qt::black, 400).css()));
     row->addWidget(box_);
     connect(box_, &QCheckBox::clicked, this, [onToggled](bool checked) {
         if (onToggled)

@@ -3,7 +3,14 @@
 
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PickerGallery.h"
+#include "ui/Alerts.h"
+#include "ui/pickers/EnityPicker.h"
+#include "ui/pickers/PrekitZoneEditPicker.h"
+#include "ui/pickers/PrekitZonePicker.h"
+#include "ui/pickers/ProductFamiliesPicker.h"
 #include "ui/pickers/ProductsPicker.h"
+#include "ui/pickers/ProductsSkuPicker.h"
+#include "ui/pickers/SubsidyItemPicker.h"
 
 using namespace olp;
 using namespace olp::test;
@@ -87,4 +94,300 @@ TEST(ProductsPickerGallery, SingleShowsTheWaitingStateThenTheActiveProductsAndHa
         EXPECT_TRUE(host.editor.isOpen()) << "the caller closes the products picker";
         host.editor.close();
     }
+}
+
+TEST(ProductsPickerGallery, MultipleTogglesByIdAndCancelLeavesTheCallersListAsItWas)
+{
+    PickerHostWindow host(600);
+    CatalogueFeedFixture fixture;
+    const auto products = catalogueFixture();
+    const UIProductList callerList{fx::product(2, "Potato Chips (the caller's object)")};
+    UIProductList reported;
+    int reports = 0;
+    auto* picker = ProductsPicker::multiple([&](const UIProductList& l) {
+        reported = l;
+        ++reports;
+    }, callerList, fixture.feed());
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("Products");
+    host.open(picker, options);
+    fixture.products.add(products);
+    PickerHostWindow::settle();
+    EXPECT_TRUE(picker->findChildren<PickerHeaderRow*>().isEmpty()) << "no header row in the multiple form";
+    auto* chips = pickerCardAt<ProductsPickerCard>(picker->items(), 1);
+    ASSERT_NE(chips, nullptr);
+    pickerClick(chips); // the preselected one, another object with the same id: removed
+    EXPECT_TRUE(reported.empty());
+    pickerClick(pickerCardAt<ProductsPickerCard>(picker->items(), 0));
+    pickerClick(pickerCardAt<ProductsPickerCard>(picker->items(), 1));
+    EXPECT_EQ(fx::texts(reported, [](const auto& p) { return p->title; }), (QStringList{"Cola Classic 12oz", "Potato Chips"}));
+    EXPECT_EQ(reports, 3) << "the list callback runs on every tap";
+    host.png(QStringLiteral("picker_products_multiple"));
+    pickerClick(host.editor.cancelButton());
+    EXPECT_FALSE(host.editor.isOpen());
+    ASSERT_EQ(callerList.size(), 1u);
+    EXPECT_EQ(callerList[0]->title, QStringLiteral("Potato Chips (the caller's object)"));
+}
+
+TEST(ProductsPickerGallery, AVendorWithoutProductsOffersShowAllProductsUntilASearchIsTyped)
+{
+    PickerHostWindow host(600);
+    CatalogueFeedFixture fixture;
+    ProductsPickerOptions options;
+    options.showVendor = true;
+    options.feed = fixture.feed();
+    options.vendorsFeed = fixture.vendorsFeed();
+    auto* picker = ProductsPicker::single([](const UIProductPtr&) {}, options);
+    host.open(picker);
+    fixture.products.add({});
+    PickerHostWindow::settle();
+    EXPECT_EQ(picker->items()->message(), QStringLiteral("List of products with selected vendor is empty"));
+    auto* showAll = pickerButton(picker, QStringLiteral("Show All Products"));
+    ASSERT_NE(showAll, nullptr);
+    const int resets = fixture.vendorResets;
+    pickerClick(showAll);
+    EXPECT_EQ(fixture.vendorResets, resets + 1);
+    picker->findChild<PickerSearchField*>()->setText(QStringLiteral("zz"));
+    fixture.products.add({});
+    PickerHostWindow::settle();
+    EXPECT_EQ(pickerButton(picker, QStringLiteral("Show All Products")), nullptr);
+}
+
+TEST(ProductsPickerGallery, AnUnconnectedFeedShowsTheWaitingState)
+{
+    PickerHostWindow host(600);
+    ProductsPickerOptions options;
+    options.feed = ProductsPickerFeed();
+    options.vendorsFeed = VendorsPickerFeed();
+    auto* picker = ProductsPicker::single([](const UIProductPtr&) {}, options);
+    host.open(picker);
+    EXPECT_TRUE(picker->items()->isLoading());
+}
+
+TEST(SkuPickerGallery, AProductOpensItsSkusOnTheSameNavigatorAndASkuIsHandedOver)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        CatalogueFeedFixture fixture;
+        UIProductPtr pickedProduct;
+        ProductSkuPtr pickedSku;
+        ProductsPickerOptions options;
+        options.feed = fixture.feed();
+        auto* picker = new ProductsSkuPicker([&](const UIProductPtr& p, const ProductSkuPtr& s) {
+            pickedProduct = p;
+            pickedSku = s;
+        }, options);
+        host.open(picker);
+        auto cola = catalogueFixture()[0];
+        cola->skus[1]->mutable_price()->set_value(1250);
+        cola->skus[1]->add_barcodes("123");
+        cola->skus[1]->add_barcodes("456");
+        fixture.products.add({cola});
+        PickerHostWindow::settle();
+        Navigator* navigator = Navigator::of(picker);
+        ASSERT_NE(navigator, nullptr);
+        const int depth = navigator->depth();
+        pickerClick(pickerCardAt<ProductsPickerCard>(picker->productsPicker()->items(), 0));
+        ASSERT_EQ(navigator->depth(), depth + 1);
+        auto* page = qobject_cast<SkuChoicePage*>(navigator->top());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->choices().size(), 2u);
+        auto cells = page->findChildren<SkuChoiceCell*>();
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[1]->height(), 100) << "the priced SKU";
+        EXPECT_EQ(cells[0]->height(), 70);
+        if (width == 600)
+            host.png(QStringLiteral("picker_sku_choice"));
+        pickerClick(cells[1]);
+        ASSERT_TRUE(pickedSku);
+        EXPECT_EQ(pickedSku->id(), 12);
+        EXPECT_EQ(pickedProduct, cola);
+        EXPECT_EQ(navigator->depth(), depth + 1) << "neither page closes itself";
+        host.editor.close();
+    }
+}
+
+TEST(FamilyPickerGallery, AllIsFirstAndRedAndTheMultipleFormTogglesMessagesById)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        rx::BehaviorSubject<UIProductFamilyList> families;
+        QStringList terms;
+        ProductsPickerFeed feed;
+        feed.pickerProductFamilies = families;
+        feed.changeProductFamiliesSearchTerm = [&terms](const QString& t) { terms << t; };
+        products::ProductFamily pre;
+        pre.set_id(2);
+        pre.set_name("Old name of Alpha");
+        std::vector<products::ProductFamily> reported;
+        ProductFamiliesPickerOptions options;
+        options.showAll = true;
+        options.backButton = true;
+        options.feed = feed;
+        auto* picker = ProductFamiliesPicker::multiple([&](const std::vector<products::ProductFamily>& l) { reported = l; }, {pre}, options);
+        host.open(picker);
+        EXPECT_EQ(terms, (QStringList{""}));
+        EXPECT_TRUE(picker->items()->isLoading());
+        families.add({fx::family(1, "beta"), fx::family(2, "Alpha"), fx::family(3, "Gamma")});
+        PickerHostWindow::settle();
+        ASSERT_EQ(fx::texts(picker->shown(), [](const auto& f) { return f->name; }), (QStringList{"All", "Alpha", "beta", "Gamma"}));
+        if (width == 600)
+            host.png(QStringLiteral("picker_families"));
+        pickerClick(pickerCardAt<ProductFamilyPickerCard>(picker->items(), 1)); // Alpha, preselected as another message
+        EXPECT_TRUE(reported.empty());
+        pickerClick(pickerCardAt<ProductFamilyPickerCard>(picker->items(), 0));
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].id(), -1);
+        EXPECT_EQ(reported[0].name(), "All");
+        host.editor.close();
+    }
+}
+
+TEST(PrekitZonePickerGallery, ATapPicksAndAddWritesANewZoneIntoTheEditedProduct)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        rx::BehaviorSubject<QStringList> zones;
+        auto editing = fx::product(5, "Edited");
+        std::shared_ptr<UIProduct> published;
+        int cleared = 0;
+        ProductsPickerFeed feed;
+        feed.pickerProductKinds = zones;
+        feed.editingProduct = [&editing]() { return editing; };
+        feed.changeEditingProduct = [&published](const std::shared_ptr<UIProduct>& p) { published = p; };
+        feed.clearEditingProductErrors = [&cleared]() { ++cleared; };
+        QString picked;
+        auto* picker = new PrekitZonePicker([&picked](const QString& z) { picked = z; }, feed);
+        host.push(picker);
+        EXPECT_EQ(picker->items()->itemCount(), 0) << "an empty grid while the zones have not arrived";
+        zones.add({"beta", "Alpha", "Gamma"});
+        PickerHostWindow::settle();
+        EXPECT_EQ(picker->shown(), (QStringList{"Alpha", "beta", "Gamma"}));
+        if (width == 600)
+            host.png(QStringLiteral("picker_prekit_zones"));
+        pickerClick(pickerCardAt<ProductPrekitZoneCard>(picker->items(), 1));
+        EXPECT_EQ(picked, QStringLiteral("beta"));
+
+        const int depth = host.nav->depth();
+        pickerClick(picker->addButton());
+        auto* edit = qobject_cast<PrekitZoneEditPicker*>(host.nav->top());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(host.nav->depth(), depth + 1);
+        pickerClick(edit->doneButton());
+        QList<CupertinoAlert*> alerts;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible())
+                alerts << a;
+        ASSERT_EQ(alerts.size(), 1) << "an empty zone is refused";
+        EXPECT_EQ(alerts[0]->findChild<QLabel*>(QStringLiteral("alertMessage"))->text(), QStringLiteral("Prekit Zone cannot be empty"));
+        alerts[0]->close();
+        EXPECT_EQ(host.nav->depth(), depth + 1) << "both pages stay";
+        QTest::keyClicks(edit->field(), QStringLiteral("Cooler 2"));
+        pickerClick(edit->doneButton());
+        ASSERT_TRUE(published);
+        EXPECT_EQ(published->kind, QStringLiteral("Cooler 2"));
+        EXPECT_EQ(editing->kind, QString()) << "the product the editor held is not changed in place";
+        EXPECT_EQ(cleared, 1);
+        EXPECT_EQ(host.nav->depth(), depth - 1) << "the edit page and the zone picker close";
+    }
+}
+
+TEST(SubsidyItemPickerGallery, SegmentsResetTheSearchAndAllHandsOverNoProduct)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        rx::BehaviorSubject<UIProductFamilyList> families;
+        rx::BehaviorSubject<UIProductList> products;
+        QStringList familyTerms, productTerms;
+        int vendorResets = 0;
+        ProductsPickerFeed feed;
+        feed.pickerProductFamilies = families;
+        feed.pickerUiProducts = products;
+        feed.changeProductFamiliesSearchTerm = [&](const QString& t) { familyTerms << t; };
+        feed.changeProductsSearchTerm = [&](const QString& t) { productTerms << t; };
+        feed.changeProductVendorSelect = [&](const std::shared_ptr<UIVendor>&) { ++vendorResets; };
+        std::optional<products::ProductFamily> family;
+        std::optional<std::optional<products::Product>> product;
+        auto* picker = new SubsidyItemPicker([&](const products::ProductFamily& f) { family = f; },
+                                             [&](const std::optional<products::Product>& p) { product = p; }, {}, {12}, feed);
+        host.push(picker);
+        EXPECT_EQ(vendorResets, 1);
+        EXPECT_TRUE(picker->familyItems()->isLoading());
+        families.add({fx::family(1, "beta"), fx::family(2, "Alpha")});
+        products.add({fx::product(12, "Skipped"), fx::product(20, "Zeta", {fx::sku(1, 1), fx::sku(2, 6, true, "PK")})});
+        PickerHostWindow::settle();
+        QTest::keyClicks(picker->searchField(), QStringLiteral("al"));
+        EXPECT_EQ(familyTerms.last(), QStringLiteral("al"));
+        picker->setSegment(1);
+        PickerHostWindow::settle();
+        EXPECT_TRUE(picker->searchField()->text().isEmpty()) << "a segment change clears the field";
+        EXPECT_EQ(familyTerms.last(), QString());
+        EXPECT_EQ(productTerms.last(), QString());
+        EXPECT_EQ(fx::texts(picker->shownProducts(), [](const auto& p) { return p->title; }), (QStringList{"All", "Zeta"}));
+        if (width == 600)
+            host.png(QStringLiteral("picker_subsidy_products"));
+        pickerClick(pickerCardAt<SubsidyProductCard>(picker->productItems(), 0));
+        ASSERT_TRUE(product.has_value());
+        EXPECT_FALSE(product->has_value()) << "All hands over no product";
+        picker->setSegment(0);
+        PickerHostWindow::settle();
+        pickerClick(pickerCardAt<SubsidyProductFamilyCard>(picker->familyItems(), 0));
+        ASSERT_TRUE(family);
+        EXPECT_EQ(family->id(), -1);
+        EXPECT_TRUE(host.nav->holds(picker)) << "the picker does not close itself";
+    }
+}
+
+TEST(EnityPickerGallery, PointsOfSaleWithTypeChipsSelectAllAndReportsEveryChange)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        rx::BehaviorSubject<ProductPriceEntityList> entities;
+        PriceEntitiesPickerFeed feed;
+        feed.productPriceEntitiesByType = [&entities](ProductPriceEntityType) { return rx::Stream<ProductPriceEntityList>(entities); };
+        auto entity = [](int id, const char* title, PosType type) {
+            auto p = fx::pos(id, QStringLiteral("P%1").arg(id), type);
+            p->title = QString::fromUtf8(title);
+            return ProductPriceEntity::fromPos(p);
+        };
+        const auto earlier = entity(3, "Gym", PosType::micromarket);
+        ProductPriceEntityList reported;
+        EnityPickerOptions options;
+        options.feed = feed;
+        auto* picker = new EnityPicker(ProductPriceEntityType::pos, [&](const ProductPriceEntityList& l) { reported = l; }, {earlier}, options);
+        host.push(picker);
+        EXPECT_TRUE(picker->items()->isLoading());
+        entities.add({entity(1, "Lobby", PosType::vending), entity(2, "Dock", PosType::vending), earlier});
+        PickerHostWindow::settle();
+        EXPECT_TRUE(picker->state().isPicked(earlier)) << "opens with the earlier picks marked";
+        EXPECT_FALSE(picker->typeChips()->isHidden());
+        if (width == 600)
+            host.png(QStringLiteral("picker_price_entities"));
+        pickerClick(picker->selectAllChip());
+        EXPECT_EQ(reported.size(), 3u);
+        EXPECT_EQ(picker->selectAllChip()->text(), QStringLiteral("Deselect All "));
+        pickerClick(pickerButton(picker, QStringLiteral("Vending")));
+        EXPECT_EQ(fx::texts(reported, [](const auto& e) { return e.title; }), (QStringList{"Gym"}));
+        EXPECT_EQ(picker->state().shown().size(), 1u);
+    }
+}
+
+TEST(EnityPickerGallery, FamiliesInSingleSelectionHaveNoSelectAllAndCloseOnTheTap)
+{
+    PickerHostWindow host(600);
+    rx::BehaviorSubject<ProductPriceEntityList> entities;
+    PriceEntitiesPickerFeed feed;
+    feed.productPriceEntitiesByType = [&entities](ProductPriceEntityType) { return rx::Stream<ProductPriceEntityList>(entities); };
+    ProductPriceEntityList reported;
+    EnityPickerOptions options;
+    options.singleSelection = true;
+    options.feed = feed;
+    auto* picker = new EnityPicker(ProductPriceEntityType::productFamily, [&](const ProductPriceEntityList& l) { reported = l; }, {}, options);
+    host.push(picker);
+    EXPECT_EQ(picker->selectAllChip(), nullptr);
+    entities.add({ProductPriceEntity::fromProductFamily(fx::family(1, "Snacks", "SN"))});
+    PickerHostWindow::settle();
+    pickerClick(pickerCardAt<ProductPriceEntityCard>(picker->items(), 0));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(host.nav->holds(picker));
 }

@@ -205,6 +205,7 @@ inline std::shared_ptr<UIPurchaseOrder> purchaseOrder(int id, const QString& sta
     o->vendorPoNumber = QStringLiteral("VPO-%1").arg(id);
     o->orderDate = QStringLiteral("2024-05-01");
     o->totalValue = 12345;
+    o->active = true;
     return o;
 }
 

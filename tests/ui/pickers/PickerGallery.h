@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -56,8 +57,10 @@ struct PickerHostWindow {
     }
     static void settle()
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
     QString png(const QString& name) { return saveWidgetPng(&window, name); }
 };
