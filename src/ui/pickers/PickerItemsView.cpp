@@ -72,25 +72,50 @@ PickerItemsView::PickerItemsView(Layout layout, QWidget* parent) : QWidget(paren
     box->addWidget(view_);
 }
 
-LazyGridLayout PickerItemsView::gridLayoutAt(int width) const
+namespace {
+
+LazyGridLayout pickerLazyGridOf(const GridLayout& g, QMargins padding)
 {
     LazyGridLayout out;
-    out.padding = layout_.padding;
-    const int inner = std::max(0, width - layout_.padding.left() - layout_.padding.right());
-    if (showsList()) {
-        out.columns = 1;
-        out.itemWidth = inner;
-        out.itemHeight = layout_.listRowHeight;
-        out.verticalSpacing = layout_.listSpacing;
-        return out;
-    }
-    const GridLayout g = layout_.kind == Layout::Standard ? layout_.standard.layout(inner) : layout_.fixed.layout(inner);
+    out.padding = padding;
     out.columns = g.columnCount;
     out.itemWidth = static_cast<int>(std::floor(g.tileWidth));
     out.itemHeight = static_cast<int>(std::floor(g.tileHeight));
     out.horizontalSpacing = static_cast<int>(std::lround(g.columnStride - g.tileWidth));
     out.verticalSpacing = static_cast<int>(std::lround(g.rowStride - g.tileHeight));
     return out;
+}
+
+int pickerInnerWidth(int width, QMargins padding)
+{
+    return std::max(0, width - padding.left() - padding.right());
+}
+
+} // namespace
+
+LazyGridLayout lazyGridLayout(const FixedHeightGrid& grid, int width, QMargins padding)
+{
+    return pickerLazyGridOf(grid.layout(pickerInnerWidth(width, padding)), padding);
+}
+
+LazyGridLayout lazyGridLayout(const StandardGrid& grid, int width, QMargins padding)
+{
+    return pickerLazyGridOf(grid.layout(pickerInnerWidth(width, padding)), padding);
+}
+
+LazyGridLayout PickerItemsView::gridLayoutAt(int width) const
+{
+    if (showsList()) {
+        LazyGridLayout out;
+        out.padding = layout_.padding;
+        out.columns = 1;
+        out.itemWidth = pickerInnerWidth(width, layout_.padding);
+        out.itemHeight = layout_.listRowHeight;
+        out.verticalSpacing = layout_.listSpacing;
+        return out;
+    }
+    return layout_.kind == Layout::Standard ? lazyGridLayout(layout_.standard, width, layout_.padding)
+                                            : lazyGridLayout(layout_.fixed, width, layout_.padding);
 }
 
 void PickerItemsView::setFactory(Factory factory)

@@ -32,6 +32,13 @@ struct LazyGridLayout;
 class LazyListView;
 class LazyScrollView;
 
+// The lazy grid's layout for a grid at a width (the padding taken off the width first), for
+// pages that put these grids on a LazyGridView of their own:
+//
+//     grid->setLayoutFunction([](int w) { return lazyGridLayout(FixedHeightGrid{275, 4, 4, 112}, w); });
+LazyGridLayout lazyGridLayout(const FixedHeightGrid& grid, int width, QMargins padding = {});
+LazyGridLayout lazyGridLayout(const StandardGrid& grid, int width, QMargins padding = {});
+
 class PickerItemsView : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PickerGallery.h"
 #include "ui/Alerts.h"
+#include "ui/LazyGridView.h"
 #include "ui/pickers/EnityPicker.h"
 #include "ui/pickers/PrekitZoneEditPicker.h"
 #include "ui/pickers/PrekitZonePicker.h"
@@ -390,4 +391,35 @@ TEST(EnityPickerGallery, FamiliesInSingleSelectionHaveNoSelectAllAndCloseOnTheTa
     pickerClick(pickerCardAt<ProductPriceEntityCard>(picker->items(), 0));
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FALSE(host.nav->holds(picker));
+}
+
+TEST(ProductsPickerGallery, TwentyThousandProductsBuildOnlyTheCardsInView)
+{
+    PickerHostWindow host(600);
+    CatalogueFeedFixture fixture;
+    auto* picker = ProductsPicker::single([](const UIProductPtr&) {}, {.feed = fixture.feed()});
+    host.open(picker);
+    UIProductList many;
+    many.reserve(20000);
+    for (int i = 1; i <= 20000; ++i)
+        many.push_back(fx::product(i, QStringLiteral("Product %1").arg(i), {fx::sku(i, 1)}));
+    fixture.products.add(many);
+    PickerHostWindow::settle();
+    ASSERT_EQ(picker->shown().size(), 20000u);
+    EXPECT_LT(picker->items()->view()->createdWidgetCount(), 20) << "a screenful of cards, not 20,000";
+}
+
+TEST(GridLayoutOnTheLazyGrid, TheFormulasGiveTheLazyGridsColumnsAndTiles)
+{
+    const auto at808 = lazyGridLayout(FixedHeightGrid{400, 4, 4, 210}, 808);
+    EXPECT_EQ(at808.columns, 2);
+    EXPECT_EQ(at808.itemWidth, 402);
+    EXPECT_EQ(at808.itemHeight, 210);
+    EXPECT_EQ(at808.horizontalSpacing, 4);
+    EXPECT_EQ(lazyGridLayout(FixedHeightGrid{400, 4, 4, 210}, 809).columns, 3);
+    const auto padded = lazyGridLayout(StandardGrid{300, 4, 4, 1.6}, 616, QMargins(8, 8, 8, 8));
+    EXPECT_EQ(padded.columns, 2);
+    EXPECT_EQ(padded.itemWidth, 298);
+    EXPECT_EQ(padded.itemHeight, 186);
+    EXPECT_EQ(lazyGridLayout(FixedHeightGrid{450, 4, 4, 180}, 0).columns, 1);
 }
