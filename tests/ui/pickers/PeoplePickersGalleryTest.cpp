@@ -375,3 +375,21 @@ TEST(TagsEditorGallery, EditTagsOpensTheSelectionPageWhoseDoneReplacesTheTags)
     pickerClick(readOnly->editTagsChip());
     EXPECT_EQ(host.nav->depth(), readOnlyDepth);
 }
+
+TEST(UserPickerGallery, ACallbackThatClosesTheEditorItselfClosesNothingMore)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        rx::BehaviorSubject<UIUserList> users;
+        users.add({fx::user(1, "Amy")});
+        UsersPickerFeed feed;
+        feed.users = users;
+        auto* picker = new UserPicker([&host](const std::shared_ptr<UIUser>&) { host.editor.close(); }, {.feed = feed});
+        host.open(picker);
+        const int depth = host.nav->depth();
+        pickerClick(pickerCardAt<UserPickerCard>(picker->items(), 0));
+        EXPECT_FALSE(host.editor.isOpen());
+        EXPECT_EQ(host.nav->depth(), width < 600 ? depth - 1 : depth) << "the page beneath stays";
+        EXPECT_TRUE(host.nav->holds(host.page));
+    }
+}
