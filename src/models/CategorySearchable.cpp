@@ -78,13 +78,55 @@ QString prepared(const QString& text)
     return out.toLower();
 }
 
+// ASCII without the removed characters: preparing such a text only lower-cases it, so a
+// case-blind search finds the same as the prepared texts would, without copying.
+bool isPlainAscii(QStringView text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u == u'\u0060' || u == u'\u0022')
+            return false;
+    }
+    return true;
+}
+
+// A search asks every item with the same text: its prepared form is kept for the next call.
+const QString& preparedSearchQuery(const QString& query)
+{
+    thread_local QString lastQuery;
+    thread_local QString lastPrepared;
+    thread_local bool known = false;
+    if (!known || lastQuery != query) {
+        lastQuery = query;
+        lastPrepared = prepared(query);
+        known = true;
+    }
+    return lastPrepared;
+}
+
 } // namespace
+
+const QString& lowerSearchQuery(const QString& query)
+{
+    thread_local QString lastQuery;
+    thread_local QString lastLower;
+    thread_local bool known = false;
+    if (!known || lastQuery != query) {
+        lastQuery = query;
+        lastLower = query.toLower();
+        known = true;
+    }
+    return lastLower;
+}
 
 bool isContain(const std::optional<QString>& text, const std::optional<QString>& query)
 {
     if (!text || !query)
         return false;
-    return prepared(*text).contains(prepared(*query));
+    const QString& q = preparedSearchQuery(*query);
+    if (isPlainAscii(q) && isPlainAscii(*text))
+        return QStringView(*text).contains(QStringView(q), Qt::CaseInsensitive);
+    return prepared(*text).contains(q);
 }
 
 bool isListContain(const std::optional<QStringList>& texts, const std::optional<QString>& query)

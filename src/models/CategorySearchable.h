@@ -113,6 +113,10 @@ public:
     // The names of the chips whose fields contain the text, in the model's fixed order;
     // an empty text gives an empty list. A name may repeat (one hit per matching value).
     // `searchSubItems` asks a model with nested rows to mark which of them match.
+    // The answer depends only on the item's fields and the text, and it is a substring
+    // rule: an item that matches a text also matches every piece of that text. The search
+    // relies on both (it narrows the last result while the text grows and reuses the
+    // results of texts it has seen, until the data or the chips change).
     virtual QStringList returnCategories(const QString& text, bool searchSubItems) const = 0;
 
     // The model's predefined chips, in the order they are offered; none by default.
@@ -136,6 +140,10 @@ public:
 // lower-cased (independently of the locale). False when either is absent; an empty query
 // is contained in every text.
 bool isContain(const std::optional<QString>& text, const std::optional<QString>& query);
+
+// The query lower-cased, kept for the next call with the same text (a search asks every
+// item with one text), for the models' plain comparisons.
+const QString& lowerSearchQuery(const QString& query);
 
 // True when isContain holds for at least one element; false for an absent list or query.
 bool isListContain(const std::optional<QStringList>& texts, const std::optional<QString>& query);

@@ -1,5 +1,7 @@
 #include "models/UIProduct.h"
 
+#include <algorithm>
+
 #include "models/UIAuditLog.h"
 #include "utils/platform/Platform.h"
 
@@ -173,6 +175,20 @@ std::optional<int> UIProduct::lastPickedDays() const
     return static_cast<int>(msecs / 86'400'000); // truncates toward zero
 }
 
+namespace {
+
+// Whether the barcode, lower-cased, contains the lower-cased query. Barcodes are nearly
+// always ASCII: those are searched in place, without a copy per keystroke.
+bool barcodeContains(const std::string& barcode, const QString& lowerQuery)
+{
+    const bool ascii = std::all_of(barcode.begin(), barcode.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return QLatin1StringView(barcode.data(), static_cast<qsizetype>(barcode.size())).contains(lowerQuery, Qt::CaseInsensitive);
+    return qs(barcode).toLower().contains(lowerQuery);
+}
+
+} // namespace
+
 QStringList UIProduct::returnCategories(const QString& text, bool /*searchSubItems*/) const
 {
     QStringList out;
@@ -191,12 +207,12 @@ QStringList UIProduct::returnCategories(const QString& text, bool /*searchSubIte
         if (isListContain(titles, text))
             out << QStringLiteral("Vendor");
     }
-    const QString query = text.toLower();
+    const QString& query = lowerSearchQuery(text);
     for (const auto& sku : skus) {
         if (!sku)
             continue;
         for (const auto& barcode : sku->barcodes())
-            if (qs(barcode).toLower().contains(query))
+            if (barcodeContains(barcode, query))
                 out << QStringLiteral("Barcode");
     }
     return out;

@@ -328,5 +328,52 @@ TEST(CategorySearchBloc, SignalsFollowTheEngineChanges)
     EXPECT_EQ(suggested, 3);
 }
 
+TEST(CategorySearchEngine, TypingOnAndBackGivesWhatAFreshSearchGives)
+{
+    Basket typed;
+    const auto red = typed.defaultChip(QStringLiteral("By Rank"));
+    const QStringList texts = {"a", "ap", "app", "appl", "apple", "appl", "app", "ap", "a", "", "e", "er", "r", "re", "red", "ed", ""};
+    for (const bool withChip : {false, true}) {
+        if (withChip)
+            typed.engine.selectCategory(red);
+        for (const QString& text : texts) {
+            typed.engine.setText(text);
+            Basket fresh;
+            if (withChip)
+                fresh.engine.selectCategory(fresh.defaultChip(QStringLiteral("By Rank")));
+            fresh.engine.setText(text);
+            EXPECT_EQ(joined(typed.shown()), joined(fresh.shown())) << text.toStdString() << withChip;
+            EXPECT_EQ(typed.names(typed.engine.suggestedCategories()), fresh.names(fresh.engine.suggestedCategories()))
+                << text.toStdString() << withChip;
+        }
+    }
+}
+
+TEST(CategorySearchEngine, AGrowingTextAsksOnlyTheItemsThatStillMatch)
+{
+    Basket b;
+    b.engine.setText(QStringLiteral("ap"));
+    for (auto& f : b.fruits)
+        f->asked = 0;
+    b.engine.setText(QStringLiteral("app"));
+    // Only the three apples matched "ap".
+    int asked = 0;
+    for (const auto& f : b.fruits)
+        asked += f->asked;
+    EXPECT_EQ(asked, 3);
+    // Back to a text seen before: nobody is asked.
+    b.engine.setText(QStringLiteral("ap"));
+    asked = 0;
+    for (const auto& f : b.fruits)
+        asked += f->asked;
+    EXPECT_EQ(asked, 3);
+    // New data: everything is asked again.
+    for (auto& f : b.fruits)
+        f->asked = 0;
+    b.search.reload(b.fruits);
+    for (const auto& f : b.fruits)
+        EXPECT_EQ(f->asked, 1);
+}
+
 } // namespace
 } // namespace olp

@@ -9,6 +9,7 @@ namespace olp {
 void CategorySearchEngine::init(std::vector<Item> data)
 {
     data_ = std::move(data);
+    memo_.clear();
     text_.clear();
     selected_.clear();
     suggested_.clear();
@@ -20,6 +21,7 @@ void CategorySearchEngine::init(std::vector<Item> data)
 void CategorySearchEngine::reload(std::vector<Item> data)
 {
     data_ = std::move(data);
+    memo_.clear();
     hasData_ = true;
     recompute(0);
 }
@@ -28,12 +30,13 @@ void CategorySearchEngine::setText(const QString& text)
 {
     text_ = text;
     hasText_ = true;
-    recompute(TextChanged);
+    recomputeForText();
 }
 
 void CategorySearchEngine::setSelectedCategories(SearchCategories chips)
 {
     selected_ = std::move(chips);
+    memo_.clear();
     hasChips_ = true;
     updateShowHidden();
     recompute(SelectedChanged);
@@ -50,6 +53,7 @@ void CategorySearchEngine::selectCategory(const SearchCategoryPtr& chip)
     if (!chip)
         return;
     selected_.push_back(chip);
+    memo_.clear();
     hasChips_ = true;
     suggested_.clear();
     updateShowHidden();
@@ -65,12 +69,11 @@ void CategorySearchEngine::deleteCategory(const SearchCategoryPtr& chip)
     const auto it = std::find(selected_.begin(), selected_.end(), chip);
     if (it != selected_.end())
         selected_.erase(it);
+    memo_.clear();
     updateShowHidden();
     int changes = SelectedChanged;
     if (isReady()) {
-        runFilter();
-        runHiding();
-        runSuggestions();
+        runStages();
         changes |= FilteredChanged | ShownChanged | SuggestedChanged;
     }
     if (selected_.empty() && snapshot) {
@@ -111,12 +114,58 @@ void CategorySearchEngine::updateShowHidden()
 void CategorySearchEngine::recompute(int changes)
 {
     if (isReady()) {
-        runFilter();
-        runHiding();
-        runSuggestions();
+        runStages();
         changes |= FilteredChanged | ShownChanged | SuggestedChanged;
     }
     notify(changes);
+}
+
+void CategorySearchEngine::recomputeForText()
+{
+    if (!isReady() || subCategories_) {
+        recompute(TextChanged);
+        return;
+    }
+    const int changes = TextChanged | FilteredChanged | ShownChanged | SuggestedChanged;
+    for (const TextResult& seen : memo_) {
+        if (seen.text == text_) {
+            filtered_ = seen.filtered;
+            shown_ = seen.shown;
+            suggested_ = seen.suggested;
+            notify(changes);
+            return;
+        }
+    }
+    // An item that matches the new text matches every piece of it: the latest result of
+    // such a piece holds every candidate, in order.
+    const Indexes* candidates = nullptr;
+    if (!text_.isEmpty()) {
+        for (auto it = memo_.rbegin(); it != memo_.rend(); ++it) {
+            if (!it->text.isEmpty() && text_.contains(it->text)) {
+                candidates = &it->filtered;
+                break;
+            }
+        }
+    }
+    runStages(candidates);
+    notify(changes);
+}
+
+void CategorySearchEngine::runStages(const Indexes* candidates)
+{
+    runFilter(candidates);
+    runHiding();
+    runSuggestions();
+    remember();
+}
+
+void CategorySearchEngine::remember()
+{
+    if (subCategories_)
+        return;
+    if (memo_.size() >= kRememberedTexts)
+        memo_.erase(memo_.begin());
+    memo_.push_back(TextResult{text_, filtered_, shown_, suggested_});
 }
 
 void CategorySearchEngine::notify(int changes)
@@ -136,7 +185,7 @@ const QStringList& CategorySearchEngine::categoriesFor(int index)
     return textCategories_[i];
 }
 
-void CategorySearchEngine::runFilter()
+void CategorySearchEngine::runFilter(const Indexes* candidates)
 {
     // The categories for the current text are asked once per item in one recompute; the
     // suggestions reuse them.
@@ -144,6 +193,16 @@ void CategorySearchEngine::runFilter()
     textCategoriesKnown_.assign(data_.size(), 0);
 
     const int count = static_cast<int>(data_.size());
+    if (candidates) {
+        // The chips have already acted on the candidates; only the text narrows them.
+        Indexes kept;
+        kept.reserve(candidates->size());
+        for (int i : *candidates)
+            if (!categoriesFor(i).isEmpty())
+                kept.push_back(i);
+        filtered_ = std::move(kept);
+        return;
+    }
     filtered_.clear();
     filtered_.reserve(data_.size());
 

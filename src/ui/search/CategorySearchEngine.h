@@ -14,7 +14,9 @@
 //     engine.selectCategory(engine.suggestedCategories().front());
 //
 // Every action recomputes what it changes at once, in three stages that each run once per
-// action: text and chips (filtered), hiding (shown), suggestions.
+// action: text and chips (filtered), hiding (shown), suggestions. While the data and the
+// chips stay, a growing text narrows the last result instead of the whole list, and a
+// text searched before (typing back) gives its result again.
 
 #include <functional>
 #include <memory>
@@ -49,7 +51,11 @@ public:
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
     // Asks models with nested rows to mark the matching ones (set before the first data).
-    void setHasSubCategoriesSearchOption(bool value) { subCategories_ = value; }
+    void setHasSubCategoriesSearchOption(bool value)
+    {
+        subCategories_ = value;
+        memo_.clear();
+    }
     bool hasSubCategoriesSearchOption() const { return subCategories_; }
 
     // The first load: the data, an empty text, no chips, no suggestions.
@@ -83,10 +89,24 @@ public:
     // Whether inactive items are shown: true while a chosen chip asks for it.
     bool showHidden() const { return showHidden_; }
 
+    // How many texts' results are kept while the data and chips stay.
+    static constexpr std::size_t kRememberedTexts = 16;
+
 private:
+    struct TextResult {
+        QString text;
+        Indexes filtered;
+        Indexes shown;
+        SearchCategories suggested;
+    };
+
     // Runs the stages after a change of the inputs and tells the listener.
     void recompute(int changes);
-    void runFilter();
+    // The same after a change of the text only.
+    void recomputeForText();
+    void runStages(const Indexes* candidates = nullptr);
+    void remember();
+    void runFilter(const Indexes* candidates);
     void runHiding();
     void runSuggestions();
     void updateShowHidden();
@@ -108,6 +128,10 @@ private:
     bool hasText_ = false;
     bool hasChips_ = false;
     Listener listener_;
+
+    // Results by text for the current data and chips (not with nested marking, whose
+    // marks every search must set again).
+    std::vector<TextResult> memo_;
 
     std::vector<QStringList> textCategories_;
     std::vector<char> textCategoriesKnown_;
