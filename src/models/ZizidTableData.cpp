@@ -109,6 +109,11 @@ std::vector<ZizidDataRow> ZizidDataTableSource::getRows() const
     return out;
 }
 
+bool sortTapAscending(int tappedColumn, std::optional<int> sortColumn, bool sortAscending)
+{
+    return !(sortColumn && *sortColumn == tappedColumn && sortAscending);
+}
+
 QString TablePager::label() const
 {
     return QString::number(firstRowIndex + 1) + QChar(0x2013) + QString::number(firstRowIndex + pageRowCount()) +

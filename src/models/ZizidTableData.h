@@ -138,6 +138,10 @@ private:
     rx::PublishSubject<rx::Unit> changed_;
 };
 
+// The ascending flag a tap on a column's heading asks for: the sort column reverses its
+// direction, any other column asks for ascending.
+bool sortTapAscending(int tappedColumn, std::optional<int> sortColumn, bool sortAscending);
+
 // What a paginated table shows and its exports read: the columns and the row source.
 struct ZizidTableData {
     std::vector<ZizidDataColumn> columns;

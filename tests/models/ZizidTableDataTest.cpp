@@ -149,5 +149,14 @@ TEST(TablePagerMovesTest, AShorterSourceMovesToThePageOfItsLastRow)
     EXPECT_EQ(pager(250, 100, 200).withRowCount(120).rowCount, 120);
 }
 
+TEST(SortTap, TheSortColumnReversesOthersAskForAscending)
+{
+    EXPECT_FALSE(sortTapAscending(2, 2, true));
+    EXPECT_TRUE(sortTapAscending(2, 2, false));
+    EXPECT_TRUE(sortTapAscending(1, 2, true));
+    EXPECT_TRUE(sortTapAscending(1, 2, false));
+    EXPECT_TRUE(sortTapAscending(0, std::nullopt, true));
+}
+
 } // namespace
 } // namespace olp

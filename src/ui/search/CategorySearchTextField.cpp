@@ -104,7 +104,7 @@ public:
         row->addWidget(label);
         auto* remove = new QToolButton(this);
         remove->setObjectName(QStringLiteral("searchChipRemove"));
-        remove->setIcon(icons::icon(QStringLiteral("close"), QColor(0xDE000000)));
+        remove->setIcon(icons::icon(QStringLiteral("close"), QColor::fromRgba(0xDE000000)));
         remove->setIconSize(QSize(15, 15));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);

@@ -1,0 +1,418 @@
+#include "ui/ZizidDataTable.h"
+
+#include <cmath>
+
+#include <QEasingCurve>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QVariantAnimation>
+
+#include "ui/Icons.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+
+namespace olp {
+
+namespace {
+
+constexpr int kDataTableMargin = 8;
+constexpr int kDataTableArrowSize = 16;
+constexpr int kDataTableArrowGap = 2;
+constexpr QRgb kDataTableDivider = 0x1F000000;
+constexpr QRgb kDataTableText = 0xDD000000;
+constexpr QRgb kDataTableHeadingText = 0x8A000000;
+constexpr double kDataTableTextSize = 13;
+
+// Horizontal padding of a column: the margin on the table's outer sides, half the column
+// spacing between columns.
+std::pair<int, int> dataTablePadding(int column, int columnCount, int spacing)
+{
+    const int half = spacing / 2;
+    return {column == 0 ? kDataTableMargin : half, column == columnCount - 1 ? kDataTableMargin : half};
+}
+
+QFont dataCellFont(const ZizidDataCell& cell)
+{
+    const std::optional<ZizidCellStyle> style = cell.getStyle();
+    const double size = style && style->fontSize ? *style->fontSize : kDataTableTextSize;
+    return ZizidTheme::font(size, style && style->bold ? 700 : 400);
+}
+
+QColor dataCellColour(const ZizidDataCell& cell)
+{
+    const std::optional<ZizidCellStyle> style = cell.getStyle();
+    return QColor::fromRgba(style && style->color ? *style->color : kDataTableText);
+}
+
+QFont headingFont()
+{
+    return ZizidTheme::font(12, 500);
+}
+
+// Paints the cells: row colour, text, the bottom divider. Rows are never selected.
+class ZizidCellDelegate : public QStyledItemDelegate {
+public:
+    ZizidCellDelegate(const ZizidDataTableModel* model, const ZizidDataTableOptions* options, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), options_(options)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        const ZizidDataRow& row = model_->rows()[static_cast<std::size_t>(index.row())];
+        if (row.color)
+            painter->fillRect(option.rect, QColor::fromRgba(*row.color));
+        const ZizidDataCell& cell = model_->cellAt(index.row(), index.column());
+        if (cell.kind == ZizidDataCell::Kind::Text && !model_->isLoadingRow(index.row())) {
+            const auto [left, right] = dataTablePadding(index.column(), model_->columnCount(), options_->columnSpacing);
+            painter->setFont(dataCellFont(cell));
+            painter->setPen(dataCellColour(cell));
+            painter->drawText(option.rect.adjusted(left, 0, -right, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              cell.shownText());
+        }
+        painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), QColor::fromRgba(kDataTableDivider));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const ZizidDataCell& cell = model_->cellAt(index.row(), index.column());
+        const auto [left, right] = dataTablePadding(index.column(), model_->columnCount(), options_->columnSpacing);
+        int width = 0;
+        if (cell.kind != ZizidDataCell::Kind::Empty)
+            width = QFontMetrics(dataCellFont(cell)).horizontalAdvance(cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : cell.text);
+        return QSize(left + width + right, options_->dataRowHeight);
+    }
+
+private:
+    const ZizidDataTableModel* model_;
+    const ZizidDataTableOptions* options_;
+};
+
+} // namespace
+
+// ---- model -----------------------------------------------------------------------------
+
+void ZizidDataTableModel::setColumns(std::vector<ZizidDataColumn> columns)
+{
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
+}
+
+void ZizidDataTableModel::setRows(std::vector<ZizidDataRow> rows, std::vector<bool> loading)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    loading_ = std::move(loading);
+    endResetModel();
+}
+
+int ZizidDataTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ZizidDataTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+bool ZizidDataTableModel::isLoadingRow(int row) const
+{
+    return row >= 0 && row < static_cast<int>(loading_.size()) && loading_[static_cast<std::size_t>(row)];
+}
+
+const ZizidDataCell& ZizidDataTableModel::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return ZizidDataCell::empty();
+    const auto& cells = rows_[static_cast<std::size_t>(row)].cells;
+    if (column < 0 || column >= static_cast<int>(cells.size()))
+        return ZizidDataCell::empty();
+    return cells[static_cast<std::size_t>(column)];
+}
+
+QVariant ZizidDataTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const ZizidDataCell& cell = cellAt(index.row(), index.column());
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : QString();
+    return {};
+}
+
+QVariant ZizidDataTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return columns_[static_cast<std::size_t>(section)].label;
+    return {};
+}
+
+// ---- heading ---------------------------------------------------------------------------
+
+ZizidDataTableHeading::ZizidDataTableHeading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setSortIndicatorShown(false);
+    // The heading row has no background of its own (a column's colour aside).
+    setStyleSheet(QStringLiteral("QHeaderView { background-color: transparent; border: none; }"
+                                 "QHeaderView::section { background-color: transparent; border: none; }"));
+    fade_ = new QVariantAnimation(this);
+    fade_->setDuration(kArrowMs);
+    fade_->setStartValue(0.0);
+    fade_->setEndValue(1.0);
+    fade_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        fadeIn_ = v.toDouble();
+        viewport()->update();
+    });
+    connect(fade_, &QVariantAnimation::finished, this, [this]() {
+        fadingColumn_.reset();
+        viewport()->update();
+    });
+    turning_ = new QVariantAnimation(this);
+    turning_->setDuration(kArrowMs);
+    turning_->setStartValue(0.0);
+    turning_->setEndValue(180.0);
+    turning_->setEasingCurve(QEasingCurve::InCubic);
+    connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        turn_ = v.toDouble();
+        viewport()->update();
+    });
+    connect(turning_, &QVariantAnimation::finished, this, [this]() {
+        // The half turn is done: the arrow rests in its new direction.
+        angle_ = std::fmod(turnFrom_ + 180.0, 360.0);
+        turn_ = 0.0;
+        viewport()->update();
+    });
+}
+
+void ZizidDataTableHeading::setSort(std::optional<int> column, bool ascending, bool animate)
+{
+    const double target = ascending ? 0.0 : 180.0;
+    if (column == sortColumn_) {
+        if (column && ascending != ascending_) {
+            if (animate) {
+                turnFrom_ = turning_->state() == QAbstractAnimation::Running ? std::fmod(turnFrom_ + 180.0, 360.0) : angle_;
+                turning_->stop();
+                turn_ = 0.0;
+                angle_ = turnFrom_;
+                turning_->start();
+            } else {
+                angle_ = target;
+            }
+        }
+        ascending_ = ascending;
+        viewport()->update();
+        return;
+    }
+    // Another column: the old arrow fades out, the new one fades in already turned.
+    turning_->stop();
+    turn_ = 0.0;
+    angle_ = target;
+    fadingColumn_ = sortColumn_;
+    sortColumn_ = column;
+    ascending_ = ascending;
+    fade_->stop();
+    if (animate) {
+        fadeIn_ = 0.0;
+        fade_->start();
+    } else {
+        fadeIn_ = 1.0;
+        fadingColumn_.reset();
+    }
+    viewport()->update();
+}
+
+double ZizidDataTableHeading::arrowOpacity(int column) const
+{
+    if (sortColumn_ && *sortColumn_ == column)
+        return fadeIn_;
+    if (fadingColumn_ && *fadingColumn_ == column)
+        return 1.0 - fadeIn_;
+    return 0.0;
+}
+
+double ZizidDataTableHeading::arrowAngle(int column) const
+{
+    if (sortColumn_ && *sortColumn_ == column)
+        return std::fmod(angle_ + turn_, 360.0);
+    return angle_;
+}
+
+bool ZizidDataTableHeading::isAnimating() const
+{
+    return fade_->state() == QAbstractAnimation::Running || turning_->state() == QAbstractAnimation::Running;
+}
+
+void ZizidDataTableHeading::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!model_ || logicalIndex < 0 || logicalIndex >= model_->columnCount())
+        return;
+    const ZizidDataColumn& column = model_->columns()[static_cast<std::size_t>(logicalIndex)];
+    painter->save();
+    if (column.color)
+        painter->fillRect(rect, QColor::fromRgba(*column.color));
+    const int left = dataTablePadding(logicalIndex, model_->columnCount(), spacing_).first;
+    const bool sorted = sortColumn_ && *sortColumn_ == logicalIndex;
+    painter->setFont(headingFont());
+    painter->setPen(QColor::fromRgba(sorted ? kDataTableText : kDataTableHeadingText));
+    const int labelWidth = QFontMetrics(headingFont()).horizontalAdvance(column.label);
+    const QRect labelRect(rect.left() + left, rect.top(), labelWidth, rect.height());
+    painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column.label);
+    const double opacity = arrowOpacity(logicalIndex);
+    if (opacity > 0.0) {
+        static const QPixmap arrow = icons::pixmap(QStringLiteral("arrow_downward"), kDataTableArrowSize * 2, QColor::fromRgba(kDataTableText));
+        const QPointF centre(labelRect.right() + 1 + kDataTableArrowGap + kDataTableArrowSize / 2.0, rect.center().y() + 0.5 - 1.5);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setOpacity(opacity);
+        painter->translate(centre);
+        painter->rotate(arrowAngle(logicalIndex));
+        painter->drawPixmap(QRectF(-kDataTableArrowSize / 2.0, -kDataTableArrowSize / 2.0, kDataTableArrowSize, kDataTableArrowSize), arrow,
+                            QRectF(arrow.rect()));
+        painter->resetTransform();
+        painter->setOpacity(1.0);
+    }
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), QColor::fromRgba(kDataTableDivider));
+    painter->restore();
+}
+
+QSize ZizidDataTableHeading::sectionSizeFromContents(int logicalIndex) const
+{
+    if (!model_ || logicalIndex < 0 || logicalIndex >= model_->columnCount())
+        return QSize(0, height());
+    const ZizidDataColumn& column = model_->columns()[static_cast<std::size_t>(logicalIndex)];
+    const auto [left, right] = dataTablePadding(logicalIndex, model_->columnCount(), spacing_);
+    const int label = QFontMetrics(headingFont()).horizontalAdvance(column.label);
+    return QSize(left + label + kDataTableArrowGap + kDataTableArrowSize + right, minimumHeight());
+}
+
+// ---- table -----------------------------------------------------------------------------
+
+ZizidDataTable::ZizidDataTable(std::vector<ZizidDataColumn> columns, std::vector<ZizidDataRow> rows, ZizidDataTableOptions options,
+                               QWidget* parent)
+    : QTableView(parent), options_(options)
+{
+    setObjectName(QStringLiteral("zizidDataTable"));
+    model_ = new ZizidDataTableModel(this);
+    heading_ = new ZizidDataTableHeading(this);
+    heading_->setModelRef(model_);
+    heading_->setPadding(options_.columnSpacing);
+    heading_->setMinimumHeight(options_.headingRowHeight);
+    heading_->setFixedHeight(options_.headingRowHeight);
+    setHorizontalHeader(heading_);
+    setModel(model_);
+    setItemDelegate(new ZizidCellDelegate(model_, &options_, this));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(options_.dataRowHeight);
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    heading_->setSort(options_.sortColumnIndex, options_.sortAscending, false);
+
+    connect(heading_, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section < 0 || section >= static_cast<int>(this->columns().size()))
+            return;
+        const ZizidDataColumn& column = this->columns()[static_cast<std::size_t>(section)];
+        if (column.onSort)
+            column.onSort(section, sortTapAscending(section, options_.sortColumnIndex, options_.sortAscending));
+    });
+    connect(this, &QAbstractItemView::clicked, this, &ZizidDataTable::tap);
+
+    model_->setColumns(std::move(columns));
+    model_->setRows(std::move(rows));
+    updateColumnSizing();
+    placeWidgets();
+}
+
+void ZizidDataTable::setColumns(std::vector<ZizidDataColumn> columns)
+{
+    model_->setColumns(std::move(columns));
+    updateColumnSizing();
+    placeWidgets();
+}
+
+void ZizidDataTable::setRows(std::vector<ZizidDataRow> rows, std::vector<bool> loading)
+{
+    model_->setRows(std::move(rows), std::move(loading));
+    updateColumnSizing();
+    placeWidgets();
+}
+
+void ZizidDataTable::setSort(std::optional<int> column, bool ascending)
+{
+    options_.sortColumnIndex = column;
+    options_.sortAscending = ascending;
+    heading_->setSort(column, ascending, isVisible());
+}
+
+void ZizidDataTable::setCellFactory(int column, ZizidCellFactory factory)
+{
+    factories_[column] = std::move(factory);
+    placeWidgets();
+}
+
+int ZizidDataTable::naturalHeight() const
+{
+    return options_.headingRowHeight + model_->rowCount() * options_.dataRowHeight;
+}
+
+void ZizidDataTable::updateColumnSizing()
+{
+    // Every column is as wide as its widest cell; a single column takes the free width too.
+    const bool single = model_->columnCount() == 1;
+    heading_->setStretchLastSection(single);
+    heading_->setSectionResizeMode(single ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
+void ZizidDataTable::placeWidgets()
+{
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const ZizidDataRow& row = model_->rows()[static_cast<std::size_t>(r)];
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const QModelIndex index = model_->index(r, c);
+            if (model_->isLoadingRow(r)) {
+                auto* spinner = new CircularProgressIndicator(nullptr, 4.0);
+                spinner->setFixedSize(std::max(8, options_.dataRowHeight - 8), std::max(8, options_.dataRowHeight - 8));
+                setIndexWidget(index, spinner);
+                continue;
+            }
+            const ZizidDataCell& cell = model_->cellAt(r, c);
+            if (cell.kind != ZizidDataCell::Kind::Custom)
+                continue;
+            const auto factory = factories_.find(c);
+            if (factory != factories_.end() && factory->second)
+                setIndexWidget(index, factory->second(cell, row, viewport()));
+        }
+    }
+}
+
+void ZizidDataTable::tap(const QModelIndex& index)
+{
+    if (!index.isValid() || model_->isLoadingRow(index.row()))
+        return;
+    const ZizidDataCell& cell = model_->cellAt(index.row(), index.column());
+    if (cell.onTap) {
+        cell.onTap();
+        return;
+    }
+    const ZizidDataRow& row = model_->rows()[static_cast<std::size_t>(index.row())];
+    if (row.onSelectChanged)
+        row.onSelectChanged(true);
+}
+
+} // namespace olp
