@@ -89,7 +89,8 @@ int LazyScrollView::headerHeight(int width) const
 {
     if (!header_)
         return 0;
-    return header_->hasHeightForWidth() ? header_->heightForWidth(width) : header_->sizeHint().height();
+    const int hint = header_->hasHeightForWidth() ? header_->heightForWidth(width) : header_->sizeHint().height();
+    return std::max(header_->minimumHeight(), hint);
 }
 
 int LazyScrollView::itemsTop(int width) const

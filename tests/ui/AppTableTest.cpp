@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "support/WidgetSnapshot.h"
+#include "ui/LazyListView.h"
+#include "ui/table/AppTable.h"
+
+namespace olp {
+namespace {
+
+TEST(AppTableColumnWidths, FlexSharesTheWidthAfterTheFixedItems)
+{
+    struct Case {
+        std::vector<int> flex, content;
+        int width;
+        std::vector<int> widths;
+    };
+    for (const Case& c : std::vector<Case>{{{10, 10, 12}, {0, 0, 0}, 640, {200, 200, 240}},
+                                           {{10, 10, 12}, {50, 50, 50}, 641, {200, 200, 241}},
+                                           {{0, 10, 10}, {40, 0, 0}, 240, {40, 100, 100}},
+                                           {{0, 0}, {30, 0}, 500, {30, 0}},
+                                           {{10, 20}, {0, 0}, 0, {0, 0}},
+                                           {{5, 0}, {0, 900}, 600, {0, 900}}}) {
+        EXPECT_EQ(appTableColumnWidths(c.flex, c.content, c.width), c.widths) << c.width;
+    }
+}
+
+TEST(AppTableReorder, TheNewIndexIsThePlaceAfterTheMove)
+{
+    struct Case {
+        int from, gap, to;
+    };
+    for (const Case c : {Case{0, 3, 2}, Case{0, 5, 4}, Case{3, 0, 0}, Case{3, 1, 1}, Case{2, 2, 2}, Case{2, 3, 2}}) {
+        EXPECT_EQ(reorderTargetIndex(c.from, c.gap), c.to) << c.from << "->" << c.gap;
+        std::vector<char> rows = {'a', 'b', 'c', 'd', 'e'};
+        const char moved = rows[static_cast<std::size_t>(c.from)];
+        moveReordered(rows, c.from, c.to);
+        EXPECT_EQ(rows[static_cast<std::size_t>(c.to)], moved);
+        EXPECT_EQ(rows.size(), 5u);
+    }
+    std::vector<int> list = {1, 2, 3};
+    moveReordered(list, 0, 2);
+    EXPECT_EQ(list, (std::vector<int>{2, 3, 1}));
+    moveReordered(list, 5, 0); // out of range: nothing
+    EXPECT_EQ(list, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(toString(TableSorting::Asc), QStringLiteral("TableSorting.Asc"));
+    EXPECT_EQ(toString(TableSorting::Desc), QStringLiteral("TableSorting.Desc"));
+}
+
+class StockRow : public AppTableGroup {
+public:
+    StockRow(int n, std::vector<QString>* events) : n_(n), events_(events) {}
+    std::vector<AppTableItem> data() const override
+    {
+        AppTableItem code = AppTableItem::textItem(QStringLiteral("P-") + QString::number(n_), 10);
+        AppTableItem title = AppTableItem::textItem(QStringLiteral("Brookfield Chips ") + QString::number(n_), 10);
+        AppTableItem qty = AppTableItem::textItem(QString::number(n_ * 3 % 17), 12);
+        if (events_)
+            qty.onTap = [this] { events_->push_back(QStringLiteral("qty ") + QString::number(n_)); };
+        return {code, title, qty};
+    }
+
+private:
+    int n_;
+    std::vector<QString>* events_;
+};
+
+AppTableRows stockRows(int n, std::vector<QString>* events = nullptr)
+{
+    AppTableRows rows;
+    for (int i = 0; i < n; ++i) {
+        auto row = std::make_shared<StockRow>(i, events);
+        if (events)
+            row->onTap = [events, i] { events->push_back(QStringLiteral("row ") + QString::number(i)); };
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<AppTableItem> stockTitles()
+{
+    AppTableItem code = AppTableItem::textItem(QStringLiteral("Code"), 10);
+    AppTableItem title = AppTableItem::textItem(QStringLiteral("Product"), 10);
+    title.sorting = TableSorting::Asc;
+    AppTableItem qty = AppTableItem::textItem(QStringLiteral("Qty"), 12);
+    qty.subtext = QStringLiteral("on hand");
+    qty.sorting = TableSorting::Desc;
+    return {code, title, qty};
+}
+
+struct TableWindow {
+    QWidget window;
+    AppTable* table = nullptr;
+    TableWindow(int width, AppTableRows rows, AppTableOptions options = {})
+    {
+        window.resize(width, 600);
+        if (!options.height && !options.fillHeight)
+            options.height = 500;
+        table = new AppTable(stockTitles(), std::move(rows), options, &window);
+        table->setGeometry(0, 0, width, 500);
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+TEST(AppTable, ColumnsLineUpWithTheTitlesAtAnyWidth)
+{
+    for (const int width : {700, 1000, 1333}) {
+        TableWindow w(width, stockRows(30));
+        AppTableRow* row = w.table->rowWidget(0);
+        ASSERT_NE(row, nullptr);
+        for (int c = 0; c < 3; ++c) {
+            const QRect title = w.table->titleRow()->title(c)->geometry().translated(w.table->titleRow()->mapTo(w.table, QPoint(0, 0)));
+            const QRect cell = row->cell(c)->geometry().translated(row->mapTo(w.table, QPoint(0, 0)));
+            EXPECT_EQ(title.left(), cell.left()) << width << " column " << c;
+            EXPECT_EQ(title.width(), cell.width()) << width << " column " << c;
+        }
+        // The first row starts below the titles.
+        EXPECT_GE(row->mapTo(w.table, QPoint(0, 0)).y(), AppTableTitleRow::kHeight);
+    }
+}
+
+TEST(AppTable, TitlesShowSortArrowsAndSubtexts)
+{
+    auto titles = stockTitles();
+    titles[0].sorting = TableSorting::Asc;
+    titles[0].child = [](QWidget* parent) { return new QLabel(QStringLiteral("All"), parent); };
+    AppTableTitleRow row(titles);
+    EXPECT_EQ(row.title(0)->shownSorting(), std::nullopt); // a title with a widget has no arrow
+    EXPECT_EQ(row.title(1)->shownSorting(), TableSorting::Asc);
+    EXPECT_EQ(row.title(2)->shownSorting(), TableSorting::Desc);
+    QStringList texts;
+    for (auto* label : row.title(2)->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("on hand")));
+}
+
+TEST(AppTable, ACellsOwnTapRunsInsteadOfTheRows)
+{
+    std::vector<QString> events;
+    TableWindow w(800, stockRows(5, &events));
+    AppTableRow* row = w.table->rowWidget(1);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->cell(2), Qt::LeftButton);
+    QTest::mouseClick(row->cell(0), Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("qty 1"), QStringLiteral("row 1")}));
+}
+
+TEST(AppTable, RowsAreBuiltOnlyInView)
+{
+    TableWindow w(800, stockRows(5000));
+    EXPECT_LE(w.table->list()->createdWidgetCount(), 10);
+    EXPECT_EQ(w.table->list()->itemCount(), 5000);
+    // No rows: the titles over an empty list.
+    TableWindow empty(800, {});
+    EXPECT_TRUE(empty.table->titleRow()->isVisible());
+    EXPECT_EQ(empty.table->list()->visibleRange(), std::make_pair(0, 0));
+}
+
+TEST(AppTable, DroppingADraggedRowReportsItsPlaceAfterTheMove)
+{
+    std::vector<std::pair<int, int>> reorders;
+    AppTableOptions options;
+    options.reorderable = true;
+    options.onReorder = [&](int from, int to) { reorders.emplace_back(from, to); };
+    TableWindow w(800, stockRows(6), options);
+    AppTableRow* first = w.table->rowWidget(0);
+    ASSERT_NE(first, nullptr);
+    // Hovering lifts the row in reorderable mode.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(first, &enter);
+    EXPECT_TRUE(first->isHovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(first, &leave);
+    EXPECT_FALSE(first->isHovered());
+
+    // Drag row 0 down to the gap before row 3.
+    const QPoint start(first->width() / 2, 20);
+    const QWidget* viewport = w.table->list()->viewport();
+    const int gapY = w.table->list()->contentRectOf(3).top() - w.table->list()->verticalScrollBar()->value();
+    const QPoint dropGlobal = viewport->mapToGlobal(QPoint(100, gapY + 3));
+    QTest::mousePress(first, Qt::LeftButton, {}, start);
+    QTest::mouseMove(first, start + QPoint(0, 30));
+    QTest::mouseMove(first, first->mapFromGlobal(dropGlobal));
+    EXPECT_TRUE(w.table->isDragging());
+    EXPECT_EQ(w.table->dropGap(), 3);
+    QTest::mouseRelease(first, Qt::LeftButton, {}, first->mapFromGlobal(dropGlobal));
+    EXPECT_EQ(reorders, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_FALSE(w.table->isDragging());
+    // The table moved nothing itself.
+    EXPECT_EQ(static_cast<QLabel*>(w.table->rowWidget(0)->cell(0)->findChild<QLabel*>())->text(), QStringLiteral("P-0"));
+}
+
+TEST(AppTable, AlternatingColours)
+{
+    TableWindow w(800, stockRows(3));
+    AppTableRow* row = w.table->rowWidget(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->cell(0)->isEven());
+    EXPECT_FALSE(row->cell(1)->isEven());
+    test::saveWidgetPng(&w.window, QStringLiteral("app_table"));
+}
+
+} // namespace
+} // namespace olp
