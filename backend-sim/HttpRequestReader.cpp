@@ -118,7 +118,8 @@ HttpTake HttpRequestReader::readHead()
     const qsizetype end = buffer_.indexOf("\r\n\r\n", from);
     if (end < 0) {
         headScanned_ = buffer_.size();
-        if (buffer_.size() - pos_ > maxHead_)
+        // Refused once no head of maxHead bytes can end here any more, as when it is whole.
+        if (buffer_.size() - pos_ >= maxHead_ + 4)
             return refuse(431, "Request Header Fields Too Large", "");
         return HttpTake();
     }
@@ -177,7 +178,7 @@ HttpTake HttpRequestReader::readChunks()
             continue;
         }
         if (lineEnd < 0) {
-            if (buffer_.size() - pos_ > kMaxChunkLine)
+            if (buffer_.size() - pos_ >= kMaxChunkLine + 2)
                 return refuse(400, "Bad Request", "bad chunk");
             return HttpTake();
         }
