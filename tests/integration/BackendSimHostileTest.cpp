@@ -209,6 +209,19 @@ TEST(HttpRequestReaderTest, LengthsHeadsAndRequestsInARow)
     EXPECT_EQ(reader.next().kind, sim::HttpTake::NeedMore);
     EXPECT_EQ(reader.buffered(), 0);
 
+    // A head of exactly its limit is taken, however it arrives.
+    const QByteArray start = "GET / HTTP/1.1\r\nX: ";
+    const QByteArray full = start + QByteArray(100 - start.size(), 'x') + "\r\n\r\n";
+    for (const int piece : {1, 3, 200}) {
+        sim::HttpRequestReader r(10, 100);
+        sim::HttpTake take;
+        for (qsizetype at = 0; at < full.size() && take.kind == sim::HttpTake::NeedMore; at += piece) {
+            r.append(full.mid(at, piece));
+            take = r.next();
+        }
+        EXPECT_EQ(take.kind, sim::HttpTake::Request) << "in pieces of " << piece;
+    }
+
     struct Case {
         const char* name;
         QByteArray bytes;
