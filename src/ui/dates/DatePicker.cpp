@@ -146,7 +146,7 @@ void DatePickerWidget::rebuild(DatePickerWidgetOptions options)
     }
     auto* old = picker_;
     picker_ = new DatePicker(resolve(options_), this);
-    layout_->replaceWidget(old, picker_);
+    delete layout_->replaceWidget(old, picker_); // the old widget's layout item is ours to free
     old->hide();
     old->deleteLater();
     update();
