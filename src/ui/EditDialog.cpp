@@ -442,6 +442,13 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
     return EditDialogHandle(state);
 }
 
+ModalRouteHandle showModalRoute(QWidget* route, QWidget* from)
+{
+    auto state = std::make_shared<detail::ModalRouteState>();
+    presentModalRoute(state, route, from);
+    return ModalRouteHandle(state);
+}
+
 // ---- progress overlays -----------------------------------------------------------------
 
 namespace {

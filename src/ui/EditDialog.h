@@ -118,6 +118,10 @@ public:
 // navigator). The editor takes ownership of the content.
 EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptions options = {});
 
+// Shows the widget as a modal route over the root window (it covers the window; the
+// route takes it). close() removes it and nothing else.
+ModalRouteHandle showModalRoute(QWidget* route, QWidget* from);
+
 // A progress box with a "Cancel" box over the window; "Cancel" runs onCancel (when given)
 // and closes the overlay. Returns at once.
 ModalRouteHandle showOverlayProgressDialog(QWidget* from, std::function<void()> onCancel = {});

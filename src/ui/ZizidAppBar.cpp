@@ -13,6 +13,7 @@
 #include "ui/Navigator.h"
 #include "ui/UploadIndicator.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/DraggableBottomMenu.h"
 #include "ui/widgets/ZizidMultipleActionsButton.h"
 
 namespace olp {
@@ -249,13 +250,7 @@ void ZizidAppBar::openActionsMenu()
     menu_ = barrier;
 
     const bool mobile = isMobile(this);
-    auto* panel = new RoundedPanel(barrier, 16, mobile);
-    panel->setObjectName(QStringLiteral("appBarMenuPanel"));
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-
-    auto* header = new QWidget(panel);
+    auto* header = new QWidget();
     header->setFixedHeight(mobile ? 50 : 60);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 0, 12, 0);
@@ -273,32 +268,53 @@ void ZizidAppBar::openActionsMenu()
     } else {
         headerRow->addStretch(1);
     }
+
     if (mobile) {
+        // On a phone the actions open on the draggable bottom sheet: the header with its
+        // close control, a thin line, then the actions, each after the first under a line.
         auto* close = new QToolButton(header);
         close->setObjectName(QStringLiteral("appBarMenuClose"));
         close->setIcon(icons::icon(QStringLiteral("close")));
         close->setStyleSheet(QStringLiteral("QToolButton { background: #E0E0E0; border-radius: 14px; padding: 4px; }"));
         connect(close, &QToolButton::clicked, this, [this]() { closeMenu(); });
         headerRow->addWidget(close);
-    }
-    col->addWidget(header);
-    col->addWidget(line(panel, mobile ? 0.5 : 1));
-    bool first = true;
-    for (QWidget* w : foldedActions_) {
-        if (!first)
-            col->addWidget(line(panel, 0.5));
-        first = false;
-        w->setParent(panel);
-        w->setMinimumHeight(mobile ? 0 : 50);
-        w->show();
-        col->addWidget(w);
-    }
-
-    if (mobile) {
-        const double share = foldedActions_.size() + 1 == 2 ? 0.30 : 0.35;
-        const int h = std::max(static_cast<int>(window->height() * share), panel->sizeHint().height());
-        panel->setGeometry(0, window->height() - h, window->width(), h);
+        QList<QWidget*> items{header, line(nullptr, 0.5)};
+        bool first = true;
+        for (QWidget* w : foldedActions_) {
+            auto* entry = new QWidget();
+            auto* entryColumn = new QVBoxLayout(entry);
+            entryColumn->setContentsMargins(0, 0, 0, 0);
+            entryColumn->setSpacing(0);
+            if (!first)
+                entryColumn->addWidget(line(entry, 0.5));
+            first = false;
+            w->setParent(entry);
+            w->setMinimumHeight(0);
+            w->show();
+            entryColumn->addWidget(w);
+            items.append(entry);
+        }
+        auto* sheet = new DraggableBottomMenu(items, std::nullopt, barrier);
+        sheet->setObjectName(QStringLiteral("appBarMenuPanel"));
     } else {
+        auto* panel = new RoundedPanel(barrier, 16, false);
+        panel->setObjectName(QStringLiteral("appBarMenuPanel"));
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(0);
+        header->setParent(panel);
+        col->addWidget(header);
+        col->addWidget(line(panel, 1));
+        bool first = true;
+        for (QWidget* w : foldedActions_) {
+            if (!first)
+                col->addWidget(line(panel, 0.5));
+            first = false;
+            w->setParent(panel);
+            w->setMinimumHeight(50);
+            w->show();
+            col->addWidget(w);
+        }
         const int w = 200;
         const int h = 50 * static_cast<int>(foldedActions_.size()) + 62;
         QPoint anchor = menuButton_->mapTo(window, QPoint(menuButton_->width(), menuButton_->height()));
