@@ -84,6 +84,9 @@ struct CategorySearchScaffoldOptions {
     QWidget* prefixWidget = nullptr;
     QWidget* suffixWiget = nullptr;
     QWidget* searchTextFieldPrefixWidget = nullptr;
+    // Accepted from the pages that pass them; they change nothing.
+    bool isSearchHide = true;
+    bool isMobile = false;
 };
 
 // The part of the scaffold that does not depend on the item type.
