@@ -21,6 +21,60 @@ void RidozudoCore::sendLog(const QString& text, const rx::Error& error) const
     logger().addToLog(text);
 }
 
+rx::Future<MessagePtr> RidozudoCore::callMessage(const char* service, const char* method,
+                                                 std::shared_ptr<const google::protobuf::Message> request, MessagePtr response) const
+{
+    rx::Promise<MessagePtr> result;
+    const quint64 session = session_;
+    options().then(
+        [this, service, method, request = std::move(request), response = std::move(response), result,
+         session](const CallMetadata& metadata) mutable {
+            if (session != session_)
+                return;
+            grpcCallMessage(service, method, std::move(request), std::move(response), metadata)
+                .then(
+                    [this, result, session](const MessagePtr& answer) {
+                        if (session == session_)
+                            result.resolve(answer);
+                    },
+                    [this, result, session](const rx::Error& error) {
+                        if (session == session_)
+                            result.reject(error);
+                    });
+        },
+        [result](const rx::Error& error) { result.reject(error); });
+    return result.future();
+}
+
+rx::Future<rx::Unit> RidozudoCore::loadMessage(rx::Future<MessagePtr> call, LoadOk onOk, LoadFailure onFailure) const
+{
+    rx::Promise<rx::Unit> done;
+    auto watch = std::make_shared<Stopwatch>();
+    call.then(
+        [done, watch, onOk](const MessagePtr& response) {
+            try {
+                onOk(*response, *watch);
+                done.resolve(rx::Unit{});
+            } catch (...) {
+                done.reject(std::current_exception());
+            }
+        },
+        [done, watch, onFailure](const rx::Error& error) {
+            auto grpcError = GrpcError::from(error);
+            if (!grpcError) {
+                done.reject(error);
+                return;
+            }
+            try {
+                onFailure(*grpcError, *watch);
+                done.resolve(rx::Unit{});
+            } catch (...) {
+                done.reject(std::current_exception());
+            }
+        });
+    return done.future();
+}
+
 GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
 {
     if (auto g = GrpcError::from(error))

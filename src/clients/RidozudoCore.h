@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include "clients/GrpcCall.h"
 #include "clients/GrpcError.h"
 #include "clients/UpsertResponse.h"
+#include "clients/ZizidGrpcChannel.h"
 #include "commissions_subsidies.pb.h"
 #include "core/rx/Subject.h"
 #include "customers.pb.h"
@@ -102,62 +104,32 @@ public:
 
     // One session call on the shared channel. Answers that arrive after the session ended
     // (sign-out) are dropped: neither continuation runs.
+    rx::Future<MessagePtr> callMessage(const char* service, const char* method, std::shared_ptr<const google::protobuf::Message> request,
+                                       MessagePtr response) const;
+    template <class Service, class Req, class Resp>
+    rx::Future<MessagePtr> callMessage(const Rpc<Service, Req, Resp>& rpc, Req request) const
+    {
+        auto [req, resp] = callMessages(rpc, std::move(request));
+        return callMessage(rpc.service, rpc.method, std::move(req), std::move(resp));
+    }
     template <class Service, class Req, class Resp>
     rx::Future<std::shared_ptr<Resp>> call(const Rpc<Service, Req, Resp>& rpc, Req request) const
     {
-        rx::Promise<std::shared_ptr<Resp>> result;
-        const quint64 session = session_;
-        const auto* self = this;
-        options().then(
-            [self, rpc, request = std::move(request), result, session](const CallMetadata& metadata) mutable {
-                if (session != self->session_)
-                    return;
-                grpcCall(rpc, std::move(request), metadata)
-                    .then(
-                        [self, result, session](const std::shared_ptr<Resp>& response) {
-                            if (session == self->session_)
-                                result.resolve(response);
-                        },
-                        [self, result, session](const rx::Error& error) {
-                            if (session == self->session_)
-                                result.reject(error);
-                        });
-            },
-            [result](const rx::Error& error) { result.reject(error); });
-        return result.future();
+        return callMessage(rpc, std::move(request)).map([](const MessagePtr& m) { return std::static_pointer_cast<Resp>(m); });
     }
 
     // The frame of a load: the call, then onOk(response, stopwatch) or, for a gRPC error,
     // onFailure(error, stopwatch). The future completes after either; another fault fails it.
+    using LoadOk = std::function<void(google::protobuf::Message&, const Stopwatch&)>;
+    using LoadFailure = std::function<void(const GrpcError&, const Stopwatch&)>;
+    rx::Future<rx::Unit> loadMessage(rx::Future<MessagePtr> call, LoadOk onOk, LoadFailure onFailure) const;
     template <class Service, class Req, class Resp, class OnOk, class OnFailure>
     rx::Future<rx::Unit> load(const Rpc<Service, Req, Resp>& rpc, Req request, OnOk onOk, OnFailure onFailure) const
     {
-        rx::Promise<rx::Unit> done;
-        auto watch = std::make_shared<Stopwatch>();
-        call(rpc, std::move(request))
-            .then(
-                [done, watch, onOk](const std::shared_ptr<Resp>& response) {
-                    try {
-                        onOk(*response, *watch);
-                        done.resolve(rx::Unit{});
-                    } catch (...) {
-                        done.reject(std::current_exception());
-                    }
-                },
-                [done, watch, onFailure](const rx::Error& error) {
-                    auto grpcError = GrpcError::from(error);
-                    if (!grpcError) {
-                        done.reject(error);
-                        return;
-                    }
-                    try {
-                        onFailure(*grpcError, *watch);
-                        done.resolve(rx::Unit{});
-                    } catch (...) {
-                        done.reject(std::current_exception());
-                    }
-                });
-        return done.future();
+        return loadMessage(
+            callMessage(rpc, std::move(request)),
+            [onOk = std::move(onOk)](google::protobuf::Message& m, const Stopwatch& w) { onOk(static_cast<Resp&>(m), w); },
+            std::move(onFailure));
     }
 
     // Logs a line of the backend client ("[Network] ..."); with an error, the crash hook first.

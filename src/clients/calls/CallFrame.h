@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -67,21 +68,60 @@ auto takeAll(Repeated& records)
 }
 
 namespace detail {
-// Resolves the promise with what produce() gives: a value, or a future of one.
+// What produce() gives, as a future: a value (or a future of one) of the result type, or the
+// fault it throws.
 template <class Result, class Produce>
-void settle(const rx::Promise<Result>& result, Produce&& produce)
+rx::Future<Result> asFuture(Produce&& produce)
 {
     try {
         using R = std::decay_t<decltype(produce())>;
-        if constexpr (rx::IsFuture<R>::value) {
-            produce().then([result](const Result& v) { result.resolve(v); },
-                           [result](const rx::Error& e) { result.reject(e); });
-        } else {
-            result.resolve(produce());
-        }
+        if constexpr (std::is_same_v<R, rx::Future<Result>>)
+            return produce();
+        else if constexpr (rx::IsFuture<R>::value)
+            return produce().map([](const typename R::value_type& v) -> Result { return v; });
+        else
+            return rx::Future<Result>::ready(produce());
     } catch (...) {
-        result.reject(std::current_exception());
+        return rx::Future<Result>::failed(std::current_exception());
     }
+}
+
+// The future of `outcome`, or for its fault the future that onError gives.
+template <class Result>
+rx::Future<Result> recover(const rx::Future<Result>& outcome, std::function<rx::Future<Result>(const rx::Error&)> onError)
+{
+    rx::Promise<Result> result;
+    auto settle = [result](const rx::Future<Result>& f) {
+        f.then([result](const Result& v) { result.resolve(v); }, [result](const rx::Error& e) { result.reject(e); });
+    };
+    outcome.then([result](const Result& v) { result.resolve(v); }, [settle, onError](const rx::Error& e) { settle(onError(e)); });
+    return result.future();
+}
+
+template <class Result>
+using TimedOk = std::function<rx::Future<Result>(google::protobuf::Message&, const Stopwatch&)>;
+template <class Result>
+using TimedFailure = std::function<rx::Future<Result>(const GrpcError&, const Stopwatch&)>;
+
+// The untyped body of runTimed: one instance per result type serves every call.
+template <class Result>
+rx::Future<Result> runTimedMessage(std::shared_ptr<Stopwatch> watch, rx::Future<MessagePtr> call, TimedOk<Result> onOk,
+                                   TimedFailure<Result> onFailure)
+{
+    rx::Promise<Result> result;
+    auto settle = [result](const rx::Future<Result>& outcome) {
+        outcome.then([result](const Result& v) { result.resolve(v); }, [result](const rx::Error& e) { result.reject(e); });
+    };
+    call.then([settle, watch, onOk](const MessagePtr& response) { settle(onOk(*response, *watch)); },
+              [result, settle, watch, onFailure](const rx::Error& error) {
+                  auto e = GrpcError::from(error);
+                  if (!e) {
+                      result.reject(error);
+                      return;
+                  }
+                  settle(onFailure(*e, *watch));
+              });
+    return result.future();
 }
 } // namespace detail
 
@@ -92,22 +132,14 @@ template <class Result, class Service, class Req, class Resp, class OnOk, class 
 rx::Future<Result> runTimed(std::shared_ptr<Stopwatch> watch, const Rpc<Service, Req, Resp>& rpc, Req request, OnOk onOk,
                             OnFailure onFailure)
 {
-    rx::Promise<Result> result;
-    ridozudoCore()
-        .call(rpc, std::move(request))
-        .then(
-            [result, watch, onOk](const std::shared_ptr<Resp>& response) {
-                detail::settle(result, [&]() { return onOk(*response, *watch); });
-            },
-            [result, watch, onFailure](const rx::Error& error) {
-                auto e = GrpcError::from(error);
-                if (!e) {
-                    result.reject(error);
-                    return;
-                }
-                detail::settle(result, [&]() { return onFailure(*e, *watch); });
-            });
-    return result.future();
+    return detail::runTimedMessage<Result>(
+        std::move(watch), ridozudoCore().callMessage(rpc, std::move(request)),
+        [onOk = std::move(onOk)](google::protobuf::Message& m, const Stopwatch& w) {
+            return detail::asFuture<Result>([&]() { return onOk(static_cast<Resp&>(m), w); });
+        },
+        [onFailure = std::move(onFailure)](const GrpcError& e, const Stopwatch& w) {
+            return detail::asFuture<Result>([&]() { return onFailure(e, w); });
+        });
 }
 
 // The same, timed from now.
@@ -123,15 +155,32 @@ template <class Result, class Service, class Req, class Resp, class OnOk, class 
 rx::Future<Result> runCatchingAll(const Rpc<Service, Req, Resp>& rpc, Req request, OnOk onOk, OnFailure onFailure)
 {
     auto watch = std::make_shared<Stopwatch>();
+    return detail::recover<Result>(runTimed<Result>(watch, rpc, std::move(request), std::move(onOk),
+                                                    [](const GrpcError& e, const Stopwatch&) -> Result { throw e; }),
+                                   [watch, onFailure = std::move(onFailure)](const rx::Error& error) {
+                                       return detail::asFuture<Result>([&]() { return onFailure(failureText(error), error, *watch); });
+                                   });
+}
+
+namespace detail {
+// The end of a write: the flag goes down (if the steps have not lowered it yet), then the
+// write's future completes as `outcome` does.
+template <class Result>
+rx::Future<Result> lowerAtEnd(const rx::Future<Result>& outcome, std::shared_ptr<UploadFlag> flag)
+{
     rx::Promise<Result> result;
-    runTimed<Result>(watch, rpc, std::move(request), std::move(onOk),
-                     [](const GrpcError& e, const Stopwatch&) -> Result { throw e; })
-        .then([result](const Result& v) { result.resolve(v); },
-              [result, watch, onFailure](const rx::Error& error) {
-                  detail::settle(result, [&]() { return onFailure(failureText(error), error, *watch); });
-              });
+    outcome.then(
+        [result, flag](const Result& v) {
+            flag->lower();
+            result.resolve(v);
+        },
+        [result, flag](const rx::Error& e) {
+            flag->lower();
+            result.reject(e);
+        });
     return result.future();
 }
+} // namespace detail
 
 // A write: the stopwatch starts, the upload flag goes up, then the request is built
 // (makeRequest may be the request itself or a function giving it; a fault there sends
@@ -152,20 +201,11 @@ rx::Future<Result> write(const Rpc<Service, Req, Resp>& rpc, MakeRequest makeReq
         flag->lower();
         return rx::Future<Result>::failed(std::current_exception());
     }
-    rx::Promise<Result> result;
-    runTimed<Result>(
-        watch, rpc, std::move(request), [onOk, flag](Resp& r, const Stopwatch& w) { return onOk(r, w, *flag); },
-        [onFailure, flag](const GrpcError& e, const Stopwatch& w) { return onFailure(e, w, *flag); })
-        .then(
-            [result, flag](const Result& v) {
-                flag->lower();
-                result.resolve(v);
-            },
-            [result, flag](const rx::Error& e) {
-                flag->lower();
-                result.reject(e);
-            });
-    return result.future();
+    return detail::lowerAtEnd<Result>(
+        runTimed<Result>(
+            watch, rpc, std::move(request), [onOk = std::move(onOk), flag](Resp& r, const Stopwatch& w) { return onOk(r, w, *flag); },
+            [onFailure = std::move(onFailure), flag](const GrpcError& e, const Stopwatch& w) { return onFailure(e, w, *flag); }),
+        flag);
 }
 
 } // namespace frame

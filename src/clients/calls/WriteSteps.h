@@ -14,10 +14,10 @@ namespace olp::frame {
 // What a write whose answer is not read does once the backend has accepted it.
 struct OkSteps {
     // The log line; the seconds and "s" follow when it is timed.
-    QString logHead;
+    QString logHead{};
     bool timed = true;
     // The console line after success, if any.
-    std::optional<QString> print;
+    std::optional<QString> print{};
     // Starts a reload of all products, not waited for.
     bool reloadProducts = false;
 };
