@@ -62,7 +62,7 @@ struct Call {
     Env& env;
     int userId = 0;
     int accountId = 0;
-    std::vector<std::string> roles;
+    std::vector<std::string> roles{};
     // The server's hold on the store's mutex while the handler runs (null: none).
     std::unique_lock<std::mutex>* storeLock = nullptr;
     std::int64_t now() const { return env.now(); }

@@ -81,7 +81,7 @@ const T& pick(const T (&list)[N], size_t i)
 
 struct Gen {
     const AccountSize& size;
-    olp_sim::Seed seed;
+    olp_sim::Seed seed{};
     std::mt19937 rng{20240115};
     std::int64_t today = 0; // UTC midnight of the anchor date
     int nextSku = 1;

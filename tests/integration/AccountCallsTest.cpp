@@ -144,8 +144,9 @@ TEST_F(AccountCallsTest, UserWritesSendTheEditorsFieldsAndThePasswordOnlyWhenTyp
         EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded user update (") + proto::debugText(*stored) + QStringLiteral(") in ")));
         EXPECT_EQ(flags, (std::vector<bool>{true, false}));
 
-        if (!k.password.isEmpty())
+        if (!k.password.isEmpty()) {
             EXPECT_FALSE(logger().getLog().contains(k.password)) << "no password in the log";
+        }
     }
     EXPECT_TRUE(errors.isEmpty());
 }

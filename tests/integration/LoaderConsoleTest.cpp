@@ -47,14 +47,16 @@ TEST_F(LoaderConsoleTest, LoadersPrintTheirCountOrTheirError)
         SCOPED_TRACE(k.method);
         server().clearControls();
         const QString ok = consoleOf([&] { await(k.load()); });
-        if (k.countHead)
+        if (k.countHead) {
             EXPECT_TRUE(ok.contains(*k.countHead + QString::number(k.count()) + QLatin1Char('\n'))) << ok.toStdString();
+        }
         EXPECT_FALSE(ok.contains(k.errorHead));
         server().failMethod(k.method, grpc::StatusCode::INTERNAL, "broken");
         const QString failed = consoleOf([&] { await(k.load()); });
         EXPECT_TRUE(failed.contains(k.errorHead + e + QLatin1Char('\n'))) << failed.toStdString();
-        if (k.countHead)
+        if (k.countHead) {
             EXPECT_FALSE(failed.contains(*k.countHead));
+        }
     }
     server().clearControls();
 }

@@ -440,8 +440,9 @@ TEST_F(ProductCallsTest, SavedFamiliesReplaceInPlaceAppendNewOnesAndKeepTheRest)
     EXPECT_EQ(after->value(2)->name(), "Candy & Gum");
     EXPECT_EQ(after->value(frozenId)->name(), "Frozen");
     for (const auto& [id, family] : *before)
-        if (id != 2)
+        if (id != 2) {
             EXPECT_EQ(after->value(id), family) << "family " << id << " stays as it was";
+        }
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating product family (") + okStatus() + QStringLiteral(") in ")));
 }

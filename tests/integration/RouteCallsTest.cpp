@@ -287,8 +287,9 @@ TEST_F(RouteCallsTest, FailedWritesPushTheirTextLogItAndKeepTheRoutes)
         server().failMethod(c.method, grpc::StatusCode::UNAVAILABLE, "down");
         const auto [success, error] = c.call();
         EXPECT_FALSE(success);
-        if (c.method != kUpdateRoutes)
+        if (c.method != kUpdateRoutes) {
             EXPECT_EQ(error, e);
+        }
         const QString text = c.prefix + e;
         EXPECT_EQ(errors, QStringList{text});
         EXPECT_TRUE(logHasTimed(c.logHead + text + QStringLiteral(") in ")));

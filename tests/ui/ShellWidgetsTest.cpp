@@ -82,10 +82,12 @@ TEST(ZizidAppBar, ActionsFoldIntoAMenuFromTwoOrWhenAsked)
         ZizidAppBar bar(o);
         EXPECT_EQ(bar.actionWidgets().size(), c.expectedWidgets) << c.name;
         EXPECT_EQ(bar.menuButton() != nullptr, c.expectMenu) << c.name;
-        if (c.pins)
+        if (c.pins) {
             EXPECT_EQ(bar.actionWidgets().first(), bar.pinsButton()) << c.name;
-        if (c.expectMenu)
+        }
+        if (c.expectMenu) {
             EXPECT_EQ(bar.actionWidgets().last(), bar.menuButton()) << c.name;
+        }
         EXPECT_EQ(bar.height(), 56);
     }
 }

@@ -63,8 +63,9 @@ protected:
             EXPECT_EQ(errors, k.pushPrefix ? QStringList{w} : QStringList{});
             const QString line = k.logLine(e, w);
             EXPECT_TRUE(k.timed ? logHasTimed(line) : logHasLine(line)) << logger().getLog().toStdString();
-            if (!logAtPush.isEmpty())
+            if (!logAtPush.isEmpty()) {
                 EXPECT_FALSE(logAtPush.back().contains(line)) << "pushed before the failure is logged";
+            }
             EXPECT_EQ(flags, k.flags);
         }
         server().clearControls();
