@@ -13,9 +13,9 @@ using namespace olp;
 
 namespace {
 
-class Thing : public Pinable {
+class PinThing : public Pinable {
 public:
-    Thing(int id, QString group, QString title, Json::Object parameters = {})
+    PinThing(int id, QString group, QString title, Json::Object parameters = {})
         : id_(id), group_(std::move(group)), title_(std::move(title))
     {
         parameters_ = std::move(parameters);
@@ -100,9 +100,9 @@ protected:
 TEST_F(PinsBlocTest, StoredFormListsGroupsInOrderAndKeysInOrder)
 {
     auto bloc = makeBloc();
-    bloc->addPin(Thing(7, QStringLiteral("point_of_sales"), QStringLiteral("Main (M1)")));
-    bloc->addPin(Thing(3, QStringLiteral("customers"), QStringLiteral("Deli (D)")));
-    bloc->addPin(Thing(8, QStringLiteral("point_of_sales"), QStringLiteral("Lobby (L2)")));
+    bloc->addPin(PinThing(7, QStringLiteral("point_of_sales"), QStringLiteral("Main (M1)")));
+    bloc->addPin(PinThing(3, QStringLiteral("customers"), QStringLiteral("Deli (D)")));
+    bloc->addPin(PinThing(8, QStringLiteral("point_of_sales"), QStringLiteral("Lobby (L2)")));
     EXPECT_EQ(stored(), QStringLiteral("{\"id\":7,\"group_title\":\"point_of_sales\",\"pin_title\":\"Main (M1)\",\"parameters\":{}};"
                                        "{\"id\":8,\"group_title\":\"point_of_sales\",\"pin_title\":\"Lobby (L2)\",\"parameters\":{}};"
                                        "{\"id\":3,\"group_title\":\"customers\",\"pin_title\":\"Deli (D)\",\"parameters\":{}}"));
@@ -120,14 +120,14 @@ TEST_F(PinsBlocTest, APinIsKeptOnceByIdOrByTitleWhenItHasNoId)
 {
     struct Case {
         const char* name;
-        std::vector<Thing> added;
+        std::vector<PinThing> added;
         std::size_t pins;
     };
     const std::vector<Case> cases = {
-        {"same point of sale twice", {Thing(7, "point_of_sales", "A (1)"), Thing(7, "point_of_sales", "A renamed (1)")}, 1},
-        {"preset without id, same name", {Thing(0, "reports", "Weekly"), Thing(0, "reports", "Weekly")}, 1},
-        {"presets without id, two names", {Thing(0, "reports", "Weekly"), Thing(0, "reports", "Daily")}, 2},
-        {"group title in another case", {Thing(3, "Customers", "Deli (D)"), Thing(3, "customers", "Deli (D)")}, 1},
+        {"same point of sale twice", {PinThing(7, "point_of_sales", "A (1)"), PinThing(7, "point_of_sales", "A renamed (1)")}, 1},
+        {"preset without id, same name", {PinThing(0, "reports", "Weekly"), PinThing(0, "reports", "Weekly")}, 1},
+        {"presets without id, two names", {PinThing(0, "reports", "Weekly"), PinThing(0, "reports", "Daily")}, 2},
+        {"group title in another case", {PinThing(3, "Customers", "Deli (D)"), PinThing(3, "customers", "Deli (D)")}, 1},
     };
     for (const auto& c : cases) {
         storage->removeKey(PinsBloc::pinsKey(QStringLiteral("ACME")));
@@ -142,13 +142,13 @@ TEST_F(PinsBlocTest, APinIsKeptOnceByIdOrByTitleWhenItHasNoId)
 TEST_F(PinsBlocTest, RemovingTheLastPinOfAGroupRemovesTheGroup)
 {
     auto bloc = makeBloc();
-    bloc->addPin(Thing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)")));
-    bloc->addPin(Thing(0, QStringLiteral("reports"), QStringLiteral("Weekly")));
-    bloc->removePin(Thing(7, QStringLiteral("POINT_OF_SALES"), QStringLiteral("whatever")));
+    bloc->addPin(PinThing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)")));
+    bloc->addPin(PinThing(0, QStringLiteral("reports"), QStringLiteral("Weekly")));
+    bloc->removePin(PinThing(7, QStringLiteral("POINT_OF_SALES"), QStringLiteral("whatever")));
     ASSERT_EQ(bloc->groups().value()->size(), 1u);
     EXPECT_FALSE(stored().contains(QStringLiteral("point_of_sales")));
-    EXPECT_FALSE(bloc->isPinExisting(Thing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)"))));
-    bloc->removePin(Thing(0, QStringLiteral("reports"), QStringLiteral("Weekly")));
+    EXPECT_FALSE(bloc->isPinExisting(PinThing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)"))));
+    bloc->removePin(PinThing(0, QStringLiteral("reports"), QStringLiteral("Weekly")));
     EXPECT_TRUE(bloc->groups().value()->empty());
     EXPECT_EQ(stored(), QString());
 }
@@ -156,7 +156,7 @@ TEST_F(PinsBlocTest, RemovingTheLastPinOfAGroupRemovesTheGroup)
 TEST_F(PinsBlocTest, ClearStoresTheEmptyTextAndTheNextStartLoadsNothing)
 {
     auto bloc = makeBloc();
-    bloc->addPin(Thing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)")));
+    bloc->addPin(PinThing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)")));
     EXPECT_TRUE(bloc->clear().value());
     EXPECT_EQ(stored(), QString());
     logger().resetForTests();
@@ -170,8 +170,8 @@ TEST_F(PinsBlocTest, ASemicolonInsideAPinDoesNotSplitTheStoredList)
     Json::Object parameters;
     parameters.insert(QStringLiteral("date_range_type"), Json(QStringLiteral("a;b")));
     auto bloc = makeBloc();
-    bloc->addPin(Thing(0, QStringLiteral("reports"), QStringLiteral("Sales; by route"), parameters));
-    bloc->addPin(Thing(3, QStringLiteral("customers"), QStringLiteral("Deli;Bar (D)")));
+    bloc->addPin(PinThing(0, QStringLiteral("reports"), QStringLiteral("Sales; by route"), parameters));
+    bloc->addPin(PinThing(3, QStringLiteral("customers"), QStringLiteral("Deli;Bar (D)")));
     const QString text = stored();
     EXPECT_EQ(text.count(QLatin1Char(';')), 1) << text.toStdString(); // only the separator
     EXPECT_TRUE(text.contains(QStringLiteral("Sales\\u003b by route")));
@@ -256,12 +256,12 @@ TEST_F(PinsBlocTest, ReportPinsFindTheirPresetAndHandItTheStoredParameters)
     Json::Object parameters;
     parameters.insert(QStringLiteral("date_range_type"), Json(QStringLiteral("thisWeek")));
     auto bloc = makeBloc();
-    bloc->addPin(Thing(0, QStringLiteral("reports"), QStringLiteral("Weekly"), parameters));
-    bloc->addPin(Thing(12, QStringLiteral("reports"), QStringLiteral("Old name")));
+    bloc->addPin(PinThing(0, QStringLiteral("reports"), QStringLiteral("Weekly"), parameters));
+    bloc->addPin(PinThing(12, QStringLiteral("reports"), QStringLiteral("Old name")));
 
-    auto weekly = std::make_shared<Thing>(0, QStringLiteral("reports"), QStringLiteral("Weekly"));
-    auto byId = std::make_shared<Thing>(12, QStringLiteral("reports"), QStringLiteral("New name"));
-    auto later = std::make_shared<Thing>(12, QStringLiteral("reports"), QStringLiteral("Newest name"));
+    auto weekly = std::make_shared<PinThing>(0, QStringLiteral("reports"), QStringLiteral("Weekly"));
+    auto byId = std::make_shared<PinThing>(12, QStringLiteral("reports"), QStringLiteral("New name"));
+    auto later = std::make_shared<PinThing>(12, QStringLiteral("reports"), QStringLiteral("Newest name"));
     auto presets = std::make_shared<const ReportPresetsByKey>(ReportPresetsByKey::fromList({weekly, byId, later}));
     feed(*bloc, nullptr, nullptr, presets);
 
@@ -277,7 +277,7 @@ TEST_F(PinsBlocTest, ReportPinsFindTheirPresetAndHandItTheStoredParameters)
 TEST_F(PinsBlocTest, AnotherAccountGetsItsOwnPinsAndNeverWritesTheFirstOnes)
 {
     auto bloc = makeBloc();
-    bloc->addPin(Thing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)")));
+    bloc->addPin(PinThing(7, QStringLiteral("point_of_sales"), QStringLiteral("A (1)")));
     const QString acmePins = stored();
 
     storage->setKey(PinsBloc::pinsKey(QStringLiteral("GLOBEX")),
@@ -287,7 +287,7 @@ TEST_F(PinsBlocTest, AnotherAccountGetsItsOwnPinsAndNeverWritesTheFirstOnes)
     ASSERT_EQ(bloc->heldPins().size(), 1u);
     EXPECT_EQ(bloc->heldPins()[0].pinTitle, QStringLiteral("G"));
 
-    bloc->addPin(Thing(5, QStringLiteral("customers"), QStringLiteral("H")));
+    bloc->addPin(PinThing(5, QStringLiteral("customers"), QStringLiteral("H")));
     EXPECT_EQ(stored(), acmePins) << "the first account's pins are untouched";
     EXPECT_TRUE(stored(QStringLiteral("GLOBEX")).contains(QStringLiteral("\"H\"")));
     EXPECT_FALSE(stored(QStringLiteral("GLOBEX")).contains(QStringLiteral("A (1)")));

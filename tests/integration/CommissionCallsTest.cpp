@@ -15,14 +15,6 @@ const std::string kDetails = "/commissions_subsidies.CommissionsSubsidiesService
 const std::string kUpdate = "/commissions_subsidies.CommissionsSubsidiesService/UpdateCommissionStatements";
 const std::string kHistory = "/commissions_subsidies.CommissionsSubsidiesService/StatementsHistory";
 
-QString okStatus()
-{
-    cs::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
-
 QDateTime local(int y, int m, int d, int h = 0, int min = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min));
@@ -74,7 +66,7 @@ TEST_F(CommissionCallsTest, SavingARulePatchesTheCacheAtOnceThenReloadsIt)
     EXPECT_EQ(seen[1]->value(1)->description(), "12 % of vending sales");
     EXPECT_EQ(seen[1]->value(2), seen[0]->value(2));
     EXPECT_EQ(flags, (std::vector<bool>{true, false})) << "the flag is down before the reload";
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded commission/subsidy (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded commission/subsidy (") + okStatusOf<cs::Status>() + QStringLiteral(") in ")));
     server().holdMethod(kList, false);
     server().releaseAll();
     const auto saved = await(pending);

@@ -6,18 +6,11 @@ using namespace olp;
 using namespace olp::test;
 
 namespace {
-const std::string kList = "/customers.CustomersService/ListCustomers";
-const std::string kGet = "/customers.CustomersService/GetCustomers";
-const std::string kUpsert = "/customers.CustomersService/UpsertCustomerLocations";
-const std::string kArchive = "/customers.CustomersService/ArchiveCustomers";
+const std::string kCustomersList = "/customers.CustomersService/ListCustomers";
+const std::string kCustomersGet = "/customers.CustomersService/GetCustomers";
+const std::string kCustomersUpsert = "/customers.CustomersService/UpsertCustomerLocations";
+const std::string kCustomersArchive = "/customers.CustomersService/ArchiveCustomers";
 
-QString okStatus()
-{
-    customers::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
 } // namespace
 
 class CustomerCallsTest : public FieldCallsFixture {
@@ -39,7 +32,7 @@ TEST_F(CustomerCallsTest, FetchingCustomersMergesThemIntoTheCache)
     EXPECT_EQ(fetched->keys(), (std::vector<int>{2, 1}));
     EXPECT_EQ(r.customers.value()->keys(), (std::vector<int>{2, 1}));
     EXPECT_EQ(r.customers.value()->value(1), fetched->value(1)) << "the cache holds the records returned";
-    const auto request = lastRequest<customers::GetCustomersRequest>(kGet);
+    const auto request = lastRequest<customers::GetCustomersRequest>(kCustomersGet);
     EXPECT_EQ(std::vector<int>(request.ids().begin(), request.ids().end()), (std::vector<int>{2, 1}));
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] loadCustomer in ")));
 
@@ -55,16 +48,16 @@ TEST_F(CustomerCallsTest, FetchingCustomersMergesThemIntoTheCache)
         EXPECT_EQ(merged->value(id) == customer, id != 3) << "customer " << id;
 
     // An answer without the asked customer leaves it out of the result and the cache.
-    server().answerEmpty(kGet);
+    server().answerEmpty(kCustomersGet);
     fetched = await(r.getCustomers({4}));
     ASSERT_TRUE(fetched.has_value());
     EXPECT_TRUE(fetched->empty());
     EXPECT_EQ(r.customers.value()->keys(), loaded->keys());
-    server().answerEmpty(kGet, false);
+    server().answerEmpty(kCustomersGet, false);
 
     // A failure gives none and leaves the cache.
     const auto before = r.customers.value();
-    server().failMethod(kGet, grpc::StatusCode::UNAVAILABLE, "down");
+    server().failMethod(kCustomersGet, grpc::StatusCode::UNAVAILABLE, "down");
     EXPECT_FALSE(await(r.getCustomers({3})).has_value());
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] loadCustomer (") + errorText(grpc::StatusCode::UNAVAILABLE, QStringLiteral("down")) +
                             QStringLiteral(" in ")));
@@ -134,34 +127,34 @@ TEST_F(CustomerCallsTest, SavingCustomersMakesOneCallThenOneReloadBeforeTheFlagG
     created.set_title("New Corner Store");
 
     server().clearCalls();
-    server().holdMethod(kList, true);
+    server().holdMethod(kCustomersList, true);
     auto pending = r.upsertCustomers({first, created});
-    ASSERT_TRUE(waitForHeld(1, kList));
+    ASSERT_TRUE(waitForHeld(1, kCustomersList));
     settle(50);
     EXPECT_FALSE(pending.isReady()) << "the save waits for the reload";
     EXPECT_EQ(flags, std::vector<bool>{true});
     server().releaseAll();
     const auto saved = await(pending);
-    server().holdMethod(kList, false);
+    server().holdMethod(kCustomersList, false);
 
     ASSERT_TRUE(saved.success) << saved.error.value_or(QString()).toStdString();
     ASSERT_TRUE(saved.data.has_value());
     ASSERT_EQ(saved.data->size(), 2u);
     EXPECT_EQ((*saved.data)[0].title(), "Maple Ridge Clinic (north)");
     EXPECT_GT((*saved.data)[1].id(), 0);
-    EXPECT_EQ(callsOf(kUpsert).size(), 1u);
-    EXPECT_EQ(callsOf(kList).size(), 1u);
-    const auto request = lastRequest<customers::UpsertCustomerLocationsRequest>(kUpsert);
+    EXPECT_EQ(callsOf(kCustomersUpsert).size(), 1u);
+    EXPECT_EQ(callsOf(kCustomersList).size(), 1u);
+    const auto request = lastRequest<customers::UpsertCustomerLocationsRequest>(kCustomersUpsert);
     ASSERT_EQ(request.customers_size(), 2);
     EXPECT_EQ(request.customers(1).locations_size(), 0);
     EXPECT_TRUE(request.customers(1).has_payment_method());
     EXPECT_TRUE(r.customers.value()->contains((*saved.data)[1].id())) << "the reload brought the new customer";
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating customer (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating customer (") + okStatusOf<customers::Status>() + QStringLiteral(") in ")));
 
     // A failed reload is only logged; the save still succeeds and the cache keeps its map.
     const auto cache = r.customers.value();
-    server().failMethod(kList, grpc::StatusCode::UNAVAILABLE, "reload down", 1);
+    server().failMethod(kCustomersList, grpc::StatusCode::UNAVAILABLE, "reload down", 1);
     const auto again = await(r.upsertCustomers({first}));
     EXPECT_TRUE(again.success);
     EXPECT_EQ(r.customers.value(), cache);
@@ -175,7 +168,7 @@ TEST_F(CustomerCallsTest, ArchivingLeavesTheCacheToTheCaller)
     const auto cache = r.customers.value();
     const auto archived = await(r.archiveCustomers({30}));
     ASSERT_TRUE(archived.success) << archived.error.value_or(QString()).toStdString();
-    EXPECT_EQ(lastRequest<customers::ArchiveCustomersRequest>(kArchive).ids_size(), 1);
+    EXPECT_EQ(lastRequest<customers::ArchiveCustomersRequest>(kCustomersArchive).ids_size(), 1);
     EXPECT_EQ(r.customers.value(), cache);
     EXPECT_TRUE(logHasLine(QStringLiteral("[Network] customers archive success")));
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
@@ -196,14 +189,14 @@ TEST_F(CustomerCallsTest, FailedWritesPushTheirTextAndLowerTheFlag)
         bool timed;
     };
     const std::vector<Case> cases = {
-        {kUpsert,
+        {kCustomersUpsert,
          [&] {
              const auto res = await(r.upsertCustomers({c}));
              return UpsertResponse<NoData>{res.success, std::nullopt, res.error};
          },
          QStringLiteral("Error updating customer: "),
          [](const QString& text) { return QStringLiteral("[Network] Loaded updating customer (") + text + QStringLiteral(") in "); }, true},
-        {kArchive, [&] { return await(r.archiveCustomers({1})); }, QStringLiteral("Error customers archive: "),
+        {kCustomersArchive, [&] { return await(r.archiveCustomers({1})); }, QStringLiteral("Error customers archive: "),
          [](const QString&) { return QStringLiteral("[Network] customers archive failed"); }, false},
     };
     const QString e = errorText(grpc::StatusCode::INTERNAL, QStringLiteral("broken"));
@@ -222,5 +215,5 @@ TEST_F(CustomerCallsTest, FailedWritesPushTheirTextAndLowerTheFlag)
         EXPECT_FALSE(logAtPush.back().contains(k.logLine(text))) << "pushed before the failure is logged";
         EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     }
-    EXPECT_TRUE(callsOf(kList).empty()) << "a failed save reloads nothing";
+    EXPECT_TRUE(callsOf(kCustomersList).empty()) << "a failed save reloads nothing";
 }

@@ -20,7 +20,7 @@ using namespace olp::test;
 namespace {
 const std::string kProductImages = "/upload/product_images";
 const std::string kVisitImages = "/upload/visit_images";
-const std::string kListImages = "/products.ProductsService/ListProductImages";
+const std::string kListImagesUploads = "/products.ProductsService/ListProductImages";
 const std::string kAssign = "/products.ProductsService/AssignProductImage";
 const std::string kUpsertAccount = "/accounts.AccountsService/UpsertAccount";
 
@@ -38,16 +38,6 @@ QByteArray jpegBytes()
     return bytes;
 }
 
-// What the console received while `run` ran.
-QString consoleOf(const std::function<void()>& run)
-{
-    setConsoleEnabled(true);
-    testing::internal::CaptureStdout();
-    run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    setConsoleEnabled(false);
-    return QString::fromStdString(out);
-}
 } // namespace
 
 class ImageUploadsTest : public AdminCallsFixture {
@@ -154,7 +144,7 @@ TEST_F(ImageUploadsTest, ProductImageReachesTheBackendWithItsTitleTokenTypeAndBy
                     return true;
             return false;
         }));
-        EXPECT_EQ(callsOf(kListImages).size(), 1u);
+        EXPECT_EQ(callsOf(kListImagesUploads).size(), 1u);
     }
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_FALSE(logHas(QStringLiteral("Uploading video preview http exception")));
@@ -162,10 +152,10 @@ TEST_F(ImageUploadsTest, ProductImageReachesTheBackendWithItsTitleTokenTypeAndBy
 
 TEST_F(ImageUploadsTest, ProductImageUploadAnswersBeforeTheImageListIsReloaded)
 {
-    server().holdMethod(kListImages);
+    server().holdMethod(kListImagesUploads);
     const auto done = Ridozudo::instance().uploadImage(productImage(QStringLiteral("Held")));
     EXPECT_TRUE(await(done));
-    ASSERT_TRUE(waitForHeld(1, kListImages));
+    ASSERT_TRUE(waitForHeld(1, kListImagesUploads));
     const auto& images = Ridozudo::instance().productImages;
     const auto holdsNew = [&] {
         if (!images.hasValue())
@@ -177,7 +167,7 @@ TEST_F(ImageUploadsTest, ProductImageUploadAnswersBeforeTheImageListIsReloaded)
     };
     EXPECT_FALSE(holdsNew());
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-    server().releaseAll(kListImages);
+    server().releaseAll(kListImagesUploads);
     EXPECT_TRUE(waitUntil(holdsNew));
 }
 
@@ -267,7 +257,7 @@ TEST_F(ImageUploadsTest, OnlyStatus200And204IsSuccess)
         EXPECT_EQ(result, k.success);
         EXPECT_TRUE(out.contains(k.line + QLatin1Char('\n'))) << out.toStdString();
         EXPECT_EQ(uploads().size(), 1u);
-        const std::string follower = k.product ? kListImages : kUpsertAccount;
+        const std::string follower = k.product ? kListImagesUploads : kUpsertAccount;
         if (k.success)
             EXPECT_TRUE(waitUntil([&] { return callsOf(follower).size() == 1; }));
         else
@@ -306,7 +296,7 @@ TEST_F(ImageUploadsTest, MissingFileSendsNothing)
     }
     EXPECT_TRUE(uploads().empty());
     EXPECT_TRUE(callsOf(kUpsertAccount).empty());
-    EXPECT_TRUE(callsOf(kListImages).empty());
+    EXPECT_TRUE(callsOf(kListImagesUploads).empty());
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_FALSE(logHas(QStringLiteral("Uploading video preview http exception")));
 }
@@ -345,7 +335,7 @@ TEST_F(ImageUploadsTest, RequestFailuresAreLogged)
     DeploymentSettings::current() = saved;
     EXPECT_TRUE(uploads().empty());
     EXPECT_TRUE(callsOf(kUpsertAccount).empty());
-    EXPECT_TRUE(callsOf(kListImages).empty());
+    EXPECT_TRUE(callsOf(kListImagesUploads).empty());
     EXPECT_TRUE(errors.isEmpty());
     // With the deployment's root certificates named again, the same upload goes through.
     EXPECT_TRUE(await(Ridozudo::instance().uploadImage(productImage(QStringLiteral("Near")))));

@@ -6,19 +6,6 @@
 using namespace olp;
 using namespace olp::test;
 
-namespace {
-// What the console received while `run` ran.
-QString consoleOf(const std::function<void()>& run)
-{
-    setConsoleEnabled(true);
-    testing::internal::CaptureStdout();
-    run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    setConsoleEnabled(false);
-    return QString::fromStdString(out);
-}
-} // namespace
-
 class LoaderConsoleTest : public FieldCallsFixture {};
 
 TEST_F(LoaderConsoleTest, LoadersPrintTheirCountOrTheirError)

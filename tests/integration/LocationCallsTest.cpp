@@ -12,8 +12,8 @@ namespace {
 const std::string kGetLocations = "/locations.LocationsService/GetLocations";
 const std::string kGetV2 = "/locations.LocationsService/GetLocationsV2";
 const std::string kGetInventory = "/locations.LocationsService/GetInventory";
-const std::string kUpsert = "/locations.LocationsService/UpsertLocations";
-const std::string kArchive = "/locations.LocationsService/ArchiveLocations";
+const std::string kUpsertLocations = "/locations.LocationsService/UpsertLocations";
+const std::string kArchiveLocations = "/locations.LocationsService/ArchiveLocations";
 const std::string kSync = "/locations.LocationsService/SyncVdiCatalog";
 const std::string kUpsertInventory = "/locations.LocationsService/UpsertInventory";
 const std::string kListCustomers = "/customers.CustomersService/ListCustomers";
@@ -27,15 +27,6 @@ template <class Repeated>
 std::vector<int> ints(const Repeated& r)
 {
     return std::vector<int>(r.begin(), r.end());
-}
-
-// The text form of the status the backend gives a successful write.
-QString okStatus()
-{
-    locations::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
 }
 
 std::vector<std::string> methodsSince(const std::vector<sim::CallRecord>& calls, std::size_t from)
@@ -276,9 +267,9 @@ TEST_F(LocationCallsTest, SavingPointsOfSaleReloadsCustomersAndEquipmentThenMerg
     const auto saved = await(r.upsertPoses({first, second}, 1));
     ASSERT_TRUE(saved.success) << saved.error.value_or(QString()).toStdString();
     EXPECT_FALSE(saved.data.has_value());
-    EXPECT_EQ(methodsSince(server().calls(), before), (std::vector<std::string>{kUpsert, kListCustomers, kListEquipment}));
+    EXPECT_EQ(methodsSince(server().calls(), before), (std::vector<std::string>{kUpsertLocations, kListCustomers, kListEquipment}));
 
-    const auto request = lastRequest<locations::UpsertLocationsRequest>(kUpsert);
+    const auto request = lastRequest<locations::UpsertLocationsRequest>(kUpsertLocations);
     ASSERT_EQ(request.points_of_sale_size(), 2);
     EXPECT_EQ(request.points_of_sale(0).id(), 1);
     EXPECT_EQ(request.points_of_sale(1).id(), 2);
@@ -301,7 +292,7 @@ TEST_F(LocationCallsTest, SavingPointsOfSaleReloadsCustomersAndEquipmentThenMerg
     settle(50);
     EXPECT_FALSE(pending.isReady());
     EXPECT_EQ(flags, std::vector<bool>{true});
-    EXPECT_FALSE(lastRequest<locations::UpsertLocationsRequest>(kUpsert).points_of_sale(0).has_equipment_id());
+    EXPECT_FALSE(lastRequest<locations::UpsertLocationsRequest>(kUpsertLocations).points_of_sale(0).has_equipment_id());
     server().releaseAll();
     EXPECT_TRUE(await(pending).success);
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
@@ -322,7 +313,7 @@ TEST_F(LocationCallsTest, ArchivingSendsTheThreeListsAndChangesNoCache)
     // Warehouse 2 and truck 5 are used by no other test of this suite.
     const auto archived = await(r.archiveLocations({}, {5}, {2}));
     ASSERT_TRUE(archived.success) << archived.error.value_or(QString()).toStdString();
-    const auto request = lastRequest<locations::ArchiveLocationsRequest>(kArchive);
+    const auto request = lastRequest<locations::ArchiveLocationsRequest>(kArchiveLocations);
     EXPECT_EQ(request.points_of_sale_id_size(), 0);
     EXPECT_EQ(ints(request.trucks_id()), std::vector<int>{5});
     EXPECT_EQ(ints(request.warehouses_id()), std::vector<int>{2});
@@ -332,9 +323,9 @@ TEST_F(LocationCallsTest, ArchivingSendsTheThreeListsAndChangesNoCache)
 
     // Three empty lists still make the call; the backend refuses them.
     flags.clear();
-    const std::size_t before = callsOf(kArchive).size();
+    const std::size_t before = callsOf(kArchiveLocations).size();
     const auto refused = await(r.archiveLocations({}, {}, {}));
-    EXPECT_EQ(callsOf(kArchive).size(), before + 1);
+    EXPECT_EQ(callsOf(kArchiveLocations).size(), before + 1);
     EXPECT_FALSE(refused.success);
     ASSERT_TRUE(refused.error.has_value());
     EXPECT_TRUE(refused.error->startsWith(QStringLiteral("gRPC Error (code: 3, codeName: INVALID_ARGUMENT")));
@@ -397,7 +388,7 @@ TEST_F(LocationCallsTest, SavingAnInventorySendsRestockOnlyAbove0AndThePlanogram
     EXPECT_TRUE(request.inventories(1).has_on_product_change());
     EXPECT_EQ(request.inventories(1).position(), inv[1].position());
     EXPECT_EQ(request.inventories(1).sku_id(), inv[1].sku_id());
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded planogram/inventory (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded planogram/inventory (") + okStatusOf<locations::Status>() + QStringLiteral(") in ")));
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
 
     // A planogram without rows sends the JSON literal null; a plain inventory sends none.
@@ -438,7 +429,7 @@ TEST_F(LocationCallsTest, AFailedPointOfSaleSaveReloadsNothing)
     auto& r = Ridozudo::instance();
     loadLocations();
     const auto bySku = r.locationsBySkuLocationId.value();
-    server().failMethod(kUpsert, grpc::StatusCode::PERMISSION_DENIED, "read only");
+    server().failMethod(kUpsertLocations, grpc::StatusCode::PERMISSION_DENIED, "read only");
     const auto failed = await(r.upsertPoses({cachedPos(kSku)}));
     EXPECT_FALSE(failed.success);
     const QString e = errorText(grpc::StatusCode::PERMISSION_DENIED, QStringLiteral("read only"));

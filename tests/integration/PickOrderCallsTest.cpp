@@ -8,11 +8,11 @@ using namespace olp;
 using namespace olp::test;
 
 namespace {
-const std::string kList = "/pick_orders.PickOrdersService/ListPickOrders";
-const std::string kGet = "/pick_orders.PickOrdersService/GetPickOrder";
+const std::string kListPickOrders = "/pick_orders.PickOrdersService/ListPickOrders";
+const std::string kGetPickOrders = "/pick_orders.PickOrdersService/GetPickOrder";
 const std::string kFind = "/pick_orders.PickOrdersService/FindPickOrder";
 const std::string kForecast = "/pick_orders.PickOrdersService/Forecast";
-const std::string kUpsert = "/pick_orders.PickOrdersService/UpsertPickOrder";
+const std::string kUpsertPickOrders = "/pick_orders.PickOrdersService/UpsertPickOrder";
 const std::string kGeneratePos = "/pick_orders.PickOrdersService/GeneratePointOfSalePickOrder";
 const std::string kGenerateRoutes = "/pick_orders.PickOrdersService/GenerateRoutePickOrders";
 const std::string kEstimate = "/pick_orders.PickOrdersService/EstimateOrderTotals";
@@ -58,7 +58,7 @@ TEST_F(PickOrderCallsTest, LoadingPickOrdersSendsOnlyTheDayAndWarehouseGiven)
         const auto orders = await(r.loadPickOrders(c.day, c.warehouse));
         ASSERT_TRUE(orders.has_value());
         EXPECT_FALSE(orders->empty());
-        const auto request = lastRequest<pick_orders::ListPickOrdersRequest>(kList);
+        const auto request = lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders);
         EXPECT_EQ(request.has_date(), c.day.has_value());
         if (c.day) {
             EXPECT_EQ(QString::fromStdString(request.date()), dayText(orderDay()));
@@ -76,9 +76,9 @@ TEST_F(PickOrderCallsTest, LoadingPickOrdersSendsOnlyTheDayAndWarehouseGiven)
     // The day is the date-time's own calendar date: late evening in Chicago is the next UTC day.
     const QDateTime lateLocal(orderDay(), QTime(23, 30), Qt::LocalTime);
     ASSERT_TRUE(await(r.loadPickOrders(lateLocal)).has_value());
-    EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kList).date()), dayText(orderDay()));
+    EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).date()), dayText(orderDay()));
 
-    server().failMethod(kList, grpc::StatusCode::INTERNAL, "down");
+    server().failMethod(kListPickOrders, grpc::StatusCode::INTERNAL, "down");
     EXPECT_FALSE(await(r.loadPickOrders(orderMidnight())).has_value());
     EXPECT_FALSE(logHas(QStringLiteral("[Network]"))) << "these loads write no application log line";
     EXPECT_TRUE(errors.isEmpty());
@@ -95,37 +95,37 @@ TEST_F(PickOrderCallsTest, TheStreamLoadsOncePerNewUserOrDayAfterBothHaveArrived
     const CurrentUser user{{}, QStringLiteral("unknown")}; // starts no start-up load
     r.pickOrderDate.add(orderDay());
     settle();
-    EXPECT_TRUE(callsOf(kList).empty()) << "nothing before the session user arrives";
+    EXPECT_TRUE(callsOf(kListPickOrders).empty()) << "nothing before the session user arrives";
 
     r.currentUser.add(user);
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 1; }));
     EXPECT_GT(lists[0].value_or(0), 0u);
-    EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kList).date()), dayText(orderDay()));
-    EXPECT_FALSE(lastRequest<pick_orders::ListPickOrdersRequest>(kList).has_warehouse_id());
+    EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).date()), dayText(orderDay()));
+    EXPECT_FALSE(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).has_warehouse_id());
 
     const QDate empty = orderDay().addDays(30);
     r.pickOrderDate.add(empty);
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 2; }));
     EXPECT_EQ(lists[1], std::optional<std::size_t>(0));
-    EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kList).date()), dayText(empty));
+    EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).date()), dayText(empty));
 
     r.currentUser.add(user); // a new session value loads again, whatever it holds
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 3; }));
-    EXPECT_EQ(callsOf(kList).size(), 3u);
+    EXPECT_EQ(callsOf(kListPickOrders).size(), 3u);
 
     // A failed load gives an absent list, not an empty one.
-    server().failMethod(kList, grpc::StatusCode::UNAVAILABLE, "down", 1);
+    server().failMethod(kListPickOrders, grpc::StatusCode::UNAVAILABLE, "down", 1);
     r.pickOrderDate.add(orderDay());
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 4; }));
     EXPECT_FALSE(lists[3].has_value());
 
     // Loads are not ordered: a slower earlier day delivers after a later one.
-    server().holdMethod(kList, true);
+    server().holdMethod(kListPickOrders, true);
     r.pickOrderDate.add(orderDay());
-    ASSERT_TRUE(waitForHeld(1, kList));
+    ASSERT_TRUE(waitForHeld(1, kListPickOrders));
     r.pickOrderDate.add(empty);
-    ASSERT_TRUE(waitForHeld(2, kList));
-    const auto held = server().heldCalls(kList);
+    ASSERT_TRUE(waitForHeld(2, kListPickOrders));
+    const auto held = server().heldCalls(kListPickOrders);
     server().releaseCall(*std::max_element(held.begin(), held.end()));
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 5; }));
     server().releaseAll();
@@ -142,7 +142,7 @@ TEST_F(PickOrderCallsTest, ReadsByIdAndByPointOfSaleDropTheFractionOfASecond)
     ASSERT_TRUE(full.has_value());
     ASSERT_EQ(full->size(), 1u);
     EXPECT_EQ(full->front().id(), seeded.id());
-    EXPECT_EQ(lastRequest<pick_orders::GetPickOrderRequest>(kGet).ids(0), seeded.id());
+    EXPECT_EQ(lastRequest<pick_orders::GetPickOrderRequest>(kGetPickOrders).ids(0), seeded.id());
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded full pick order in ")));
 
     const QDateTime halfPast = orderMidnight().addMSecs(500);
@@ -174,7 +174,7 @@ TEST_F(PickOrderCallsTest, ReadsByIdAndByPointOfSaleDropTheFractionOfASecond)
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded full pick order (") + e + QStringLiteral(") in ")));
     EXPECT_FALSE(await(r.getForecastPickOrder(999, halfPast)).has_value());
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded forecast pick order (") + e + QStringLiteral(") in ")));
-    server().failMethod(kGet, grpc::StatusCode::NOT_FOUND, "No point of sale 999");
+    server().failMethod(kGetPickOrders, grpc::StatusCode::NOT_FOUND, "No point of sale 999");
     EXPECT_FALSE(await(r.loadFullPickOrders({1})).has_value());
     EXPECT_EQ(logger().getLog().count(QStringLiteral("[Network] Loaded full pick order (") + e), 2);
     EXPECT_TRUE(errors.isEmpty());
@@ -197,7 +197,7 @@ TEST_F(PickOrderCallsTest, SavingSendsThePinnedLinesOnlyWithTheirUuidTexts)
     ASSERT_TRUE(saved.success) << saved.error.value_or(QString()).toStdString();
     ASSERT_TRUE(saved.data.has_value());
     EXPECT_EQ(saved.data->point_of_sale_id(), 4);
-    auto request = lastRequest<pick_orders::UpsertPickOrderRequest>(kUpsert);
+    auto request = lastRequest<pick_orders::UpsertPickOrderRequest>(kUpsertPickOrders);
     ASSERT_EQ(request.pick_orders_size(), 1);
     const auto& sent = request.pick_orders(0);
     const QString orderUuid = uuidText(*uuidFromBytes(QByteArray::fromStdString(order.uuid().value())));
@@ -221,7 +221,7 @@ TEST_F(PickOrderCallsTest, SavingSendsThePinnedLinesOnlyWithTheirUuidTexts)
     // No pinned line: an empty line list.
     order.mutable_items(1)->set_pinned(false);
     ASSERT_TRUE(await(r.upsertPickOrder(order)).success);
-    EXPECT_EQ(lastRequest<pick_orders::UpsertPickOrderRequest>(kUpsert).pick_orders(0).items_size(), 0);
+    EXPECT_EQ(lastRequest<pick_orders::UpsertPickOrderRequest>(kUpsertPickOrders).pick_orders(0).items_size(), 0);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(PickOrderCallsTest, APickOrderWithoutA16ByteUuidIsNotSent)
         EXPECT_TRUE(result.hasError());
         EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     }
-    EXPECT_TRUE(callsOf(kUpsert).empty());
+    EXPECT_TRUE(callsOf(kUpsertPickOrders).empty());
     EXPECT_TRUE(await(r.upsertPickOrder(unpinnedShort)).success);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -303,7 +303,7 @@ TEST_F(PickOrderCallsTest, GeneratingAndRationingRaiseTheFlagAndReportFailures)
     };
     auto outcome = [](const auto& response) { return std::pair<bool, std::optional<QString>>{response.success, response.error}; };
     const std::vector<Case> cases = {
-        {kUpsert, [&] { return outcome(await(r.upsertPickOrder(orderOf(4)))); }, QStringLiteral("Error updating pick order: ") + e, e,
+        {kUpsertPickOrders, [&] { return outcome(await(r.upsertPickOrder(orderOf(4)))); }, QStringLiteral("Error updating pick order: ") + e, e,
          QStringLiteral("[Network] Loaded Pick Order (") + e + QStringLiteral(") in ")},
         {kGeneratePos, [&] { return outcome(await(r.generatePointOfSalePickOrder(3, 3, dayText(orderDay())))); },
          QStringLiteral("Error generatePointOfSalePickOrder ") + e, e,

@@ -9,15 +9,15 @@ using namespace olp;
 using namespace olp::test;
 
 namespace {
-const std::string kList = "/products.ProductsService/ListProducts";
-const std::string kGet = "/products.ProductsService/GetProduct";
-const std::string kUpsert = "/products.ProductsService/UpsertProducts";
-const std::string kArchive = "/products.ProductsService/ArchiveProducts";
+const std::string kListProducts = "/products.ProductsService/ListProducts";
+const std::string kGetProducts = "/products.ProductsService/GetProduct";
+const std::string kUpsertProducts = "/products.ProductsService/UpsertProducts";
+const std::string kArchiveProducts = "/products.ProductsService/ArchiveProducts";
 const std::string kArchiveSkus = "/products.ProductsService/ArchiveProductSkus";
 const std::string kListFamilies = "/products.ProductsService/ListProductFamilies";
 const std::string kUpsertFamilies = "/products.ProductsService/UpsertProductFamilies";
 const std::string kArchiveFamilies = "/products.ProductsService/ArchiveProductFamilies";
-const std::string kListImages = "/products.ProductsService/ListProductImages";
+const std::string kListImagesProducts = "/products.ProductsService/ListProductImages";
 const std::string kCandidates = "/products.ProductsService/MergeCandidates";
 const std::string kMerge = "/products.ProductsService/MergeProducts";
 const std::string kHistory = "/products.ProductsService/ListProductTransactions";
@@ -31,15 +31,7 @@ const std::string kPlacementChange = "/products.ProductsService/GlobalProductPla
 const std::string kKind = "/products.ProductsService/ReplaceProductKind";
 
 // Seeded: products 1.. with SKUs, point-of-sale sku locations from 8, families 1 to 11.
-constexpr int kPos = 8;
-
-QString okStatus()
-{
-    products::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
+constexpr int kPosProducts = 8;
 
 // What a write returned, whatever its data type.
 struct Outcome {
@@ -104,7 +96,7 @@ TEST_F(ProductCallsTest, ReadsSendTheirRequestAndLogWhatTheyGot)
     const auto product = await(r.loadProduct(2));
     ASSERT_TRUE(product.has_value());
     EXPECT_EQ(product->id(), 2);
-    EXPECT_EQ(lastRequest<products::GetProductRequest>(kGet).id(), 2);
+    EXPECT_EQ(lastRequest<products::GetProductRequest>(kGetProducts).id(), 2);
     EXPECT_FALSE(r.products.hasValue());
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded products (0)  in ")));
     await(r.loadProducts());
@@ -114,17 +106,17 @@ TEST_F(ProductCallsTest, ReadsSendTheirRequestAndLogWhatTheyGot)
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded products (") + QString::number(cached->size()) + QStringLiteral(")  in ")));
 
     // History: the dates as given, the route only when given.
-    const auto all = await(r.loadProductHistory(QStringLiteral("2023-01-01"), QStringLiteral("2024-12-31"), 1, kPos));
+    const auto all = await(r.loadProductHistory(QStringLiteral("2023-01-01"), QStringLiteral("2024-12-31"), 1, kPosProducts));
     ASSERT_TRUE(all.has_value());
     auto history = lastRequest<products::ListProductTransactionsRequest>(kHistory);
     EXPECT_EQ(history.product_id(), 1);
-    EXPECT_EQ(history.sku_location_id(), kPos);
+    EXPECT_EQ(history.sku_location_id(), kPosProducts);
     EXPECT_EQ(history.start_date(), "2023-01-01");
     EXPECT_EQ(history.end_date(), "2024-12-31");
     EXPECT_FALSE(history.has_route_id()) << "no route: the field is absent, not 0";
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded loadProductHistory [") + QString::number(all->size()) +
                             QStringLiteral("] for [2023-01-01 - 2024-12-31] in ")));
-    ASSERT_TRUE(await(r.loadProductHistory(QStringLiteral("2023-01-01"), QStringLiteral("2024-12-31"), 1, kPos, 0)).has_value());
+    ASSERT_TRUE(await(r.loadProductHistory(QStringLiteral("2023-01-01"), QStringLiteral("2024-12-31"), 1, kPosProducts, 0)).has_value());
     history = lastRequest<products::ListProductTransactionsRequest>(kHistory);
     ASSERT_TRUE(history.has_route_id()) << "route 0 given: sent";
     EXPECT_EQ(history.route_id().value(), 0);
@@ -168,8 +160,8 @@ TEST_F(ProductCallsTest, FailedReadsGiveNoneLogAndShowNothing)
         std::vector<bool> flags;
     };
     const std::vector<Case> cases = {
-        {kGet, [&] { return !await(r.loadProduct(1)).has_value(); }, QStringLiteral("[Network] Loaded products ("), QStringLiteral(" in "), {}},
-        {kHistory, [&] { return !await(r.loadProductHistory(QStringLiteral("a"), QStringLiteral("b"), 1, kPos)).has_value(); },
+        {kGetProducts, [&] { return !await(r.loadProduct(1)).has_value(); }, QStringLiteral("[Network] Loaded products ("), QStringLiteral(" in "), {}},
+        {kHistory, [&] { return !await(r.loadProductHistory(QStringLiteral("a"), QStringLiteral("b"), 1, kPosProducts)).has_value(); },
          QStringLiteral("[Network] Loaded loadProductHistory ("), QStringLiteral(" in "), {}},
         {kStock, [&] { return !await(r.getProductStock(1)).has_value(); }, QStringLiteral("[Network] getProductStock ("), QStringLiteral(" in "),
          {true, false}},
@@ -206,7 +198,7 @@ TEST_F(ProductCallsTest, AFailedListLoadKeepsItsCacheAndPublishesNothing)
         {kListFamilies, [&] { return r.loadProductsFamilies(); }, [&]() -> const void* { return r.productFamilies.value().get(); },
          [&](int* n) { return r.productFamilies.listen([n](const auto&) { ++*n; }); }, QStringLiteral("[Network] Loaded product families ("),
          QStringLiteral(" in "), QStringLiteral("s")},
-        {kListImages, [&] { return r.loadProductsImages(); }, [&]() -> const void* { return r.productImages.value().get(); },
+        {kListImagesProducts, [&] { return r.loadProductsImages(); }, [&]() -> const void* { return r.productImages.value().get(); },
          [&](int* n) { return r.productImages.listen([n](const auto&) { ++*n; }); }, QStringLiteral("[Network] Loaded products images ("),
          QStringLiteral(" in "), QStringLiteral("s")},
         {kCandidates, [&] { return r.loadMergeCandidates(); }, [&]() -> const void* { return r.mergeCandidates.value().get(); },
@@ -252,25 +244,25 @@ TEST_F(ProductCallsTest, WritesSendTheirRequestLowerTheFlagAndLog)
         bool reloadsProducts;
     };
     products::GlobalProductChangeRequest change;
-    change.add_sku_location_ids(kPos);
+    change.add_sku_location_ids(kPosProducts);
     change.set_old_sku_id(sku);
     change.set_new_sku_id(otherSku);
     change.set_use_special_market_logic(true);
     products::ProductPriceChangeRequest price;
-    price.add_sku_location_ids(kPos);
+    price.add_sku_location_ids(kPosProducts);
     price.set_sku_id(sku);
     price.set_new_price(199);
     products::GlobalProductAddRequest add;
-    *add.add_placements() = placement(sku, kPos + 1, 125);
+    *add.add_placements() = placement(sku, kPosProducts + 1, 125);
     products::GlobalProductPlacementChangeRequest placementChange;
-    *placementChange.add_placements() = placement(sku, kPos + 1, 135);
+    *placementChange.add_placements() = placement(sku, kPosProducts + 1, 135);
     products::ReplaceProductKindRequest kind;
     kind.set_old_kind("Cooler");
     kind.set_new_kind("Chiller");
 
     const std::vector<Case> cases = {
-        {"archiveProducts", kArchive, [&] { return outcomeOf(await(r.archiveProducts({290, 289}))); },
-         [&] { EXPECT_EQ(ints(lastRequest<products::ArchiveProductsRequest>(kArchive).ids()), (std::vector<int>{290, 289})); },
+        {"archiveProducts", kArchiveProducts, [&] { return outcomeOf(await(r.archiveProducts({290, 289}))); },
+         [&] { EXPECT_EQ(ints(lastRequest<products::ArchiveProductsRequest>(kArchiveProducts).ids()), (std::vector<int>{290, 289})); },
          QStringLiteral("[Network] products archive success"), false, false},
         {"archiveProductSku", kArchiveSkus, [&] { return outcomeOf(await(r.archiveProductSku(archivedSku))); },
          [&] { EXPECT_EQ(ints(lastRequest<products::ArchiveProductSkusRequest>(kArchiveSkus).sku_ids()), std::vector<int>{archivedSku}); },
@@ -311,10 +303,10 @@ TEST_F(ProductCallsTest, WritesSendTheirRequestLowerTheFlagAndLog)
         EXPECT_TRUE(c.timed ? logHasTimed(c.okLog) : logHasLine(c.okLog)) << logger().getLog().toStdString();
         EXPECT_TRUE(errors.isEmpty());
         if (c.reloadsProducts)
-            EXPECT_TRUE(waitUntil([&] { return callsOf(kList).size() == 1; }));
+            EXPECT_TRUE(waitUntil([&] { return callsOf(kListProducts).size() == 1; }));
         else
             settle();
-        EXPECT_EQ(callsOf(kList).size(), c.reloadsProducts ? 1u : 0u);
+        EXPECT_EQ(callsOf(kListProducts).size(), c.reloadsProducts ? 1u : 0u);
         waitUntil([&] { return r.products.hasValue() || !c.reloadsProducts; });
     }
     // The prekit zone reached the backend's products.
@@ -336,7 +328,7 @@ TEST_F(ProductCallsTest, FailedWritesPushTheirTextLowerTheFlagAndGiveTheError)
         bool timed;
     };
     const std::vector<Case> cases = {
-        {kArchive, [&] { return outcomeOf(await(r.archiveProducts({1}))); }, QStringLiteral("Error products archive: "),
+        {kArchiveProducts, [&] { return outcomeOf(await(r.archiveProducts({1}))); }, QStringLiteral("Error products archive: "),
          QStringLiteral("[Network] products archive failed"), false},
         {kArchiveSkus, [&] { return outcomeOf(await(r.archiveProductSku(1))); }, QStringLiteral("Error archiveProductSku: "),
          QStringLiteral("[Network] archiveProductSku ("), true},
@@ -356,7 +348,7 @@ TEST_F(ProductCallsTest, FailedWritesPushTheirTextLowerTheFlagAndGiveTheError)
          QStringLiteral("[Network] globalProductChange ("), true},
         {kKind, [&] { return outcomeOf(await(r.changePrekitZone({}))); }, QStringLiteral("Error updating prekit zone of product : "),
          QStringLiteral("[Network] Loaded Inventory ("), true},
-        {kUpsert, [&] { return outcomeOf(await(r.upsertProducts({products::Product()}))); }, QStringLiteral("Error updating product: "),
+        {kUpsertProducts, [&] { return outcomeOf(await(r.upsertProducts({products::Product()}))); }, QStringLiteral("Error updating product: "),
          QStringLiteral("[Network] Loaded updating products upsert ("), true},
     };
     const QString e = errorText(grpc::StatusCode::FAILED_PRECONDITION, QStringLiteral("refused"));
@@ -373,7 +365,7 @@ TEST_F(ProductCallsTest, FailedWritesPushTheirTextLowerTheFlagAndGiveTheError)
         EXPECT_TRUE(c.timed ? logHasTimed(c.logHead + c.pushedPrefix + e + QStringLiteral(") in ")) : logHasLine(c.logHead))
             << logger().getLog().toStdString();
         settle(50);
-        EXPECT_TRUE(callsOf(kList).empty()) << "nothing is reloaded after a failure";
+        EXPECT_TRUE(callsOf(kListProducts).empty()) << "nothing is reloaded after a failure";
     }
 }
 
@@ -391,8 +383,8 @@ TEST_F(ProductCallsTest, SavedProductsMergeIntoTheCacheAndTheErrorStreamCanBeSil
     const int newId = saved.data->front().id();
     EXPECT_GT(newId, 0);
     EXPECT_EQ(r.products.value()->keys(), std::vector<int>{newId});
-    EXPECT_EQ(lastRequest<products::UpsertProductsRequest>(kUpsert).products(0).title(), "Harbor Lemon Fizz");
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating products upsert (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_EQ(lastRequest<products::UpsertProductsRequest>(kUpsertProducts).products(0).title(), "Harbor Lemon Fizz");
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating products upsert (") + okStatusOf<products::Status>() + QStringLiteral(") in ")));
 
     // Into a loaded cache: a known id keeps its place.
     await(r.loadProducts());
@@ -405,7 +397,7 @@ TEST_F(ProductCallsTest, SavedProductsMergeIntoTheCacheAndTheErrorStreamCanBeSil
 
     // Without the error message: nothing pushed, the failure still returned.
     resetRecords();
-    server().failMethod(kUpsert, grpc::StatusCode::INVALID_ARGUMENT, "A product has no title");
+    server().failMethod(kUpsertProducts, grpc::StatusCode::INVALID_ARGUMENT, "A product has no title");
     const auto failed = await(r.upsertProducts({products::Product()}, false));
     EXPECT_FALSE(failed.success);
     EXPECT_EQ(failed.error, errorText(grpc::StatusCode::INVALID_ARGUMENT, QStringLiteral("A product has no title")));
@@ -444,7 +436,7 @@ TEST_F(ProductCallsTest, SavedFamiliesReplaceInPlaceAppendNewOnesAndKeepTheRest)
             EXPECT_EQ(after->value(id), family) << "family " << id << " stays as it was";
         }
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating product family (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating product family (") + okStatusOf<products::Status>() + QStringLiteral(") in ")));
 }
 
 TEST_F(ProductCallsTest, AMergeReturnsOnlyAfterBothReloadsEvenWhenOneFails)
@@ -473,7 +465,7 @@ TEST_F(ProductCallsTest, AMergeReturnsOnlyAfterBothReloadsEvenWhenOneFails)
     QCoreApplication::processEvents();
     EXPECT_FALSE(merged.isReady()) << "the candidates are still reloading";
     EXPECT_EQ(flags, std::vector<bool>{true});
-    EXPECT_EQ(callsOf(kList).size(), 1u) << "the products were reloaded first";
+    EXPECT_EQ(callsOf(kListProducts).size(), 1u) << "the products were reloaded first";
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] upsertMergeCandidates in "))) << "written before the reloads";
     server().holdMethod(kCandidates, false);
     server().releaseAll(kCandidates);
@@ -492,7 +484,7 @@ TEST_F(ProductCallsTest, AMergeReturnsOnlyAfterBothReloadsEvenWhenOneFails)
     c.set_title("Twin Peak Pretzels!");
     const auto third = await(r.upsertProducts({c}));
     ASSERT_TRUE(third.success && third.data);
-    server().failMethod(kList, grpc::StatusCode::UNAVAILABLE, "down");
+    server().failMethod(kListProducts, grpc::StatusCode::UNAVAILABLE, "down");
     const auto second = await(r.upsertMergeCandidates(keep, {third.data->front().id()}));
     EXPECT_TRUE(second.success);
     EXPECT_EQ(callsOf(kCandidates).size(), 1u) << "the candidates reload after the failed products reload";
@@ -504,15 +496,15 @@ TEST_F(ProductCallsTest, APriceChangeReturnsBeforeItsProductsReloadEnds)
 {
     auto& r = Ridozudo::instance();
     products::ProductPriceChangeRequest price;
-    price.add_sku_location_ids(kPos);
+    price.add_sku_location_ids(kPosProducts);
     price.set_sku_id(firstSkuOf(1));
     price.set_new_price(175);
-    server().holdMethod(kList);
+    server().holdMethod(kListProducts);
     const auto result = await(r.changeInventoryPrice(price));
     EXPECT_TRUE(result.success);
-    ASSERT_TRUE(waitForHeld(1, kList));
+    ASSERT_TRUE(waitForHeld(1, kListProducts));
     EXPECT_FALSE(r.products.hasValue()) << "the reload is still on its way";
-    server().holdMethod(kList, false);
-    server().releaseAll(kList);
+    server().holdMethod(kListProducts, false);
+    server().releaseAll(kListProducts);
     EXPECT_TRUE(waitUntil([&] { return r.products.hasValue(); }));
 }

@@ -21,16 +21,8 @@ const std::string kRecommendations = "/vendors.VendorsService/ListPurchaseRecomm
 const std::string kLastCosts = "/vendors.VendorsService/ListLastReceiptCosts";
 
 // Seeded: a point-of-sale sku location and a warehouse.
-constexpr int kPos = 8;
+constexpr int kPosPurchasing = 8;
 constexpr int kWarehouse = 1;
-
-QString okStatus()
-{
-    vendors::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
 
 template <class M>
 std::vector<int> idsOf(const MapCache<M>& cache)
@@ -42,16 +34,6 @@ std::vector<int> idsOf(const MapCache<M>& cache)
     return out;
 }
 
-// What the console received while `run` ran.
-QString consoleOf(const std::function<void()>& run)
-{
-    setConsoleEnabled(true);
-    testing::internal::CaptureStdout();
-    run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    setConsoleEnabled(false);
-    return QString::fromStdString(out);
-}
 } // namespace
 
 class PurchasingCallsTest : public AdminCallsFixture {
@@ -140,7 +122,7 @@ TEST_F(PurchasingCallsTest, SavesAndArchives)
     EXPECT_FALSE(saved.data.has_value());
     EXPECT_TRUE(out.contains(QStringLiteral("Purchase orders upsert\n"))) << out.toStdString();
     EXPECT_EQ(lastRequest<vendors::UpsertPurchaseOrderRequest>(kUpsertOrder).purchase_order().notes(), "Call before delivery");
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded purchase orders upsert (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded purchase orders upsert (") + okStatusOf<vendors::Status>() + QStringLiteral(") in ")));
 
     auto receipt = await(r().loadReceipt(3));
     ASSERT_TRUE(receipt.has_value());
@@ -150,7 +132,7 @@ TEST_F(PurchasingCallsTest, SavesAndArchives)
                                     QLatin1Char('\n')))
         << receiptOut.toStdString();
     EXPECT_EQ(lastRequest<vendors::UpsertReceiptRequest>(kUpsertReceipt).receipt().id(), 3);
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded receipt upsert (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded receipt upsert (") + okStatusOf<vendors::Status>() + QStringLiteral(") in ")));
 
     EXPECT_TRUE(await(r().archivePurchase(2)).success);
     EXPECT_EQ(lastRequest<vendors::ArchivePurchaseOrderRequest>(kArchiveOrder).id(), 2);
@@ -166,10 +148,10 @@ TEST_F(PurchasingCallsTest, SavesAndArchives)
 TEST_F(PurchasingCallsTest, RecommendationsRaiseTheFlagLastCostsDoNot)
 {
     std::optional<std::vector<vendors::PurchaseRecommendationItem>> items;
-    const QString out = consoleOf([&] { items = await(r().loadPurchaseRecommendations(kPos, QStringLiteral("2024-01-15"))); });
+    const QString out = consoleOf([&] { items = await(r().loadPurchaseRecommendations(kPosPurchasing, QStringLiteral("2024-01-15"))); });
     ASSERT_TRUE(items.has_value());
     const auto request = lastRequest<vendors::ListPurchaseRecommendationsRequest>(kRecommendations);
-    EXPECT_EQ(request.sku_location_id(), kPos);
+    EXPECT_EQ(request.sku_location_id(), kPosPurchasing);
     EXPECT_EQ(request.on_date(), "2024-01-15");
     const QString n = QString::number(items->size());
     EXPECT_TRUE(out.contains(QStringLiteral("loadPurchaseRecommendations: [") + n + QStringLiteral("]\n"))) << out.toStdString();
@@ -220,7 +202,7 @@ TEST_F(PurchasingCallsTest, Failures)
         {kArchiveReceipt, [&] { return failedWith(await(r().archiveReceipt(3))); }, QStringLiteral("Error archiveReceipt: "),
          [](const QString&, const QString& w) -> QString { return QStringLiteral("[Network] archiveReceipt (") + w + QStringLiteral(") in "); },
          true, {true, false}},
-        {kRecommendations, [&] { return gaveNone(await(r().loadPurchaseRecommendations(kPos, QStringLiteral("2024-01-15")))); },
+        {kRecommendations, [&] { return gaveNone(await(r().loadPurchaseRecommendations(kPosPurchasing, QStringLiteral("2024-01-15")))); },
          std::nullopt,
          [](const QString& e, const QString&) -> QString { return QStringLiteral("[Network] loadPurchaseRecommendations (") + e + QStringLiteral(" in "); },
          true, {true, false}, false},

@@ -23,14 +23,6 @@ const std::string kSummaries = "/delivery.DeliveryService/GetStatementSummaries"
 const std::string kStatements = "/delivery.DeliveryService/GetStatements";
 const std::string kSend = "/delivery.DeliveryService/SendStatements";
 
-QString okStatus()
-{
-    delivery::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
-
 delivery::Payment newPayment(int customerId, int amount)
 {
     delivery::Payment p;
@@ -148,11 +140,11 @@ TEST_F(ReceivableCallsTest, RecordWritesLowerTheFlagAndPushTheirFailureText)
     };
     const std::vector<Case> cases = {
         {kUpsertPayment, [&] { return await(r.upsertPayment(payment)); },
-         QStringLiteral("[Network] Loaded creating payment (") + okStatus() + QStringLiteral(") in "), QStringLiteral("Error creating payment: "),
+         QStringLiteral("[Network] Loaded creating payment (") + okStatusOf<delivery::Status>() + QStringLiteral(") in "), QStringLiteral("Error creating payment: "),
          QStringLiteral("[Network] Loaded creating payment"),
          [&] { EXPECT_EQ(lastRequest<delivery::UpsertPaymentRequest>(kUpsertPayment).payment().uuid(), payment.uuid()); }},
         {kUpsertMemo, [&] { return await(r.upsertCreditMemo(memo)); },
-         QStringLiteral("[Network] Loaded creating credit memo (") + okStatus() + QStringLiteral(") in "),
+         QStringLiteral("[Network] Loaded creating credit memo (") + okStatusOf<delivery::Status>() + QStringLiteral(") in "),
          QStringLiteral("Error creating credit memo: "), QStringLiteral("[Network] Loaded creating credit memo"),
          [&] { EXPECT_EQ(lastRequest<delivery::UpsertCreditMemoRequest>(kUpsertMemo).credit_memo().amount(), 250); }},
         {kArchivePayment, [&] { return await(r.archivePayment(QString::fromStdString(payment.uuid()))); },

@@ -17,14 +17,6 @@ const std::string kDeleteRanges = "/routes.RoutesService/DeleteScheduleRanges";
 const std::string kSetOverrides = "/routes.RoutesService/SetOneDayOverrides";
 const std::string kListLocations = "/locations.LocationsService/ListLocations";
 
-QString okStatus()
-{
-    routes::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
-
 routes::OneDayOverride overrideOf(int routeId, int posId, qint64 day)
 {
     routes::OneDayOverride o;
@@ -91,7 +83,7 @@ TEST_F(RouteCallsTest, SavingARouteSendsItWholeAndActiveAndCachesTheAnswerAtOnce
     EXPECT_EQ(after->value(1)->SerializeAsString(), saved.data->SerializeAsString());
     EXPECT_EQ(after->value(2), before->value(2));
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded route (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded route (") + okStatusOf<routes::Status>() + QStringLiteral(") in ")));
 
     server().releaseAll();
     EXPECT_TRUE(waitUntil([&] { return r.locationsBySkuLocationId.valueOr(nullptr) != locations; }));
@@ -237,10 +229,10 @@ TEST_F(RouteCallsTest, RangesAndOverridesAreOnlySent)
     const auto setRequest = lastRequest<routes::SetOneDayOverridesRequest>(kSetOverrides);
     ASSERT_EQ(setRequest.one_day_overrides_size(), 1);
     EXPECT_EQ(setRequest.one_day_overrides(0).SerializeAsString(), override.SerializeAsString());
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded create one day (") + okStatus() + QStringLiteral(") [1] in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded create one day (") + okStatusOf<routes::Status>() + QStringLiteral(") [1] in ")));
     ASSERT_TRUE(await(r.setOneDayOverrides({})).success);
     EXPECT_EQ(callsOf(kSetOverrides).size(), 2u);
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded create one day (") + okStatus() + QStringLiteral(") [0] in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded create one day (") + okStatusOf<routes::Status>() + QStringLiteral(") [0] in ")));
     EXPECT_EQ(r.oneDayOverridesByDate.valueOr(nullptr), overridesBefore) << "the callers load the overrides again";
 
     EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false, true, false, true, false}));

@@ -6,9 +6,9 @@ using namespace olp;
 using namespace olp::test;
 
 namespace {
-const std::string kList = "/taxes.TaxesService/ListTaxes";
-const std::string kUpsert = "/taxes.TaxesService/UpsertTaxes";
-const std::string kArchive = "/taxes.TaxesService/ArchiveTaxes";
+const std::string kListTaxes = "/taxes.TaxesService/ListTaxes";
+const std::string kUpsertTaxes = "/taxes.TaxesService/UpsertTaxes";
+const std::string kArchiveTaxes = "/taxes.TaxesService/ArchiveTaxes";
 
 taxes::Tax tax(int id, bool active = true)
 {
@@ -95,8 +95,8 @@ TEST_F(TaxCallsTest, ASaveMergesTheAnswerAndLeavesTheUnassignedList)
     EXPECT_EQ(after->value(1), before->value(1));
     EXPECT_EQ(after->value(2)->notes(), "Rate review due in March");
     EXPECT_EQ(r.unassignedTaxes().value(), unassignedBefore) << "the unassigned list waits for the next load";
-    EXPECT_TRUE(callsOf(kList).empty());
-    EXPECT_EQ(lastRequest<taxes::UpsertTaxesRequest>(kUpsert).areas_size(), 1);
+    EXPECT_TRUE(callsOf(kListTaxes).empty());
+    EXPECT_EQ(lastRequest<taxes::UpsertTaxesRequest>(kUpsertTaxes).areas_size(), 1);
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     taxes::Status ok;
     ok.set_code(200);
@@ -121,7 +121,7 @@ TEST_F(TaxCallsTest, ArchivingSendsBothListsAndChangesNoCache)
     server().clearCalls();
     const auto archived = await(r.archiveTaxes({newId}, {}));
     ASSERT_TRUE(archived.success) << archived.error.value_or(QString()).toStdString();
-    const auto request = lastRequest<taxes::ArchiveTaxesRequest>(kArchive);
+    const auto request = lastRequest<taxes::ArchiveTaxesRequest>(kArchiveTaxes);
     EXPECT_EQ(std::vector<int>(request.areas_ids().begin(), request.areas_ids().end()), std::vector<int>{newId});
     EXPECT_EQ(request.tax_ids_size(), 0);
     EXPECT_EQ(r.taxAreas.value(), withNew) << "the caller reloads";
@@ -131,7 +131,7 @@ TEST_F(TaxCallsTest, ArchivingSendsBothListsAndChangesNoCache)
     // Both lists empty: the backend is still asked.
     server().clearCalls();
     await(r.archiveTaxes({}, {}));
-    EXPECT_EQ(callsOf(kArchive).size(), 1u);
+    EXPECT_EQ(callsOf(kArchiveTaxes).size(), 1u);
 }
 
 TEST_F(TaxCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
@@ -141,13 +141,13 @@ TEST_F(TaxCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     const auto areas = r.taxAreas.value();
     const auto unassigned = r.unassignedTaxes().value();
     checkFailures({
-        {kList, [&] { await(r.loadTaxes()); return std::optional<QString>(); }, std::nullopt,
+        {kListTaxes, [&] { await(r.loadTaxes()); return std::optional<QString>(); }, std::nullopt,
          [](const QString& e, const QString&) { return QStringLiteral("[Network] Loaded list taxes (") + e + QStringLiteral(" in "); }, true,
          {}, false},
-        {kUpsert, [&] { return failedWith(await(r.upsertTaxes({*areas->value(1)}))); }, QStringLiteral("Error updating tax: "),
+        {kUpsertTaxes, [&] { return failedWith(await(r.upsertTaxes({*areas->value(1)}))); }, QStringLiteral("Error updating tax: "),
          [](const QString&, const QString& w) { return QStringLiteral("[Network] Loaded updating tax (") + w + QStringLiteral(") in "); },
          true, {true, false}},
-        {kArchive, [&] { return failedWith(await(r.archiveTaxes({1}, {2}))); }, QStringLiteral("Error taxes archive: "),
+        {kArchiveTaxes, [&] { return failedWith(await(r.archiveTaxes({1}, {2}))); }, QStringLiteral("Error taxes archive: "),
          [](const QString&, const QString&) { return QStringLiteral("[Network] taxes archive failed"); }, false, {true, false}},
     });
     EXPECT_EQ(r.taxAreas.value(), areas);

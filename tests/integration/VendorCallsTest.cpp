@@ -28,14 +28,6 @@ std::vector<int> idsOf(const MapCache<M>& cache)
     return out;
 }
 
-QString okStatus()
-{
-    vendors::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
-
 vendors::Product vendorProduct(int id, const std::string& uuid, const std::string& title = "Case")
 {
     vendors::Product p;
@@ -98,7 +90,7 @@ TEST_F(VendorCallsTest, SavedVendorIsMergedAndArchiveChangesNoCache)
     EXPECT_EQ(std::vector<int>(after.begin(), after.end() - 1), before); // in place, new one last
     EXPECT_EQ(r().vendors.value()->value(before[0])->title(), "Renamed vendor");
     EXPECT_EQ(r().vendors.value()->value(after.back())->title(), "New vendor");
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating vendor (") + okStatus() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating vendor (") + okStatusOf<vendors::Status>() + QStringLiteral(") in ")));
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
 
     flags.clear();

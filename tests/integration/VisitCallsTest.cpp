@@ -33,14 +33,6 @@ QString uuidOf(const visits::UUID& uuid)
     return uuidText(*uuidFromBytes(QByteArray::fromStdString(uuid.value())));
 }
 
-QString okStatusText()
-{
-    visits::Status status;
-    status.set_code(200);
-    status.set_msg("OK");
-    return proto::debugText(status);
-}
-
 visits::PushVisit newServiceVisit()
 {
     visits::PushVisit v;
@@ -237,7 +229,7 @@ TEST_F(VisitCallsTest, PushVisitAnswersWithTheFirstVisitAndRefreshesBeforeTheFla
     ASSERT_EQ(request.visits_size(), 1);
     EXPECT_EQ(request.visits(0).uuid(), pushed.uuid());
     EXPECT_EQ(events, (QStringList{"up", "refresh", "down"}));
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded while pushing visit (") + okStatusText() + QStringLiteral(") in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded while pushing visit (") + okStatusOf<visits::Status>() + QStringLiteral(") in ")));
 
     // With a route the request carries it.
     const auto onRoute = await(Ridozudo::instance().pushVisit(newServiceVisit(), 2));

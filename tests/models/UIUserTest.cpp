@@ -19,7 +19,7 @@ std::shared_ptr<UIRoute> route(int id, const QString& code)
     return r;
 }
 
-QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0)
+QDateTime userLocal(int y, int m, int d, int h = 0, int min = 0, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s), Qt::LocalTime);
 }
@@ -168,8 +168,8 @@ TEST(UIUser, SearchCategoriesAndArchivedChip)
 TEST(UIDateRange, JsonRoundTripWithAndWithoutEnd)
 {
     UIDateRange r;
-    r.start = local(2023, 3, 1, 8, 30);
-    r.end = local(2023, 3, 5, 17);
+    r.start = userLocal(2023, 3, 1, 8, 30);
+    r.end = userLocal(2023, 3, 5, 17);
     const Json json = r.toJson();
     EXPECT_EQ(json.dump(), QStringLiteral("{\"start\":%1,\"end\":%2}")
                                .arg(r.start.toMSecsSinceEpoch())
@@ -207,15 +207,15 @@ TEST(UIDateRange, MalformedJsonGivesNoRange)
 TEST(UIDateRange, FromPickedDaysSpansWholeLocalDaysHeldInUtc)
 {
     // One day, with absent entries around it.
-    const auto single = UIDateRange::fromListDateTime({std::nullopt, local(2023, 3, 7, 15, 20), std::nullopt});
+    const auto single = UIDateRange::fromListDateTime({std::nullopt, userLocal(2023, 3, 7, 15, 20), std::nullopt});
     ASSERT_TRUE(single);
     EXPECT_EQ(single->start.timeSpec(), Qt::UTC);
-    EXPECT_EQ(single->start, local(2023, 3, 7, 0, 0, 0));
-    EXPECT_EQ(single->end, local(2023, 3, 7, 23, 59, 59));
+    EXPECT_EQ(single->start, userLocal(2023, 3, 7, 0, 0, 0));
+    EXPECT_EQ(single->end, userLocal(2023, 3, 7, 23, 59, 59));
     EXPECT_EQ(single->start.toString(Qt::ISODate), "2023-03-07T06:00:00Z");
 
     // Across the change to daylight saving time (2023-03-12 in Chicago).
-    const auto span = UIDateRange::fromListDateTime({local(2023, 3, 10, 9), local(2023, 3, 11), local(2023, 3, 13, 22)});
+    const auto span = UIDateRange::fromListDateTime({userLocal(2023, 3, 10, 9), userLocal(2023, 3, 11), userLocal(2023, 3, 13, 22)});
     ASSERT_TRUE(span);
     EXPECT_EQ(span->start.toString(Qt::ISODate), "2023-03-10T06:00:00Z");
     EXPECT_EQ(span->end->toString(Qt::ISODate), "2023-03-14T04:59:59Z");
@@ -239,22 +239,22 @@ TEST(UIDateRange, ExpandOnTakesEarlierStartAndLaterEnd)
         r.end = e;
         return r;
     };
-    const UIDateRange a = range(local(2023, 3, 1), local(2023, 3, 10));
-    const UIDateRange b = range(local(2023, 3, 5), local(2023, 3, 20));
-    EXPECT_EQ(a.expandOn(b), range(local(2023, 3, 1), local(2023, 3, 20)));
-    EXPECT_EQ(b.expandOn(a), range(local(2023, 3, 1), local(2023, 3, 20)));
+    const UIDateRange a = range(userLocal(2023, 3, 1), userLocal(2023, 3, 10));
+    const UIDateRange b = range(userLocal(2023, 3, 5), userLocal(2023, 3, 20));
+    EXPECT_EQ(a.expandOn(b), range(userLocal(2023, 3, 1), userLocal(2023, 3, 20)));
+    EXPECT_EQ(b.expandOn(a), range(userLocal(2023, 3, 1), userLocal(2023, 3, 20)));
 
     // Equal starts: the other range's (told apart here by its UTC kind).
-    const UIDateRange utcTwin = range(local(2023, 3, 1).toUTC(), local(2023, 3, 2));
+    const UIDateRange utcTwin = range(userLocal(2023, 3, 1).toUTC(), userLocal(2023, 3, 2));
     const UIDateRange expanded = a.expandOn(utcTwin);
     EXPECT_EQ(expanded.start.timeSpec(), Qt::UTC);
-    EXPECT_EQ(expanded.end, local(2023, 3, 10));
+    EXPECT_EQ(expanded.end, userLocal(2023, 3, 10));
 
     // A range without an end is open: so is the result.
-    const UIDateRange open = range(local(2023, 3, 3), std::nullopt);
+    const UIDateRange open = range(userLocal(2023, 3, 3), std::nullopt);
     EXPECT_EQ(a.expandOn(open).end, std::nullopt);
     EXPECT_EQ(open.expandOn(a).end, std::nullopt);
-    EXPECT_EQ(open.expandOn(a).start, local(2023, 3, 1));
+    EXPECT_EQ(open.expandOn(a).start, userLocal(2023, 3, 1));
 }
 
 // --- UIAccountImage ----------------------------------------------------------------------------

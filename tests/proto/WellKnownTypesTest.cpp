@@ -14,7 +14,7 @@ using namespace olp::proto;
 
 namespace {
 
-std::string bytes(std::initializer_list<int> values)
+std::string wireBytes(std::initializer_list<int> values)
 {
     std::string out;
     for (int v : values)
@@ -57,8 +57,8 @@ TEST(WellKnownTypes, TimestampsFromDateTimesByBothRules)
 
     // Timestamp keeps its published schema, whose nanos has no presence: a nanos of 0 is
     // not written whether the writer sets it or leaves it unset.
-    EXPECT_EQ(timestampFromDateTime(utcMs(1500), false).SerializeAsString(), bytes({0x08, 0x01}));
-    EXPECT_EQ(timestampFromDateTime(utcMs(1500)).SerializeAsString(), bytes({0x08, 0x01}));
+    EXPECT_EQ(timestampFromDateTime(utcMs(1500), false).SerializeAsString(), wireBytes({0x08, 0x01}));
+    EXPECT_EQ(timestampFromDateTime(utcMs(1500)).SerializeAsString(), wireBytes({0x08, 0x01}));
 }
 
 TEST(WellKnownTypes, ReadersUseTheSecondsAloneAndAnUnsetTimestampIsTheEpoch)
@@ -66,14 +66,14 @@ TEST(WellKnownTypes, ReadersUseTheSecondsAloneAndAnUnsetTimestampIsTheEpoch)
     Timestamp ts;
     ts.set_seconds(1);
     ts.set_nanos(999999999);
-    EXPECT_EQ(utcDateTime(ts), utcMs(1000));
-    EXPECT_EQ(utcDateTime(ts).timeSpec(), Qt::UTC);
-    EXPECT_EQ(localDateTime(ts).toMSecsSinceEpoch(), 1000);
-    EXPECT_EQ(localDateTime(ts).timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(olp::proto::utcDateTime(ts), utcMs(1000));
+    EXPECT_EQ(olp::proto::utcDateTime(ts).timeSpec(), Qt::UTC);
+    EXPECT_EQ(olp::proto::localDateTime(ts).toMSecsSinceEpoch(), 1000);
+    EXPECT_EQ(olp::proto::localDateTime(ts).timeSpec(), Qt::LocalTime);
 
     visits::Visit visit;
     EXPECT_FALSE(visit.has_completed_at());
-    EXPECT_EQ(utcDateTime(visit.completed_at()), utcMs(0));
+    EXPECT_EQ(olp::proto::utcDateTime(visit.completed_at()), utcMs(0));
 }
 
 TEST(WellKnownTypes, AWrapperSetToZeroIsPresentAndAnUnsetOneIsNotWritten)
@@ -88,7 +88,7 @@ TEST(WellKnownTypes, AWrapperSetToZeroIsPresentAndAnUnsetOneIsNotWritten)
     EXPECT_TRUE(summary.has_provider_id());
     EXPECT_EQ(wrapperValue(summary.has_provider_id(), summary.provider_id()), std::optional<int>(0));
     // The wrapper is written though empty: its value 0 is the wrapper's default.
-    EXPECT_EQ(summary.SerializeAsString(), bytes({0x22, 0x00}));
+    EXPECT_EQ(summary.SerializeAsString(), wireBytes({0x22, 0x00}));
 
     dex::DexFileSummary parsed;
     ASSERT_TRUE(parsed.ParseFromString(summary.SerializeAsString()));
@@ -102,9 +102,9 @@ TEST(WellKnownTypes, AWrapperSetToZeroIsPresentAndAnUnsetOneIsNotWritten)
     *agreement.mutable_backout_tax() = boolValue(false);
     locations::InventoryTransferItem line;
     *line.mutable_cost() = doubleValue(0.0);
-    EXPECT_EQ(customer.SerializeAsString(), bytes({0xB2, 0x02, 0x00}));
-    EXPECT_EQ(agreement.SerializeAsString(), bytes({0x5A, 0x00}));
-    EXPECT_EQ(line.SerializeAsString(), bytes({0x2A, 0x00}));
+    EXPECT_EQ(customer.SerializeAsString(), wireBytes({0xB2, 0x02, 0x00}));
+    EXPECT_EQ(agreement.SerializeAsString(), wireBytes({0x5A, 0x00}));
+    EXPECT_EQ(line.SerializeAsString(), wireBytes({0x2A, 0x00}));
     locations::InventoryTransferItem readBack;
     ASSERT_TRUE(readBack.ParseFromString(line.SerializeAsString()));
     EXPECT_EQ(wrapperValue(readBack.has_cost(), readBack.cost()), std::optional<double>(0.0));

@@ -15,7 +15,7 @@ namespace gp = google::protobuf;
 
 namespace {
 
-std::string bytes(std::initializer_list<int> values)
+std::string ruleBytes(std::initializer_list<int> values)
 {
     std::string out;
     for (int v : values)
@@ -77,21 +77,21 @@ TEST(WireRules, AFieldSetToItsDefaultIsWrittenAndTheSameFieldNeverSetIsNot)
     };
     const std::vector<Case> cases = {
         {"empty text", [](bool set) { users::GetAuthTokenRequest m; if (set) m.set_push_token(""); return m.SerializeAsString(); },
-         bytes({0x1A, 0x00})},
+         ruleBytes({0x1A, 0x00})},
         {"int32 0", [](bool set) { vendors::Receipt m; if (set) m.set_purchase_order_id(0); return m.SerializeAsString(); },
-         bytes({0x18, 0x00})},
+         ruleBytes({0x18, 0x00})},
         {"false", [](bool set) { reports::FilterPreset m; if (set) m.set_global(false); return m.SerializeAsString(); },
-         bytes({0x38, 0x00})},
+         ruleBytes({0x38, 0x00})},
         {"first enum value", [](bool set) { visits::ListVisitsRequest m; if (set) m.set_work_completed(visits::Completed); return m.SerializeAsString(); },
-         bytes({0x30, 0x00})},
+         ruleBytes({0x30, 0x00})},
         {"double 0.0", [](bool set) { commissions_subsidies::CommissionStatement m; if (set) m.set_adjustment(0.0); return m.SerializeAsString(); },
-         bytes({0x21, 0, 0, 0, 0, 0, 0, 0, 0})},
+         ruleBytes({0x21, 0, 0, 0, 0, 0, 0, 0, 0})},
         {"float 0.0", [](bool set) { taxes::TaxItem m; if (set) m.set_rate(0.0f); return m.SerializeAsString(); },
-         bytes({0x35, 0, 0, 0, 0})},
+         ruleBytes({0x35, 0, 0, 0, 0})},
         {"empty nested message", [](bool set) { routes::SetScheduleItem m; if (set) m.mutable_range_start(); return m.SerializeAsString(); },
-         bytes({0x3A, 0x00})},
+         ruleBytes({0x3A, 0x00})},
         {"negative int32 takes ten bytes", [](bool set) { vendors::ReceiptItem m; if (set) m.set_cost(-500); return m.SerializeAsString(); },
-         bytes({0x28, 0x8C, 0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01})},
+         ruleBytes({0x28, 0x8C, 0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01})},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.write(true), c.expected) << c.what;
@@ -100,7 +100,7 @@ TEST(WireRules, AFieldSetToItsDefaultIsWrittenAndTheSameFieldNeverSetIsNot)
 
     // Presence comes back with the parsed bytes, and clearing takes it away again.
     users::GetAuthTokenRequest parsed;
-    ASSERT_TRUE(parsed.ParseFromString(bytes({0x1A, 0x00})));
+    ASSERT_TRUE(parsed.ParseFromString(ruleBytes({0x1A, 0x00})));
     EXPECT_TRUE(parsed.has_push_token());
     parsed.Clear();
     EXPECT_FALSE(parsed.has_push_token());
@@ -113,22 +113,22 @@ TEST(WireRules, RepeatedNumbersAreWrittenOnePairPerElementAndAcceptedPacked)
     m.add_vendor_product_ids(1);
     m.add_vendor_product_ids(2);
     m.add_vendor_product_ids(3);
-    EXPECT_EQ(m.SerializeAsString(), bytes({0x08, 0x01, 0x08, 0x02, 0x08, 0x03}));
+    EXPECT_EQ(m.SerializeAsString(), ruleBytes({0x08, 0x01, 0x08, 0x02, 0x08, 0x03}));
 
     vendors::DeleteProductsRequest packed;
-    ASSERT_TRUE(packed.ParseFromString(bytes({0x0A, 0x03, 0x01, 0x02, 0x03})));
+    ASSERT_TRUE(packed.ParseFromString(ruleBytes({0x0A, 0x03, 0x01, 0x02, 0x03})));
     EXPECT_EQ(std::vector<int>(packed.vendor_product_ids().begin(), packed.vendor_product_ids().end()), (std::vector<int>{1, 2, 3}));
     // A packed run and single entries of the same field append to one list.
-    ASSERT_TRUE(packed.MergeFromString(bytes({0x08, 0x04, 0x0A, 0x01, 0x05})));
+    ASSERT_TRUE(packed.MergeFromString(ruleBytes({0x08, 0x04, 0x0A, 0x01, 0x05})));
     EXPECT_EQ(std::vector<int>(packed.vendor_product_ids().begin(), packed.vendor_product_ids().end()), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(packed.SerializeAsString(), bytes({0x08, 1, 0x08, 2, 0x08, 3, 0x08, 4, 0x08, 5}));
+    EXPECT_EQ(packed.SerializeAsString(), ruleBytes({0x08, 1, 0x08, 2, 0x08, 3, 0x08, 4, 0x08, 5}));
 
     // Enums and truth values too: product types are tag 30, the open days tag 32, one entry each.
     locations::PointOfSale pos;
     pos.add_open_on(true);
     pos.add_open_on(false);
     pos.add_product_types(locations::Snack);
-    EXPECT_EQ(pos.SerializeAsString(), bytes({0xF0, 0x01, 0x01, 0x80, 0x02, 0x01, 0x80, 0x02, 0x00}));
+    EXPECT_EQ(pos.SerializeAsString(), ruleBytes({0xF0, 0x01, 0x01, 0x80, 0x02, 0x01, 0x80, 0x02, 0x00}));
 
     // No repeated number, truth value or enum of the API is declared packed.
     for (const auto* d : olp::test::apiMessageTypes()) {
@@ -149,12 +149,12 @@ TEST(WireRules, AnUndeclaredEnumNumberParsesReadsAsTheFirstValueAndIsWrittenBack
         std::string wire;
     };
     const std::vector<Case> cases = {
-        {locations::PointOfSale::descriptor(), "kind", bytes({0xC8, 0x01, 0x05})},       // PosType has no 5
-        {locations::UpsertPointOfSale::descriptor(), "kind", bytes({0xB0, 0x01, 0x05})},
-        {accounts::ReasonCode::descriptor(), "pos_type", bytes({0x28, 0x05})},
-        {delivery::Invoice::descriptor(), "invoice_type", bytes({0x28, 0x03})},
-        {visits::ListVisitsRequest::descriptor(), "work_completed", bytes({0x30, 0x09})},
-        {locations::PointOfSale::descriptor(), "product_types", bytes({0xF0, 0x01, 0x07})}, // repeated
+        {locations::PointOfSale::descriptor(), "kind", ruleBytes({0xC8, 0x01, 0x05})},       // PosType has no 5
+        {locations::UpsertPointOfSale::descriptor(), "kind", ruleBytes({0xB0, 0x01, 0x05})},
+        {accounts::ReasonCode::descriptor(), "pos_type", ruleBytes({0x28, 0x05})},
+        {delivery::Invoice::descriptor(), "invoice_type", ruleBytes({0x28, 0x03})},
+        {visits::ListVisitsRequest::descriptor(), "work_completed", ruleBytes({0x30, 0x09})},
+        {locations::PointOfSale::descriptor(), "product_types", ruleBytes({0xF0, 0x01, 0x07})}, // repeated
     };
     for (const auto& c : cases) {
         auto m = newMessage(c.message);
@@ -173,7 +173,7 @@ TEST(WireRules, AnUndeclaredEnumNumberParsesReadsAsTheFirstValueAndIsWrittenBack
     }
 
     locations::PointOfSale pos;
-    ASSERT_TRUE(pos.ParseFromString(bytes({0xC8, 0x01, 0x05})));
+    ASSERT_TRUE(pos.ParseFromString(ruleBytes({0xC8, 0x01, 0x05})));
     EXPECT_EQ(pos.kind(), enums::NO_POS);
     EXPECT_FALSE(enums::PosType_IsValid(5));
     EXPECT_TRUE(enums::PosType_IsValid(6));
@@ -182,11 +182,11 @@ TEST(WireRules, AnUndeclaredEnumNumberParsesReadsAsTheFirstValueAndIsWrittenBack
 TEST(WireRules, UndeclaredFieldsSurviveAParseAndAWriteAfterTheKnownFields)
 {
     // tag 9 varint 7, then the known key "k", then tag 10 with the text "hi"
-    const std::string received = bytes({0x48, 0x07, 0x0A, 0x01, 'k', 0x52, 0x02, 'h', 'i'});
+    const std::string received = ruleBytes({0x48, 0x07, 0x0A, 0x01, 'k', 0x52, 0x02, 'h', 'i'});
     help::Entry entry;
     ASSERT_TRUE(entry.ParseFromString(received));
     EXPECT_EQ(entry.key(), "k");
-    EXPECT_EQ(entry.SerializeAsString(), bytes({0x0A, 0x01, 'k', 0x48, 0x07, 0x52, 0x02, 'h', 'i'}));
+    EXPECT_EQ(entry.SerializeAsString(), ruleBytes({0x0A, 0x01, 'k', 0x48, 0x07, 0x52, 0x02, 'h', 'i'}));
 
     // Inside a nested message as well, and through a change of a known field.
     help::GetEntryResponse response;
@@ -194,16 +194,16 @@ TEST(WireRules, UndeclaredFieldsSurviveAParseAndAWriteAfterTheKnownFields)
     response.mutable_entry()->set_value("v");
     help::Entry back;
     ASSERT_TRUE(back.ParseFromString(response.entry().SerializeAsString()));
-    EXPECT_EQ(back.SerializeAsString(), bytes({0x0A, 0x01, 'k', 0x12, 0x01, 'v', 0x48, 0x07, 0x52, 0x02, 'h', 'i'}));
+    EXPECT_EQ(back.SerializeAsString(), ruleBytes({0x0A, 0x01, 'k', 0x12, 0x01, 'v', 0x48, 0x07, 0x52, 0x02, 'h', 'i'}));
 }
 
 TEST(WireRules, MalformedBytesFailTheParse)
 {
     const std::vector<std::string> malformed = {
-        bytes({0x00}),                   // a zero tag
-        bytes({0x08}),                   // a tag without its value
-        bytes({0x0A, 0x05, 'a', 'b'}),   // a length past the end
-        bytes({0x08, 0xFF}),             // a varint cut short
+        ruleBytes({0x00}),                   // a zero tag
+        ruleBytes({0x08}),                   // a tag without its value
+        ruleBytes({0x0A, 0x05, 'a', 'b'}),   // a length past the end
+        ruleBytes({0x08, 0xFF}),             // a varint cut short
     };
     for (const auto& wire : malformed) {
         help::Entry m;
@@ -239,15 +239,15 @@ TEST(WireRules, SettingOneMemberOfAOneofUnsetsTheOther)
     range.mutable_holiday();
     EXPECT_FALSE(range.has_pick_order_adjustment());
     EXPECT_TRUE(range.has_holiday());
-    EXPECT_EQ(range.SerializeAsString(), bytes({0x62, 0x00}));
+    EXPECT_EQ(range.SerializeAsString(), ruleBytes({0x62, 0x00}));
 
     // Bytes that carry two members: the last one read wins.
     report_generator::GenerateRequest request;
-    ASSERT_TRUE(request.ParseFromString(bytes({0x0A, 0x01, 'j', 0x12, 0x02, 0x28, 0x05})));
+    ASSERT_TRUE(request.ParseFromString(ruleBytes({0x0A, 0x01, 'j', 0x12, 0x02, 0x28, 0x05})));
     EXPECT_FALSE(request.has_job_id());
     ASSERT_TRUE(request.has_parameters());
     EXPECT_EQ(request.parameters().limit(), 5);
-    EXPECT_EQ(request.SerializeAsString(), bytes({0x12, 0x02, 0x28, 0x05}));
+    EXPECT_EQ(request.SerializeAsString(), ruleBytes({0x12, 0x02, 0x28, 0x05}));
 }
 
 TEST(WireRules, AClonedMessageIsIndependentOfTheOriginal)
@@ -256,7 +256,7 @@ TEST(WireRules, AClonedMessageIsIndependentOfTheOriginal)
     original.set_id(5);
     original.add_tags()->set_name("Region");
     original.mutable_contacts()->set_phone("1");
-    ASSERT_TRUE(original.MergeFromString(bytes({0xF8, 0x06, 0x02}))); // unknown tag 111
+    ASSERT_TRUE(original.MergeFromString(ruleBytes({0xF8, 0x06, 0x02}))); // unknown tag 111
 
     accounts::Account clone(original);
     EXPECT_EQ(clone.SerializeAsString(), original.SerializeAsString()); // unknown fields included

@@ -16,7 +16,9 @@
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
 #include "clients/ZizidGrpcChannel.h"
+#include "proto/ProtoText.h"
 #include "support/TestPlatform.h"
+#include "utils/Logger.h"
 
 namespace olp::test {
 
@@ -138,5 +140,26 @@ protected:
 private:
     static inline sim::SimServer* server_ = nullptr;
 };
+
+// The text form of the status a backend package gives a successful write (200, "OK").
+template <class Status>
+QString okStatusOf()
+{
+    Status status;
+    status.set_code(200);
+    status.set_msg("OK");
+    return proto::debugText(status);
+}
+
+// What `run` prints to the console, with the console on while it runs.
+inline QString consoleOf(const std::function<void()>& run)
+{
+    setConsoleEnabled(true);
+    testing::internal::CaptureStdout();
+    run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    setConsoleEnabled(false);
+    return QString::fromStdString(out);
+}
 
 } // namespace olp::test
