@@ -148,4 +148,10 @@ void registerFieldHandlers(Registry& registry);
 void registerOfficeHandlers(Registry& registry);
 Registry buildRegistry();
 
+// The path of a method: "/<service>/<method>".
+inline std::string P(const char* service, const char* method)
+{
+    return std::string("/") + service + "/" + method;
+}
+
 } // namespace olp::sim

@@ -18,11 +18,6 @@ namespace olp::sim {
 
 namespace {
 
-std::string P(const char* service, const char* method)
-{
-    return std::string("/") + service + "/" + method;
-}
-
 grpc::Status unauthenticated(const std::string& message)
 {
     return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, message);

@@ -89,11 +89,6 @@ Message* editInventory(Store& store, std::int64_t skuLocationId)
 
 namespace {
 
-std::string P(const char* service, const char* method)
-{
-    return std::string("/") + service + "/" + method;
-}
-
 const locations::Location* loc(const Store& store, std::int64_t id)
 {
     return static_cast<const locations::Location*>(locationOf(store, id));

@@ -16,11 +16,6 @@ namespace olp::sim {
 
 namespace {
 
-std::string P(const char* service, const char* method)
-{
-    return std::string("/") + service + "/" + method;
-}
-
 // ---- Customers ----
 
 grpc::Status prepareCustomer(Call& call, const Message& source, Message* rec, const Message* before)

@@ -11,7 +11,6 @@ namespace {
 
 const QString kEmailKey = QStringLiteral("email");
 const QString kPasswordKey = QStringLiteral("password");
-const QString kAccountCodeKey = QStringLiteral("accountCode");
 const QString kPushTokenKey = QStringLiteral("push_token");
 
 // A form field's message, carried as the error event of its validated stream.
@@ -181,7 +180,7 @@ rx::Future<rx::Unit> LoginBloc::submit()
                         self->currentAccountCode_ = code;
                         // Not waited for: the session starts while the store writes.
                         self->storage_->setKey(kEmailKey, email);
-                        self->storage_->setKey(kAccountCodeKey, code);
+                        self->storage_->setKey(StorageClient::accountCodeKey(), code);
                         self->storage_->setKey(kPushTokenKey, pushToken);
                         self->storage_->setKey(StorageClient::refreshTokenKey(), signedIn.refreshToken.value_or(QString()));
                         self->token_.add(token);
@@ -222,7 +221,7 @@ rx::Future<bool> LoginBloc::checkLocalStorage()
             self->publishSignedOut();
         done.resolve(true);
     };
-    storage_->getKey(kAccountCodeKey)
+    storage_->getKey(StorageClient::accountCodeKey())
         .then(
             [self, done, fail](const std::optional<QString>& code) {
                 if (!self) {

@@ -13,7 +13,6 @@ namespace olp {
 
 namespace {
 
-const QString kAccountCodeKey = QStringLiteral("accountCode");
 
 QString lower(const QString& text)
 {
@@ -194,7 +193,7 @@ rx::Future<std::optional<std::vector<Pin>>> PinsBloc::loadPins()
 {
     rx::Promise<std::optional<std::vector<Pin>>> result;
     QPointer<PinsBloc> self(this);
-    storage_->getKey(kAccountCodeKey)
+    storage_->getKey(StorageClient::accountCodeKey())
         .then(
             [self, result](const std::optional<QString>& code) {
                 if (!self) {

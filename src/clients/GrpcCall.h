@@ -38,9 +38,9 @@ Rpc<Service, Req, Resp> makeRpc(grpc::Status (Service::Stub::*)(grpc::ClientCont
     return Rpc<Service, Req, Resp>{Service::service_full_name(), method};
 }
 
-// OLP_RPC(products::ProductsService, ListProducts): the method, its types taken from the
-// generated stub.
-#define OLP_RPC(Service, Method) ::olp::makeRpc<Service>(&Service::Stub::Method, #Method)
+// OLP_RPC(products::ProductsService, ListProducts): the method, its types read off the
+// generated stub's declaration (the stub itself is never used).
+#define OLP_RPC(Service, Method) ::olp::makeRpc<Service>(decltype(&Service::Stub::Method){}, #Method)
 
 // Converts a failed status into the error the callers see.
 GrpcError toGrpcError(const grpc::Status& status);

@@ -19,6 +19,8 @@ public:
     ~StorageClient();
 
     static QString refreshTokenKey() { return QStringLiteral("refreshToken"); }
+    // The account code of the last sign-in.
+    static QString accountCodeKey() { return QStringLiteral("accountCode"); }
 
     // The stored text, or none when the key is absent.
     rx::Future<std::optional<QString>> getKey(const QString& key);

@@ -74,18 +74,6 @@ namespace {
 const QString kStatic = QStringLiteral("static/");
 const QString kStaticMedium = QStringLiteral("static/medium-");
 
-// The text of a referenced model: its own text form, or its class name when it has none.
-template <class T>
-QString modelText(const std::shared_ptr<T>& model, const char* className)
-{
-    if (!model)
-        return QStringLiteral("null");
-    if constexpr (detail::HasToStringMember<T>::value)
-        return model->toString();
-    else
-        return QLatin1String(className);
-}
-
 QString productTypeText(locations::PosProductType type)
 {
     return qs(locations::PosProductType_Name(type));
@@ -275,7 +263,7 @@ QString UIPos::toString() const
         productTypeTexts << productTypeText(type);
     QStringList routeTexts;
     for (const auto& route : allRoutes)
-        routeTexts << modelText(route, "UIRoute");
+        routeTexts << objectText(route, "UIRoute");
 
     ModelText t(QStringLiteral("UIPos"));
     t.add("id", id)
@@ -298,8 +286,8 @@ QString UIPos::toString() const
         .add("keySerial", keySerial)
         .add("scheduleRouteId", scheduleRouteId)
         .add("routeTitle", routeTitle)
-        .add("taxArea", modelText(taxArea, "UITaxArea"))
-        .add("commissionSubsidyId", modelText(commissionSubsidyId, "UICommissionSubsidy"))
+        .add("taxArea", objectText(taxArea, "UITaxArea"))
+        .add("commissionSubsidyId", objectText(commissionSubsidyId, "UICommissionSubsidy"))
         .add("lat", lat)
         .add("lon", lon)
         .add("address", address)
@@ -315,17 +303,17 @@ QString UIPos::toString() const
         .add("cashlessOnly", cashlessOnly)
         .add("usePickRounding", usePickRounding)
         .add("workDays", boolListText(workDays))
-        .add("auditLog", modelText(auditLog, "UIAuditLog"))
+        .add("auditLog", objectText(auditLog, "UIAuditLog"))
         .add("vdiMmsProviderId", vdiMmsProviderId)
         .add("poBox", poBox)
         .add("vdiCatalogSyncedAt", vdiCatalogSyncedAt)
-        .add("warehouse", modelText(warehouse, "UIWarehouse"))
-        .add("payToCustomer", modelText(payToCustomer, "UICustomer"))
+        .add("warehouse", objectText(warehouse, "UIWarehouse"))
+        .add("payToCustomer", objectText(payToCustomer, "UICustomer"))
         .add("stockouts", stockouts)
         .add("estimatedCashToCollect", estimatedCashToCollect)
         .add("estimatedSales", estimatedSales)
         .add("estimatedOrder", estimatedOrder)
-        .add("defaultRoute", modelText(defaultRoute, "UIRoute"))
+        .add("defaultRoute", objectText(defaultRoute, "UIRoute"))
         .add("allRoutes", QString(QStringLiteral("[") + routeTexts.join(QStringLiteral(", ")) + QLatin1Char(']')));
     return t.str();
 }

@@ -33,18 +33,6 @@ ProductSkuPtr largestFactor(const std::vector<ProductSkuPtr>& skus, Pass pass)
     return best;
 }
 
-// The text of a referenced model: its own text form, or its class name when it has none.
-template <class T>
-QString modelText(const std::shared_ptr<T>& model, const char* className)
-{
-    if (!model)
-        return QStringLiteral("null");
-    if constexpr (detail::HasToStringMember<T>::value)
-        return model->toString();
-    else
-        return QLatin1String(className);
-}
-
 QString skuText(const ProductSkuPtr& sku)
 {
     return sku ? textOf(*sku) : QStringLiteral("null");
@@ -273,7 +261,7 @@ QString UIProduct::toString() const
     add("par", textOf(par));
     add("tags", textOf(static_cast<const OrderedMap<QString, QStringList>&>(tags)));
     add("active", textOf(active));
-    add("auditLog", modelText(auditLog, "UIAuditLog"));
+    add("auditLog", objectText(auditLog, "UIAuditLog"));
     add("vendorProducts", textOf(vendorProducts));
     add("isMain", textOf(isMain));
     add("isDuplicate", textOf(isDuplicate));

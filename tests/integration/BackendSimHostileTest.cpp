@@ -19,7 +19,7 @@
 #include "HttpRequestReader.h"
 #include "integration/support/BackendSimFixture.h"
 #include "routes.pb.h"
-#include "users.grpc.pb.h"
+#include "users.pb.h"
 #include "vendors.pb.h"
 
 namespace olp::test {

@@ -25,6 +25,13 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
+#include "accounts.pb.h"
+#include "locations.pb.h"
+#include "products.pb.h"
+#include "report_generator.pb.h"
+#include "routes.pb.h"
+#include "vendors.pb.h"
+#include "visits.pb.h"
 #include "core/Base64Url.h"
 #include "integration/support/BackendSimFixture.h"
 #include "proto/MethodPaths.h"
@@ -32,17 +39,11 @@
 #include "SimServer.h"
 #include "SeedGenerator.h"
 
-#include "accounts.grpc.pb.h"
-#include "locations.grpc.pb.h"
-#include "products.grpc.pb.h"
-#include "report_generator.grpc.pb.h"
-#include "routes.grpc.pb.h"
-#include "users.grpc.pb.h"
-#include "vendors.grpc.pb.h"
-#include "visits.grpc.pb.h"
+#include "users.pb.h"
 
 using namespace olp::sim;
 using google::protobuf::Message;
+using olp::test::unaryCall;
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(BackendSimTest, StartUpLoadsAnswerTheDemoAccount)
         grpc::ClientContext ctx;
         session(&ctx, token);
         accounts::Account acc;
-        ASSERT_TRUE(accounts::AccountsService::NewStub(channel())->GetAccount(&ctx, {}, &acc).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/accounts.AccountsService/GetAccount", &ctx, &acc).ok());
         EXPECT_EQ(acc.code(), kDemoAccountCode);
         EXPECT_FALSE(acc.tags().empty());
     }
@@ -92,7 +93,7 @@ TEST_F(BackendSimTest, StartUpLoadsAnswerTheDemoAccount)
         grpc::ClientContext ctx;
         session(&ctx, token);
         locations::ListLocationsResponse out;
-        ASSERT_TRUE(locations::LocationsService::NewStub(channel())->ListLocations(&ctx, {}, &out).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/locations.LocationsService/ListLocations", &ctx, &out).ok());
         int pos = 0, warehouses = 0;
         std::set<int> skuIds;
         for (const auto& l : out.locations()) {
@@ -107,7 +108,7 @@ TEST_F(BackendSimTest, StartUpLoadsAnswerTheDemoAccount)
         grpc::ClientContext ctx;
         session(&ctx, token);
         products::ListProductsResponse out;
-        ASSERT_TRUE(products::ProductsService::NewStub(channel())->ListProducts(&ctx, {}, &out).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/products.ProductsService/ListProducts", &ctx, &out).ok());
         ASSERT_GE(out.products_size(), 300);
         EXPECT_GE(out.products(0).skus_size(), 1);
         EXPECT_TRUE(out.next_page_token().empty()) << "an empty request gets the whole catalogue";
@@ -121,7 +122,7 @@ TEST_F(BackendSimTest, StartUpLoadsAnswerTheDemoAccount)
         req.set_since(static_cast<int>(since));
         req.set_page_size(5000);
         visits::ListVisitsResponse out;
-        ASSERT_TRUE(visits::VisitsService::NewStub(channel())->ListVisits(&ctx, req, &out).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/visits.VisitsService/ListVisits", &ctx, req, &out).ok());
         ASSERT_FALSE(out.visits().empty());
         bool withItems = false;
         for (const auto& v : out.visits()) {
@@ -135,7 +136,7 @@ TEST_F(BackendSimTest, StartUpLoadsAnswerTheDemoAccount)
         grpc::ClientContext ctx;
         session(&ctx, token);
         routes::ListRoutesResponse out;
-        ASSERT_TRUE(routes::RoutesService::NewStub(channel())->ListRoutes(&ctx, {}, &out).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/routes.RoutesService/ListRoutes", &ctx, &out).ok());
         ASSERT_GE(out.routes_size(), 3);
         EXPECT_FALSE(out.routes(0).schedule().empty());
     }
@@ -181,25 +182,24 @@ TEST_F(BackendSimTest, RefreshGivesAFreshTokenForAKnownRefreshToken)
     const auto& driver = login("driver");
     users::GetAuthTokenResponse signedIn;
     ASSERT_TRUE(signIn(driver.accountCode, driver.email, driver.password, &signedIn).ok());
-    auto stub = users::UsersService::NewStub(channel());
     {
         grpc::ClientContext ctx;
         users::RefreshTokenRequest req;
         req.set_refresh_token(signedIn.refresh_token());
         users::RefreshTokenResponse out;
-        ASSERT_TRUE(stub->RefreshToken(&ctx, req, &out).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/users.UsersService/RefreshToken", &ctx, req, &out).ok());
         EXPECT_EQ(payloadOf(out.token()).value("claims").toObject().value("roles").toArray(), QJsonArray({"driver"}));
         grpc::ClientContext use;
         session(&use, out.token());
         accounts::Account acc;
-        EXPECT_TRUE(accounts::AccountsService::NewStub(channel())->GetAccount(&use, {}, &acc).ok());
+        EXPECT_TRUE(unaryCall(channel(), "/accounts.AccountsService/GetAccount", &use, &acc).ok());
     }
     {
         grpc::ClientContext ctx;
         users::RefreshTokenRequest req;
         req.set_refresh_token("not-a-refresh-token");
         users::RefreshTokenResponse out;
-        EXPECT_EQ(stub->RefreshToken(&ctx, req, &out).error_code(), grpc::StatusCode::UNAUTHENTICATED);
+        EXPECT_EQ(unaryCall(channel(), "/users.UsersService/RefreshToken", &ctx, req, &out).error_code(), grpc::StatusCode::UNAUTHENTICATED);
     }
 }
 
@@ -243,11 +243,10 @@ TEST_F(BackendSimTest, CallsWithoutALiveTokenAreRefused)
 
 TEST_F(BackendSimTest, ReportJobRunsAndChecksNames)
 {
-    auto stub = report_generator::ReportGeneratorService::NewStub(channel());
     auto generate = [&](const report_generator::GenerateRequest& req, report_generator::GenerateResponse* out) {
         grpc::ClientContext ctx;
         session(&ctx, adminToken());
-        return stub->Generate(&ctx, req, out);
+        return unaryCall(channel(), "/report_generator.ReportGeneratorService/Generate", &ctx, req, out);
     };
     report_generator::GenerateRequest req;
     auto* p = req.mutable_parameters();
@@ -312,12 +311,11 @@ TEST_F(BackendSimTest, ReportJobRunsAndChecksNames)
 
 TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
 {
-    auto products = products::ProductsService::NewStub(channel());
     auto count = [&] {
         grpc::ClientContext ctx;
         session(&ctx, adminToken());
         products::ListProductsResponse out;
-        EXPECT_TRUE(products->ListProducts(&ctx, {}, &out).ok());
+        EXPECT_TRUE(unaryCall(channel(), "/products.ProductsService/ListProducts", &ctx, &out).ok());
         return out.products_size();
     };
     const int before = count();
@@ -328,7 +326,7 @@ TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
         grpc::ClientContext ctx;
         session(&ctx, adminToken());
         products::UpsertProductsResponse out;
-        EXPECT_EQ(products->UpsertProducts(&ctx, req, &out).error_code(), grpc::StatusCode::INVALID_ARGUMENT);
+        EXPECT_EQ(unaryCall(channel(), "/products.ProductsService/UpsertProducts", &ctx, req, &out).error_code(), grpc::StatusCode::INVALID_ARGUMENT);
     }
     EXPECT_EQ(count(), before) << "the valid first product must not be stored either";
 
@@ -337,7 +335,7 @@ TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
     {
         grpc::ClientContext ctx;
         session(&ctx, adminToken());
-        ASSERT_TRUE(products->UpsertProducts(&ctx, req, &saved).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/products.ProductsService/UpsertProducts", &ctx, req, &saved).ok());
     }
     ASSERT_EQ(saved.products_size(), 1);
     EXPECT_GT(saved.products(0).id(), 0);
@@ -346,7 +344,6 @@ TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
     EXPECT_EQ(count(), before + 1);
 
     // A vendor product is matched by the uuid the client made.
-    auto vendors = vendors::VendorsService::NewStub(channel());
     vendors::UpsertProductsRequest vreq;
     auto* vp = vreq.add_products();
     const std::string uuid = "5d2c7a4e-9b1f-4c3a-8e6d-0a1b2c3d4e5f";
@@ -357,13 +354,13 @@ TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
     {
         grpc::ClientContext ctx;
         session(&ctx, adminToken());
-        ASSERT_TRUE(vendors->UpsertProducts(&ctx, vreq, &v1).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/vendors.VendorsService/UpsertProducts", &ctx, vreq, &v1).ok());
     }
     vp->set_title("Lemon bar case of 12");
     {
         grpc::ClientContext ctx;
         session(&ctx, adminToken());
-        ASSERT_TRUE(vendors->UpsertProducts(&ctx, vreq, &v2).ok());
+        ASSERT_TRUE(unaryCall(channel(), "/vendors.VendorsService/UpsertProducts", &ctx, vreq, &v2).ok());
     }
     ASSERT_EQ(v1.products_size(), 1);
     ASSERT_EQ(v2.products_size(), 1);
@@ -379,7 +376,7 @@ TEST_F(BackendSimTest, UpsertsGiveIdsKeepUuidsAndFailWhole)
     grpc::ClientContext ctx;
     session(&ctx, adminToken());
     products::UpsertProductsResponse out;
-    EXPECT_EQ(products->UpsertProducts(&ctx, missing, &out).error_code(), grpc::StatusCode::NOT_FOUND);
+    EXPECT_EQ(unaryCall(channel(), "/products.ProductsService/UpsertProducts", &ctx, missing, &out).error_code(), grpc::StatusCode::NOT_FOUND);
 }
 
 TEST_F(BackendSimTest, HostileInputGetsAClearStatus)
@@ -512,7 +509,7 @@ TEST_F(BackendSimTest, ImageEndpointsTakeJpegsWithABearer)
     grpc::ClientContext ctx;
     session(&ctx, adminToken());
     products::ListProductImagesResponse images;
-    ASSERT_TRUE(products::ProductsService::NewStub(channel())->ListProductImages(&ctx, {}, &images).ok());
+    ASSERT_TRUE(unaryCall(channel(), "/products.ProductsService/ListProductImages", &ctx, &images).ok());
     const auto& last = images.images(images.images_size() - 1);
     EXPECT_EQ(last.name(), "Lemon & Lime #2");
     const QString base = QString::fromStdString(last.url()).mid(static_cast<int>(server().httpsBaseUrl().size()));

@@ -10,4 +10,14 @@ class Ridozudo;
 RidozudoCore& ridozudoCore();
 Ridozudo& ridozudo();
 
+// Short text forms the call families use in their log lines.
+inline QString intText(qint64 n)
+{
+    return QString::number(n);
+}
+inline QString stdText(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
 } // namespace olp

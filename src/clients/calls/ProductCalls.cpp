@@ -12,11 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString number(qint64 n)
-{
-    return QString::number(n);
-}
-
 // The failure of the two inventory reads: the log line, then the console line.
 void failInventoryRead(const QString& head, const GrpcError& e, const Stopwatch& w)
 {
@@ -57,7 +52,7 @@ rx::Future<std::optional<products::Product>> ProductCalls::loadProduct(int produ
         [](products::ProductWithImage& r, const Stopwatch& w) -> Result {
             const auto& cache = ridozudoCore().products;
             const qsizetype cached = cache.hasValue() && cache.value() ? cache.value()->size() : 0;
-            frame::log(frame::timed(u"[Network] Loaded products ("_s + number(cached) + u")  in "_s, w));
+            frame::log(frame::timed(u"[Network] Loaded products ("_s + intText(cached) + u")  in "_s, w));
             // An answer without a product gives none rather than an empty record that a
             // caller would put into the cache under id 0.
             if (!r.has_product())
@@ -80,7 +75,7 @@ rx::Future<rx::Unit> ProductCalls::loadProductsFamilies()
             const int n = r.product_families_size();
             c.productFamilies.add(mapById<products::ProductFamily>(*r.mutable_product_families()));
             c.sendLog(QStringLiteral("[Network] Loaded product families  in ") + w.seconds() + QStringLiteral("s"));
-            consolePrint(u"product families downloaded: "_s + number(n));
+            consolePrint(u"product families downloaded: "_s + intText(n));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
             c.sendLog(QStringLiteral("[Network] Loaded product families (") + e.toString() + QStringLiteral(" in ") + w.seconds() +
@@ -99,7 +94,7 @@ rx::Future<rx::Unit> ProductCalls::loadProductsImages()
             const int n = r.images_size();
             c.productImages.add(mapById<products::ProductImage>(*r.mutable_images()));
             c.sendLog(QStringLiteral("[Network] Loaded products images  in ") + w.seconds() + QStringLiteral("s"));
-            consolePrint(u"product images downloaded: "_s + number(n));
+            consolePrint(u"product images downloaded: "_s + intText(n));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
             c.sendLog(QStringLiteral("[Network] Loaded products images (") + e.toString() + QStringLiteral(" in ") + w.seconds() +
@@ -141,7 +136,7 @@ rx::Future<std::optional<std::vector<products::ProductTxOut>>> ProductCalls::loa
     return frame::run<Result>(
         OLP_RPC(products::ProductsService, ListProductTransactions), std::move(request),
         [startDate, endDate](products::ListProductTransactionsResponse& r, const Stopwatch& w) -> Result {
-            frame::log(frame::timed(u"[Network] Loaded loadProductHistory ["_s + number(r.transactions_size()) + u"] for ["_s + startDate +
+            frame::log(frame::timed(u"[Network] Loaded loadProductHistory ["_s + intText(r.transactions_size()) + u"] for ["_s + startDate +
                                         u" - "_s + endDate + u"] in "_s,
                                     w));
             return frame::takeAll(*r.mutable_transactions());
@@ -162,7 +157,7 @@ rx::Future<std::optional<products::ProductStock>> ProductCalls::getProductStock(
         OLP_RPC(products::ProductsService, GetProductStock), std::move(request),
         [productId](products::GetProductStockResponse& r, const Stopwatch& w, UploadFlag& flag) -> Result {
             flag.lower();
-            frame::log(frame::timed(u"[Network] getProductStock ["_s + number(productId) + u"] in "_s, w));
+            frame::log(frame::timed(u"[Network] getProductStock ["_s + intText(productId) + u"] in "_s, w));
             return std::move(*r.mutable_product_stock());
         },
         [](const GrpcError& e, const Stopwatch& w, UploadFlag& flag) -> Result {
@@ -180,7 +175,7 @@ rx::Future<std::optional<std::vector<products::Placement>>> ProductCalls::loadIn
     return frame::run<Result>(
         OLP_RPC(products::ProductsService, Placements), std::move(request),
         [](products::PlacementsResponse& r, const Stopwatch& w) -> Result {
-            frame::log(frame::timed(u"[Network] Loaded inventory placement products ["_s + number(r.placements_size()) + u"] in "_s, w));
+            frame::log(frame::timed(u"[Network] Loaded inventory placement products ["_s + intText(r.placements_size()) + u"] in "_s, w));
             return frame::takeAll(*r.mutable_placements());
         },
         [](const GrpcError& e, const Stopwatch& w) -> Result {

@@ -12,11 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString number(qint64 n)
-{
-    return QString::number(n);
-}
-
 // The active documents of a list answer, keyed by id in the answer's order.
 template <class M, class Repeated>
 std::shared_ptr<IdMap<M>> activeById(Repeated& documents)
@@ -53,7 +48,7 @@ rx::Future<rx::Unit> PurchasingCalls::loadPurchaseOrders()
             const int n = r.purchase_orders_size();
             c.purchaseOrders.add(activeById<vendors::PurchaseOrder>(*r.mutable_purchase_orders()));
             c.sendLog(QStringLiteral("[Network] Loaded list purchase orders [") + QString::number(n) + QStringLiteral("] in ") + w.seconds() + QStringLiteral("s"));
-            consolePrint(u"purchase orders downloaded: "_s + number(n));
+            consolePrint(u"purchase orders downloaded: "_s + intText(n));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
             c.sendLog(QStringLiteral("[Network] Loaded list purchase orders (") + e.toString() + QStringLiteral(" in ") + w.seconds() + QStringLiteral("s"), std::make_exception_ptr(e));
@@ -82,7 +77,7 @@ rx::Future<std::optional<vendors::PurchaseOrder>> PurchasingCalls::loadPurchaseO
     using Result = std::optional<vendors::PurchaseOrder>;
     vendors::GetPurchaseOrderRequest request;
     request.set_id(purchaseOrderId);
-    const QString head = u"[Network] Loaded purchase order ["_s + number(purchaseOrderId) + u"] "_s;
+    const QString head = u"[Network] Loaded purchase order ["_s + intText(purchaseOrderId) + u"] "_s;
     return frame::run<Result>(
         OLP_RPC(vendors::VendorsService, GetPurchaseOrder), std::move(request),
         [head](vendors::GetPurchaseOrderResponse& r, const Stopwatch& w) -> Result {
@@ -100,7 +95,7 @@ rx::Future<std::optional<vendors::Receipt>> PurchasingCalls::loadReceipt(int rec
     using Result = std::optional<vendors::Receipt>;
     vendors::GetReceiptRequest request;
     request.set_id(receiptId);
-    const QString head = u"[Network] Loaded recepit ["_s + number(receiptId) + u"] "_s;
+    const QString head = u"[Network] Loaded recepit ["_s + intText(receiptId) + u"] "_s;
     return frame::run<Result>(
         OLP_RPC(vendors::VendorsService, GetReceipt), std::move(request),
         [head](vendors::GetReceiptResponse& r, const Stopwatch& w) -> Result {
@@ -176,7 +171,7 @@ rx::Future<std::optional<std::vector<vendors::PurchaseRecommendationItem>>> Purc
     return frame::write<Result>(
         OLP_RPC(vendors::VendorsService, ListPurchaseRecommendations), std::move(request),
         [](vendors::ListPurchaseRecommendationsResponse& r, const Stopwatch& w, UploadFlag& flag) -> Result {
-            const QString n = number(r.purchase_recommendation_items_size());
+            const QString n = intText(r.purchase_recommendation_items_size());
             consolePrint(u"loadPurchaseRecommendations: ["_s + n + u"]"_s);
             flag.lower();
             frame::log(frame::timed(u"[Network] loadPurchaseRecommendations ["_s + n + u"] in "_s, w));
@@ -195,7 +190,7 @@ rx::Future<std::optional<std::vector<vendors::LastReceiptCost>>> PurchasingCalls
     using Result = std::optional<std::vector<vendors::LastReceiptCost>>;
     vendors::ListLastReceiptCostsRequest request;
     request.set_warehouse_id(warehouseId);
-    const QString head = u"[Network] loadListLastReceiptCosts ["_s + number(warehouseId) + u"] "_s;
+    const QString head = u"[Network] loadListLastReceiptCosts ["_s + intText(warehouseId) + u"] "_s;
     return frame::run<Result>(
         OLP_RPC(vendors::VendorsService, ListLastReceiptCosts), std::move(request),
         [head](vendors::ListLastReceiptCostsResponse& r, const Stopwatch& w) -> Result {

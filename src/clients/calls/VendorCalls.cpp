@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString number(qint64 n)
-{
-    return QString::number(n);
-}
-
 // The failure steps of the vendor-product writes: the error goes to the console after
 // `printHead`, the flag down, the text "Error while uploading: " and the error to the error
 // stream, and logHead, the error, " in " and the seconds to the log.
@@ -50,11 +45,11 @@ void mergeSavedByUuid(const std::vector<Shared<vendors::Product>>& saved, bool p
         for (const auto& [id, record] : *cache.value())
             byUuid.insert(QString::fromStdString(record->uuid()), record);
     if (printSizes)
-        consolePrint(number(static_cast<qint64>(byUuid.size())));
+        consolePrint(intText(static_cast<qint64>(byUuid.size())));
     for (const auto& record : saved)
         byUuid.insert(QString::fromStdString(record->uuid()), record);
     if (printSizes)
-        consolePrint(number(static_cast<qint64>(byUuid.size())));
+        consolePrint(intText(static_cast<qint64>(byUuid.size())));
     auto byId = std::make_shared<IdMap<vendors::Product>>();
     for (const auto& [uuid, record] : byUuid)
         byId->insert(record->id(), record);
@@ -192,7 +187,7 @@ rx::Future<UpsertResponse<bool>> VendorCalls::upsertVendorProduct(const vendors:
             return ridozudo().loadProduct(*linkedProductId).map([saved, watch, &flag, id = *linkedProductId](const std::optional<products::Product>& product) {
                 if (!product) {
                     flag.lower();
-                    const QString text = u"Error while uploading: the catalogue product "_s + number(id) +
+                    const QString text = u"Error while uploading: the catalogue product "_s + intText(id) +
                                          u" linked to the vendor product could not be loaded"_s;
                     ridozudoCore().pushUploadingError(text);
                     throw std::runtime_error(text.toStdString());

@@ -21,11 +21,6 @@ namespace {
 
 using VisitList = SharedList<visits::Visit>;
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 VisitList emptyVisits()
 {
     return VisitList(std::make_shared<std::vector<Shared<visits::Visit>>>());
@@ -136,7 +131,7 @@ rx::Future<std::optional<visits::Visit>> VisitCalls::loadFullVisitById(int visit
     return frame::run<Result>(
         OLP_RPC(visits::VisitsService, GetVisit), std::move(request),
         [](visits::Visit& v, const Stopwatch& w) -> Result {
-            frame::log(u"[Network] Loaded full visit ("_s + text(v.status()) + u" in "_s + w.seconds() + u"s)"_s);
+            frame::log(u"[Network] Loaded full visit ("_s + stdText(v.status()) + u" in "_s + w.seconds() + u"s)"_s);
             return std::move(v);
         },
         [](const GrpcError& e, const Stopwatch& w) -> Result {
@@ -154,7 +149,7 @@ rx::Future<std::optional<visits::Visit>> VisitCalls::loadFullVisitByUUid(const Q
     return frame::run<Result>(
         OLP_RPC(visits::VisitsService, GetVisit), std::move(request),
         [uuid](visits::Visit& v, const Stopwatch& w) -> Result {
-            frame::log(u"[Network] Loaded full visit by uuid ["_s + uuid + u"] (["_s + text(v.status()) + u"] in "_s + w.seconds() +
+            frame::log(u"[Network] Loaded full visit by uuid ["_s + uuid + u"] (["_s + stdText(v.status()) + u"] in "_s + w.seconds() +
                        u"s"_s);
             return std::move(v);
         },

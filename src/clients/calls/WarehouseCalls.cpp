@@ -13,16 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-QString number(qint64 n)
-{
-    return QString::number(n);
-}
-
 // The failure steps of the count, placement and transfer writes: the flag goes down first,
 // the pushed text is the method's name, ": " and the error.
 frame::FailureSteps warehouseWriteFailure(const QString& method, const QString& logHead)
@@ -70,12 +60,12 @@ rx::Future<std::optional<locations::WarehouseInventory>> WarehouseCalls::getWare
         OLP_RPC(locations::LocationsService, GetWarehouseInventory), std::move(request),
         [](locations::GetWarehouseInventoryResponse& r, const Stopwatch& w) -> Result {
             locations::WarehouseInventory inventory = std::move(*r.mutable_inventory());
-            frame::log(frame::timed(u"[Network] getWarehouseInventory ["_s + text(inventory.status()) + u"] in "_s, w));
+            frame::log(frame::timed(u"[Network] getWarehouseInventory ["_s + stdText(inventory.status()) + u"] in "_s, w));
             return inventory;
         },
         [inventoryId](const GrpcError& e, const Stopwatch& w) -> Result {
             consolePrint(u"!!!!!!!!!!!! getWarehouseInventory error: "_s + e.toString());
-            frame::failRead(u"[Network] getWarehouseInventory["_s + number(inventoryId) + u"]("_s, e, u" in "_s, w);
+            frame::failRead(u"[Network] getWarehouseInventory["_s + intText(inventoryId) + u"]("_s, e, u" in "_s, w);
             return std::nullopt;
         });
 }
@@ -90,7 +80,7 @@ rx::Future<std::optional<locations::WarehouseInventory>> WarehouseCalls::getCurr
         OLP_RPC(locations::LocationsService, GetCurrentWarehouseInventory), std::move(request),
         [](locations::GetWarehouseInventoryResponse& r, const Stopwatch& w) -> Result {
             locations::WarehouseInventory inventory = std::move(*r.mutable_inventory());
-            frame::log(frame::timed(u"[Network] getCurrentWarehouseInventory ["_s + text(inventory.status()) + u"] in "_s, w));
+            frame::log(frame::timed(u"[Network] getCurrentWarehouseInventory ["_s + stdText(inventory.status()) + u"] in "_s, w));
             return inventory;
         },
         [](const GrpcError& e, const Stopwatch& w) -> Result {
@@ -108,7 +98,7 @@ rx::Future<std::optional<WarehouseCalls::WarehouseInventoryList>> WarehouseCalls
     return frame::run<Result>(
         OLP_RPC(locations::LocationsService, ListWarehouseInventories), std::move(request),
         [](locations::ListWarehouseInventoriesResponse& r, const Stopwatch& w) -> Result {
-            frame::log(frame::timed(u"[Network] getWarehouseInventories ["_s + number(r.inventories_size()) + u"] in "_s, w));
+            frame::log(frame::timed(u"[Network] getWarehouseInventories ["_s + intText(r.inventories_size()) + u"] in "_s, w));
             return frame::takeAll(*r.mutable_inventories());
         },
         [](const GrpcError& e, const Stopwatch& w) -> Result {
@@ -123,7 +113,7 @@ rx::Future<std::optional<WarehouseCalls::PlacementList>> WarehouseCalls::loadLis
     using Result = std::optional<PlacementList>;
     locations::ListProductWarehousePlacementsRequest request;
     request.set_warehouse_id(warehouseId);
-    const QString head = u"[Network] loadListProductsWarehousePlacements ["_s + number(warehouseId) + u"] "_s;
+    const QString head = u"[Network] loadListProductsWarehousePlacements ["_s + intText(warehouseId) + u"] "_s;
     return frame::run<Result>(
         OLP_RPC(locations::LocationsService, ListProductWarehousePlacements), std::move(request),
         [head](locations::ListProductWarehousePlacementsResponse& r, const Stopwatch& w) -> Result {
@@ -145,8 +135,8 @@ rx::Future<std::optional<WarehouseCalls::StockList>> WarehouseCalls::loadWarehou
     return frame::run<Result>(
         OLP_RPC(locations::LocationsService, GetWarehouseStock), std::move(request),
         [warehouseId, day](locations::GetWarehouseStockResponse& r, const Stopwatch& w) -> Result {
-            frame::log(frame::timed(u"[Network] loadWarehouseStock ["_s + number(warehouseId) + u"] ["_s + day + u"] ["_s +
-                                        number(r.items_size()) + u"] in "_s,
+            frame::log(frame::timed(u"[Network] loadWarehouseStock ["_s + intText(warehouseId) + u"] ["_s + day + u"] ["_s +
+                                        intText(r.items_size()) + u"] in "_s,
                                     w));
             return frame::takeAll(*r.mutable_items());
         },
@@ -265,7 +255,7 @@ rx::Future<std::optional<QString>> WarehouseCalls::upsertWarehouseInventory(cons
         [](locations::UpsertWarehouseInventoryResponse& r, const Stopwatch& w, UploadFlag& flag) -> Result {
             flag.lower();
             frame::log(frame::timed(u"[Network] upsertWarehouseInventory in "_s, w));
-            return text(r.status());
+            return stdText(r.status());
         },
         [](const GrpcError& e, const Stopwatch& w, UploadFlag& flag) -> Result {
             frame::failWrite(failure, e, w, flag);

@@ -14,8 +14,9 @@
 #include <grpcpp/grpcpp.h>
 
 #include "SimServer.h"
+#include "integration/support/UnaryCall.h"
 #include "core/Base64Url.h"
-#include "users.grpc.pb.h"
+#include "users.pb.h"
 
 namespace olp::test {
 
@@ -75,7 +76,7 @@ protected:
         req.set_email(email);
         req.set_password(password);
         req.set_push_token("");
-        return users::UsersService::NewStub(channel())->GetAuthToken(&ctx, req, out);
+        return unaryCall(channel(), "/users.UsersService/GetAuthToken", &ctx, req, out);
     }
 
     // A token of the admin, signed in once per suite.
