@@ -282,6 +282,13 @@ QString textOf(const T& v)
     return toString(v);
 }
 
+// The texts without repeats, each where it first appears.
+inline QStringList distinctTexts(QStringList texts)
+{
+    texts.removeDuplicates();
+    return texts;
+}
+
 // The text of a referenced model: its own text form, or its class name when it has none.
 template <class T>
 QString objectText(const std::shared_ptr<T>& object, const char* className)

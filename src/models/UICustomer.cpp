@@ -27,16 +27,6 @@ std::optional<enums::PaymentType> paymentTypeFromText(const QString& text)
     return std::nullopt;
 }
 
-// Each text once (exact comparison), in order of first appearance.
-QStringList distinct(const QStringList& texts)
-{
-    QStringList out;
-    for (const QString& t : texts)
-        if (!out.contains(t))
-            out << t;
-    return out;
-}
-
 // The lower-cased field holds the lower-cased text (no characters removed).
 bool contains(const QString& field, const QString& text)
 {
@@ -134,7 +124,7 @@ customers::Customer UICustomer::toGrpc() const
     for (const LocationGroup& group : posGroups())
         if (group.location)
             *out.add_locations() = *group.location;
-    fillRepeated(out.mutable_emails(), distinct(emails));
+    fillRepeated(out.mutable_emails(), distinctTexts(emails));
     out.set_phone_number(ss(phoneNumber));
     out.set_contact_name(ss(contactName));
     if (paymentPeriod)

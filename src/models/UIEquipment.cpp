@@ -17,18 +17,6 @@ std::optional<locations::Location> findLocation(const EquipmentLocationsById& ma
     return std::nullopt;
 }
 
-QStringList distinct(const QStringList& texts)
-{
-    QStringList out;
-    QSet<QString> seen;
-    for (const auto& t : texts)
-        if (!seen.contains(t)) {
-            seen.insert(t);
-            out << t;
-        }
-    return out;
-}
-
 } // namespace
 
 UIEquipmentPlacementHistory UIEquipmentPlacementHistory::fromGrpc(const equipment::PlacementHistory& entry,
@@ -100,7 +88,7 @@ equipment::Equipment UIEquipment::toGrpc() const
     e.set_manufacturer(ss(manufacturer));
     e.set_serial_number(ss(serialNumber));
     e.set_property_tax_number(ss(propertyTaxNumber));
-    fillRepeated(e.mutable_tags(), distinct(tags));
+    fillRepeated(e.mutable_tags(), distinctTexts(tags));
     e.set_cost_paid(costPaid);
     e.set_active(active);
     e.set_purchase_date_note(ss(purchaseDateNote));
@@ -119,7 +107,7 @@ locations::Equipment UIEquipment::toLocationsGrpc() const
     e.set_key_code(ss(keyCode));
     e.set_make(ss(make));
     e.set_model(ss(model));
-    fillRepeated(e.mutable_tags(), distinct(tags));
+    fillRepeated(e.mutable_tags(), distinctTexts(tags));
     if (id)
         e.set_id(*id);
     return e;

@@ -15,6 +15,8 @@
 #include "ui/ErrorHandler.h"
 #include "ui/Navigator.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -98,3 +100,5 @@ TEST_F(VarnelAppTest, ResumeReactsOnlyWhileTheRootRouteIsInPlace)
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(resumes, 1);
 }
+
+} // namespace OLP_TEST_FILE

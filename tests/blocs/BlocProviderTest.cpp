@@ -8,6 +8,8 @@
 #include "clients/StorageClient.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(BlocProviderTest, TheNextAccountGetsItsOwnPins)
     EXPECT_FALSE(store.getKey(QStringLiteral("ACME_pins")).value()->contains(QStringLiteral("Globex")));
     EXPECT_TRUE(store.getKey(QStringLiteral("GLOBEX_pins")).value()->contains(QStringLiteral("Globex pin")));
 }
+
+} // namespace OLP_TEST_FILE

@@ -15,6 +15,8 @@
 #include "models/UIVendor.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -473,3 +475,5 @@ TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
     EXPECT_FALSE(feeds.products.editingProduct());
     EXPECT_EQ(reports.count + stops.count + tags.count + entities.count + invoices.count + orders.count, 0);
 }
+
+} // namespace OLP_TEST_FILE

@@ -9,6 +9,8 @@
 #include "support/TestPlatform.h"
 #include "utils/Logger.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -266,3 +268,5 @@ TEST_F(LoginBlocTest, PasswordAndTokensNeverReachTheLogTheConsoleOrTheFile)
     }
     EXPECT_TRUE(console.contains(QStringLiteral("Login failed")));
 }
+
+} // namespace OLP_TEST_FILE

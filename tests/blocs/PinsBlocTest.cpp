@@ -9,6 +9,8 @@
 #include "support/TestPlatform.h"
 #include "utils/Logger.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -296,3 +298,5 @@ TEST_F(PinsBlocTest, AnotherAccountGetsItsOwnPinsAndNeverWritesTheFirstOnes)
     bloc->setSessionAccount(QStringLiteral("INITECH"));
     EXPECT_TRUE(bloc->heldPins().empty());
 }
+
+} // namespace OLP_TEST_FILE

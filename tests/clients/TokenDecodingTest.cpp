@@ -10,6 +10,7 @@
 #include "support/TestPlatform.h"
 
 namespace olp::test {
+namespace OLP_TEST_FILE {
 
 namespace {
 
@@ -62,4 +63,5 @@ TEST(TokenDecoding, AnExpiryAtTheBottomOfTheRangeStaysInThePast)
     EXPECT_EQ(plain.expireAt, 990);
 }
 
+} // namespace OLP_TEST_FILE
 } // namespace olp::test

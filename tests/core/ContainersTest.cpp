@@ -10,6 +10,8 @@
 #include "core/OrderedMap.h"
 #include "core/Uuid.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 TEST(OrderedMap, KeepsInsertionOrderThroughAssignAndRemove)
@@ -168,3 +170,5 @@ TEST(Base64Url, TheCanonicalDecoderTakesOnlyTheEncodersSpelling)
         EXPECT_FALSE(base64UrlDecodeCanonical(other)) << other;
     EXPECT_EQ(base64UrlDecode("-_-_Px"), raw) << "the lenient decoder reads both";
 }
+
+} // namespace OLP_TEST_FILE

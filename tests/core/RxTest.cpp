@@ -4,6 +4,8 @@
 
 #include "core/Rx.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp::rx;
 
 namespace {
@@ -383,3 +385,5 @@ TEST(Rx, CancellingInsideAListenerStopsFurtherDelivery)
     s.add(2);
     EXPECT_EQ(seen, 1);
 }
+
+} // namespace OLP_TEST_FILE

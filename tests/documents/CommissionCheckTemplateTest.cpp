@@ -5,6 +5,8 @@
 #include "documents/WriterFixture.h"
 #include "documents/pdf/Document.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -49,3 +51,5 @@ TEST_F(CommissionCheckTemplateTest, OneLandscapePageSavedAsTemplateTheSameEachDa
     EXPECT_TRUE(check.notEmbedded.isEmpty());
     EXPECT_TRUE(check.text.contains(QStringLiteral("amountOfTheCheck")));
 }
+
+} // namespace OLP_TEST_FILE

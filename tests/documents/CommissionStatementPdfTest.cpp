@@ -8,6 +8,8 @@
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -124,3 +126,5 @@ TEST_F(CommissionStatementPdfTest, StatementsSortByCharacterCodeOnNewPages)
     ASSERT_TRUE(nothing.hasError());
     EXPECT_EQ(rx::errorMessage(nothing.error()), QStringLiteral("There is nothing to print"));
 }
+
+} // namespace OLP_TEST_FILE

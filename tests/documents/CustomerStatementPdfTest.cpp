@@ -7,6 +7,8 @@
 #include "models/CustomerStatements.h"
 #include "models/UICustomer.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -176,3 +178,5 @@ TEST_F(CustomerStatementPdfTest, CustomersStatementSortsNaturallyWithoutPageNumb
     ASSERT_TRUE(waitFor(nothing));
     EXPECT_TRUE(nothing.hasError());
 }
+
+} // namespace OLP_TEST_FILE

@@ -10,6 +10,8 @@
 #include "utils/Logger.h"
 #include "utils/TextUtils.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -181,3 +183,5 @@ TEST_F(SaveFormsTest, ADocumentWithoutPagesIsNeverSaved)
     EXPECT_EQ(DocumentSaveQueue::pending(), 0);
     EXPECT_TRUE(platformScope.saveChooser->requests.empty());
 }
+
+} // namespace OLP_TEST_FILE

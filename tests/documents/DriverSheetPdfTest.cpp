@@ -8,6 +8,8 @@
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -170,3 +172,5 @@ TEST_F(DriverSheetPdfTest, BringBacksOfTheFirstRoute)
         EXPECT_FALSE(f.value());
     }
 }
+
+} // namespace OLP_TEST_FILE

@@ -10,6 +10,8 @@
 #include "models/UICustomer.h"
 #include "models/UIVisit.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -288,3 +290,5 @@ TEST_F(InvoicePdfTest, CustomerInvoicesComeNewestFirstOnPagesOfTheirOwn)
     ASSERT_TRUE(nothing.hasError());
     EXPECT_EQ(rx::errorMessage(nothing.error()), QStringLiteral("There is nothing to print"));
 }
+
+} // namespace OLP_TEST_FILE

@@ -8,6 +8,8 @@
 #include "documents/pdf/Document.h"
 #include "documents/pdf/Table.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::pdf;
 
@@ -323,3 +325,5 @@ TEST(PdfLayout, WrittenFilePassesTheChecksWithEveryFaceEmbedded)
     EXPECT_TRUE(check.text.contains(QStringLiteral("Page 2 of ") + QString::number(pages)));
     EXPECT_FALSE(check.pngs.isEmpty());
 }
+
+} // namespace OLP_TEST_FILE

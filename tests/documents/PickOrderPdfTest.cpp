@@ -8,6 +8,8 @@
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -169,3 +171,5 @@ TEST_F(PickOrderPdfTest, ReportHasASectionPerOrderAndFiltersByType)
     ASSERT_TRUE(nothing.hasError());
     EXPECT_EQ(rx::errorMessage(nothing.error()), QStringLiteral("There is nothing to print"));
 }
+
+} // namespace OLP_TEST_FILE

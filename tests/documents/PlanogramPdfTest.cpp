@@ -9,6 +9,8 @@
 #include "models/UIProduct.h"
 #include "models/UIVisit.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -192,3 +194,5 @@ TEST_F(PlanogramPdfTest, VisitPlanogramColoursAndCountsTheRecordedSlots)
         EXPECT_EQ(b->fill, QColor(Qt::white));
     EXPECT_TRUE(p2.run(QStringLiteral("Stockout: 0.00% (0 of 0)")));
 }
+
+} // namespace OLP_TEST_FILE

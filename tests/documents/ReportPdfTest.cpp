@@ -5,6 +5,8 @@
 #include "documents/WriterFixture.h"
 #include "models/ZizidTableData.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -172,3 +174,5 @@ TEST_F(ReportPdfTest, GroupsCloseAfterTheirSummaryRows)
     EXPECT_TRUE(saved.empty());
     EXPECT_TRUE(platformScope.alerts->errors.contains(QStringLiteral("There is nothing to print")));
 }
+
+} // namespace OLP_TEST_FILE

@@ -7,6 +7,8 @@
 #include "models/UIRoute.h"
 #include "models/UIScheduleItem.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -102,3 +104,5 @@ TEST_F(RouteSchedulePdfTest, StopsFollowTheWeekdaySequenceThenTheirIds)
     EXPECT_EQ(customersOf(lastSaved().pages.pages.at(0), names),
               (QStringList{QStringLiteral("C2, Two"), QStringLiteral("C12, Acme Foods"), QStringLiteral("ACME"), QStringLiteral("C9, Nine")}));
 }
+
+} // namespace OLP_TEST_FILE

@@ -5,6 +5,8 @@
 #include "documents/WriterFixture.h"
 #include "models/UIVisit.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -100,3 +102,5 @@ TEST_F(VisitsReportPdfTest, RowsTotalsAndTheHeader)
     ASSERT_TRUE(empty.isReady());
     EXPECT_TRUE(empty.hasError());
 }
+
+} // namespace OLP_TEST_FILE

@@ -8,6 +8,8 @@
 #include "models/UIVendor.h"
 #include "models/UIWarehouse.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -224,3 +226,5 @@ TEST_F(WarehouseReportsTest, TransferPdfAndWorkbook)
     EXPECT_TRUE(lastSaved().pages.pages.at(0).run(QStringLiteral("March 5, 2024")));
     EXPECT_TRUE(lastSaved().pages.pages.at(0).run(QStringLiteral("Completed")));
 }
+
+} // namespace OLP_TEST_FILE

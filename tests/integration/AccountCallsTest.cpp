@@ -4,6 +4,8 @@
 #include "proto/ProtoTime.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -293,3 +295,5 @@ TEST_F(AccountCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_EQ(r.reasonCodes.value(), codes);
     EXPECT_EQ(r.auditLogs.value(), logs);
 }
+
+} // namespace OLP_TEST_FILE

@@ -23,6 +23,7 @@
 #include "vendors.pb.h"
 
 namespace olp::test {
+namespace OLP_TEST_FILE {
 
 namespace {
 
@@ -419,4 +420,5 @@ TEST_F(BackendSimHostileTest, RefusedSignInsTakeTheSameWorkForUnknownUsers)
     EXPECT_GT(unknownAccount, known * 0.4) << known << " ms against " << unknownAccount << " ms";
 }
 
+} // namespace OLP_TEST_FILE
 } // namespace olp::test

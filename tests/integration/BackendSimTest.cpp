@@ -41,6 +41,8 @@
 
 #include "users.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp::sim;
 using google::protobuf::Message;
 using olp::test::unaryCall;
@@ -537,3 +539,5 @@ TEST(BackendSimAccount, LargeAccountHasTheAskedSize)
 }
 
 } // namespace
+
+} // namespace OLP_TEST_FILE

@@ -6,6 +6,8 @@
 #include "integration/support/ClientFixture.h"
 #include "utils/Logger.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -333,3 +335,5 @@ TEST_F(ClientSessionTest, OverrideRangesWidenOverTheCache)
     EXPECT_EQ(requestOf().from().seconds(), secs(utc(2026, 2, 9)));
     EXPECT_EQ(requestOf().to().seconds(), secs(utc(2026, 8, 9)));
 }
+
+} // namespace OLP_TEST_FILE

@@ -2,6 +2,8 @@
 #include "integration/support/AdminCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 namespace cs = commissions_subsidies;
@@ -244,3 +246,5 @@ TEST_F(CommissionCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     });
     EXPECT_EQ(r.commissionsSubsidies.value(), cache) << "no failed call changes the cache";
 }
+
+} // namespace OLP_TEST_FILE

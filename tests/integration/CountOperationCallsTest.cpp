@@ -7,6 +7,8 @@
 #include "models/UIVisit.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -256,3 +258,5 @@ TEST_F(CountOperationCallsTest, FailedReadsGiveNothingAndLogTheErrorText)
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(flags.empty());
 }
+
+} // namespace OLP_TEST_FILE

@@ -2,6 +2,8 @@
 #include "integration/support/FieldCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -217,3 +219,5 @@ TEST_F(CustomerCallsTest, FailedWritesPushTheirTextAndLowerTheFlag)
     }
     EXPECT_TRUE(callsOf(kCustomersList).empty()) << "a failed save reloads nothing";
 }
+
+} // namespace OLP_TEST_FILE

@@ -2,6 +2,8 @@
 // "[Network]" prefix, treat every failure alike and never reach the error stream.
 #include "integration/support/FieldCallsSupport.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -64,3 +66,5 @@ TEST_F(DeliveryCallsTest, SavingTheNextOrderGivesTrueOrFalseAndPushesNothing)
     EXPECT_TRUE(logHas(QStringLiteral("upsertNextDeliveryOrder ") + errorText(grpc::StatusCode::INVALID_ARGUMENT, QStringLiteral("bad order"))));
     EXPECT_TRUE(errors.isEmpty());
 }
+
+} // namespace OLP_TEST_FILE

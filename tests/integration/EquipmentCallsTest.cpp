@@ -2,6 +2,8 @@
 #include "integration/support/AdminCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -166,3 +168,5 @@ TEST_F(EquipmentCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_EQ(r.serviceCalls.value(), serviceCallCache);
     EXPECT_EQ(r.serviceCallsHistory.value(), historyCache);
 }
+
+} // namespace OLP_TEST_FILE

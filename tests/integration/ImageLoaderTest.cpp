@@ -6,6 +6,8 @@
 #include "clients/ImageLoader.h"
 #include "integration/support/ClientFixture.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -142,3 +144,5 @@ TEST_F(ImageLoaderTest, TheCacheDropsTheOldestPicturesBeyondItsLimit)
     EXPECT_TRUE(imageLoader().cached(QUrl(address(QStringLiteral("loader-c.jpeg")))).has_value());
     EXPECT_LE(imageLoader().cachedBytes(), a.size() + b.size() + c.size() - 1);
 }
+
+} // namespace OLP_TEST_FILE

@@ -14,6 +14,8 @@
 #include "models/UIProductImage.h"
 #include "products.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -376,3 +378,5 @@ TEST_F(ImageUploadsTest, AssignmentFailure)
                     true,
                     {true, false}}});
 }
+
+} // namespace OLP_TEST_FILE

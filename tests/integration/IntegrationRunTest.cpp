@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+namespace OLP_TEST_FILE {
+
 namespace {
 
 TEST(IntegrationRun, FailedSignInsFailTheirTestsAndTheRunGoesOn)
@@ -32,3 +34,5 @@ TEST(IntegrationRun, FailedSignInsFailTheirTestsAndTheRunGoesOn)
 }
 
 } // namespace
+
+} // namespace OLP_TEST_FILE

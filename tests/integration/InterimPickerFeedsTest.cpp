@@ -10,6 +10,8 @@
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -105,3 +107,5 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
     const auto equipment = firstValueOf(feeds.equipment.equipmentAtWarehouses);
     ASSERT_TRUE(equipment);
 }
+
+} // namespace OLP_TEST_FILE

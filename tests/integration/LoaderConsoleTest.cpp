@@ -3,6 +3,8 @@
 
 #include "integration/support/FieldCallsSupport.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -47,3 +49,5 @@ TEST_F(LoaderConsoleTest, LoadersPrintTheirCountOrTheirError)
     }
     server().clearControls();
 }
+
+} // namespace OLP_TEST_FILE

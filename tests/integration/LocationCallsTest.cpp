@@ -5,6 +5,8 @@
 #include "models/UIPos.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -444,3 +446,5 @@ TEST_F(LocationCallsTest, AFailedPointOfSaleSaveReloadsNothing)
     EXPECT_TRUE(callsOf(kListEquipment).empty());
     EXPECT_EQ(r.locationsBySkuLocationId.value(), bySku);
 }
+
+} // namespace OLP_TEST_FILE

@@ -4,6 +4,8 @@
 #include "core/Uuid.h"
 #include "integration/support/FieldCallsSupport.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -344,3 +346,5 @@ TEST_F(PickOrderCallsTest, EstimatedTotalsSendTheDayOnlyWhenGiven)
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(flags.empty());
 }
+
+} // namespace OLP_TEST_FILE

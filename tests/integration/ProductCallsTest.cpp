@@ -5,6 +5,8 @@
 #include "products.pb.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -508,3 +510,5 @@ TEST_F(ProductCallsTest, APriceChangeReturnsBeforeItsProductsReloadEnds)
     server().releaseAll(kListProducts);
     EXPECT_TRUE(waitUntil([&] { return r.products.hasValue(); }));
 }
+
+} // namespace OLP_TEST_FILE

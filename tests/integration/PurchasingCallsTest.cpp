@@ -5,6 +5,8 @@
 #include "proto/ProtoText.h"
 #include "vendors.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -220,3 +222,5 @@ TEST_F(PurchasingCallsTest, Failures)
     EXPECT_EQ(collapsed[0].code(), static_cast<int>(grpc::StatusCode::INTERNAL));
     EXPECT_EQ(collapsed[0].message(), QStringLiteral("broken"));
 }
+
+} // namespace OLP_TEST_FILE

@@ -6,6 +6,8 @@
 #include "integration/support/FieldCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -230,3 +232,5 @@ TEST_F(ReceivableCallsTest, SendingStatementsCountsTheCustomersAndFailsWithoutEr
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network]sendCustomersStatements (") + e + QStringLiteral(" in ")));
 }
+
+} // namespace OLP_TEST_FILE

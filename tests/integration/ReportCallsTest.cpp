@@ -2,6 +2,8 @@
 #include "integration/support/AdminCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 namespace rg = report_generator;
@@ -229,3 +231,5 @@ TEST_F(ReportCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_TRUE(errors.isEmpty());
     server().clearControls();
 }
+
+} // namespace OLP_TEST_FILE

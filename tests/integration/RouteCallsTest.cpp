@@ -4,6 +4,8 @@
 #include "integration/support/FieldCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -290,3 +292,5 @@ TEST_F(RouteCallsTest, FailedWritesPushTheirTextLogItAndKeepTheRoutes)
     EXPECT_EQ(r.routes.value(), cache);
     EXPECT_TRUE(callsOf(kListLocations).empty() && callsOf(kListRoutes).size() == 1u) << "a failed save reloads nothing";
 }
+
+} // namespace OLP_TEST_FILE

@@ -2,6 +2,8 @@
 #include "integration/support/AdminCallsSupport.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -153,3 +155,5 @@ TEST_F(TaxCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_EQ(r.taxAreas.value(), areas);
     EXPECT_EQ(r.unassignedTaxes().value(), unassigned);
 }
+
+} // namespace OLP_TEST_FILE

@@ -6,6 +6,8 @@
 #include "proto/ProtoText.h"
 #include "vendors.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -236,3 +238,5 @@ TEST_F(VendorCallsTest, Failures)
     EXPECT_EQ(r().vendors.value(), vendorsBefore);
     EXPECT_EQ(r().vendorProducts.value(), productsBefore);
 }
+
+} // namespace OLP_TEST_FILE

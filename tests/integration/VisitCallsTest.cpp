@@ -9,6 +9,8 @@
 #include "models/UIVisit.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -439,3 +441,5 @@ TEST_F(VisitCallsTest, AWriteWhoseAnswerIsDroppedAtSignOutStillLowersTheFlag)
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_FALSE(pending.isReady()); // the answer of the ended session is not delivered
 }
+
+} // namespace OLP_TEST_FILE

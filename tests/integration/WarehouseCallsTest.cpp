@@ -6,6 +6,8 @@
 #include "models/UIWarehouse.h"
 #include "proto/ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -390,3 +392,5 @@ TEST_F(WarehouseCallsTest, CountPlacementAndTransferWritesLowerTheFlagThenPushTh
         EXPECT_TRUE(logHasTimed(c.logHead + e + QStringLiteral(" in ")));
     }
 }
+
+} // namespace OLP_TEST_FILE

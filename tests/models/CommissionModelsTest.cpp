@@ -12,6 +12,8 @@
 #include "utils/Logger.h"
 #include "visits.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -466,3 +468,5 @@ TEST(CommissionModels, RecalculationTaskNamesPointsOfSaleOrACustomer)
     EXPECT_EQ(unknown.customer, nullptr);
     EXPECT_TRUE(unknown.pos.empty());
 }
+
+} // namespace OLP_TEST_FILE

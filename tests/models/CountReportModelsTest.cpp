@@ -10,6 +10,8 @@
 #include "models/UIVisit.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -406,3 +408,5 @@ TEST(TruckModelTest, SearchAndArchivedChip)
     t.active = false;
     EXPECT_TRUE(chips[0].keeps(t));
 }
+
+} // namespace OLP_TEST_FILE

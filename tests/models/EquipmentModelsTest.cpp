@@ -5,6 +5,8 @@
 #include "models/UIServiceCall.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -466,3 +468,5 @@ TEST(MaintenanceModelTest, SearchWalksEquipmentThenServiceCall)
     EXPECT_TRUE(equipmentRow.returnCategories(QString(), false).isEmpty());
     EXPECT_EQ(toString(UIMaintenanceType::EQUIPMENT), "UIMaintenanceType.EQUIPMENT");
 }
+
+} // namespace OLP_TEST_FILE

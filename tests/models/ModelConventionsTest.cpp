@@ -11,6 +11,8 @@
 #include "support/TestPlatform.h"
 #include "visits.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -423,3 +425,5 @@ TEST(ModelConventionsText, DateTimeTexts)
         }
     }
 }
+
+} // namespace OLP_TEST_FILE

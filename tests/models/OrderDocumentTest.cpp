@@ -5,6 +5,8 @@
 #include "models/UIReasonCode.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -454,3 +456,5 @@ TEST(UIReasonCodeGrpc, TypesReadAndWriteBack)
     EXPECT_TRUE(fresh.toGrpc().has_pos_type());
     EXPECT_FALSE(fresh.toGrpc().has_location_type());
 }
+
+} // namespace OLP_TEST_FILE

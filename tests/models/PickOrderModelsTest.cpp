@@ -12,6 +12,8 @@
 #include "support/TestPlatform.h"
 #include "visits.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -331,3 +333,5 @@ TEST(PickOrderModels, LineText)
               "UIPickOrderItem(isPinned: false, amount: 2, product: null, productsSkuId: 42, position: A1, ads: 1.5, "
               "adjustment: 0.0, estimatedBalance: 0, telemetrySales: 0, originalAmount: 0, price: 2.0, readableLog: null)");
 }
+
+} // namespace OLP_TEST_FILE

@@ -9,6 +9,8 @@
 #include "support/TestPlatform.h"
 #include "utils/Logger.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -669,3 +671,5 @@ TEST(UISkuLocationSearch, ReturnCategories)
     for (const auto& c : cases)
         EXPECT_EQ(s.returnCategories(c.text, false), c.expected) << c.text.toStdString();
 }
+
+} // namespace OLP_TEST_FILE

@@ -5,6 +5,8 @@
 #include "models/UIWarehouse.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(UIProductHistoryGrpc, DocumentsAndTheirPlaces)
     EXPECT_EQ(h.receipt->id(), 5);
     EXPECT_FALSE(h.pickOrder);
 }
+
+} // namespace OLP_TEST_FILE

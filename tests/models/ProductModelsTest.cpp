@@ -7,6 +7,8 @@
 #include "models/UIVendor.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -515,3 +517,5 @@ TEST(UIProductFamilySearch, ReturnCategories)
         EXPECT_EQ(f.returnCategories(c.text, false), c.expected) << c.text.toStdString();
     EXPECT_TRUE(f.defaultCategories().empty());
 }
+
+} // namespace OLP_TEST_FILE

@@ -3,6 +3,8 @@
 #include "models/UIProductStock.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -210,3 +212,5 @@ TEST(InventoryProductTest, BuildsFromPlacementsAndInventories)
     EXPECT_FALSE(d.capacity || d.par || d.restock || d.currentAmount || d.currentSkuId);
     EXPECT_EQ(d.warehouse, first);
 }
+
+} // namespace OLP_TEST_FILE

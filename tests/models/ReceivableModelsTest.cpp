@@ -7,6 +7,8 @@
 #include "models/Receivables.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -524,3 +526,5 @@ TEST(ReceivableModels, BalanceListSortsAllKindsByDate)
     EXPECT_EQ(list[2]->receivableAmount(), 0.0);
     EXPECT_EQ(static_cast<int>(list[1]->type()), 1);
 }
+
+} // namespace OLP_TEST_FILE

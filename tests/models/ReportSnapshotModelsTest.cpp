@@ -4,6 +4,8 @@
 #include "models/UIRemoteDex.h"
 #include "models/UIReportSnapshot.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -241,3 +243,5 @@ TEST(RemoteDexModelTest, TypeAndLookups)
     const UIRemoteDexState state;
     EXPECT_TRUE(state.items.empty() && state.providers.empty());
 }
+
+} // namespace OLP_TEST_FILE

@@ -3,6 +3,8 @@
 #include "models/UITax.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(TaxModelsTest, ArchivedChipShowsOnlyInactiveObjects)
     EXPECT_TRUE(chips[0].keeps(archived));
     EXPECT_FALSE(archived.isActive());
 }
+
+} // namespace OLP_TEST_FILE

@@ -5,6 +5,8 @@
 #include "models/UIPos.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -374,3 +376,5 @@ TEST(PosTypeLabels, EveryTypeAndNone)
     EXPECT_EQ(posTypeLabel(PosType::vending), "Vending");
     EXPECT_EQ(posTypeLabel(std::nullopt), "None");
 }
+
+} // namespace OLP_TEST_FILE

@@ -12,6 +12,8 @@
 #include "models/UIWarehouse.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -543,3 +545,5 @@ TEST(SchedulePDFDataModel, OfferedOnlyWithRoutesAndStops)
                      .hasAllDataForPDF());
     EXPECT_TRUE(SchedulePDFData(chosen, routes, std::vector<std::shared_ptr<UIScheduleItemStop>>{stop}).hasAllDataForPDF());
 }
+
+} // namespace OLP_TEST_FILE

@@ -7,6 +7,8 @@
 #include "models/UIUser.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -275,3 +277,5 @@ TEST(UIAccountImage, NewUploadAndAddress)
     EXPECT_EQ(img.urlS3("https://images.example.com"),
               "https://images.example.com/static/0f8fad5b-d9cb-469f-a165-70867728950e.jpeg");
 }
+
+} // namespace OLP_TEST_FILE

@@ -6,6 +6,8 @@
 #include "models/UIVisit.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -576,3 +578,5 @@ TEST(UICountMoneyOperation, FromAndSearch)
     EXPECT_TRUE(op.returnCategories("", false).isEmpty());
     EXPECT_TRUE(op.defaultCategories().empty());
 }
+
+} // namespace OLP_TEST_FILE

@@ -3,6 +3,8 @@
 #include "models/UIProduct.h"
 #include "models/UIVendor.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(VendorProductGrpc, NewLineIsSentWithoutIds)
     EXPECT_EQ(m.title(), "Chips");
     EXPECT_TRUE(m.has_uuid());
 }
+
+} // namespace OLP_TEST_FILE

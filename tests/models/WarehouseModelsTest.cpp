@@ -7,6 +7,8 @@
 #include "products.pb.h"
 #include "support/TestPlatform.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -514,3 +516,5 @@ TEST(WarehouseModels, TransferCompletedAndDefaults)
     EXPECT_EQ(out.items_size(), 0);
     EXPECT_EQ(out.created_at().seconds(), platform.clock->now().toSecsSinceEpoch());
 }
+
+} // namespace OLP_TEST_FILE

@@ -3,6 +3,7 @@
 #include "models/ZizidTableData.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 const QString kDash = QString(QChar(0x2013));
@@ -159,4 +160,5 @@ TEST(SortTap, TheSortColumnReversesOthersAskForAscending)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp

@@ -19,6 +19,8 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/widgets/RoundButton.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -232,3 +234,5 @@ TEST_F(HomePageTest, ASidebarEntryReplacesTheRouteWithAFreshPage)
     EXPECT_EQ(qobject_cast<QLabel*>(nav.top())->text(), QStringLiteral("operations"));
     EXPECT_EQ(made, 1);
 }
+
+} // namespace OLP_TEST_FILE

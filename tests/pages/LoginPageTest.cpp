@@ -13,6 +13,8 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/widgets/RoundButton.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 class LoginPageTest : public ::testing::Test {
@@ -146,3 +148,5 @@ TEST_F(LoginPageTest, AfterSignOutTheEmptiedFieldsShowTheirMessages)
     EXPECT_EQ(page.accountCodeField()->text(), QStringLiteral("ACME"));
     EXPECT_FALSE(page.loginButton()->isEnabled());
 }
+
+} // namespace OLP_TEST_FILE

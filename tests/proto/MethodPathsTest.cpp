@@ -9,6 +9,8 @@
 #include "MethodPaths.h"
 #include "ApiSchemas.h"
 
+namespace OLP_TEST_FILE {
+
 namespace gp = google::protobuf;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(MethodPaths, GeneratedServicesHoldNoMethodMissingFromTheList)
     }
     EXPECT_EQ(found, expected);
 }
+
+} // namespace OLP_TEST_FILE

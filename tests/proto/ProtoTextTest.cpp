@@ -7,6 +7,8 @@
 #include "ApiSchemas.h"
 #include "ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 using olp::proto::debugText;
 
 namespace {
@@ -105,3 +107,5 @@ TEST(ProtoText, ValuesNamesAndNestingFollowTheDumpRules)
     for (const auto& c : cases)
         EXPECT_EQ(c.text().toStdString(), c.expected.toStdString()) << c.what;
 }
+
+} // namespace OLP_TEST_FILE

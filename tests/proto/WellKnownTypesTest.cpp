@@ -9,6 +9,8 @@
 #include "ApiSchemas.h"
 #include "ProtoTime.h"
 
+namespace OLP_TEST_FILE {
+
 namespace gp = google::protobuf;
 using namespace olp::proto;
 
@@ -172,3 +174,5 @@ TEST(WellKnownTypes, EachSharedEnumIsOneTypeAcrossPackages)
     EXPECT_EQ(accounts::ReasonCode::descriptor()->FindFieldByName("pos_type")->enum_type(),
               locations::PointOfSale::descriptor()->FindFieldByName("kind")->enum_type());
 }
+
+} // namespace OLP_TEST_FILE

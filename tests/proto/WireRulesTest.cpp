@@ -11,6 +11,8 @@
 #include "ApiSchemas.h"
 #include "ProtoText.h"
 
+namespace OLP_TEST_FILE {
+
 namespace gp = google::protobuf;
 
 namespace {
@@ -271,3 +273,5 @@ TEST(WireRules, AClonedMessageIsIndependentOfTheOriginal)
     EXPECT_EQ(original.GetReflection()->GetUnknownFields(original).field_count(), 1);
     EXPECT_EQ(clone.tags_size(), 2);
 }
+
+} // namespace OLP_TEST_FILE

@@ -53,7 +53,8 @@ public:
         requests.push_back({name, filter, ext});
         if (answers.empty())
             return std::nullopt;
-        auto a = answers.front();
+        std::optional<QString> a;
+        a.swap(answers.front());
         answers.pop_front();
         return a;
     }

@@ -11,6 +11,8 @@
 #include "ui/dates/Calendar.h"
 #include "ui/widgets/ChevronButton.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(CalendarTest, WithoutABuilderTheCellsAreEmptyAndTapsDoNothing)
     QTest::mouseClick(c->todayLink(), Qt::LeftButton);
     EXPECT_EQ(picked, std::vector<QDateTime>{now});
 }
+
+} // namespace OLP_TEST_FILE

@@ -15,6 +15,8 @@
 #include "ui/widgets/ZizidCard.h"
 #include "ui/widgets/ZizidMultipleActionsButton.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(SmallControlsTest, TheLook)
     QApplication::processEvents();
     test::saveWidgetPng(&panel, QStringLiteral("card_and_controls"));
 }
+
+} // namespace OLP_TEST_FILE

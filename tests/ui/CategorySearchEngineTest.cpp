@@ -4,6 +4,7 @@
 #include "ui/search/CategorySearchEngine.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 // A small list model: a fruit has a name, a colour, a rank; some are parts (hidden until
@@ -376,4 +377,5 @@ TEST(CategorySearchEngine, AGrowingTextAsksOnlyTheItemsThatStillMatch)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp

@@ -14,6 +14,7 @@
 #include "ui/search/CategorySearchTextField.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 struct Snack : CategorySearchable {
@@ -406,4 +407,5 @@ TEST(CategorySearchBuilder, ScreenshotOfAListWithChipsAndSuggestions)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp

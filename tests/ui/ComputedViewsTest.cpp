@@ -15,6 +15,8 @@
 #include "ui/TickingLabel.h"
 #include "ui/animations/ShakeWidget.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 TEST(ShakeWidgetTest, ShakeFactorFromTheBounceOutCurve)
@@ -151,3 +153,5 @@ TEST(TickingLabelTest, CountsFromItsFirstShowingPlusTheOffset)
     label.setOffset(3'600'000);
     EXPECT_EQ(label.text(), QStringLiteral("01:00:01"));
 }
+
+} // namespace OLP_TEST_FILE

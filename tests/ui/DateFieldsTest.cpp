@@ -16,6 +16,8 @@
 #include "ui/dates/DayPicker.h"
 #include "ui/dates/MonthPicker.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -304,3 +306,5 @@ TEST_F(DateFieldsTest, AQuickSpanClosesTheEditorAndReportsAtOnce)
     EXPECT_EQ(reported[0], (std::vector<QDateTime>{local(2026, 3, 8), utc(2026, 3, 15)}));
     EXPECT_EQ(field->pill()->width(), 220);
 }
+
+} // namespace OLP_TEST_FILE

@@ -18,6 +18,8 @@
 #include "ui/widgets/BarrierDialog.h"
 #include "ui/widgets/ChevronButton.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using olp::dates::DayLook;
 
@@ -393,3 +395,5 @@ TEST_F(DatePickerTest, OverTheRootNavigatorTheDialogIsAModalRouteThatPopCloses)
     EXPECT_EQ(root.modalCount(), 0);
     EXPECT_EQ(root.top(), page);
 }
+
+} // namespace OLP_TEST_FILE

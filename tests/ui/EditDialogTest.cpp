@@ -12,6 +12,7 @@
 #include "ui/Navigator.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 // A root window with its navigator and one page to open editors from.
@@ -381,4 +382,5 @@ TEST(ProgressOverlay, ClosingOneOverlayLeavesTheOtherRoutesAlone)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp

@@ -13,6 +13,8 @@
 #include "ui/Alerts.h"
 #include "ui/help/HelpWidget.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -184,3 +186,5 @@ TEST_F(HelpWidgetTest, ANewPageHelpIsSavedUnderThePageKey)
     ASSERT_EQ(backend.saved.size(), 1u);
     EXPECT_EQ(backend.saved[0].key(), "visits_page");
 }
+
+} // namespace OLP_TEST_FILE

@@ -10,6 +10,8 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(KindErrorDialog, OneButtonAndTheProductsWithException)
     alerts[0]->close();
     QTRY_VERIFY_WITH_TIMEOUT(kindAlertsShown().isEmpty(), 2000);
 }
+
+} // namespace OLP_TEST_FILE

@@ -8,6 +8,7 @@
 #include "ui/LazyListView.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 // A label per row that remembers which index it was last bound to.
@@ -167,4 +168,5 @@ TEST(LazyScrollView, APlaceholderStandsInForTheItems)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp

@@ -17,6 +17,8 @@
 #include "ui/photo_page_view/ZoomableImageView.h"
 #include "utils/Logger.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(VideoPlayerTest, TheRealPlayerRefusesAddressesThatAreNotHttps)
     }
     player->release();
 }
+
+} // namespace OLP_TEST_FILE

@@ -23,6 +23,8 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/pins/PinsOverlay.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(PinsOverlayTest, PinButtonPinsUnpinsAndClosesItsMenu)
     EXPECT_TRUE(bloc->isPinExisting(*deli));
     EXPECT_EQ(nav->depth(), 1);
 }
+
+} // namespace OLP_TEST_FILE

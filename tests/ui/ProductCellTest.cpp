@@ -10,6 +10,8 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/product_card/AppProductCard.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -257,3 +259,5 @@ TEST(ProductCellWidgetTest, TapsNarrowCellsAndTheLook)
     EXPECT_EQ(old->product()->title, QStringLiteral("Old chips"));
     test::saveWidgetPng(&grid, QStringLiteral("product_cells"));
 }
+
+} // namespace OLP_TEST_FILE

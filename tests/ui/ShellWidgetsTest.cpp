@@ -14,6 +14,8 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidNotification.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(ErrorHandler, CollapsedErrorExpandsAndCopies)
     EXPECT_EQ(message->hint()->text(), QStringLiteral("Copied!"));
     closeAllAlerts();
 }
+
+} // namespace OLP_TEST_FILE

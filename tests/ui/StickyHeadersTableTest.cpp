@@ -11,6 +11,8 @@
 #include "ui/table/LinkedScroll.h"
 #include "ui/table/StickyHeadersTable.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -257,3 +259,5 @@ TEST_F(StickyHeadersTableTest, RebuildsKeepOneSetOfMarkedCellsAndTheOffset)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_LE(group.members().size(), t->builtRows().size() + 1);
 }
+
+} // namespace OLP_TEST_FILE

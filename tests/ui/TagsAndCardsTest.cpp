@@ -12,6 +12,8 @@
 #include "ui/tags/StatusTags.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 TEST(StatusTagsTest, LookupsInTheirOrder)
@@ -176,3 +178,5 @@ TEST(LocationCardsTest, TapsHandTheRecordOnAndTheLook)
     EXPECT_EQ(tapped, (std::vector<QString>{loc.title, QStringLiteral("Riverside Plant")}));
     test::saveWidgetPng(&panel, QStringLiteral("tags_labels_cards"));
 }
+
+} // namespace OLP_TEST_FILE

@@ -5,6 +5,8 @@
 #include "support/TestPlatform.h"
 #include "utils/DatePicking.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::dates;
 using olp::test::ScopedTimeZone;
@@ -369,3 +371,5 @@ TEST(DatePickingTest, EnglishTexts)
     EXPECT_EQ(monthYearText(local(2026, 3, 1)), QStringLiteral("March 2026"));
     EXPECT_EQ(yearText(utc(2026, 3, 6)), QStringLiteral("2026"));
 }
+
+} // namespace OLP_TEST_FILE

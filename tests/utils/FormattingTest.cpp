@@ -6,6 +6,8 @@
 #include "utils/ReCase.h"
 #include "utils/TextUtils.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(InputFormatters, KeepTheOldValueWhenTheNewOneIsRefused)
     EXPECT_EQ(formatters::decimalText(old, v("1.234")), old);
     EXPECT_EQ(formatters::decimalText(old, v("ab.12")).text, QStringLiteral("ab.12")); // only decimals are limited
 }
+
+} // namespace OLP_TEST_FILE

@@ -8,6 +8,8 @@
 #include "utils/Logger.h"
 #include "utils/Persistance.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(FileUtils, PhonesSaveIntoTheDocumentsFolderWithoutAsking)
     EXPECT_EQ(saved.path, QDir(scope.documents->path()).filePath(QStringLiteral("Stock_list.xlsx")));
     EXPECT_TRUE(scope.saveChooser->requests.empty());
 }
+
+} // namespace OLP_TEST_FILE
