@@ -9,6 +9,8 @@
 #include "models/ZizidTableData.h"
 #include "utils/Logger.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -207,3 +209,5 @@ TEST_F(TableExportsTest, AWorkerFailureIsShownAndCompletes)
     EXPECT_TRUE(platformScope.alerts->errors[0].startsWith(QStringLiteral("The workbook could not be made: ")));
     EXPECT_TRUE(logger().getLog().contains(QStringLiteral("convertDatatableToXls ")));
 }
+
+} // namespace OLP_TEST_FILE

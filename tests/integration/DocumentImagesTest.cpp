@@ -17,6 +17,8 @@
 #include "models/UIProduct.h"
 #include "models/UIVisit.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 
@@ -115,3 +117,5 @@ TEST_F(DocumentImagesTest, PlanogramSlotsFetchTheSmallPictures)
     EXPECT_EQ(images[0]->image->size(), QSize(40, 80));
     ASSERT_TRUE(waitUntil([] { return DocumentSaveQueue::pending() == 0; }));
 }
+
+} // namespace OLP_TEST_FILE

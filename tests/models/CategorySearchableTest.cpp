@@ -3,6 +3,7 @@
 #include "models/CategorySearchable.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 struct ContainCase {
@@ -58,4 +59,5 @@ TEST(IsListContain, AnyElement)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp

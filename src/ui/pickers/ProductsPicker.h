@@ -64,14 +64,14 @@ QString productSmallImageUrl(const products::ProductImage& image);
 
 struct ProductsPickerOptions {
     bool backButton = true;
-    std::optional<QString> title;
+    std::optional<QString> title{};
     bool showVendor = false;
-    std::vector<int> skipSkuIds;
+    std::vector<int> skipSkuIds{};
     bool skipProducts = false;
     bool useMinConversionFactor = false;
     // The products and vendors blocs (the registry's when none is given).
-    std::optional<ProductsPickerFeed> feed;
-    std::optional<VendorsPickerFeed> vendorsFeed;
+    std::optional<ProductsPickerFeed> feed{};
+    std::optional<VendorsPickerFeed> vendorsFeed{};
 };
 
 // The card of one product: its image, title (with its vendors), code, last pick, SKU

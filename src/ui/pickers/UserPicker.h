@@ -40,10 +40,10 @@ private:
 
 struct UserPickerOptions {
     // Every role an offered user must hold; none offers every user.
-    std::vector<UserRoles> roles;
+    std::vector<UserRoles> roles{};
     // The header bar titled "Assign".
     bool showAppBar = false;
-    std::optional<UsersPickerFeed> feed;
+    std::optional<UsersPickerFeed> feed{};
 };
 
 class UserPicker : public QWidget {

@@ -12,6 +12,8 @@
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/pickers/SubsidyItemPicker.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 namespace fx = olp::fixtures;
 
@@ -218,3 +220,5 @@ TEST(EnityPickerRules, SearchSortSelectAllAndTypeChips)
     EXPECT_EQ(enityPickerPosTypes(list), (std::vector<PosType>{PosType::micromarket, PosType::vending}));
     EXPECT_EQ(enityPickerPosTypeLabel(PosType::nonRevenue), QStringLiteral("Non revenue"));
 }
+
+} // namespace OLP_TEST_FILE

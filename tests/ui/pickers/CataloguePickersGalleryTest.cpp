@@ -13,6 +13,8 @@
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/pickers/SubsidyItemPicker.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 namespace fx = olp::fixtures;
@@ -423,3 +425,5 @@ TEST(GridLayoutOnTheLazyGrid, TheFormulasGiveTheLazyGridsColumnsAndTiles)
     EXPECT_EQ(padded.itemHeight, 186);
     EXPECT_EQ(lazyGridLayout(FixedHeightGrid{450, 4, 4, 180}, 0).columns, 1);
 }
+
+} // namespace OLP_TEST_FILE

@@ -2,6 +2,8 @@
 
 #include "ui/pickers/FixedHeightGrid.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 TEST(FixedHeightGrid, ColumnsTileWidthsAndStridesByWidth)
@@ -96,3 +98,5 @@ TEST(PickerGridBox, WindowHeightLess250NeverBelowZero)
     EXPECT_EQ(pickerGridBoxHeight(250), 0);
     EXPECT_EQ(pickerGridBoxHeight(120), 0);
 }
+
+} // namespace OLP_TEST_FILE

@@ -9,6 +9,8 @@
 #include "ui/pickers/UserPicker.h"
 #include "ui/pickers/VendorsPicker.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 namespace fx = olp::fixtures;
 
@@ -100,3 +102,5 @@ TEST(TagsEditorRules, ChipsFollowTheEntitysMapAndCategoryHeaders)
     EXPECT_EQ(tagPickerCategoryHeader(QStringLiteral("flavor TYPE")), QStringLiteral("Flavor TYPE:"));
     EXPECT_EQ(tagPickerCategoryHeader(QString()), QStringLiteral(":"));
 }
+
+} // namespace OLP_TEST_FILE

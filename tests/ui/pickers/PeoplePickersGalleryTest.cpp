@@ -14,6 +14,8 @@
 #include "ui/pickers/WarehousePicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 namespace fx = olp::fixtures;
@@ -393,3 +395,5 @@ TEST(UserPickerGallery, ACallbackThatClosesTheEditorItselfClosesNothingMore)
         EXPECT_TRUE(host.nav->holds(host.page));
     }
 }
+
+} // namespace OLP_TEST_FILE

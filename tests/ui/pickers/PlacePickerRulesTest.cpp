@@ -9,6 +9,8 @@
 #include "ui/pickers/PosesPicker.h"
 #include "ui/pickers/TaxPickerRules.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 namespace fx = olp::fixtures;
 
@@ -195,3 +197,5 @@ TEST(PosesPickerRules, CodeOrderAndSelectAll)
     EXPECT_TRUE(selection.picked().empty());
     EXPECT_FALSE(selection.allSelected());
 }
+
+} // namespace OLP_TEST_FILE

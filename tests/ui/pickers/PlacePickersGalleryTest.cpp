@@ -16,6 +16,8 @@
 #include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 namespace fx = olp::fixtures;
@@ -318,3 +320,5 @@ TEST(PosesPickerGallery, SelectAllOnlySelectedAndDone)
         EXPECT_TRUE(host.nav->holds(picker)) << "Done leaves the closing to the caller";
     }
 }
+
+} // namespace OLP_TEST_FILE

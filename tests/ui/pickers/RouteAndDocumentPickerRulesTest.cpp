@@ -8,6 +8,8 @@
 #include "ui/pickers/SequencePosesPicker.h"
 #include "ui/pickers/VisitPicker.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 namespace fx = olp::fixtures;
 
@@ -158,3 +160,5 @@ TEST(PurchaseOrdersPickerRules, InProgressOfTheWarehouseByVendorCodeThenNewest)
     EXPECT_TRUE(purchaseOrderStatusIsNew(QStringLiteral("NEW")));
     EXPECT_FALSE(purchaseOrderStatusIsNew(QStringLiteral("InProgress")));
 }
+
+} // namespace OLP_TEST_FILE

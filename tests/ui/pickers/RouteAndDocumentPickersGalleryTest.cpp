@@ -10,6 +10,8 @@
 #include "ui/pickers/VisitPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 using namespace olp::test;
 namespace fx = olp::fixtures;
@@ -320,3 +322,5 @@ TEST(PurchaseOrdersPickerGallery, InProgressOfTheWarehouseAndATapClosesBeforeHan
         EXPECT_FALSE(openWhenCalled) << "the page closed before the callback";
     }
 }
+
+} // namespace OLP_TEST_FILE
