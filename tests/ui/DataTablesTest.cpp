@@ -11,6 +11,7 @@
 #include "ui/ZizidDataTable.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 const QString kEnDash = QString(QChar(0x2013));
@@ -250,4 +251,5 @@ TEST(PaginatedZizidDataTable, ScreenshotOfTheLastPage)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp
