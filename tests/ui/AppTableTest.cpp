@@ -10,6 +10,7 @@
 #include "ui/table/AppTable.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 TEST(AppTableColumnWidths, FlexSharesTheWidthAfterTheFixedItems)
@@ -206,4 +207,5 @@ TEST(AppTable, AlternatingColours)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp
