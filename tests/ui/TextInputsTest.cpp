@@ -16,6 +16,7 @@
 #include "ui/widgets/DraggableBottomMenu.h"
 
 namespace olp {
+namespace OLP_TEST_FILE {
 namespace {
 
 EditValue typed(const QString& text)
@@ -217,4 +218,5 @@ TEST(DraggableBottomMenu, AsABottomSheetATapAboveClosesIt)
 }
 
 } // namespace
+} // namespace OLP_TEST_FILE
 } // namespace olp
