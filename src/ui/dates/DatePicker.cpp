@@ -47,14 +47,7 @@ DatePicker::DatePicker(DatePickerInputs inputs, QWidget* parent)
         done_ = done;
     }
     col->addSpacing(16);
-    MonthPickerInputs m;
-    m.mode = inputs_.mode;
-    m.selectedStart = choice_.start;
-    m.selectedEnd = choice_.end;
-    m.earliestDate = inputs_.earliestDate;
-    m.latestDate = inputs_.latestDate;
-    m.onDaysPicked = [this](const PickedDates& picked) { handleDayChanged(picked); };
-    monthPicker_ = new MonthPicker(std::move(m), this);
+    monthPicker_ = new MonthPicker(monthInputs(), this);
     col->addWidget(monthPicker_);
     col->addSpacing(16);
     header_ = new DatePickerHeader(this);
@@ -72,16 +65,15 @@ void DatePicker::setInputs(DatePickerInputs inputs)
     refresh();
 }
 
+MonthPickerInputs DatePicker::monthInputs()
+{
+    return MonthPickerInputs::of(inputs_.mode, choice_, inputs_.earliestDate, inputs_.latestDate,
+                                 [this](const PickedDates& picked) { handleDayChanged(picked); });
+}
+
 void DatePicker::refresh()
 {
-    MonthPickerInputs m;
-    m.mode = inputs_.mode;
-    m.selectedStart = choice_.start;
-    m.selectedEnd = choice_.end;
-    m.earliestDate = inputs_.earliestDate;
-    m.latestDate = inputs_.latestDate;
-    m.onDaysPicked = [this](const PickedDates& picked) { handleDayChanged(picked); };
-    monthPicker_->setInputs(std::move(m));
+    monthPicker_->setInputs(monthInputs());
     header_->setSelection(inputs_.mode, choice_.start, choice_.end);
 }
 

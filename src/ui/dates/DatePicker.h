@@ -17,6 +17,7 @@ namespace olp {
 
 class DatePickerHeader;
 class MonthPicker;
+struct MonthPickerInputs;
 
 // What a standalone picker closes its page with: the picked dates after "Done" ([day] in
 // single-date mode, [start] or [start, end] for a range), none after the back arrow.
@@ -59,6 +60,7 @@ public:
     void handleCancel();
 
 private:
+    MonthPickerInputs monthInputs();
     void refresh();
 
     DatePickerInputs inputs_;

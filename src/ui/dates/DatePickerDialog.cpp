@@ -45,14 +45,7 @@ DatePickerDialog::DatePickerDialog(const Inputs& inputs, QWidget* parent)
     row->addWidget(done_);
     col->addWidget(bar);
     col->addSpacing(16);
-    MonthPickerInputs m;
-    m.mode = inputs_.mode;
-    m.selectedStart = choice_.start;
-    m.selectedEnd = choice_.end;
-    m.earliestDate = inputs_.earliestDate;
-    m.latestDate = inputs_.latestDate;
-    m.onDaysPicked = [this](const PickedDates& picked) { handleDayChanged(picked); };
-    monthPicker_ = new MonthPicker(std::move(m), this);
+    monthPicker_ = new MonthPicker(monthInputs(), this);
     col->addWidget(monthPicker_);
     col->addSpacing(16);
     header_ = new DatePickerHeader(this);
@@ -71,16 +64,15 @@ DatePickerDialog* DatePickerDialog::current()
     return openDatePickerDialog().data();
 }
 
+MonthPickerInputs DatePickerDialog::monthInputs()
+{
+    return MonthPickerInputs::of(inputs_.mode, choice_, inputs_.earliestDate, inputs_.latestDate,
+                                 [this](const PickedDates& picked) { handleDayChanged(picked); });
+}
+
 void DatePickerDialog::refresh()
 {
-    MonthPickerInputs m;
-    m.mode = inputs_.mode;
-    m.selectedStart = choice_.start;
-    m.selectedEnd = choice_.end;
-    m.earliestDate = inputs_.earliestDate;
-    m.latestDate = inputs_.latestDate;
-    m.onDaysPicked = [this](const PickedDates& picked) { handleDayChanged(picked); };
-    monthPicker_->setInputs(std::move(m));
+    monthPicker_->setInputs(monthInputs());
     header_->setSelection(inputs_.mode, choice_.start, choice_.end);
     pickerstyle::setBarButtonEnabled(done_, choice_.start.isValid() && choice_.end.has_value());
 }

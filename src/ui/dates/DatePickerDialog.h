@@ -16,6 +16,7 @@ namespace olp {
 class BarrierDialog;
 class DatePickerHeader;
 class MonthPicker;
+struct MonthPickerInputs;
 
 // The content of the date picker dialog, 400 by 500: "Cancel" and "Done" on top, the month
 // pager, the header. "Done" works only while both a start and an end are chosen.
@@ -54,6 +55,7 @@ protected:
 
 private:
     DatePickerDialog(const Inputs& inputs, QWidget* parent = nullptr);
+    MonthPickerInputs monthInputs();
     void refresh();
     void announceOpening();
 

@@ -27,6 +27,20 @@ struct MonthPickerInputs {
     QDateTime earliestDate;
     QDateTime latestDate;
     std::function<void(const PickedDates&)> onDaysPicked;
+
+    // The inputs of a picker showing `choice` between the two bounds.
+    static MonthPickerInputs of(DatePickerMode mode, const dates::PickerChoice& choice, const QDateTime& earliest,
+                                const QDateTime& latest, std::function<void(const PickedDates&)> onDaysPicked)
+    {
+        MonthPickerInputs m;
+        m.mode = mode;
+        m.selectedStart = choice.start;
+        m.selectedEnd = choice.end;
+        m.earliestDate = earliest;
+        m.latestDate = latest;
+        m.onDaysPicked = std::move(onDaysPicked);
+        return m;
+    }
 };
 
 // The month pager of the date picker: one page per month from the month of the earliest
