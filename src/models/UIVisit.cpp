@@ -154,14 +154,15 @@ QStringList UICountMoneyOperation::returnCategories(const QString& text, bool) c
 
 Meters Meters::fromGrpc(const visits::VisitMeters& m)
 {
+    auto read = [](bool has, const google::protobuf::Int32Value& v) { return has ? std::optional<int>(v.value()) : std::nullopt; };
     Meters meters;
-    meters.coinMechOs = m.coin_mech_os().value();
-    meters.expectedCoinsInTubes = m.expected_coins_in_tubes().value();
-    meters.tubeCash = m.tube_cash().value();
-    meters.cashOut = m.cash_out().value();
-    meters.coinMechDexContent = m.coinmech_dex_content().value();
-    meters.prevCoinMechDexContent = m.prev_coinmech_dex_content().value();
-    meters.cumVendedCash = m.cum_vended_cash().value();
+    meters.coinMechOs = read(m.has_coin_mech_os(), m.coin_mech_os());
+    meters.expectedCoinsInTubes = read(m.has_expected_coins_in_tubes(), m.expected_coins_in_tubes());
+    meters.tubeCash = read(m.has_tube_cash(), m.tube_cash());
+    meters.cashOut = read(m.has_cash_out(), m.cash_out());
+    meters.coinMechDexContent = read(m.has_coinmech_dex_content(), m.coinmech_dex_content());
+    meters.prevCoinMechDexContent = read(m.has_prev_coinmech_dex_content(), m.prev_coinmech_dex_content());
+    meters.cumVendedCash = read(m.has_cum_vended_cash(), m.cum_vended_cash());
     return meters;
 }
 

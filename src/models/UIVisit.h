@@ -134,15 +134,16 @@ public:
     QStringList returnCategories(const QString& text, bool searchSubItems = false) const override;
 };
 
-// The meter readings of a vending or food machine (0 where the message has none).
+// The meter readings of a vending or food machine: money in cents, the cumulative vended
+// cash as the machine's raw meter value; none where the message carries no reading.
 struct Meters {
-    int coinMechOs = 0;
-    int expectedCoinsInTubes = 0;
-    int tubeCash = 0;
-    int cashOut = 0;
-    int coinMechDexContent = 0;
-    int prevCoinMechDexContent = 0;
-    int cumVendedCash = 0;
+    std::optional<int> coinMechOs;
+    std::optional<int> expectedCoinsInTubes;
+    std::optional<int> tubeCash;
+    std::optional<int> cashOut;
+    std::optional<int> coinMechDexContent;
+    std::optional<int> prevCoinMechDexContent;
+    std::optional<int> cumVendedCash;
 
     static Meters fromGrpc(const visits::VisitMeters& meters);
 };
@@ -252,6 +253,9 @@ public:
     std::shared_ptr<UILocation> location;
     int pickOrderId = 0;
     QString pickOrderStatus;
+    // The visit's rank among its point of sale's visits of one local day (1 for the
+    // earliest); none for a visit alone on its day.
+    std::optional<int> visitNumber;
     QString notes;
     std::optional<int> numberOfStockoutExceptions;
     std::optional<std::vector<UICountMoneyOperation>> countMoneyOperations;

@@ -234,7 +234,8 @@ TEST(UIVisit, FromReadsEveryFigureOfAVendingVisit)
     ASSERT_TRUE(v.meters);
     EXPECT_EQ(v.meters->tubeCash, 3'500);
     EXPECT_EQ(v.meters->coinMechDexContent, 77);
-    EXPECT_EQ(v.meters->cashOut, 0);
+    // A reading the message does not carry stays absent rather than reading as 0.
+    EXPECT_EQ(v.meters->cashOut, std::nullopt);
     ASSERT_TRUE(v.collect);
     EXPECT_EQ(v.collect->expectedCoins, 900);
     EXPECT_EQ(v.collect->expectedBills, std::nullopt);
