@@ -248,4 +248,46 @@ int naturalCompare(const QString& a, const QString& b)
     return zerosTie;
 }
 
+namespace {
+
+bool positionIsWholeNumber(const QString& text)
+{
+    int start = (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) ? 1 : 0;
+    if (start >= text.size())
+        return false;
+    for (int i = start; i < text.size(); ++i)
+        if (!text[i].isDigit() || text[i].unicode() > 127)
+            return false;
+    return true;
+}
+
+QString paddedPositionRest(const QString& text)
+{
+    return text.left(1) + text.mid(1).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString formattedPositionForDetails(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return text;
+    if (positionIsWholeNumber(t) || t.size() == 1)
+        return t.rightJustified(2, QLatin1Char('0'));
+    return paddedPositionRest(t);
+}
+
+QString formattedPositionForProductHistory(const QString& text)
+{
+    if (text.trimmed().isEmpty() || text.size() < 2 || positionIsWholeNumber(text))
+        return text;
+    return paddedPositionRest(text);
+}
+
+QString formattedPositionForWarehouse(const QString& text)
+{
+    return formattedPositionForDetails(text);
+}
+
 } // namespace olp

@@ -41,6 +41,19 @@ QString plusOneStringFromString(const QString& text, int maxLength = 5);
 // equal, the one with fewer leading zeros comes first. Negative, 0 or positive.
 int naturalCompare(const QString& a, const QString& b);
 
+// Slot and product texts as the tables sort them, with short numbers padded to two
+// digits. The visit details table: a blank text stays as it is; otherwise the trimmed text,
+// a whole number or a single character padded on the left with "0" to two characters, any
+// other text its first character and the rest so padded (" 7 " gives "07", "A1" "A01",
+// "A12" and "Coke" stay).
+QString formattedPositionForDetails(const QString& text);
+// The product-history table: nothing is trimmed; a blank text, one shorter than two
+// characters and a whole number stay as they are; any other text its first character and
+// the rest padded on the left with "0" to two characters ("7" stays "7", "A1" gives "A01").
+QString formattedPositionForProductHistory(const QString& text);
+// The warehouse and pick-order tables: the rule of the visit details table.
+QString formattedPositionForWarehouse(const QString& text);
+
 // The user agent of the backend channel: "ZizidOlp/2.4.1.118 (Windows 10.0)".
 QString getUserAgentVersionData();
 // The build text of the window title: "" on the desktop, "2.4.1b118" elsewhere.
