@@ -29,6 +29,8 @@ BlocProviderDependencies withDefaults(BlocProviderDependencies d)
         d.signIn = []() { return SignInService::vevazizArar(); };
     if (!d.helpBackend)
         d.helpBackend = []() { return HelpBackend::ridozudo(); };
+    if (!d.pickOrdersBackend)
+        d.pickOrdersBackend = []() { return PickOrdersBackend::ridozudo(); };
     return d;
 }
 
@@ -97,6 +99,12 @@ void BlocProvider::build()
     // 3
     login_ = std::make_shared<LoginBloc>(std::make_shared<StorageClient>(), deps_.signIn());
     creationOrder_ << QStringLiteral("login");
+    // 17
+    planogram_ = std::make_shared<PlanogramBloc>();
+    creationOrder_ << QStringLiteral("planogram");
+    // 18
+    pickOrders_ = std::make_shared<PickOrdersBloc>(deps_.pickOrdersBackend());
+    creationOrder_ << QStringLiteral("pickOrders");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -126,7 +134,17 @@ void BlocProvider::connectPipes()
                                                [target](const rx::Error& e) { target->addError(e); });
     }
 
-    // 10-67: the feature blocs' pipes (to come with those blocs).
+    // 10-67: the feature blocs' pipes (to come with those blocs). Until the points of sale
+    //      have their own bloc, the pick orders take theirs from the pickers' interim feed.
+    {
+        std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
+        pipes_ += pickerFeeds_.poses.uiPoses.listen(
+            [pickOrders](const UIPosList& poses) {
+                if (auto p = pickOrders.lock())
+                    p->inUiPoses(poses);
+            },
+            [](const rx::Error&) {});
+    }
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).
     // 69-83: (to come).
     // 84-85: points of sale and customers by id into the pins (to come).
@@ -157,6 +175,8 @@ void BlocProvider::destroyBlocs()
     // In reverse order of creation.
     pins_.reset();
     help_.reset();
+    pickOrders_.reset();
+    planogram_.reset();
     login_.reset();
 }
 

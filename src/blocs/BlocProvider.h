@@ -10,6 +10,8 @@
 #include "blocs/LoginBloc.h"
 #include "blocs/PickerFeeds.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subscription.h"
 
@@ -22,6 +24,7 @@ class Ridozudo;
 struct BlocProviderDependencies {
     std::function<std::shared_ptr<SignInService>()> signIn;
     std::function<HelpBackend()> helpBackend;
+    std::function<PickOrdersBackend()> pickOrdersBackend;
 };
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first
@@ -37,6 +40,8 @@ public:
 
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
+    const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
+    const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
@@ -71,6 +76,8 @@ private:
 
     BlocProviderDependencies deps_;
     std::shared_ptr<LoginBloc> login_;
+    std::shared_ptr<PlanogramBloc> planogram_;
+    std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     PickerFeeds pickerFeeds_;
