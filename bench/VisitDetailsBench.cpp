@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "pages/visits/VisitItemsTable.h"
+
+namespace {
+
+std::vector<olp::UIVisitItem> benchVisitItems(int count)
+{
+    std::mt19937 random(18);
+    std::vector<olp::UIVisitItem> items;
+    items.reserve(static_cast<std::size_t>(count));
+    const char rows[] = "ABCDEFGH";
+    for (int i = 0; i < count; ++i) {
+        olp::UIVisitItem item;
+        item.position = QString(QLatin1Char(rows[i % 8])) + QString::number(i / 8 + 1);
+        auto product = std::make_shared<products::Product>();
+        product->set_title("Product " + std::to_string(random() % 5000));
+        product->set_code("P" + std::to_string(i));
+        item.product = product;
+        item.prev = static_cast<int>(random() % 20);
+        item.current = static_cast<int>(random() % 20);
+        item.currentActual = static_cast<int>(random() % 21) - 1;
+        item.add = static_cast<int>(random() % 10);
+        item.addActual = static_cast<int>(random() % 11) - 1;
+        item.qtySold = static_cast<int>(random() % 10);
+        item.productSales = (random() % 2000) / 100.0;
+        item.price = static_cast<int>(random() % 400);
+        item.dexPrice = item.price + static_cast<int>(random() % 2) * 25;
+        item.dexPriceMismatch = item.dexPrice != item.price;
+        item.stockout = random() % 7 == 0;
+        item.par = 10;
+        item.capacity = 12;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// Building the table of a 2,000-line visit: every cell and the totals row.
+void BM_VisitItemsTableBuild(benchmark::State& state)
+{
+    olp::UIVisit visit;
+    visit.posType = olp::PosType::vending;
+    auto items = benchVisitItems(2000);
+    olp::VisitItemsTable table(&visit);
+    table.sortInitially(items);
+    for (auto _ : state) {
+        auto data = table.build(items, false, [](int) {}, [](int, bool) {});
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(BM_VisitItemsTableBuild)->Unit(benchmark::kMillisecond);
+
+// One sort request on each column of the full layout, then the rebuild it causes.
+void BM_VisitItemsTableSortAndBuild(benchmark::State& state)
+{
+    olp::UIVisit visit;
+    visit.posType = olp::PosType::vending;
+    const auto original = benchVisitItems(2000);
+    olp::VisitItemsTable table(&visit);
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto items = original;
+        state.ResumeTiming();
+        table.sort(items, column, true);
+        auto data = table.build(items, false);
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(BM_VisitItemsTableSortAndBuild)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
+} // namespace

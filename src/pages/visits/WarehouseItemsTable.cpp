@@ -1,0 +1,152 @@
+#include "pages/visits/WarehouseItemsTable.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "models/ModelConventions.h"
+#include "pages/visits/VisitItemsTable.h"
+#include "utils/TextUtils.h"
+
+namespace olp {
+
+namespace {
+
+constexpr Argb kWarehouseRed = 0xFFDB2800;
+constexpr Argb kWarehouseBlack = 0xFF000000;
+constexpr Argb kWarehouseGrey = 0xFF808080;
+
+QVariantMap warehouseSpan(const QString& text, Argb color)
+{
+    QVariantMap span;
+    span.insert(QStringLiteral("text"), text);
+    span.insert(QStringLiteral("color"), static_cast<uint>(color));
+    return span;
+}
+
+ZizidDataCell warehouseSpansCell(const QString& plainText, const QVariantList& spans)
+{
+    QVariantMap value;
+    value.insert(QString::fromLatin1(kVisitItemSpansKey), spans);
+    return ZizidDataCell::custom(plainText, value);
+}
+
+QString warehouseCode(const UIVisitItem& item)
+{
+    return item.product ? QString::fromStdString(item.product->code()) : QString();
+}
+
+QString warehouseTitle(const UIVisitItem& item)
+{
+    return item.product ? QString::fromStdString(item.product->title()) : QString();
+}
+
+int warehouseCataloguePrice(const UIVisitItem& item)
+{
+    return item.product ? item.product->price() : 0;
+}
+
+} // namespace
+
+double warehouseItemCost(const UIVisitItem& item)
+{
+    if (!item.product || !item.product->has_cost())
+        return 0;
+    return bigDecimalToDouble(item.product->cost());
+}
+
+void WarehouseItemsTable::sortInitially(std::vector<UIVisitItem>& items) const
+{
+    WarehouseItemsTable first;
+    first.sort(items, 0, true);
+}
+
+void WarehouseItemsTable::sort(std::vector<UIVisitItem>& items, int columnIndex, bool ascending)
+{
+    if (columnIndex < 0 || columnIndex > 4)
+        return;
+    sortAscending_ = ascending;
+    sortColumnIndex_ = columnIndex;
+    struct Key {
+        QString text;
+        double number = 0;
+        bool missing = false;
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (const auto& item : items) {
+        Key k;
+        switch (columnIndex) {
+        case 0: k.text = formattedPositionForWarehouse(warehouseCode(item)); break;
+        case 1:
+            k.text = warehouseTitle(item);
+            k.missing = !item.product;
+            break;
+        case 2: k.number = item.currentActual && *item.currentActual > 0 ? *item.currentActual : item.current; break;
+        case 3: k.number = warehouseCataloguePrice(item); break;
+        default: k.number = warehouseItemCost(item); break;
+        }
+        keys.push_back(std::move(k));
+    }
+    const bool textual = columnIndex <= 1;
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        int c = 0;
+        if (textual) {
+            if (!keys[a].missing && !keys[b].missing)
+                c = keys[a].text.compare(keys[b].text);
+        } else {
+            c = keys[a].number < keys[b].number ? -1 : (keys[b].number < keys[a].number ? 1 : 0);
+        }
+        return ascending ? c < 0 : c > 0;
+    });
+    std::vector<UIVisitItem> sorted;
+    sorted.reserve(items.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+}
+
+ZizidTableData WarehouseItemsTable::build(const std::vector<UIVisitItem>& items,
+                                          std::function<void(int column, bool ascending)> onSort) const
+{
+    std::vector<ZizidDataColumn> columns;
+    for (const char* header : {"Code", "Product", "Quantity", "Price", "Cost"}) {
+        auto column = ZizidDataColumn::plain(QString::fromLatin1(header), 0xFFFFFFFF);
+        column.onSort = onSort;
+        columns.push_back(std::move(column));
+    }
+    auto rows = std::make_shared<std::vector<ZizidDataRow>>();
+    rows->reserve(items.size());
+    for (const auto& item : items) {
+        ZizidDataRow row;
+        row.color = item.hasExceptions() ? 0xFFFFECB3 : 0xFFFFFFFF;
+        row.cells.push_back(ZizidDataCell::plain(warehouseCode(item), ZizidCellStyle{13.0, false, kWarehouseGrey}));
+        QVariantMap product;
+        product.insert(QStringLiteral("title"), warehouseTitle(item));
+        product.insert(QStringLiteral("thumbnail"), visitItemThumbnailUrl(item));
+        row.cells.push_back(ZizidDataCell::custom(warehouseTitle(item), product));
+        QVariantList start{warehouseSpan(QString::number(item.prev), kWarehouseBlack), warehouseSpan(QStringLiteral("\u2192"), kWarehouseBlack),
+                           warehouseSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kWarehouseRed : kWarehouseBlack)};
+        if (visitItemCounted(item))
+            start << warehouseSpan(QStringLiteral("(M)"), kWarehouseBlack);
+        row.cells.push_back(warehouseSpansCell(visitItemStartText(item), start));
+        if (item.dexPriceMismatch) {
+            const QString price = currencyTextFromCents(item.price);
+            const QString dex = currencyTextFromCents(item.dexPrice);
+            row.cells.push_back(warehouseSpansCell(price + QStringLiteral(" \u2192 ") + dex,
+                                                   QVariantList{warehouseSpan(price, kWarehouseBlack), warehouseSpan(QStringLiteral("\u2192"), kWarehouseBlack),
+                                                                warehouseSpan(dex, kWarehouseRed)}));
+        } else {
+            row.cells.push_back(ZizidDataCell::plain(currencyTextFromCents(warehouseCataloguePrice(item))));
+        }
+        row.cells.push_back(ZizidDataCell::plain(currencyText(warehouseItemCost(item) / 100.0)));
+        rows->push_back(std::move(row));
+    }
+    return ZizidTableData{std::move(columns), std::make_shared<ZizidDataTableSource>(rows)};
+}
+
+} // namespace olp
