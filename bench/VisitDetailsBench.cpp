@@ -72,3 +72,23 @@ void BM_VisitItemsTableSortAndBuild(benchmark::State& state)
 BENCHMARK(BM_VisitItemsTableSortAndBuild)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include "pages/visits/CreateVisitItems.h"
+
+namespace {
+
+// One keystroke in the create list's search: the lines whose title holds the text, sorted.
+void BM_CreateVisitSearchKeystroke(benchmark::State& state)
+{
+    auto items = benchVisitItems(2000);
+    olp::CreateVisitSort sort;
+    sort.tap(olp::CreateVisitColumn::position);
+    const QString search = QStringLiteral("product 4");
+    for (auto _ : state) {
+        auto rows = olp::createVisitRows(items, search, sort);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_CreateVisitSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+} // namespace
