@@ -392,10 +392,13 @@ TEST_F(VisitCallsTest, PlanDeliverySendsThePlanThenReloadsTheOverridesAroundTheD
     planned.pos = std::make_shared<UIPos>();
     planned.pos->id = 6;
     planned.note = QStringLiteral("Leave at the back door");
-    for (auto [sku, add, price, position] : {std::tuple{1, 3, 170, "A1"}, std::tuple{27, 2, 165, "A2"}}) {
+    // The planned quantity is the line's addActual; its add is only a discarded order's fallback.
+    for (auto [sku, add, quantity, price, position] :
+         {std::tuple{1, 9, 3, 170, "A1"}, std::tuple{27, 8, 2, 165, "A2"}}) {
         UIVisitItem item;
         item.skuId = sku;
         item.add = add;
+        item.addActual = quantity;
         item.price = price;
         item.position = QString::fromLatin1(position);
         planned.items.push_back(item);
@@ -412,6 +415,7 @@ TEST_F(VisitCallsTest, PlanDeliverySendsThePlanThenReloadsTheOverridesAroundTheD
     EXPECT_EQ(request.note(), "Leave at the back door");
     EXPECT_FALSE(request.has_order_date_deprecated());
     ASSERT_EQ(request.items_size(), 2);
+    EXPECT_EQ(request.items(0).pinned_amount(), 3);
     EXPECT_EQ(request.items(1).sku_id(), 27);
     EXPECT_EQ(request.items(1).pinned_amount(), 2);
     EXPECT_EQ(request.items(1).price().value(), 165);

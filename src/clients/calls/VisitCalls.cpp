@@ -4,6 +4,7 @@
 
 #include "clients/Ridozudo.h"
 #include "clients/calls/CallFrame.h"
+#include "models/PlannedDeliveryMessages.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
@@ -363,25 +364,7 @@ rx::Future<UpsertResponse<NoData>> VisitCalls::resendInvoice(int invoiceId)
 
 rx::Future<UpsertResponse<NoData>> VisitCalls::planDelivery(const PlannedDelivery& plannedDelivery)
 {
-    auto makeRequest = [planned = plannedDelivery]() {
-        visits::CreateDeliveryRequest request;
-        request.set_complete_visit(planned.createInvoice);
-        if (planned.route && planned.route->id)
-            request.set_route_id(*planned.route->id);
-        if (planned.pos)
-            request.set_point_of_sale_id(planned.pos->id);
-        request.set_order_date(datetext::formatIso8601(planned.date).toStdString());
-        request.set_note(planned.note.toStdString());
-        for (const auto& item : planned.items) {
-            auto* line = request.add_items();
-            line->set_pinned_amount(item.add);
-            *line->mutable_price() = proto::int32Value(item.price);
-            if (item.skuId)
-                line->set_sku_id(*item.skuId);
-            line->set_position(item.position.toStdString());
-        }
-        return request;
-    };
+    auto makeRequest = [request = createDeliveryRequestOf(plannedDelivery)]() { return request; };
     const QDateTime day = plannedDelivery.date;
     return visitWrite<NoData>(OLP_RPC(visits::VisitsService, CreateDelivery), std::move(makeRequest),
                               {u"planDelivery successfully!"_s, u"Error planDelivery: "_s, u"[Network] planDelivery"_s, false},
