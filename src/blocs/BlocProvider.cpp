@@ -99,6 +99,9 @@ void BlocProvider::build()
     // 3
     login_ = std::make_shared<LoginBloc>(std::make_shared<StorageClient>(), deps_.signIn());
     creationOrder_ << QStringLiteral("login");
+    // 4
+    visits_ = std::make_shared<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
+    creationOrder_ << QStringLiteral("visits");
     // 17
     planogram_ = std::make_shared<PlanogramBloc>();
     creationOrder_ << QStringLiteral("planogram");
@@ -124,8 +127,16 @@ void BlocProvider::build()
 // passes every value and error event of its source into its target.
 void BlocProvider::connectPipes()
 {
-    // 1-8: visits, trucks, routes, warehouses into routes, money room, products, users,
-    //      schedules (to come with those blocs).
+    // 1: the current points of sale into the visits. Until the points-of-sale bloc exists
+    //    its list comes from the interim feed on the backend client's caches.
+    {
+        auto target = &visits_->poses;
+        pipes_ += pickerFeeds_.poses.uiPoses.listen(
+            [target](const UIPosList& list) { target->add(std::make_shared<const UIPosList>(list)); },
+            [](const rx::Error&) {});
+    }
+    // 2-8: trucks, routes, warehouses into routes, money room, products, users, schedules
+    //      (to come with those blocs); defaultUIVisits into the routes bloc comes with it.
 
     // 9: the session into the backend client, which starts its loads from it.
     {
@@ -177,6 +188,7 @@ void BlocProvider::destroyBlocs()
     help_.reset();
     pickOrders_.reset();
     planogram_.reset();
+    visits_.reset();
     login_.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "blocs/LoginBloc.h"
 #include "blocs/PickerFeeds.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "core/rx/Future.h"
@@ -40,6 +41,7 @@ public:
 
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
+    const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
@@ -76,6 +78,7 @@ private:
 
     BlocProviderDependencies deps_;
     std::shared_ptr<LoginBloc> login_;
+    std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<HelpBloc> help_;

@@ -66,7 +66,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     auto& registry = blocProvider();
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
-              (QStringList{QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("planogram"),
+              (QStringList{QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("help"), QStringLiteral("pinsBloc")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);

@@ -1,0 +1,542 @@
+#include "blocs/VisitsBloc.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include "clients/Ridozudo.h"
+#include "clients/StorageClient.h"
+#include "core/Json.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "utils/DatePicking.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+namespace {
+
+constexpr qint64 kVisitsBlocDayMs = 24LL * 3600 * 1000;
+
+void printCombinerTime(const char* which, const QElapsedTimer& timer)
+{
+    consolePrint(QString::fromLatin1(which) + QString::number(static_cast<double>(timer.elapsed()) / 1000.0) + QStringLiteral("s"));
+}
+
+template <class M>
+void pipeCache(rx::SubscriptionBag& bag, const rx::Stream<M>& from, const rx::BehaviorSubject<M>& to)
+{
+    bag += from.listen([to](const M& value) { to.add(value); }, [to](const rx::Error& e) { to.addError(e); });
+}
+
+} // namespace
+
+QString toString(DeliveryErrors v)
+{
+    static const char* const names[] = {"noDate", "noItems", "noRoute", "noPos", "noPrice", "noProduct", "noQuantity", "alreadyHasItem"};
+    return QStringLiteral("DeliveryErrors.") + QLatin1String(names[static_cast<int>(v)]);
+}
+
+QString toString(PlanDeliveryMode v)
+{
+    return v == PlanDeliveryMode::create ? QStringLiteral("PlanDeliveryMode.create") : QStringLiteral("PlanDeliveryMode.edit");
+}
+
+QString toString(DeliveryPickOrderState v)
+{
+    static const char* const names[] = {"notExist", "withNextOrder", "alreadyHasVisit", "withoutVisitYet", "error"};
+    return QStringLiteral("DeliveryPickOrderState.") + QLatin1String(names[static_cast<int>(v)]);
+}
+
+QString toString(VisitItemToEditError v)
+{
+    static const char* const names[] = {"noAdd", "noCurrent", "noPrice", "noRemove", "noSold", "noSpoil"};
+    return QStringLiteral("VisitItemToEditError.") + QLatin1String(names[static_cast<int>(v)]);
+}
+
+VisitsBackend VisitsBackend::ridozudo()
+{
+    Ridozudo& r = Ridozudo::instance();
+    VisitsBackend b;
+    b.users = r.users;
+    b.locationsBySkuLocationId = r.locationsBySkuLocationId;
+    b.productsBySkuId = r.productsBySkuId;
+    b.productImages = r.productImages;
+    b.routes = r.routes;
+    b.customers = r.customers;
+    b.oneDayOverrides = r.oneDayOverrides();
+    b.defaultVisits = r.defaultVisits();
+    b.account = r.account;
+    b.loadVisitsOnDate = [](const std::vector<std::optional<QDateTime>>& dates) { return Ridozudo::instance().loadVisitsOnDate(dates); };
+    b.loadPickOrders = [](const QDateTime& day) { return Ridozudo::instance().loadPickOrders(day); };
+    b.loadOneDayOverrides = [](const QDateTime& from, const QDateTime& to) {
+        return Ridozudo::instance().loadOneDayOverrides(from, to);
+    };
+    b.getVisitsBySkuId = [](int skuLocationId, qint64 time) { return Ridozudo::instance().getVisitsBySkuId(skuLocationId, time); };
+    b.loadFullVisitsByUuid = [](const QStringList& uuids) { return Ridozudo::instance().loadFullVisitsByUuid(uuids); };
+    return b;
+}
+
+VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> storage, QObject* parent)
+    : QObject(parent), backend_(std::move(backend)), storage_(std::move(storage))
+{
+    // 1: the plan-delivery mode is create; every subject exists (the members).
+    // 2
+    loading.add(true);
+
+    // 3: the backend client's caches.
+    pipeCache(subscriptions_, backend_.users, users);
+    pipeCache(subscriptions_, backend_.locationsBySkuLocationId, locationsBySkuLocationId);
+    pipeCache(subscriptions_, backend_.routes, routes);
+    pipeCache(subscriptions_, backend_.customers, customers);
+    pipeCache(subscriptions_, backend_.productsBySkuId, productsBySkuId);
+    pipeCache(subscriptions_, backend_.defaultVisits, defaultVisits);
+    pipeCache(subscriptions_, backend_.productImages, productImages);
+    pipeCache(subscriptions_, backend_.oneDayOverrides, oneDayOverrides);
+    pipeCache(subscriptions_, backend_.account, account);
+
+    // 4: the first default visits select today (and so load its visits).
+    subscriptions_ += defaultUIVisits.listen([this](const SharedUIVisits&) {
+        if (firstSelectionDone_)
+            return;
+        firstSelectionDone_ = true;
+        outSelectedDate.add({dates::today()});
+    });
+
+    // 5: the recent visits as view models, again for every change of their lookups.
+    subscriptions_ += defaultVisits.listen([this](const SharedList<visits::Visit>&) { recomputeDefaultVisits(); });
+
+    // 6
+    highlightStockoutPlanogramItems.add(true);
+    highlightMissmatchPlanogramItems.add(true);
+    selectedRoutes.add({});
+    selectedPosTypes.add({});
+
+    // 7: (visit details: the DEX loader into visitDex comes here.) The list of the selected
+    //    days, the visits of the shown visit's SKU location, the check-in data, and the
+    //    cached visit into the first relay.
+    subscriptions_ += outSelectedDate.listen([this](const std::vector<QDateTime>& selection) { handleSelection(selection); });
+    subscriptions_ += poses.listen([this](const SharedUIPoses&) { refilterPoses(); });
+    auto lookupsChanged = [this]() {
+        recomputeDateRange();
+        recomputeDefaultVisits();
+        if (skuVisits_)
+            currentUiVisitsBySkuId.add(std::make_shared<UIVisitList>(calculateVisitsBySkuId(*skuVisits_, lookups())));
+    };
+    subscriptions_ += users.listen([lookupsChanged](const auto&) { lookupsChanged(); });
+    subscriptions_ += customers.listen([this, lookupsChanged](const SharedIdMap<customers::Customer>& map) {
+        // 9: the customer locations by id.
+        uiLocationsById.add(map ? customerLocationsById(*map) : std::make_shared<UILocationsById>());
+        lookupsChanged();
+    });
+    // The planned part of a selection from today on follows the schedules, locations and
+    // one-day overrides.
+    subscriptions_ += routes.listen([this, lookupsChanged](const auto&) {
+        replan();
+        lookupsChanged();
+    });
+    subscriptions_ += locationsBySkuLocationId.listen([this, lookupsChanged](const auto&) {
+        replan();
+        lookupsChanged();
+    });
+    subscriptions_ += oneDayOverrides.listen([this](const auto&) { replan(); });
+    subscriptions_ += pushedVisit.skip(1).listen([this](const auto&) { recomputeDateRange(); });
+    subscriptions_ += showSkippedVisits.skip(1).listen([this](bool) { recomputeDateRange(); });
+    subscriptions_ += currentUIVisit.listen([this](const std::shared_ptr<UIVisit>& visit) { loadVisitsBySkuId(visit); });
+    subscriptions_ += visitsOnDateRangeResult.listen([this](const SharedUIVisits&) {
+        recomputeFilters();
+        recomputeCheckIn();
+    });
+    subscriptions_ += selectedRoutes.skip(1).listen([this](const UIRouteList&) {
+        recomputeFilters();
+        recomputeCheckIn();
+    });
+    subscriptions_ += selectedPosTypes.skip(1).listen([this](const std::vector<PosType>&) {
+        recomputeFilters();
+        recomputeCheckIn();
+    });
+    subscriptions_ += cachedUIVisit.listen([this](const std::shared_ptr<UIVisit>& v) { cachedUIVisitRelay.add(v); });
+
+    // 8: (visit details: the shown-visit combination into cachedUIVisit comes here.)
+    // 10: (visit details: the full-visit loader into fullVisit comes here.)
+
+    // 11
+    exceptionFilter.add(UIVisitExceptionFilter{10, 1000});
+    pushedVisit.add(nullptr);
+
+    // 12: (visit details: nextUIVisit and the shown visit into isVisitItemEditable come here.)
+
+    // 13: the stored divisions of the routes filter, and the visits search reads them.
+    QPointer<VisitsBloc> self(this);
+    loadRoutesTags().then([self](const std::optional<QStringList>& tags) {
+        if (self && tags)
+            self->routesTags = *tags;
+    });
+    UIVisit::setRoutesTagsSource([self]() { return self ? self->routesTags : QStringList(); });
+
+    // 14
+    showSkippedVisits.add(false);
+
+    // 15: the filtered list and its exceptions.
+    subscriptions_ += visitsFilteredByCriteria.listen([this](const SharedUIVisits& list) {
+        visitsWithExceptions_.add(std::make_shared<UIVisitList>(visitsWithExceptionsOf(list ? *list : UIVisitList())));
+    });
+}
+
+VisitsBloc::~VisitsBloc()
+{
+    subscriptions_.clear();
+    UIVisit::setRoutesTagsSource({});
+}
+
+rx::Stream<std::shared_ptr<UIVisit>> VisitsBloc::detailsUIVisit() const
+{
+    return rx::merge(cachedUIVisitRelay.stream(), shownUIVisitRelay.stream());
+}
+
+VisitLookups VisitsBloc::lookups(bool withProducts) const
+{
+    VisitLookups l;
+    auto ptr = [](const auto& subject) { return subject.hasValue() && subject.value() ? subject.value().get() : nullptr; };
+    l.routes = ptr(routes);
+    l.locations = ptr(locationsBySkuLocationId);
+    l.customers = ptr(customers);
+    l.customerLocations = ptr(uiLocationsById);
+    if (withProducts) {
+        l.productsBySkuId = ptr(productsBySkuId);
+        l.productImages = ptr(productImages);
+    }
+    return l;
+}
+
+void VisitsBloc::selectDates(const std::vector<QDateTime>& dates)
+{
+    if (dates.empty())
+        return;
+    outSelectedDate.add(dates);
+    const QDateTime from = dates.front();
+    const QDateTime to = (dates.size() >= 2 ? dates.back() : dates.front()).addMSecs(kVisitsBlocDayMs);
+    if (backend_.loadOneDayOverrides)
+        backend_.loadOneDayOverrides(from, to).then([](const rx::Unit&) {}, [](const rx::Error&) {});
+}
+
+void VisitsBloc::handleSelection(const std::vector<QDateTime>& selection)
+{
+    const std::uint64_t number = ++selectionNumber_;
+    loading.add(true);
+    loaded_.reset();
+    filtered_.reset();
+    recorded_.reset();
+    selection_ = selection;
+    selectionKind_ = SelectionKind::none;
+    visitsOnDateRangeResult.add(nullptr);
+    if (selection.empty())
+        return;
+
+    QPointer<VisitsBloc> self(this);
+    // The pick orders of the first day; a failed download counts as none.
+    if (backend_.loadPickOrders) {
+        backend_.loadPickOrders(selection.front())
+            .then(
+                [self, number](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+                    if (!self || number != self->selectionNumber_)
+                        return;
+                    self->pickOrders_ = std::make_shared<PickOrderMessages>(orders ? *orders : PickOrderMessages());
+                    self->recomputeDateRange();
+                },
+                [self, number](const rx::Error&) {
+                    if (!self || number != self->selectionNumber_)
+                        return;
+                    self->pickOrders_ = std::make_shared<PickOrderMessages>();
+                    self->recomputeDateRange();
+                });
+    }
+
+    const QDateTime today = dates::today();
+    const QDateTime& first = selection.front();
+    std::vector<std::optional<QDateTime>> asked(selection.begin(), selection.end());
+    auto answered = [self, number](SelectionKind kind, const SharedList<visits::Visit>& visits) {
+        if (!self || number != self->selectionNumber_)
+            return; // a newer selection is being answered
+        self->selectionKind_ = kind;
+        self->recorded_ = visits ? std::make_shared<VisitMessages>(*visits) : std::make_shared<VisitMessages>();
+        if (kind == SelectionKind::today)
+            self->pushedVisit.add(nullptr);
+        self->replan();
+        if (kind == SelectionKind::past) {
+            self->loaded_ = self->recorded_;
+            self->refilterPoses();
+        }
+    };
+    if (first < today) {
+        backend_.loadVisitsOnDate(asked).then([answered](const SharedList<visits::Visit>& v) { answered(SelectionKind::past, v); },
+                                              [answered](const rx::Error&) { answered(SelectionKind::past, nullptr); });
+    } else if (first == today) {
+        backend_.loadVisitsOnDate(asked).then([answered](const SharedList<visits::Visit>& v) { answered(SelectionKind::today, v); },
+                                              [answered](const rx::Error&) { answered(SelectionKind::today, nullptr); });
+    } else {
+        selectionKind_ = SelectionKind::future;
+        replan();
+    }
+}
+
+void VisitsBloc::replan()
+{
+    if (selectionKind_ != SelectionKind::today && selectionKind_ != SelectionKind::future)
+        return;
+    if (selectionKind_ == SelectionKind::today && !recorded_)
+        return;
+    static const IdMap<routes::Route> noRoutes;
+    static const IdMap<locations::Location> noLocations;
+    const auto& routeMap = routes.hasValue() && routes.value() ? *routes.value() : noRoutes;
+    const auto& locationMap =
+        locationsBySkuLocationId.hasValue() && locationsBySkuLocationId.value() ? *locationsBySkuLocationId.value() : noLocations;
+    OverrideMessages overrides;
+    if (oneDayOverrides.hasValue() && oneDayOverrides.value())
+        overrides = *oneDayOverrides.value();
+    std::vector<int> skipped;
+    auto planned = getVisitsFromScheduleItems(routeMap, locationMap, overrides, selection_.front(), selection_.back(), &skipped);
+    for (const int id : skipped) {
+        if (skippedScheduleItems_.contains(id))
+            continue;
+        skippedScheduleItems_.insert(id);
+        logger().addToLog(QStringLiteral("Schedule item ") + QString::number(id)
+                          + QStringLiteral(" has no weeks in rotation; it plans no visit"));
+    }
+    if (selectionKind_ == SelectionKind::today)
+        loaded_ = std::make_shared<VisitMessages>(mergePlannedWithRecorded(planned, *recorded_));
+    else
+        loaded_ = std::make_shared<VisitMessages>(std::move(planned));
+    refilterPoses();
+}
+
+void VisitsBloc::refilterPoses()
+{
+    if (!loaded_)
+        return;
+    const SharedUIPoses current = poses.hasValue() ? poses.value() : nullptr;
+    filtered_ = current ? std::make_shared<VisitMessages>(withoutInactivePoses(*loaded_, *current)) : loaded_;
+    loading.add(false);
+    recomputeDateRange();
+}
+
+void VisitsBloc::recomputeDateRange()
+{
+    if (!filtered_)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    DateRangeInputs in;
+    in.visits = filtered_.get();
+    in.pickOrders = pickOrders_.get();
+    in.pushedVisit = pushedVisit.hasValue() ? pushedVisit.value() : nullptr;
+    in.showSkipped = showSkippedVisits.hasValue() && showSkippedVisits.value();
+    if (!selection_.empty())
+        in.firstSelectedDay = selection_.front();
+    in.lookups = lookups();
+    auto list = std::make_shared<UIVisitList>(calculateVisitsOnDateRange(in));
+    printCombinerTime("Visits combiner 3 took ", timer);
+    ++loadsShown_;
+    visitsOnDateRangeResult.add(std::move(list));
+}
+
+void VisitsBloc::recomputeDefaultVisits()
+{
+    if (!defaultVisits.hasValue() || !defaultVisits.value())
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    auto list = std::make_shared<UIVisitList>(combineDefaultUIVisits(*defaultVisits.value(), lookups()));
+    printCombinerTime("Visits combiner 2 took ", timer);
+    defaultUIVisits.add(std::move(list));
+}
+
+void VisitsBloc::recomputeFilters()
+{
+    const SharedUIVisits shown = visitsOnDateRangeResult.hasValue() ? visitsOnDateRangeResult.value() : nullptr;
+    const UIRouteList noRoutes;
+    const std::vector<PosType> noTypes;
+    visitsFilteredByCriteria.add(std::make_shared<UIVisitList>(
+        filterVisitsByCriteria(shown ? *shown : UIVisitList(), selectedRoutes.hasValue() ? selectedRoutes.value() : noRoutes,
+                               selectedPosTypes.hasValue() ? selectedPosTypes.value() : noTypes)));
+}
+
+void VisitsBloc::recomputeCheckIn()
+{
+    const SharedUIVisits shown = visitsOnDateRangeResult.hasValue() ? visitsOnDateRangeResult.value() : nullptr;
+    visitsForDriverCheckIn.add(driverCheckInMap(shown.get(), selectedRoutes.valueOr({}),
+                                                outSelectedDate.valueOr({}), selectedPosTypes.valueOr({})));
+}
+
+std::optional<VisitsTotal> VisitsBloc::getVisitsTotals(const SharedUIVisits& shown, const SharedUIVisits& exceptions)
+{
+    try {
+        return visitsTotalsOf(shown.get(), exceptions.get());
+    } catch (const std::exception& e) {
+        consolePrint(QStringLiteral("TOTALS EXCEPTION ") + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+void VisitsBloc::loadVisitsBySkuId(const std::shared_ptr<UIVisit>& visit)
+{
+    if (!visit || !backend_.getVisitsBySkuId)
+        return;
+    const std::uint64_t number = ++skuVisitsNumber_;
+    QPointer<VisitsBloc> self(this);
+    backend_.getVisitsBySkuId(visit->skuLocationId, visit->createdAt.value_or(0))
+        .then([self, number](const std::optional<SharedList<visits::Visit>>& list) {
+            if (!self || number != self->skuVisitsNumber_)
+                return;
+            if (!list || !*list) {
+                self->skuVisits_.reset();
+                self->currentUiVisitsBySkuId.add(nullptr);
+                return;
+            }
+            QElapsedTimer timer;
+            timer.start();
+            self->skuVisits_ = std::make_shared<VisitMessages>(**list);
+            auto out = std::make_shared<UIVisitList>(calculateVisitsBySkuId(*self->skuVisits_, self->lookups()));
+            printCombinerTime("Visits combiner 1 took ", timer);
+            self->currentUiVisitsBySkuId.add(std::move(out));
+        });
+}
+
+rx::Future<std::optional<DriverDayMap>> VisitsBloc::prepareVisitsForBringBacksReport()
+{
+    rx::Promise<std::optional<DriverDayMap>> promise;
+    const DriverDayMap checkIn = visitsForDriverCheckIn.valueOr({});
+    if (checkIn.empty() || !backend_.loadFullVisitsByUuid) {
+        promise.resolve(checkIn.empty() ? std::optional<DriverDayMap>(DriverDayMap()) : std::nullopt);
+        return promise.future();
+    }
+    QStringList uuids;
+    for (const auto& [route, visits] : checkIn.front().second)
+        for (const auto& v : visits)
+            uuids << v->uuid;
+    QPointer<VisitsBloc> self(this);
+    backend_.loadFullVisitsByUuid(uuids).then(
+        [self, promise, checkIn](const std::optional<SharedList<visits::Visit>>& full) {
+            if (!self || !full || !*full) {
+                promise.resolve(std::nullopt);
+                return;
+            }
+            try {
+                const auto products = self->productsBySkuId.valueOr(nullptr);
+                promise.resolve(bringBacksOf(checkIn, **full, products.get()));
+            } catch (const std::exception& e) {
+                logger().addToLog(QString::fromUtf8(e.what()));
+                promise.resolve(std::nullopt);
+            }
+        },
+        [promise](const rx::Error& e) {
+            logger().addToLog(rx::errorMessage(e));
+            promise.resolve(std::nullopt);
+        });
+    return promise.future();
+}
+
+QString VisitsBloc::routesTagsKey(const std::optional<QString>& accountCode)
+{
+    return accountCode.value_or(QStringLiteral("null")) + QStringLiteral("_routes_tags");
+}
+
+rx::Future<std::optional<QStringList>> VisitsBloc::loadRoutesTags()
+{
+    rx::Promise<std::optional<QStringList>> promise;
+    if (!storage_) {
+        promise.resolve(std::nullopt);
+        return promise.future();
+    }
+    auto storage = storage_;
+    auto fail = [promise](const QString& error) {
+        logger().addToLog(QStringLiteral("loadRoutesTags ") + error);
+        promise.resolve(std::nullopt);
+    };
+    storage->getKey(StorageClient::accountCodeKey())
+        .then(
+            [storage, promise, fail](const std::optional<QString>& accountCode) {
+                storage->getKey(routesTagsKey(accountCode))
+                    .then(
+                        [promise, fail](const std::optional<QString>& stored) {
+                            if (!stored) {
+                                promise.resolve(std::nullopt);
+                                return;
+                            }
+                            QString error;
+                            const auto json = Json::parse(*stored, &error);
+                            if (!json) {
+                                fail(error.isEmpty() ? QStringLiteral("unreadable JSON") : error);
+                                return;
+                            }
+                            if (json->isNull()) {
+                                promise.resolve(std::nullopt);
+                                return;
+                            }
+                            if (!json->isArray()) {
+                                fail(QStringLiteral("not a list of texts: ") + *stored);
+                                return;
+                            }
+                            QStringList tags;
+                            for (const auto& item : json->toArray()) {
+                                if (!item.isString()) {
+                                    fail(QStringLiteral("not a list of texts: ") + *stored);
+                                    return;
+                                }
+                                tags << item.toString();
+                            }
+                            promise.resolve(tags);
+                        },
+                        [fail](const rx::Error& e) { fail(rx::errorMessage(e)); });
+            },
+            [fail](const rx::Error& e) { fail(rx::errorMessage(e)); });
+    return promise.future();
+}
+
+rx::Future<bool> VisitsBloc::saveRoutesTags(const QStringList& tags)
+{
+    rx::Promise<bool> promise;
+    routesTags = tags;
+    if (!storage_) {
+        promise.resolve(false);
+        return promise.future();
+    }
+    Json::Array array;
+    for (const auto& t : tags)
+        array.push_back(Json(t));
+    const QString text = Json(std::move(array)).dump();
+    auto storage = storage_;
+    auto fail = [promise](const QString& error) {
+        logger().addToLog(QStringLiteral("saveRoutesTags ") + error);
+        promise.resolve(false);
+    };
+    storage->getKey(StorageClient::accountCodeKey())
+        .then(
+            [storage, promise, fail, text](const std::optional<QString>& accountCode) {
+                storage->setKey(routesTagsKey(accountCode), text)
+                    .then([promise](bool ok) { promise.resolve(ok); }, [fail](const rx::Error& e) { fail(rx::errorMessage(e)); });
+            },
+            [fail](const rx::Error& e) { fail(rx::errorMessage(e)); });
+    return promise.future();
+}
+
+std::shared_ptr<UIVisit> VisitsBloc::uiVisitFromVisit(const Shared<visits::Visit>& visit) const
+{
+    if (!visit)
+        return nullptr;
+    auto v = buildVisitViewModel(*visit, lookups(true), VisitListKind::other);
+    MediaList media;
+    for (const auto& p : v->photos)
+        media.push_back(std::make_shared<UIVisitPhoto>(p));
+    for (const auto& video : v->videos)
+        media.push_back(std::make_shared<UIVisitVideo>(video));
+    inMediaFromUIVisit(media);
+    return v;
+}
+
+std::vector<std::shared_ptr<UILocation>> VisitsBloc::locations() const
+{
+    const auto map = uiLocationsById.valueOr(nullptr);
+    return map ? locationsOf(*map) : std::vector<std::shared_ptr<UILocation>>();
+}
+
+} // namespace olp

@@ -1,0 +1,246 @@
+#pragma once
+
+// The visits bloc: the state of the operations page (the visits of the selected days,
+// planned and recorded, their filters, exceptions and totals, the driver check-in data)
+// and the state of visit details and delivery planning, which it creates and partly wires.
+//
+// Visit details and delivery planning add their members in the marked sections below
+// ("Visit details" and "Delivery planning"): their actions beside the subjects already
+// declared there, their wiring at the marked places of the constructor in VisitsBloc.cpp
+// (the DEX loader, the shown-visit combination, the full-visit loader and the item-editable
+// flag).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "accounts.pb.h"
+#include "blocs/visits/PlannedVisits.h"
+#include "blocs/visits/VisitFilters.h"
+#include "blocs/visits/VisitViewModels.h"
+#include "clients/Caches.h"
+#include "core/rx/Future.h"
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+#include "customers.pb.h"
+#include "dex.pb.h"
+#include "documents/DriverSheetPdf.h"
+#include "locations.pb.h"
+#include "models/UIEnums.h"
+#include "models/UIVisit.h"
+#include "pick_orders.pb.h"
+#include "products.pb.h"
+#include "routes.pb.h"
+#include "users.pb.h"
+#include "visits.pb.h"
+
+namespace olp {
+
+class StorageClient;
+class UIPos;
+class UIProduct;
+class UIRoute;
+
+// The errors of a delivery being planned ("DeliveryErrors.noDate").
+enum class DeliveryErrors { noDate, noItems, noRoute, noPos, noPrice, noProduct, noQuantity, alreadyHasItem };
+// Whether a delivery is being planned anew or changed.
+enum class PlanDeliveryMode { create, edit };
+// Where a point of sale's pick order stands for a planned delivery.
+enum class DeliveryPickOrderState { notExist, withNextOrder, alreadyHasVisit, withoutVisitYet, error };
+// Why an edited visit line cannot be saved.
+enum class VisitItemToEditError { noAdd, noCurrent, noPrice, noRemove, noSold, noSpoil };
+
+QString toString(DeliveryErrors v);
+QString toString(PlanDeliveryMode v);
+QString toString(DeliveryPickOrderState v);
+QString toString(VisitItemToEditError v);
+
+// The location shown by the point-of-sale details and its inventory lines.
+struct LocationInfo {
+    Shared<locations::Location> location;
+    std::vector<locations::InventoryV2> inventory;
+};
+
+using SharedUIVisits = std::shared_ptr<const UIVisitList>; // null: absent (a load is running)
+using SharedUIPoses = std::shared_ptr<const UIPosList>;    // null: absent
+using UIRouteList = std::vector<std::shared_ptr<UIRoute>>;
+using MediaList = std::vector<std::shared_ptr<const Media>>;
+using UIProductsBySkuId = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>>;
+
+// What the bloc reads of the backend: the application's client, or a stand-in in tests.
+struct VisitsBackend {
+    // The caches (each a replaying stream).
+    rx::Stream<SharedIdMap<users::User>> users;
+    rx::Stream<SharedIdMap<locations::Location>> locationsBySkuLocationId;
+    rx::Stream<SharedIdMap<products::Product>> productsBySkuId;
+    rx::Stream<SharedIdMap<products::ProductImage>> productImages;
+    rx::Stream<SharedIdMap<routes::Route>> routes;
+    rx::Stream<SharedIdMap<customers::Customer>> customers;
+    rx::Stream<SharedList<routes::OneDayOverride>> oneDayOverrides;
+    rx::Stream<SharedList<visits::Visit>> defaultVisits;
+    rx::Stream<Shared<accounts::Account>> account;
+    // The calls.
+    std::function<rx::Future<SharedList<visits::Visit>>(const std::vector<std::optional<QDateTime>>&)> loadVisitsOnDate;
+    std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const QDateTime&)> loadPickOrders;
+    std::function<rx::Future<rx::Unit>(const QDateTime&, const QDateTime&)> loadOneDayOverrides;
+    std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(int, qint64)> getVisitsBySkuId;
+    std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const QStringList&)> loadFullVisitsByUuid;
+
+    // The backend client's caches and calls.
+    static VisitsBackend ridozudo();
+};
+
+class VisitsBloc : public QObject {
+    Q_OBJECT
+public:
+    VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> storage, QObject* parent = nullptr);
+    ~VisitsBloc() override;
+
+    // ---- inputs from the backend client's caches ----------------------------------------
+    const rx::BehaviorSubject<SharedIdMap<users::User>> users;
+    const rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsBySkuLocationId;
+    const rx::BehaviorSubject<SharedIdMap<products::Product>> productsBySkuId;
+    const rx::BehaviorSubject<SharedIdMap<products::ProductImage>> productImages;
+    const rx::BehaviorSubject<SharedIdMap<routes::Route>> routes;
+    const rx::BehaviorSubject<SharedIdMap<customers::Customer>> customers;
+    const rx::BehaviorSubject<SharedList<routes::OneDayOverride>> oneDayOverrides;
+    const rx::BehaviorSubject<SharedList<visits::Visit>> defaultVisits;
+    const rx::BehaviorSubject<Shared<accounts::Account>> account;
+
+    // ---- inputs the registry pipes in from other blocs ----------------------------------
+    // The current points of sale.
+    const rx::BehaviorSubject<SharedUIPoses> poses;
+    // Used by visit details only.
+    const rx::BehaviorSubject<std::optional<LocationInfo>> locationInfo;
+    const rx::BehaviorSubject<UIProductsBySkuId> uiProductsBySkuId;
+
+    // ---- the operations page ------------------------------------------------------------
+    // The selected days (UTC midnights); [today] once the first default visits are built.
+    const rx::BehaviorSubject<std::vector<QDateTime>> outSelectedDate;
+    const rx::BehaviorSubject<bool> loading;
+    const rx::BehaviorSubject<bool> showSkippedVisits;
+    const rx::BehaviorSubject<UIRouteList> selectedRoutes;
+    const rx::BehaviorSubject<std::vector<PosType>> selectedPosTypes;
+    // A visit created by hand, listed at once; cleared by the next load starting today.
+    const rx::BehaviorSubject<Shared<visits::Visit>> pushedVisit;
+    const rx::BehaviorSubject<UIVisitExceptionFilter> exceptionFilter;
+    const rx::BehaviorSubject<SharedUIVisits> defaultUIVisits;
+    const rx::BehaviorSubject<SharedUIVisits> visitsOnDateRangeResult;
+    const rx::BehaviorSubject<SharedUIVisits> visitsFilteredByCriteria;
+    const rx::BehaviorSubject<DriverDayMap> visitsForDriverCheckIn;
+    const rx::BehaviorSubject<SharedUIVisits> currentUiVisitsBySkuId;
+    const rx::BehaviorSubject<SharedUILocationsById> uiLocationsById;
+    // The stored divisions of the routes filter (a plain list).
+    QStringList routesTags;
+
+    // ---- visit details ------------------------------------------------------------------
+    // Cards and rows publish the visit they open into it.
+    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> currentUIVisit;
+    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> nextUIVisit;
+    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> newUIVisit;
+    const rx::BehaviorSubject<bool> editingNewVisit;
+    const rx::BehaviorSubject<Shared<visits::Visit>> fullVisit;
+    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> cachedUIVisit;
+    const rx::BehaviorSubject<bool> isFullVisitLoading;
+    const rx::BehaviorSubject<Shared<dex::Dex>> visitDex;
+    const rx::BehaviorSubject<bool> highlightStockoutPlanogramItems;
+    const rx::BehaviorSubject<bool> highlightMissmatchPlanogramItems;
+    void setHighlightMissmatchPlanogramItems(bool on) const { highlightMissmatchPlanogramItems.add(on); }
+    const rx::BehaviorSubject<MediaList> outMediaFromUIVisit;
+    void inMediaFromUIVisit(const MediaList& media) const { outMediaFromUIVisit.add(media); }
+    // The two event-only relays merged as detailsUIVisit; the first gets every cached visit.
+    const rx::PublishSubject<std::shared_ptr<UIVisit>> cachedUIVisitRelay;
+    const rx::PublishSubject<std::shared_ptr<UIVisit>> shownUIVisitRelay;
+    rx::Stream<std::shared_ptr<UIVisit>> detailsUIVisit() const;
+    // The edited values of a visit (change, refunds, cashless and meter in cents).
+    const rx::BehaviorSubject<int> editedChange;
+    const rx::BehaviorSubject<int> editedRefunds;
+    const rx::BehaviorSubject<int> editedCashless;
+    const rx::BehaviorSubject<int> editedMeter;
+    const rx::BehaviorSubject<QString> editedTypeOfWork;
+    const rx::BehaviorSubject<QString> editedCashBagNumber;
+    const rx::BehaviorSubject<std::shared_ptr<UIRoute>> editedRoute;
+    const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> currentUIVisitItem;
+    const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> uiVisitItemToEdit;
+    const rx::BehaviorSubject<std::vector<VisitItemToEditError>> uiVisitItemToEditErrors;
+    const rx::BehaviorSubject<bool> isVisitItemEditable;
+    // (visit details: createVisit and the other actions come here)
+
+    // ---- delivery planning --------------------------------------------------------------
+    const rx::BehaviorSubject<std::shared_ptr<PlannedDelivery>> plannedDelivery;
+    const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> selectedItem;
+    const rx::BehaviorSubject<std::vector<DeliveryErrors>> plannedDeliveryErrors;
+    PlanDeliveryMode planDeliveryMode = PlanDeliveryMode::create;
+    // (delivery planning: validatePlannedDelivery and upsertPlannedDelivery come here)
+
+    // ---- actions ------------------------------------------------------------------------
+    // Selects the days (first = start, last = end; one for a single day) and reloads the
+    // one-day overrides of that span. An empty list changes nothing.
+    void selectDates(const std::vector<QDateTime>& dates);
+    void selectRoutes(const UIRouteList& selection) const { selectedRoutes.add(selection); }
+
+    // The visits of the selected routes and POS types that break a rule, each labelled.
+    rx::Stream<SharedUIVisits> visitsWithExceptions() const { return visitsWithExceptions_; }
+    static std::optional<VisitsTotal> getVisitsTotals(const SharedUIVisits& shown, const SharedUIVisits& exceptions);
+
+    // The check-in data with every visit of the first route holding only its bring-back
+    // lines (from the full visits); none when they cannot be loaded.
+    rx::Future<std::optional<DriverDayMap>> prepareVisitsForBringBacksReport();
+
+    // The stored divisions of the routes filter of the stored account.
+    rx::Future<std::optional<QStringList>> loadRoutesTags();
+    // Keeps the divisions at once and stores them; false when the store failed.
+    rx::Future<bool> saveRoutesTags(const QStringList& tags);
+    static QString routesTagsKey(const std::optional<QString>& accountCode);
+
+    // A single visit as a view model with the bloc's current lookups; publishes its media.
+    std::shared_ptr<UIVisit> uiVisitFromVisit(const Shared<visits::Visit>& visit) const;
+    // All customer locations.
+    std::vector<std::shared_ptr<UILocation>> locations() const;
+
+    // How many selections were answered (a late answer to an earlier one is dropped).
+    int dateRangeLoadsShown() const { return loadsShown_; }
+
+private:
+    void handleSelection(const std::vector<QDateTime>& selection);
+    void replan();
+    void refilterPoses();
+    void recomputeDateRange();
+    void recomputeDefaultVisits();
+    void recomputeFilters();
+    void recomputeCheckIn();
+    void loadVisitsBySkuId(const std::shared_ptr<UIVisit>& visit);
+    VisitLookups lookups(bool withProducts = false) const;
+
+    VisitsBackend backend_;
+    std::shared_ptr<StorageClient> storage_;
+    rx::SubscriptionBag subscriptions_;
+    rx::BehaviorSubject<SharedUIVisits> visitsWithExceptions_;
+
+    // The selection being answered: its number (newer ones are higher), whether it starts
+    // today, before or after, the recorded visits of a today selection, the merged list
+    // before the points-of-sale filter and the pick orders of its first day.
+    enum class SelectionKind { none, past, today, future };
+    std::uint64_t selectionNumber_ = 0;
+    SelectionKind selectionKind_ = SelectionKind::none;
+    std::vector<QDateTime> selection_;
+    std::shared_ptr<const VisitMessages> recorded_;
+    std::shared_ptr<const VisitMessages> loaded_;   // null: loading
+    std::shared_ptr<const VisitMessages> filtered_; // after the points-of-sale filter
+    std::shared_ptr<const PickOrderMessages> pickOrders_;
+    bool firstSelectionDone_ = false;
+    int loadsShown_ = 0;
+    std::uint64_t skuVisitsNumber_ = 0;
+    std::shared_ptr<const VisitMessages> skuVisits_;
+    QSet<int> skippedScheduleItems_; // logged once each
+};
+
+} // namespace olp
