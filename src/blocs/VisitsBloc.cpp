@@ -47,12 +47,6 @@ QString toString(DeliveryPickOrderState v)
     return QStringLiteral("DeliveryPickOrderState.") + QLatin1String(names[static_cast<int>(v)]);
 }
 
-QString toString(VisitItemToEditError v)
-{
-    static const char* const names[] = {"noAdd", "noCurrent", "noPrice", "noRemove", "noSold", "noSpoil"};
-    return QStringLiteral("VisitItemToEditError.") + QLatin1String(names[static_cast<int>(v)]);
-}
-
 VisitsBackend VisitsBackend::ridozudo()
 {
     Ridozudo& r = Ridozudo::instance();

@@ -25,6 +25,7 @@
 #include "accounts.pb.h"
 #include "blocs/visits/PlannedVisits.h"
 #include "blocs/visits/VisitFilters.h"
+#include "blocs/visits/VisitItemEditing.h"
 #include "blocs/visits/VisitViewModels.h"
 #include "clients/Caches.h"
 #include "core/rx/Future.h"
@@ -55,13 +56,10 @@ enum class DeliveryErrors { noDate, noItems, noRoute, noPos, noPrice, noProduct,
 enum class PlanDeliveryMode { create, edit };
 // Where a point of sale's pick order stands for a planned delivery.
 enum class DeliveryPickOrderState { notExist, withNextOrder, alreadyHasVisit, withoutVisitYet, error };
-// Why an edited visit line cannot be saved.
-enum class VisitItemToEditError { noAdd, noCurrent, noPrice, noRemove, noSold, noSpoil };
 
 QString toString(DeliveryErrors v);
 QString toString(PlanDeliveryMode v);
 QString toString(DeliveryPickOrderState v);
-QString toString(VisitItemToEditError v);
 
 // The location shown by the point-of-sale details and its inventory lines.
 struct LocationInfo {

@@ -201,9 +201,6 @@ public:
     std::optional<std::int64_t> startedAt;
     // The day a visit not yet started is planned for (seconds); set by the operations page.
     std::int64_t plannedDate = 0;
-    // The place of the visit among several visits of its SKU location in one list (the
-    // oldest 1); none for a single visit.
-    std::optional<int> visitNumber;
     int skuLocationId = 0;
     std::optional<int> posId = 0;
     int customerLocationId = 0;
