@@ -30,23 +30,6 @@ void pipeCache(rx::SubscriptionBag& bag, const rx::Stream<M>& from, const rx::Be
 
 } // namespace
 
-QString toString(DeliveryErrors v)
-{
-    static const char* const names[] = {"noDate", "noItems", "noRoute", "noPos", "noPrice", "noProduct", "noQuantity", "alreadyHasItem"};
-    return QStringLiteral("DeliveryErrors.") + QLatin1String(names[static_cast<int>(v)]);
-}
-
-QString toString(PlanDeliveryMode v)
-{
-    return v == PlanDeliveryMode::create ? QStringLiteral("PlanDeliveryMode.create") : QStringLiteral("PlanDeliveryMode.edit");
-}
-
-QString toString(DeliveryPickOrderState v)
-{
-    static const char* const names[] = {"notExist", "withNextOrder", "alreadyHasVisit", "withoutVisitYet", "error"};
-    return QStringLiteral("DeliveryPickOrderState.") + QLatin1String(names[static_cast<int>(v)]);
-}
-
 VisitsBackend VisitsBackend::ridozudo()
 {
     Ridozudo& r = Ridozudo::instance();

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include "accounts.pb.h"
+#include "blocs/visits/DeliveryPlanningRules.h"
 #include "blocs/visits/PlannedVisits.h"
 #include "blocs/visits/VisitFilters.h"
 #include "blocs/visits/VisitItemEditing.h"
@@ -50,16 +51,8 @@ class UIPos;
 class UIProduct;
 class UIRoute;
 
-// The errors of a delivery being planned ("DeliveryErrors.noDate").
-enum class DeliveryErrors { noDate, noItems, noRoute, noPos, noPrice, noProduct, noQuantity, alreadyHasItem };
-// Whether a delivery is being planned anew or changed.
-enum class PlanDeliveryMode { create, edit };
-// Where a point of sale's pick order stands for a planned delivery.
-enum class DeliveryPickOrderState { notExist, withNextOrder, alreadyHasVisit, withoutVisitYet, error };
-
-QString toString(DeliveryErrors v);
-QString toString(PlanDeliveryMode v);
-QString toString(DeliveryPickOrderState v);
+// The enumerations of visit editing and delivery planning live beside their rules
+// (VisitItemEditing.h, DeliveryPlanningRules.h).
 
 // The location shown by the point-of-sale details and its inventory lines.
 struct LocationInfo {
