@@ -66,6 +66,23 @@ PickOrdersBackend PickOrdersBackend::ridozudo()
                 family = **f;
         return std::make_shared<UIProduct>(UIProduct::fromGrpc(**product, family, image));
     };
+    b.generatePointOfSalePickOrder = [](int posId, int routeId, const QString& orderDate) {
+        return Ridozudo::instance().generatePointOfSalePickOrder(posId, routeId, orderDate);
+    };
+    b.loadFullVisitByUuid = [](const QString& uuid) { return Ridozudo::instance().loadFullVisitByUUid(uuid); };
+    b.generateRoutePickOrders = [](const std::vector<int>& routeIds, const QDateTime& date) {
+        return Ridozudo::instance().generateRoutePickOrders(routeIds, date);
+    };
+    b.loadPickOrders = [](const QDateTime& date) { return Ridozudo::instance().loadPickOrders(date); };
+    b.routeById = [](int routeId) -> std::shared_ptr<UIRoute> {
+        const auto& routes = Ridozudo::instance().routes.valueOr(nullptr);
+        if (!routes)
+            return nullptr;
+        const auto* route = routes->find(routeId);
+        if (!route || !*route)
+            return nullptr;
+        return std::make_shared<UIRoute>(UIRoute::fromGrpc(**route));
+    };
     return b;
 }
 

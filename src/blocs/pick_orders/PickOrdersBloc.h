@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QObject>
 
 #include "blocs/PickerFeeds.h"
+#include "blocs/pick_orders/PickOrderEditing.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
 #include "core/rx/Stream.h"
@@ -15,9 +17,11 @@
 #include "core/rx/Subscription.h"
 #include "models/UIPickOrder.h"
 #include "pick_orders.pb.h"
+#include "visits.pb.h"
 
 namespace olp {
 
+class UIRoute;
 class UIVisit;
 
 // What the pick-orders bloc needs of the backend and of the catalogue. The application's
@@ -27,6 +31,14 @@ struct PickOrdersBackend {
     std::function<rx::Future<UpsertResponse<pick_orders::PickOrder>>(const pick_orders::PickOrder& order)> upsertPickOrder;
     // The product one of whose SKUs has the id (none when no product has it).
     std::function<std::shared_ptr<UIProduct>(int skuId)> productBySkuId;
+    // The pick order the backend makes for a point of sale, route and day ("yyyy-MM-dd").
+    std::function<rx::Future<UpsertResponse<pick_orders::PickOrder>>(int posId, int routeId, const QString& orderDate)>
+        generatePointOfSalePickOrder;
+    std::function<rx::Future<std::optional<visits::Visit>>(const QString& uuid)> loadFullVisitByUuid;
+    std::function<rx::Future<bool>(const std::vector<int>& routeIds, const QDateTime& date)> generateRoutePickOrders;
+    std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const QDateTime& date)> loadPickOrders;
+    // The route with the id (none when the routes cache lacks it).
+    std::function<std::shared_ptr<UIRoute>(int routeId)> routeById;
 
     static PickOrdersBackend ridozudo();
 };
@@ -68,6 +80,50 @@ public:
     // The point of sale of the id among those piped in (none when it is not there).
     std::shared_ptr<UIPos> posById(int id) const;
 
+    // ---- loading and making a whole pick order ------------------------------------------
+
+    // Loads one complete pick order (the loading flag set meanwhile) and publishes it as the
+    // edited one; nothing is published after a failed load.
+    rx::Future<rx::Unit> getPickOrderById(int pickOrderId);
+    // The backend's pick order for the edited order's point of sale, route and day, with its
+    // counted lines only, published as the edited order: true; false after a failed answer;
+    // none after an error.
+    rx::Future<std::optional<bool>> generatePickOrder();
+    // The edited order's lines replaced by those of the visit (loaded in full), pinned; the
+    // order is no longer new. False when the visit cannot be loaded.
+    rx::Future<bool> pickOrderFromPrevVisit(const UIVisit& visit);
+
+    // ---- the edited line ----------------------------------------------------------------
+
+    // The copy of a line being edited; no value until a line is edited.
+    rx::Stream<EditedPickOrderItem> editingPickOrderItem() const { return editingPickOrderItem_; }
+    std::optional<EditedPickOrderItem> currentEditingPickOrderItem() const { return editingPickOrderItem_.valueOrNull(); }
+    // The errors of the last check; none when cleared.
+    rx::Stream<std::optional<std::vector<PickOrderItemErrors>>> pickOrderItemErrors() const { return pickOrderItemErrors_; }
+
+    void editPickOrderItem(const UIPickOrderItem& item);
+    EditedPickOrderItem createPickOrderItemFromSku(std::shared_ptr<UIProduct> product, int skuId);
+    void changePickOrderItemProductSku(std::shared_ptr<UIProduct> product, int skuId);
+    // The keypad: a digit key, or "←", for the count and for the price.
+    void addStringToPickOrderItemAmount(const QString& key);
+    void removeStringToPickOrderItemAmount();
+    void addStringToPickOrderItemPrice(const QString& key);
+    void removeStringToPickOrderItemPrice();
+    // Checks the edited line and puts it into the edited order in place of the line with
+    // its uuid (or appends it): true; with errors, publishes them and returns false.
+    bool addPickOrderItem();
+    // Removes the edited order's lines with the item's uuid.
+    void deletePickOrderItem(const UIPickOrderItem& item);
+
+    // ---- the day's pick orders ----------------------------------------------------------
+
+    rx::Future<bool> generateRoutePickOrders(const std::vector<int>& routeIds, const QDateTime& date);
+    // The day's pick orders; fails when they could not be loaded.
+    rx::Future<std::vector<pick_orders::PickOrder>> getListPickOrders(const QDateTime& date);
+    // The complete pick orders of the ids with their point of sale and route and only their
+    // counted lines (an empty list when none could be loaded).
+    rx::Future<std::vector<UIPickOrderPtr>> getListFullPickOrdersByIds(const std::vector<int>& ids);
+
 private:
     // The lines of a loaded order with their products, sorted by product title ignoring case
     // unless the point of sale is a vending machine.
@@ -78,6 +134,12 @@ private:
     rx::BehaviorSubject<UIPickOrderPtr> editingPickOrder_;
     rx::BehaviorSubject<UIPickOrderPtr> selectedPickOrder_;
     rx::BehaviorSubject<bool> isPickOrderLoading_ = rx::BehaviorSubject<bool>::seeded(false);
+    rx::BehaviorSubject<EditedPickOrderItem> editingPickOrderItem_;
+    rx::BehaviorSubject<std::optional<std::vector<PickOrderItemErrors>>> pickOrderItemErrors_;
+    // A loaded order as the pages show it: its point of sale and route looked up.
+    UIPickOrderPtr uiPickOrderOf(const pick_orders::PickOrder& message, std::vector<UIPickOrderItemPtr> lines) const;
+    void publishEditedItem(const EditedPickOrderItem& edited, bool clearErrors = true);
+
     // Counts the visits asked for, so that only the latest answer is published.
     int request_ = 0;
 };
