@@ -1,12 +1,13 @@
-// The client's start-up against the stand-in backend with a large generated account: from
-// the sign-in until every start-up load has filled its cache, beside the floor of merely
-// parsing the same answers. The ratio of the two is the client's own overhead (channel,
-// calls, conversion into the caches, the event loop hops).
-// OLP_BENCH_POINTS_OF_SALE sets the account size (default 2000 points of sale).
+// The client's start-up measured alone: from the sign-in until every start-up cache is
+// filled, against a replay server that answers with the stand-in backend's recorded bytes
+// and does no work per call. Beside it the floors: parsing the same answers, and fetching
+// them from the replay server without parsing; and the client's resident memory with
+// every cache filled against the in-memory size of the parsed answers.
+// OLP_BENCH_POINTS_OF_SALE sets the account sizes, comma-separated (default 2000,5000).
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,354 +15,270 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include <QTemporaryDir>
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-#include <grpcpp/generic/generic_stub.h>
-#include <grpcpp/grpcpp.h>
-
-#include "SimServer.h"
-#include "clients/DeploymentSettings.h"
-#include "clients/Ridozudo.h"
-#include "clients/VevazizArar.h"
-#include "clients/ZizidGrpcChannel.h"
+#include "Certificates.h"
+#include "ClientDriver.h"
+#include "ProcessFigures.h"
+#include "ReplayServer.h"
+#include "StartupRecording.h"
 #include "utils/Logger.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using StartupClock = std::chrono::steady_clock;
 
-constexpr int kDefaultPointsOfSale = 2000;
-constexpr int kTimeoutMs = 300'000;
+constexpr int kFloorRuns = 5;
+constexpr double kMB = 1e6;
 
-int pointsOfSale()
+std::vector<int> accountSizes()
 {
-    const char* n = std::getenv("OLP_BENCH_POINTS_OF_SALE");
-    return n ? std::max(1, std::atoi(n)) : kDefaultPointsOfSale;
+    std::vector<int> sizes;
+    const char* text = std::getenv("OLP_BENCH_POINTS_OF_SALE");
+    std::string list = text && *text ? text : "2000,5000";
+    std::size_t at = 0;
+    while (at <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const int n = std::atoi(list.substr(at, comma - at).c_str());
+        if (n > 0 && std::find(sizes.begin(), sizes.end(), n) == sizes.end())
+            sizes.push_back(n);
+        at = comma + 1;
+    }
+    if (sizes.empty())
+        sizes = {2000, 5000};
+    return sizes;
 }
 
-double msSince(Clock::time_point start)
+double startupMsSince(StartupClock::time_point start)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(StartupClock::now() - start).count();
 }
 
-// Runs the event loop until the future completes or the time is up; true when it completed.
-template <class T>
-bool waitFor(const olp::rx::Future<T>& future, int timeoutMs = kTimeoutMs)
-{
-    if (future.isReady())
-        return true;
-    struct Waiter {
-        QEventLoop* loop = nullptr;
-    };
-    auto waiter = std::make_shared<Waiter>();
-    QEventLoop loop;
-    waiter->loop = &loop;
-    auto quit = [waiter]() {
-        if (waiter->loop)
-            waiter->loop->quit();
-    };
-    future.then([quit](const T&) { quit(); }, [quit](const olp::rx::Error&) { quit(); });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!future.isReady())
-        loop.exec();
-    waiter->loop = nullptr;
-    return future.isReady();
-}
-
-bool isSignInMethod(const std::string& method)
-{
-    return method == "/users.UsersService/GetAuthToken" || method == "/users.UsersService/RefreshToken";
-}
-
-// One answer of the start-up load as it came over the wire, and the message type it parses into.
-struct Answer {
-    std::string method;
-    std::string bytes;
-    const google::protobuf::Message* prototype = nullptr;
-};
-
+// One account size: the recorded start-up and the replay server answering with it.
 struct StartupFixture {
     int size = 0;
-    std::unique_ptr<olp::sim::SimServer> server;
-    olp::sim::DemoLogin login;
-    std::vector<Answer> answers;
-    std::size_t answerBytes = 0;
-    std::size_t distinctMethods = 0;
+    QTemporaryDir certDir;
+    olp::sim::Certificates certs;
+    olp::bench::StartupRecording recording;
+    std::unique_ptr<olp::bench::ReplayServer> replay;
     std::string error;
 
-    static StartupFixture& get()
+    static StartupFixture& get(int size)
     {
-        static StartupFixture f = [] {
-            StartupFixture x;
-            x.setUp();
-            return x;
-        }();
-        return f;
-    }
-
-    // A fresh client (channel, session, caches) pointed at the stand-in backend.
-    void resetClient() const
-    {
-        auto& settings = olp::DeploymentSettings::current();
-        settings.host = QStringLiteral("localhost");
-        settings.port = server->port();
-        settings.rootCertificatesFile = QString::fromStdString(server->caFile());
-        settings.uploadBaseUrl = QString::fromStdString(server->httpsBaseUrl());
-        settings.imageStorageBaseUrl = QString::fromStdString(server->imageStorageUrl());
-        olp::ZizidGrpcChannel::resetForTests();
-        olp::Ridozudo::instance().resetForTests();
-        olp::VevazizArar::instance().resetForTests();
-    }
-
-    // Signs in; false (and error set) when the backend refused or did not answer.
-    bool signIn(std::string* why) const
-    {
-        auto user = olp::VevazizArar::instance().signInWithEmailAndPassword(
-            QString::fromStdString(login.accountCode), QString::fromStdString(login.email),
-            QString::fromStdString(login.password), QString());
-        if (!waitFor(user)) {
-            *why = "the sign-in did not complete";
-            return false;
+        static std::map<int, std::unique_ptr<StartupFixture>> fixtures;
+        auto& f = fixtures[size];
+        if (!f) {
+            f = std::make_unique<StartupFixture>();
+            f->setUp(size);
         }
-        if (!user.value().has_value()) {
-            *why = "the sign-in was refused";
-            return false;
-        }
-        return true;
+        return *f;
     }
 
-    bool loadAll(std::string* why) const
+    void setUp(int n)
     {
-        auto done = olp::Ridozudo::instance().loadData();
-        if (!waitFor(done)) {
-            *why = "the start-up load did not complete";
-            return false;
-        }
-        return true;
-    }
-
-    void setUp()
-    {
-        size = pointsOfSale();
+        size = n;
         olp::setConsoleEnabled(false); // the client's progress lines would drown the table
-        olp::sim::SimOptions o;
-        o.large = size;
-        o.images = false; // the start-up load fetches no image
-        o.recordCalls = true;
-        server = std::make_unique<olp::sim::SimServer>(o);
-        if (!server->start(&error)) {
-            error = "cannot start the stand-in backend: " + error;
+        if (!certDir.isValid()) {
+            error = "cannot make a certificate folder";
             return;
         }
-        for (const auto& l : olp::sim::demoLogins())
-            if (l.role == "admin")
-                login = l;
-
-        // One start-up load as the client does it, to learn the calls it makes.
-        resetClient();
-        server->clearCalls();
-        if (!signIn(&error) || !loadAll(&error))
+        const std::string dir = certDir.path().toStdString();
+        if (!olp::sim::ensureCertificates(dir, &certs, &error) ||
+            !olp::bench::recordStartup(size, dir, &recording, &error))
             return;
-        const auto calls = server->calls();
-        server->controls().setRecording(false);
-        resetClient();
-
-        // The same calls again, straight through a stub, keeping the serialized answers.
-        grpc::SslCredentialsOptions ssl;
-        ssl.pem_root_certs = server->caPem();
-        grpc::ChannelArguments args;
-        args.SetMaxReceiveMessageSize(-1);
-        auto channel = grpc::CreateCustomChannel(server->address(), grpc::SslCredentials(ssl), args);
-        grpc::GenericStub stub(channel);
-        const std::string token = server->tokenFor(1);
-        std::vector<std::string> methods;
-        for (const auto& call : calls) {
-            if (isSignInMethod(call.method))
-                continue;
-            if (call.statusCode != 0) {
-                error = call.method + " failed during the start-up load: " + call.statusMessage;
-                return;
-            }
-            if (!call.request) {
-                error = "no request recorded for " + call.method;
-                return;
-            }
-            Answer a;
-            a.method = call.method;
-            a.prototype = prototypeOf(call.method);
-            if (!a.prototype) {
-                error = "no answer type known for " + call.method;
-                return;
-            }
-            if (!fetch(stub, token, call.method, call.request->SerializeAsString(), &a.bytes))
-                return;
-            answerBytes += a.bytes.size();
-            if (std::find(methods.begin(), methods.end(), a.method) == methods.end())
-                methods.push_back(a.method);
-            answers.push_back(std::move(a));
-        }
-        distinctMethods = methods.size();
+        replay = std::make_unique<olp::bench::ReplayServer>(recording.answers, certs.certPem, certs.keyPem);
+        if (!replay->start(&error))
+            return;
+        olp::bench::trimHeap(); // the stand-in backend's store is gone
     }
 
-    static const google::protobuf::Message* prototypeOf(const std::string& path)
-    {
-        // "/package.Service/Method" -> "package.Service.Method"
-        std::string name = path.substr(1);
-        std::replace(name.begin(), name.end(), '/', '.');
-        const auto* method = google::protobuf::DescriptorPool::generated_pool()->FindMethodByName(name);
-        if (!method)
-            return nullptr;
-        return google::protobuf::MessageFactory::generated_factory()->GetPrototype(method->output_type());
-    }
+    olp::bench::BackendEndpoint endpoint() const { return {replay->port(), certs.caFile}; }
 
-    bool fetch(grpc::GenericStub& stub, const std::string& token, const std::string& method, const std::string& request,
-               std::string* answer)
+    // The fastest of a few runs of each floor.
+    std::optional<double> parseFloorMs() const
     {
-        grpc::ClientContext ctx;
-        ctx.AddMetadata("bearer", token);
-        grpc::CompletionQueue cq;
-        grpc::Slice slice(request);
-        grpc::ByteBuffer in(&slice, 1), out;
-        auto reader = stub.PrepareUnaryCall(&ctx, method, in, &cq);
-        reader->StartCall();
-        grpc::Status status;
-        reader->Finish(&out, &status, reinterpret_cast<void*>(1));
-        void* tag = nullptr;
-        bool ok = false;
-        cq.Next(&tag, &ok);
-        if (!status.ok()) {
-            error = method + " failed when fetched again: " + status.error_message();
-            return false;
-        }
-        std::vector<grpc::Slice> slices;
-        if (!out.Dump(&slices).ok()) {
-            error = "cannot read the answer of " + method;
-            return false;
-        }
-        answer->clear();
-        answer->reserve(out.Length());
-        for (const auto& s : slices)
-            answer->append(reinterpret_cast<const char*>(s.begin()), s.size());
-        return true;
-    }
-
-    // Parses every answer once into fresh messages; the milliseconds it took, or none when
-    // an answer does not parse. The messages are freed after the clock stops.
-    std::optional<double> parseAll() const
-    {
-        std::vector<std::unique_ptr<google::protobuf::Message>> parsed;
-        parsed.reserve(answers.size());
-        const auto start = Clock::now();
-        for (const auto& a : answers) {
-            std::unique_ptr<google::protobuf::Message> m(a.prototype->New());
-            if (!m->ParseFromString(a.bytes))
-                return std::nullopt;
-            parsed.push_back(std::move(m));
-        }
-        const double ms = msSince(start);
-        benchmark::DoNotOptimize(parsed.data());
-        return ms;
-    }
-
-    // The fastest of a few parse runs: the floor that the client is compared with.
-    std::optional<double> floorMs() const
-    {
-        static std::optional<double> best = [this]() -> std::optional<double> {
-            std::optional<double> b;
-            for (int i = 0; i < 5; ++i) {
-                auto ms = parseAll();
+        if (!parseFloor_) {
+            for (int i = 0; i < kFloorRuns; ++i) {
+                auto ms = olp::bench::parseAllMs(recording);
                 if (!ms)
                     return std::nullopt;
-                b = b ? std::min(*b, *ms) : *ms;
+                parseFloor_ = parseFloor_ ? std::min(*parseFloor_, *ms) : *ms;
             }
-            return b;
-        }();
-        return best;
+        }
+        return parseFloor_;
+    }
+    std::optional<double> networkFloorMs() const
+    {
+        if (!networkFloor_) {
+            std::string why;
+            for (int i = 0; i < kFloorRuns; ++i) {
+                auto ms = olp::bench::fetchAllMs(recording, replay->address(), certs.caPem, &why);
+                if (!ms)
+                    return std::nullopt;
+                networkFloor_ = networkFloor_ ? std::min(*networkFloor_, *ms) : *ms;
+            }
+        }
+        return networkFloor_;
     }
 
     void sizeCounters(benchmark::State& state) const
     {
         state.counters["points_of_sale"] = size;
-        state.counters["answers"] = static_cast<double>(answers.size());
-        state.counters["methods"] = static_cast<double>(distinctMethods);
-        state.counters["answer_MB"] = static_cast<double>(answerBytes) / 1e6;
+        state.counters["answers"] = static_cast<double>(recording.answers.size());
+        state.counters["methods"] = static_cast<double>(recording.distinctMethods);
+        state.counters["answer_MB"] = static_cast<double>(recording.answerBytes) / kMB;
+        state.counters["parsed_MB"] = static_cast<double>(recording.parsedBytes) / kMB;
     }
+
+private:
+    mutable std::optional<double> parseFloor_;
+    mutable std::optional<double> networkFloor_;
 };
 
-// The floor: parsing the serialized answers of the start-up load, nothing else.
-void parseStartupAnswers(benchmark::State& state)
+const StartupFixture* readyFixture(benchmark::State& state)
 {
-    const StartupFixture& f = StartupFixture::get();
+    const StartupFixture& f = StartupFixture::get(static_cast<int>(state.range(0)));
     if (!f.error.empty()) {
         state.SkipWithError(f.error.c_str());
-        return;
+        return nullptr;
     }
+    return &f;
+}
+
+// The floor: parsing the serialized answers of the start-up, nothing else.
+void parseStartupAnswers(benchmark::State& state)
+{
+    const StartupFixture* f = readyFixture(state);
+    if (!f)
+        return;
     for (auto _ : state) {
-        auto ms = f.parseAll();
+        auto ms = olp::bench::parseAllMs(f->recording);
         if (!ms) {
             state.SkipWithError("an answer did not parse");
             return;
         }
         state.SetIterationTime(*ms / 1000.0);
     }
-    f.sizeCounters(state);
+    f->sizeCounters(state);
+}
+
+// The replay server's own network time: the same calls in the client's order and
+// parallelism on a fresh channel, the answers received but not parsed.
+void fetchStartupAnswers(benchmark::State& state)
+{
+    const StartupFixture* f = readyFixture(state);
+    if (!f)
+        return;
+    std::string why;
+    for (auto _ : state) {
+        auto ms = olp::bench::fetchAllMs(f->recording, f->replay->address(), f->certs.caPem, &why);
+        if (!ms) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        state.SetIterationTime(*ms / 1000.0);
+    }
+    f->sizeCounters(state);
 }
 
 // The client: sign-in, then the start-up load until every cache is filled.
 void signInToAllCachesFilled(benchmark::State& state)
 {
-    const StartupFixture& f = StartupFixture::get();
-    if (!f.error.empty()) {
-        state.SkipWithError(f.error.c_str());
+    const StartupFixture* f = readyFixture(state);
+    if (!f)
         return;
-    }
-    double totalMs = 0, signInMs = 0;
+    namespace client = olp::bench::client;
+    double totalMs = 0, signInMs = 0, cpuMs = 0, waitMs = 0;
+    std::size_t rssGrowth = 0;
     std::int64_t runs = 0;
     std::string why;
+    olp::bench::EventLoopWaitMeter waits;
     for (auto _ : state) {
         state.PauseTiming();
-        f.resetClient();
+        client::reset(f->endpoint());
+        olp::bench::trimHeap();
+        const std::size_t rssBefore = olp::bench::residentBytes();
         state.ResumeTiming();
-        const auto start = Clock::now();
-        if (!f.signIn(&why)) {
+
+        const double cpuStart = olp::bench::threadCpuMs();
+        waits.start();
+        const auto start = StartupClock::now();
+        if (!client::signIn(f->recording.login, &why)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        const double signedInMs = msSince(start);
-        if (!f.loadAll(&why)) {
+        const double signedInMs = startupMsSince(start);
+        if (!client::loadAll(&why)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        const double ms = msSince(start);
+        const double ms = startupMsSince(start);
+        waits.stop();
+        cpuMs += olp::bench::threadCpuMs() - cpuStart;
+        const std::size_t rssAfter = olp::bench::residentBytes();
+        rssGrowth = std::max(rssGrowth, rssAfter > rssBefore ? rssAfter - rssBefore : 0);
         state.SetIterationTime(ms / 1000.0);
+
+        if (runs == 0) {
+            const std::string counts = client::cacheCounts();
+            if (counts != f->recording.cacheCounts) {
+                why = "the caches differ from those filled by the stand-in backend: " + counts;
+                state.SkipWithError(why.c_str());
+                return;
+            }
+        }
+        if (f->replay->misses() > 0) {
+            why = "the client asked for an answer that was not recorded: " + f->replay->lastMiss();
+            state.SkipWithError(why.c_str());
+            return;
+        }
         totalMs += ms;
         signInMs += signedInMs;
+        waitMs += waits.waitedMs();
         ++runs;
     }
-    f.resetClient();
-    f.sizeCounters(state);
-    if (runs > 0) {
-        state.counters["sign_in_ms"] = signInMs / static_cast<double>(runs);
-        if (auto floor = f.floorMs(); floor && *floor > 0) {
-            state.counters["floor_ms"] = *floor;
-            state.counters["client/floor"] = totalMs / static_cast<double>(runs) / *floor;
-        }
+    client::reset(f->endpoint());
+    f->sizeCounters(state);
+    if (runs == 0)
+        return;
+    const double n = static_cast<double>(runs);
+    const double wallMs = totalMs / n;
+    state.counters["sign_in_ms"] = signInMs / n;
+    state.counters["main_cpu_ms"] = cpuMs / n;
+    state.counters["wait_ms"] = waitMs / n;
+    state.counters["rss_MB"] = static_cast<double>(rssGrowth) / kMB;
+    if (f->recording.parsedBytes > 0)
+        state.counters["rss/parsed"] = static_cast<double>(rssGrowth) / static_cast<double>(f->recording.parsedBytes);
+    const auto parseFloor = f->parseFloorMs();
+    const auto networkFloor = f->networkFloorMs();
+    if (parseFloor && *parseFloor > 0) {
+        state.counters["floor_ms"] = *parseFloor;
+        state.counters["client/floor"] = wallMs / *parseFloor;
+    }
+    if (parseFloor && networkFloor) {
+        state.counters["network_ms"] = *networkFloor;
+        state.counters["client/(floor+net)"] = wallMs / (*parseFloor + *networkFloor);
     }
 }
 
 // Registered on load; the main of olp_benchmarks runs everything registered.
 [[maybe_unused]] const bool registered = [] {
-    benchmark::RegisterBenchmark("start-up answers: parse only (floor)", parseStartupAnswers)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("sign-in to all caches filled", signInToAllCachesFilled)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(2.0);
+    const auto sizes = accountSizes();
+    auto each = [&sizes](benchmark::internal::Benchmark* b) {
+        for (int n : sizes)
+            b->Arg(n);
+        b->ArgName("points_of_sale");
+    };
+    each(benchmark::RegisterBenchmark("start-up answers: parse only (floor)", parseStartupAnswers)
+             ->UseManualTime()
+             ->Unit(benchmark::kMillisecond));
+    each(benchmark::RegisterBenchmark("start-up answers: fetch only (network)", fetchStartupAnswers)
+             ->UseManualTime()
+             ->Unit(benchmark::kMillisecond));
+    each(benchmark::RegisterBenchmark("sign-in to all caches filled", signInToAllCachesFilled)
+             ->UseManualTime()
+             ->Unit(benchmark::kMillisecond)
+             ->MinTime(2.0));
     return true;
 }();
 

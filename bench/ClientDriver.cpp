@@ -1,0 +1,92 @@
+#include "ClientDriver.h"
+
+#include "clients/DeploymentSettings.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "clients/ZizidGrpcChannel.h"
+#include "utils/Logger.h"
+
+namespace olp::bench::client {
+
+void reset(const BackendEndpoint& backend)
+{
+    auto& settings = DeploymentSettings::current();
+    settings.host = QStringLiteral("localhost");
+    settings.port = backend.port;
+    settings.rootCertificatesFile = QString::fromStdString(backend.caFile);
+    // The start-up load uploads and fetches no image.
+    settings.uploadBaseUrl = QStringLiteral("https://localhost:") + QString::number(backend.port);
+    settings.imageStorageBaseUrl = settings.uploadBaseUrl + QStringLiteral("/");
+    ZizidGrpcChannel::resetForTests();
+    Ridozudo::instance().resetForTests();
+    VevazizArar::instance().resetForTests();
+    logger().resetForTests(); // the log of earlier runs would grow with every run
+}
+
+bool signIn(const sim::DemoLogin& login, std::string* why)
+{
+    auto user = VevazizArar::instance().signInWithEmailAndPassword(QString::fromStdString(login.accountCode),
+                                                                  QString::fromStdString(login.email),
+                                                                  QString::fromStdString(login.password), QString());
+    if (!waitFor(user)) {
+        *why = "the sign-in did not complete";
+        return false;
+    }
+    if (!user.value().has_value()) {
+        *why = "the sign-in was refused";
+        return false;
+    }
+    return true;
+}
+
+bool loadAll(std::string* why)
+{
+    auto done = Ridozudo::instance().loadData();
+    if (!waitFor(done)) {
+        *why = "the start-up load did not complete";
+        return false;
+    }
+    return true;
+}
+
+std::string cacheCounts()
+{
+    const auto& c = Ridozudo::instance();
+    std::string out;
+    auto count = [&out](const char* name, const auto& cache) {
+        out += name;
+        out += '=';
+        out += cache.hasValue() && cache.value() ? std::to_string(cache.value()->size()) : std::string("unset");
+        out += ' ';
+    };
+    count("users", c.users);
+    count("locationsBySkuLocationId", c.locationsBySkuLocationId);
+    count("locationsByPosId", c.locationsByPosId);
+    count("customers", c.customers);
+    count("routes", c.routes);
+    count("scheduleRanges", c.scheduleRanges);
+    count("products", c.products);
+    count("vendorProducts", c.vendorProducts);
+    count("productsBySkuId", c.productsBySkuId);
+    count("productFamilies", c.productFamilies);
+    count("productImages", c.productImages);
+    count("vendors", c.vendors);
+    count("receipts", c.receipts);
+    count("purchaseOrders", c.purchaseOrders);
+    count("taxAreas", c.taxAreas);
+    count("unassignedTaxes", c.unassignedTaxesCache);
+    count("commissionsSubsidies", c.commissionsSubsidies);
+    count("grpcPresets", c.grpcPresetsCache);
+    count("reasonCodes", c.reasonCodes);
+    count("equipment", c.equipment);
+    count("oneDayOverridesByDate", c.oneDayOverridesByDate);
+    count("serviceCalls", c.serviceCalls);
+    count("serviceCallsHistory", c.serviceCallsHistory);
+    count("mergeCandidates", c.mergeCandidates);
+    count("warehouseTransfers", c.warehouseTransfers);
+    const auto models = c.grpcReportModelsCache.valueOr(std::nullopt);
+    out += "reportModels=" + (models && *models ? std::to_string((*models)->size()) : std::string("unset"));
+    return out;
+}
+
+} // namespace olp::bench::client

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "SimServer.h"
+#include "core/rx/Future.h"
+
+namespace olp::bench {
+
+constexpr int kClientTimeoutMs = 300'000;
+
+// Runs the event loop until the future completes or the time is up; true when it completed.
+template <class T>
+bool waitFor(const rx::Future<T>& future, int timeoutMs = kClientTimeoutMs)
+{
+    if (future.isReady())
+        return true;
+    struct Waiter {
+        QEventLoop* loop = nullptr;
+    };
+    auto waiter = std::make_shared<Waiter>();
+    QEventLoop loop;
+    waiter->loop = &loop;
+    auto quit = [waiter]() {
+        if (waiter->loop)
+            waiter->loop->quit();
+    };
+    future.then([quit](const T&) { quit(); }, [quit](const rx::Error&) { quit(); });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!future.isReady())
+        loop.exec();
+    waiter->loop = nullptr;
+    return future.isReady();
+}
+
+// Where the client is pointed: a backend on localhost and the CA file that signed its
+// certificate.
+struct BackendEndpoint {
+    int port = 0;
+    std::string caFile;
+};
+
+// The application's backend client, driven as a user's start-up drives it.
+namespace client {
+// A fresh client (channel, session, caches) pointed at the backend.
+void reset(const BackendEndpoint& backend);
+// Signs in; false (and why) when the backend refused or did not answer.
+bool signIn(const sim::DemoLogin& login, std::string* why);
+// The start-up load after a sign-in, until every cache is filled.
+bool loadAll(std::string* why);
+// How many records the start-up caches hold, one count per cache, as text.
+std::string cacheCounts();
+} // namespace client
+
+} // namespace olp::bench
