@@ -60,7 +60,7 @@ struct StartupFixture {
     QTemporaryDir certDir;
     olp::sim::Certificates certs;
     olp::bench::StartupRecording recording;
-    std::unique_ptr<olp::bench::ReplayServer> replay;
+    std::unique_ptr<olp::sim::ReplayServer> replay;
     std::string error;
 
     static StartupFixture& get(int size)
@@ -86,7 +86,7 @@ struct StartupFixture {
         if (!olp::sim::ensureCertificates(dir, &certs, &error) ||
             !olp::bench::recordStartup(size, dir, &recording, &error))
             return;
-        replay = std::make_unique<olp::bench::ReplayServer>(recording.answers, certs.certPem, certs.keyPem);
+        replay = std::make_unique<olp::sim::ReplayServer>(recording.answers, certs.certPem, certs.keyPem);
         if (!replay->start(&error))
             return;
         olp::bench::trimHeap(); // the stand-in backend's store is gone
@@ -189,15 +189,12 @@ void signInToAllCachesFilled(benchmark::State& state)
         return;
     namespace client = olp::bench::client;
     double totalMs = 0, signInMs = 0, cpuMs = 0, waitMs = 0;
-    std::size_t rssGrowth = 0;
     std::int64_t runs = 0;
     std::string why;
     olp::bench::EventLoopWaitMeter waits;
     for (auto _ : state) {
         state.PauseTiming();
         client::reset(f->endpoint());
-        olp::bench::trimHeap();
-        const std::size_t rssBefore = olp::bench::residentBytes();
         state.ResumeTiming();
 
         const double cpuStart = olp::bench::threadCpuMs();
@@ -215,8 +212,6 @@ void signInToAllCachesFilled(benchmark::State& state)
         const double ms = startupMsSince(start);
         waits.stop();
         cpuMs += olp::bench::threadCpuMs() - cpuStart;
-        const std::size_t rssAfter = olp::bench::residentBytes();
-        rssGrowth = std::max(rssGrowth, rssAfter > rssBefore ? rssAfter - rssBefore : 0);
         state.SetIterationTime(ms / 1000.0);
 
         if (runs == 0) {
@@ -237,6 +232,17 @@ void signInToAllCachesFilled(benchmark::State& state)
         waitMs += waits.waitedMs();
         ++runs;
     }
+    // The memory, in one more start-up that is not timed: what the process holds with
+    // every cache filled, beyond what it held before the sign-in with the heap trimmed.
+    client::reset(f->endpoint());
+    olp::bench::trimHeap();
+    const std::size_t rssBefore = olp::bench::residentBytes();
+    if (!client::signIn(f->recording.login, &why) || !client::loadAll(&why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    const std::size_t rssAfter = olp::bench::residentBytes();
+    const std::size_t rssGrowth = rssAfter > rssBefore ? rssAfter - rssBefore : 0;
     client::reset(f->endpoint());
     f->sizeCounters(state);
     if (runs == 0)

@@ -59,7 +59,7 @@ struct PendingFetch {
     std::size_t index = 0;
 };
 
-std::unique_ptr<PendingFetch> startFetch(grpc::GenericStub& stub, grpc::CompletionQueue& cq, const RecordedAnswer& a,
+std::unique_ptr<PendingFetch> startFetch(grpc::GenericStub& stub, grpc::CompletionQueue& cq, const sim::RecordedAnswer& a,
                                          const std::string& token, std::size_t index)
 {
     auto call = std::make_unique<PendingFetch>();
@@ -90,7 +90,7 @@ bool bytesOf(const grpc::ByteBuffer& buffer, std::string* out)
 // Runs the calls in order with at most `parallel` of them in flight; each answer goes to
 // onAnswer(index, buffer). False (and why) when a call fails.
 template <class OnAnswer>
-bool fetchInOrder(grpc::GenericStub& stub, const std::vector<RecordedAnswer>& answers, std::size_t from, std::size_t to,
+bool fetchInOrder(grpc::GenericStub& stub, const std::vector<sim::RecordedAnswer>& answers, std::size_t from, std::size_t to,
                   int parallel, const std::string& token, OnAnswer onAnswer, std::string* why)
 {
     grpc::CompletionQueue cq;
@@ -173,7 +173,7 @@ bool recordStartup(int pointsOfSale, const std::string& certDir, StartupRecordin
             *error = "no request recorded for " + call.method;
             return false;
         }
-        RecordedAnswer a;
+        sim::RecordedAnswer a;
         a.method = call.method;
         a.request = call.request->SerializeAsString();
         const auto* prototype = answerPrototype(call.method);

@@ -19,7 +19,7 @@ namespace olp::bench {
 struct StartupRecording {
     int pointsOfSale = 0;
     sim::DemoLogin login;
-    std::vector<RecordedAnswer> answers;
+    std::vector<sim::RecordedAnswer> answers;
     // The answer type of each answer.
     std::vector<const google::protobuf::Message*> prototypes;
     std::size_t answerBytes = 0;

@@ -30,7 +30,7 @@ private:
 };
 } // namespace grpc::internal
 
-namespace olp::bench {
+namespace olp::sim {
 
 std::string gzipBytes(const std::string& bytes)
 {
@@ -238,4 +238,4 @@ std::size_t ReplayServer::keptBytes() const
     return d->keptBytes;
 }
 
-} // namespace olp::bench
+} // namespace olp::sim

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace olp::bench {
+namespace olp::sim {
 
 // One answer as a backend gave it: the method, the request it answered and the answer,
 // both as serialized on the wire.
@@ -47,4 +47,4 @@ private:
 // The gzip form of the bytes, as gRPC's own gzip compression makes it.
 std::string gzipBytes(const std::string& bytes);
 
-} // namespace olp::bench
+} // namespace olp::sim
