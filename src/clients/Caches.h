@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include <google/protobuf/repeated_ptr_field.h>
 
 #include "core/OrderedMap.h"
 #include "core/rx/Subject.h"
@@ -25,6 +28,40 @@ using MapCache = rx::BehaviorSubject<SharedIdMap<M>>;
 template <class M>
 using ListCache = rx::BehaviorSubject<SharedList<M>>;
 
+namespace detail {
+// Hands the records of a repeated field over as shared records, in order. A protobuf field
+// gives up its own records (no copy, no new record, nothing left for the answer to destroy;
+// a field on an arena gives heap copies); any other container's records are swapped into
+// new ones.
+template <class M, class Repeated, class Take>
+void takeRecords(Repeated& records, Take take)
+{
+    if constexpr (std::is_same_v<std::remove_cvref_t<Repeated>, google::protobuf::RepeatedPtrField<M>>) {
+        std::vector<M*> raw(static_cast<std::size_t>(records.size()));
+        records.ExtractSubrange(0, records.size(), raw.data());
+        std::vector<std::shared_ptr<M>> owned;
+        owned.reserve(raw.size());
+        std::size_t next = 0;
+        try {
+            for (; next < raw.size(); ++next)
+                owned.emplace_back(raw[next]); // deletes raw[next] itself when it throws
+        } catch (...) {
+            for (std::size_t i = next + 1; i < raw.size(); ++i)
+                delete raw[i];
+            throw;
+        }
+        for (auto& record : owned)
+            take(std::move(record));
+    } else {
+        for (auto& r : records) {
+            auto record = std::make_shared<M>();
+            record->Swap(&r);
+            take(std::move(record));
+        }
+    }
+}
+} // namespace detail
+
 // The records of a repeated field keyed by the given id, in response order: a repeated id
 // keeps the place of its first occurrence and the value of its last. The records are moved
 // out of the field.
@@ -32,12 +69,11 @@ template <class M, class Repeated, class IdOf>
 std::shared_ptr<IdMap<M>> mapById(Repeated&& records, IdOf idOf)
 {
     auto map = std::make_shared<IdMap<M>>();
-    for (auto& r : records) {
-        auto record = std::make_shared<M>();
-        record->Swap(&r);
+    map->reserve(static_cast<std::size_t>(records.size()));
+    detail::takeRecords<M>(records, [&map, &idOf](std::shared_ptr<M> record) {
         const int id = idOf(*record);
         map->insert(id, std::move(record));
-    }
+    });
     return map;
 }
 
@@ -52,11 +88,7 @@ std::shared_ptr<std::vector<Shared<M>>> sharedList(Repeated&& records)
 {
     auto list = std::make_shared<std::vector<Shared<M>>>();
     list->reserve(static_cast<std::size_t>(records.size()));
-    for (auto& r : records) {
-        auto record = std::make_shared<M>();
-        record->Swap(&r);
-        list->push_back(std::move(record));
-    }
+    detail::takeRecords<M>(records, [&list](std::shared_ptr<M> record) { list->push_back(std::move(record)); });
     return list;
 }
 

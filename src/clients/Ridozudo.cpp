@@ -37,10 +37,15 @@ Ridozudo::Ridozudo()
     subscriptions_ += products.listen([this](const SharedIdMap<products::Product>& map) {
         try {
             auto bySku = std::make_shared<IdMap<products::Product>>();
-            if (map)
+            if (map) {
+                std::size_t skus = 0;
+                for (const auto& [id, product] : *map)
+                    skus += static_cast<std::size_t>(product->skus_size());
+                bySku->reserve(skus);
                 for (const auto& [id, product] : *map)
                     for (const auto& sku : product->skus())
                         bySku->insert(sku.id(), product);
+            }
             productsBySkuId.add(bySku);
         } catch (const std::exception& e) {
             logger().addToLog(QStringLiteral("_productsBySkuId ") + QString::fromUtf8(e.what()));

@@ -29,12 +29,26 @@ public:
     // Sets the value of a key, appending the key when it is new.
     void insert(const K& key, V value)
     {
-        if (auto it = index_.constFind(key); it != index_.constEnd()) {
-            entries_[*it].second = std::move(value);
+        const qsizetype before = index_.size();
+        qsizetype& at = index_[key]; // one look-up: a new key gets a slot
+        if (index_.size() == before) {
+            entries_[static_cast<std::size_t>(at)].second = std::move(value);
             return;
         }
-        index_.insert(key, static_cast<qsizetype>(entries_.size()));
-        entries_.emplace_back(key, std::move(value));
+        at = static_cast<qsizetype>(entries_.size());
+        try {
+            entries_.emplace_back(key, std::move(value));
+        } catch (...) {
+            index_.remove(key);
+            throw;
+        }
+    }
+
+    // Makes room for that many keys.
+    void reserve(std::size_t count)
+    {
+        entries_.reserve(count);
+        index_.reserve(static_cast<qsizetype>(count));
     }
 
     // The value of a key, created (default) and appended when the key is new.
