@@ -28,8 +28,8 @@ namespace {
 
 using StartupClock = std::chrono::steady_clock;
 
-constexpr int kFloorRuns = 5;
-constexpr double kMB = 1e6;
+constexpr int kStartupFloorRuns = 5;
+constexpr double kStartupMB = 1e6;
 
 std::vector<int> accountSizes()
 {
@@ -98,7 +98,7 @@ struct StartupFixture {
     std::optional<double> parseFloorMs() const
     {
         if (!parseFloor_) {
-            for (int i = 0; i < kFloorRuns; ++i) {
+            for (int i = 0; i < kStartupFloorRuns; ++i) {
                 auto ms = olp::bench::parseAllMs(recording);
                 if (!ms)
                     return std::nullopt;
@@ -111,7 +111,7 @@ struct StartupFixture {
     {
         if (!networkFloor_) {
             std::string why;
-            for (int i = 0; i < kFloorRuns; ++i) {
+            for (int i = 0; i < kStartupFloorRuns; ++i) {
                 auto ms = olp::bench::fetchAllMs(recording, replay->address(), certs.caPem, &why);
                 if (!ms)
                     return std::nullopt;
@@ -126,8 +126,8 @@ struct StartupFixture {
         state.counters["points_of_sale"] = size;
         state.counters["answers"] = static_cast<double>(recording.answers.size());
         state.counters["methods"] = static_cast<double>(recording.distinctMethods);
-        state.counters["answer_MB"] = static_cast<double>(recording.answerBytes) / kMB;
-        state.counters["parsed_MB"] = static_cast<double>(recording.parsedBytes) / kMB;
+        state.counters["answer_MB"] = static_cast<double>(recording.answerBytes) / kStartupMB;
+        state.counters["parsed_MB"] = static_cast<double>(recording.parsedBytes) / kStartupMB;
     }
 
 private:
@@ -252,7 +252,7 @@ void signInToAllCachesFilled(benchmark::State& state)
     state.counters["sign_in_ms"] = signInMs / n;
     state.counters["main_cpu_ms"] = cpuMs / n;
     state.counters["wait_ms"] = waitMs / n;
-    state.counters["rss_MB"] = static_cast<double>(rssGrowth) / kMB;
+    state.counters["rss_MB"] = static_cast<double>(rssGrowth) / kStartupMB;
     if (f->recording.parsedBytes > 0)
         state.counters["rss/parsed"] = static_cast<double>(rssGrowth) / static_cast<double>(f->recording.parsedBytes);
     const auto parseFloor = f->parseFloorMs();
@@ -268,7 +268,7 @@ void signInToAllCachesFilled(benchmark::State& state)
 }
 
 // Registered on load; the main of olp_benchmarks runs everything registered.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool startupBenchmarksRegistered = [] {
     const auto sizes = accountSizes();
     auto each = [&sizes](benchmark::internal::Benchmark* b) {
         for (int n : sizes)

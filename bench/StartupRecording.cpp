@@ -59,7 +59,7 @@ struct PendingFetch {
     std::size_t index = 0;
 };
 
-std::unique_ptr<PendingFetch> startFetch(grpc::GenericStub& stub, grpc::CompletionQueue& cq, const sim::RecordedAnswer& a,
+std::unique_ptr<PendingFetch> startRecordedFetch(grpc::GenericStub& stub, grpc::CompletionQueue& cq, const sim::RecordedAnswer& a,
                                          const std::string& token, std::size_t index)
 {
     auto call = std::make_unique<PendingFetch>();
@@ -75,7 +75,7 @@ std::unique_ptr<PendingFetch> startFetch(grpc::GenericStub& stub, grpc::Completi
     return call;
 }
 
-bool bytesOf(const grpc::ByteBuffer& buffer, std::string* out)
+bool recordedBytesOf(const grpc::ByteBuffer& buffer, std::string* out)
 {
     std::vector<grpc::Slice> slices;
     if (!buffer.Dump(&slices).ok())
@@ -99,7 +99,7 @@ bool fetchInOrder(grpc::GenericStub& stub, const std::vector<sim::RecordedAnswer
     bool ok = true;
     auto startMore = [&]() {
         while (ok && next < to && static_cast<int>(inFlight.size()) < parallel) {
-            inFlight.push_back(startFetch(stub, cq, answers[next], token, next));
+            inFlight.push_back(startRecordedFetch(stub, cq, answers[next], token, next));
             ++next;
         }
     };
@@ -192,7 +192,7 @@ bool recordStartup(int pointsOfSale, const std::string& certDir, StartupRecordin
     grpc::GenericStub stub(recordingChannel(server->address(), server->caPem()));
     const std::string token = server->tokenFor(1);
     auto keep = [out](std::size_t index, const grpc::ByteBuffer& buffer) {
-        return bytesOf(buffer, &out->answers[index].answer);
+        return recordedBytesOf(buffer, &out->answers[index].answer);
     };
     if (!fetchInOrder(stub, out->answers, 0, out->answers.size(), 1, token, keep, error))
         return false;
