@@ -5,6 +5,8 @@
 #include "clients/Caches.h"
 #include "products.pb.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(Caches, RecordsOfAPlainListAreSwappedIntoTheMap)
     EXPECT_EQ(cachesTestEntries(*map), (std::vector<std::pair<int, std::string>>{{8, "eight"}, {6, "six"}}));
     EXPECT_TRUE(records[0].title().empty());
 }
+
+} // namespace OLP_TEST_FILE

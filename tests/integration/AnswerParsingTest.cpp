@@ -15,6 +15,8 @@
 #include "products.grpc.pb.h"
 #include "support/ClientFixture.h"
 
+namespace OLP_TEST_FILE {
+
 using namespace olp;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(AnswerParsingTest, AMethodWithoutARecordedAnswerIsNotFound)
 }
 
 } // namespace
+
+} // namespace OLP_TEST_FILE
