@@ -53,12 +53,6 @@ std::string gzipBytes(const std::string& bytes)
 
 namespace {
 
-// One prepared answer: the slices are shared with every call that sends them.
-struct ReplayPrepared {
-    grpc::Slice plain;
-    grpc::Slice gzip;
-};
-
 std::string replayKey(const std::string& method, const std::string& request)
 {
     std::string key;
@@ -71,9 +65,15 @@ std::string replayKey(const std::string& method, const std::string& request)
 } // namespace
 
 struct ReplayServer::Impl {
-    std::unordered_map<std::string, ReplayPrepared> byCall;
+    // One prepared answer: the slices are shared with every call that sends them.
+    struct Prepared {
+        grpc::Slice plain;
+        grpc::Slice gzip;
+    };
+
+    std::unordered_map<std::string, Prepared> byCall;
     // Methods recorded once, answering any request; absent when recorded more than once.
-    std::unordered_map<std::string, const ReplayPrepared*> byMethod;
+    std::unordered_map<std::string, const Prepared*> byMethod;
     std::string certPem;
     std::string keyPem;
     std::size_t keptBytes = 0;
@@ -85,7 +85,7 @@ struct ReplayServer::Impl {
     mutable std::mutex missMutex;
     std::string lastMiss;
 
-    const ReplayPrepared* find(const std::string& method, const std::string& request) const
+    const Prepared* find(const std::string& method, const std::string& request) const
     {
         if (auto it = byCall.find(replayKey(method, request)); it != byCall.end())
             return &it->second;
@@ -119,7 +119,7 @@ public:
         if (in_.Dump(&slices).ok())
             for (const auto& s : slices)
                 request.append(reinterpret_cast<const char*>(s.begin()), s.size());
-        const ReplayPrepared* answer = impl_->find(ctx_->method(), request);
+        const Impl::Prepared* answer = impl_->find(ctx_->method(), request);
         if (!answer) {
             impl_->missed(ctx_->method());
             Finish(grpc::Status(grpc::StatusCode::NOT_FOUND, "No recorded answer for " + ctx_->method()));
