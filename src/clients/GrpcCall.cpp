@@ -1,6 +1,10 @@
 #include "clients/GrpcCall.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <google/protobuf/message.h>
 #include <grpcpp/channel.h>
@@ -15,6 +19,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "clients/AnswerPieces.h"
 #include "clients/ZizidGrpcChannel.h"
 
 namespace olp {
@@ -29,6 +34,10 @@ namespace {
 
 // Answers this large or larger are parsed on a parsing thread; smaller ones at once.
 constexpr std::size_t kParseAwayFromChannelBytes = 64 * 1024;
+// Answers of two pieces of this size or more are parsed in pieces, on several parsing
+// threads at once (a start-up's product list alone would keep one thread busy for longer
+// than the rest of the start-up's answers together).
+constexpr std::size_t kAnswerPieceBytes = 512 * 1024;
 
 // The threads that parse large answers. The channel's own thread that receives an answer
 // would otherwise parse it before reading the next one, so that a large answer held up
@@ -46,6 +55,7 @@ QThreadPool& grpcCallAnswerParsers()
 // One call in flight: what it sends, what it reads, and the bytes in between, kept until
 // the outcome has reached the user-interface thread.
 struct GrpcUnaryCall {
+    std::shared_ptr<grpc::Channel> channel; // kept open until the call is over
     grpc::ClientContext context;
     std::shared_ptr<const google::protobuf::Message> request;
     MessagePtr response;
@@ -54,9 +64,15 @@ struct GrpcUnaryCall {
     rx::Promise<MessagePtr> promise;
 };
 
+// The failure of an answer that does not parse (the callback API would report the call's
+// own status and hand over a half-read response).
+grpc::Status grpcCallUnreadable()
+{
+    return grpc::Status(grpc::StatusCode::INTERNAL, "The answer of the backend could not be read.");
+}
+
 // The answer parsed into the response: an answer without a message leaves the response
-// empty, as a generated stub does; one that does not parse is an INTERNAL failure (the
-// callback API would report the call's own status and hand over a half-read response).
+// empty, as a generated stub does; one that does not parse is an INTERNAL failure.
 grpc::Status grpcCallParseAnswer(GrpcUnaryCall& call)
 {
     if (!call.answerBytes.Valid())
@@ -64,7 +80,7 @@ grpc::Status grpcCallParseAnswer(GrpcUnaryCall& call)
     const grpc::Status parsed =
         grpc::GenericDeserialize<grpc::ProtoBufferReader, google::protobuf::Message>(&call.answerBytes, call.response.get());
     if (!parsed.ok())
-        return grpc::Status(grpc::StatusCode::INTERNAL, "The answer of the backend could not be read.");
+        return grpcCallUnreadable();
     return parsed;
 }
 
@@ -83,6 +99,63 @@ void grpcCallFinish(std::shared_ptr<GrpcUnaryCall> call, grpc::Status status)
                 call->promise.reject(std::make_exception_ptr(toGrpcError(status)));
         },
         Qt::QueuedConnection);
+}
+
+// One large answer parsed in pieces: its bytes in one run, where they are cut, and the
+// pieces after the first (which is parsed into the response itself).
+struct GrpcAnswerPieces {
+    std::string bytes;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<std::unique_ptr<google::protobuf::Message>> parsed;
+    std::vector<char> ok; // each written by the thread of its piece only
+    std::atomic<std::size_t> left{0};
+};
+
+// On a parsing thread: parses one piece; the thread that parses the last one joins them
+// in order and hands the outcome over.
+void grpcCallParsePiece(const std::shared_ptr<GrpcUnaryCall>& call, const std::shared_ptr<GrpcAnswerPieces>& pieces, std::size_t i)
+{
+    google::protobuf::Message& into = i == 0 ? *call->response : *pieces->parsed[i];
+    const auto [begin, end] = pieces->ranges[i];
+    pieces->ok[i] = into.ParsePartialFromArray(pieces->bytes.data() + begin, static_cast<int>(end - begin)) ? 1 : 0;
+    if (pieces->left.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    const bool allParsed = std::all_of(pieces->ok.begin(), pieces->ok.end(), [](char ok) { return ok != 0; });
+    if (allParsed)
+        for (std::size_t piece = 1; piece < pieces->parsed.size(); ++piece) {
+            joinAnswerPiece(*pieces->parsed[piece], *call->response);
+            pieces->parsed[piece].reset();
+        }
+    grpcCallFinish(call, allParsed && call->response->IsInitialized() ? grpc::Status::OK : grpcCallUnreadable());
+}
+
+// On a parsing thread: a large answer, in pieces when it can be cut, else whole.
+void grpcCallParseLarge(std::shared_ptr<GrpcUnaryCall> call)
+{
+    auto pieces = std::make_shared<GrpcAnswerPieces>();
+    std::vector<grpc::Slice> slices;
+    if (!call->answerBytes.Dump(&slices).ok()) {
+        grpcCallFinish(std::move(call), grpcCallUnreadable());
+        return;
+    }
+    pieces->bytes.reserve(call->answerBytes.Length());
+    for (const auto& slice : slices)
+        pieces->bytes.append(reinterpret_cast<const char*>(slice.begin()), slice.size());
+    slices.clear();
+    call->answerBytes.Clear();
+
+    auto& parsers = grpcCallAnswerParsers();
+    pieces->ranges = answerPieceRanges(pieces->bytes.data(), pieces->bytes.size(), kAnswerPieceBytes,
+                                       static_cast<std::size_t>(parsers.maxThreadCount()));
+    const std::size_t count = pieces->ranges.size();
+    pieces->parsed.resize(count);
+    for (std::size_t i = 1; i < count; ++i)
+        pieces->parsed[i].reset(call->response->New());
+    pieces->ok.assign(count, 0);
+    pieces->left.store(count, std::memory_order_release);
+    for (std::size_t i = 1; i < count; ++i)
+        parsers.start([call, pieces, i]() { grpcCallParsePiece(call, pieces, i); });
+    grpcCallParsePiece(call, pieces, 0);
 }
 
 } // namespace
@@ -106,7 +179,8 @@ rx::Future<MessagePtr> grpcCallMessage(const char* service, const char* method, 
     }
 
     const std::string path = std::string("/") + service + "/" + method;
-    grpc::GenericStub stub(ZizidGrpcChannel::channel());
+    call->channel = ZizidGrpcChannel::channel();
+    grpc::GenericStub stub(call->channel);
     stub.UnaryCall(&call->context, path, grpc::StubOptions(), &call->requestBytes, &call->answerBytes,
                    [call](grpc::Status status) mutable {
                        // On a gRPC thread.
@@ -119,10 +193,14 @@ rx::Future<MessagePtr> grpcCallMessage(const char* service, const char* method, 
                            grpcCallFinish(std::move(call), std::move(parsed));
                            return;
                        }
-                       grpcCallAnswerParsers().start([call = std::move(call)]() mutable {
-                           grpc::Status parsed = grpcCallParseAnswer(*call);
-                           grpcCallFinish(std::move(call), std::move(parsed));
-                       });
+                       if (call->answerBytes.Length() < 2 * kAnswerPieceBytes) {
+                           grpcCallAnswerParsers().start([call = std::move(call)]() mutable {
+                               grpc::Status parsed = grpcCallParseAnswer(*call);
+                               grpcCallFinish(std::move(call), std::move(parsed));
+                           });
+                           return;
+                       }
+                       grpcCallAnswerParsers().start([call = std::move(call)]() mutable { grpcCallParseLarge(std::move(call)); });
                    });
     return future;
 }
