@@ -50,6 +50,11 @@ VisitsBackend VisitsBackend::ridozudo()
     };
     b.getVisitsBySkuId = [](int skuLocationId, qint64 time) { return Ridozudo::instance().getVisitsBySkuId(skuLocationId, time); };
     b.loadFullVisitsByUuid = [](const QStringList& uuids) { return Ridozudo::instance().loadFullVisitsByUuid(uuids); };
+    b.details = VisitDetailsBackend::ridozudo();
+    b.updateVisitItems = [](const visits::UpdateVisitItemsRequest& r) { return Ridozudo::instance().updateVisitItems(r); };
+    b.updateVisit = [](const visits::UpdateVisit& v) { return Ridozudo::instance().updateVisit(v); };
+    b.pushVisit = [](const visits::PushVisit& v, std::optional<int> routeId) { return Ridozudo::instance().pushVisit(v, routeId); };
+    b.getLocationsV2 = [](const std::vector<int>& ids) { return Ridozudo::instance().getLocationsV2(ids); };
     return b;
 }
 
@@ -133,14 +138,14 @@ VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> sto
     });
     subscriptions_ += cachedUIVisit.listen([this](const std::shared_ptr<UIVisit>& v) { cachedUIVisitRelay.add(v); });
 
-    // 8: (visit details: the shown-visit combination into cachedUIVisit comes here.)
-    // 10: (visit details: the full-visit loader into fullVisit comes here.)
+    // 8, 10 and 12: the full-visit loader, the shown-visit combination, the DEX loader and
+    // the item-editable flag (VisitDetailsMembers.cpp).
+    connectVisitDetails();
 
     // 11
     exceptionFilter.add(UIVisitExceptionFilter{10, 1000});
     pushedVisit.add(nullptr);
 
-    // 12: (visit details: nextUIVisit and the shown visit into isVisitItemEditable come here.)
 
     // 13: the stored divisions of the routes filter, and the visits search reads them.
     QPointer<VisitsBloc> self(this);

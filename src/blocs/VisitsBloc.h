@@ -25,6 +25,8 @@
 #include "accounts.pb.h"
 #include "blocs/visits/DeliveryPlanningRules.h"
 #include "blocs/visits/PlannedVisits.h"
+#include "blocs/visits/VisitDetailsState.h"
+#include "blocs/visits/VisitItemEditor.h"
 #include "blocs/visits/VisitFilters.h"
 #include "blocs/visits/VisitItemEditing.h"
 #include "blocs/visits/VisitViewModels.h"
@@ -84,6 +86,13 @@ struct VisitsBackend {
     std::function<rx::Future<rx::Unit>(const QDateTime&, const QDateTime&)> loadOneDayOverrides;
     std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(int, qint64)> getVisitsBySkuId;
     std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const QStringList&)> loadFullVisitsByUuid;
+    // Visit details: a chosen visit's loads, its corrections and hand-made visits (a call
+    // left empty is not made).
+    VisitDetailsBackend details;
+    std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::UpdateVisitItemsRequest&)> updateVisitItems;
+    std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::UpdateVisit&)> updateVisit;
+    std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::PushVisit&, std::optional<int>)> pushVisit;
+    std::function<rx::Future<std::optional<std::vector<locations::LocationV2>>>(const std::vector<int>&)> getLocationsV2;
 
     // The backend client's caches and calls.
     static VisitsBackend ridozudo();
@@ -163,7 +172,40 @@ public:
     const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> uiVisitItemToEdit;
     const rx::BehaviorSubject<std::vector<VisitItemToEditError>> uiVisitItemToEditErrors;
     const rx::BehaviorSubject<bool> isVisitItemEditable;
-    // (visit details: createVisit and the other actions come here)
+    // Choose a visit: every opener calls it before it pushes the details page; the full
+    // visit, its invoice and DEX record and its location's visits load.
+    void inCurrentUIVisit(const std::shared_ptr<UIVisit>& visit) const { currentUIVisit.add(visit); }
+    // The chosen visit's loads, the shown visit, its neighbours and media.
+    VisitDetailsState& details() const { return *details_; }
+    rx::Stream<std::shared_ptr<UIVisit>> prevUIVisit() const { return details_->prevUIVisit(); }
+    rx::Stream<bool> hasPosFromVisitInventory() const { return details_->hasPosFromVisitInventory(); }
+    // The item editor of the shown visit.
+    VisitItemEditor& itemEditor() const { return *itemEditor_; }
+
+    // The update editors: each amount field's whole text (text that is no amount keeps the
+    // last amount), then one UpdateVisit of whatever the edit subjects hold.
+    void editVisitChange(const QString& text) const;
+    void editVisitRefunds(const QString& text) const;
+    void editVisitCashless(const QString& text) const;
+    // True once the backend stored the update: the shown visit and the operations list take
+    // its answer and the edit subjects are emptied. False keeps them for another try.
+    rx::Future<bool> updateVisit(const UIVisit& visit);
+    void clearEditingData() const;
+
+    // A visit made by hand for a point of sale's sku location: the previous one is dropped
+    // first, then the new one is published with one line per stock line (none when the
+    // location cannot be loaded; newVisitError then says why).
+    rx::Future<rx::Unit> createVisit(int skuLocationId);
+    // The visit being made (the same object as newUIVisit once published).
+    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> editedNewUIVisit;
+    const rx::BehaviorSubject<QString> newVisitError;
+    void changeVisitType(UIVisitType type) const;
+    void changeVisitCashbagNumber(const QString& text) const;
+    // Whether Save may push: a new visit is there and no push runs.
+    bool canSaveNewVisit() const;
+    // Pushes the visit; false without a visit, without a route, while a push runs, or when
+    // the backend refused it.
+    rx::Future<bool> save();
 
     // ---- delivery planning --------------------------------------------------------------
     const rx::BehaviorSubject<std::shared_ptr<PlannedDelivery>> plannedDelivery;
@@ -210,6 +252,7 @@ private:
     void recomputeCheckIn();
     void loadVisitsBySkuId(const std::shared_ptr<UIVisit>& visit);
     VisitLookups lookups(bool withProducts = false) const;
+    void connectVisitDetails();
 
     VisitsBackend backend_;
     std::shared_ptr<StorageClient> storage_;
@@ -232,6 +275,12 @@ private:
     std::uint64_t skuVisitsNumber_ = 0;
     std::shared_ptr<const VisitMessages> skuVisits_;
     QSet<int> skippedScheduleItems_; // logged once each
+
+    std::unique_ptr<VisitDetailsState> details_;
+    std::unique_ptr<VisitItemEditor> itemEditor_;
+    std::uint64_t creationNumber_ = 0;
+    bool pushingVisit_ = false;
+    bool updatingVisit_ = false;
 };
 
 } // namespace olp

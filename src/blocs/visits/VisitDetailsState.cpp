@@ -43,6 +43,10 @@ void VisitDetailsState::loadFullVisit(const std::shared_ptr<UIVisit>& visit)
         return;
     }
     fullVisitArrived(nullptr);
+    if (!backend_.loadFullVisitByUUid) {
+        loading_.add(false);
+        return;
+    }
     const int choice = *choice_;
     std::weak_ptr<int> number = choice_;
     backend_.loadFullVisitByUUid(visit->uuid)
@@ -73,7 +77,7 @@ void VisitDetailsState::fullVisitArrived(std::shared_ptr<const visits::Visit> vi
         return;
     const int choice = *choice_;
     std::weak_ptr<int> number = choice_;
-    if (visit->has_invoice() && visit->invoice().id() != 0) {
+    if (backend_.getInvoices && visit->has_invoice() && visit->invoice().id() != 0) {
         backend_.getInvoices({visit->invoice().id()})
             .then([this, number, choice, visit](const std::optional<std::vector<delivery::Invoice>>& invoices) {
                 auto n = number.lock();
@@ -85,7 +89,7 @@ void VisitDetailsState::fullVisitArrived(std::shared_ptr<const visits::Visit> vi
                 }
             });
     }
-    if (visit->dex_file_id() != 0) {
+    if (backend_.getDex && visit->dex_file_id() != 0) {
         backend_.getDex(visit->dex_file_id()).then([this, number, choice](const std::optional<dex::Dex>& dex) {
             auto n = number.lock();
             if (!n || *n != choice)

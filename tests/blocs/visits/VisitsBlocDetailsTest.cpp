@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "blocs/VisitsBloc.h"
+#include "clients/StorageClient.h"
+#include "models/UIRoute.h"
+#include "support/TestPlatform.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+// A backend that answers the details calls by hand.
+struct FakeDetailsBackend {
+    MapCache<products::Product> products;
+    MapCache<products::ProductImage> images;
+    MapCache<routes::Route> routes;
+    rx::Promise<std::optional<SharedList<visits::Visit>>> sameLocation;
+    std::vector<visits::UpdateVisit> updates;
+    std::optional<rx::Promise<UpsertResponse<visits::Visit>>> updateAnswer;
+    std::vector<visits::PushVisit> pushes;
+    std::vector<std::optional<int>> pushRoutes;
+    std::optional<rx::Promise<UpsertResponse<visits::Visit>>> pushAnswer;
+    std::vector<rx::Promise<std::optional<std::vector<locations::LocationV2>>>> locationAnswers;
+    visits::Visit full;
+
+    VisitsBackend backend()
+    {
+        VisitsBackend b;
+        b.productsBySkuId = products;
+        b.productImages = images;
+        b.routes = routes;
+        b.getVisitsBySkuId = [this](int, qint64) { return sameLocation.future(); };
+        b.details.loadFullVisitByUUid = [this](const QString&) {
+            return rx::Future<std::optional<visits::Visit>>::ready(full);
+        };
+        b.updateVisit = [this](const visits::UpdateVisit& u) {
+            updates.push_back(u);
+            updateAnswer.emplace();
+            return updateAnswer->future();
+        };
+        b.pushVisit = [this](const visits::PushVisit& p, std::optional<int> routeId) {
+            pushes.push_back(p);
+            pushRoutes.push_back(routeId);
+            pushAnswer.emplace();
+            return pushAnswer->future();
+        };
+        b.getLocationsV2 = [this](const std::vector<int>&) {
+            locationAnswers.emplace_back();
+            return locationAnswers.back().future();
+        };
+        return b;
+    }
+};
+
+class VisitsBlocDetailsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        fake.products.add(std::make_shared<IdMap<products::Product>>());
+        fake.images.add(std::make_shared<IdMap<products::ProductImage>>());
+        fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+        fake.full.set_id(12);
+        fake.full.set_status(std::string("Completed"));
+        fake.full.set_refunds(100);
+        fake.full.set_sku_location_id(900);
+        fake.full.mutable_uuid()->set_value(std::string(16, '\x07'));
+    }
+    void TearDown() override { setConsoleEnabled(true); }
+
+    // Opens the full visit: the list entry, then the visit chosen.
+    std::shared_ptr<UIVisit> open(VisitsBloc& bloc)
+    {
+        auto entry = std::make_shared<UIVisit>(UIVisit::from(fake.full));
+        bloc.inCurrentUIVisit(entry);
+        auto message = std::make_shared<visits::Visit>(fake.full);
+        fake.sameLocation.resolve(std::make_shared<const std::vector<Shared<visits::Visit>>>(std::vector<Shared<visits::Visit>>{message}));
+        return entry;
+    }
+
+    test::TestPlatformScope scope;
+    std::shared_ptr<StorageClient> storage = std::make_shared<StorageClient>();
+    FakeDetailsBackend fake;
+};
+
+} // namespace
+
+TEST_F(VisitsBlocDetailsTest, AnOpenedVisitIsShownAndItsLinesMayBeCorrected)
+{
+    VisitsBloc bloc(fake.backend(), storage);
+    std::optional<bool> editable;
+    auto sub = bloc.itemEditor().isVisitItemEditable().listen([&editable](bool e) { editable = e; });
+    open(bloc);
+    const auto shown = bloc.details().currentCachedUIVisit();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->id, 12);
+    EXPECT_EQ(bloc.cachedUIVisit.valueOr(nullptr), shown);
+    ASSERT_TRUE(bloc.fullVisit.valueOr(nullptr));
+    EXPECT_EQ(bloc.fullVisit.value()->id(), 12);
+    EXPECT_EQ(editable, std::optional<bool>(true));
+}
+
+TEST_F(VisitsBlocDetailsTest, AnUpdateSendsTheEditsAndKeepsThemAfterAFailure)
+{
+    VisitsBloc bloc(fake.backend(), storage);
+    open(bloc);
+    const auto shown = bloc.details().currentCachedUIVisit();
+    ASSERT_TRUE(shown);
+
+    bloc.editVisitRefunds(QStringLiteral("2.5"));
+    bloc.editVisitChange(QStringLiteral("1"));
+    bloc.editVisitChange(QString()); // an emptied field keeps the last amount that parsed
+    auto route = std::make_shared<UIRoute>();
+    route->id = 8;
+    bloc.editedRoute.add(route);
+    auto first = bloc.updateVisit(*shown);
+    ASSERT_EQ(fake.updates.size(), 1u);
+    EXPECT_EQ(fake.updates[0].refunds().value(), 250);
+    EXPECT_EQ(fake.updates[0].change().value(), 100);
+    EXPECT_FALSE(fake.updates[0].has_cashless());
+    EXPECT_EQ(fake.updates[0].route_id().value(), 8);
+    // A second press while it runs sends nothing.
+    auto second = bloc.updateVisit(*shown);
+    EXPECT_TRUE(second.isReady());
+    EXPECT_FALSE(second.value());
+    EXPECT_EQ(fake.updates.size(), 1u);
+
+    fake.updateAnswer->resolve(UpsertResponse<visits::Visit>::failed(QStringLiteral("down")));
+    EXPECT_FALSE(first.value());
+    EXPECT_EQ(bloc.editedRefunds.valueOrNull(), std::optional<int>(250));
+
+    auto retry = bloc.updateVisit(*shown);
+    visits::Visit stored = fake.full;
+    stored.set_refunds(250);
+    stored.set_route_id(8);
+    fake.updateAnswer->resolve(UpsertResponse<visits::Visit>::ok(stored));
+    EXPECT_TRUE(retry.value());
+    EXPECT_EQ(shown->refunds, 2.5);
+    EXPECT_FALSE(bloc.editedRefunds.hasValue());
+    EXPECT_FALSE(bloc.editedRoute.hasValue());
+}
+
+TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARoute)
+{
+    VisitsBloc bloc(fake.backend(), storage);
+    bloc.createVisit(900);
+    EXPECT_FALSE(bloc.canSaveNewVisit());
+    locations::LocationV2 location;
+    location.add_inventory()->set_sku_id(5);
+    fake.locationAnswers[0].resolve(std::vector<locations::LocationV2>{location});
+    const auto first = bloc.editedNewUIVisit.valueOr(nullptr);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->items.size(), 1u);
+    EXPECT_EQ(bloc.loading.valueOr(true), false);
+
+    // A new creation clears the old one at once; a failed load opens an empty list.
+    bloc.createVisit(901);
+    EXPECT_EQ(bloc.editedNewUIVisit.valueOr(nullptr), nullptr);
+    EXPECT_FALSE(bloc.save().value());
+    fake.locationAnswers[1].resolve(std::nullopt);
+    const auto second = bloc.editedNewUIVisit.valueOr(nullptr);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->items.empty());
+    EXPECT_EQ(bloc.loading.valueOr(true), false);
+    EXPECT_FALSE(bloc.newVisitError.valueOr(QString()).isEmpty());
+
+    // No route: nothing is sent.
+    EXPECT_FALSE(bloc.save().value());
+    EXPECT_TRUE(fake.pushes.empty());
+    second->routeId = 4;
+    bloc.changeVisitType(UIVisitType::collect);
+    bloc.changeVisitCashbagNumber(QStringLiteral("55"));
+    auto saving = bloc.save();
+    EXPECT_FALSE(bloc.canSaveNewVisit());
+    EXPECT_FALSE(bloc.save().value());
+    ASSERT_EQ(fake.pushes.size(), 1u);
+    EXPECT_EQ(fake.pushRoutes[0], std::optional<int>(4));
+    EXPECT_EQ(fake.pushes[0].cash_bag_number(), "55");
+    EXPECT_EQ(fake.pushes[0].sku_location_id(), 901);
+    visits::Visit pushed;
+    pushed.set_id(77);
+    fake.pushAnswer->resolve(UpsertResponse<visits::Visit>::ok(pushed));
+    EXPECT_TRUE(saving.value());
+    ASSERT_TRUE(bloc.pushedVisit.valueOr(nullptr));
+    EXPECT_EQ(bloc.pushedVisit.value()->id(), 77);
+    EXPECT_TRUE(bloc.canSaveNewVisit());
+}
+
+} // namespace OLP_TEST_FILE
