@@ -101,10 +101,11 @@ void grpcCallFinish(std::shared_ptr<GrpcUnaryCall> call, grpc::Status status)
         Qt::QueuedConnection);
 }
 
-// One large answer parsed in pieces: its bytes in one run, where they are cut, and the
-// pieces after the first (which is parsed into the response itself).
+// One large answer parsed in pieces: its bytes as the channel received them, where they
+// are cut, and the pieces after the first (which is parsed into the response itself).
 struct GrpcAnswerPieces {
-    std::string bytes;
+    std::vector<grpc::Slice> slices;
+    AnswerChunks chunks;
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     std::vector<std::unique_ptr<google::protobuf::Message>> parsed;
     std::vector<char> ok; // each written by the thread of its piece only
@@ -117,7 +118,8 @@ void grpcCallParsePiece(const std::shared_ptr<GrpcUnaryCall>& call, const std::s
 {
     google::protobuf::Message& into = i == 0 ? *call->response : *pieces->parsed[i];
     const auto [begin, end] = pieces->ranges[i];
-    pieces->ok[i] = into.ParsePartialFromArray(pieces->bytes.data() + begin, static_cast<int>(end - begin)) ? 1 : 0;
+    AnswerPieceStream stream(pieces->chunks, begin, end);
+    pieces->ok[i] = into.ParsePartialFromZeroCopyStream(&stream) ? 1 : 0;
     if (pieces->left.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     const bool allParsed = std::all_of(pieces->ok.begin(), pieces->ok.end(), [](char ok) { return ok != 0; });
@@ -133,20 +135,17 @@ void grpcCallParsePiece(const std::shared_ptr<GrpcUnaryCall>& call, const std::s
 void grpcCallParseLarge(std::shared_ptr<GrpcUnaryCall> call)
 {
     auto pieces = std::make_shared<GrpcAnswerPieces>();
-    std::vector<grpc::Slice> slices;
-    if (!call->answerBytes.Dump(&slices).ok()) {
+    if (!call->answerBytes.Dump(&pieces->slices).ok()) {
         grpcCallFinish(std::move(call), grpcCallUnreadable());
         return;
     }
-    pieces->bytes.reserve(call->answerBytes.Length());
-    for (const auto& slice : slices)
-        pieces->bytes.append(reinterpret_cast<const char*>(slice.begin()), slice.size());
-    slices.clear();
-    call->answerBytes.Clear();
+    call->answerBytes.Clear(); // the slices keep the bytes
+    pieces->chunks.reserve(pieces->slices.size());
+    for (const auto& slice : pieces->slices)
+        pieces->chunks.emplace_back(reinterpret_cast<const char*>(slice.begin()), slice.size());
 
     auto& parsers = grpcCallAnswerParsers();
-    pieces->ranges = answerPieceRanges(pieces->bytes.data(), pieces->bytes.size(), kAnswerPieceBytes,
-                                       static_cast<std::size_t>(parsers.maxThreadCount()));
+    pieces->ranges = answerPieceRanges(pieces->chunks, kAnswerPieceBytes, static_cast<std::size_t>(parsers.maxThreadCount()));
     const std::size_t count = pieces->ranges.size();
     pieces->parsed.resize(count);
     for (std::size_t i = 1; i < count; ++i)

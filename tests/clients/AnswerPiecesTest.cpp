@@ -44,11 +44,24 @@ std::string answerPiecesValue(bool text)
     return v.SerializeAsString();
 }
 
-// The bytes parsed in the pieces that answerPieceRanges cuts them into, joined in order.
-std::unique_ptr<google::protobuf::Message> parsedInPieces(const google::protobuf::Message& prototype, const std::string& bytes,
-                                                          std::size_t pieceBytes, std::size_t* pieces)
+// The bytes as runs of at most chunkBytes, as the channel may hand them over.
+AnswerChunks answerPiecesChunks(const std::string& bytes, std::size_t chunkBytes)
 {
-    const auto ranges = answerPieceRanges(bytes.data(), bytes.size(), pieceBytes, 64);
+    AnswerChunks chunks;
+    for (std::size_t at = 0; at < bytes.size(); at += chunkBytes)
+        chunks.emplace_back(bytes.data() + at, std::min(chunkBytes, bytes.size() - at));
+    return chunks;
+}
+
+// The sizes of the runs every case is read in: single bytes, runs that cut varints and
+// records anywhere, and the whole in one.
+const std::vector<std::size_t> kAnswerPiecesChunkSizes = {1, 7, 4096, std::string::npos};
+
+// The bytes parsed in the pieces that answerPieceRanges cuts them into, joined in order.
+std::unique_ptr<google::protobuf::Message> parsedInPieces(const google::protobuf::Message& prototype, const AnswerChunks& chunks,
+                                                          std::size_t size, std::size_t pieceBytes, std::size_t* pieces)
+{
+    const auto ranges = answerPieceRanges(chunks, pieceBytes, 64);
     *pieces = ranges.size();
     std::size_t expectedBegin = 0;
     for (const auto& [begin, end] : ranges) {
@@ -56,12 +69,14 @@ std::unique_ptr<google::protobuf::Message> parsedInPieces(const google::protobuf
         EXPECT_LT(begin, end);
         expectedBegin = end;
     }
-    EXPECT_EQ(expectedBegin, bytes.size());
+    EXPECT_EQ(expectedBegin, size);
     std::unique_ptr<google::protobuf::Message> whole(prototype.New());
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         std::unique_ptr<google::protobuf::Message> piece(prototype.New());
         const auto [begin, end] = ranges[i];
-        EXPECT_TRUE(piece->ParsePartialFromArray(bytes.data() + begin, static_cast<int>(end - begin)));
+        AnswerPieceStream stream(chunks, begin, end);
+        EXPECT_TRUE(piece->ParsePartialFromZeroCopyStream(&stream));
+        EXPECT_EQ(stream.ByteCount(), static_cast<std::int64_t>(end - begin));
         if (i == 0)
             whole = std::move(piece);
         else
@@ -90,11 +105,14 @@ TEST_P(AnswerPiecesTest, PiecesJoinedAreTheWholeParsed)
     const auto& c = GetParam();
     std::unique_ptr<google::protobuf::Message> expected(c.prototype->New());
     ASSERT_TRUE(expected->ParsePartialFromString(c.bytes));
-    std::size_t pieces = 0;
-    const auto joined = parsedInPieces(*c.prototype, c.bytes, c.pieceBytes, &pieces);
-    EXPECT_GE(pieces, c.minPieces);
-    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*expected, *joined)) << joined->ShortDebugString();
-    EXPECT_EQ(expected->SerializeAsString().size(), joined->SerializeAsString().size());
+    for (const std::size_t chunkBytes : kAnswerPiecesChunkSizes) {
+        SCOPED_TRACE("runs of " + std::to_string(chunkBytes));
+        std::size_t pieces = 0;
+        const auto joined = parsedInPieces(*c.prototype, answerPiecesChunks(c.bytes, chunkBytes), c.bytes.size(), c.pieceBytes, &pieces);
+        EXPECT_GE(pieces, c.minPieces);
+        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*expected, *joined)) << joined->ShortDebugString();
+        EXPECT_EQ(expected->SerializeAsString().size(), joined->SerializeAsString().size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,12 +159,45 @@ TEST(AnswerPieces, WhatCannotBeCutStaysWhole)
         {"field number zero", records + std::string("\x00\x01", 2)},
         {"a varint without end", records + "\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"},
     };
-    for (const auto& [name, bytes] : cases) {
-        const auto ranges = answerPieceRanges(bytes.data(), bytes.size(), 1024, 8);
-        ASSERT_EQ(ranges.size(), 1u) << name;
-        EXPECT_EQ(ranges[0], std::make_pair(std::size_t{0}, bytes.size())) << name;
+    for (const auto& [name, bytes] : cases)
+        for (const std::size_t chunkBytes : kAnswerPiecesChunkSizes) {
+            const auto ranges = answerPieceRanges(answerPiecesChunks(bytes, chunkBytes), 1024, 8);
+            ASSERT_EQ(ranges.size(), 1u) << name << ", runs of " << chunkBytes;
+            EXPECT_EQ(ranges[0], std::make_pair(std::size_t{0}, bytes.size())) << name;
+        }
+    EXPECT_LE(answerPieceRanges(answerPiecesChunks(records, 7), 1024, 3).size(), 3u);
+}
+
+// A piece read through the stream gives exactly its bytes, wherever the runs begin and end,
+// also when the parser gives bytes back or skips over them.
+TEST(AnswerPieces, AStreamReadsExactlyItsRange)
+{
+    const std::string bytes = "abcdefghijklmnopqrstuvwxyz";
+    for (const std::size_t chunkBytes : kAnswerPiecesChunkSizes) {
+        const auto chunks = answerPiecesChunks(bytes, chunkBytes);
+        for (const auto& [begin, end] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 26}, {3, 17}, {7, 8}, {26, 26}}) {
+            AnswerPieceStream stream(chunks, begin, end);
+            std::string read;
+            const void* data = nullptr;
+            int size = 0;
+            bool backedUp = false, skipped = false;
+            while (stream.Next(&data, &size)) {
+                read.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+                if (!backedUp && size > 1) { // give one byte back and read it again
+                    stream.BackUp(1);
+                    read.pop_back();
+                    backedUp = true;
+                } else if (!skipped && read.size() >= 2 && stream.ByteCount() + 2 <= static_cast<std::int64_t>(end - begin)) {
+                    ASSERT_TRUE(stream.Skip(2));
+                    read += bytes.substr(begin + read.size(), 2);
+                    skipped = true;
+                }
+            }
+            EXPECT_EQ(read, bytes.substr(begin, end - begin)) << "runs of " << chunkBytes << ", from " << begin;
+            EXPECT_EQ(stream.ByteCount(), static_cast<std::int64_t>(end - begin));
+            EXPECT_FALSE(stream.Skip(1));
+        }
     }
-    EXPECT_LE(answerPieceRanges(records.data(), records.size(), 1024, 3).size(), 3u);
 }
 
 } // namespace OLP_TEST_FILE
