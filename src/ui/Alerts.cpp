@@ -131,6 +131,14 @@ rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context)
     return alert->present();
 }
 
+rx::Future<rx::Unit> showPdfErrorDialog(QWidget* context, const QString& text)
+{
+    auto* alert = new CupertinoAlert(context);
+    alert->setMessage(text, 16);
+    alert->addAction(QStringLiteral("OK"));
+    return alert->present();
+}
+
 rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget* context,
                                                std::function<void()> onCancel, std::function<void()> onContinue,
                                                const QString& continueLabel)

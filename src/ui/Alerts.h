@@ -46,6 +46,9 @@ private:
 
 // An alert with the message and "OK".
 rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context);
+// The alert of a document or order that was not made: the text and "OK"; completes when
+// it has closed.
+rx::Future<rx::Unit> showPdfErrorDialog(QWidget* context, const QString& text);
 // An alert with "Cancel" (accent colour) and the caller's label (blue).
 rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget* context,
                                                std::function<void()> onCancel, std::function<void()> onContinue,

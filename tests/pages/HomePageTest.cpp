@@ -11,6 +11,7 @@
 #include "pages/home/HomePage.h"
 #include "pages/home/InsufficientPermissionsPage.h"
 #include "pages/home/ShellPage.h"
+#include "pages/visits/VisitsPage.h"
 #include "pages/home/SidebarPage.h"
 #include "pages/login/LoginPage.h"
 #include "support/TestPlatform.h"
@@ -169,13 +170,13 @@ TEST_F(HomePageTest, SignOutFromInsufficientPermissionsOpensTheSignInPage)
     EXPECT_EQ(blocProvider().generation(), 2);
 }
 
-TEST_F(HomePageTest, TheShellShowsTheAppBarAndTheSidebarAroundAnEmptyArea)
+TEST_F(HomePageTest, ASignedInAdminLandsOnTheOperationsPageWithItsAppBarAndSidebar)
 {
     storeSession();
     signIn->refreshAnswer = test::sessionUser({UserRoles::admin});
     VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
     auto* home = open();
-    auto* shell = home->findChild<ShellPage*>();
+    auto* shell = home->findChild<VisitsPage*>();
     ASSERT_NE(shell, nullptr);
     EXPECT_NE(shell->bar()->pinsButton(), nullptr);
     test::saveWidgetPng(&nav, QStringLiteral("home_shell"));
@@ -186,7 +187,7 @@ TEST_F(HomePageTest, TheShellShowsTheAppBarAndTheSidebarAroundAnEmptyArea)
     ASSERT_TRUE(shell->isDrawerOpen());
     auto* sidebar = qobject_cast<SidebarPage*>(shell->drawer());
     ASSERT_NE(sidebar, nullptr);
-    EXPECT_TRUE(sidebar->labels().isEmpty()) << "no feature page exists yet";
+    EXPECT_EQ(sidebar->labels(), QStringList{QStringLiteral("Operations")}) << "the only feature page so far";
     test::saveWidgetPng(&nav, QStringLiteral("home_shell_sidebar"));
 }
 
@@ -224,7 +225,7 @@ TEST_F(HomePageTest, ASidebarEntryReplacesTheRouteWithAFreshPage)
     storeSession();
     signIn->refreshAnswer = test::sessionUser({UserRoles::admin});
     auto* home = open();
-    auto* shell = home->findChild<ShellPage*>();
+    auto* shell = home->findChild<VisitsPage*>();
     ASSERT_NE(shell, nullptr);
     shell->openDrawer();
     auto* sidebar = qobject_cast<SidebarPage*>(shell->drawer());

@@ -5,6 +5,7 @@
 #include "blocs/BlocProvider.h"
 #include "pages/home/InsufficientPermissionsPage.h"
 #include "pages/home/ShellPage.h"
+#include "pages/visits/VisitsPage.h"
 #include "pages/home/SplashView.h"
 #include "pages/login/LoginPage.h"
 #include "ui/pins/PinsOverlay.h"
@@ -66,7 +67,8 @@ void HomePage::update()
         next = new LoginPage(login_, this);
         break;
     case View::shell:
-        next = new ShellPage(this);
+        // The operations page is the first page of a signed-in user with an allowed role.
+        next = new VisitsPage(this);
         break;
     case View::insufficientPermissions:
         next = new InsufficientPermissionsPage(this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "clients/VevazizArar.h"
+#include "pages/visits/VisitsPage.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
@@ -41,7 +42,7 @@ std::vector<SidebarEntry> SidebarPage::entries()
     //   {QStringLiteral("Operations"), 0, false, []() -> QWidget* { return new VisitsPage(); }},
     // "Maintenance" is given a new scroll controller by its page.
     std::vector<SidebarEntry> all = {
-        {QStringLiteral("Operations"), 0, false, {}},      // VisitsPage
+        {QStringLiteral("Operations"), 0, false, []() -> QWidget* { return new VisitsPage(); }},
         {QStringLiteral("Schedule"), 0, false, {}},        // NewCalendarSchedulePage
         {QStringLiteral("Manual Schedule"), 0, false, {}}, // ManualSchedulePage
         {QStringLiteral("Money Room"), 0, true, {}},       // MoneyRoomRoutsPage

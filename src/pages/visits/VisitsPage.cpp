@@ -1,0 +1,191 @@
+#include "pages/visits/VisitsPage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/VisitsBloc.h"
+#include "pages/home/SidebarPage.h"
+#include "pages/visits/VisitRoutes.h"
+#include "pages/visits/VisitStops.h"
+#include "pages/visits/VisitsView.h"
+#include "ui/Alerts.h"
+#include "ui/LazyListView.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/help/HelpWidget.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "ui/widgets/SmallControls.h"
+
+namespace olp {
+
+namespace {
+
+const char* kVisitsActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }"
+                                 "QPushButton:disabled { color: #9E9E9E; }";
+
+} // namespace
+
+VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider().visits())
+{
+    setObjectName(QStringLiteral("visitsPage"));
+    // Page start: "Show Skipped" off, the chosen days loaded again.
+    bloc_->showSkippedVisits.add(false);
+    if (bloc_->outSelectedDate.hasValue())
+        bloc_->outSelectedDate.add(bloc_->outSelectedDate.value());
+
+    auto options = AppBarOptions::oldDesign();
+    options.leading = new SideBarButton(SideBarButtonType::menu);
+    auto* title = new QLabel(QStringLiteral("Operations"));
+    title->setObjectName(QStringLiteral("visitsTitle"));
+    options.title = title;
+    options.notCombinedActions = {new AppBarHelpButton()};
+    const auto& openers = visitroutes::openers();
+    struct ActionSpec {
+        QString text;
+        visitroutes::OpenAction open;
+    };
+    const std::vector<ActionSpec> specs = {{QStringLiteral("Create Visit"), openers.createVisit},
+                                           {QStringLiteral("Create Invoice"), openers.createInvoice},
+                                           {QStringLiteral("Schedule Delivery"), openers.scheduleDelivery}};
+    QList<QWidget*> combined;
+    for (const auto& spec : specs) {
+        auto* b = new QPushButton(spec.text);
+        b->setStyleSheet(QLatin1String(kVisitsActionStyle));
+        // Grey and inert until the feature that opens it is registered.
+        b->setEnabled(static_cast<bool>(spec.open));
+        const bool keepsMenu = spec.text == QLatin1String("Create Visit");
+        connect(b, &QPushButton::clicked, this, [this, open = spec.open, keepsMenu]() {
+            if (!keepsMenu && bar_)
+                bar_->closeMenu();
+            if (open)
+                open(this);
+        });
+        actions_ << b;
+        combined << b;
+    }
+    driverCheckIn_ = new QPushButton(QStringLiteral("Driver Check In"));
+    driverCheckIn_->setObjectName(QStringLiteral("driverCheckIn"));
+    driverCheckIn_->setStyleSheet(QLatin1String(kVisitsActionStyle));
+    driverCheckIn_->setEnabled(false);
+    connect(driverCheckIn_, &QPushButton::clicked, this, [this]() { openDriverCheckIn(); });
+    actions_ << driverCheckIn_;
+    combined << driverCheckIn_;
+    options.combinedActions = combined;
+    bar_ = new ZizidAppBar(options);
+    setAppBar(bar_);
+
+    auto* content = new QWidget();
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(0, 0, 0, 0);
+    view_ = new VisitsView(bloc_, content);
+    col->addWidget(view_);
+    auto* toTop = new ToTopButton(
+        [this]() {
+            if (view_->body())
+                view_->body()->scrollToTop();
+        },
+        content);
+    toTop->setObjectName(QStringLiteral("visitsToTop"));
+    toTop->raise();
+    setBody(content);
+    setDrawer([]() { return new SidebarPage(); });
+
+    QPointer<QPushButton> checkIn = driverCheckIn_;
+    subscriptions_ += bloc_->visitsForDriverCheckIn.listen([checkIn](const DriverDayMap& map) {
+        if (checkIn)
+            checkIn->setEnabled(!map.empty());
+    });
+}
+
+VisitsPage::~VisitsPage()
+{
+    subscriptions_.clear();
+}
+
+QPushButton* VisitsPage::action(const QString& text) const
+{
+    for (auto* b : actions_)
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void VisitsPage::openDriverCheckIn()
+{
+    const DriverDayMap map = bloc_->visitsForDriverCheckIn.valueOr({});
+    if (map.empty())
+        return;
+    if (bar_)
+        bar_->closeMenu();
+    auto* dialog = new CreatePdfDialog(map, this, bloc_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+CreatePdfDialog::CreatePdfDialog(DriverDayMap checkInVisits, QWidget* hostContext, std::shared_ptr<VisitsBloc> bloc)
+    : QDialog(hostContext), checkInVisits_(std::move(checkInVisits)), host_(hostContext), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("createPdfDialog"));
+    setFixedSize(400, 250);
+    setStyleSheet(QStringLiteral("QDialog { background: white; border-radius: 12px; }"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->addStretch(1);
+    auto rule = [this]() {
+        auto* line = new QWidget(this);
+        line->setFixedHeight(2);
+        line->setStyleSheet(QStringLiteral("background: #BDBDBD;"));
+        return line;
+    };
+    const std::vector<std::pair<QString, void (CreatePdfDialog::*)()>> buttons = {
+        {QStringLiteral("All Visits"), &CreatePdfDialog::allVisits},
+        {QStringLiteral("Collect Visits"), &CreatePdfDialog::collectVisits},
+        {QStringLiteral("Bring Backs"), &CreatePdfDialog::bringBacks}};
+    for (const auto& [text, slot] : buttons) {
+        col->addWidget(rule());
+        auto* b = new QPushButton(text, this);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 18px; color: #1E88E5; padding: 10px; }"));
+        connect(b, &QPushButton::clicked, this, slot);
+        col->addWidget(b);
+    }
+    col->addWidget(rule());
+    col->addStretch(1);
+}
+
+void CreatePdfDialog::allVisits()
+{
+    QPointer<QWidget> host = host_;
+    close();
+    createDriverCheckInPdf(checkInVisits_, QStringLiteral("All Visits")).then([host](bool ok) {
+        if (!ok && host)
+            showPdfErrorDialog(host, QStringLiteral("There are no visits to show"));
+    });
+}
+
+void CreatePdfDialog::collectVisits()
+{
+    QPointer<QWidget> host = host_;
+    const DriverDayMap collect = collectVisitsOnly(checkInVisits_);
+    close();
+    createDriverCheckInPdf(collect, QStringLiteral("Collect Visits")).then([host](bool ok) {
+        if (!ok && host)
+            showPdfErrorDialog(host, QStringLiteral("There are no collect visits to show"));
+    });
+}
+
+void CreatePdfDialog::bringBacks()
+{
+    QPointer<QWidget> host = host_;
+    auto bloc = bloc_;
+    close();
+    bloc->prepareVisitsForBringBacksReport().then([host](const std::optional<DriverDayMap>& data) {
+        createBringBacksPdf(data).then([host](bool ok) {
+            if (!ok && host)
+                showPdfErrorDialog(host, QStringLiteral("There are no collect visits to show"));
+        });
+    });
+}
+
+} // namespace olp

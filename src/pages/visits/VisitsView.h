@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+#include "models/CategorySearchable.h"
+#include "models/UIEnums.h"
+#include "models/UIVisit.h"
+#include "pages/visits/VisitStops.h"
+#include "ui/LazyListView.h"
+#include "ui/search/CategorySearchBuilder.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace olp {
+
+class AppMultiDatePicker;
+class CategorySearchScaffold;
+class LazyListView;
+class VisitsBloc;
+class VisitsTableView;
+class VisitsTotalsView;
+
+// The body of the operations page: filters, segments, search, totals, the tool row and
+// the visits of the chosen days as a grid of stops, a list of stops or a table.
+class VisitsView : public QWidget {
+    Q_OBJECT
+public:
+    enum class ViewMode { grid = 0, list = 1, table = 2 };
+
+    explicit VisitsView(std::shared_ptr<VisitsBloc> bloc, QWidget* parent = nullptr);
+    ~VisitsView() override;
+
+    int segment() const { return segment_; }
+    void setSegment(int segment);
+    ViewMode viewMode() const { return viewMode_; }
+    void setViewMode(ViewMode mode);
+    void setShowSkipped(bool on);
+
+    // The current scaffold and its parts (a segment change makes a new scaffold).
+    CategorySearchScaffold* scaffold() const { return scaffold_; }
+    LazyListView* body() const { return body_; }
+    VisitsTotalsView* totals() const { return totals_; }
+    VisitsTableView* table() const;
+    QWidget* toolRow() const { return toolRow_; }
+    QPushButton* routesChip() const { return routesChip_; }
+    QPushButton* posTypeChip() const { return posTypeChip_; }
+    QPushButton* routesClear() const { return routesClear_; }
+    QPushButton* pickOrdersLink() const { return pickOrdersLink_; }
+    QPushButton* visitsOnDayLink() const { return visitsOnDayLink_; }
+    const std::vector<UIVisitStop>& stops() const { return stops_; }
+    bool isToday() const;
+
+    // The routes chip's dialog and the POS type chip's dialog.
+    void openRoutesFilter();
+    void openPosTypeFilter();
+    void clearRoutes();
+    void generatePickOrders();
+    void visitsOnDayPdf();
+
+    // Opens a visit: it becomes the bloc's current visit, then its details open (when the
+    // details page is registered).
+    void openVisit(const std::shared_ptr<UIVisit>& visit);
+
+private:
+    void rebuildScaffold();
+    QWidget* buildFilterRow();
+    QWidget* buildSegmentControl();
+    QWidget* buildToolRow();
+    void showList(const UIVisitList& list);
+    void refreshBody();
+    void refreshChips();
+    void refreshToolRow();
+    void restoreDivisions(const UIRouteList& routes);
+
+    std::shared_ptr<VisitsBloc> bloc_;
+    rx::SubscriptionBag subscriptions_;
+    rx::SubscriptionBag scaffoldSubscriptions_;
+    QVBoxLayout* layout_ = nullptr;
+    QPointer<CategorySearchScaffold> scaffold_;
+    QPointer<LazyListView> body_;
+    QPointer<VisitsTotalsView> totals_;
+    QPointer<QWidget> toolRow_;
+    QPointer<AppMultiDatePicker> datePicker_;
+    QPointer<QPushButton> routesChip_;
+    QPointer<QPushButton> posTypeChip_;
+    QPointer<QPushButton> routesClear_;
+    QPointer<QPushButton> posTypesClear_;
+    QPointer<QPushButton> pickOrdersLink_;
+    QPointer<QPushButton> visitsOnDayLink_;
+    QPointer<QCheckBox> showSkippedSwitch_;
+    std::vector<QPointer<QPushButton>> modeButtons_;
+
+    int segment_ = 0;
+    ViewMode viewMode_ = ViewMode::grid;
+    bool showSkipped_ = false;
+    bool sortAscending_ = false;
+    UIRouteList pickedRoutes_;
+    std::vector<PosType> pickedPosTypes_;
+    QStringList selectedTags_;
+    DivisionRoutes divisionRoutes_;
+    bool divisionsRestored_ = false;
+    UIVisitList sourceList_;
+    UIVisitList shownList_;
+    std::vector<UIVisitStop> stops_;
+    std::vector<int> stopPosIds_;
+    // The last non-empty list shown (none before), for the totals.
+    rx::BehaviorSubject<std::shared_ptr<const UIVisitList>> shownVisits_;
+    rx::PublishSubject<SearchCategoryPtr> preselect_;
+};
+
+} // namespace olp
