@@ -24,6 +24,21 @@ namespace {
 const char* kVisitsActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }"
                                  "QPushButton:disabled { color: #9E9E9E; }";
 
+// The page's body: the view, with the to-top button floating at its bottom right.
+class VisitsPageContent : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPointer<QWidget> floating;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (floating)
+            floating->move(width() - floating->width() - 16, height() - floating->height() - 16);
+    }
+};
+
 } // namespace
 
 VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider().visits())
@@ -75,7 +90,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     bar_ = new ZizidAppBar(options);
     setAppBar(bar_);
 
-    auto* content = new QWidget();
+    auto* content = new VisitsPageContent();
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(0, 0, 0, 0);
     view_ = new VisitsView(bloc_, content);
@@ -87,7 +102,9 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
         },
         content);
     toTop->setObjectName(QStringLiteral("visitsToTop"));
+    toTop->resize(toTop->sizeHint());
     toTop->raise();
+    content->floating = toTop;
     setBody(content);
     setDrawer([]() { return new SidebarPage(); });
 

@@ -395,7 +395,9 @@ void VisitsView::refreshBody()
         count = shownList_.empty() ? 0 : 1;
     else
         count = static_cast<int>(stops_.size());
-    body_->setItemCount(0);
+    // The rows' heights change with the list and the view mode: setting the spacing again
+    // makes the list measure them anew.
+    body_->setSpacing(0);
     body_->setItemCount(count);
     QWidget* placeholder = body_->placeholder();
     const bool mine = placeholder && placeholder->objectName() == QLatin1String("visitsNoData");

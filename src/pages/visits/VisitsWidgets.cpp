@@ -81,6 +81,17 @@ QString visitCardName(const UIVisit& v)
     return v.warehouse ? qs(v.warehouse->code()) : v.posTitle.value_or(QString());
 }
 
+QString visitPosCardSubtitle(const UIVisit& v)
+{
+    // A missing customer or location is left out, never shown as a word.
+    QStringList parts;
+    if (v.customer && !v.customer->title().empty())
+        parts << qs(v.customer->title());
+    if (v.location && !v.location->title.isEmpty())
+        parts << v.location->title;
+    return parts.join(QStringLiteral(" - "));
+}
+
 QString stopDurationText(std::int64_t seconds)
 {
     return QString::number(seconds / 60) + QStringLiteral(" min ") + QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'))
@@ -138,7 +149,7 @@ int VisitStopTile::heightFor(const UIVisitStop& stop, Mode mode, int width)
     } else {
         body = kRowHeight * (n + 1);
     }
-    return kTileHeader + body + (footer ? kTileFooter : kTilePadding) + 8;
+    return kTileHeader + body + (footer ? kTileFooter : kTilePadding) + 4 + 8;
 }
 
 QRect VisitStopTile::visitRect(int index) const
@@ -539,14 +550,8 @@ public:
                     QFontMetrics(f).elidedText(v.posTitle.value_or(QString()), Qt::ElideRight, text.width()));
         f.setPixelSize(12);
         p->setFont(f);
-        // A missing customer or location is left out, never shown as a word.
-        QStringList parts;
-        if (v.customer && !v.customer->title().empty())
-            parts << qs(v.customer->title());
-        if (v.location && !v.location->title.isEmpty())
-            parts << v.location->title;
         p->drawText(QRect(text.left(), text.top() + 24, text.width(), 22), Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(f).elidedText(parts.join(QStringLiteral(" - ")), Qt::ElideRight, text.width()));
+                    QFontMetrics(f).elidedText(visitPosCardSubtitle(v), Qt::ElideRight, text.width()));
         const QRect side(r.right() - 92, r.top() + 2, 88, r.height() - 4);
         p->setPen(kVisitsGrey);
         if (v.posType != PosType::micromarket)

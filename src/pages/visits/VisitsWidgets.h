@@ -20,6 +20,9 @@ namespace olp {
 
 // The name a visit card shows: the warehouse's code at a warehouse, else the POS title.
 QString visitCardName(const UIVisit& visit);
+// The second line of a table row's point-of-sale card: the customer's and the location's
+// titles around " - ", a missing one left out.
+QString visitPosCardSubtitle(const UIVisit& visit);
 // "12 min 34 sec".
 QString stopDurationText(std::int64_t seconds);
 // The labels of an exceptions row: the exception texts, "Stockouts" (with the count when

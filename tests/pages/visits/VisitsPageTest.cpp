@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/VisitsBloc.h"
+#include "clients/StorageClient.h"
+#include "clients/VevazizArar.h"
+#include "pages/visits/VisitsPage.h"
+#include "pages/visits/VisitsView.h"
+#include "pages/visits/VisitsWidgets.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/LazyListView.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+std::shared_ptr<UIVisit> visit(int id, int location, int route, const QString& status, qint64 started, PosType type)
+{
+    auto v = std::make_shared<UIVisit>();
+    v->id = id;
+    v->uuid = QStringLiteral("uuid-") + QString::number(id);
+    v->customerLocationId = location;
+    v->routeId = route;
+    v->status = status;
+    v->startedAt = started;
+    v->completedAt = status == QLatin1String("Completed") ? started + 600 : 0;
+    v->posType = type;
+    v->posId = 100 + id;
+    v->posCode = QStringLiteral("P") + QString::number(id);
+    v->posTitle = QStringLiteral("Machine ") + QString::number(id);
+    v->title = QStringLiteral("Lobby ") + QString::number(location);
+    v->totalProductSales = 40.0 + id;
+    v->filledToParEnd = 0.8;
+    v->dexFileId = 1;
+    v->adds = 10;
+    return v;
+}
+
+class VisitsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        deps.helpBackend = [this]() { return help.backend(); };
+        BlocProvider::resetForTests(deps);
+        StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
+        nav.resize(1280, 800);
+    }
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    VisitsPage* open(UserRoles role = UserRoles::admin)
+    {
+        VevazizArar::instance().setUser(test::sessionUser({role}));
+        auto* page = new VisitsPage();
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    // The day's visits reach the page as the bloc's list of the chosen days, once the
+    // bloc's own (offline, empty) answer for the day is in.
+    void show(UIVisitList visits)
+    {
+        auto bloc = blocProvider().visits();
+        bloc->outSelectedDate.add({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->loading.value(); }, 3000));
+        QTest::qWait(100);
+        bloc->visitsOnDateRangeResult.add(std::make_shared<const UIVisitList>(std::move(visits)));
+        QApplication::processEvents();
+    }
+
+    UIVisitList day()
+    {
+        const qint64 nine = QDateTime(QDate(2023, 3, 7), QTime(9, 0), Qt::LocalTime).toSecsSinceEpoch();
+        auto low = visit(3, 2, 8, QStringLiteral("Completed"), nine + 3600, PosType::vending);
+        low->totalProductSales = 4.5;
+        return {visit(1, 1, 7, QStringLiteral("Completed"), nine, PosType::vending),
+                visit(2, 1, 7, QStringLiteral("In Progress"), nine + 1800, PosType::micromarket), low,
+                visit(4, 3, 7, QStringLiteral("Scheduled"), 0, PosType::food)};
+    }
+
+    test::TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    test::FakeHelpBackend help;
+    Navigator nav;
+};
+
+} // namespace
+
+TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
+{
+    auto* page = open();
+    show(day());
+    auto* view = page->view();
+    ASSERT_NE(view->totals(), nullptr);
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("2 of 4"));
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Total Exceptions")), QStringLiteral("1"));
+    ASSERT_EQ(view->stops().size(), 3u);
+    EXPECT_EQ(view->body()->itemCount(), 3);
+    EXPECT_TRUE(view->pickOrdersLink()->isEnabled());
+    test::saveWidgetPng(&nav, QStringLiteral("operations_grid"));
+
+    view->setViewMode(VisitsView::ViewMode::list);
+    QApplication::processEvents();
+    EXPECT_EQ(view->body()->itemCount(), 3);
+    test::saveWidgetPng(&nav, QStringLiteral("operations_list"));
+
+    view->setViewMode(VisitsView::ViewMode::table);
+    QApplication::processEvents();
+    EXPECT_EQ(view->body()->itemCount(), 1);
+    auto* table = view->table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->visitsModel()->rowCount(), 4);
+    test::saveWidgetPng(&nav, QStringLiteral("operations_table"));
+    // The first sort of the table's own header goes descending, the next ascending.
+    table->onSort(0, table->sortAscending());
+    EXPECT_FALSE(table->sortAscending() == false) << "the flag flips after each sort";
+    EXPECT_EQ(table->visitsModel()->visitAt(0)->id, 3);
+}
+
+TEST_F(VisitsPageTest, AManagerSeesNoTotals)
+{
+    auto* page = open(UserRoles::manager);
+    show(day());
+    EXPECT_EQ(page->view()->totals(), nullptr);
+    EXPECT_NE(page->view()->toolRow(), nullptr);
+}
+
+TEST_F(VisitsPageTest, TheExceptionsSegmentListsTheRuleBreakersWithoutTotals)
+{
+    auto* page = open();
+    show(day());
+    auto* view = page->view();
+    auto* exceptions = view->findChild<QPushButton*>(QStringLiteral("segmentExceptions"));
+    ASSERT_NE(exceptions, nullptr);
+    QTest::mouseClick(exceptions, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 1; }, 1000));
+    QApplication::processEvents();
+    EXPECT_EQ(view->totals(), nullptr);
+    EXPECT_EQ(view->toolRow(), nullptr);
+    ASSERT_EQ(view->body()->itemCount(), 1);
+    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->labels(), QStringList{QStringLiteral("Low Sales $4.50")});
+    test::saveWidgetPng(&nav, QStringLiteral("operations_exceptions"));
+
+    // Back to the visits: a fresh search with its totals again.
+    auto* visits = view->findChild<QPushButton*>(QStringLiteral("segmentVisits"));
+    QTest::mouseClick(visits, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 0; }, 1000));
+    EXPECT_NE(view->totals(), nullptr);
+}
+
+TEST_F(VisitsPageTest, AnEmptyDayShowsNoDataAndZeroTotals)
+{
+    auto* page = open();
+    show({});
+    auto* view = page->view();
+    EXPECT_EQ(view->body()->itemCount(), 0);
+    ASSERT_NE(view->body()->placeholder(), nullptr);
+    EXPECT_EQ(view->body()->placeholder()->objectName(), QStringLiteral("visitsNoData"));
+    EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("0 of 0"));
+    EXPECT_FALSE(view->pickOrdersLink()->isEnabled());
+    EXPECT_FALSE(view->visitsOnDayLink()->isEnabled());
+}
+
+TEST_F(VisitsPageTest, DriverCheckInIsInertUntilRoutesHaveCompletedVisits)
+{
+    auto* page = open();
+    show(day());
+    auto* checkIn = page->driverCheckInButton();
+    EXPECT_FALSE(checkIn->isEnabled());
+    EXPECT_FALSE(page->action(QStringLiteral("Create Visit"))->isEnabled()) << "its page comes with visit details";
+    auto route = std::make_shared<UIRoute>();
+    route->id = 7;
+    route->code = QStringLiteral("R7");
+    blocProvider().visits()->selectRoutes({route});
+    QApplication::processEvents();
+    EXPECT_TRUE(checkIn->isEnabled());
+    EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
+    EXPECT_EQ(page->view()->stops().size(), 2u) << "only route 7's visits";
+    page->view()->clearRoutes();
+    EXPECT_FALSE(checkIn->isEnabled());
+    EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("Routes"));
+}
+
+TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
+{
+    auto* page = open();
+    show(day());
+    auto* item = page->view()->body()->widgetAt(0);
+    ASSERT_NE(item, nullptr);
+    auto* tile = item->findChild<VisitStopTile*>();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_FALSE(tile->shownVisits().empty());
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->visitRect(0).center());
+    auto bloc = blocProvider().visits();
+    ASSERT_TRUE(bloc->currentUIVisit.hasValue());
+    EXPECT_EQ(bloc->currentUIVisit.value(), tile->shownVisits().front());
+}
+
+} // namespace OLP_TEST_FILE
