@@ -55,6 +55,15 @@ VisitsBackend VisitsBackend::ridozudo()
     b.updateVisit = [](const visits::UpdateVisit& v) { return Ridozudo::instance().updateVisit(v); };
     b.pushVisit = [](const visits::PushVisit& v, std::optional<int> routeId) { return Ridozudo::instance().pushVisit(v, routeId); };
     b.getLocationsV2 = [](const std::vector<int>& ids) { return Ridozudo::instance().getLocationsV2(ids); };
+    b.getPendingDeliveryOrder = [](int posId) { return Ridozudo::instance().getPendingDeliveryOrder(posId); };
+    b.findPickOrder = [](const QDateTime& day, int posId) { return Ridozudo::instance().findPickOrder(day, posId); };
+    b.getForecastPickOrder = [](int posId, const QDateTime& day) { return Ridozudo::instance().getForecastPickOrder(posId, day); };
+    b.loadFullVisitById = [](int visitId) { return Ridozudo::instance().loadFullVisitById(visitId); };
+    b.planDelivery = [](const PlannedDelivery& planned) { return Ridozudo::instance().planDelivery(planned); };
+    b.upsertPickOrder = [](const pick_orders::PickOrder& order) { return Ridozudo::instance().upsertPickOrder(order); };
+    b.upsertNextDeliveryOrder = [](const delivery::DeliveryOrder& order) {
+        return Ridozudo::instance().upsertNextDeliveryOrder(order);
+    };
     return b;
 }
 

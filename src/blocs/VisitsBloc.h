@@ -31,6 +31,7 @@
 #include "blocs/visits/VisitItemEditing.h"
 #include "blocs/visits/VisitViewModels.h"
 #include "clients/Caches.h"
+#include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
@@ -93,6 +94,14 @@ struct VisitsBackend {
     std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::UpdateVisit&)> updateVisit;
     std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::PushVisit&, std::optional<int>)> pushVisit;
     std::function<rx::Future<std::optional<std::vector<locations::LocationV2>>>(const std::vector<int>&)> getLocationsV2;
+    // Delivery planning's calls.
+    std::function<rx::Future<std::optional<delivery::DeliveryOrder>>(int posId)> getPendingDeliveryOrder;
+    std::function<rx::Future<UpsertResponse<pick_orders::FindPickOrderResponse>>(const QDateTime&, int posId)> findPickOrder;
+    std::function<rx::Future<std::optional<pick_orders::PickOrder>>(int posId, const QDateTime&)> getForecastPickOrder;
+    std::function<rx::Future<std::optional<visits::Visit>>(int visitId)> loadFullVisitById;
+    std::function<rx::Future<UpsertResponse<NoData>>(const PlannedDelivery&)> planDelivery;
+    std::function<rx::Future<UpsertResponse<pick_orders::PickOrder>>(const pick_orders::PickOrder&)> upsertPickOrder;
+    std::function<rx::Future<bool>(const delivery::DeliveryOrder&)> upsertNextDeliveryOrder;
 
     // The backend client's caches and calls.
     static VisitsBackend ridozudo();
@@ -208,11 +217,49 @@ public:
     rx::Future<bool> save();
 
     // ---- delivery planning --------------------------------------------------------------
+    // The planned delivery is shared and changed in place, then published again. The line
+    // being edited is a copy (see PlannedLineDraft) until addItem puts it into the delivery.
+    // An empty error list means no errors.
     const rx::BehaviorSubject<std::shared_ptr<PlannedDelivery>> plannedDelivery;
-    const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> selectedItem;
+    const rx::BehaviorSubject<std::shared_ptr<PlannedLineDraft>> selectedItem;
     const rx::BehaviorSubject<std::vector<DeliveryErrors>> plannedDeliveryErrors;
     PlanDeliveryMode planDeliveryMode = PlanDeliveryMode::create;
-    // (delivery planning: validatePlannedDelivery and upsertPlannedDelivery come here)
+
+    // Each sets its part, drops its error from the list (in place) and publishes the
+    // delivery; nothing without a planned delivery.
+    void selectDeliveryDate(const QDateTime& date);
+    void selectDeliveryRoute(std::shared_ptr<UIRoute> route);
+    void selectDeliveryPos(std::shared_ptr<UIPos> pos);
+    // create empties the lines (and publishes); the mode is stored either way.
+    void setPlanDeliveryMode(PlanDeliveryMode mode);
+    // Appends noDate, noRoute, noPos for what is missing, publishes; true when none.
+    bool validatePlannedDeliveryPickOrderInfo();
+    // What exists for the point of sale and day: a pending next order, the day's pick order
+    // (with or without a visit) or nothing; the lines are loaded into the delivery.
+    rx::Future<DeliveryPickOrderState> hasDeliveryOrderData();
+    // The backend's standing order, or the lines of the point of sale's last visit; nothing
+    // changes when there is none.
+    rx::Future<rx::Unit> loadStandingOrder();
+    rx::Future<rx::Unit> loadLastOrder();
+    // The edited copy (each clears the errors).
+    void selectItem(const PlannedLineDraft& draft);
+    void changeItemProduct(const UIProduct& product, const products::ProductSku& sku);
+    void changeItemQuantity(const QString& text);
+    void changeItemPrice(const QString& text);
+    // Checks the copy and puts it into the delivery; false with the errors published.
+    bool addItem();
+    void plusItemQuantity(const UIVisitItem& line);
+    void minusItemQuantity(const UIVisitItem& line);
+    // Removes the line with that uuid (the items page's "Delete").
+    void deleteItem(const UIVisitItem& line);
+    void changeDeliveryNote(const QString& note);
+    // Appends noDate, noItems, noRoute, noPos for what is missing, publishes; true when none.
+    bool validatePlannedDelivery();
+    // A new delivery in create mode, the day's pick order in edit mode; then the selected
+    // days are published again. False without a planned delivery or when the save failed.
+    rx::Future<bool> upsertPlannedDelivery();
+    // Saves the pending next order as discarded; true when saved.
+    rx::Future<bool> discardNextDeliveryOrder();
 
     // ---- actions ------------------------------------------------------------------------
     // Selects the days (first = start, last = end; one for a single day) and reloads the
