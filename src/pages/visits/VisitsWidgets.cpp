@@ -9,6 +9,7 @@
 #include "blocs/visits/VisitFilters.h"
 #include "core/MergeSort.h"
 #include "models/ModelConventions.h"
+#include "models/UICustomer.h"
 #include "pages/visits/VisitStops.h"
 #include "ui/pickers/FixedHeightGrid.h"
 #include "utils/DateText.h"

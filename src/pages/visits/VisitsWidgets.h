@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "models/UIRoute.h"
 #include "models/UIVisit.h"
 
 class QLabel;
