@@ -1,0 +1,353 @@
+#include "pages/visits/VisitDetailsPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/VisitsBloc.h"
+#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "clients/Ridozudo.h"
+#include "documents/TableExports.h"
+#include "models/ModelConventions.h"
+#include "models/Receivables.h"
+#include "pages/visits/VisitHeaderRules.h"
+#include "pages/visits/VisitItemDetailsPage.h"
+#include "pages/visits/VisitItemsList.h"
+#include "pages/visits/WarehouseItemsTable.h"
+#include "ui/PaginatedZizidDataTable.h"
+#include "ui/tags/StatusTags.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+namespace {
+
+QLabel* detailsText(const QString& text, QWidget* parent, int size = 14, bool bold = false, const QString& color = {})
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(size);
+    font.setBold(bold);
+    label->setFont(font);
+    if (!color.isEmpty())
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(color));
+    return label;
+}
+
+QWidget* detailsEntry(const QString& label, const QString& value, QWidget* parent, const QString& color = {})
+{
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(6, 2, 6, 2);
+    column->addWidget(detailsText(label, box, 12, false, QStringLiteral("#616161")));
+    column->addWidget(detailsText(value, box, 15, true, color));
+    return box;
+}
+
+QString detailsFigureValue(const UIVisit& v, const QString& label, QString& color)
+{
+    const QString green = QStringLiteral("#4CAF50");
+    const QString red = QStringLiteral("#DB2800");
+    auto goodBad = [&](double amount) {
+        color = amount > 0 ? green : red;
+        return currencyText(amount);
+    };
+    auto overShort = [&](double amount) {
+        color = visitOverShortIsGood(amount) ? green : red;
+        return currencyText(amount) + (visitOverShortIsGood(amount) ? QStringLiteral(" \u2191") : QStringLiteral(" \u2193"));
+    };
+    if (label == QLatin1String("Est. Gross Sales"))
+        return goodBad(visitEstGrossSales(v));
+    if (label == QLatin1String("Non-Cash Sales") || label == QLatin1String("Cashless DEX Sales"))
+        return currencyText(v.totalCashlessSales);
+    if (label == QLatin1String("Cash from DEX"))
+        return goodBad(v.totalCashSales);
+    if (label == QLatin1String("Counted Cash"))
+        return goodBad(v.countedMoney);
+    if (label == QLatin1String("Product O/S"))
+        return overShort(v.productOverShort.value_or(0));
+    if (label == QLatin1String("DEX O/S"))
+        return overShort(v.dexOverShort.value_or(0));
+    if (label == QLatin1String("Meter O/S"))
+        return overShort(v.meterOverShort.value_or(0));
+    if (label == QLatin1String("Refunds"))
+        return currencyText(v.refunds.value_or(0));
+    if (label == QLatin1String("Change"))
+        return currencyText(v.change.value_or(0));
+    if (label == QLatin1String("Notes"))
+        return QStringLiteral("Notes");
+    if (label == QLatin1String("Client Info"))
+        return v.userAgent ? v.userAgent->clientInfo().value_or(QString()) : QString();
+    if (label == QLatin1String("Visit Timestamps"))
+        return visitTimestampsText(v.startedAt, v.completedAt);
+    return QString();
+}
+
+} // namespace
+
+VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<UIVisit> opened,
+                                   Options options, QWidget* parent)
+    : QWidget(parent), visits_(visits), pickOrders_(pickOrders), shown_(std::move(opened)), options_(std::move(options))
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    title_ = detailsText(QString(), this, 20, true);
+    bar->addWidget(title_);
+    bar->addStretch();
+    actions_ = new QWidget(this);
+    actions_->setLayout(new QHBoxLayout);
+    actions_->layout()->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(actions_);
+    layout->addLayout(bar);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    body_ = new QWidget(scroll);
+    body_->setLayout(new QVBoxLayout);
+    scroll->setWidget(body_);
+    layout->addWidget(scroll, 1);
+
+    QPointer<VisitDetailsPage> self(this);
+    subscriptions_ += visits_.details().detailsUIVisit().listen([self](const std::shared_ptr<UIVisit>& v) {
+        if (self && v) {
+            self->shown_ = v;
+            self->rebuild();
+        }
+    });
+    subscriptions_ += visits_.details().isFullVisitLoading().listen([self](bool loading) {
+        if (self) {
+            self->loading_ = loading;
+            self->rebuild();
+        }
+    });
+    subscriptions_ += pickOrders_.editingPickOrder().listen([self](const UIPickOrderPtr&) {
+        if (self && self->shown_ && self->shown_->startedAt.value_or(0) == 0)
+            self->rebuild();
+    });
+    rebuild();
+}
+
+VisitDetailsPage::~VisitDetailsPage()
+{
+    itemEditor_.close();
+}
+
+QString VisitDetailsPage::titleText() const
+{
+    return title_->text();
+}
+
+QPushButton* VisitDetailsPage::action(const QString& label) const
+{
+    for (auto* b : actions_->findChildren<QPushButton*>())
+        if (b->text() == label)
+            return b;
+    return nullptr;
+}
+
+void VisitDetailsPage::rebuild()
+{
+    consolePrint(QStringLiteral("[Build] VisitDetailsPage"));
+    if (!shown_)
+        return;
+    const UIVisit& v = *shown_;
+    title_->setText(visitDetailsTitle(v));
+
+    // Actions.
+    for (auto* b : actions_->findChildren<QPushButton*>())
+        delete b;
+    QPointer<VisitDetailsPage> self(this);
+    for (const QString& label : visitDetailsActions(v)) {
+        auto* button = new QPushButton(label, actions_);
+        button->setFlat(true);
+        actions_->layout()->addWidget(button);
+        if (label == QLatin1String("Complete Visit") || label == QLatin1String("Resend Invoice")) {
+            const bool complete = label == QLatin1String("Complete Visit");
+            const int id = complete ? v.id : (v.invoice ? v.invoice->id : 0);
+            VisitsBloc* bloc = &visits_;
+            connect(button, &QPushButton::clicked, this, [self, bloc, complete, id]() {
+                auto again = [bloc]() {
+                    if (bloc->outSelectedDate.hasValue())
+                        bloc->outSelectedDate.add(bloc->outSelectedDate.value());
+                };
+                if (complete)
+                    Ridozudo::instance().completeVisit(id).then([again](const auto&) { again(); });
+                else
+                    Ridozudo::instance().resendInvoice(id).then([again](const auto&) { again(); });
+                if (self && self->options_.onClose)
+                    self->options_.onClose();
+            });
+        }
+        // "Change Route" waits for the routes picker's page to be wired here.
+    }
+
+    // Body.
+    auto* layout = static_cast<QVBoxLayout*>(body_->layout());
+    while (auto* item = layout->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    itemsList_ = nullptr;
+    const bool started = v.startedAt.value_or(0) != 0;
+    const bool warehouse = v.warehouse != nullptr;
+    const bool hasPosId = v.posId.value_or(1) != 0;
+    if (!started) {
+        auto order = pickOrders_.currentEditingPickOrder();
+        const QString status = order && !order->status.isEmpty() ? order->status : QStringLiteral("New");
+        auto* strip = new QWidget(body_);
+        auto* row = new QHBoxLayout(strip);
+        row->addStretch();
+        row->addWidget(detailsText(QStringLiteral("Pick Order Status"), strip));
+        row->addWidget(detailsText(status, strip, 14, true, QStringLiteral("#DB2800")));
+        row->addStretch();
+        layout->addWidget(strip);
+    }
+
+    // Title block: the point of sale, type of work, status; title, route and POS type.
+    auto* block = new QWidget(body_);
+    auto* blockLayout = new QVBoxLayout(block);
+    auto* first = new QHBoxLayout;
+    if (!warehouse)
+        first->addWidget(detailsText(v.posCode.value_or(QString()), block, 16, true));
+    first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), !hasPosId, block));
+    if (!v.status.trimmed().isEmpty())
+        first->addWidget(detailsText(visitStatusText(v.status), block));
+    first->addStretch();
+    blockLayout->addLayout(first);
+    auto* second = new QHBoxLayout;
+    const QString title = warehouse ? QString::fromStdString(v.warehouse->code()) + QStringLiteral(" - ") + QString::fromStdString(v.warehouse->description())
+                                    : v.posTitle.value_or(QString());
+    second->addWidget(detailsText(title, block));
+    if (!warehouse)
+        second->addWidget(detailsText(v.route ? QString::fromStdString(v.route->code()) : v.routeTitle(), block));
+    second->addWidget(new PosTypeLabel(v.posType, !hasPosId, block));
+    second->addStretch();
+    blockLayout->addLayout(second);
+    layout->addWidget(block);
+
+    // Header: figures and exception labels.
+    if (v.posType || hasPosId) {
+        auto* header = new QWidget(body_);
+        header->setStyleSheet(QStringLiteral("background:#EEEEEE;"));
+        auto* headerLayout = new QVBoxLayout(header);
+        auto* figures = new QHBoxLayout;
+        for (const QString& label : visitFigureLabels(v, false, false)) {
+            QString color;
+            const QString value = detailsFigureValue(v, label, color);
+            figures->addWidget(detailsEntry(label == QLatin1String("Notes") ? QString() : label, value, header, color));
+        }
+        figures->addStretch();
+        headerLayout->addLayout(figures);
+        if (v.posType != PosType::delivery) {
+            auto* labels = new QHBoxLayout;
+            for (const QString& text : visitExceptionLabels(v)) {
+                auto* chip = detailsText(text, header, 14, true, QStringLiteral("#DB2800"));
+                chip->setStyleSheet(QStringLiteral("color:#DB2800; border:1px solid #DB2800; border-radius:4px; padding:2px 6px;"));
+                labels->addWidget(chip);
+            }
+            labels->addStretch();
+            headerLayout->addLayout(labels);
+        }
+        layout->addWidget(header);
+    }
+
+    itemsArea_ = new QWidget(body_);
+    itemsArea_->setLayout(new QVBoxLayout);
+    layout->addWidget(itemsArea_);
+    layout->addStretch();
+    rebuildItems();
+}
+
+void VisitDetailsPage::rebuildItems()
+{
+    const UIVisit& v = *shown_;
+    auto* layout = static_cast<QVBoxLayout*>(itemsArea_->layout());
+    if (loading_) {
+        layout->addWidget(detailsText(QStringLiteral("Loading..."), itemsArea_));
+        return;
+    }
+    const bool started = v.startedAt.value_or(0) != 0;
+    // A visit that has not started shows its pick order here (with the next issue).
+    if (!started)
+        return;
+    const bool hasPosId = v.posId.value_or(1) != 0;
+    if (v.status.toLower() == QLatin1String("completed") && (v.posType || hasPosId)) {
+        auto* toolbar = new QHBoxLayout;
+        toolbar->addStretch();
+        auto* xls = new QPushButton(QStringLiteral("Save to XLS"), itemsArea_);
+        connect(xls, &QPushButton::clicked, this, &VisitDetailsPage::saveToXls);
+        toolbar->addWidget(xls);
+        layout->addLayout(toolbar);
+    }
+    if (v.items.empty()) {
+        layout->addWidget(detailsText(QStringLiteral("No Items"), itemsArea_), 0, Qt::AlignHCenter);
+        return;
+    }
+    if (v.posType || hasPosId) {
+        QPointer<VisitDetailsPage> self(this);
+        itemsList_ = new VisitItemsList(v, v.items, true, [self](const UIVisitItem& item) {
+            if (self)
+                self->openItem(item);
+        }, VisitItemsVariant::details, itemsArea_);
+        layout->addWidget(itemsList_);
+        return;
+    }
+    std::vector<UIVisitItem> items = v.items;
+    WarehouseItemsTable warehouse;
+    warehouse.sortInitially(items);
+    PaginatedZizidDataTableOptions options;
+    options.columnSpacing = 0;
+    options.sortColumnIndex = 0;
+    auto* table = new PaginatedZizidDataTable(ZizidTableData{}, options, itemsArea_);
+    for (int column : {2, 3})
+        table->setCellFactory(column, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
+    table->setRowsPerPage(std::max(1, static_cast<int>(items.size())));
+    table->setData(warehouse.build(items));
+    layout->addWidget(table);
+}
+
+void VisitDetailsPage::openItem(const UIVisitItem& item)
+{
+    QPointer<VisitDetailsPage> self(this);
+    VisitItemDetailsPage::Options options;
+    options.onSaved = [self]() {
+        if (!self)
+            return;
+        self->itemEditor_.close();
+        self->visits_.inCurrentUIVisit(self->shown_);
+    };
+    options.onClose = [self]() {
+        if (self)
+            self->itemEditor_.close();
+    };
+    auto* page = new VisitItemDetailsPage(visits_.itemEditor(), item, shown_->posType, options);
+    EditDialogOptions dialog;
+    dialog.hasAppBar = false;
+    itemEditor_ = showEditDialog(page, this, dialog);
+}
+
+void VisitDetailsPage::saveToXls()
+{
+    if (!itemsList_ || !shown_) {
+        QMessageBox::warning(this, QStringLiteral("Save to XLS"), QStringLiteral("There are no items to export."));
+        return;
+    }
+    auto converter = std::make_shared<DatatableToXlsConverter>();
+    QPointer<VisitDetailsPage> self(this);
+    converter->convertDatatableToXls(itemsList_->tableData(), visitXlsHeaderText(*shown_), visitXlsFileTitle(*shown_))
+        .then([converter](const rx::Unit&) {},
+              [converter, self](const rx::Error& e) {
+                  const QString text = QStringLiteral("convertDatatableToXls ") + rx::errorMessage(e);
+                  logger().addToLog(text);
+                  if (self)
+                      QMessageBox::warning(self, QStringLiteral("Save to XLS"), text);
+              });
+}
+
+} // namespace olp

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+#include "ui/EditDialog.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace olp {
+
+class PickOrdersBloc;
+class UIVisit;
+class UIVisitItem;
+class VisitItemsList;
+class VisitsBloc;
+
+// The page of one visit: its actions, title block, figures and exception labels, and its
+// items (the visit's table, a warehouse's table, or "No Items"). It shows the visit it was
+// opened with until the bloc's shown visit arrives, then every shown visit.
+class VisitDetailsPage : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        // The page closes itself (after "Complete Visit" and "Resend Invoice").
+        std::function<void()> onClose;
+    };
+    VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<UIVisit> opened, Options options = {},
+                     QWidget* parent = nullptr);
+    ~VisitDetailsPage() override;
+
+    const std::shared_ptr<UIVisit>& shownVisit() const { return shown_; }
+    QString titleText() const;
+    // The action buttons shown, by label (null when absent).
+    QPushButton* action(const QString& label) const;
+    VisitItemsList* itemsList() const { return itemsList_; }
+    QWidget* itemsArea() const { return itemsArea_; }
+    // Exports the items table; a failure is shown to the user.
+    void saveToXls();
+    // The line editor opened by a row tap (tests).
+    const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
+
+private:
+    void rebuild();
+    void rebuildItems();
+    void openItem(const UIVisitItem& item);
+
+    VisitsBloc& visits_;
+    PickOrdersBloc& pickOrders_;
+    std::shared_ptr<UIVisit> shown_;
+    Options options_;
+    bool loading_ = true;
+    QLabel* title_ = nullptr;
+    QWidget* actions_ = nullptr;
+    QWidget* body_ = nullptr;
+    QWidget* itemsArea_ = nullptr;
+    VisitItemsList* itemsList_ = nullptr;
+    EditDialogHandle itemEditor_;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/VisitsBloc.h"
+#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "clients/StorageClient.h"
+#include "models/Receivables.h"
+#include "pages/visits/VisitDetailsPage.h"
+#include "pages/visits/VisitItemsList.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/PaginatedZizidDataTable.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+visits::Visit recordedVisit(int id, enums::PosType kind, const std::string& status, int items)
+{
+    visits::Visit v;
+    v.set_id(id);
+    v.set_status(status);
+    v.mutable_uuid()->set_value(std::string(16, static_cast<char>(id)));
+    v.mutable_started_at()->set_seconds(1'709'496'300);
+    if (status == "completed")
+        v.mutable_completed_at()->set_seconds(1'709'497'000);
+    v.set_total_product_sales(kind == enums::NONREVENUE ? 0 : 15000);
+    v.set_type_of_work_actual(std::string("service"));
+    (void)kind;
+    for (int i = 0; i < items; ++i) {
+        auto* item = v.add_items();
+        item->set_position("A" + std::to_string(i + 1));
+        item->set_current(5 + i);
+        item->set_add(2);
+        item->set_dex_price(i == 0 ? 150 : 125);
+    }
+    return v;
+}
+
+class VisitDetailsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override { setConsoleEnabled(false); }
+    void TearDown() override { setConsoleEnabled(true); }
+
+    // Opens the page on the list entry; the full visit answers at once.
+    std::unique_ptr<VisitDetailsPage> open(const visits::Visit& full, std::optional<PosType> type, bool warehouse = false)
+    {
+        full_ = full;
+        VisitsBackend b;
+        products_.add(std::make_shared<IdMap<products::Product>>());
+        images_.add(std::make_shared<IdMap<products::ProductImage>>());
+        b.productsBySkuId = products_;
+        b.productImages = images_;
+        b.getVisitsBySkuId = [this](int, qint64) {
+            auto message = std::make_shared<visits::Visit>(full_);
+            return rx::Future<std::optional<SharedList<visits::Visit>>>::ready(
+                std::make_shared<const std::vector<Shared<visits::Visit>>>(std::vector<Shared<visits::Visit>>{message}));
+        };
+        b.details.loadFullVisitByUUid = [this](const QString&) { return rx::Future<std::optional<visits::Visit>>::ready(full_); };
+        bloc_ = std::make_unique<VisitsBloc>(b, storage_);
+        PickOrdersBackend pb;
+        pb.loadFullPickOrders = [](const std::vector<int>&) {
+            return rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>::ready(std::nullopt);
+        };
+        pickOrders_ = std::make_unique<PickOrdersBloc>(pb);
+
+        auto entry = std::make_shared<UIVisit>(UIVisit::from(full));
+        entry->posType = type;
+        entry->posId = warehouse ? 0 : 31;
+        entry->posCode = warehouse ? QStringLiteral("Unknown") : QStringLiteral("VM-31");
+        entry->posTitle = QStringLiteral("Lobby");
+        if (!full.has_started_at())
+            entry->isNew = true;
+        bloc_->inCurrentUIVisit(entry);
+        pickOrders_->getPickOrderForVisit(*entry);
+        auto page = std::make_unique<VisitDetailsPage>(*bloc_, *pickOrders_, entry);
+        page->resize(1200, 700);
+        page->show();
+        return page;
+    }
+
+    test::TestPlatformScope scope;
+    std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
+    MapCache<products::Product> products_;
+    MapCache<products::ProductImage> images_;
+    visits::Visit full_;
+    std::unique_ptr<VisitsBloc> bloc_;
+    std::unique_ptr<PickOrdersBloc> pickOrders_;
+};
+
+} // namespace
+
+TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
+{
+    auto page = open(recordedVisit(12, enums::VENDING, "completed", 3), PosType::vending);
+    EXPECT_EQ(page->titleText(), QStringLiteral("Visit Details"));
+    EXPECT_TRUE(page->action(QStringLiteral("Change Route")));
+    EXPECT_FALSE(page->action(QStringLiteral("Complete Visit")));
+    ASSERT_TRUE(page->itemsList());
+    // Three lines and the totals row.
+    EXPECT_EQ(page->itemsList()->tableData().rowCount(), 4);
+    EXPECT_EQ(page->itemsList()->tableData().getColumns().size(), 13u);
+    test::saveWidgetPng(page.get(), QStringLiteral("visit_details_vending_completed"));
+}
+
+TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
+{
+    {
+        auto page = open(recordedVisit(13, enums::VENDING, "in_progress", 0), PosType::vending);
+        EXPECT_TRUE(page->action(QStringLiteral("Complete Visit")));
+        EXPECT_FALSE(page->action(QStringLiteral("Change Route")));
+        EXPECT_FALSE(page->itemsList());
+    }
+    {
+        visits::Visit delivery = recordedVisit(14, enums::DELIVERY, "completed", 2);
+        auto page = open(delivery, PosType::delivery);
+        ASSERT_TRUE(page->itemsList());
+        EXPECT_EQ(page->itemsList()->tableData().getColumns().size(), 6u);
+        test::saveWidgetPng(page.get(), QStringLiteral("visit_details_delivery"));
+    }
+    {
+        auto page = open(recordedVisit(15, enums::NO_POS, "completed", 2), std::nullopt, true);
+        EXPECT_FALSE(page->itemsList());
+        EXPECT_TRUE(page->itemsArea()->findChild<PaginatedZizidDataTable*>());
+        test::saveWidgetPng(page.get(), QStringLiteral("visit_details_warehouse"));
+    }
+    {
+        visits::Visit planned;
+        planned.set_id(16);
+        auto page = open(planned, PosType::vending);
+        EXPECT_EQ(page->titleText(), QStringLiteral("Pick Order Details"));
+        EXPECT_FALSE(page->action(QStringLiteral("Complete Visit")));
+        EXPECT_FALSE(page->itemsList());
+        test::saveWidgetPng(page.get(), QStringLiteral("visit_details_planned"));
+    }
+}
+
+} // namespace OLP_TEST_FILE
