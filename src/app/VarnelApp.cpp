@@ -7,6 +7,7 @@
 #include "app/AppStateTracking.h"
 #include "clients/Ridozudo.h"
 #include "pages/home/HomePage.h"
+#include "pages/visits/VisitDetailsRoutes.h"
 #include "ui/Alerts.h"
 #include "ui/ErrorHandler.h"
 #include "ui/Navigator.h"
@@ -35,6 +36,7 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
     navigator_ = new Navigator(this);
     navigator_->setObjectName(QStringLiteral("rootNavigator"));
     layout->addWidget(navigator_);
+    registerVisitDetailsRoutes();
     navigator_->push(new AppStateTracking(new HomePage()));
 
     // The title follows the build text once it is known; start-up does not wait for it.

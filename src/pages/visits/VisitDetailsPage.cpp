@@ -95,6 +95,13 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
 {
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
+    if (options_.onClose) {
+        auto* back = new QPushButton(QStringLiteral("\u2190"), this);
+        back->setObjectName(QStringLiteral("visitDetailsBack"));
+        back->setFlat(true);
+        connect(back, &QPushButton::clicked, this, [this]() { options_.onClose(); });
+        bar->addWidget(back);
+    }
     title_ = detailsText(QString(), this, 20, true);
     bar->addWidget(title_);
     bar->addStretch();
