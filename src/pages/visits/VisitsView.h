@@ -13,6 +13,7 @@
 #include "models/UIEnums.h"
 #include "models/UIVisit.h"
 #include "pages/visits/VisitStops.h"
+#include "pages/visits/VisitsWidgets.h"
 #include "ui/LazyListView.h"
 #include "ui/search/CategorySearchBuilder.h"
 
