@@ -19,6 +19,7 @@
 #include "pages/visits/VisitItemsList.h"
 #include "pages/visits/WarehouseItemsTable.h"
 #include "ui/PaginatedZizidDataTable.h"
+#include "ui/pickers/RoutesPicker.h"
 #include "ui/tags/StatusTags.h"
 #include "utils/Logger.h"
 
@@ -140,6 +141,7 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
 VisitDetailsPage::~VisitDetailsPage()
 {
     itemEditor_.close();
+    routeDialog_.close();
 }
 
 QString VisitDetailsPage::titleText() const
@@ -188,7 +190,8 @@ void VisitDetailsPage::rebuild()
                     self->options_.onClose();
             });
         }
-        // "Change Route" waits for the routes picker's page to be wired here.
+        if (label == QLatin1String("Change Route"))
+            connect(button, &QPushButton::clicked, this, &VisitDetailsPage::changeRoute);
     }
 
     // Body.
@@ -337,6 +340,32 @@ void VisitDetailsPage::openItem(const UIVisitItem& item)
     EditDialogOptions dialog;
     dialog.hasAppBar = false;
     itemEditor_ = showEditDialog(page, this, dialog);
+}
+
+void VisitDetailsPage::changeRoute()
+{
+    QPointer<VisitDetailsPage> self(this);
+    auto* picker = RoutesPicker::single([self](const std::shared_ptr<UIRoute>& route) {
+        if (!self || !self->shown_)
+            return;
+        if (route)
+            self->visits_.editedRoute.add(route);
+        const auto visit = self->shown_;
+        self->visits_.updateVisit(*visit).then([self, visit](bool ok) {
+            if (!self || !ok)
+                return; // the dialog stays open; the error was reported
+            self->visits_.inCurrentUIVisit(visit);
+            self->pickOrders_.getPickOrderForVisit(*visit);
+            self->routeDialog_.close();
+        });
+    });
+    EditDialogOptions dialog;
+    dialog.width = 400;
+    dialog.onCancel = [self]() {
+        if (self)
+            self->visits_.clearEditingData();
+    };
+    routeDialog_ = showEditDialog(picker, this, dialog);
 }
 
 void VisitDetailsPage::saveToXls()

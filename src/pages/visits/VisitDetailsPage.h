@@ -44,11 +44,14 @@ public:
     void saveToXls();
     // The line editor opened by a row tap (tests).
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
+    const EditDialogHandle& routeDialogHandle() const { return routeDialog_; }
 
 private:
     void rebuild();
     void rebuildItems();
     void openItem(const UIVisitItem& item);
+    // "Change Route": a route picked in the dialog is sent with the visit's other edits.
+    void changeRoute();
 
     VisitsBloc& visits_;
     PickOrdersBloc& pickOrders_;
@@ -61,6 +64,7 @@ private:
     QWidget* itemsArea_ = nullptr;
     VisitItemsList* itemsList_ = nullptr;
     EditDialogHandle itemEditor_;
+    EditDialogHandle routeDialog_;
     rx::SubscriptionBag subscriptions_;
 };
 

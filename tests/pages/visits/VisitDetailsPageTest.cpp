@@ -106,6 +106,15 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     EXPECT_EQ(page->itemsList()->tableData().rowCount(), 4);
     EXPECT_EQ(page->itemsList()->tableData().getColumns().size(), 13u);
     test::saveWidgetPng(page.get(), QStringLiteral("visit_details_vending_completed"));
+
+    // A row tap opens the line's editor; Change Route opens the route choice.
+    page->itemsList()->tableData().getRows()[0].onSelectChanged(true);
+    EXPECT_TRUE(page->itemEditorHandle().isOpen());
+    page->itemEditorHandle().close();
+    bloc_->editVisitRefunds(QStringLiteral("1"));
+    QTest::mouseClick(page->action(QStringLiteral("Change Route")), Qt::LeftButton);
+    EXPECT_TRUE(page->routeDialogHandle().isOpen());
+    page->routeDialogHandle().close();
 }
 
 TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
