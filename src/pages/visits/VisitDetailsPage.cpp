@@ -27,6 +27,13 @@ namespace olp {
 
 namespace {
 
+void detailsMessage(QWidget* parent, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save to XLS"), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 QLabel* detailsText(const QString& text, QWidget* parent, int size = 14, bool bold = false, const QString& color = {})
 {
     auto* label = new QLabel(text, parent);
@@ -371,7 +378,7 @@ void VisitDetailsPage::changeRoute()
 void VisitDetailsPage::saveToXls()
 {
     if (!itemsList_ || !shown_) {
-        QMessageBox::warning(this, QStringLiteral("Save to XLS"), QStringLiteral("There are no items to export."));
+        detailsMessage(this, QStringLiteral("There are no items to export."));
         return;
     }
     auto converter = std::make_shared<DatatableToXlsConverter>();
@@ -382,7 +389,7 @@ void VisitDetailsPage::saveToXls()
                   const QString text = QStringLiteral("convertDatatableToXls ") + rx::errorMessage(e);
                   logger().addToLog(text);
                   if (self)
-                      QMessageBox::warning(self, QStringLiteral("Save to XLS"), text);
+                      detailsMessage(self, text);
               });
 }
 

@@ -1,0 +1,304 @@
+#include "pages/visits/VisitCreatePage.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "blocs/VisitsBloc.h"
+#include "models/UIRoute.h"
+#include "ui/pickers/RoutesPicker.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+void CreateVisitItemsModel::setVisit(std::shared_ptr<UIVisit> visit)
+{
+    beginResetModel();
+    visit_ = std::move(visit);
+    refresh();
+    endResetModel();
+}
+
+void CreateVisitItemsModel::setSearch(const QString& search)
+{
+    beginResetModel();
+    search_ = search;
+    refresh();
+    endResetModel();
+}
+
+void CreateVisitItemsModel::tapColumn(int column)
+{
+    beginResetModel();
+    sort_.tap(static_cast<CreateVisitColumn>(column));
+    refresh();
+    endResetModel();
+}
+
+void CreateVisitItemsModel::refresh()
+{
+    rows_ = visit_ ? createVisitRows(visit_->items, search_, sort_) : std::vector<int>{};
+}
+
+UIVisitItem* CreateVisitItemsModel::itemAt(int row) const
+{
+    if (!visit_ || row < 0 || row >= static_cast<int>(rows_.size()))
+        return nullptr;
+    return &visit_->items[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])];
+}
+
+int CreateVisitItemsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int CreateVisitItemsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kCreateVisitColumnCount;
+}
+
+QVariant CreateVisitItemsModel::data(const QModelIndex& index, int role) const
+{
+    const UIVisitItem* item = itemAt(index.row());
+    if (!item)
+        return {};
+    const auto column = static_cast<CreateVisitColumn>(index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return createVisitCellText(*item, column);
+    if (role == Qt::TextAlignmentRole && createVisitColumnEditable(column))
+        return static_cast<int>(Qt::AlignCenter);
+    return {};
+}
+
+bool CreateVisitItemsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    UIVisitItem* item = itemAt(index.row());
+    if (!item || role != Qt::EditRole)
+        return false;
+    if (!setCreateVisitCount(*item, static_cast<CreateVisitColumn>(index.column()), value.toString()))
+        return false;
+    Q_EMIT dataChanged(index, this->index(index.row(), kCreateVisitColumnCount - 1));
+    return true;
+}
+
+Qt::ItemFlags CreateVisitItemsModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (createVisitColumnEditable(static_cast<CreateVisitColumn>(index.column())))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant CreateVisitItemsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return createVisitColumnTitle(static_cast<CreateVisitColumn>(section));
+    return {};
+}
+
+VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), visits_(visits), onClose_(std::move(onClose))
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    if (onClose_) {
+        auto* back = new QPushButton(QStringLiteral("\u2190"), this);
+        back->setFlat(true);
+        connect(back, &QPushButton::clicked, this, [this]() { onClose_(); });
+        bar->addWidget(back);
+    }
+    auto* titleLabel = new QLabel(title, this);
+    QFont font = titleLabel->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    titleLabel->setFont(font);
+    bar->addWidget(titleLabel);
+    bar->addStretch();
+    save_ = new QPushButton(QStringLiteral("Save"), this);
+    save_->setFlat(true);
+    bar->addWidget(save_);
+    layout->addLayout(bar);
+
+    progress_ = new QLabel(QStringLiteral("Loading..."), this);
+    layout->addWidget(progress_, 0, Qt::AlignCenter);
+    content_ = new QWidget(this);
+    auto* contentLayout = new QVBoxLayout(content_);
+    error_ = new QLabel(content_);
+    error_->setStyleSheet(QStringLiteral("color:#DB2800;"));
+    contentLayout->addWidget(error_);
+    auto* header = new QHBoxLayout;
+    header->addWidget(new QLabel(QStringLiteral("Type of Work"), content_));
+    service_ = new QRadioButton(QStringLiteral("Service"), content_);
+    collect_ = new QRadioButton(QStringLiteral("Collect"), content_);
+    header->addWidget(service_);
+    header->addWidget(collect_);
+    cashBag_ = new QLineEdit(content_);
+    cashBag_->setPlaceholderText(QStringLiteral("Cashbag #"));
+    cashBag_->setMaxLength(7);
+    cashBag_->setFixedWidth(220);
+    header->addWidget(cashBag_);
+    header->addStretch();
+    route_ = new QPushButton(QStringLiteral("Assign Route"), content_);
+    route_->setFlat(true);
+    header->addWidget(route_);
+    contentLayout->addLayout(header);
+    search_ = new QLineEdit(content_);
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setFixedWidth(350);
+    contentLayout->addWidget(search_);
+    model_ = new CreateVisitItemsModel(this);
+    table_ = new QTableView(content_);
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    table_->setColumnWidth(0, 300);
+    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->installEventFilter(this);
+    contentLayout->addWidget(table_, 1);
+    layout->addWidget(content_, 1);
+
+    connect(service_, &QRadioButton::clicked, this, [this]() { visits_.changeVisitType(UIVisitType::service); });
+    connect(collect_, &QRadioButton::clicked, this, [this]() { visits_.changeVisitType(UIVisitType::collect); });
+    connect(cashBag_, &QLineEdit::textEdited, this, [this](const QString& t) { visits_.changeVisitCashbagNumber(t); });
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) { model_->setSearch(t); });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { model_->tapColumn(c); });
+    connect(save_, &QPushButton::clicked, this, &VisitCreatePage::save);
+    // Enter in a count field commits it and moves on in the fields' Enter order.
+    connect(table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::SubmitModelCache)
+                    return;
+                const QModelIndex next = nextField(table_->currentIndex());
+                if (next.isValid()) {
+                    table_->setCurrentIndex(next);
+                    table_->edit(next);
+                }
+            });
+    connect(route_, &QPushButton::clicked, this, [this]() {
+        QPointer<VisitCreatePage> self(this);
+        auto* picker = RoutesPicker::single([self](const std::shared_ptr<UIRoute>& route) {
+            if (!self)
+                return;
+            self->assignRoute(route);
+            self->routePicker_.close();
+        });
+        EditDialogOptions options;
+        options.width = 400;
+        routePicker_ = showEditDialog(picker, this, options);
+    });
+
+    QPointer<VisitCreatePage> self(this);
+    subscriptions_ += visits_.newUIVisit.listen([self](const std::shared_ptr<UIVisit>& v) {
+        if (!self)
+            return;
+        self->model_->setVisit(v);
+        self->focus_ = std::make_unique<FocusManager>(v ? static_cast<int>(v->items.size()) : 0);
+        self->refresh();
+    });
+    subscriptions_ += visits_.loading.listen([self](bool) {
+        if (self)
+            self->refresh();
+    });
+    subscriptions_ += visits_.editedNewUIVisit.listen([self](const std::shared_ptr<UIVisit>&) {
+        if (self)
+            self->refresh();
+    });
+    refresh();
+}
+
+VisitCreatePage::~VisitCreatePage()
+{
+    routePicker_.close();
+}
+
+void VisitCreatePage::refresh()
+{
+    consolePrint(QStringLiteral("[Build] VisitCreatePage"));
+    const auto visit = visits_.editedNewUIVisit.valueOr(nullptr);
+    const bool ready = visits_.loading.valueOr(true) == false && visit;
+    progress_->setVisible(!ready);
+    content_->setVisible(ready);
+    save_->setEnabled(visits_.canSaveNewVisit());
+    if (!visit)
+        return;
+    const QString error = visits_.newVisitError.valueOr(QString());
+    error_->setText(error);
+    error_->setVisible(!error.isEmpty());
+    const bool collect = visit->type() == UIVisitType::collect;
+    service_->setChecked(!collect);
+    collect_->setChecked(collect);
+    cashBag_->setVisible(collect);
+    route_->setText(assigned_ ? assigned_->code : QStringLiteral("Assign Route"));
+}
+
+void VisitCreatePage::assignRoute(const std::shared_ptr<UIRoute>& route)
+{
+    assigned_ = route;
+    if (auto visit = visits_.editedNewUIVisit.valueOr(nullptr)) {
+        visit->routeId = route && route->id ? *route->id : 0;
+        visits_.editedNewUIVisit.add(visit);
+    }
+}
+
+void VisitCreatePage::save()
+{
+    const auto visit = visits_.editedNewUIVisit.valueOr(nullptr);
+    if (!visit || !visits_.canSaveNewVisit())
+        return;
+    if (visit->routeId == 0) {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Visit without route cannot be created"),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    QPointer<VisitCreatePage> self(this);
+    save_->setEnabled(false);
+    visits_.save().then([self](bool ok) {
+        if (!self)
+            return;
+        self->refresh();
+        if (ok && self->onClose_)
+            self->onClose_();
+    });
+}
+
+QModelIndex VisitCreatePage::nextField(const QModelIndex& current) const
+{
+    static const int kFields[] = {3, 5, 6, 7};
+    int field = -1;
+    for (int f = 0; f < 4; ++f)
+        if (kFields[f] == current.column())
+            field = f;
+    if (field < 0 || !focus_)
+        return {};
+    const auto [row, next] = focus_->moveToNextFocus(current.row(), field);
+    return model_->index(row, kFields[next]);
+}
+
+bool VisitCreatePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QModelIndex next = nextField(table_->currentIndex());
+            if (next.isValid()) {
+                table_->setCurrentIndex(next);
+                table_->edit(next);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace olp
