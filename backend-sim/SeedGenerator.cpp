@@ -334,6 +334,7 @@ void addPeopleAndPlaces(Gen& g, std::vector<PosInfo>* poses)
         route->set_warehouse_id(r % 3 == 0 ? 2 : 1);
         route->set_active(true);
         route->add_tags(std::string("Area:") + (r % 3 == 0 ? "Industrial Park" : r % 2 ? "Downtown" : "Suburbs"));
+        route->add_tags(std::string("Division:") + std::array<const char*, 3>{"South", "North", "Central"}[static_cast<size_t>(r) % 3]);
         g.ts(route->mutable_created_at(), g.today - 600 * 86400);
         g.ts(route->mutable_updated_at(), g.today - 14 * 86400);
     }

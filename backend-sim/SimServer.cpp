@@ -251,6 +251,8 @@ bool SimServer::start(std::string* error)
     olp_sim::Seed seed;
     if (d->options.large > 0) {
         AccountSize size = AccountSize::large(d->options.large);
+        if (d->options.visitDays > 0)
+            size.visitDays = d->options.visitDays;
         seed = generateAccount(size, todayText());
     } else {
         const std::string file = d->options.dataFile.empty() ? std::string(OLP_SIM_DEMO_DATA) : d->options.dataFile;

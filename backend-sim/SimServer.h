@@ -21,6 +21,7 @@ struct SimOptions {
     std::string dataFile;          // seed file (JSON); empty: the demo account
     std::string certDir;           // CA and certificate folder; empty: a temporary one
     int large = 0;                 // > 0: a generated account with this many points of sale
+    int visitDays = 0;             // > 0: the generated account's visits reach this many days back
     int tokenLifetimeSeconds = 3600;
     int reportPolls = 1;           // polls answered IN_PROGRESS before a report is DONE
     // Keep the latest calls and uploads for calls() and env().uploads (tests, --record).

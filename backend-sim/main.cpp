@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     const QCommandLineOption data("data", "Account data file (JSON of the seed message); default: the demo account.", "file");
     const QCommandLineOption certDir("cert-dir", "Folder of the test CA and the server certificate (made when missing).", "dir");
     const QCommandLineOption large("large", "Serve a generated account with this many points of sale.", "n");
+    const QCommandLineOption visitDays("visit-days", "With --large: the visits reach this many days back (1: today only).", "d");
     const QCommandLineOption lifetime("token-lifetime", "Lifetime of session tokens in seconds.", "seconds", "3600");
     const QCommandLineOption reportPolls("report-polls", "Polls a report answers IN_PROGRESS before DONE.", "n", "1");
     const QCommandLineOption fail("fail", "Fail a method: METHOD=CODE[:message] (repeatable).", "rule");
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
     const QCommandLineOption empty("empty", "Answer a method with an empty message (repeatable).", "method");
     const QCommandLineOption record("record", "Print every call to standard output.");
     const QCommandLineOption writeDemo("write-demo", "Write the generated demo account to a file and exit.", "file");
-    parser.addOptions({port, httpsPort, data, certDir, large, lifetime, reportPolls, fail, delay, hold, empty, record, writeDemo});
+    parser.addOptions({port, httpsPort, data, certDir, large, visitDays, lifetime, reportPolls, fail, delay, hold, empty, record, writeDemo});
     parser.process(app);
 
     if (parser.isSet(writeDemo)) {
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     options.recordCalls = parser.isSet(record);
     if (parser.isSet(large))
         number(large, &options.large);
+    if (parser.isSet(visitDays))
+        number(visitDays, &options.visitDays);
     options.dataFile = parser.value(data).toStdString();
     options.certDir = parser.isSet(certDir)
         ? parser.value(certDir).toStdString()

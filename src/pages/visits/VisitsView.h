@@ -14,6 +14,7 @@
 #include "models/UIVisit.h"
 #include "pages/visits/VisitStops.h"
 #include "pages/visits/VisitsWidgets.h"
+#include "ui/dates/DateFields.h"
 #include "ui/LazyListView.h"
 #include "ui/search/CategorySearchBuilder.h"
 
@@ -25,12 +26,9 @@ class QVBoxLayout;
 
 namespace olp {
 
-class AppMultiDatePicker;
 class CategorySearchScaffold;
 class LazyListView;
 class VisitsBloc;
-class VisitsTableView;
-class VisitsTotalsView;
 
 // The body of the operations page: filters, segments, search, totals, the tool row and
 // the visits of the chosen days as a grid of stops, a list of stops or a table.

@@ -1,0 +1,171 @@
+// The operations page with a large day: the stand-in backend serves a generated account
+// whose visits are all today (5,000 points of sale by default, OLP_BENCH_OPERATIONS_POS
+// to change it), the admin signs in and the start-up caches fill. Each run builds the
+// visits bloc and an offscreen 1280 x 800 visits view, then times from the moment the
+// day's ListVisits answer reaches the bloc to the first paint that shows its visits, in
+// the grid and in the table view. Beside it the floor (UIVisit::from of the same
+// messages alone) and the cost of one 20-second refresh of the recent visits.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "ClientDriver.h"
+#include "SimServer.h"
+#include "blocs/VisitsBloc.h"
+#include "clients/Ridozudo.h"
+#include "pages/visits/VisitsView.h"
+#include "utils/DatePicking.h"
+#include "utils/Logger.h"
+
+namespace {
+
+struct OperationsFixture {
+    std::unique_ptr<olp::sim::SimServer> server;
+    olp::SharedList<visits::Visit> today;
+    std::string error;
+
+    static OperationsFixture& get()
+    {
+        static OperationsFixture f = [] {
+            OperationsFixture x;
+            olp::setConsoleEnabled(false);
+            olp::sim::SimOptions o;
+            const char* n = std::getenv("OLP_BENCH_OPERATIONS_POS");
+            o.large = n ? std::max(1, std::atoi(n)) : 5000;
+            o.visitDays = 1;
+            o.images = false;
+            o.recordCalls = false;
+            x.server = std::make_unique<olp::sim::SimServer>(o);
+            if (!x.server->start(&x.error))
+                return x;
+            olp::bench::client::reset({x.server->port(), x.server->caFile()});
+            olp::sim::DemoLogin admin;
+            for (const auto& login : olp::sim::demoLogins())
+                if (login.role == "admin")
+                    admin = login;
+            if (!olp::bench::client::signIn(admin, &x.error) || !olp::bench::client::loadAll(&x.error))
+                return x;
+            auto answer = olp::Ridozudo::instance().loadVisitsOnDate({olp::dates::today()});
+            olp::bench::waitFor(answer);
+            if (answer.isReady() && !answer.hasError())
+                x.today = answer.value();
+            if (!x.today || x.today->empty())
+                x.error = "no visits today";
+            return x;
+        }();
+        return f;
+    }
+};
+
+// A bloc on the client's caches whose day download the run answers itself.
+struct PageUnderTest {
+    olp::rx::Promise<olp::SharedList<visits::Visit>> answer;
+    std::shared_ptr<olp::VisitsBloc> bloc;
+    std::unique_ptr<QWidget> window;
+    olp::VisitsView* view = nullptr;
+
+    explicit PageUnderTest(olp::VisitsView::ViewMode mode)
+    {
+        auto backend = olp::VisitsBackend::ridozudo();
+        auto promise = answer;
+        backend.loadVisitsOnDate = [promise](const std::vector<std::optional<QDateTime>>&) { return promise.future(); };
+        backend.loadPickOrders = [](const QDateTime&) {
+            return olp::rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>::ready(
+                std::vector<pick_orders::PickOrder>());
+        };
+        bloc = std::make_shared<olp::VisitsBloc>(backend, nullptr);
+        window = std::make_unique<QWidget>();
+        window->resize(1280, 800);
+        view = new olp::VisitsView(bloc, window.get());
+        view->resize(1280, 800);
+        view->setViewMode(mode);
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+void operationsFirstPaint(benchmark::State& state, olp::VisitsView::ViewMode mode)
+{
+    auto& f = OperationsFixture::get();
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<PageUnderTest>(mode);
+        state.ResumeTiming();
+        page->answer.resolve(f.today);
+        QPixmap painted = page->window->grab();
+        benchmark::DoNotOptimize(painted);
+        state.PauseTiming();
+        shown = page->view->body()->itemCount();
+        page.reset();
+        state.ResumeTiming();
+    }
+    if (shown == 0)
+        state.SkipWithError("the view showed no visits");
+    state.counters["visits"] = static_cast<double>(f.today->size());
+    state.counters["items_in_list"] = shown;
+}
+
+void BM_OperationsFirstPaintGrid(benchmark::State& state)
+{
+    operationsFirstPaint(state, olp::VisitsView::ViewMode::grid);
+}
+BENCHMARK(BM_OperationsFirstPaintGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OperationsFirstPaintTable(benchmark::State& state)
+{
+    operationsFirstPaint(state, olp::VisitsView::ViewMode::table);
+}
+BENCHMARK(BM_OperationsFirstPaintTable)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor: the view models of the same messages, nothing else.
+void BM_OperationsFloorUIVisitFrom(benchmark::State& state)
+{
+    auto& f = OperationsFixture::get();
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<olp::UIVisit> built;
+        built.reserve(f.today->size());
+        for (const auto& v : *f.today)
+            built.push_back(olp::UIVisit::from(*v));
+        benchmark::DoNotOptimize(built);
+    }
+}
+BENCHMARK(BM_OperationsFloorUIVisitFrom)->Unit(benchmark::kMillisecond);
+
+// One 20-second refresh of the recent visits while the page shows the day.
+void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
+{
+    auto& f = OperationsFixture::get();
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    PageUnderTest page(olp::VisitsView::ViewMode::grid);
+    page.answer.resolve(f.today);
+    QApplication::processEvents();
+    const auto recent = page.bloc->defaultVisits.valueOr(nullptr);
+    if (!recent) {
+        state.SkipWithError("no recent visits");
+        return;
+    }
+    for (auto _ : state) {
+        page.bloc->defaultVisits.add(std::make_shared<const std::vector<olp::Shared<visits::Visit>>>(*recent));
+        QApplication::processEvents();
+    }
+    state.counters["recent_visits"] = static_cast<double>(recent->size());
+}
+BENCHMARK(BM_OperationsDefaultVisitsRefresh)->Unit(benchmark::kMillisecond);
+
+} // namespace
