@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "ClientDriver.h"
 #include "SimServer.h"
@@ -84,6 +85,12 @@ struct PageUnderTest {
         view->resize(1280, 800);
         view->setViewMode(mode);
         window->show();
+        // The recent visits download when the bloc first listens; their first list selects
+        // today, whose download is the run's to answer.
+        QElapsedTimer waited;
+        waited.start();
+        while (!bloc->outSelectedDate.hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }
 };
