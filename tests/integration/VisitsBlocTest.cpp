@@ -102,19 +102,30 @@ TEST_F(VisitsBlocIntegrationTest, APastRangeShowsRecordedVisitsOnly)
 TEST_F(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
 {
     ASSERT_TRUE(loaded());
+    server().clearCalls();
     server().holdMethod(kListVisits);
     const QDateTime older = dates::today().addDays(-2);
     const QDateTime newer = dates::today().addDays(-1);
     bloc->selectDates({older});
     bloc->selectDates({newer});
     ASSERT_TRUE(waitForHeld(2, kListVisits));
-    const auto held = server().heldCalls(kListVisits);
+    // Which held call asks for which day: by the start of its span.
+    int olderCall = 0, newerCall = 0;
+    const qint64 newerStart = QDateTime(newer.date(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    for (const auto& c : callsOf(kListVisits)) {
+        const auto* request = dynamic_cast<const visits::ListVisitsRequest*>(c.request.get());
+        if (!request)
+            continue;
+        (request->since() == newerStart ? newerCall : olderCall) = c.id;
+    }
+    ASSERT_NE(olderCall, 0);
+    ASSERT_NE(newerCall, 0);
     server().holdMethod(kListVisits, false);
-    server().releaseCall(held[1]);
+    server().releaseCall(newerCall);
     const auto shown = loaded();
     ASSERT_TRUE(shown);
     const int shownCount = bloc->dateRangeLoadsShown();
-    server().releaseCall(held[0]);
+    server().releaseCall(olderCall);
     waitUntil([] { return false; }, 500);
     EXPECT_EQ(bloc->visitsOnDateRangeResult.value(), shown) << "the late answer of the older selection is dropped";
     EXPECT_EQ(bloc->dateRangeLoadsShown(), shownCount);
