@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -138,7 +140,11 @@ void VisitsView::setSegment(int segment)
 
 void VisitsView::setViewMode(ViewMode mode)
 {
+    if (mode != ViewMode::table)
+        tableTags_.clear(); // the rules go with the table
     viewMode_ = mode;
+    if (highlightingChip_)
+        highlightingChip_->setVisible(mode == ViewMode::table);
     for (std::size_t i = 0; i < modeButtons_.size(); ++i)
         if (modeButtons_[i])
             modeButtons_[i]->setChecked(static_cast<int>(i) == static_cast<int>(mode));
@@ -202,6 +208,7 @@ void VisitsView::rebuildScaffold()
             for (const auto& stop : stops_)
                 all.insert(all.end(), stop.visits.begin(), stop.visits.end());
             table->setSortAscending(sortAscending_);
+            table->setTags(tableTags_);
             table->setVisits(std::move(all));
             item->show(2);
         } else {
@@ -367,6 +374,13 @@ QWidget* VisitsView::buildToolRow()
     visitsOnDayLink_->setStyleSheet(QLatin1String(kVisitsLinkStyle));
     connect(visitsOnDayLink_, &QPushButton::clicked, this, [this]() { visitsOnDayPdf(); });
     h->addWidget(visitsOnDayLink_);
+    highlightingChip_ = new QPushButton(QStringLiteral("+  Add Conditional Highlighting"), row);
+    highlightingChip_->setObjectName(QStringLiteral("addHighlighting"));
+    highlightingChip_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 14px; "
+                                                    "padding: 6px 14px; font-size: 14px; }"));
+    highlightingChip_->setVisible(viewMode_ == ViewMode::table);
+    connect(highlightingChip_, &QPushButton::clicked, this, [this]() { openHighlightingPicker(); });
+    h->addWidget(highlightingChip_);
     return row;
 }
 
@@ -549,6 +563,82 @@ void VisitsView::visitsOnDayPdf()
                                              if (self)
                                                  showPdfErrorDialog(self, QStringLiteral("PDF File creating error"));
                                          });
+}
+
+void VisitsView::addHighlightingRule(const std::shared_ptr<TagModel>& rule)
+{
+    if (!rule || viewMode_ != ViewMode::table)
+        return;
+    tableTags_.push_back(rule);
+    refreshBody();
+}
+
+void VisitsView::openHighlightingPicker()
+{
+    if (viewMode_ != ViewMode::table || shownList_.empty())
+        return; // no table shown
+    auto* picker = new QWidget();
+    picker->setObjectName(QStringLiteral("highlightingPicker"));
+    auto* flow = new QGridLayout(picker);
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<VisitsView> self(this);
+    int i = 0;
+    for (const auto& rule : highlightingCatalogue()) {
+        bool present = false;
+        for (const auto& t : tableTags_)
+            present = present || t->name.toLower() == rule->name.toLower();
+        auto* chip = new QPushButton(QStringLiteral("+ ") + rule->name, picker);
+        chip->setEnabled(!present);
+        chip->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 12px; }"
+                                           "QPushButton:disabled { background: #BDBDBD; }"));
+        connect(chip, &QPushButton::clicked, picker, [self, handle, rule]() {
+            handle->close();
+            if (self)
+                self->openHighlightingEditor(rule);
+        });
+        flow->addWidget(chip, i / 3, i % 3);
+        ++i;
+    }
+    EditDialogOptions options;
+    *handle = showEditDialog(picker, this, options);
+}
+
+void VisitsView::openHighlightingEditor(const std::shared_ptr<TagModel>& rule)
+{
+    // The editor writes into the rule itself; "Done" adds it to the table.
+    auto* editor = new QWidget();
+    editor->setObjectName(QStringLiteral("highlightingEditor"));
+    auto* col = new QVBoxLayout(editor);
+    if (rule->type == TagType::boolean) {
+        auto* box = new QCheckBox(QStringLiteral("Should have ") + rule->name, editor);
+        box->setChecked(!rule->values.empty() && rule->values.front().value == 1);
+        connect(box, &QCheckBox::toggled, editor, [rule](bool on) { rule->values = {RuleNumber{on ? 1.0 : 0.0, true}}; });
+        col->addWidget(box);
+    } else {
+        for (int which = 0; which < 2; ++which) {
+            col->addWidget(new QLabel(which == 0 ? QStringLiteral("Min") : QStringLiteral("Max"), editor));
+            auto* field = new QLineEdit(ruleNumberText(rule->values[static_cast<std::size_t>(which)]), editor);
+            field->setObjectName(which == 0 ? QStringLiteral("ruleMin") : QStringLiteral("ruleMax"));
+            connect(field, &QLineEdit::textChanged, editor,
+                    [rule, which](const QString& text) { rule->values[static_cast<std::size_t>(which)] = parseRuleNumber(text); });
+            col->addWidget(field);
+        }
+        auto* inside = new QCheckBox(QStringLiteral("Inside Range"), editor);
+        inside->setChecked(rule->insideRange);
+        connect(inside, &QCheckBox::toggled, editor, [rule](bool on) { rule->insideRange = on; });
+        col->addWidget(inside);
+    }
+    col->addStretch(1);
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<VisitsView> self(this);
+    EditDialogOptions options;
+    options.titleText = rule->name;
+    options.onDone = [self, handle, rule]() {
+        handle->close();
+        if (self)
+            self->addHighlightingRule(rule);
+    };
+    *handle = showEditDialog(editor, this, options);
 }
 
 void VisitsView::openVisit(const std::shared_ptr<UIVisit>& visit)

@@ -66,6 +66,13 @@ public:
     void clearRoutes();
     void generatePickOrders();
     void visitsOnDayPdf();
+    // "Add Conditional Highlighting": the catalogue, then the editor of the picked rule.
+    void openHighlightingPicker();
+    void openHighlightingEditor(const std::shared_ptr<TagModel>& rule);
+    // Appends a rule to the table's rules (they last while the table is shown).
+    void addHighlightingRule(const std::shared_ptr<TagModel>& rule);
+    const TagModels& highlightingRules() const { return tableTags_; }
+    QPushButton* highlightingChip() const { return highlightingChip_; }
 
     // Opens a visit: it becomes the bloc's current visit, then its details open (when the
     // details page is registered).
@@ -97,6 +104,7 @@ private:
     QPointer<QPushButton> posTypesClear_;
     QPointer<QPushButton> pickOrdersLink_;
     QPointer<QPushButton> visitsOnDayLink_;
+    QPointer<QPushButton> highlightingChip_;
     QPointer<QCheckBox> showSkippedSwitch_;
     std::vector<QPointer<QPushButton>> modeButtons_;
 
@@ -113,6 +121,7 @@ private:
     UIVisitList shownList_;
     std::vector<UIVisitStop> stops_;
     std::vector<int> stopPosIds_;
+    TagModels tableTags_;
     // The last non-empty list shown (none before), for the totals.
     rx::BehaviorSubject<std::shared_ptr<const UIVisitList>> shownVisits_;
     rx::PublishSubject<SearchCategoryPtr> preselect_;

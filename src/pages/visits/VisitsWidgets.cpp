@@ -577,6 +577,22 @@ void VisitsTableModel::setVisits(UIVisitList visits)
     endResetModel();
 }
 
+void VisitsTableModel::setTags(TagModels tags)
+{
+    beginResetModel();
+    tags_ = std::move(tags);
+    endResetModel();
+}
+
+bool VisitsTableModel::isHighlighted(int row, int column) const
+{
+    const auto v = visitAt(row);
+    if (!v || column < 1 || column > 13)
+        return false;
+    const auto rule = ruleForColumn(tags_, column - 1);
+    return rule && tagHighlights(*rule, *v);
+}
+
 std::shared_ptr<UIVisit> VisitsTableModel::visitAt(int row) const
 {
     return row >= 0 && row < static_cast<int>(visits_.size()) ? visits_[static_cast<std::size_t>(row)] : nullptr;
@@ -604,10 +620,14 @@ QVariant VisitsTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
+        if (isHighlighted(index.row(), column))
+            return QColor(Qt::white);
         if (column == static_cast<int>(VisitColumn::dex))
             return QColor(v->dexFileId > 0 ? kVisitsGreen : kVisitsGrey);
         return QColor(Qt::black);
     case Qt::BackgroundRole:
+        if (isHighlighted(index.row(), column))
+            return QColor(0xFF7172AC);
         return QColor(column % 2 == 0 ? 0xFFFAFAFA : 0xFFFFFFFF);
     default:
         return {};

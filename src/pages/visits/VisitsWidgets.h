@@ -14,6 +14,7 @@
 
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "pages/visits/VisitHighlighting.h"
 
 class QLabel;
 
@@ -113,6 +114,11 @@ public:
     void setVisits(UIVisitList visits);
     const UIVisitList& visits() const { return visits_; }
     std::shared_ptr<UIVisit> visitAt(int row) const;
+    // The highlighting rules (the first rule of a column colours its cells).
+    void setTags(TagModels tags);
+    const TagModels& tags() const { return tags_; }
+    // Whether the cell of the row and value column (0 to 14) is coloured by a rule.
+    bool isHighlighted(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -121,6 +127,7 @@ public:
 
 private:
     UIVisitList visits_;
+    TagModels tags_;
 };
 
 // The visits table: the header sorts (one direction flag for every column, flipped by
@@ -137,6 +144,7 @@ public:
     bool sortAscending() const { return sortAscending_; }
     void setSortAscending(bool ascending) { sortAscending_ = ascending; }
     int contentHeight() const;
+    void setTags(TagModels tags) { model_->setTags(std::move(tags)); }
 
 Q_SIGNALS:
     void visitTapped(const std::shared_ptr<UIVisit>& visit);

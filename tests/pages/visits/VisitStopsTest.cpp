@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "models/UICustomer.h"
+#include "pages/visits/VisitHighlighting.h"
 #include "pages/visits/VisitStops.h"
 #include "pages/visits/VisitsWidgets.h"
 #include "support/ScopedTimeZone.h"
@@ -231,6 +232,67 @@ TEST(VisitStops, ExceptionRowLabelsAndCardOrder)
     EXPECT_EQ(idsOf(stopCardOrder(cards, true)), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(stopDurationText(754), QStringLiteral("12 min 34 sec"));
     EXPECT_EQ(stopDurationText(65), QStringLiteral("1 min 05 sec"));
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(VisitHighlighting, RulesColourTheirColumnsCells)
+{
+    auto visitWith = [](std::optional<int> bills, const QString& bag, int dex) {
+        UIVisit v;
+        if (bills)
+            v.collect = Collect{*bills, 0, std::nullopt, std::nullopt, 0};
+        v.cashBagNumber = bag;
+        v.dexFileId = dex;
+        return v;
+    };
+    const auto catalogue = highlightingCatalogue();
+    ASSERT_EQ(catalogue.size(), 13u);
+    const auto countedBills = [&]() { return std::make_shared<TagModel>(*catalogue[1]); };
+    struct Case {
+        const char* what;
+        std::vector<RuleNumber> values;
+        bool inside;
+        std::optional<int> bills;
+        bool highlighted;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged: every amount", {{0, true}, {0, true}}, false, 500, true},
+        {"unchanged, inside: none", {{0, true}, {0, true}}, true, 500, false},
+        {"no amount: never", {{0, true}, {0, true}}, false, std::nullopt, false},
+        {"inside", {{1, true}, {10, true}}, true, 500, true},
+        {"on the bound counts as outside", {{5, true}, {10, true}}, true, 500, false},
+        {"on the bound, outside", {{5, true}, {10, true}}, false, 500, true},
+        {"min above max, inside: none", {{10, true}, {1, true}}, true, 500, false},
+        {"min above max, outside: all", {{10, true}, {1, true}}, false, 500, true},
+    };
+    for (const auto& c : cases) {
+        auto rule = countedBills();
+        rule->values = c.values;
+        rule->insideRange = c.inside;
+        EXPECT_EQ(tagHighlights(*rule, visitWith(c.bills, QString(), 0)), c.highlighted) << c.what;
+    }
+    auto bag = std::make_shared<TagModel>(*catalogue[5]);
+    EXPECT_EQ(tagChipText(*bag), QStringLiteral("Bag# [F]"));
+    EXPECT_TRUE(tagHighlights(*bag, visitWith(0, QString(), 0))) << "flag 0: rows without a bag";
+    EXPECT_FALSE(tagHighlights(*bag, visitWith(0, QStringLiteral("B1"), 0)));
+    auto dex = std::make_shared<TagModel>(*catalogue[8]);
+    dex->values = {{1, true}};
+    EXPECT_TRUE(tagHighlights(*dex, visitWith(0, QString(), 4)));
+    EXPECT_FALSE(tagHighlights(*dex, visitWith(0, QString(), -1)));
+    dex->values = {{0, true}};
+    EXPECT_FALSE(tagHighlights(*dex, visitWith(0, QString(), -1))) << "a negative id is never highlighted";
+
+    auto rule = countedBills();
+    rule->values[0] = parseRuleNumber(QString());
+    EXPECT_EQ(tagChipText(*rule), QStringLiteral("Counted Bills [0.0 - 0]"));
+    rule->values[1] = parseRuleNumber(QStringLiteral("12.5"));
+    EXPECT_EQ(tagChipText(*rule), QStringLiteral("Counted Bills [0.0 - 12.5]"));
+    const TagModels two = {rule, std::make_shared<TagModel>(*rule)};
+    EXPECT_EQ(ruleForColumn(two, 1), rule) << "the first rule of a column decides";
+    EXPECT_EQ(ruleForColumn(two, 2), nullptr);
 }
 
 } // namespace OLP_TEST_FILE

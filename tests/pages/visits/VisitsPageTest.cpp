@@ -9,6 +9,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "pages/visits/VisitHighlighting.h"
 #include "pages/visits/VisitsPage.h"
 #include "pages/visits/VisitsView.h"
 #include "pages/visits/VisitsWidgets.h"
@@ -141,6 +142,24 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     table->onSort(0, table->sortAscending());
     EXPECT_FALSE(table->sortAscending() == false) << "the flag flips after each sort";
     EXPECT_EQ(table->visitsModel()->visitAt(0)->id, 3);
+
+    // One highlighting rule: visits without a DEX file.
+    ASSERT_TRUE(view->highlightingChip()->isVisible());
+    auto withDex = highlightingCatalogue()[8];
+    withDex->values = {RuleNumber{1, true}};
+    view->addHighlightingRule(withDex);
+    QApplication::processEvents();
+    table = view->table();
+    ASSERT_NE(table, nullptr);
+    const int dexColumn = static_cast<int>(VisitColumn::dex);
+    for (int row = 0; row < table->visitsModel()->rowCount(); ++row)
+        EXPECT_TRUE(table->visitsModel()->isHighlighted(row, dexColumn)) << row;
+    EXPECT_FALSE(table->visitsModel()->isHighlighted(0, dexColumn - 1));
+    const QModelIndex cell = table->visitsModel()->index(0, VisitsTableModel::kFirstValueColumn + dexColumn);
+    EXPECT_EQ(table->visitsModel()->data(cell, Qt::BackgroundRole).value<QColor>(), QColor(0xFF7172AC));
+    test::saveWidgetPng(&nav, QStringLiteral("operations_table_highlighted"));
+    view->setViewMode(VisitsView::ViewMode::grid);
+    EXPECT_TRUE(view->highlightingRules().empty()) << "the rules go with the table";
 }
 
 TEST_F(VisitsPageTest, AManagerSeesNoTotals)
