@@ -185,3 +185,29 @@ TEST_F(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST_F(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
+{
+    bloc->selectDates({dates::today().addDays(-1)});
+    const auto day = loaded();
+    ASSERT_TRUE(day);
+    std::shared_ptr<UIVisit> started;
+    for (const auto& v : *day)
+        if (v->startedAt.value_or(0) != 0 && !started)
+            started = v;
+    ASSERT_TRUE(started);
+    bloc->currentUIVisit.add(started);
+    ASSERT_TRUE(waitUntil([this] { return bloc->currentUiVisitsBySkuId.valueOr(nullptr) != nullptr; }));
+    const auto same = bloc->currentUiVisitsBySkuId.value();
+    ASSERT_FALSE(same->empty());
+    for (const auto& v : *same) {
+        EXPECT_EQ(v->skuLocationId, started->skuLocationId);
+        EXPECT_NE(v->status.toLower(), QStringLiteral("voided"));
+    }
+    for (std::size_t i = 1; i < same->size(); ++i)
+        EXPECT_GE((*same)[i - 1]->startedAt.value_or(0), (*same)[i]->startedAt.value_or(0)) << "newest first";
+}
+
+} // namespace OLP_TEST_FILE

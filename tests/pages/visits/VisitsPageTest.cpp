@@ -9,6 +9,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "clients/Ridozudo.h"
 #include "pages/visits/VisitHighlighting.h"
 #include "pages/visits/VisitsPage.h"
 #include "pages/visits/VisitsView.h"
@@ -18,6 +19,8 @@
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/EditDialog.h"
+#include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "utils/Logger.h"
 
@@ -241,6 +244,76 @@ TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
     auto bloc = blocProvider().visits();
     ASSERT_TRUE(bloc->currentUIVisit.hasValue());
     EXPECT_EQ(bloc->currentUIVisit.value(), tile->shownVisits().front());
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+namespace {
+
+template <class W>
+W* anyVisible()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* found = qobject_cast<W*>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+RoutePickerCard* routeCard(int routeId)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<RoutePickerCard*>(w); card && card->isVisible() && card->route()
+            && card->route()->id == routeId)
+            return card;
+    return nullptr;
+}
+
+void clickAndSettle(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QTest::qWait(50);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
+{
+    auto routes = std::make_shared<IdMap<routes::Route>>();
+    for (int id : {7, 8}) {
+        auto r = std::make_shared<routes::Route>();
+        r->set_id(id);
+        r->set_code("R" + std::to_string(id));
+        r->add_tags("Division:North");
+        routes->insert(id, r);
+    }
+    Ridozudo::instance().routes.add(routes);
+    auto* page = open();
+    show(day());
+    auto bloc = blocProvider().visits();
+
+    page->view()->openRoutesFilter();
+    QTest::qWait(50);
+    ASSERT_NE(anyVisible<RoutesPicker>(), nullptr);
+    clickAndSettle(routeCard(7));
+    auto dialog = EditDialogHandle::of(anyVisible<RoutesPicker>());
+    EXPECT_TRUE(bloc->selectedRoutes.value().empty()) << "nothing applies before Done";
+    clickAndSettle(dialog.doneButton());
+    ASSERT_EQ(bloc->selectedRoutes.value().size(), 1u);
+    EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
+
+    page->view()->openRoutesFilter();
+    QTest::qWait(50);
+    clickAndSettle(routeCard(8));
+    auto second = EditDialogHandle::of(anyVisible<RoutesPicker>());
+    clickAndSettle(second.cancelButton());
+    ASSERT_EQ(bloc->selectedRoutes.value().size(), 1u) << "Cancel keeps the filter as it was";
+    EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
+    EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
+    Ridozudo::instance().routes.forget();
 }
 
 } // namespace OLP_TEST_FILE
