@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QWidget>
 
+#include "blocs/PickerFeeds.h"
 #include "blocs/pick_orders/PickOrderEditing.h"
 #include "core/rx/Subscription.h"
 #include "models/UIEnums.h"
@@ -68,6 +70,8 @@ public:
     void selectCounter(int index);
     // The pad's keys go to the selected field.
     void pressKey(const QString& key);
+    // What a new line's "Cancel" does (its host closes the page).
+    void setOptionsCancel(std::function<void()> onCancel) { options_.onCancel = std::move(onCancel); }
 
     UnderlinedInput* countInput() const { return count_; }
     UnderlinedInput* priceInput() const { return price_; }
@@ -99,6 +103,32 @@ private:
     QLabel* logText_ = nullptr;
     bool admin_ = false;
     rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp
+
+namespace olp {
+
+class ProductsSkuPicker;
+
+// The first step of adding a pick-order line: a product and one of its SKUs (those already
+// on the order are not offered); the pick makes the new line the bloc's edited one and
+// pushes its setup page on the same navigator.
+class AddNewPickOrderItem : public QWidget {
+    Q_OBJECT
+public:
+    // The products come from the registry's feed unless one is given.
+    AddNewPickOrderItem(std::shared_ptr<PickOrdersBloc> bloc, std::vector<int> skipSkuIds, std::function<void()> onAdd,
+                        std::optional<ProductsPickerFeed> feed = std::nullopt, QWidget* parent = nullptr);
+
+    // What a pick in the picker does (public for tests).
+    void picked(const std::shared_ptr<UIProduct>& product, int skuId);
+    ProductsSkuPicker* picker() const { return picker_; }
+
+private:
+    std::shared_ptr<PickOrdersBloc> bloc_;
+    std::function<void()> onAdd_;
+    ProductsSkuPicker* picker_ = nullptr;
 };
 
 } // namespace olp

@@ -13,6 +13,7 @@
 #include "models/UIProduct.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
 #include "ui/Alerts.h"
 #include "ui/widgets/NumberPad.h"
 #include "ui/widgets/UnderlinedInput.h"
@@ -190,6 +191,40 @@ TEST(PickOrderProductSetupPageTest, TheLogShowsOnlyToAnAdministratorWhenThereIsO
             test::saveWidgetPng(&page, QStringLiteral("pick_order_product_setup_admin"));
         }
     }
+    setConsoleEnabled(true);
+}
+
+TEST(AddNewPickOrderItemTest, APickMakesTheNewLineAndOpensItsSetupPage)
+{
+    setConsoleEnabled(false);
+    Navigator navigator;
+    navigator.resize(480, 800);
+    navigator.show();
+    auto bloc = std::make_shared<PickOrdersBloc>(PickOrdersBackend{});
+    int adds = 0;
+    auto* add = new AddNewPickOrderItem(bloc, {12}, [&] { ++adds; }, ProductsPickerFeed());
+    navigator.push(add);
+    QApplication::processEvents();
+
+    auto product = sampleLine().product;
+    product->price = 199;
+    add->picked(product, 12);
+    ASSERT_TRUE(bloc->currentEditingPickOrderItem());
+    const EditedPickOrderItem created = *bloc->currentEditingPickOrderItem();
+    EXPECT_TRUE(created.line.isPinned);
+    EXPECT_EQ(created.amount, 0);
+    EXPECT_EQ(created.priceCents, 199);
+    EXPECT_EQ(created.line.productsSkuId, 12);
+
+    auto* setup = qobject_cast<PickOrderProductSetupPage*>(navigator.top());
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(setup->priceInput()->value(), QStringLiteral("$1.99"));
+    QTest::mouseClick(setup->findChild<QPushButton*>(QStringLiteral("setupAdd")), Qt::LeftButton);
+    EXPECT_EQ(adds, 1);
+    QTest::mouseClick(setup->findChild<QPushButton*>(QStringLiteral("setupCancel")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(navigator.top(), add); // back to the product list
     setConsoleEnabled(true);
 }
 
