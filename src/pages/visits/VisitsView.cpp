@@ -19,6 +19,7 @@
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
 #include "ui/dates/DateFields.h"
+#include "ui/widgets/FlowLayout.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
@@ -45,6 +46,11 @@ public:
     VisitsTableView* ensureTable()
     {
         if (!table) {
+            // The chips of the active highlighting rules stand above the table rows.
+            ruleChips = new QWidget(this);
+            ruleChips->setObjectName(QStringLiteral("highlightingRuleChips"));
+            new FlowLayout(ruleChips, 4);
+            layout()->addWidget(ruleChips);
             table = new VisitsTableView(this);
             layout()->addWidget(table);
         }
@@ -54,13 +60,22 @@ public:
     {
         tile->setVisible(which == 0);
         row->setVisible(which == 1);
-        if (table)
+        if (table) {
             table->setVisible(which == 2);
+            ruleChips->setVisible(which == 2);
+        }
     }
     VisitStopTile* tile = nullptr;
     VisitExceptionsRow* row = nullptr;
     VisitsTableView* table = nullptr;
+    QWidget* ruleChips = nullptr;
 };
+
+// The height of the strip of rule chips above the table: four chips a line.
+int visitsRuleChipsHeight(std::size_t rules)
+{
+    return rules == 0 ? 0 : 40 * static_cast<int>((rules + 3) / 4);
+}
 
 const char* kVisitsChipStyle = "QPushButton { color: white; background: #DB2800; border-radius: 16px; padding: 6px 14px; "
                                "font-size: 14px; }";
@@ -175,7 +190,7 @@ void VisitsView::rebuildScaffold()
         if (segment_ == 1)
             return VisitExceptionsRow::kHeight;
         if (viewMode_ == ViewMode::table)
-            return 42 + 57 * static_cast<int>(shownList_.size()) + 4;
+            return visitsRuleChipsHeight(tableTags_.size()) + 42 + 57 * static_cast<int>(shownList_.size()) + 4;
         if (index < 0 || index >= static_cast<int>(stops_.size()))
             return 0;
         return VisitStopTile::heightFor(stops_[static_cast<std::size_t>(index)],
@@ -209,6 +224,7 @@ void VisitsView::rebuildScaffold()
                 all.insert(all.end(), stop.visits.begin(), stop.visits.end());
             table->setSortAscending(sortAscending_);
             table->setTags(tableTags_);
+            fillRuleChips(item->ruleChips);
             table->setVisits(std::move(all));
             item->show(2);
         } else {
@@ -565,6 +581,38 @@ void VisitsView::visitsOnDayPdf()
                                          });
 }
 
+void VisitsView::fillRuleChips(QWidget* strip)
+{
+    auto* flow = static_cast<FlowLayout*>(strip->layout());
+    while (auto* old = flow->takeAt(0)) {
+        if (auto* w = old->widget())
+            w->deleteLater();
+        delete old;
+    }
+    strip->setFixedHeight(visitsRuleChipsHeight(tableTags_.size()));
+    const QString style = QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 10px; }");
+    for (const auto& rule : tableTags_) {
+        auto* chip = new QPushButton(tagChipText(*rule), strip);
+        chip->setObjectName(QStringLiteral("ruleChip"));
+        chip->setStyleSheet(style);
+        connect(chip, &QPushButton::clicked, this, [this, rule]() { openHighlightingEditor(rule, true); });
+        flow->addWidget(chip);
+        auto* remove = new QPushButton(QStringLiteral("\u2715"), strip);
+        remove->setObjectName(QStringLiteral("ruleChipDelete"));
+        remove->setStyleSheet(style);
+        connect(remove, &QPushButton::clicked, this, [this, name = rule->name]() { removeHighlightingRules(name); });
+        flow->addWidget(remove);
+    }
+}
+
+void VisitsView::removeHighlightingRules(const QString& name)
+{
+    // Every rule of that name, compared exactly.
+    tableTags_.erase(std::remove_if(tableTags_.begin(), tableTags_.end(), [&](const auto& t) { return t->name == name; }),
+                     tableTags_.end());
+    QMetaObject::invokeMethod(this, [this]() { refreshBody(); }, Qt::QueuedConnection);
+}
+
 void VisitsView::addHighlightingRule(const std::shared_ptr<TagModel>& rule)
 {
     if (!rule || viewMode_ != ViewMode::table)
@@ -603,7 +651,7 @@ void VisitsView::openHighlightingPicker()
     *handle = showEditDialog(picker, this, options);
 }
 
-void VisitsView::openHighlightingEditor(const std::shared_ptr<TagModel>& rule)
+void VisitsView::openHighlightingEditor(const std::shared_ptr<TagModel>& rule, bool editing)
 {
     // The editor writes into the rule itself; "Done" adds it to the table.
     auto* editor = new QWidget();
@@ -633,11 +681,21 @@ void VisitsView::openHighlightingEditor(const std::shared_ptr<TagModel>& rule)
     QPointer<VisitsView> self(this);
     EditDialogOptions options;
     options.titleText = rule->name;
-    options.onDone = [self, handle, rule]() {
+    options.onDone = [self, handle, rule, editing]() {
         handle->close();
-        if (self)
+        if (!self)
+            return;
+        if (editing)
+            self->refreshBody(); // the rule was changed in place
+        else
             self->addHighlightingRule(rule);
     };
+    if (editing)
+        options.onCancel = [self]() {
+            // The values typed before "Cancel" stay.
+            if (self)
+                self->refreshBody();
+        };
     *handle = showEditDialog(editor, this, options);
 }
 

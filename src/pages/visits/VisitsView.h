@@ -68,7 +68,9 @@ public:
     void visitsOnDayPdf();
     // "Add Conditional Highlighting": the catalogue, then the editor of the picked rule.
     void openHighlightingPicker();
-    void openHighlightingEditor(const std::shared_ptr<TagModel>& rule);
+    void openHighlightingEditor(const std::shared_ptr<TagModel>& rule, bool editing = false);
+    // Removes every rule with that name (case counts).
+    void removeHighlightingRules(const QString& name);
     // Appends a rule to the table's rules (they last while the table is shown).
     void addHighlightingRule(const std::shared_ptr<TagModel>& rule);
     const TagModels& highlightingRules() const { return tableTags_; }
@@ -88,6 +90,7 @@ private:
     void refreshChips();
     void refreshToolRow();
     void restoreDivisions(const UIRouteList& routes);
+    void fillRuleChips(QWidget* strip);
 
     std::shared_ptr<VisitsBloc> bloc_;
     rx::SubscriptionBag subscriptions_;

@@ -161,6 +161,14 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     const QModelIndex cell = table->visitsModel()->index(0, VisitsTableModel::kFirstValueColumn + dexColumn);
     EXPECT_EQ(table->visitsModel()->data(cell, Qt::BackgroundRole).value<QColor>(), QColor(0xFF7172AC));
     test::saveWidgetPng(&nav, QStringLiteral("operations_table_highlighted"));
+    auto* chip = view->body()->widgetAt(0)->findChild<QPushButton*>(QStringLiteral("ruleChip"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->text(), QStringLiteral("DEX [T]"));
+    view->addHighlightingRule(highlightingCatalogue()[0]);
+    view->removeHighlightingRules(QStringLiteral("DEX"));
+    QApplication::processEvents();
+    ASSERT_EQ(view->highlightingRules().size(), 1u) << "only the rules of that name go";
+    EXPECT_FALSE(view->table()->visitsModel()->isHighlighted(0, dexColumn));
     view->setViewMode(VisitsView::ViewMode::grid);
     EXPECT_TRUE(view->highlightingRules().empty()) << "the rules go with the table";
 }
