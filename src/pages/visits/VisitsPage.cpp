@@ -56,21 +56,21 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     options.title = title;
     options.notCombinedActions = {new AppBarHelpButton()};
     const auto& openers = visitroutes::openers();
-    struct ActionSpec {
+    struct ActionEntry {
         QString text;
         visitroutes::OpenAction open;
     };
-    const std::vector<ActionSpec> specs = {{QStringLiteral("Create Visit"), openers.createVisit},
+    const std::vector<ActionEntry> entries = {{QStringLiteral("Create Visit"), openers.createVisit},
                                            {QStringLiteral("Create Invoice"), openers.createInvoice},
                                            {QStringLiteral("Schedule Delivery"), openers.scheduleDelivery}};
     QList<QWidget*> combined;
-    for (const auto& spec : specs) {
-        auto* b = new QPushButton(spec.text);
+    for (const auto& entry : entries) {
+        auto* b = new QPushButton(entry.text);
         b->setStyleSheet(QLatin1String(kVisitsActionStyle));
         // Grey and inert until the feature that opens it is registered.
-        b->setEnabled(static_cast<bool>(spec.open));
-        const bool keepsMenu = spec.text == QLatin1String("Create Visit");
-        connect(b, &QPushButton::clicked, this, [this, open = spec.open, keepsMenu]() {
+        b->setEnabled(static_cast<bool>(entry.open));
+        const bool keepsMenu = entry.text == QLatin1String("Create Visit");
+        connect(b, &QPushButton::clicked, this, [this, open = entry.open, keepsMenu]() {
             if (!keepsMenu && bar_)
                 bar_->closeMenu();
             if (open)
