@@ -154,16 +154,17 @@ void VisitDetailsState::recombine()
     auto visit = std::make_shared<UIVisit>(std::move(*combined));
     media_.add(visit->media());
     cached_.add(visit);
-    detailsEvents_.add(visit);
+    // The neighbours move first, so that a page rebuilt from the new visit shows them.
     recomputeNeighbours();
+    detailsEvents_.add(visit);
 }
 
 void VisitDetailsState::republishCachedVisit()
 {
     if (auto visit = currentCachedUIVisit()) {
         cached_.add(visit);
-        detailsEvents_.add(visit);
         recomputeNeighbours();
+        detailsEvents_.add(visit);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     rx::Stream<std::shared_ptr<const dex::Dex>> currentVisitDex() const { return dex_; }
     rx::Stream<std::shared_ptr<UIVisit>> nextUIVisit() const { return next_; }
     rx::Stream<std::shared_ptr<UIVisit>> prevUIVisit() const { return prev_; }
+    std::shared_ptr<UIVisit> currentNextVisit() const { return next_.valueOr(nullptr); }
+    std::shared_ptr<UIVisit> currentPrevVisit() const { return prev_.valueOr(nullptr); }
     rx::Stream<bool> hasPosFromVisitInventory() const { return hasPosFromInventory_; }
     rx::Stream<VisitMediaList> outMediaFromUIVisit() const { return media_; }
     void inMediaFromUIVisit(const VisitMediaList& media) { media_.add(media); }

@@ -236,6 +236,22 @@ void VisitDetailsPage::rebuild()
     if (!v.status.trimmed().isEmpty())
         first->addWidget(detailsText(visitStatusText(v.status), block));
     first->addStretch();
+    // The neighbours' and the shown visit's dates; a side pill chooses that visit.
+    auto pill = [this, block](const std::shared_ptr<UIVisit>& other, bool previous) {
+        auto* b = new QPushButton(previous ? QStringLiteral("\u2190 ") + visitSidePillText(*other)
+                                           : visitSidePillText(*other) + QStringLiteral(" \u2192"),
+                                  block);
+        b->setFlat(true);
+        b->setObjectName(previous ? QStringLiteral("prevVisitPill") : QStringLiteral("nextVisitPill"));
+        VisitsBloc* bloc = &visits_;
+        connect(b, &QPushButton::clicked, this, [bloc, other]() { bloc->inCurrentUIVisit(other); });
+        return b;
+    };
+    if (auto prev = visits_.details().currentPrevVisit())
+        first->addWidget(pill(prev, true));
+    first->addWidget(detailsText(visitMiddlePillText(v), block, 14, true, QStringLiteral("#DB2800")));
+    if (auto next = visits_.details().currentNextVisit())
+        first->addWidget(pill(next, false));
     blockLayout->addLayout(first);
     auto* second = new QHBoxLayout;
     const QString title = warehouse ? QString::fromStdString(v.warehouse->code()) + QStringLiteral(" - ") + QString::fromStdString(v.warehouse->description())

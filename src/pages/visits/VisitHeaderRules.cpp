@@ -245,3 +245,26 @@ QString visitStatusText(const QString& status)
 }
 
 } // namespace olp
+
+namespace olp {
+
+std::int64_t visitPillSeconds(const UIVisit& visit)
+{
+    if (visit.completedAt.value_or(0) > 0)
+        return *visit.completedAt;
+    if (visit.plannedDate > 0)
+        return visit.plannedDate;
+    return visit.startedAt.value_or(0);
+}
+
+QString visitSidePillText(const UIVisit& visit)
+{
+    return localFromSeconds(visitPillSeconds(visit)).toString(QStringLiteral("MMM dd, yy"));
+}
+
+QString visitMiddlePillText(const UIVisit& visit)
+{
+    return localFromSeconds(visitPillSeconds(visit)).toString(QStringLiteral("MMM dd, yyyy"));
+}
+
+} // namespace olp

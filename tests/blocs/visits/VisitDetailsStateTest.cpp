@@ -84,6 +84,8 @@ protected:
 
 TEST_F(VisitDetailsStateTest, AChosenVisitIsLoadedCombinedAndPlacedAmongItsNeighbours)
 {
+    std::shared_ptr<UIVisit> nextWhenShown;
+    subs += state.detailsUIVisit().listen([this, &nextWhenShown](const std::shared_ptr<UIVisit>&) { nextWhenShown = state.currentNextVisit(); });
     state.inCurrentUIVisit(b);
     EXPECT_EQ(loading, (std::vector<bool>{true}));
     EXPECT_EQ(state.currentFullVisitNow(), nullptr);
@@ -95,6 +97,8 @@ TEST_F(VisitDetailsStateTest, AChosenVisitIsLoadedCombinedAndPlacedAmongItsNeigh
     EXPECT_EQ(shown[0]->posCode, QStringLiteral("VM-31"));
     EXPECT_EQ(state.currentCachedUIVisit(), shown[0]);
 
+    // A listener of the shown visit already finds its neighbours.
+    EXPECT_EQ(nextWhenShown, c);
     std::shared_ptr<UIVisit> next, prev;
     subs += state.nextUIVisit().listen([&next](const std::shared_ptr<UIVisit>& v) { next = v; });
     subs += state.prevUIVisit().listen([&prev](const std::shared_ptr<UIVisit>& v) { prev = v; });

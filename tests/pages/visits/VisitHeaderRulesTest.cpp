@@ -156,4 +156,15 @@ TEST(VisitHeaderRules, XlsTextsWithAndWithoutCustomer)
     EXPECT_EQ(visitXlsFileTitle(v), QStringLiteral("POS VM-31 - March 03, 2024 14 05"));
 }
 
+TEST(VisitHeaderRules, PillDatesPreferCompletionThenPlannedDay)
+{
+    UIVisit v;
+    v.startedAt = 1'709'496'300;
+    EXPECT_EQ(visitMiddlePillText(v), QStringLiteral("Mar 03, 2024"));
+    v.plannedDate = 1'709'596'300;
+    EXPECT_EQ(visitSidePillText(v), QStringLiteral("Mar 04, 24"));
+    v.completedAt = 1'709'696'300;
+    EXPECT_EQ(visitSidePillText(v), QStringLiteral("Mar 05, 24"));
+}
+
 } // namespace OLP_TEST_FILE
