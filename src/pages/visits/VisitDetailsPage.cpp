@@ -17,6 +17,7 @@
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
 #include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitUpdateEditors.h"
 #include "pages/visits/WarehouseItemsTable.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/pickers/RoutesPicker.h"
@@ -149,6 +150,7 @@ VisitDetailsPage::~VisitDetailsPage()
 {
     itemEditor_.close();
     routeDialog_.close();
+    amountsDialog_.close();
 }
 
 QString VisitDetailsPage::titleText() const
@@ -273,7 +275,19 @@ void VisitDetailsPage::rebuild()
         for (const QString& label : visitFigureLabels(v, false, false)) {
             QString color;
             const QString value = detailsFigureValue(v, label, color);
-            figures->addWidget(detailsEntry(label == QLatin1String("Notes") ? QString() : label, value, header, color));
+            auto* entry = detailsEntry(label == QLatin1String("Notes") ? QString() : label, value, header, color);
+            const bool amounts = label == QLatin1String("Refunds") || label == QLatin1String("Change")
+                || label == QLatin1String("Non-Cash Sales") || label == QLatin1String("Cashless DEX Sales");
+            if (amounts) {
+                auto* open = new QPushButton(entry);
+                open->setFlat(true);
+                open->setObjectName(QStringLiteral("updateVisitFigure"));
+                open->setToolTip(label);
+                open->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
+                open->setGeometry(0, 0, 400, 60);
+                connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openAmountsEditor);
+            }
+            figures->addWidget(entry);
         }
         figures->addStretch();
         headerLayout->addLayout(figures);
@@ -363,6 +377,41 @@ void VisitDetailsPage::openItem(const UIVisitItem& item)
     EditDialogOptions dialog;
     dialog.hasAppBar = false;
     itemEditor_ = showEditDialog(page, this, dialog);
+}
+
+void VisitDetailsPage::openAmountsEditor()
+{
+    if (!shown_ || shown_->status.toLower() != QLatin1String("completed"))
+        return;
+    const auto visit = shown_;
+    // The present amounts are sent again unchanged unless edited.
+    visits_.editedChange.add(editorSeedCents(visit->change.value_or(0)));
+    visits_.editedRefunds.add(editorSeedCents(visit->refunds.value_or(0)));
+    visits_.editedCashless.add(editorSeedCents(visit->totalCashlessSales));
+    if ((visit->posType == PosType::vending || visit->posType == PosType::food) && visit->meters && visit->meters->cumVendedCash)
+        visits_.editedMeter.add(*visit->meters->cumVendedCash);
+    VisitsBloc* bloc = &visits_;
+    EditVisitChangeRefundCashlessPage::Callbacks callbacks;
+    callbacks.refunds = [bloc](int cents) { bloc->editedRefunds.add(cents); };
+    callbacks.change = [bloc](int cents) { bloc->editedChange.add(cents); };
+    callbacks.cashless = [bloc](int cents) { bloc->editedCashless.add(cents); };
+    auto* page = new EditVisitChangeRefundCashlessPage(visit->refunds, visit->change, visit->totalCashlessSales, callbacks);
+    QPointer<EditVisitChangeRefundCashlessPage> editor(page);
+    QPointer<VisitDetailsPage> self(this);
+    EditDialogOptions dialog;
+    dialog.titleText = QStringLiteral("Update Visit");
+    dialog.width = 400;
+    dialog.height = 300;
+    dialog.onCancel = [bloc]() { bloc->clearEditingData(); };
+    dialog.onDone = [self, editor, visit]() {
+        if (!self || !editor || !editor->isValid())
+            return; // a text that is no amount keeps Done inert
+        self->visits_.updateVisit(*visit).then([self](bool ok) {
+            if (self && ok)
+                self->amountsDialog_.close();
+        });
+    };
+    amountsDialog_ = showEditDialog(page, this, dialog);
 }
 
 void VisitDetailsPage::changeRoute()

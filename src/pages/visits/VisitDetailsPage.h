@@ -52,6 +52,12 @@ private:
     void openItem(const UIVisitItem& item);
     // "Change Route": a route picked in the dialog is sent with the visit's other edits.
     void changeRoute();
+public:
+    // "Update Visit" from the refunds, change or cashless figure of a completed visit.
+    void openAmountsEditor();
+    const EditDialogHandle& amountsDialogHandle() const { return amountsDialog_; }
+
+private:
 
     VisitsBloc& visits_;
     PickOrdersBloc& pickOrders_;
@@ -65,6 +71,7 @@ private:
     VisitItemsList* itemsList_ = nullptr;
     EditDialogHandle itemEditor_;
     EditDialogHandle routeDialog_;
+    EditDialogHandle amountsDialog_;
     rx::SubscriptionBag subscriptions_;
 };
 

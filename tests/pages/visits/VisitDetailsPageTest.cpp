@@ -115,6 +115,12 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     QTest::mouseClick(page->action(QStringLiteral("Change Route")), Qt::LeftButton);
     EXPECT_TRUE(page->routeDialogHandle().isOpen());
     page->routeDialogHandle().close();
+
+    // The cash figures open "Update Visit" seeded with the visit's amounts.
+    page->openAmountsEditor();
+    EXPECT_TRUE(page->amountsDialogHandle().isOpen());
+    EXPECT_EQ(bloc_->editedRefunds.valueOrNull(), std::optional<int>(0));
+    page->amountsDialogHandle().close();
 }
 
 TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
