@@ -2,9 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +16,7 @@
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
+#include "ui/Navigator.h"
 #include "ui/dates/DateFields.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/pickers/PosTypePicker.h"
@@ -70,12 +69,6 @@ public:
     VisitsTableView* table = nullptr;
     QWidget* ruleChips = nullptr;
 };
-
-// The height of the strip of rule chips above the table: four chips a line.
-int visitsRuleChipsHeight(std::size_t rules)
-{
-    return rules == 0 ? 0 : 40 * static_cast<int>((rules + 3) / 4);
-}
 
 const char* kVisitsChipStyle = "QPushButton { color: white; background: #DB2800; border-radius: 16px; padding: 6px 14px; "
                                "font-size: 14px; }";
@@ -157,7 +150,10 @@ void VisitsView::setViewMode(ViewMode mode)
 {
     if (mode != ViewMode::table)
         tableTags_.clear(); // the rules go with the table
+    else if (viewMode_ != ViewMode::table)
+        tableFresh_ = true;
     viewMode_ = mode;
+    setPinnedHeader(mode == ViewMode::table);
     if (highlightingChip_)
         highlightingChip_->setVisible(mode == ViewMode::table);
     for (std::size_t i = 0; i < modeButtons_.size(); ++i)
@@ -188,9 +184,11 @@ void VisitsView::rebuildScaffold()
     list->setSpacing(0);
     list->setRowHeightFunction([this](int index, int width) {
         if (segment_ == 1)
-            return VisitExceptionsRow::kHeight;
+            return index >= 0 && index < static_cast<int>(shownList_.size())
+                ? VisitExceptionsRow::heightFor(*shownList_[static_cast<std::size_t>(index)], width - 16, phone_)
+                : VisitExceptionsRow::kHeight;
         if (viewMode_ == ViewMode::table)
-            return visitsRuleChipsHeight(tableTags_.size()) + 42 + 57 * static_cast<int>(shownList_.size()) + 4;
+            return ruleChipsHeight(tableTags_.size()) + 42 + 57 * static_cast<int>(shownList_.size()) + 4;
         if (index < 0 || index >= static_cast<int>(stops_.size()))
             return 0;
         return VisitStopTile::heightFor(stops_[static_cast<std::size_t>(index)],
@@ -222,11 +220,18 @@ void VisitsView::rebuildScaffold()
             UIVisitList all;
             for (const auto& stop : stops_)
                 all.insert(all.end(), stop.visits.begin(), stop.visits.end());
-            table->setSortAscending(sortAscending_);
+            // The table's own flag lives as long as the table is shown.
+            if (tableFresh_ || !table->hasSortFlag()) {
+                table->setSortAscending(sortAscending_);
+                table->markSortFlag();
+                tableFresh_ = false;
+            }
             table->setTags(tableTags_);
             fillRuleChips(item->ruleChips);
             table->setVisits(std::move(all));
             item->show(2);
+            if (pinnedHeader_)
+                pinnedHeader_->alignTo(table->horizontalHeader());
         } else {
             item->tile->setStop(stops_[static_cast<std::size_t>(index)],
                                 viewMode_ == ViewMode::grid ? VisitStopTile::Mode::grid : VisitStopTile::Mode::list, isToday());
@@ -245,15 +250,19 @@ void VisitsView::rebuildScaffold()
     options.isLoading = bloc_->loading.stream();
     options.isSearchHide = false;
     options.preselectCategory = preselect_.stream();
-    totals_ = nullptr;
+    // The pinned header belongs to the table mode, in both segments.
+    pinnedHeader_ = viewMode_ == ViewMode::table ? makePinnedHeader() : nullptr;
+    options.stickyHeader = pinnedHeader_;
+    totalsBand_ = nullptr;
     toolRow_ = nullptr;
     if (segment_ == 0) {
         auto* header = new QWidget();
         auto* col = new QVBoxLayout(header);
         col->setContentsMargins(0, 0, 0, 0);
         if (!visitsUserIsManager()) {
-            totals_ = new VisitsTotalsView(header);
-            col->addWidget(totals_);
+            totalsBand_ = new VisitsTotalsBand(header);
+            totalsBand_->setPhone(phone_);
+            col->addWidget(totalsBand_);
         }
         toolRow_ = buildToolRow();
         toolRow_->setParent(header);
@@ -270,8 +279,8 @@ void VisitsView::rebuildScaffold()
     scaffold_ = scaffold;
     layout_->addWidget(scaffold);
 
-    if (totals_) {
-        QPointer<VisitsTotalsView> totals = totals_;
+    if (totalsBand_) {
+        QPointer<VisitsTotalsView> totals = totalsBand_->totals();
         scaffoldSubscriptions_ += rx::combineLatest(shownVisits_.stream(), bloc_->visitsWithExceptions(),
                                                     [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
                                                         return VisitsBloc::getVisitsTotals(shown, ex);
@@ -398,6 +407,42 @@ QWidget* VisitsView::buildToolRow()
     connect(highlightingChip_, &QPushButton::clicked, this, [this]() { openHighlightingPicker(); });
     h->addWidget(highlightingChip_);
     return row;
+}
+
+VisitsTableHeader* VisitsView::makePinnedHeader()
+{
+    auto* header = new VisitsTableHeader();
+    connect(header, &VisitsTableHeader::sortTapped, this, [this](int column) { onPinnedSort(column); });
+    if (auto* t = table())
+        header->alignTo(t->horizontalHeader());
+    return header;
+}
+
+void VisitsView::setPinnedHeader(bool shown)
+{
+    if (!body_ || shown == static_cast<bool>(pinnedHeader_))
+        return;
+    pinnedHeader_ = shown ? makePinnedHeader() : nullptr;
+    body_->setStickyHeader(pinnedHeader_, CategorySearchScaffold::kStickyHeaderHeight);
+}
+
+void VisitsView::onPinnedSort(int column)
+{
+    sortAscending_ = !sortAscending_;
+    if (auto* t = table())
+        t->onSort(column, sortAscending_);
+}
+
+void VisitsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool phone = isMobile(this);
+    if (phone == phone_)
+        return;
+    phone_ = phone;
+    if (totalsBand_)
+        totalsBand_->setPhone(phone);
+    refreshBody(); // the exceptions rows change their height
 }
 
 void VisitsView::showList(const UIVisitList& list)
@@ -579,124 +624,6 @@ void VisitsView::visitsOnDayPdf()
                                              if (self)
                                                  showPdfErrorDialog(self, QStringLiteral("PDF File creating error"));
                                          });
-}
-
-void VisitsView::fillRuleChips(QWidget* strip)
-{
-    auto* flow = static_cast<FlowLayout*>(strip->layout());
-    while (auto* old = flow->takeAt(0)) {
-        if (auto* w = old->widget())
-            w->deleteLater();
-        delete old;
-    }
-    strip->setFixedHeight(visitsRuleChipsHeight(tableTags_.size()));
-    const QString style = QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 10px; }");
-    for (const auto& rule : tableTags_) {
-        auto* chip = new QPushButton(tagChipText(*rule), strip);
-        chip->setObjectName(QStringLiteral("ruleChip"));
-        chip->setStyleSheet(style);
-        connect(chip, &QPushButton::clicked, this, [this, rule]() { openHighlightingEditor(rule, true); });
-        flow->addWidget(chip);
-        auto* remove = new QPushButton(QStringLiteral("\u2715"), strip);
-        remove->setObjectName(QStringLiteral("ruleChipDelete"));
-        remove->setStyleSheet(style);
-        connect(remove, &QPushButton::clicked, this, [this, name = rule->name]() { removeHighlightingRules(name); });
-        flow->addWidget(remove);
-    }
-}
-
-void VisitsView::removeHighlightingRules(const QString& name)
-{
-    // Every rule of that name, compared exactly.
-    tableTags_.erase(std::remove_if(tableTags_.begin(), tableTags_.end(), [&](const auto& t) { return t->name == name; }),
-                     tableTags_.end());
-    QMetaObject::invokeMethod(this, [this]() { refreshBody(); }, Qt::QueuedConnection);
-}
-
-void VisitsView::addHighlightingRule(const std::shared_ptr<TagModel>& rule)
-{
-    if (!rule || viewMode_ != ViewMode::table)
-        return;
-    tableTags_.push_back(rule);
-    refreshBody();
-}
-
-void VisitsView::openHighlightingPicker()
-{
-    if (viewMode_ != ViewMode::table || shownList_.empty())
-        return; // no table shown
-    auto* picker = new QWidget();
-    picker->setObjectName(QStringLiteral("highlightingPicker"));
-    auto* flow = new QGridLayout(picker);
-    auto handle = std::make_shared<EditDialogHandle>();
-    QPointer<VisitsView> self(this);
-    int i = 0;
-    for (const auto& rule : highlightingCatalogue()) {
-        bool present = false;
-        for (const auto& t : tableTags_)
-            present = present || t->name.toLower() == rule->name.toLower();
-        auto* chip = new QPushButton(QStringLiteral("+ ") + rule->name, picker);
-        chip->setEnabled(!present);
-        chip->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 12px; }"
-                                           "QPushButton:disabled { background: #BDBDBD; }"));
-        connect(chip, &QPushButton::clicked, picker, [self, handle, rule]() {
-            handle->close();
-            if (self)
-                self->openHighlightingEditor(rule);
-        });
-        flow->addWidget(chip, i / 3, i % 3);
-        ++i;
-    }
-    EditDialogOptions options;
-    *handle = showEditDialog(picker, this, options);
-}
-
-void VisitsView::openHighlightingEditor(const std::shared_ptr<TagModel>& rule, bool editing)
-{
-    // The editor writes into the rule itself; "Done" adds it to the table.
-    auto* editor = new QWidget();
-    editor->setObjectName(QStringLiteral("highlightingEditor"));
-    auto* col = new QVBoxLayout(editor);
-    if (rule->type == TagType::boolean) {
-        auto* box = new QCheckBox(QStringLiteral("Should have ") + rule->name, editor);
-        box->setChecked(!rule->values.empty() && rule->values.front().value == 1);
-        connect(box, &QCheckBox::toggled, editor, [rule](bool on) { rule->values = {RuleNumber{on ? 1.0 : 0.0, true}}; });
-        col->addWidget(box);
-    } else {
-        for (int which = 0; which < 2; ++which) {
-            col->addWidget(new QLabel(which == 0 ? QStringLiteral("Min") : QStringLiteral("Max"), editor));
-            auto* field = new QLineEdit(ruleNumberText(rule->values[static_cast<std::size_t>(which)]), editor);
-            field->setObjectName(which == 0 ? QStringLiteral("ruleMin") : QStringLiteral("ruleMax"));
-            connect(field, &QLineEdit::textChanged, editor,
-                    [rule, which](const QString& text) { rule->values[static_cast<std::size_t>(which)] = parseRuleNumber(text); });
-            col->addWidget(field);
-        }
-        auto* inside = new QCheckBox(QStringLiteral("Inside Range"), editor);
-        inside->setChecked(rule->insideRange);
-        connect(inside, &QCheckBox::toggled, editor, [rule](bool on) { rule->insideRange = on; });
-        col->addWidget(inside);
-    }
-    col->addStretch(1);
-    auto handle = std::make_shared<EditDialogHandle>();
-    QPointer<VisitsView> self(this);
-    EditDialogOptions options;
-    options.titleText = rule->name;
-    options.onDone = [self, handle, rule, editing]() {
-        handle->close();
-        if (!self)
-            return;
-        if (editing)
-            self->refreshBody(); // the rule was changed in place
-        else
-            self->addHighlightingRule(rule);
-    };
-    if (editing)
-        options.onCancel = [self]() {
-            // The values typed before "Cancel" stay.
-            if (self)
-                self->refreshBody();
-        };
-    *handle = showEditDialog(editor, this, options);
 }
 
 void VisitsView::openVisit(const std::shared_ptr<UIVisit>& visit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,8 +50,15 @@ public:
     // The current scaffold and its parts (a segment change makes a new scaffold).
     CategorySearchScaffold* scaffold() const { return scaffold_; }
     LazyListView* body() const { return body_; }
-    VisitsTotalsView* totals() const { return totals_; }
+    VisitsTotalsView* totals() const { return totalsBand_ ? totalsBand_->totals() : nullptr; }
+    VisitsTotalsBand* totalsBand() const { return totalsBand_; }
     VisitsTableView* table() const;
+    // The table's header row pinned at the top of the scroll area (table mode only).
+    VisitsTableHeader* pinnedHeader() const { return pinnedHeader_; }
+    // A tap on a cell of the pinned header: flips the direction flag, then sorts the table
+    // (when one is shown) in the new direction.
+    void onPinnedSort(int column);
+    bool sortAscending() const { return sortAscending_; }
     QWidget* toolRow() const { return toolRow_; }
     QPushButton* routesChip() const { return routesChip_; }
     QPushButton* posTypeChip() const { return posTypeChip_; }
@@ -66,22 +74,34 @@ public:
     void clearRoutes();
     void generatePickOrders();
     void visitsOnDayPdf();
-    // "Add Conditional Highlighting": the catalogue, then the editor of the picked rule.
+    // "Add Conditional Highlighting": the catalogue, whose chips open the editor of the
+    // picked rule inside the same dialog; its "Done" adds the rule.
     void openHighlightingPicker();
-    void openHighlightingEditor(const std::shared_ptr<TagModel>& rule, bool editing = false);
+    // The editor of an active rule (from its chip), in a dialog of its own.
+    void openHighlightingEditor(const std::shared_ptr<TagModel>& rule);
     // Removes every rule with that name (case counts).
     void removeHighlightingRules(const QString& name);
     // Appends a rule to the table's rules (they last while the table is shown).
     void addHighlightingRule(const std::shared_ptr<TagModel>& rule);
     const TagModels& highlightingRules() const { return tableTags_; }
+    // The height of the strip of rule chips above the table: four chips a line.
+    static int ruleChipsHeight(std::size_t rules) { return rules == 0 ? 0 : 40 * static_cast<int>((rules + 3) / 4); }
     QPushButton* highlightingChip() const { return highlightingChip_; }
 
     // Opens a visit: it becomes the bloc's current visit, then its details open (when the
     // details page is registered).
     void openVisit(const std::shared_ptr<UIVisit>& visit);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuildScaffold();
+    VisitsTableHeader* makePinnedHeader();
+    void setPinnedHeader(bool shown);
+    // The editor of a rule: a back arrow (adding) or "Cancel" (editing) and "Done".
+    QWidget* buildHighlightingEditor(const std::shared_ptr<TagModel>& rule, bool editing, std::function<void()> onBack,
+                                     std::function<void()> onDone);
     QWidget* buildFilterRow();
     QWidget* buildSegmentControl();
     QWidget* buildToolRow();
@@ -98,7 +118,8 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QPointer<CategorySearchScaffold> scaffold_;
     QPointer<LazyListView> body_;
-    QPointer<VisitsTotalsView> totals_;
+    QPointer<VisitsTotalsBand> totalsBand_;
+    QPointer<VisitsTableHeader> pinnedHeader_;
     QPointer<QWidget> toolRow_;
     QPointer<AppMultiDatePicker> datePicker_;
     QPointer<QPushButton> routesChip_;
@@ -115,6 +136,9 @@ private:
     ViewMode viewMode_ = ViewMode::grid;
     bool showSkipped_ = false;
     bool sortAscending_ = false;
+    // The table next bound starts from the page's direction flag.
+    bool tableFresh_ = true;
+    bool phone_ = false;
     UIRouteList pickedRoutes_;
     std::vector<PosType> pickedPosTypes_;
     QStringList selectedTags_;

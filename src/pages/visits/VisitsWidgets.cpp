@@ -11,6 +11,7 @@
 #include "models/ModelConventions.h"
 #include "models/UICustomer.h"
 #include "pages/visits/VisitStops.h"
+#include "ui/Navigator.h"
 #include "ui/pickers/FixedHeightGrid.h"
 #include "utils/DateText.h"
 
@@ -380,14 +381,17 @@ void VisitExceptionsRow::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setPixelSize(11);
     p.setFont(f);
-    const QFontMetrics fm(f);
+    const bool phone = isMobile(this);
+    const auto rects = labelRects(labels_, size(), phone);
     int right = card.right() - 8;
-    for (int i = static_cast<int>(labels_.size()) - 1; i >= 0; --i) {
-        const int w = fm.horizontalAdvance(labels_[i]) + 16;
-        paintVisitsPill(p, QRect(right - w, card.center().y() - 10, w, 20), labels_[i], kVisitsRed);
-        right -= w + 6;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        paintVisitsPill(p, rects[i], QFontMetrics(f).elidedText(labels_[static_cast<int>(i)], Qt::ElideRight, rects[i].width() - 8),
+                        kVisitsRed);
+        right = std::min(right, rects[i].left() - 6);
     }
-    const QRect text(card.left() + 10, card.top() + 6, right - card.left() - 16, card.height() - 12);
+    // On phones the two text lines keep a column of their own; else they take the width
+    // the labels leave.
+    const QRect text(card.left() + 10, card.top() + 6, phone ? kPhoneTextWidth : right - card.left() - 16, 44);
     QFont bold = font();
     bold.setPixelSize(14);
     bold.setBold(true);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTableView>
 #include <QWidget>
 
@@ -16,7 +18,9 @@
 #include "models/UIVisit.h"
 #include "pages/visits/VisitHighlighting.h"
 
+class QHeaderView;
 class QLabel;
+class QPushButton;
 
 namespace olp {
 
@@ -71,6 +75,13 @@ public:
     void setVisit(const std::shared_ptr<UIVisit>& visit);
     const QStringList& labels() const { return labels_; }
     static constexpr int kHeight = 64;
+    // On phones the text column is this wide and the labels wrap beside it.
+    static constexpr int kPhoneTextWidth = 200;
+    // The row's height at that width: on phones it grows with the lines of labels.
+    static int heightFor(const UIVisit& visit, int width, bool phone);
+    // Where the labels are drawn in a row of that size (in the order of labels()).
+    static std::vector<QRect> labelRects(const QStringList& labels, const QSize& size, bool phone);
+    std::vector<QRect> labelRects() const;
 
 Q_SIGNALS:
     void tapped(const std::shared_ptr<UIVisit>& visit);
@@ -100,6 +111,26 @@ protected:
 private:
     std::vector<std::pair<QString, QString>> tiles() const;
     std::optional<VisitsTotal> totals_;
+};
+
+// The totals band as the page places it: laid out in place, or on phones wider than the
+// window in an area that scrolls sideways.
+class VisitsTotalsBand : public QScrollArea {
+    Q_OBJECT
+public:
+    // The width of the tiles on phones.
+    static constexpr int kPhoneWidth = 900;
+    explicit VisitsTotalsBand(QWidget* parent = nullptr);
+    VisitsTotalsView* totals() const { return totals_; }
+    void setPhone(bool phone);
+    bool isPhone() const { return phone_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    VisitsTotalsView* totals_ = nullptr;
+    bool phone_ = false;
 };
 
 // The rows of the visits table: the point-of-sale card, a gap and the 15 columns.
@@ -145,6 +176,9 @@ public:
     void setSortAscending(bool ascending) { sortAscending_ = ascending; }
     int contentHeight() const;
     void setTags(TagModels tags) { model_->setTags(std::move(tags)); }
+    // Whether the direction flag was set for the table as it is shown now.
+    bool hasSortFlag() const { return hasSortFlag_; }
+    void markSortFlag() { hasSortFlag_ = true; }
 
 Q_SIGNALS:
     void visitTapped(const std::shared_ptr<UIVisit>& visit);
@@ -153,6 +187,35 @@ Q_SIGNALS:
 private:
     VisitsTableModel* model_ = nullptr;
     bool sortAscending_ = false;
+    bool hasSortFlag_ = false;
+};
+
+// The visits table's header row as a widget of its own, which the page pins above the
+// scrolling rows: the 15 titled cells, lined up with the table's columns. A tap reports
+// the cell's column (0 to 14); the page decides the direction.
+class VisitsTableHeader : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 42;
+    // The space at the left and right of the cells (the table's own inset in the page).
+    static constexpr int kInset = 8;
+    explicit VisitsTableHeader(QWidget* parent = nullptr);
+    // Follows the columns of that table header (none: the table's sizing rule).
+    void alignTo(const QHeaderView* header);
+    QPushButton* cell(int column) const;
+
+Q_SIGNALS:
+    void sortTapped(int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeCells();
+    void placeCell(int column, const QRect& r);
+
+    std::vector<QPushButton*> cells_;
+    QPointer<const QHeaderView> header_;
 };
 
 } // namespace olp

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <set>
 #include <QLabel>
 #include <QTest>
 
@@ -322,6 +326,242 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
     Ridozudo::instance().routes.forget();
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+namespace {
+
+// Thirty deliveries of one route, one a location, completed a minute apart; every third
+// one is still scheduled (not started).
+UIVisitList longDay()
+{
+    const qint64 eight = QDateTime(QDate(2023, 3, 7), QTime(8, 0), Qt::LocalTime).toSecsSinceEpoch();
+    UIVisitList visits;
+    for (int id = 1; id <= 30; ++id) {
+        const bool planned = id % 3 == 0;
+        visits.push_back(visit(id, id, 7, planned ? QStringLiteral("Scheduled") : QStringLiteral("Completed"),
+                               planned ? 0 : eight + 60 * id, PosType::delivery));
+    }
+    return visits;
+}
+
+int globalLeft(const QWidget* w, int x = 0)
+{
+    return w->mapToGlobal(QPoint(x, 0)).x();
+}
+
+} // namespace
+
+TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromThere)
+{
+    auto* page = open();
+    show(longDay());
+    auto* view = page->view();
+    EXPECT_EQ(view->pinnedHeader(), nullptr) << "only the table has it";
+    view->setViewMode(VisitsView::ViewMode::table);
+    QApplication::processEvents();
+    auto* pinned = view->pinnedHeader();
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_EQ(view->body()->stickyHeader(), pinned);
+    EXPECT_FALSE(view->body()->isStickyHeaderShown()) << "at the top the table's own header is in view";
+
+    auto* bar = view->body()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 600);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    ASSERT_TRUE(view->body()->isStickyHeaderShown());
+    EXPECT_EQ(pinned->geometry().top(), 0);
+    EXPECT_GE(pinned->height(), VisitsTableHeader::kHeight);
+    auto* table = view->table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_LT(table->mapTo(view->body()->viewport(), QPoint(0, 0)).y(), -600) << "the rows scrolled under it";
+    // Each cell stands over its column of the rows.
+    const auto* header = table->horizontalHeader();
+    for (int column : {0, 7, 14}) {
+        const int section = VisitsTableModel::kFirstValueColumn + column;
+        EXPECT_NEAR(globalLeft(pinned->cell(column)), globalLeft(header, header->sectionViewportPosition(section)), 1) << column;
+        EXPECT_NEAR(pinned->cell(column)->width(), header->sectionSize(section), 1) << column;
+        EXPECT_EQ(pinned->cell(column)->toolTip(), visitColumnTitle(column));
+    }
+    test::saveWidgetPng(&nav, QStringLiteral("operations_table_pinned_header"));
+
+    // The first tap on "Date" sorts ascending, the next tap ("Status") descending.
+    QTest::mouseClick(pinned->cell(static_cast<int>(VisitColumn::date)), Qt::LeftButton);
+    const auto* rows = table->visitsModel();
+    ASSERT_EQ(rows->rowCount(), 30);
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(rows->visitAt(row)->startedAt.value_or(0), 0) << "not started comes first";
+    for (int row = 11; row < 30; ++row)
+        EXPECT_LT(rows->visitAt(row - 1)->id, rows->visitAt(row)->id) << row;
+    EXPECT_EQ(rows->visitAt(29)->id, 29);
+    EXPECT_TRUE(view->sortAscending());
+    QTest::mouseClick(pinned->cell(static_cast<int>(VisitColumn::status)), Qt::LeftButton);
+    const int status = static_cast<int>(VisitColumn::status);
+    EXPECT_EQ(visitCellText(*rows->visitAt(0), status), QStringLiteral("Scheduled"));
+    EXPECT_EQ(visitCellText(*rows->visitAt(29), status), QStringLiteral("Completed"));
+    for (int row = 1; row < rows->rowCount(); ++row)
+        EXPECT_GE(visitCellText(*rows->visitAt(row - 1), status).toLower(), visitCellText(*rows->visitAt(row), status).toLower()) << row;
+    EXPECT_FALSE(view->sortAscending());
+    EXPECT_TRUE(view->body()->isStickyHeaderShown()) << "sorting keeps the place";
+
+    view->setViewMode(VisitsView::ViewMode::grid);
+    QApplication::processEvents();
+    EXPECT_EQ(view->pinnedHeader(), nullptr);
+    EXPECT_EQ(view->body()->stickyHeader(), nullptr);
+
+    // The Exceptions segment keeps it in table mode; a tap there only flips the flag.
+    view->setViewMode(VisitsView::ViewMode::table);
+    view->setSegment(1);
+    QApplication::processEvents();
+    ASSERT_NE(view->pinnedHeader(), nullptr);
+    EXPECT_EQ(view->body()->stickyHeader(), view->pinnedHeader());
+    QTest::mouseClick(view->pinnedHeader()->cell(0), Qt::LeftButton);
+    EXPECT_TRUE(view->sortAscending());
+}
+
+TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesideTheTexts)
+{
+    nav.resize(390, 844);
+    auto* page = open();
+    auto visits = day();
+    auto& low = visits[2]; // the low-sales exception
+    low->stockout = true;
+    low->numberOfStockoutExceptions = 3;
+    low->dexFileId = 0;
+    low->dexPriceMismatch = true;
+    show(visits);
+    auto* view = page->view();
+
+    auto* band = view->totalsBand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->isPhone());
+    EXPECT_GE(view->totals()->width(), VisitsTotalsBand::kPhoneWidth);
+    EXPECT_GT(band->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(band->width(), 400);
+    test::saveWidgetPng(&nav, QStringLiteral("operations_phone_totals"));
+
+    view->setSegment(1);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the Visits scaffold
+    ASSERT_EQ(view->body()->itemCount(), 1);
+    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->labels().size(), 4) << row->labels().join(QStringLiteral(", ")).toStdString();
+    const auto rects = row->labelRects();
+    std::set<int> lineTops;
+    int lineRight = -1;
+    for (const auto& r : rects) {
+        EXPECT_GE(r.left(), 8 + 10 + VisitExceptionsRow::kPhoneTextWidth) << "beside the text column";
+        EXPECT_LE(r.right(), row->width() - 8);
+        lineTops.insert(r.top());
+    }
+    ASSERT_GE(lineTops.size(), 2u) << "the labels wrap";
+    for (auto it = std::next(lineTops.begin()); it != lineTops.end(); ++it)
+        EXPECT_EQ(*it - *std::prev(it), 22) << "2 pixels between lines";
+    for (const auto& r : rects) {
+        // Every line ends at the right end.
+        bool lastOfLine = true;
+        for (const auto& other : rects)
+            lastOfLine = lastOfLine && !(other.top() == r.top() && other.left() > r.left());
+        if (lastOfLine) {
+            if (lineRight < 0)
+                lineRight = r.right();
+            EXPECT_EQ(r.right(), lineRight);
+        }
+    }
+    EXPECT_GT(row->height(), VisitExceptionsRow::kHeight) << "the row grows with its lines";
+    EXPECT_GE(row->height(), (*lineTops.rbegin() - *lineTops.begin()) + 20 + 8);
+    test::saveWidgetPng(&nav, QStringLiteral("operations_phone_exceptions"));
+
+    // On a large window: one row of labels, the row at its usual height, the totals in place.
+    nav.resize(1280, 800);
+    QApplication::processEvents();
+    row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    ASSERT_NE(row, nullptr);
+    std::set<int> tops;
+    for (const auto& r : row->labelRects())
+        tops.insert(r.top());
+    EXPECT_EQ(tops.size(), 1u);
+    EXPECT_EQ(row->height(), VisitExceptionsRow::kHeight);
+    view->setSegment(0);
+    QApplication::processEvents();
+    ASSERT_NE(view->totalsBand(), nullptr);
+    EXPECT_FALSE(view->totalsBand()->isPhone());
+    EXPECT_EQ(view->totalsBand()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(view->totals()->width(), view->totalsBand()->viewport()->width());
+}
+
+TEST_F(VisitsPageTest, TheRuleEditorOpensInsideTheCatalogueDialog)
+{
+    auto* page = open();
+    show(day());
+    auto* view = page->view();
+    view->setViewMode(VisitsView::ViewMode::table);
+    QApplication::processEvents();
+    auto catalogueChip = [](const QString& name) -> QPushButton* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QPushButton*>(w); b && b->isVisible() && b->objectName() == QLatin1String("catalogueRule")
+                && b->text().endsWith(name))
+                return b;
+        return nullptr;
+    };
+    auto button = [](const QString& objectName) -> QPushButton* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QPushButton*>(w); b && b->isVisible() && b->objectName() == objectName)
+                return b;
+        return nullptr;
+    };
+
+    clickAndSettle(view->highlightingChip());
+    ASSERT_EQ(nav.modalCount(), 1);
+    QWidget* catalogue = nav.topModal();
+    auto dialog = EditDialogHandle::of(catalogueChip(QStringLiteral("DEX")));
+    ASSERT_TRUE(dialog.isValid());
+    ASSERT_NE(dialog.cancelButton(), nullptr) << "the catalogue has its Cancel bar";
+    clickAndSettle(catalogueChip(QStringLiteral("DEX")));
+    EXPECT_EQ(nav.modalCount(), 1) << "no second dialog";
+    EXPECT_EQ(nav.topModal(), catalogue);
+    EXPECT_EQ(dialog.navigator()->depth(), 2);
+    EXPECT_EQ(catalogueChip(QStringLiteral("DEX")), nullptr) << "the editor covers the chips";
+    test::saveWidgetPng(&nav, QStringLiteral("operations_rule_editor_in_catalogue"));
+    clickAndSettle(button(QStringLiteral("ruleEditorBack")));
+    EXPECT_EQ(dialog.navigator()->depth(), 1);
+    ASSERT_NE(catalogueChip(QStringLiteral("Bag#")), nullptr) << "back at the chips";
+    EXPECT_TRUE(view->highlightingRules().empty());
+
+    clickAndSettle(catalogueChip(QStringLiteral("Bag#")));
+    auto editorBox = [&button]() -> QCheckBox* {
+        auto* done = button(QStringLiteral("ruleEditorDone"));
+        return done ? done->parentWidget()->findChild<QCheckBox*>() : nullptr;
+    };
+    auto* should = editorBox();
+    ASSERT_NE(should, nullptr);
+    EXPECT_EQ(should->text(), QStringLiteral("Should have Bag#"));
+    QTest::mouseClick(should, Qt::LeftButton, {}, QPoint(8, should->height() / 2));
+    clickAndSettle(button(QStringLiteral("ruleEditorDone")));
+    EXPECT_EQ(nav.modalCount(), 0) << "Done closes the whole dialog";
+    ASSERT_EQ(view->highlightingRules().size(), 1u);
+    EXPECT_EQ(tagChipText(*view->highlightingRules().front()), QStringLiteral("Bag# [T]"));
+
+    // From its chip the rule opens in a dialog without a bar; "Cancel" keeps the change.
+    clickAndSettle(button(QStringLiteral("ruleChip")));
+    ASSERT_EQ(nav.modalCount(), 1);
+    auto* cancel = button(QStringLiteral("ruleEditorCancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(EditDialogHandle::of(cancel).header(), nullptr);
+    ASSERT_NE(editorBox(), nullptr);
+    QTest::mouseClick(editorBox(), Qt::LeftButton, {}, QPoint(8, editorBox()->height() / 2));
+    clickAndSettle(cancel);
+    EXPECT_EQ(nav.modalCount(), 0);
+    ASSERT_EQ(view->highlightingRules().size(), 1u);
+    EXPECT_EQ(tagChipText(*view->highlightingRules().front()), QStringLiteral("Bag# [F]"));
+    QApplication::processEvents();
+    auto* chip = button(QStringLiteral("ruleChip"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->text(), QStringLiteral("Bag# [F]"));
 }
 
 } // namespace OLP_TEST_FILE
