@@ -4,7 +4,6 @@
 #include "pages/visits/VisitsView.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,15 +63,20 @@ void VisitsView::openHighlightingPicker()
         return; // no table shown
     auto* picker = new QWidget();
     picker->setObjectName(QStringLiteral("highlightingPicker"));
-    auto* flow = new QGridLayout(picker);
+    // The chips wrap onto further lines, 4 pixels around each.
+    auto* column = new QVBoxLayout(picker);
+    auto* chips = new QWidget(picker);
+    auto* flow = new FlowLayout(chips, 8);
+    flow->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(chips);
+    column->addStretch(1);
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<VisitsView> self(this);
-    int i = 0;
     for (const auto& rule : highlightingCatalogue()) {
         bool present = false;
         for (const auto& t : tableTags_)
             present = present || t->name.toLower() == rule->name.toLower();
-        auto* chip = new QPushButton(QStringLiteral("+ ") + rule->name, picker);
+        auto* chip = new QPushButton(QStringLiteral("+ ") + rule->name, chips);
         chip->setObjectName(QStringLiteral("catalogueRule"));
         chip->setEnabled(!present);
         chip->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 12px; }"
@@ -97,8 +101,7 @@ void VisitsView::openHighlightingPicker()
                 });
             inner->push(editor);
         });
-        flow->addWidget(chip, i / 3, i % 3);
-        ++i;
+        flow->addWidget(chip);
     }
     EditDialogOptions options;
     *handle = showEditDialog(picker, this, options);

@@ -521,6 +521,7 @@ TEST_F(VisitsPageTest, TheRuleEditorOpensInsideTheCatalogueDialog)
     auto dialog = EditDialogHandle::of(catalogueChip(QStringLiteral("DEX")));
     ASSERT_TRUE(dialog.isValid());
     ASSERT_NE(dialog.cancelButton(), nullptr) << "the catalogue has its Cancel bar";
+    test::saveWidgetPng(&nav, QStringLiteral("operations_rule_catalogue"));
     clickAndSettle(catalogueChip(QStringLiteral("DEX")));
     EXPECT_EQ(nav.modalCount(), 1) << "no second dialog";
     EXPECT_EQ(nav.topModal(), catalogue);
