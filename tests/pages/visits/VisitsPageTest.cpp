@@ -422,6 +422,30 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     EXPECT_TRUE(view->sortAscending());
 }
 
+TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)
+{
+    auto* page = open();
+    show(day());
+    auto* view = page->view();
+    view->setViewMode(VisitsView::ViewMode::table);
+    QApplication::processEvents();
+    auto* table = view->table();
+    ASSERT_NE(table, nullptr);
+    table->onSort(0, table->sortAscending()); // the first tap of its own header: descending
+    ASSERT_TRUE(table->sortAscending());
+    // A rebuild of the rows (a new rule, a new list) keeps the flag.
+    view->addHighlightingRule(highlightingCatalogue()[0]);
+    QApplication::processEvents();
+    ASSERT_EQ(view->table(), table);
+    EXPECT_TRUE(table->sortAscending());
+    // Leaving the table and coming back starts from the page's flag again.
+    view->setViewMode(VisitsView::ViewMode::list);
+    view->setViewMode(VisitsView::ViewMode::table);
+    QApplication::processEvents();
+    ASSERT_NE(view->table(), nullptr);
+    EXPECT_EQ(view->table()->sortAscending(), view->sortAscending());
+}
+
 TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesideTheTexts)
 {
     nav.resize(390, 844);
