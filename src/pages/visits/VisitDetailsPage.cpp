@@ -14,6 +14,7 @@
 #include "documents/TableExports.h"
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
+#include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
 #include "pages/visits/VisitItemsList.h"
@@ -55,6 +56,29 @@ QWidget* detailsEntry(const QString& label, const QString& value, QWidget* paren
     column->addWidget(detailsText(label, box, 12, false, QStringLiteral("#616161")));
     column->addWidget(detailsText(value, box, 15, true, color));
     return box;
+}
+
+// A dialog that shows one text; Done closes it.
+EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, const QString& text, int height)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* label = detailsText(text, content, 15);
+    label->setObjectName(QStringLiteral("detailsDialogText"));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(label);
+    column->addStretch();
+    EditDialogOptions dialog;
+    dialog.titleText = title;
+    dialog.width = 460;
+    dialog.height = height;
+    QPointer<QWidget> shown(content);
+    dialog.onDone = [shown]() {
+        if (shown)
+            EditDialogHandle::of(shown).close();
+    };
+    return showEditDialog(content, from, dialog);
 }
 
 QString detailsFigureValue(const UIVisit& v, const QString& label, QString& color)
@@ -151,6 +175,7 @@ VisitDetailsPage::~VisitDetailsPage()
     itemEditor_.close();
     routeDialog_.close();
     amountsDialog_.close();
+    infoDialog_.close();
 }
 
 QString VisitDetailsPage::titleText() const
@@ -213,6 +238,7 @@ void VisitDetailsPage::rebuild()
         delete item;
     }
     itemsList_ = nullptr;
+    infoRow_ = nullptr;
     const bool started = v.startedAt.value_or(0) != 0;
     const bool warehouse = v.warehouse != nullptr;
     const bool hasPosId = v.posId.value_or(1) != 0;
@@ -271,6 +297,8 @@ void VisitDetailsPage::rebuild()
         auto* header = new QWidget(body_);
         header->setStyleSheet(QStringLiteral("background:#EEEEEE;"));
         auto* headerLayout = new QVBoxLayout(header);
+        infoRow_ = new VisitHeaderInfoRow(visits_, pickOrders_, shown_, header);
+        headerLayout->addWidget(infoRow_);
         auto* figures = new QHBoxLayout;
         for (const QString& label : visitFigureLabels(v, false, false)) {
             QString color;
@@ -278,14 +306,20 @@ void VisitDetailsPage::rebuild()
             auto* entry = detailsEntry(label == QLatin1String("Notes") ? QString() : label, value, header, color);
             const bool amounts = label == QLatin1String("Refunds") || label == QLatin1String("Change")
                 || label == QLatin1String("Non-Cash Sales") || label == QLatin1String("Cashless DEX Sales");
-            if (amounts) {
+            const bool texts = label == QLatin1String("Notes") || label == QLatin1String("Client Info");
+            if (amounts || texts) {
                 auto* open = new QPushButton(entry);
                 open->setFlat(true);
-                open->setObjectName(QStringLiteral("updateVisitFigure"));
+                open->setObjectName(amounts ? QStringLiteral("updateVisitFigure") : QStringLiteral("textFigure"));
                 open->setToolTip(label);
                 open->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
                 open->setGeometry(0, 0, 400, 60);
-                connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openAmountsEditor);
+                if (amounts)
+                    connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openAmountsEditor);
+                else if (label == QLatin1String("Notes"))
+                    connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openNotes);
+                else
+                    connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openClientInfo);
             }
             figures->addWidget(entry);
         }
@@ -412,6 +446,18 @@ void VisitDetailsPage::openAmountsEditor()
         });
     };
     amountsDialog_ = showEditDialog(page, this, dialog);
+}
+
+void VisitDetailsPage::openNotes()
+{
+    if (shown_)
+        infoDialog_ = showDetailsTextDialog(this, QStringLiteral("Visit's Notes"), shown_->notes, 300);
+}
+
+void VisitDetailsPage::openClientInfo()
+{
+    if (shown_ && shown_->userAgent)
+        infoDialog_ = showDetailsTextDialog(this, QStringLiteral("Client Info"), shown_->userAgent->clientInfo(true).value_or(QString()), 100);
 }
 
 void VisitDetailsPage::changeRoute()

@@ -17,6 +17,7 @@ namespace olp {
 class PickOrdersBloc;
 class UIVisit;
 class UIVisitItem;
+class VisitHeaderInfoRow;
 class VisitItemsList;
 class VisitsBloc;
 
@@ -56,6 +57,12 @@ public:
     // "Update Visit" from the refunds, change or cashless figure of a completed visit.
     void openAmountsEditor();
     const EditDialogHandle& amountsDialogHandle() const { return amountsDialog_; }
+    // "Visit's Notes" and "Client Info" from the figures row.
+    void openNotes();
+    void openClientInfo();
+    const EditDialogHandle& infoDialogHandle() const { return infoDialog_; }
+    // The header's information row (null while the header is not shown).
+    VisitHeaderInfoRow* infoRow() const { return infoRow_; }
 
 private:
 
@@ -72,6 +79,8 @@ private:
     EditDialogHandle itemEditor_;
     EditDialogHandle routeDialog_;
     EditDialogHandle amountsDialog_;
+    EditDialogHandle infoDialog_;
+    VisitHeaderInfoRow* infoRow_ = nullptr;
     rx::SubscriptionBag subscriptions_;
 };
 

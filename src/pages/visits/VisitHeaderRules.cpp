@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ModelConventions.h"
+#include "models/Receivables.h"
 #include "utils/ReCase.h"
 #include "utils/TextUtils.h"
 
@@ -201,6 +202,60 @@ QString visitRecipientsText(const std::optional<QStringList>& recipients)
 QString visitTypeText(const QString& typeOfWorkActual)
 {
     return headerTitleCase(typeOfWorkActual);
+}
+
+std::vector<VisitInfoEntry> visitInfoEntries(const UIVisit& visit, bool delivery, bool notStarted,
+                                             const std::optional<QString>& pickOrderNote)
+{
+    using Kind = VisitInfoEntry::Kind;
+    std::vector<VisitInfoEntry> out;
+    const bool completed = visit.status.toLower() == QLatin1String("completed");
+    const bool machine = visit.posType == PosType::vending || visit.posType == PosType::food;
+    if (!delivery)
+        out.push_back({Kind::filled, QStringLiteral("Filled"), visitFilledText(visit.filledToParEnd)});
+    out.push_back({Kind::customer, QStringLiteral("Customer"),
+                   visit.customer ? QString::fromStdString(visit.customer->title()) : QString()});
+    out.push_back({Kind::location, QStringLiteral("Location"), visit.title.value_or(QString())});
+    if (visit.invoice)
+        out.push_back({Kind::invoice, QStringLiteral("Invoice"), currencyText(visit.invoice->amount)});
+    if (visit.dexFileId != 0)
+        out.push_back({Kind::dex, QString(), QStringLiteral("DEX")});
+    if (visit.meters && machine)
+        out.push_back({Kind::metersInfo, QString(), QStringLiteral("Meters Info")});
+    if (!visit.signs.empty())
+        out.push_back({Kind::signature, QString(), QStringLiteral("Signature")});
+    if (delivery && visit.invoice)
+        out.push_back({Kind::emailStatus, QStringLiteral("Email Status"), visitRecipientsText(visit.invoice->recipients)});
+    const auto mediaCount = visit.photos.size() + visit.videos.size();
+    if (mediaCount > 0)
+        out.push_back({Kind::media, QStringLiteral("Media"), QStringLiteral("Show (") + QString::number(mediaCount) + QStringLiteral(")")});
+    if (completed && machine && visit.meters)
+        out.push_back({Kind::meterReading, QStringLiteral("Meter Reading"),
+                       visit.meters->cumVendedCash ? QString::number(*visit.meters->cumVendedCash) : QString()});
+    if (completed && (machine || visit.posType == PosType::micromarket))
+        out.push_back({Kind::visitType, QStringLiteral("Visit Type"), visitTypeText(visit.typeOfWorkActual)});
+    if (!visit.cashBagNumber.isEmpty() && visit.typeOfWorkActual.trimmed().toLower() == QLatin1String("collect"))
+        out.push_back({Kind::bag, QStringLiteral("Bag"), visit.cashBagNumber});
+    if (visit.visitNumber && visit.startedAt.value_or(0) != 0)
+        out.push_back({Kind::visitNumber, QStringLiteral("Visit"), QString::number(*visit.visitNumber)});
+    if (!visit.actualPlanogram.empty())
+        out.push_back({Kind::planogram, QString(), QStringLiteral("Planogram")});
+    if (notStarted && pickOrderNote)
+        out.push_back({Kind::note, QStringLiteral("Note"), pickOrderNote->isEmpty() ? QStringLiteral("Empty") : visitNoteCut(*pickOrderNote)});
+    return out;
+}
+
+bool visitTypeChangeAccepted(const QString& type, const QString& cashBagNumber)
+{
+    const QString t = type.trimmed().toLower();
+    return (t == QLatin1String("collect") && !cashBagNumber.trimmed().isEmpty()) || t == QLatin1String("service");
+}
+
+QString visitMediaTitleSuffix(std::optional<std::int64_t> startedAt)
+{
+    if (startedAt.value_or(0) == 0)
+        return QString();
+    return QStringLiteral("on ") + localFromSeconds(*startedAt).toString(QStringLiteral("MMMM dd, yyyy"));
 }
 
 QString visitXlsDateText(std::optional<std::int64_t> startedAt)

@@ -59,6 +59,24 @@ QString visitRecipientsText(const std::optional<QStringList>& recipients);
 // "Visit Type" value: the actual type in title case.
 QString visitTypeText(const QString& typeOfWorkActual);
 
+// The information row's entries, left to right, as label and value ("" label for the
+// entries shown without one). `delivery` and `notStarted` are the header's flags; the note
+// entry needs the pick order's note (none without a pick order).
+struct VisitInfoEntry {
+    enum class Kind { filled, customer, location, invoice, dex, metersInfo, signature, emailStatus, media,
+                      meterReading, visitType, bag, visitNumber, planogram, note };
+    Kind kind;
+    QString label;
+    QString value;
+    bool operator==(const VisitInfoEntry&) const = default;
+};
+std::vector<VisitInfoEntry> visitInfoEntries(const UIVisit& visit, bool delivery, bool notStarted,
+                                             const std::optional<QString>& pickOrderNote);
+// "Visit Type" Done saves only "service", or "collect" with a bag number.
+bool visitTypeChangeAccepted(const QString& type, const QString& cashBagNumber);
+// The media page's title suffix: "on March 03, 2024" for a started visit, else "".
+QString visitMediaTitleSuffix(std::optional<std::int64_t> startedAt);
+
 // "Save to XLS": the date text ("March 03, 2024 14 05"), the header text and the file
 // title of the items workbook. A visit without customer has an empty customer text.
 QString visitXlsDateText(std::optional<std::int64_t> startedAt);

@@ -30,6 +30,8 @@ using OpenPickOrders = std::function<void(QWidget* from, const QDateTime& day, c
                                           const std::vector<int>& posIds)>;
 // Asks for the pick order of a visit that is being opened.
 using LoadVisitPickOrder = std::function<void(const std::shared_ptr<UIVisit>& visit)>;
+// The media page of the current visit, with its title suffix ("on March 03, 2024").
+using OpenVisitMedia = std::function<void(QWidget* from, const QString& titleSuffix)>;
 
 struct Openers {
     OpenVisit openVisit;
@@ -38,6 +40,9 @@ struct Openers {
     OpenAction scheduleDelivery;
     OpenPickOrders generatePickOrders;
     LoadVisitPickOrder loadVisitPickOrder;
+    // Opened from a visit's header: its recorded planogram and its media.
+    OpenVisit openPlanogram;
+    OpenVisitMedia openMedia;
 };
 
 // The registered openers (each empty until its feature registers it).
