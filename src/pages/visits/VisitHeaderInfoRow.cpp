@@ -164,6 +164,7 @@ void VisitHeaderInfoRow::build()
         case Kind::emailStatus: {
             // The recipients, then the e-mail status in brackets and whether it was sent.
             value = new QWidget(box);
+            value->setProperty("infoValue", QStringLiteral("Email Status"));
             auto* line = new QHBoxLayout(value);
             line->setContentsMargins(0, 0, 0, 0);
             auto* recipients = new LinkText(entry.value, infoRowLinkStyle(), tap(&VisitHeaderInfoRow::openRecipients), value);
@@ -191,8 +192,8 @@ void VisitHeaderInfoRow::build()
                                                                   ? QColor(ZizidTheme::kGrey)
                                                                   : QColor(Qt::black)),
                                  onTap, box);
-        else if (!value)
-            value = infoRowText(entry.value, box, 15, true);
+        else if (!value) // a blank keeps an empty value's line
+            value = infoRowText(entry.value.isEmpty() ? QStringLiteral(" ") : entry.value, box, 15, true);
         if (!value->property("infoValue").isValid())
             value->setProperty("infoValue", entry.value);
         column->addWidget(value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -8,9 +9,11 @@
 #include "clients/StorageClient.h"
 #include "models/Receivables.h"
 #include "pages/visits/VisitDetailsPage.h"
+#include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitItemsList.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "utils/Logger.h"
 
@@ -153,6 +156,37 @@ TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
         EXPECT_FALSE(page->itemsList());
         test::saveWidgetPng(page.get(), QStringLiteral("visit_details_planned"));
     }
+}
+
+TEST_F(VisitDetailsPageTest, HeaderShowsTheInformationRowAndOpensNotesAndClientInfo)
+{
+    visits::Visit v = recordedVisit(17, enums::VENDING, "completed", 1);
+    v.set_notes("Door code 4411, ask for Sam at the desk");
+    v.mutable_user_agent()->set_client_name("Route App");
+    v.mutable_user_agent()->set_client_version("5.2");
+    v.mutable_user_agent()->set_system("Android 14");
+    v.mutable_user_agent()->set_raw("Route App/5.2");
+    v.mutable_filled()->set_to_par_end(0.5);
+    auto page = open(v, PosType::vending);
+    ASSERT_TRUE(page->infoRow());
+    EXPECT_TRUE(page->infoRow()->findChild<VisitFilledBar*>());
+    EXPECT_TRUE(page->infoRow()->entryValue(QStringLiteral("Service")));
+    test::saveWidgetPng(page.get(), QStringLiteral("visit_details_header_info"));
+
+    QStringList texts;
+    for (auto* b : page->findChildren<QPushButton*>(QStringLiteral("textFigure"))) {
+        if (!b->isVisibleTo(page.get()))
+            continue; // a header left by an earlier build, not yet deleted
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_TRUE(page->infoDialogHandle().isOpen());
+        auto* text = page->infoDialogHandle().navigator()->findChild<QLabel*>(QStringLiteral("detailsDialogText"));
+        ASSERT_TRUE(text);
+        texts << text->text();
+        QTest::mouseClick(page->infoDialogHandle().doneButton(), Qt::LeftButton);
+        EXPECT_FALSE(page->infoDialogHandle().isOpen());
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Door code 4411, ask for Sam at the desk"),
+                                  QStringLiteral("Route App 5.2 Android 14")}));
 }
 
 } // namespace OLP_TEST_FILE

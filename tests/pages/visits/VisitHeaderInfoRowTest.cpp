@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "pages/visits/VisitUpdateEditors.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
@@ -253,6 +255,8 @@ TEST_F(VisitHeaderInfoRowTest, EmailStatusListsTheRecipients)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->findChildren<QLabel*>().size(), 3);
 
+    tap(r->dialogHandle().doneButton());
+    EXPECT_FALSE(r->dialogHandle().isOpen());
     v->invoice->recipients.clear();
     auto empty = row(v);
     tap(empty->entryValue(QStringLiteral("-")));
@@ -280,6 +284,7 @@ TEST_F(VisitHeaderInfoRowTest, NoteEditorSavesThePickOrderNote)
     auto* field = r->dialogHandle().navigator()->findChild<AppTextField*>(QStringLiteral("pickOrderNote"));
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), QStringLiteral("Ring twice at the back door"));
+    QTest::keyClick(field->editor(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(field->editor(), QStringLiteral("!"));
     EXPECT_EQ(pickOrders_->currentEditingPickOrder()->note.value_or(QString()), QStringLiteral("Ring twice at the back door!"));
 
