@@ -1,6 +1,8 @@
 #include "pages/visits/VisitRoutes.h"
 
+#include "blocs/BlocProvider.h"
 #include "pages/visits/CreatePickOrdersDialog.h"
+#include "pages/visits/PlanDeliveryPage.h"
 
 namespace olp::visitroutes {
 
@@ -13,6 +15,8 @@ Openers builtOpeners()
     o.generatePickOrders = [](QWidget* from, const QDateTime& day, const UIRouteList& routes, const std::vector<int>& posIds) {
         CreatePickOrdersDialog::open(from, day, routes, posIds);
     };
+    o.scheduleDelivery = [](QWidget* from) { plandelivery::openPlanDelivery(from, true, *blocProvider().visits()); };
+    o.createInvoice = [](QWidget* from) { plandelivery::openPlanDelivery(from, false, *blocProvider().visits()); };
     return o;
 }
 
@@ -21,6 +25,8 @@ Openers builtOpeners()
 Openers& openers()
 {
     static Openers o = builtOpeners();
+    o.scheduleDelivery = [](QWidget* from) { plandelivery::openPlanDelivery(from, true, *blocProvider().visits()); };
+    o.createInvoice = [](QWidget* from) { plandelivery::openPlanDelivery(from, false, *blocProvider().visits()); };
     return o;
 }
 
