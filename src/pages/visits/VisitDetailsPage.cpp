@@ -14,6 +14,7 @@
 #include "documents/TableExports.h"
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
+#include "pages/visits/AccomplishedVisits.h"
 #include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
@@ -176,6 +177,7 @@ VisitDetailsPage::~VisitDetailsPage()
     routeDialog_.close();
     amountsDialog_.close();
     infoDialog_.close();
+    latestVisits_.close();
 }
 
 QString VisitDetailsPage::titleText() const
@@ -277,7 +279,12 @@ void VisitDetailsPage::rebuild()
     };
     if (auto prev = visits_.details().currentPrevVisit())
         first->addWidget(pill(prev, true));
-    first->addWidget(detailsText(visitMiddlePillText(v), block, 14, true, QStringLiteral("#DB2800")));
+    auto* middle = new QPushButton(visitMiddlePillText(v), block);
+    middle->setObjectName(QStringLiteral("middleVisitPill"));
+    middle->setFlat(true);
+    middle->setStyleSheet(QStringLiteral("color:#DB2800; font-weight:600; font-size:14px; border:none;"));
+    connect(middle, &QPushButton::clicked, this, &VisitDetailsPage::openLatestVisits);
+    first->addWidget(middle);
     if (auto next = visits_.details().currentNextVisit())
         first->addWidget(pill(next, false));
     blockLayout->addLayout(first);
@@ -458,6 +465,23 @@ void VisitDetailsPage::openClientInfo()
 {
     if (shown_ && shown_->userAgent)
         infoDialog_ = showDetailsTextDialog(this, QStringLiteral("Client Info"), shown_->userAgent->clientInfo(true).value_or(QString()), 100);
+}
+
+void VisitDetailsPage::openLatestVisits()
+{
+    if (!shown_ || shown_->startedAt.value_or(0) == 0)
+        return; // a visit not started yet has no calendar
+    QPointer<VisitDetailsPage> self(this);
+    auto* calendar = new AccomplishedVisits(visits_, [self](const std::shared_ptr<UIVisit>& visit) {
+        if (!self)
+            return;
+        self->visits_.inCurrentUIVisit(visit);
+        self->latestVisits_.close();
+    });
+    EditDialogOptions dialog;
+    dialog.titleText = QStringLiteral("Latest Visits");
+    dialog.width = 460;
+    latestVisits_ = showEditDialog(calendar, this, dialog);
 }
 
 void VisitDetailsPage::changeRoute()

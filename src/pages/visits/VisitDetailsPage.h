@@ -61,6 +61,9 @@ public:
     void openNotes();
     void openClientInfo();
     const EditDialogHandle& infoDialogHandle() const { return infoDialog_; }
+    // "Latest Visits" from the shown visit's date: a tapped day chooses that visit.
+    void openLatestVisits();
+    const EditDialogHandle& latestVisitsHandle() const { return latestVisits_; }
     // The header's information row (null while the header is not shown).
     VisitHeaderInfoRow* infoRow() const { return infoRow_; }
 
@@ -80,6 +83,7 @@ private:
     EditDialogHandle routeDialog_;
     EditDialogHandle amountsDialog_;
     EditDialogHandle infoDialog_;
+    EditDialogHandle latestVisits_;
     VisitHeaderInfoRow* infoRow_ = nullptr;
     rx::SubscriptionBag subscriptions_;
 };

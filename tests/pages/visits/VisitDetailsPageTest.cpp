@@ -189,4 +189,30 @@ TEST_F(VisitDetailsPageTest, HeaderShowsTheInformationRowAndOpensNotesAndClientI
                                   QStringLiteral("Route App 5.2 Android 14")}));
 }
 
+TEST_F(VisitDetailsPageTest, LatestVisitsChoosesATappedDay)
+{
+    auto page = open(recordedVisit(18, enums::VENDING, "completed", 1), PosType::vending);
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("middleVisitPill")), Qt::LeftButton);
+    ASSERT_TRUE(page->latestVisitsHandle().isOpen());
+    auto tiles = page->latestVisitsHandle().navigator()->findChildren<QWidget*>(QStringLiteral("accomplishedVisitTile"));
+    ASSERT_EQ(tiles.size(), 1);
+    test::saveWidgetPng(page->latestVisitsHandle().navigator(), QStringLiteral("visit_details_latest_visits"));
+    std::vector<int> chosen;
+    auto sub = bloc_->details().detailsUIVisit().listen([&](const std::shared_ptr<UIVisit>& v) {
+        if (v)
+            chosen.push_back(v->id);
+    });
+    chosen.clear();
+    QTest::mouseClick(tiles[0], Qt::LeftButton);
+    EXPECT_FALSE(page->latestVisitsHandle().isOpen());
+    EXPECT_EQ(chosen, std::vector<int>{18});
+
+    // A visit not started yet: its date opens nothing.
+    visits::Visit planned;
+    planned.set_id(19);
+    auto plannedPage = open(planned, PosType::vending);
+    QTest::mouseClick(plannedPage->findChild<QPushButton*>(QStringLiteral("middleVisitPill")), Qt::LeftButton);
+    EXPECT_FALSE(plannedPage->latestVisitsHandle().isOpen());
+}
+
 } // namespace OLP_TEST_FILE
