@@ -1,11 +1,14 @@
 #include "pages/visits/VisitDetailsPage.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
@@ -240,6 +243,7 @@ void VisitDetailsPage::rebuild()
         delete item;
     }
     itemsList_ = nullptr;
+    itemsHolder_ = nullptr;
     infoRow_ = nullptr;
     const bool started = v.startedAt.value_or(0) != 0;
     const bool warehouse = v.warehouse != nullptr;
@@ -367,7 +371,33 @@ void VisitDetailsPage::rebuildItems()
     const bool hasPosId = v.posId.value_or(1) != 0;
     if (v.status.toLower() == QLatin1String("completed") && (v.posType || hasPosId)) {
         auto* toolbar = new QHBoxLayout;
+        if (v.posType == PosType::micromarket) {
+            toolbar->addWidget(detailsText(QStringLiteral("Hide items with zero max"), itemsArea_));
+            auto* zeroMax = new QCheckBox(itemsArea_);
+            zeroMax->setObjectName(QStringLiteral("hideZeroMaxSwitch"));
+            zeroMax->setChecked(hideItemsWithZeroMax_);
+            connect(zeroMax, &QCheckBox::toggled, this, [this](bool on) {
+                hideItemsWithZeroMax_ = on;
+                refreshVisitItems();
+            });
+            toolbar->addWidget(zeroMax);
+        }
         toolbar->addStretch();
+        if (v.posType == PosType::micromarket) {
+            auto* search = new QLineEdit(search_, itemsArea_);
+            search->setObjectName(QStringLiteral("visitItemsSearch"));
+            search->setFixedWidth(250);
+            search->setPlaceholderText(QStringLiteral("Search"));
+            search->setClearButtonEnabled(true);
+            search->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::LeadingPosition);
+            search->setStyleSheet(QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
+            connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+                search_ = text;
+                refreshVisitItems();
+            });
+            connect(search, &QLineEdit::returnPressed, search, [search]() { search->clearFocus(); });
+            toolbar->addWidget(search);
+        }
         auto* xls = new QPushButton(QStringLiteral("Save to XLS"), itemsArea_);
         connect(xls, &QPushButton::clicked, this, &VisitDetailsPage::saveToXls);
         toolbar->addWidget(xls);
@@ -378,12 +408,11 @@ void VisitDetailsPage::rebuildItems()
         return;
     }
     if (v.posType || hasPosId) {
-        QPointer<VisitDetailsPage> self(this);
-        itemsList_ = new VisitItemsList(v, v.items, true, [self](const UIVisitItem& item) {
-            if (self)
-                self->openItem(item);
-        }, VisitItemsVariant::details, itemsArea_);
-        layout->addWidget(itemsList_);
+        itemsHolder_ = new QWidget(itemsArea_);
+        itemsHolder_->setLayout(new QVBoxLayout);
+        itemsHolder_->layout()->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(itemsHolder_);
+        refreshVisitItems();
         return;
     }
     std::vector<UIVisitItem> items = v.items;
@@ -398,6 +427,28 @@ void VisitDetailsPage::rebuildItems()
     table->setRowsPerPage(std::max(1, static_cast<int>(items.size())));
     table->setData(warehouse.build(items));
     layout->addWidget(table);
+}
+
+void VisitDetailsPage::refreshVisitItems()
+{
+    if (!itemsHolder_ || !shown_)
+        return;
+    const UIVisit& v = *shown_;
+    if (itemsList_) {
+        itemsList_->hide();
+        itemsList_->deleteLater();
+        itemsList_ = nullptr;
+    }
+    // A micromarket's items narrowed by the search; nothing is shown when none is left.
+    std::vector<UIVisitItem> items = v.posType == PosType::micromarket ? visitItemsMatching(v.items, search_) : v.items;
+    if (items.empty())
+        return;
+    QPointer<VisitDetailsPage> self(this);
+    itemsList_ = new VisitItemsList(v, std::move(items), hideItemsWithZeroMax_, [self](const UIVisitItem& item) {
+        if (self)
+            self->openItem(item);
+    }, VisitItemsVariant::details, itemsHolder_);
+    itemsHolder_->layout()->addWidget(itemsList_);
 }
 
 void VisitDetailsPage::openItem(const UIVisitItem& item)

@@ -50,6 +50,8 @@ public:
 private:
     void rebuild();
     void rebuildItems();
+    // The items list again, with the search text and the zero-max switch.
+    void refreshVisitItems();
     void openItem(const UIVisitItem& item);
     // "Change Route": a route picked in the dialog is sent with the visit's other edits.
     void changeRoute();
@@ -79,6 +81,10 @@ private:
     QWidget* body_ = nullptr;
     QWidget* itemsArea_ = nullptr;
     VisitItemsList* itemsList_ = nullptr;
+    QWidget* itemsHolder_ = nullptr;
+    // A micromarket's search text and zero-max switch; kept while the page is open.
+    QString search_;
+    bool hideItemsWithZeroMax_ = true;
     EditDialogHandle itemEditor_;
     EditDialogHandle routeDialog_;
     EditDialogHandle amountsDialog_;

@@ -394,4 +394,19 @@ ZizidTableData VisitItemsTable::build(const std::vector<UIVisitItem>& items, boo
     return ZizidTableData{std::move(columns), std::make_shared<ZizidDataTableSource>(rows)};
 }
 
+std::vector<UIVisitItem> visitItemsMatching(const std::vector<UIVisitItem>& items, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return items;
+    std::vector<UIVisitItem> out;
+    for (const auto& item : items) {
+        if (!item.product)
+            continue;
+        if (QString::fromStdString(item.product->title()).contains(text, Qt::CaseInsensitive)
+            || QString::fromStdString(item.product->code()).contains(text, Qt::CaseInsensitive))
+            out.push_back(item);
+    }
+    return out;
+}
+
 } // namespace olp

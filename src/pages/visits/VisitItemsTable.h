@@ -84,4 +84,8 @@ QString visitItemStartText(const UIVisitItem& item);
 // The thumbnail address of the line's product image; empty without one.
 QString visitItemThumbnailUrl(const UIVisitItem& item);
 
+// The items whose product title or code contains the text, ignoring case (an item without
+// a product never matches); all of them for a blank text.
+std::vector<UIVisitItem> visitItemsMatching(const std::vector<UIVisitItem>& items, const QString& text);
+
 } // namespace olp

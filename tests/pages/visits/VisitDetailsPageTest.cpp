@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,7 +57,8 @@ protected:
     {
         full_ = full;
         VisitsBackend b;
-        products_.add(std::make_shared<IdMap<products::Product>>());
+        if (!products_.hasValue())
+            products_.add(std::make_shared<IdMap<products::Product>>());
         images_.add(std::make_shared<IdMap<products::ProductImage>>());
         b.productsBySkuId = products_;
         b.productImages = images_;
@@ -72,7 +75,10 @@ protected:
         };
         pickOrders_ = std::make_unique<PickOrdersBloc>(pb);
 
-        auto entry = std::make_shared<UIVisit>(UIVisit::from(full));
+        UIVisit::Sources sources;
+        const auto catalogue = products_.value();
+        sources.productsBySkuId = catalogue.get();
+        auto entry = std::make_shared<UIVisit>(UIVisit::from(full, sources));
         entry->posType = type;
         entry->posId = warehouse ? 0 : 31;
         entry->posCode = warehouse ? QStringLiteral("Unknown") : QStringLiteral("VM-31");
@@ -213,6 +219,53 @@ TEST_F(VisitDetailsPageTest, LatestVisitsChoosesATappedDay)
     auto plannedPage = open(planned, PosType::vending);
     QTest::mouseClick(plannedPage->findChild<QPushButton*>(QStringLiteral("middleVisitPill")), Qt::LeftButton);
     EXPECT_FALSE(plannedPage->latestVisitsHandle().isOpen());
+}
+
+TEST_F(VisitDetailsPageTest, MicromarketItemsFollowTheSearchAndTheZeroMaxSwitch)
+{
+    auto catalogue = std::make_shared<IdMap<products::Product>>();
+    auto product = [&](int sku, const char* title, const char* code) {
+        auto p = std::make_shared<products::Product>();
+        p->set_id(sku);
+        p->set_title(title);
+        p->set_code(code);
+        p->add_skus()->set_id(sku);
+        (*catalogue)[sku] = p;
+    };
+    product(1, "Diet Cola", "DC-1");
+    product(2, "Sparkling Water", "COLA-W2");
+    product(3, "Chips", "CH-3");
+    products_.add(catalogue);
+    visits::Visit v = recordedVisit(20, enums::MICROMARKET, "completed", 0);
+    for (int sku : {1, 2, 3, 4}) {
+        auto* item = v.add_items();
+        item->set_position("M" + std::to_string(sku));
+        item->set_sku_id(sku);
+        item->set_current(sku == 3 ? 0 : 4);
+        item->set_add(sku == 3 ? 0 : 1);
+    }
+    auto page = open(v, PosType::micromarket);
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("visitItemsSearch"));
+    auto* zeroMax = page->findChild<QCheckBox*>(QStringLiteral("hideZeroMaxSwitch"));
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(zeroMax);
+    EXPECT_TRUE(zeroMax->isChecked());
+    auto rows = [&]() { return page->itemsList() ? page->itemsList()->tableData().rowCount() - 1 : 0; };
+    // Chips has nothing at the end, no add and no max: hidden while the switch is on.
+    EXPECT_EQ(rows(), 3);
+    test::saveWidgetPng(page.get(), QStringLiteral("visit_details_micromarket"));
+
+    // Title or code, any case; the item without a product never matches.
+    QTest::keyClicks(search, QStringLiteral("cola"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(search->text(), QStringLiteral("cola"));
+    search->setText(QStringLiteral("ch"));
+    EXPECT_EQ(rows(), 0); // only Chips, hidden by the switch
+    QTest::mouseClick(zeroMax, Qt::LeftButton);
+    EXPECT_FALSE(zeroMax->isChecked());
+    EXPECT_EQ(rows(), 1);
+    search->clear();
+    EXPECT_EQ(rows(), 4);
 }
 
 } // namespace OLP_TEST_FILE
