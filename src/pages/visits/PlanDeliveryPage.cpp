@@ -14,6 +14,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "pages/visits/PlanDeliveryItemsPage.h"
 #include "ui/EditDialog.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
@@ -47,7 +48,11 @@ namespace plandelivery {
 
 OpenItems& openItems()
 {
-    static OpenItems open;
+    static OpenItems open = [](QWidget* from, VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
+                               std::optional<DeliveryPickOrderState> pickOrderState) {
+        if (Navigator* nav = Navigator::of(from))
+            nav->push(new PlanDeliveryItemsPage(visits, std::move(onSave), isScheduleDelivery, pickOrderState));
+    };
     return open;
 }
 
@@ -355,7 +360,7 @@ void PlanDeliveryPage::addItems()
                 break;
             case plandelivery::AddItemsStep::items:
                 if (const auto& open = plandelivery::openItems())
-                    open(self, self->onSave_, self->isScheduleDelivery_, state);
+                    open(self, self->visits_, self->onSave_, self->isScheduleDelivery_, state);
                 break;
             case plandelivery::AddItemsStep::nothing:
                 break;
@@ -459,7 +464,7 @@ void PlanDeliverySelectorPage::load(rx::Future<rx::Unit> loading)
 void PlanDeliverySelectorPage::openItems()
 {
     if (const auto& open = plandelivery::openItems())
-        open(this, onSave_, isScheduleDelivery_, std::nullopt);
+        open(this, visits_, onSave_, isScheduleDelivery_, std::nullopt);
 }
 
 } // namespace olp

@@ -28,8 +28,8 @@ namespace plandelivery {
 
 // Opens the lines of the planned delivery on the navigator of `from`: the save callback,
 // whether it is a scheduled delivery, and the lookup's answer that led there (none from
-// the source choice). Empty until the items page registers itself.
-using OpenItems = std::function<void(QWidget* from, std::function<void()> onSave, bool isScheduleDelivery,
+// the source choice). Pushes PlanDeliveryItemsPage unless replaced.
+using OpenItems = std::function<void(QWidget* from, VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
                                      std::optional<DeliveryPickOrderState> pickOrderState)>;
 OpenItems& openItems();
 

@@ -64,7 +64,8 @@ protected:
             return rx::Future<std::optional<visits::Visit>>::ready(std::nullopt);
         };
         bloc = std::make_unique<VisitsBloc>(b, std::make_shared<StorageClient>());
-        plandelivery::openItems() = [this](QWidget*, std::function<void()>, bool isScheduleDelivery,
+        savedOpenItems = plandelivery::openItems();
+        plandelivery::openItems() = [this](QWidget*, VisitsBloc&, std::function<void()>, bool isScheduleDelivery,
                                            std::optional<DeliveryPickOrderState> state) {
             ++opened.count;
             opened.isScheduleDelivery = isScheduleDelivery;
@@ -73,7 +74,7 @@ protected:
     }
     void TearDown() override
     {
-        plandelivery::openItems() = nullptr;
+        plandelivery::openItems() = savedOpenItems;
         setConsoleEnabled(true);
     }
 
@@ -119,6 +120,7 @@ protected:
     rx::Promise<std::optional<pick_orders::PickOrder>> forecast;
     QStringList calls;
     OpenedItems opened;
+    plandelivery::OpenItems savedOpenItems;
     Navigator nav;
     std::unique_ptr<VisitsBloc> bloc;
 };

@@ -1,0 +1,123 @@
+#pragma once
+
+// The lines of a planned delivery: search, estimated total, one drawn cell per line with
+// its counter, "Delete" on a hovered line's button and in its context menu, notes, and
+// "Create"/"Update". Everything comes from VisitsBloc and every change goes back there.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include "blocs/visits/DeliveryPlanningRules.h"
+#include "core/rx/Subscription.h"
+#include "models/UIVisit.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace olp {
+
+class VisitsBloc;
+
+namespace plandelivery {
+
+// Opens the line editor on the navigator of `from` for the line (none: a new line). Empty
+// until the editor registers itself.
+using OpenLineEditor = std::function<void(QWidget* from, const std::optional<UIVisitItem>& line)>;
+OpenLineEditor& openLineEditor();
+
+// The leave warning's text and its second action.
+QString leaveWarningText(bool isScheduleDelivery);
+QString leaveContinueLabel(bool isScheduleDelivery);
+
+// The parts of a line's cell that react to a press.
+enum class LineCellPart { body, minus, plus, remove };
+// Where a point of the cell's rectangle falls; the delete button is there only while hovered.
+LineCellPart lineCellPartAt(const QRect& cell, const QPoint& point, bool hovered);
+
+} // namespace plandelivery
+
+// The shown lines, as copies; rows are 90 pixels high.
+class PlanDeliveryLinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setLines(std::vector<UIVisitItem> lines);
+    const UIVisitItem& lineAt(int row) const { return lines_.at(static_cast<size_t>(row)); }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<UIVisitItem> lines_;
+};
+
+// Draws a line: picture, title with its SKU text, unit price, the "–" quantity "+" counter
+// and, while hovered, the delete button.
+class PlanDeliveryLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 90;
+    explicit PlanDeliveryLineDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class PlanDeliveryItemsPage : public QWidget {
+    Q_OBJECT
+public:
+    PlanDeliveryItemsPage(VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
+                          std::optional<DeliveryPickOrderState> pickOrderState, QWidget* parent = nullptr);
+    ~PlanDeliveryItemsPage() override;
+
+    QPushButton* backButton() const { return back_; }
+    QPushButton* addButton() const { return add_; }
+    QPushButton* saveButton() const { return save_; }
+    QLabel* totalLabel() const { return total_; }
+    QLineEdit* searchField() const { return search_; }
+    QListView* linesView() const { return lines_; }
+    PlanDeliveryLinesModel* linesModel() const { return model_; }
+    QLabel* noItemsLine() const { return noItems_; }
+    QPushButton* discardCard() const { return discard_; }
+    QPlainTextEdit* notesField() const { return notes_; }
+
+    // A press on a part of the shown line.
+    void pressLine(int row, plandelivery::LineCellPart part);
+    void addLine();
+    void leave();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+    void showLineMenu(const QPoint& at);
+
+    VisitsBloc& visits_;
+    std::function<void()> onSave_;
+    bool isScheduleDelivery_;
+    std::optional<DeliveryPickOrderState> pickOrderState_;
+    QPushButton* back_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QListView* lines_ = nullptr;
+    PlanDeliveryLinesModel* model_ = nullptr;
+    QLabel* noItems_ = nullptr;
+    QPushButton* discard_ = nullptr;
+    QPlainTextEdit* notes_ = nullptr;
+    bool discarding_ = false;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp
