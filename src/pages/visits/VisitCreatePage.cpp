@@ -14,7 +14,9 @@
 
 #include "blocs/VisitsBloc.h"
 #include "models/UIRoute.h"
+#include "ui/ZizidNotification.h"
 #include "ui/pickers/RoutesPicker.h"
+#include "ui/theme/ZizidTheme.h"
 #include "utils/Logger.h"
 
 namespace olp {
@@ -267,7 +269,20 @@ void VisitCreatePage::save()
         if (!self)
             return;
         self->refresh();
-        if (ok && self->onClose_)
+        if (!ok)
+            return; // the page stays with the counts typed; the error was reported
+        // Shown over the window, so that it stays after the page has closed.
+        static ZizidNotification notification;
+        notification.show(
+            [](QWidget*) {
+                auto* label = new QLabel(QStringLiteral("Visit Created"));
+                label->setObjectName(QStringLiteral("visitCreatedNotice"));
+                label->setAlignment(Qt::AlignCenter);
+                ZizidTheme::textStyle(16, QColor(Qt::black), 600).applyTo(label);
+                return label;
+            },
+            self->window(), 3);
+        if (self->onClose_)
             self->onClose_();
     });
 }

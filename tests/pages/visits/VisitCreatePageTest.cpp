@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,8 @@ protected:
         };
         b.pushVisit = [this](const visits::PushVisit& p, std::optional<int>) {
             pushes.push_back(p);
+            if (pushFails)
+                return rx::Future<UpsertResponse<visits::Visit>>::ready(UpsertResponse<visits::Visit>::failed(QStringLiteral("unavailable")));
             visits::Visit v;
             v.set_id(90);
             return rx::Future<UpsertResponse<visits::Visit>>::ready(UpsertResponse<visits::Visit>::ok(v));
@@ -48,6 +52,7 @@ protected:
 
     test::TestPlatformScope scope;
     std::vector<visits::PushVisit> pushes;
+    bool pushFails = false;
     std::unique_ptr<VisitsBloc> bloc;
 };
 
@@ -92,6 +97,28 @@ TEST_F(VisitCreatePageTest, TypedCountsAndTheRouteGoIntoThePushedVisit)
     EXPECT_EQ(pushes[0].cash_bag_number(), "1234567");
     ASSERT_EQ(pushes[0].visit_items_size(), 3);
     EXPECT_EQ(closed, 1);
+    // Announced over the window the page was in.
+    auto* notice = page.window()->findChild<QLabel*>(QStringLiteral("visitCreatedNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), QStringLiteral("Visit Created"));
+}
+
+TEST_F(VisitCreatePageTest, ARefusedPushKeepsThePageAndAnnouncesNothing)
+{
+    int closed = 0;
+    bloc->createVisit(900);
+    VisitCreatePage page(*bloc, QStringLiteral("Lobby (VM-31)"), [&closed]() { ++closed; });
+    page.resize(1000, 500);
+    page.show();
+    auto route = std::make_shared<UIRoute>();
+    route->id = 4;
+    page.assignRoute(route);
+    pushFails = true;
+    page.save();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(page.findChild<QLabel*>(QStringLiteral("visitCreatedNotice")));
+    EXPECT_EQ(page.model()->rowCount(), 3);
 }
 
 } // namespace OLP_TEST_FILE
