@@ -18,6 +18,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/Ridozudo.h"
 #include "models/ModelConventions.h"
+#include "pages/visits/EditPlannedDeliveryItemPage.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
@@ -67,7 +68,10 @@ namespace plandelivery {
 
 OpenLineEditor& openLineEditor()
 {
-    static OpenLineEditor open;
+    static OpenLineEditor open = [](QWidget* from, VisitsBloc& visits, const std::optional<UIVisitItem>& line) {
+        if (Navigator* nav = Navigator::of(from))
+            nav->push(new EditPlannedDeliveryItemPage(visits, line));
+    };
     return open;
 }
 
@@ -387,7 +391,7 @@ void PlanDeliveryItemsPage::addLine()
     visits_.plannedDeliveryErrors.add({});
     visits_.selectItem(PlannedLineDraft::empty());
     if (const auto& open = plandelivery::openLineEditor())
-        open(this, std::nullopt);
+        open(this, visits_, std::nullopt);
 }
 
 void PlanDeliveryItemsPage::pressLine(int row, plandelivery::LineCellPart part)
@@ -409,7 +413,7 @@ void PlanDeliveryItemsPage::pressLine(int row, plandelivery::LineCellPart part)
         visits_.plannedDeliveryErrors.add({});
         visits_.selectItem(PlannedLineDraft::of(line));
         if (const auto& open = plandelivery::openLineEditor())
-            open(this, line);
+            open(this, visits_, line);
         break;
     }
 }

@@ -29,9 +29,9 @@ class VisitsBloc;
 
 namespace plandelivery {
 
-// Opens the line editor on the navigator of `from` for the line (none: a new line). Empty
-// until the editor registers itself.
-using OpenLineEditor = std::function<void(QWidget* from, const std::optional<UIVisitItem>& line)>;
+// Opens the line editor on the navigator of `from` for the line (none: a new line); pushes
+// EditPlannedDeliveryItemPage unless replaced.
+using OpenLineEditor = std::function<void(QWidget* from, VisitsBloc& visits, const std::optional<UIVisitItem>& line)>;
 OpenLineEditor& openLineEditor();
 
 // The leave warning's text and its second action.

@@ -176,7 +176,7 @@ TEST_F(PlanDeliveryItemsPageTest, TappingALineOrAddOpensTheEditorOnACopy)
 {
     auto saved = plandelivery::openLineEditor();
     std::vector<std::optional<UIVisitItem>> opened;
-    plandelivery::openLineEditor() = [&](QWidget*, const std::optional<UIVisitItem>& line) { opened.push_back(line); };
+    plandelivery::openLineEditor() = [&](QWidget*, VisitsBloc&, const std::optional<UIVisitItem>& line) { opened.push_back(line); };
     auto* page = open(true);
     bloc->plannedDeliveryErrors.add({DeliveryErrors::noItems});
     clickLine(page, 1, QPoint(-300, 0));

@@ -1,0 +1,279 @@
+#include "pages/visits/EditPlannedDeliveryItemPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/VisitsBloc.h"
+#include "models/ModelConventions.h"
+#include "ui/Icons.h"
+#include "ui/Navigator.h"
+#include "ui/pickers/ProductsSkuPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
+
+namespace olp {
+
+namespace {
+
+QString plannedEditorMoneyText(int cents)
+{
+    return QString::number(static_cast<double>(cents) / 100.0, 'f', 2);
+}
+
+QLabel* plannedEditorErrorLine(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    ZizidTheme::textStyle(13, ZizidTheme::brand(), 400).applyTo(label);
+    label->hide();
+    return label;
+}
+
+void plannedEditorShowError(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// PlannedDeliveryProductCard
+// ---------------------------------------------------------------------------------------
+
+PlannedDeliveryProductCard::PlannedDeliveryProductCard(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("plannedDeliveryProductCard"));
+    setStyleSheet(QStringLiteral("#plannedDeliveryProductCard { background: white; border: 1px solid #E0E0E0; border-radius: 10px; }"));
+    setFixedHeight(110);
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 8, 8);
+    row->setSpacing(12);
+    image_ = new QLabel(this);
+    image_->setFixedSize(70, 70);
+    image_->setStyleSheet(QStringLiteral("border: none;"));
+    row->addWidget(image_);
+    title_ = new ShrinkToFitLabel(QString(), ZizidTheme::textStyle(16, QColor(Qt::black), 700), 3, this);
+    title_->setMinimumFontSize(12);
+    row->addWidget(title_, 1);
+    auto* chevron = new QLabel(this);
+    chevron->setStyleSheet(QStringLiteral("border: none;"));
+    chevron->setPixmap(icons::pixmap(QStringLiteral("chevron_right"), 24));
+    row->addWidget(chevron);
+}
+
+QString PlannedDeliveryProductCard::textOf(const products::Product& product, const products::ProductSku* sku)
+{
+    QString text = qs(product.title());
+    if (sku)
+        text += QStringLiteral("(") + qs(sku->unit_of_measure()) + QStringLiteral(" - ") + QString::number(sku->conversion_factor()) +
+                QStringLiteral(")");
+    return text;
+}
+
+void PlannedDeliveryProductCard::bind(const products::Product& product, const products::ProductImage* image,
+                                      const products::ProductSku* sku)
+{
+    title_->setText(textOf(product, sku));
+    const QString address = image ? qs(image->url()) + QStringLiteral("/small-") + qs(image->path()) : QString();
+    imageAddress_ = address;
+    if (address.isEmpty()) {
+        image_->setPixmap(networkimage::placeholder().scaled(70, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    QPointer<PlannedDeliveryProductCard> self(this);
+    auto shown = networkimage::pixmap(address, this, [self, address]() {
+        if (!self || self->imageAddress_ != address)
+            return;
+        if (auto loaded = networkimage::pixmap(address, self, {}))
+            self->image_->setPixmap(loaded->scaled(70, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
+    image_->setPixmap(shown ? shown->scaled(70, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap());
+}
+
+QString PlannedDeliveryProductCard::titleText() const
+{
+    return title_->text();
+}
+
+void PlannedDeliveryProductCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT tapped();
+    QFrame::mouseReleaseEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+// EditPlannedDeliveryItemPage
+// ---------------------------------------------------------------------------------------
+
+EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, const std::optional<UIVisitItem>& item, QWidget* parent)
+    : QWidget(parent), visits_(visits)
+{
+    setObjectName(QStringLiteral("editPlannedDeliveryItem"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#editPlannedDeliveryItem { background: #F5F5F5; border-radius: 12px; }"));
+    if (item && item->product && item->skuId)
+        for (const auto& sku : item->product->skus())
+            if (sku.id() == *item->skuId) {
+                sku_ = sku;
+                break;
+            }
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 8);
+    back_ = new QPushButton(this);
+    back_->setFlat(true);
+    back_->setIcon(icons::icon(QStringLiteral("arrow_back")));
+    back_->setIconSize(QSize(24, 24));
+    back_->setFixedSize(40, 40);
+    outer->addWidget(back_, 0, Qt::AlignLeft);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll, 1);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("editPlannedDeliveryItemContent"));
+    content->setStyleSheet(QStringLiteral("#editPlannedDeliveryItemContent { background: #F5F5F5; }"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 4, 12, 12);
+    column->setSpacing(10);
+
+    auto* heading = new QLabel(QStringLiteral("Product:"), content);
+    ZizidTheme::textStyle(16, QColor(0xFF424242), 700).applyTo(heading);
+    column->addWidget(heading);
+    addProduct_ = new QPushButton(QStringLiteral("+  Add "), content);
+    addProduct_->setCursor(Qt::PointingHandCursor);
+    addProduct_->setStyleSheet(QStringLiteral("QPushButton { background: #E0E0E0; border: none; border-radius: 10px; padding: 14px;"
+                                              " font-size: 16px; font-weight: 700; color: #424242; }"));
+    column->addWidget(addProduct_);
+    productCard_ = new PlannedDeliveryProductCard(content);
+    column->addWidget(productCard_);
+    productError_ = plannedEditorErrorLine(content);
+    column->addWidget(productError_);
+
+    auto* quantityLabel = new QLabel(QStringLiteral("Quantity"), content);
+    column->addWidget(quantityLabel);
+    quantity_ = new QLineEdit(content);
+    quantity_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    column->addWidget(quantity_);
+    quantityError_ = plannedEditorErrorLine(content);
+    column->addWidget(quantityError_);
+
+    auto* priceLabel = new QLabel(QStringLiteral("Price"), content);
+    column->addWidget(priceLabel);
+    auto* priceRow = new QHBoxLayout;
+    priceRow->addWidget(new QLabel(QStringLiteral("$"), content));
+    price_ = new QLineEdit(content);
+    price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    priceRow->addWidget(price_, 1);
+    column->addLayout(priceRow);
+    priceError_ = plannedEditorErrorLine(content);
+    column->addWidget(priceError_);
+    for (auto* field : {quantity_, price_})
+        field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #9E9E9E; border-radius: 4px; padding: 8px; }"));
+
+    done_ = new QPushButton(icons::icon(QStringLiteral("check"), ZizidTheme::brand()), QStringLiteral("Done "), content);
+    done_->setCursor(Qt::PointingHandCursor);
+    done_->setStyleSheet(QStringLiteral("QPushButton { background: #E0E0E0; border: none; border-radius: 10px; padding: 14px;"
+                                        " font-size: 16px; font-weight: 700; color: #424242; }"));
+    column->addWidget(done_);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    // The fields start from the line once; filling them is no change of the line.
+    if (item && item->addActual)
+        quantity_->setText(QString::number(*item->addActual));
+    if (item)
+        price_->setText(plannedEditorMoneyText(item->price));
+
+    connect(back_, &QPushButton::clicked, this, [this]() {
+        if (Navigator* nav = Navigator::of(this))
+            nav->pop();
+    });
+    connect(addProduct_, &QPushButton::clicked, this, [this]() { openPicker(true); });
+    connect(productCard_, &PlannedDeliveryProductCard::tapped, this, [this]() { openPicker(false); });
+    connect(quantity_, &QLineEdit::textEdited, this, [this](const QString& text) { visits_.changeItemQuantity(text); });
+    connect(price_, &QLineEdit::textEdited, this, [this](const QString& text) { visits_.changeItemPrice(text); });
+    connect(done_, &QPushButton::clicked, this, &EditPlannedDeliveryItemPage::done);
+
+    QPointer<EditPlannedDeliveryItemPage> self(this);
+    subscriptions_ += visits_.selectedItem.listen([self](const std::shared_ptr<PlannedLineDraft>&) {
+        if (self)
+            self->refresh();
+    });
+    subscriptions_ += visits_.plannedDeliveryErrors.listen([self](const DeliveryErrorList&) {
+        if (self)
+            self->refresh();
+    });
+    refresh();
+}
+
+EditPlannedDeliveryItemPage::~EditPlannedDeliveryItemPage() = default;
+
+void EditPlannedDeliveryItemPage::refresh()
+{
+    const auto draft = visits_.selectedItem.valueOr(nullptr);
+    const bool hasProduct = draft && draft->line.product;
+    addProduct_->setVisible(!hasProduct);
+    productCard_->setVisible(hasProduct);
+    if (hasProduct)
+        productCard_->bind(*draft->line.product, draft->line.productImage.get(), sku_ ? &*sku_ : nullptr);
+    const auto errors = visits_.plannedDeliveryErrors.valueOr({});
+    plannedEditorShowError(productError_, hasDeliveryError(errors, DeliveryErrors::noProduct) ? QStringLiteral("Select Product ") : QString());
+    plannedEditorShowError(quantityError_, hasDeliveryError(errors, DeliveryErrors::noQuantity) ? QStringLiteral("Input Quantity") : QString());
+    QString priceError;
+    if (hasDeliveryError(errors, DeliveryErrors::alreadyHasItem))
+        priceError = QStringLiteral("Same product has different prices");
+    else if (hasDeliveryError(errors, DeliveryErrors::noPrice))
+        priceError = QStringLiteral("Input Price");
+    plannedEditorShowError(priceError_, priceError);
+}
+
+void EditPlannedDeliveryItemPage::applyPicked(const UIProduct& product, const products::ProductSku& sku)
+{
+    price_->setText(plannedEditorMoneyText(plannedSkuPrice(sku, product.price)));
+    sku_ = sku;
+    visits_.changeItemProduct(product, sku);
+}
+
+void EditPlannedDeliveryItemPage::openPicker(bool showVendor)
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    ProductsPickerOptions options;
+    options.backButton = true;
+    options.showVendor = showVendor;
+    QPointer<EditPlannedDeliveryItemPage> self(this);
+    QPointer<Navigator> navigator(nav);
+    nav->push(new ProductsSkuPicker(
+        [self, navigator](const UIProductPtr& product, const ProductSkuPtr& sku) {
+            // Back from the SKU page and the product page to the editor.
+            if (navigator) {
+                navigator->pop();
+                navigator->pop();
+            }
+            if (self && product && sku)
+                self->applyPicked(*product, *sku);
+        },
+        options));
+}
+
+void EditPlannedDeliveryItemPage::done()
+{
+    if (!visits_.addItem())
+        return;
+    if (Navigator* nav = Navigator::of(this))
+        nav->pop();
+}
+
+} // namespace olp

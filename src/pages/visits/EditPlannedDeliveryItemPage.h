@@ -1,0 +1,86 @@
+#pragma once
+
+// The editor of one planned-delivery line: product and SKU, quantity and unit price, then
+// "Done ", which checks the line and puts it into the delivery. It edits the bloc's copy
+// of the line, so the back arrow leaves the delivery as it was.
+
+#include <optional>
+
+#include <QFrame>
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+#include "models/UIProduct.h"
+#include "models/UIVisit.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace olp {
+
+class ShrinkToFitLabel;
+class VisitsBloc;
+
+// The chosen product: picture, title with "(unit - factor)" of the SKU, and a chevron;
+// a tap anywhere runs the callback.
+class PlannedDeliveryProductCard : public QFrame {
+    Q_OBJECT
+public:
+    explicit PlannedDeliveryProductCard(QWidget* parent = nullptr);
+    void bind(const products::Product& product, const products::ProductImage* image, const products::ProductSku* sku);
+    QString titleText() const;
+    // The title and, directly after it, "(unit - factor)" when a SKU is given.
+    static QString textOf(const products::Product& product, const products::ProductSku* sku);
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* image_ = nullptr;
+    ShrinkToFitLabel* title_ = nullptr;
+    QString imageAddress_;
+};
+
+class EditPlannedDeliveryItemPage : public QWidget {
+    Q_OBJECT
+public:
+    EditPlannedDeliveryItemPage(VisitsBloc& visits, const std::optional<UIVisitItem>& item, QWidget* parent = nullptr);
+    ~EditPlannedDeliveryItemPage() override;
+
+    QPushButton* backButton() const { return back_; }
+    QPushButton* addProductCard() const { return addProduct_; }
+    PlannedDeliveryProductCard* productCard() const { return productCard_; }
+    QLabel* productError() const { return productError_; }
+    QLineEdit* quantityField() const { return quantity_; }
+    QLabel* quantityError() const { return quantityError_; }
+    QLineEdit* priceField() const { return price_; }
+    QLabel* priceError() const { return priceError_; }
+    QPushButton* doneButton() const { return done_; }
+
+    // What the SKU picker hands back: the price field takes the SKU's price, the line its product.
+    void applyPicked(const UIProduct& product, const products::ProductSku& sku);
+    void openPicker(bool showVendor);
+    void done();
+
+private:
+    void refresh();
+
+    VisitsBloc& visits_;
+    std::optional<products::ProductSku> sku_;
+    QPushButton* back_ = nullptr;
+    QPushButton* addProduct_ = nullptr;
+    PlannedDeliveryProductCard* productCard_ = nullptr;
+    QLabel* productError_ = nullptr;
+    QLineEdit* quantity_ = nullptr;
+    QLabel* quantityError_ = nullptr;
+    QLineEdit* price_ = nullptr;
+    QLabel* priceError_ = nullptr;
+    QPushButton* done_ = nullptr;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp
