@@ -162,6 +162,7 @@ public:
     const rx::BehaviorSubject<Shared<dex::Dex>> visitDex;
     const rx::BehaviorSubject<bool> highlightStockoutPlanogramItems;
     const rx::BehaviorSubject<bool> highlightMissmatchPlanogramItems;
+    void setHighlightStockoutPlanogramItems(bool on) const { highlightStockoutPlanogramItems.add(on); }
     void setHighlightMissmatchPlanogramItems(bool on) const { highlightMissmatchPlanogramItems.add(on); }
     const rx::BehaviorSubject<MediaList> outMediaFromUIVisit;
     void inMediaFromUIVisit(const MediaList& media) const { outMediaFromUIVisit.add(media); }

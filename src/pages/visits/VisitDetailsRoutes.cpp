@@ -7,6 +7,7 @@
 #include "models/UIPos.h"
 #include "pages/visits/VisitCreatePage.h"
 #include "pages/visits/VisitDetailsPage.h"
+#include "pages/visits/VisitExtraRoutes.h"
 #include "ui/EditDialog.h"
 #include "ui/pickers/PosPicker.h"
 #include "pages/visits/VisitRoutes.h"
@@ -16,6 +17,7 @@ namespace olp {
 
 void registerVisitDetailsRoutes()
 {
+    registerVisitExtraRoutes();
     auto& o = visitroutes::openers();
     o.loadVisitPickOrder = [](const std::shared_ptr<UIVisit>& visit) {
         if (visit)
