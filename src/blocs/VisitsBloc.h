@@ -170,6 +170,10 @@ public:
     const rx::PublishSubject<std::shared_ptr<UIVisit>> cachedUIVisitRelay;
     const rx::PublishSubject<std::shared_ptr<UIVisit>> shownUIVisitRelay;
     rx::Stream<std::shared_ptr<UIVisit>> detailsUIVisit() const;
+    // A visit of a product's history: the chosen visit is cleared, the visit loads by id
+    // and is published into the shown-visit relay (none when the load failed); completes
+    // once published.
+    rx::Future<rx::Unit> getFullVisitByProductVisit(const products::ProductTxVisit& visit);
     // The edited values of a visit (change, refunds, cashless and meter in cents).
     const rx::BehaviorSubject<int> editedChange;
     const rx::BehaviorSubject<int> editedRefunds;

@@ -3,6 +3,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
+#include "pages/visits/VisitDetailProductHistoryPage.h"
 #include "pages/visits/VisitPlanogramPage.h"
 #include "pages/visits/VisitRoutes.h"
 #include "pages/visits/VisitsMediaPage.h"
@@ -25,6 +26,15 @@ void registerVisitExtraRoutes()
     o.openMedia = [](QWidget* from, const QString& titleSuffix) {
         if (Navigator* nav = Navigator::of(from))
             nav->push(new VisitsMediaPage(*blocProvider().visits(), titleSuffix));
+    };
+    // The load starts first and the page listens before it can answer.
+    o.openProductHistoryVisit = [](QWidget* from, const products::ProductTxVisit& visit) {
+        Navigator* nav = Navigator::of(from);
+        if (!nav)
+            return;
+        auto visits = blocProvider().visits();
+        (void)visits->getFullVisitByProductVisit(visit);
+        nav->push(new VisitDetailProductHistoryPage(*visits));
     };
 }
 

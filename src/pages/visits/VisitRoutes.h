@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace products {
+class ProductTxVisit;
+}
+
 namespace olp {
 
 class UIVisit;
@@ -33,6 +37,9 @@ using LoadVisitPickOrder = std::function<void(const std::shared_ptr<UIVisit>& vi
 // The media page of the current visit, with its title suffix ("on March 03, 2024").
 using OpenVisitMedia = std::function<void(QWidget* from, const QString& titleSuffix)>;
 
+// Opens the visit of a product's history row (it loads while the page opens).
+using OpenProductHistoryVisit = std::function<void(QWidget* from, const products::ProductTxVisit& visit)>;
+
 struct Openers {
     OpenVisit openVisit;
     OpenAction createVisit;
@@ -43,6 +50,7 @@ struct Openers {
     // Opened from a visit's header: its recorded planogram and its media.
     OpenVisit openPlanogram;
     OpenVisitMedia openMedia;
+    OpenProductHistoryVisit openProductHistoryVisit;
 };
 
 // The registered openers (each empty until its feature registers it).
