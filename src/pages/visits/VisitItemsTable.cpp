@@ -11,6 +11,21 @@
 
 namespace olp {
 
+QVariantMap visitItemSpan(const QString& text, Argb color)
+{
+    QVariantMap span;
+    span.insert(QStringLiteral("text"), text);
+    span.insert(QStringLiteral("color"), static_cast<uint>(color));
+    return span;
+}
+
+ZizidDataCell visitItemSpansCell(const QString& plainText, const QVariantList& spans)
+{
+    QVariantMap value;
+    value.insert(QString::fromLatin1(kVisitItemSpansKey), spans);
+    return ZizidDataCell::custom(plainText, value);
+}
+
 namespace {
 
 constexpr Argb kItemsRed = 0xFFDB2800;
@@ -19,21 +34,6 @@ constexpr Argb kItemsGrey = 0xFF808080;
 constexpr Argb kItemsAmber = 0xFFFFECB3;
 constexpr Argb kItemsWhite = 0xFFFFFFFF;
 const QString kItemsArrow = QStringLiteral("\u2192");
-
-QVariantMap itemsSpan(const QString& text, Argb color)
-{
-    QVariantMap span;
-    span.insert(QStringLiteral("text"), text);
-    span.insert(QStringLiteral("color"), static_cast<uint>(color));
-    return span;
-}
-
-ZizidDataCell itemsSpansCell(const QString& plainText, const QVariantList& spans)
-{
-    QVariantMap value;
-    value.insert(QString::fromLatin1(kVisitItemSpansKey), spans);
-    return ZizidDataCell::custom(plainText, value);
-}
 
 QString itemsTitle(const UIVisitItem& item)
 {
@@ -93,11 +93,11 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
         return ZizidDataCell::custom(itemsTitle(item), value);
     }
     case VisitItemsColumn::start: {
-        QVariantList spans{itemsSpan(QString::number(item.prev), kItemsBlack), itemsSpan(kItemsArrow, kItemsBlack),
-                           itemsSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack)};
+        QVariantList spans{visitItemSpan(QString::number(item.prev), kItemsBlack), visitItemSpan(kItemsArrow, kItemsBlack),
+                           visitItemSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kItemsRed : kItemsBlack)};
         if (visitItemCounted(item))
-            spans << itemsSpan(QStringLiteral("(M)"), kItemsBlack);
-        return itemsSpansCell(visitItemStartText(item), spans);
+            spans << visitItemSpan(QStringLiteral("(M)"), kItemsBlack);
+        return visitItemSpansCell(visitItemStartText(item), spans);
     }
     case VisitItemsColumn::add:
     case VisitItemsColumn::quantity: return ZizidDataCell::plain(visitItemAddText(item));
@@ -114,8 +114,8 @@ ZizidDataCell itemsCell(VisitItemsColumn column, const UIVisitItem& item, VisitI
             return ZizidDataCell::plain(price);
         const QString dex = currencyTextFromCents(item.dexPrice);
         // The export writes what the cell shows.
-        return itemsSpansCell(price + QLatin1Char(' ') + kItemsArrow + QLatin1Char(' ') + dex,
-                              QVariantList{itemsSpan(price, kItemsBlack), itemsSpan(kItemsArrow, kItemsBlack), itemsSpan(dex, kItemsRed)});
+        return visitItemSpansCell(price + QLatin1Char(' ') + kItemsArrow + QLatin1Char(' ') + dex,
+                              QVariantList{visitItemSpan(price, kItemsBlack), visitItemSpan(kItemsArrow, kItemsBlack), visitItemSpan(dex, kItemsRed)});
     }
     case VisitItemsColumn::par: return ZizidDataCell::plain(QString::number(item.par));
     case VisitItemsColumn::bringBack: return ZizidDataCell::plain(QString::number(item.bringbacks));

@@ -33,6 +33,8 @@ std::vector<VisitItemsColumn> visitItemsColumns(VisitItemsLayout layout);
 // A multicolour cell's spans: each a QVariantMap with "text" (QString) and "color" (Argb as
 // uint); the cell's factory draws them in font size 15, one blank after each.
 constexpr const char* kVisitItemSpansKey = "spans";
+QVariantMap visitItemSpan(const QString& text, Argb color);
+ZizidDataCell visitItemSpansCell(const QString& plainText, const QVariantList& spans);
 
 // The item table of one visit. Sorting reorders the given item list itself.
 class VisitItemsTable {

@@ -18,21 +18,6 @@ constexpr Argb kWarehouseRed = 0xFFDB2800;
 constexpr Argb kWarehouseBlack = 0xFF000000;
 constexpr Argb kWarehouseGrey = 0xFF808080;
 
-QVariantMap warehouseSpan(const QString& text, Argb color)
-{
-    QVariantMap span;
-    span.insert(QStringLiteral("text"), text);
-    span.insert(QStringLiteral("color"), static_cast<uint>(color));
-    return span;
-}
-
-ZizidDataCell warehouseSpansCell(const QString& plainText, const QVariantList& spans)
-{
-    QVariantMap value;
-    value.insert(QString::fromLatin1(kVisitItemSpansKey), spans);
-    return ZizidDataCell::custom(plainText, value);
-}
-
 QString warehouseCode(const UIVisitItem& item)
 {
     return item.product ? QString::fromStdString(item.product->code()) : QString();
@@ -129,17 +114,17 @@ ZizidTableData WarehouseItemsTable::build(const std::vector<UIVisitItem>& items,
         product.insert(QStringLiteral("title"), warehouseTitle(item));
         product.insert(QStringLiteral("thumbnail"), visitItemThumbnailUrl(item));
         row.cells.push_back(ZizidDataCell::custom(warehouseTitle(item), product));
-        QVariantList start{warehouseSpan(QString::number(item.prev), kWarehouseBlack), warehouseSpan(QStringLiteral("\u2192"), kWarehouseBlack),
-                           warehouseSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kWarehouseRed : kWarehouseBlack)};
+        QVariantList start{visitItemSpan(QString::number(item.prev), kWarehouseBlack), visitItemSpan(QStringLiteral("\u2192"), kWarehouseBlack),
+                           visitItemSpan(QString::number(visitItemStartBalance(item)), item.stockout ? kWarehouseRed : kWarehouseBlack)};
         if (visitItemCounted(item))
-            start << warehouseSpan(QStringLiteral("(M)"), kWarehouseBlack);
-        row.cells.push_back(warehouseSpansCell(visitItemStartText(item), start));
+            start << visitItemSpan(QStringLiteral("(M)"), kWarehouseBlack);
+        row.cells.push_back(visitItemSpansCell(visitItemStartText(item), start));
         if (item.dexPriceMismatch) {
             const QString price = currencyTextFromCents(item.price);
             const QString dex = currencyTextFromCents(item.dexPrice);
-            row.cells.push_back(warehouseSpansCell(price + QStringLiteral(" \u2192 ") + dex,
-                                                   QVariantList{warehouseSpan(price, kWarehouseBlack), warehouseSpan(QStringLiteral("\u2192"), kWarehouseBlack),
-                                                                warehouseSpan(dex, kWarehouseRed)}));
+            row.cells.push_back(visitItemSpansCell(price + QStringLiteral(" \u2192 ") + dex,
+                                                   QVariantList{visitItemSpan(price, kWarehouseBlack), visitItemSpan(QStringLiteral("\u2192"), kWarehouseBlack),
+                                                                visitItemSpan(dex, kWarehouseRed)}));
         } else {
             row.cells.push_back(ZizidDataCell::plain(currencyTextFromCents(warehouseCataloguePrice(item))));
         }
