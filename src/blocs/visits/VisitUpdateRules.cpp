@@ -58,8 +58,12 @@ void applyUpdatedVisit(UIVisit& shown, const visits::Visit& stored, const Routes
         if (auto route = routesById->value(stored.route_id()))
             shown.route = route;
     }
-    if (shown.meters && stored.has_meters() && stored.meters().has_cum_vended_cash())
+    // A reading set on a visit that had no meter figures shows at once too.
+    if (stored.has_meters() && stored.meters().has_cum_vended_cash()) {
+        if (!shown.meters)
+            shown.meters.emplace();
         shown.meters->cumVendedCash = stored.meters().cum_vended_cash().value();
+    }
     if (stored.has_collect() && stored.collect().has_meter_os())
         shown.meterOverShort = centsToUnits(stored.collect().meter_os().value());
     else

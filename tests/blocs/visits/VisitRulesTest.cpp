@@ -225,6 +225,12 @@ TEST(VisitUpdateRules, TheAnswerChangesTheShownAndListedVisits)
     EXPECT_EQ(shown.typeOfWorkActual, QString());
     EXPECT_EQ(shown.route, route);
     EXPECT_EQ(shown.meterOverShort, std::nullopt);
+
+    // A visit shown without meter figures takes the stored reading.
+    UIVisit withoutMeters;
+    applyUpdatedVisit(withoutMeters, stored, &routes);
+    ASSERT_TRUE(withoutMeters.meters);
+    EXPECT_EQ(withoutMeters.meters->cumVendedCash, 222);
 }
 
 TEST(VisitUpdateRules, TypeChoiceNeedsABagForACollect)
