@@ -25,6 +25,7 @@ AccountSize AccountSize::large(int pointsOfSale)
     s.visitDays = 60;
     s.slotsPerMachine = 24;
     s.dexFiles = false;
+    s.showcase = false;
     return s;
 }
 
@@ -1254,6 +1255,8 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
     addVisits(g, poses);
     addOffice(g, poses);
     addReports(g);
+    if (size.showcase)
+        addDemoShowcase(&g.seed);
     return g.seed;
 }
 

@@ -15,6 +15,7 @@ struct AccountSize {
     int visitDays = 7;       // days back that visits reach; only the last week has lines
     int slotsPerMachine = 36;
     bool dexFiles = true;
+    bool showcase = true;    // the demo's worked examples (addDemoShowcase)
 
     static AccountSize demo() { return {}; }
     // For benchmarks: 4 products and 20 visits per point of sale.
@@ -24,5 +25,12 @@ struct AccountSize {
 // A believable, fictional operator account; the same size always gives the same
 // account. Times are relative to anchorDate ("yyyy-MM-dd").
 olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchorDate);
+
+// Adds the demo account's worked examples to a generated demo account: a collect, a food
+// machine's visits and a micromarket service with meters, DEX, signatures, photos and a
+// recorded planogram; a delivery with its invoice; a warehouse count; months of visits at
+// one machine; today's pick orders and not-started visits; next delivery orders; each point
+// of sale's last visit. Does nothing to an account without the demo's points of sale.
+void addDemoShowcase(olp_sim::Seed* seed);
 
 } // namespace olp::sim

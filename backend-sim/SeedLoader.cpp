@@ -107,6 +107,33 @@ void raiseCounters(Store& store, const Message& msg, bool top)
     }
 }
 
+// The seed names the image storage as "@images@" in addresses (product images, visit
+// photos, videos and signatures); it becomes the storage's base address.
+void resolveImageAddresses(Message* msg, const std::string& base)
+{
+    static const std::string kMark = "@images@";
+    const Descriptor* d = msg->GetDescriptor();
+    const auto* r = msg->GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (f->is_map() || isWrapper(f->message_type()) || isTimestamp(f->message_type()))
+                continue;
+            if (f->is_repeated()) {
+                for (int k = 0; k < r->FieldSize(*msg, f); ++k)
+                    resolveImageAddresses(r->MutableRepeatedMessage(msg, f, k), base);
+            } else if (r->HasField(*msg, f)) {
+                resolveImageAddresses(r->MutableMessage(msg, f), base);
+            }
+        } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING && f->type() == FieldDescriptor::TYPE_STRING
+            && !f->is_repeated() && r->HasField(*msg, f)) {
+            const std::string text = r->GetString(*msg, f);
+            if (text.rfind(kMark, 0) == 0)
+                r->SetString(msg, f, base + text.substr(kMark.size()));
+        }
+    }
+}
+
 } // namespace
 
 bool readSeedFile(const std::string& path, olp_sim::Seed* seed, std::string* error)
@@ -241,12 +268,8 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
             const Message& m = r->GetRepeatedMessage(seed, f, k);
             raiseCounters(store, m, true);
             auto rec = cloneMessage(m);
-            // Image addresses of the seed name the image storage as "@images@".
-            if (f->name() == "product_images") {
-                std::string url = strOf(*rec, "url");
-                if (url.rfind("@images@", 0) == 0)
-                    setStr(rec.get(), "url", env.imageBaseUrl + url.substr(8));
-            }
+            if (f->name() == "product_images" || f->name() == "visits")
+                resolveImageAddresses(rec.get(), env.imageBaseUrl);
             t.put(std::move(rec));
         }
     }

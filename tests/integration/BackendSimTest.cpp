@@ -128,7 +128,9 @@ TEST_F(BackendSimTest, StartUpLoadsAnswerTheDemoAccount)
         ASSERT_FALSE(out.visits().empty());
         bool withItems = false;
         for (const auto& v : out.visits()) {
-            EXPECT_GE(v.started_at().seconds(), since);
+            // A visit that has not started is listed on the day it was made for.
+            const std::int64_t listedAt = v.started_at().seconds() > 0 ? v.started_at().seconds() : v.created_at().seconds();
+            EXPECT_GE(listedAt, since);
             EXPECT_EQ(v.uuid().value().size(), 16u);
             withItems = withItems || !v.items().empty();
         }
