@@ -1533,6 +1533,10 @@ grpc::Status generateRouteOrders(Call& call, const pick_orders::GenerateRoutePic
         for (const auto& item : route->schedule()) {
             if (!done.insert(item.point_of_sale_id()).second)
                 continue;
+            // Only the missing ones: a point of sale's order of the day, with its pinned
+            // lines, status and note, stays as the office left it.
+            if (orderOf(call.store(), item.point_of_sale_id(), day))
+                continue;
             if (const auto* l = posLocation(call.store(), item.point_of_sale_id()))
                 if (grpc::Status st = generateOrder(call, *l, day, id, nullptr); !st.ok())
                     return st;
@@ -1651,10 +1655,18 @@ grpc::Status preparePickOrder(Call& call, const Message& source, Message* rec, c
     for (const auto& pin : in.items()) {
         if (pin.pinned_amount() < 0)
             return invalid("Pinned amounts must not be negative");
+        // The line of the same uuid (its SKU may have changed), else a computed line of the
+        // same SKU and position, else a new line.
         pick_orders::PickOrderItem* item = nullptr;
-        for (auto& i : *po->mutable_items())
-            if (i.sku_id() == pin.sku_id() && i.position() == pin.position())
-                item = &i;
+        const std::string pinUuid = lowerText(pin.uuid());
+        if (!pinUuid.empty())
+            for (auto& i : *po->mutable_items())
+                if (uuidTextFromBytes(i.uuid().value()) == pinUuid)
+                    item = &i;
+        if (!item)
+            for (auto& i : *po->mutable_items())
+                if (!i.pinned() && i.sku_id() == pin.sku_id() && i.position() == pin.position())
+                    item = &i;
         if (!item)
             item = po->add_items();
         copyByName(pin, item, false);
