@@ -1,5 +1,6 @@
 #include "ui/ZizidDataTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QEasingCurve>
@@ -23,12 +24,17 @@ constexpr QRgb kDataTableText = 0xDD000000;
 constexpr QRgb kDataTableHeadingText = 0x8A000000;
 constexpr double kDataTableTextSize = 13;
 
+// Texts of neighbouring columns keep at least this far apart, also at a spacing of 0.
+constexpr int kDataTableMinimumGap = 8;
+
 // Horizontal padding of a column: the margin on the table's outer sides, half the column
-// spacing between columns.
+// spacing between columns. Below the minimum gap the rest goes to the trailing side, so a
+// column's widest cell (a totals row in a larger type) never runs into the next column.
 std::pair<int, int> dataTablePadding(int column, int columnCount, int spacing)
 {
     const int half = spacing / 2;
-    return {column == 0 ? kDataTableMargin : half, column == columnCount - 1 ? kDataTableMargin : half};
+    const int trailing = std::max(half, kDataTableMinimumGap - half);
+    return {column == 0 ? kDataTableMargin : half, column == columnCount - 1 ? kDataTableMargin : trailing};
 }
 
 QFont dataCellFont(const ZizidDataCell& cell)
@@ -47,6 +53,16 @@ QColor dataCellColour(const ZizidDataCell& cell)
 QFont headingFont()
 {
     return ZizidTheme::font(12, 500);
+}
+
+// The width of a heading label: its widest line.
+int dataTableLabelWidth(const QString& label)
+{
+    const QFontMetrics metrics(headingFont());
+    int width = 0;
+    for (const QString& line : label.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
 }
 
 // Paints the cells: row colour, text, the bottom divider. Rows are never selected.
@@ -263,9 +279,10 @@ void ZizidDataTableHeading::paintSection(QPainter* painter, const QRect& rect, i
     const bool sorted = sortColumn_ && *sortColumn_ == logicalIndex;
     painter->setFont(headingFont());
     painter->setPen(QColor::fromRgba(sorted ? kDataTableText : kDataTableHeadingText));
-    const int labelWidth = QFontMetrics(headingFont()).horizontalAdvance(column.label);
+    // A label with a line break ("Spoiled/\nRemoved") is drawn on two lines.
+    const int labelWidth = dataTableLabelWidth(column.label);
     const QRect labelRect(rect.left() + left, rect.top(), labelWidth, rect.height());
-    painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column.label);
+    painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, column.label);
     const double opacity = arrowOpacity(logicalIndex);
     if (opacity > 0.0) {
         static const QPixmap arrow = icons::pixmap(QStringLiteral("arrow_downward"), kDataTableArrowSize * 2, QColor::fromRgba(kDataTableText));
@@ -289,7 +306,7 @@ QSize ZizidDataTableHeading::sectionSizeFromContents(int logicalIndex) const
         return QSize(0, height());
     const ZizidDataColumn& column = model_->columns()[static_cast<std::size_t>(logicalIndex)];
     const auto [left, right] = dataTablePadding(logicalIndex, model_->columnCount(), spacing_);
-    const int label = QFontMetrics(headingFont()).horizontalAdvance(column.label);
+    const int label = dataTableLabelWidth(column.label);
     return QSize(left + label + kDataTableArrowGap + kDataTableArrowSize + right, minimumHeight());
 }
 
@@ -395,8 +412,14 @@ void ZizidDataTable::placeWidgets()
             if (cell.kind != ZizidDataCell::Kind::Custom)
                 continue;
             const auto factory = factories_.find(c);
-            if (factory != factories_.end() && factory->second)
-                setIndexWidget(index, factory->second(cell, row, viewport()));
+            if (factory != factories_.end() && factory->second) {
+                QWidget* widget = factory->second(cell, row, viewport());
+                // A cell's widget covers the whole cell: it keeps the padding of a text cell,
+                // which also counts in the column's width.
+                const auto [left, right] = dataTablePadding(c, model_->columnCount(), options_.columnSpacing);
+                widget->setContentsMargins(left, 0, right, 0);
+                setIndexWidget(index, widget);
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 namespace OLP_TEST_FILE {
@@ -248,6 +249,46 @@ TEST(PaginatedZizidDataTable, ScreenshotOfTheLastPage)
     QApplication::processEvents();
     EXPECT_EQ(table.pageLabel(), QStringLiteral("121") + kEnDash + QStringLiteral("160 of 130"));
     test::saveWidgetPng(&table, QStringLiteral("paginated_table_last_page"));
+}
+
+TEST(PaginatedZizidDataTable, TextsOfNeighbouringColumnsNeverTouchWithoutSpacing)
+{
+    // The visit lists pass a spacing of 0. A totals row in a larger bold type is the widest
+    // cell of its columns; its texts must still keep apart from the next column's.
+    auto rows = visitRows(3);
+    const ZizidCellStyle totals{16, true, std::nullopt};
+    ZizidDataRow last;
+    last.key = QStringLiteral("total");
+    last.cells = {ZizidDataCell::plain(QStringLiteral("Total"), totals), ZizidDataCell::plain(QStringLiteral("$1,234.00"), totals),
+                  ZizidDataCell::plain(QStringLiteral("120/45"), totals)};
+    rows->push_back(last);
+    PaginatedZizidDataTableOptions options;
+    options.columnSpacing = 0;
+    options.dataRowHeight = 36;
+    options.rowsPerPage = 4;
+    QWidget window;
+    auto* table = new PaginatedZizidDataTable(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(rows)}, options, &window);
+    window.resize(700, 400);
+    window.show();
+    QApplication::processEvents();
+    const QHeaderView* heading = table->table()->horizontalHeader();
+    for (const auto& row : *rows) {
+        for (int c = 0; c + 1 < 3; ++c) {
+            const auto& cell = row.cells[static_cast<std::size_t>(c)];
+            const QFont font = ZizidTheme::font(cell.style ? cell.style->fontSize.value_or(13) : 13, cell.style && cell.style->bold ? 700 : 400);
+            // The first column starts after the table's margin of 8, the others at their edge.
+            const int textEnd = heading->sectionPosition(c) + (c == 0 ? 8 : 0) + QFontMetrics(font).horizontalAdvance(cell.text);
+            EXPECT_GE(heading->sectionPosition(c + 1) - textEnd, 8) << cell.text.toStdString();
+        }
+    }
+    // Columns with a spacing keep it as it is: half of it on each side.
+    PaginatedZizidDataTable spaced(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(rows)});
+    spaced.show();
+    QApplication::processEvents();
+    int widest = QFontMetrics(ZizidTheme::font(16, 700)).horizontalAdvance(QStringLiteral("$1,234.00"));
+    for (int i = 0; i < 3; ++i)
+        widest = std::max(widest, QFontMetrics(ZizidTheme::font(13, 400)).horizontalAdvance((*rows)[static_cast<std::size_t>(i)].cells[1].text));
+    EXPECT_EQ(spaced.table()->horizontalHeader()->sectionSize(1), widest + 8);
 }
 
 } // namespace

@@ -51,7 +51,12 @@ QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
     else if (auto p = networkimage::pixmap(url, image, show))
         image->setPixmap(*p);
     row->addWidget(image);
-    row->addWidget(new QLabel(cell.text, box), 1);
+    auto* title = new QLabel(cell.text, box);
+    title->setObjectName(QStringLiteral("visitItemProductTitle"));
+    QFont font = title->font();
+    font.setPixelSize(13);
+    title->setFont(font);
+    row->addWidget(title, 1);
     return box;
 }
 
