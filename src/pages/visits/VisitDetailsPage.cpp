@@ -18,6 +18,7 @@
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
 #include "pages/visits/AccomplishedVisits.h"
+#include "pages/visits/VisitDetailsHeader.h"
 #include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
@@ -52,16 +53,6 @@ QLabel* detailsText(const QString& text, QWidget* parent, int size = 14, bool bo
     return label;
 }
 
-QWidget* detailsEntry(const QString& label, const QString& value, QWidget* parent, const QString& color = {})
-{
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(6, 2, 6, 2);
-    column->addWidget(detailsText(label, box, 12, false, QStringLiteral("#616161")));
-    column->addWidget(detailsText(value, box, 15, true, color));
-    return box;
-}
-
 // A dialog that shows one text; Done closes it.
 EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, const QString& text, int height)
 {
@@ -83,45 +74,6 @@ EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, cons
             EditDialogHandle::of(shown).close();
     };
     return showEditDialog(content, from, dialog);
-}
-
-QString detailsFigureValue(const UIVisit& v, const QString& label, QString& color)
-{
-    const QString green = QStringLiteral("#4CAF50");
-    const QString red = QStringLiteral("#DB2800");
-    auto goodBad = [&](double amount) {
-        color = amount > 0 ? green : red;
-        return currencyText(amount);
-    };
-    auto overShort = [&](double amount) {
-        color = visitOverShortIsGood(amount) ? green : red;
-        return currencyText(amount) + (visitOverShortIsGood(amount) ? QStringLiteral(" \u2191") : QStringLiteral(" \u2193"));
-    };
-    if (label == QLatin1String("Est. Gross Sales"))
-        return goodBad(visitEstGrossSales(v));
-    if (label == QLatin1String("Non-Cash Sales") || label == QLatin1String("Cashless DEX Sales"))
-        return currencyText(v.totalCashlessSales);
-    if (label == QLatin1String("Cash from DEX"))
-        return goodBad(v.totalCashSales);
-    if (label == QLatin1String("Counted Cash"))
-        return goodBad(v.countedMoney);
-    if (label == QLatin1String("Product O/S"))
-        return overShort(v.productOverShort.value_or(0));
-    if (label == QLatin1String("DEX O/S"))
-        return overShort(v.dexOverShort.value_or(0));
-    if (label == QLatin1String("Meter O/S"))
-        return overShort(v.meterOverShort.value_or(0));
-    if (label == QLatin1String("Refunds"))
-        return currencyText(v.refunds.value_or(0));
-    if (label == QLatin1String("Change"))
-        return currencyText(v.change.value_or(0));
-    if (label == QLatin1String("Notes"))
-        return QStringLiteral("Notes");
-    if (label == QLatin1String("Client Info"))
-        return v.userAgent ? v.userAgent->clientInfo().value_or(QString()) : QString();
-    if (label == QLatin1String("Visit Timestamps"))
-        return visitTimestampsText(v.startedAt, v.completedAt);
-    return QString();
 }
 
 } // namespace
@@ -245,6 +197,7 @@ void VisitDetailsPage::rebuild()
     itemsList_ = nullptr;
     itemsHolder_ = nullptr;
     infoRow_ = nullptr;
+    header_ = nullptr;
     const bool started = v.startedAt.value_or(0) != 0;
     const bool warehouse = v.warehouse != nullptr;
     const bool hasPosId = v.posId.value_or(1) != 0;
@@ -303,50 +256,24 @@ void VisitDetailsPage::rebuild()
     blockLayout->addLayout(second);
     layout->addWidget(block);
 
-    // Header: figures and exception labels.
+    // Header: the information row, figures and exception labels.
     if (v.posType || hasPosId) {
-        auto* header = new QWidget(body_);
-        header->setStyleSheet(QStringLiteral("background:#EEEEEE;"));
-        auto* headerLayout = new QVBoxLayout(header);
-        infoRow_ = new VisitHeaderInfoRow(visits_, pickOrders_, shown_, header);
-        headerLayout->addWidget(infoRow_);
-        auto* figures = new QHBoxLayout;
-        for (const QString& label : visitFigureLabels(v, false, false)) {
-            QString color;
-            const QString value = detailsFigureValue(v, label, color);
-            auto* entry = detailsEntry(label == QLatin1String("Notes") ? QString() : label, value, header, color);
-            const bool amounts = label == QLatin1String("Refunds") || label == QLatin1String("Change")
-                || label == QLatin1String("Non-Cash Sales") || label == QLatin1String("Cashless DEX Sales");
-            const bool texts = label == QLatin1String("Notes") || label == QLatin1String("Client Info");
-            if (amounts || texts) {
-                auto* open = new QPushButton(entry);
-                open->setFlat(true);
-                open->setObjectName(amounts ? QStringLiteral("updateVisitFigure") : QStringLiteral("textFigure"));
-                open->setToolTip(label);
-                open->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
-                open->setGeometry(0, 0, 400, 60);
-                if (amounts)
-                    connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openAmountsEditor);
-                else if (label == QLatin1String("Notes"))
-                    connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openNotes);
-                else
-                    connect(open, &QPushButton::clicked, this, &VisitDetailsPage::openClientInfo);
-            }
-            figures->addWidget(entry);
-        }
-        figures->addStretch();
-        headerLayout->addLayout(figures);
-        if (v.posType != PosType::delivery) {
-            auto* labels = new QHBoxLayout;
-            for (const QString& text : visitExceptionLabels(v)) {
-                auto* chip = detailsText(text, header, 14, true, QStringLiteral("#DB2800"));
-                chip->setStyleSheet(QStringLiteral("color:#DB2800; border:1px solid #DB2800; border-radius:4px; padding:2px 6px;"));
-                labels->addWidget(chip);
-            }
-            labels->addStretch();
-            headerLayout->addLayout(labels);
-        }
-        layout->addWidget(header);
+        VisitDetailsHeader::Actions actions;
+        actions.openAmounts = [self]() {
+            if (self)
+                self->openAmountsEditor();
+        };
+        actions.openNotes = [self]() {
+            if (self)
+                self->openNotes();
+        };
+        actions.openClientInfo = [self]() {
+            if (self)
+                self->openClientInfo();
+        };
+        header_ = new VisitDetailsHeader(visits_, pickOrders_, shown_, actions, body_);
+        infoRow_ = header_->infoRow();
+        layout->addWidget(header_);
     }
 
     itemsArea_ = new QWidget(body_);

@@ -17,6 +17,7 @@ namespace olp {
 class PickOrdersBloc;
 class UIVisit;
 class UIVisitItem;
+class VisitDetailsHeader;
 class VisitHeaderInfoRow;
 class VisitItemsList;
 class VisitsBloc;
@@ -68,6 +69,7 @@ public:
     const EditDialogHandle& latestVisitsHandle() const { return latestVisits_; }
     // The header's information row (null while the header is not shown).
     VisitHeaderInfoRow* infoRow() const { return infoRow_; }
+    VisitDetailsHeader* header() const { return header_; }
 
 private:
 
@@ -91,6 +93,7 @@ private:
     EditDialogHandle infoDialog_;
     EditDialogHandle latestVisits_;
     VisitHeaderInfoRow* infoRow_ = nullptr;
+    VisitDetailsHeader* header_ = nullptr;
     rx::SubscriptionBag subscriptions_;
 };
 
