@@ -77,7 +77,7 @@ TEST(VisitItemsList, TheTotalsRowKeepsSalesApartFromSpoiledAndRemoved)
         QApplication::processEvents();
         const auto columns = visitItemsColumns(visitItemsLayoutOf(&visit));
         const int sales = static_cast<int>(std::find(columns.begin(), columns.end(), VisitItemsColumn::sales) - columns.begin());
-        const ZizidDataRow& totals = list->tableData().getRows().back();
+        const ZizidDataRow totals = list->tableData().getRows().back();
         const ZizidDataCell& salesCell = totals.cells[static_cast<std::size_t>(sales)];
         ASSERT_EQ(totals.cells[0].text, QStringLiteral("Total"));
         const QFont font = ZizidTheme::font(16, 700);
