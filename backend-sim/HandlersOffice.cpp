@@ -194,21 +194,11 @@ grpc::Status pendingDeliveryOrder(Call& call, const delivery::GetPendingDelivery
 {
     if (!skuLocationOfRecord(call.store(), "pointofsale", req.point_of_sale_id()))
         return notFound("No point of sale " + std::to_string(req.point_of_sale_id()));
-    // The pending order when there is one, else the point of sale's latest order as it
-    // stands (a discarded one comes back discarded; the caller tells them apart).
-    const delivery::DeliveryOrder* pending = nullptr;
-    const delivery::DeliveryOrder* latest = nullptr;
     call.store().table("delivery_orders").forEach([&](const Message& m) {
         const auto& o = static_cast<const delivery::DeliveryOrder&>(m);
-        if (o.point_of_sale_id() != req.point_of_sale_id())
-            return;
-        if (lowerText(o.status()) == "pending")
-            pending = &o;
-        if (!latest || o.id() > latest->id())
-            latest = &o;
+        if (o.point_of_sale_id() == req.point_of_sale_id() && lowerText(o.status()) == "pending")
+            *out->mutable_delivery_order() = o;
     });
-    if (const auto* o = pending ? pending : latest)
-        *out->mutable_delivery_order() = *o;
     return grpc::Status::OK;
 }
 

@@ -67,16 +67,15 @@ TEST_F(PlanningAnswersTest, ThePendingOrderIsPendingDiscardedOrNone)
     EXPECT_EQ(QString::fromStdString(pending->status()).toLower(), QStringLiteral("pending"));
     ASSERT_FALSE(pending->items().empty());
 
-    // Discarded, it comes back as it stands, so that the caller can tell.
+    // Discarded, it is no longer the pending one.
     delivery::DeliveryOrder discarded = *pending;
     discarded.set_status("Discarded");
     ASSERT_TRUE(await(r.upsertNextDeliveryOrder(discarded)));
     const auto after = await(r.getPendingDeliveryOrder(6));
-    ASSERT_TRUE(after && after->has_uuid());
-    EXPECT_EQ(after->uuid(), pending->uuid());
-    EXPECT_EQ(after->status(), "Discarded");
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->has_uuid());
 
-    // A new pending order wins over the discarded one.
+    // A new pending order, in any letter case, is the one.
     delivery::DeliveryOrder next;
     next.set_uuid(newUuid().toStdString());
     next.set_point_of_sale_id(6);
@@ -98,14 +97,20 @@ TEST_F(PlanningAnswersTest, TheDaysPickOrderNamesTheVisitThatCarriesIt)
     auto& r = Ridozudo::instance();
     const auto orders = tomorrowsOrders();
     ASSERT_FALSE(orders.empty());
-    const auto& order = orders.back();
     const QDateTime tomorrowMorning = tomorrowUtc().addSecs(10 * 3600);
-
-    const auto without = await(r.findPickOrder(tomorrowMorning, order.point_of_sale_id()));
-    ASSERT_TRUE(without.success && without.data);
-    ASSERT_TRUE(without.data->has_pick_order());
-    EXPECT_EQ(without.data->pick_order().id(), order.id());
-    EXPECT_FALSE(without.data->has_related_visit());
+    // An order of the day that no visit carries yet.
+    pick_orders::PickOrder order;
+    for (const auto& candidate : orders) {
+        const auto found = await(r.findPickOrder(tomorrowMorning, candidate.point_of_sale_id()));
+        ASSERT_TRUE(found.success && found.data);
+        ASSERT_TRUE(found.data->has_pick_order());
+        EXPECT_EQ(found.data->pick_order().id(), candidate.id());
+        if (!found.data->has_related_visit()) {
+            order = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(order.id(), 0) << "one of tomorrow's orders has no visit yet";
 
     // A visit made with the pick order.
     const int skuLocation = skuLocationOf(order.point_of_sale_id());
