@@ -1,5 +1,8 @@
 #include "ui/product_card/AppProductCard.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +11,7 @@
 
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
+#include "ui/product_card/PlanogramCellLayout.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/BoxShadow.h"
 #include "ui/widgets/NetworkImage.h"
@@ -18,9 +22,10 @@ namespace olp {
 
 namespace productcard {
 
-// The product's picture scaled to fit the area, centred; the placeholder without an
-// image; nothing while the thumbnail loads (the widget repaints when it is there).
-void paintPicture(QPainter& p, const QRectF& area, const UIProduct* product, QWidget* widget)
+// The product's picture scaled to fit the area, centred and clear of the chip; the
+// placeholder without an image; nothing while the thumbnail loads (the widget repaints when
+// it is there).
+void paintPicture(QPainter& p, const QRectF& area, const QRectF& chip, const UIProduct* product, QWidget* widget)
 {
     const QString address = productThumbnailUrl(product);
     std::optional<QPixmap> pm;
@@ -33,8 +38,9 @@ void paintPicture(QPainter& p, const QRectF& area, const UIProduct* product, QWi
         });
     if (!pm || pm->isNull() || area.width() <= 0 || area.height() <= 0)
         return;
-    const QSizeF size = QSizeF(pm->size()).scaled(area.size(), Qt::KeepAspectRatio);
-    const QRectF target(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(), size.height());
+    const QRectF target = planogramPictureRect(area, chip, QSizeF(pm->size()));
+    if (target.isEmpty())
+        return;
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(target, *pm, QRectF(pm->rect()));
@@ -103,71 +109,78 @@ void PlanogramItem::paintEvent(QPaintEvent*)
     card.shadow = true;
     const QRectF content = ZizidCard::paint(p, QRectF(rect()), card);
 
-    // The lower part has a fixed height; the picture takes the rest.
-    constexpr double kTitleH = 22, kNumberH = 40, kCaptionH = 16, kLineH = 4.5, kBottomH = 20;
+    // Every part gets its own box (PlanogramCellLayout): the position chip in the top-left
+    // corner, the picture in the room the lower part leaves and clear of the chip, the
+    // lower part's rows spread evenly.
+    const TextStyle chipText{ZizidTheme::font(14, 500), Qt::black};
+    const QFontMetricsF chipMetrics(chipText.font);
     const bool withItem = inputs_.inventoryItem.has_value();
-    const double lowerH = withItem ? kTitleH + kNumberH + kCaptionH + kLineH + kBottomH : 22;
-    const QRectF picture(content.left(), content.top(), content.width(), std::max(0.0, content.height() - lowerH - 4));
-    QRectF lower(content.left(), content.bottom() - lowerH, content.width(), lowerH);
+    const TextStyle numberStyle = ZizidTheme::textStyle(30, QColor::fromRgba(s.numberColor), 500);
+    const TextStyle captionStyle = ZizidTheme::textStyle(10, QColor::fromRgba(s.captionColor));
+    const TextStyle grey = ZizidTheme::textStyle(14, QColor(kGreyText), 500);
+    const TextStyle black = ZizidTheme::textStyle(14, Qt::black, 500);
+    auto widest = [](const QFont& font, const QStringList& texts) {
+        const QFontMetricsF fm(font);
+        double w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, fm.horizontalAdvance(t));
+        return std::ceil(w) + 1;
+    };
+    PlanogramCellMeasures m;
+    m.chip = QSizeF(chipMetrics.horizontalAdvance(inputs_.positionLabel) + 24, chipMetrics.height() + 8);
+    m.withItem = withItem;
+    m.narrow = narrow;
+    if (withItem) {
+        m.numberWidth = std::max(widest(numberStyle.font, {s.numberText}),
+                                 s.caption ? widest(ZizidTheme::textStyle(12, Qt::black).font, {*s.caption}) : 0.0);
+        m.labelsWidth = narrow ? 0 : widest(grey.font, s.labels);
+        m.valuesWidth = widest(grey.font, s.values);
+        m.adsLabelWidth = narrow ? 0 : widest(grey.font, {QStringLiteral("ADS")});
+        m.adsWidth = widest(black.font, {s.adsText});
+        m.priceWidth = widest(black.font, {s.priceText});
+    }
+    const PlanogramCellGeometry g = planogramCellGeometry(content, m);
 
     if (!withItem) {
-        ShrinkToFitLabel::paintFitted(p, picture.adjusted(5, 5, -5, -5), QStringLiteral("Empty"),
-                                      ZizidTheme::textStyle(16, Qt::black), Qt::AlignCenter);
+        const TextStyle emptyStyle = ZizidTheme::textStyle(16, Qt::black);
+        const QRectF emptyArea = g.pictureArea.adjusted(5, 5, -5, -5);
+        const QSizeF emptySize(widest(emptyStyle.font, {QStringLiteral("Empty")}), QFontMetricsF(emptyStyle.font).height());
+        ShrinkToFitLabel::paintFitted(p, planogramPictureRect(emptyArea, g.chip, emptySize), QStringLiteral("Empty"), emptyStyle,
+                                      Qt::AlignCenter);
         QFont plain = font();
         plain.setPixelSize(14);
-        paintText(p, lower, QStringLiteral("No inventory item"), TextStyle{plain, Qt::black}, Qt::AlignCenter);
+        paintText(p, g.lower, QStringLiteral("No inventory item"), TextStyle{plain, Qt::black}, Qt::AlignCenter);
     } else {
-        paintPicture(p, picture, inputs_.product ? inputs_.product.get() : nullptr, this);
-        double y = lower.top();
-        ShrinkToFitLabel::paintFitted(p, QRectF(lower.left(), y, lower.width(), kTitleH),
-                                      inputs_.product ? inputs_.product->title : QString(),
+        paintPicture(p, g.pictureArea, g.chip, inputs_.product ? inputs_.product.get() : nullptr, this);
+        ShrinkToFitLabel::paintFitted(p, g.title, inputs_.product ? inputs_.product->title : QString(),
                                       ZizidTheme::textStyle(16, Qt::black, 500), Qt::AlignCenter);
-        y += kTitleH;
-        // The number (and its caption) on the left; the grey labels and values on the right.
-        const double half = lower.width() / 2;
-        const QRectF numberBox(lower.left(), y, narrow ? lower.width() : half, kNumberH);
-        ShrinkToFitLabel::paintFitted(p, numberBox, s.numberText, ZizidTheme::textStyle(30, QColor::fromRgba(s.numberColor), 500),
-                                      Qt::AlignCenter);
+        ShrinkToFitLabel::paintFitted(p, g.number, s.numberText, numberStyle, Qt::AlignCenter);
         if (s.caption)
-            ShrinkToFitLabel::paintFitted(p, QRectF(numberBox.left(), y + kNumberH, numberBox.width(), kCaptionH), *s.caption,
-                                          ZizidTheme::textStyle(10, QColor::fromRgba(s.captionColor)), Qt::AlignCenter);
-        const TextStyle grey = ZizidTheme::textStyle(14, QColor(kGreyText), 500);
-        const double rowH = (kNumberH + kCaptionH) / 3.0;
-        if (!narrow) {
-            for (int i = 0; i < s.labels.size(); ++i) {
-                const QRectF row(lower.left() + half, y + i * rowH, half / 2 - 2, rowH);
-                paintText(p, row, s.labels[i], grey, Qt::AlignRight | Qt::AlignVCenter);
-            }
-        }
-        for (int i = 0; i < s.values.size(); ++i) {
-            const QRectF row = narrow ? QRectF(lower.right() - 30, y + i * rowH, 30, rowH)
-                                      : QRectF(lower.left() + half + half / 2 + 2, y + i * rowH, half / 2 - 2, rowH);
-            paintText(p, row, s.values[i], grey, Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        y += kNumberH + kCaptionH;
-        // The grey line: 0.5 high, 4 in from the sides, 2 above and below.
-        p.fillRect(QRectF(lower.left() + 4, y + 2, lower.width() - 8, 0.5), QColor(kGreyText));
-        y += kLineH;
-        const TextStyle black = ZizidTheme::textStyle(14, Qt::black, 500);
-        const QRectF bottom(lower.left(), y, lower.width(), kBottomH);
-        if (narrow) {
-            paintText(p, bottom, s.adsText + QStringLiteral("   ") + s.priceText, black, Qt::AlignCenter);
-        } else {
-            const double third = bottom.width() / 3;
-            paintText(p, QRectF(bottom.left(), y, third, kBottomH), QStringLiteral("ADS"), grey, Qt::AlignCenter);
-            paintText(p, QRectF(bottom.left() + third, y, third, kBottomH), s.adsText, black, Qt::AlignCenter);
-            paintText(p, QRectF(bottom.left() + 2 * third, y, third, kBottomH), s.priceText, black, Qt::AlignCenter);
-        }
+            ShrinkToFitLabel::paintFitted(p, g.caption, *s.caption, captionStyle, Qt::AlignCenter);
+        // The grey labels and values, three rows in the height of the number and caption.
+        auto column = [&p, &grey](const QRectF& box, const QStringList& texts, Qt::Alignment alignment) {
+            if (box.isEmpty())
+                return;
+            const double rowH = box.height() / 3.0;
+            for (int i = 0; i < texts.size(); ++i)
+                ShrinkToFitLabel::paintFitted(p, QRectF(box.left(), box.top() + i * rowH, box.width(), rowH), texts[i], grey,
+                                              alignment | Qt::AlignVCenter);
+        };
+        if (!narrow)
+            column(g.labels, s.labels, Qt::AlignRight);
+        column(g.values, s.values, Qt::AlignLeft);
+        p.fillRect(g.line, QColor(kGreyText));
+        if (!narrow)
+            ShrinkToFitLabel::paintFitted(p, g.adsLabel, QStringLiteral("ADS"), grey, Qt::AlignCenter);
+        ShrinkToFitLabel::paintFitted(p, g.ads, s.adsText, black, Qt::AlignCenter);
+        ShrinkToFitLabel::paintFitted(p, g.price, s.priceText, black, Qt::AlignCenter);
     }
 
     // The position label over the content's top-left corner.
-    const TextStyle chipText{ZizidTheme::font(14, 500), Qt::black};
-    const QFontMetricsF fm(chipText.font);
-    const QRectF chip(content.left(), content.top(), fm.horizontalAdvance(inputs_.positionLabel) + 24, fm.height() + 8);
     QPainterPath chipPath;
-    chipPath.addRoundedRect(chip, 16, 16);
+    chipPath.addRoundedRect(g.chip, 16, 16);
     p.fillPath(chipPath, QColor(0xFFEEEEEE));
-    paintText(p, chip, inputs_.positionLabel, chipText, Qt::AlignCenter);
+    paintText(p, g.chip, inputs_.positionLabel, chipText, Qt::AlignCenter);
 }
 
 // ---- InventoryCell -------------------------------------------------------------------
@@ -211,7 +224,7 @@ void InventoryCell::paintEvent(QPaintEvent*)
 
     // Left to right: 4, the picture (60 wide), 8, the texts, 4, the amount.
     const QRectF picture(inner.left() + 4, inner.center().y() - 30, 60, 60);
-    paintPicture(p, picture, inputs_.product.get(), this);
+    paintPicture(p, picture, QRectF(), inputs_.product.get(), this);
     const TextStyle amountStyle = ZizidTheme::textStyle(27, Qt::black, 400);
     const double amountW = QFontMetricsF(amountStyle.font).horizontalAdvance(t.amountText) + 2;
     const QRectF amount(inner.right() - amountW, inner.top(), amountW, inner.height());
