@@ -78,8 +78,7 @@ void CupertinoAlert::addContent(QWidget* content)
     content_->addWidget(content);
 }
 
-QPushButton* CupertinoAlert::addAction(const QString& label, std::function<void()> onPressed, QColor color, int pixelSize,
-                                       bool bold)
+QPushButton* CupertinoAlert::addActionButton(const QString& label, QColor color, int pixelSize, bool bold)
 {
     if (actionCount_++ > 0)
         actions_->addWidget(hairline(this, true));
@@ -88,14 +87,33 @@ QPushButton* CupertinoAlert::addAction(const QString& label, std::function<void(
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; %1 }"
-                                         "QPushButton:pressed { background: #E8E8E8; }")
+                                         "QPushButton:pressed { background: #E8E8E8; }"
+                                         "QPushButton:disabled { color: #BDBDBD; }")
                               .arg(ZizidTheme::appText(pixelSize, color, bold ? 600 : 400).css()));
+    actions_->addWidget(button, 1);
+    return button;
+}
+
+QPushButton* CupertinoAlert::addAction(const QString& label, std::function<void()> onPressed, QColor color, int pixelSize,
+                                       bool bold)
+{
+    auto* button = addActionButton(label, color, pixelSize, bold);
     connect(button, &QPushButton::clicked, this, [this, onPressed]() {
         close();
         if (onPressed)
             onPressed();
     });
-    actions_->addWidget(button, 1);
+    return button;
+}
+
+QPushButton* CupertinoAlert::addOpenAction(const QString& label, std::function<void()> onPressed, QColor color, int pixelSize,
+                                           bool bold)
+{
+    auto* button = addActionButton(label, color, pixelSize, bold);
+    connect(button, &QPushButton::clicked, this, [onPressed]() {
+        if (onPressed)
+            onPressed();
+    });
     return button;
 }
 

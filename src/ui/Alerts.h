@@ -31,6 +31,9 @@ public:
     // An action closes the alert first, then runs its function (when given).
     QPushButton* addAction(const QString& label, std::function<void()> onPressed = {}, QColor color = QColor(0xFF007AFF),
                            int pixelSize = 17, bool bold = false);
+    // An action that leaves the alert open: its function closes it (close()) when it is done.
+    QPushButton* addOpenAction(const QString& label, std::function<void()> onPressed, QColor color = QColor(0xFF007AFF),
+                               int pixelSize = 17, bool bold = false);
 
     // Shows it without blocking; the future completes when it closes.
     rx::Future<rx::Unit> present();
@@ -39,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPushButton* addActionButton(const QString& label, QColor color, int pixelSize, bool bold);
+
     QVBoxLayout* content_ = nullptr;
     QHBoxLayout* actions_ = nullptr;
     int actionCount_ = 0;

@@ -23,6 +23,7 @@
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
 #include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitPickOrderList.h"
 #include "pages/visits/VisitUpdateEditors.h"
 #include "pages/visits/WarehouseItemsTable.h"
 #include "ui/PaginatedZizidDataTable.h"
@@ -185,7 +186,11 @@ void VisitDetailsPage::rebuild()
             connect(button, &QPushButton::clicked, this, &VisitDetailsPage::changeRoute);
     }
 
-    // Body.
+    // Body. The pick-order list is kept (with its sort) while the rest is made again.
+    if (pickOrderList_) {
+        pickOrderList_->hide();
+        pickOrderList_->setParent(this);
+    }
     auto* layout = static_cast<QVBoxLayout*>(body_->layout());
     while (auto* item = layout->takeAt(0)) {
         if (auto* w = item->widget()) {
@@ -230,8 +235,7 @@ void VisitDetailsPage::rebuild()
                                   block);
         b->setFlat(true);
         b->setObjectName(previous ? QStringLiteral("prevVisitPill") : QStringLiteral("nextVisitPill"));
-        VisitsBloc* bloc = &visits_;
-        connect(b, &QPushButton::clicked, this, [bloc, other]() { bloc->inCurrentUIVisit(other); });
+        connect(b, &QPushButton::clicked, this, [this, other]() { chooseVisit(other); });
         return b;
     };
     if (auto prev = visits_.details().currentPrevVisit())
@@ -292,12 +296,29 @@ void VisitDetailsPage::rebuildItems()
         return;
     }
     const bool started = v.startedAt.value_or(0) != 0;
-    // A visit that has not started shows its pick order here (with the next issue).
-    if (!started)
-        return;
     const bool hasPosId = v.posId.value_or(1) != 0;
     if (v.status.toLower() == QLatin1String("completed") && (v.posType || hasPosId)) {
         auto* toolbar = new QHBoxLayout;
+        if (hasPosId && v.posType) {
+            auto* segments = new QWidget(itemsArea_);
+            segments->setObjectName(QStringLiteral("visitSegments"));
+            segments->setStyleSheet(QStringLiteral("#visitSegments { background:#EEEEEE; border-radius:8px; }"
+                                                   "QPushButton { border:none; border-radius:6px; padding:6px 14px; font-size:14px; }"
+                                                   "QPushButton:checked { background:white; font-weight:600; }"));
+            auto* row = new QHBoxLayout(segments);
+            row->setContentsMargins(2, 2, 2, 2);
+            row->setSpacing(2);
+            const QStringList labels{QStringLiteral("Current Status"), QStringLiteral("Pick Order")};
+            for (int i = 0; i < labels.size(); ++i) {
+                auto* segment = new QPushButton(labels[i], segments);
+                segment->setObjectName(i == 0 ? QStringLiteral("segmentCurrentStatus") : QStringLiteral("segmentPickOrder"));
+                segment->setCheckable(true);
+                segment->setChecked(selectedSegment_ == i);
+                connect(segment, &QPushButton::clicked, this, [this, i]() { selectSegment(i); });
+                row->addWidget(segment);
+            }
+            toolbar->addWidget(segments);
+        }
         if (v.posType == PosType::micromarket) {
             toolbar->addWidget(detailsText(QStringLiteral("Hide items with zero max"), itemsArea_));
             auto* zeroMax = new QCheckBox(itemsArea_);
@@ -310,7 +331,7 @@ void VisitDetailsPage::rebuildItems()
             toolbar->addWidget(zeroMax);
         }
         toolbar->addStretch();
-        if (v.posType == PosType::micromarket) {
+        if (selectedSegment_ == 0 && v.posType == PosType::micromarket) {
             auto* search = new QLineEdit(search_, itemsArea_);
             search->setObjectName(QStringLiteral("visitItemsSearch"));
             search->setFixedWidth(250);
@@ -325,10 +346,17 @@ void VisitDetailsPage::rebuildItems()
             connect(search, &QLineEdit::returnPressed, search, [search]() { search->clearFocus(); });
             toolbar->addWidget(search);
         }
-        auto* xls = new QPushButton(QStringLiteral("Save to XLS"), itemsArea_);
-        connect(xls, &QPushButton::clicked, this, &VisitDetailsPage::saveToXls);
-        toolbar->addWidget(xls);
+        if (selectedSegment_ == 0) {
+            auto* xls = new QPushButton(QStringLiteral("Save to XLS"), itemsArea_);
+            connect(xls, &QPushButton::clicked, this, &VisitDetailsPage::saveToXls);
+            toolbar->addWidget(xls);
+        }
         layout->addLayout(toolbar);
+    }
+    // The pick order under its segment, and in place of the items of a visit not started.
+    if (selectedSegment_ == 1 || !started) {
+        showPickOrderList(!started);
+        return;
     }
     if (v.items.empty()) {
         layout->addWidget(detailsText(QStringLiteral("No Items"), itemsArea_), 0, Qt::AlignHCenter);
@@ -354,6 +382,45 @@ void VisitDetailsPage::rebuildItems()
     table->setRowsPerPage(std::max(1, static_cast<int>(items.size())));
     table->setData(warehouse.build(items));
     layout->addWidget(table);
+}
+
+void VisitDetailsPage::showPickOrderList(bool editable)
+{
+    const auto posType = shown_ ? shown_->posType : std::nullopt;
+    if (!pickOrderList_) {
+        QPointer<VisitDetailsPage> self(this);
+        VisitPickOrderList::Options options;
+        options.posType = posType;
+        options.isEditable = editable;
+        options.reloadNewOrder = [self]() {
+            if (self && self->shown_)
+                self->pickOrders_.getPickOrderForVisit(*self->shown_);
+        };
+        pickOrderList_ = new VisitPickOrderList(visits_, pickOrders_, options, itemsArea_);
+    } else {
+        pickOrderList_->setParent(itemsArea_);
+        pickOrderList_->setPosType(posType);
+        pickOrderList_->setEditable(editable);
+    }
+    itemsArea_->layout()->addWidget(pickOrderList_);
+    pickOrderList_->show();
+}
+
+void VisitDetailsPage::selectSegment(int segment)
+{
+    if (segment == 1 && shown_)
+        pickOrders_.getPickOrderForVisit(*shown_);
+    selectedSegment_ = segment;
+    rebuild();
+}
+
+void VisitDetailsPage::chooseVisit(const std::shared_ptr<UIVisit>& visit)
+{
+    if (!visit)
+        return;
+    visits_.inCurrentUIVisit(visit);
+    if (selectedSegment_ == 1)
+        pickOrders_.getPickOrderForVisit(*visit);
 }
 
 void VisitDetailsPage::refreshVisitItems()
@@ -453,7 +520,7 @@ void VisitDetailsPage::openLatestVisits()
     auto* calendar = new AccomplishedVisits(visits_, [self](const std::shared_ptr<UIVisit>& visit) {
         if (!self)
             return;
-        self->visits_.inCurrentUIVisit(visit);
+        self->chooseVisit(visit);
         self->latestVisits_.close();
     });
     EditDialogOptions dialog;

@@ -20,6 +20,7 @@ class UIVisitItem;
 class VisitDetailsHeader;
 class VisitHeaderInfoRow;
 class VisitItemsList;
+class VisitPickOrderList;
 class VisitsBloc;
 
 // The page of one visit: its actions, title block, figures and exception labels, and its
@@ -54,6 +55,10 @@ private:
     // The items list again, with the search text and the zero-max switch.
     void refreshVisitItems();
     void openItem(const UIVisitItem& item);
+    // Puts the pick-order list into the items area.
+    void showPickOrderList(bool editable);
+    // A visit chosen while the page stays open (its pick order too on the "Pick Order" segment).
+    void chooseVisit(const std::shared_ptr<UIVisit>& visit);
     // "Change Route": a route picked in the dialog is sent with the visit's other edits.
     void changeRoute();
 public:
@@ -70,6 +75,12 @@ public:
     // The header's information row (null while the header is not shown).
     VisitHeaderInfoRow* infoRow() const { return infoRow_; }
     VisitDetailsHeader* header() const { return header_; }
+    // 0: the visit's items ("Current Status"), 1: its pick order ("Pick Order"); choosing 1
+    // loads the pick order again.
+    int selectedSegment() const { return selectedSegment_; }
+    void selectSegment(int segment);
+    // The pick-order list (null until first shown; one list, and so one sort, per page).
+    VisitPickOrderList* pickOrderList() const { return pickOrderList_; }
 
 private:
 
@@ -94,6 +105,8 @@ private:
     EditDialogHandle latestVisits_;
     VisitHeaderInfoRow* infoRow_ = nullptr;
     VisitDetailsHeader* header_ = nullptr;
+    int selectedSegment_ = 0;
+    VisitPickOrderList* pickOrderList_ = nullptr;
     rx::SubscriptionBag subscriptions_;
 };
 
