@@ -304,7 +304,7 @@ void VisitDetailsPage::rebuildItems()
             segments->setObjectName(QStringLiteral("visitSegments"));
             segments->setStyleSheet(QStringLiteral("#visitSegments { background:#EEEEEE; border-radius:8px; }"
                                                    "QPushButton { border:none; border-radius:6px; padding:6px 14px; font-size:14px; }"
-                                                   "QPushButton:checked { background:white; font-weight:600; }"));
+                                                   "QPushButton:checked { background:white; color:#DB2800; }"));
             auto* row = new QHBoxLayout(segments);
             row->setContentsMargins(2, 2, 2, 2);
             row->setSpacing(2);

@@ -1,5 +1,6 @@
 #include "pages/visits/VisitPickOrderList.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,8 @@ QString pickOrderThumbnailOf(const UIPickOrderItem& item)
 QWidget* pickOrderProductCell(const ZizidDataCell& cell, QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    box->setCursor(Qt::PointingHandCursor);
+    // The table takes the tap (the cell's action).
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 4, 0);
     auto* image = new QLabel(box);
@@ -93,6 +95,30 @@ QPushButton* pickOrderRoundedButton(const QString& text, QWidget* parent)
     button->setMinimumHeight(36);
     return button;
 }
+
+// Scrolls the table sideways when it is wider than the page; always as high as the table.
+class PickOrderTableScroll : public QScrollArea {
+public:
+    explicit PickOrderTableScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return {QScrollArea::sizeHint().width(), (widget() ? widget()->sizeHint().height() : 0) + bar};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The table grew or shrank: so does the scroll area.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 void clearPickOrderLayout(QLayout* layout)
 {
@@ -145,7 +171,7 @@ VisitPickOrderList::VisitPickOrderList(VisitsBloc& visits, PickOrdersBloc& pickO
     exportLine->addWidget(exportButton_);
     layout_->addWidget(exportRow_);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new PickOrderTableScroll(this);
     scroll->setObjectName(QStringLiteral("pickOrderTableScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -155,6 +181,7 @@ VisitPickOrderList::VisitPickOrderList(VisitsBloc& visits, PickOrdersBloc& pickO
     tableOptions.columnSpacing = 0;
     tableOptions.dataRowHeight = 36;
     tableOptions.sortColumnIndex = 0;
+    tableOptions.rowsPerPage = 1; // set by every build with rows
     table_ = new PaginatedZizidDataTable(ZizidTableData{}, tableOptions);
     table_->setCellFactory(1, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return pickOrderProductCell(cell, p); });
     auto* card = new ZizidCard(table_, true);
@@ -261,6 +288,9 @@ void VisitPickOrderList::buildPosInfo(const UIPickOrder& order)
         second->addWidget(pickOrderText(order.route->code, posInfo_, 15, true));
     second->addStretch();
     column->addLayout(second);
+    for (auto* w : posInfo_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
 }
 
 void VisitPickOrderList::buildTable(const UIPickOrder& order)
@@ -275,7 +305,8 @@ void VisitPickOrderList::buildTable(const UIPickOrder& order)
     const QStringList headings = visitPickOrderHeadings(delivery);
     for (int c = 0; c < headings.size(); ++c) {
         auto column = ZizidDataColumn::plain(headings[c], kPickOrderHeadingColor);
-        if (visitPickOrderColumnSorts(c, delivery))
+        // Every heading but "Package" sorts.
+        if (headings[c] != QLatin1String("Package"))
             column.onSort = [self](int index, bool ascending) {
                 if (self)
                     self->sortBy(index, ascending);
@@ -310,14 +341,12 @@ void VisitPickOrderList::buildTable(const UIPickOrder& order)
         rows->push_back(std::move(row));
     }
     const int count = static_cast<int>(rows->size());
+    // Rows a page first, so that the new rows are not padded to the former page size.
+    table_->setRowsPerPage(std::max(1, visitPickOrderRowsPerPage(count)));
     table_->setData(ZizidTableData{std::move(columns), std::make_shared<ZizidDataTableSource>(rows)});
     table_->setSort(sortColumnIndex_, sortAscending_);
-    table_->setRowsPerPage(std::max(1, visitPickOrderRowsPerPage(count)));
     tableArea_->show();
-    // The scroll area is as high as its card (and its bar when the table is wider).
-    auto* scroll = static_cast<QScrollArea*>(tableArea_);
-    const int barHeight = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    scroll->setFixedHeight(scroll->widget()->sizeHint().height() + barHeight);
+    tableArea_->updateGeometry();
 }
 
 void VisitPickOrderList::buildCreationBar(const UIPickOrder& order)
@@ -340,8 +369,10 @@ void VisitPickOrderList::buildCreationBar(const UIPickOrder& order)
         connect(creationButton_, &QPushButton::clicked, this, &VisitPickOrderList::openAdd);
     }
     bar->addStretch();
-    if (creationButton_)
+    if (creationButton_) {
         bar->addWidget(creationButton_);
+        creationButton_->show();
+    }
     bar->addStretch();
 }
 

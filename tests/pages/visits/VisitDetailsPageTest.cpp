@@ -13,6 +13,7 @@
 #include "pages/visits/VisitDetailsPage.h"
 #include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitPickOrderList.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -45,6 +46,14 @@ visits::Visit recordedVisit(int id, enums::PosType kind, const std::string& stat
         item->set_dex_price(i == 0 ? 150 : 125);
     }
     return v;
+}
+
+// Lets queued shows and deferred deletes of a rebuild happen.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 class VisitDetailsPageTest : public ::testing::Test {
@@ -266,6 +275,60 @@ TEST_F(VisitDetailsPageTest, MicromarketItemsFollowTheSearchAndTheZeroMaxSwitch)
     EXPECT_EQ(rows(), 1);
     search->clear();
     EXPECT_EQ(rows(), 4);
+}
+
+TEST_F(VisitDetailsPageTest, ThePickOrderShowsForAVisitNotStartedAndUnderItsSegment)
+{
+    {
+        visits::Visit planned;
+        planned.set_id(16);
+        auto page = open(planned, PosType::delivery);
+        settle();
+        auto* list = page->pickOrderList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        ASSERT_NE(list->creationButton(), nullptr);
+        EXPECT_EQ(list->creationButton()->text(), QStringLiteral("Create Pick Order"));
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("visitSegments")), nullptr);
+        // A new value of the order rebuilds the page around the same list.
+        pickOrders_->changePickOrderNotes(QStringLiteral("call first"));
+        settle();
+        EXPECT_EQ(page->pickOrderList(), list);
+        EXPECT_TRUE(list->isVisible());
+        test::saveWidgetPng(page.get(), QStringLiteral("visit_details_planned_pick_order"));
+    }
+    auto page = open(recordedVisit(12, enums::VENDING, "completed", 3), PosType::vending);
+    int loads = 0;
+    auto counting = pickOrders_->editingPickOrder().listen([&](const UIPickOrderPtr&) { ++loads; });
+    loads = 0;
+    EXPECT_EQ(page->selectedSegment(), 0);
+    EXPECT_TRUE(page->itemsList());
+    EXPECT_EQ(page->pickOrderList(), nullptr);
+    auto* pickOrder = page->findChild<QPushButton*>(QStringLiteral("segmentPickOrder"));
+    ASSERT_NE(pickOrder, nullptr);
+    QTest::mouseClick(pickOrder, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->selectedSegment(), 1);
+    EXPECT_EQ(loads, 1); // the pick order is loaded again
+    EXPECT_FALSE(page->itemsList());
+    auto* list = page->pickOrderList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->creationButton(), nullptr); // a started visit's order is not edited here
+    bool xls = false;
+    for (auto* b : page->itemsArea()->findChildren<QPushButton*>())
+        xls = xls || (b->text() == QStringLiteral("Save to XLS") && b->isVisible());
+    EXPECT_FALSE(xls);
+    test::saveWidgetPng(page.get(), QStringLiteral("visit_details_pick_order_segment"));
+
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("segmentCurrentStatus")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->selectedSegment(), 0);
+    EXPECT_TRUE(page->itemsList());
+    EXPECT_FALSE(list->isVisible());
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("segmentPickOrder")), Qt::LeftButton);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(page->pickOrderList(), list);
 }
 
 } // namespace OLP_TEST_FILE
