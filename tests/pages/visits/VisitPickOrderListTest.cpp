@@ -39,7 +39,7 @@ namespace {
 using OrderList = std::vector<pick_orders::PickOrder>;
 using Upsert = UpsertResponse<pick_orders::PickOrder>;
 
-struct LineSpec {
+struct OrderLine {
     int sku;
     const char* position;
     int amount;
@@ -49,7 +49,7 @@ struct LineSpec {
     const char* log = "";
 };
 
-pick_orders::PickOrder orderMessage(int id, const std::vector<LineSpec>& lines, const char* status = "Planned")
+pick_orders::PickOrder orderMessage(int id, const std::vector<OrderLine>& lines, const char* status = "Planned")
 {
     pick_orders::PickOrder o;
     o.set_id(id);
@@ -58,19 +58,19 @@ pick_orders::PickOrder orderMessage(int id, const std::vector<LineSpec>& lines, 
     o.set_route_id(4);
     o.set_status(status);
     o.mutable_order_date()->set_seconds(1'736'640'000); // 2025-01-12 00:00 UTC
-    for (const auto& spec : lines) {
+    for (const auto& wanted : lines) {
         auto* line = o.add_items();
-        *line->mutable_uuid() = uuidMessage<pick_orders::UUID>(QStringLiteral("00000000-0000-4000-8000-%1").arg(spec.sku, 12, 10, QLatin1Char('0')));
-        line->set_sku_id(spec.sku);
-        line->set_amount(spec.amount);
-        line->set_position(spec.position);
-        line->set_ads(spec.ads);
-        line->mutable_adjustment()->set_value(spec.adjustmentFraction);
-        line->mutable_price()->set_value(spec.priceCents);
-        line->mutable_estimated_balance()->set_value(spec.sku * 10);
-        line->mutable_original_amount()->set_value(spec.amount + 1);
-        line->mutable_telemetry_sales()->set_value(spec.sku);
-        line->set_readable_log(spec.log);
+        *line->mutable_uuid() = uuidMessage<pick_orders::UUID>(QStringLiteral("00000000-0000-4000-8000-%1").arg(wanted.sku, 12, 10, QLatin1Char('0')));
+        line->set_sku_id(wanted.sku);
+        line->set_amount(wanted.amount);
+        line->set_position(wanted.position);
+        line->set_ads(wanted.ads);
+        line->mutable_adjustment()->set_value(wanted.adjustmentFraction);
+        line->mutable_price()->set_value(wanted.priceCents);
+        line->mutable_estimated_balance()->set_value(wanted.sku * 10);
+        line->mutable_original_amount()->set_value(wanted.amount + 1);
+        line->mutable_telemetry_sales()->set_value(wanted.sku);
+        line->set_readable_log(wanted.log);
     }
     return o;
 }
@@ -129,7 +129,7 @@ struct FakePickOrders {
     }
 };
 
-std::vector<LineSpec> sevenLines()
+std::vector<OrderLine> sevenLines()
 {
     return {{3, "B10", 5, 150, 0.333, 0.125}, {1, "A2", 0, 200, 1.0, 0.0, "picked 2 of 2"}, {5, "A10", 9, 99},
             {2, "B2", 1, 1250},            {7, "C1", 3, 75},                                 {4, "A1", 12, 300},
