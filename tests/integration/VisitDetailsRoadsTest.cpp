@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
@@ -18,6 +19,8 @@
 #include "pages/visits/VisitDetailsPage.h"
 #include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitUpdateEditors.h"
+#include "ui/pickers/PickerItemsView.h"
+#include "ui/pickers/RoutesPicker.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
@@ -64,6 +67,8 @@ protected:
         page.reset();
         orders.reset();
         bloc.reset();
+        // The route picker's feed comes from the registry; the next test gets a fresh one.
+        BlocProvider::resetForTests();
         FieldCallsFixture::TearDown();
     }
 
@@ -381,6 +386,106 @@ TEST_F(VisitDetailsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
     ASSERT_TRUE(await(bloc->updateVisit(*shown)));
     EXPECT_EQ(lastRequest<visits::UpdateVisitRequest>(kUpdateVisit).visit().route_id().value(), otherRoute);
     EXPECT_EQ(shown->routeId, otherRoute);
+}
+
+TEST_F(VisitDetailsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSaveGoesThrough)
+{
+    auto entry = completedVending();
+    ASSERT_TRUE(entry);
+    VisitDetailsPage& shownPage = openPage(entry);
+    ASSERT_TRUE(waitUntil([&] { return shownPage.action(QStringLiteral("Change Route")) != nullptr; }));
+    QTest::mouseClick(shownPage.action(QStringLiteral("Change Route")), Qt::LeftButton);
+    const EditDialogHandle& handle = shownPage.routeDialogHandle();
+    ASSERT_TRUE(handle.isOpen());
+    auto* picker = handle.navigator()->findChild<RoutesPicker*>();
+    ASSERT_TRUE(picker);
+    // The card of a route other than the visit's.
+    RoutePickerCard* card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int i = 0; picker->items() && i < picker->items()->itemCount() && !card; ++i)
+            if (auto* c = dynamic_cast<RoutePickerCard*>(picker->items()->widgetAt(i)); c && c->route() && c->route()->id &&
+                                                                                          *c->route()->id != entry->routeId)
+                card = c;
+        return card != nullptr;
+    })) << "the picker lists the account's routes";
+    const int chosen = *card->route()->id;
+
+    server().failMethod(kUpdateVisit, grpc::StatusCode::UNAVAILABLE, "down", 1);
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateVisit).size() == 1u; }));
+    settle();
+    EXPECT_TRUE(handle.isOpen()) << "the route dialog stays open";
+    ASSERT_TRUE(bloc->editedRoute.valueOr(nullptr));
+    EXPECT_EQ(bloc->editedRoute.value()->id, std::optional<int>(chosen));
+
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !handle.isOpen(); })) << "the dialog closes after the save";
+    EXPECT_EQ(lastRequest<visits::UpdateVisitRequest>(kUpdateVisit).visit().route_id().value(), chosen);
+    // The visit is chosen again and reloads with its new route.
+    ASSERT_TRUE(waitUntil([&] {
+        auto shown = bloc->details().currentCachedUIVisit();
+        return shown && shown->id == entry->id && shown->routeId == chosen && !bloc->isFullVisitLoading.valueOr(true);
+    }));
+}
+
+TEST_F(VisitDetailsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesAFailure)
+{
+    struct Case {
+        const char* name;
+        std::optional<PosType> type;
+        bool soldAndPrice;
+    };
+    const Case cases[] = {
+        {"vending", PosType::vending, true},
+        {"micromarket", PosType::micromarket, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto entry = findVisit([this, &c](const visits::Visit& v) {
+            if (!isCompleted(v) || v.items_size() == 0)
+                return false;
+            auto ui = bloc->uiVisitFromVisit(std::make_shared<visits::Visit>(v));
+            return ui && ui->posType == c.type;
+        });
+        ASSERT_TRUE(entry) << "the demo data has a completed " << c.name << " visit";
+        auto shown = choose(entry);
+        ASSERT_TRUE(shown && !shown->items.empty());
+        ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable.valueOr(false); }));
+        const UIVisitItem line = shown->items.front();
+
+        VisitItemEditor& editor = bloc->itemEditor();
+        editor.setUIVisitItemToEdit(line, shown->posType);
+        editor.changeVisitItemToEditRemoved(QString::number(line.removed + 1));
+        if (c.soldAndPrice)
+            editor.changeVisitItemToEditPrice(QStringLiteral("2.05"));
+
+        // A failed save keeps the working copy; the retry sends the same line.
+        server().failMethod(kUpdateItems, grpc::StatusCode::UNAVAILABLE, "down", 1);
+        EXPECT_FALSE(await(editor.upsertEditedVisit()));
+        ASSERT_TRUE(editor.currentItem());
+        EXPECT_FALSE(errors.isEmpty());
+        ASSERT_TRUE(await(editor.upsertEditedVisit()));
+        const auto request = lastRequest<visits::UpdateVisitItemsRequest>(kUpdateItems);
+        EXPECT_EQ(request.visit_id(), entry->id);
+        ASSERT_EQ(request.visit_items_size(), 1);
+        const auto& sent = request.visit_items(0);
+        EXPECT_EQ(QString::fromStdString(sent.uuid()).toLower(), line.uuid.value_or(QString()).toLower());
+        EXPECT_EQ(sent.removed(), line.removed + 1);
+        EXPECT_EQ(sent.has_qty_sold(), c.soldAndPrice);
+        EXPECT_EQ(sent.has_price(), c.soldAndPrice);
+        if (c.soldAndPrice) {
+            EXPECT_EQ(sent.price().value(), 205);
+        }
+
+        auto reloaded = choose(entry);
+        ASSERT_TRUE(reloaded);
+        bool shownAgain = false;
+        for (const auto& item : reloaded->items)
+            if (item.uuid == line.uuid)
+                shownAgain = item.removed == line.removed + 1 && (!c.soldAndPrice || item.price == 205);
+        EXPECT_TRUE(shownAgain) << "the reload shows the correction";
+        errors.clear();
+    }
 }
 
 TEST_F(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecompute)
