@@ -203,8 +203,10 @@ void VisitsView::rebuildScaffold()
     list->setBinder([this](QWidget* widget, int index) {
         auto* item = static_cast<VisitsBodyItem*>(widget);
         if (segment_ == 1) {
-            item->row->setVisit(shownList_[static_cast<std::size_t>(index)]);
-            item->show(1);
+            if (index >= 0 && index < static_cast<int>(shownList_.size())) {
+                item->row->setVisit(shownList_[static_cast<std::size_t>(index)]);
+                item->show(1);
+            }
         } else if (viewMode_ == ViewMode::table) {
             auto* table = item->ensureTable();
             if (!table->property("wired").toBool()) {
@@ -232,7 +234,7 @@ void VisitsView::rebuildScaffold()
             item->show(2);
             if (pinnedHeader_)
                 pinnedHeader_->alignTo(table->horizontalHeader());
-        } else {
+        } else if (index >= 0 && index < static_cast<int>(stops_.size())) {
             item->tile->setStop(stops_[static_cast<std::size_t>(index)],
                                 viewMode_ == ViewMode::grid ? VisitStopTile::Mode::grid : VisitStopTile::Mode::list, isToday());
             item->show(0);
@@ -470,10 +472,11 @@ void VisitsView::refreshBody()
         count = shownList_.empty() ? 0 : 1;
     else
         count = static_cast<int>(stops_.size());
-    // The rows' heights change with the list and the view mode: setting the spacing again
+    // The count first: laying out again binds rows, and no row may outlive its stop. The
+    // rows' heights change with the list and the view mode: setting the spacing again then
     // makes the list measure them anew.
-    body_->setSpacing(0);
     body_->setItemCount(count);
+    body_->setSpacing(0);
     QWidget* placeholder = body_->placeholder();
     const bool mine = placeholder && placeholder->objectName() == QLatin1String("visitsNoData");
     if (count == 0 && scaffold_ && scaffold_->hasFilteredData() && !scaffold_->isLoadingShown()) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <set>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -256,6 +257,42 @@ TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
     auto bloc = blocProvider().visits();
     ASSERT_TRUE(bloc->currentUIVisit.hasValue());
     EXPECT_EQ(bloc->currentUIVisit.value(), tile->shownVisits().front());
+}
+
+TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
+{
+    auto* page = open();
+    const qint64 nine = QDateTime(QDate(2023, 3, 7), QTime(9, 0), Qt::LocalTime).toSecsSinceEpoch();
+    UIVisitList many;
+    for (int id = 1; id <= 12; ++id)
+        many.push_back(visit(id, id, 7, QStringLiteral("Completed"), nine + id * 600, PosType::vending));
+    show(many);
+    auto* view = page->view();
+    ASSERT_EQ(view->body()->itemCount(), 12);
+    auto* input = view->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    for (const auto& [typed, stops] : std::vector<std::pair<QString, int>>{{QStringLiteral("Machine 1"), 4}, {QStringLiteral("Machine 12"), 1}}) {
+        input->clear();
+        QTest::keyClicks(input, typed);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return view->body()->itemCount() == stops; }, 3000)) << typed.toStdString();
+        QApplication::processEvents();
+        ASSERT_EQ(view->stops().size(), static_cast<std::size_t>(stops));
+        // The tiles in view show the stops that are left; no tile stands past the last.
+        ASSERT_NE(view->body()->widgetAt(0), nullptr);
+        for (int i = 0; i < 12; ++i) {
+            auto* item = view->body()->widgetAt(i);
+            if (i >= stops) {
+                EXPECT_EQ(item, nullptr) << i;
+                continue;
+            }
+            if (!item)
+                continue; // below the fold
+            auto* tile = item->findChild<VisitStopTile*>();
+            ASSERT_NE(tile, nullptr);
+            ASSERT_EQ(tile->shownVisits().size(), 1u);
+            EXPECT_EQ(tile->shownVisits().front()->posTitle, view->stops()[static_cast<std::size_t>(i)].visits.front()->posTitle);
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE
