@@ -18,6 +18,9 @@
 #include "models/UIRoute.h"
 #include "pages/visits/VisitDetailsPage.h"
 #include "pages/visits/VisitHeaderInfoRow.h"
+#include "pages/visits/VisitItemDetailsPage.h"
+#include "pages/visits/VisitItemsList.h"
+#include "ui/PaginatedZizidDataTable.h"
 #include "pages/visits/VisitUpdateEditors.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/RoutesPicker.h"
@@ -426,6 +429,49 @@ TEST_F(VisitDetailsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
         auto shown = bloc->details().currentCachedUIVisit();
         return shown && shown->id == entry->id && shown->routeId == chosen && !bloc->isFullVisitLoading.valueOr(true);
     }));
+}
+
+TEST_F(VisitDetailsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterAFailedSave)
+{
+    auto entry = completedVending();
+    ASSERT_TRUE(entry);
+    VisitDetailsPage& shownPage = openPage(entry);
+    ASSERT_TRUE(waitUntil([&] { return shownPage.itemsList() && bloc->isVisitItemEditable.valueOr(false); }));
+    const UIVisitItem line = page->shownVisit()->items.front();
+    shownPage.itemsList()->tableData().getRows()[0].onSelectChanged(true);
+    const EditDialogHandle& handle = shownPage.itemEditorHandle();
+    ASSERT_TRUE(handle.isOpen());
+    auto* editor = handle.navigator()->findChild<VisitItemDetailsPage*>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(waitUntil([&] { return editor->editButton()->isVisible(); }));
+    QTest::mouseClick(editor->editButton(), Qt::LeftButton);
+    ASSERT_TRUE(editor->isEditing());
+    AppTextField* removed = editor->field(QStringLiteral("Removed"));
+    ASSERT_TRUE(removed);
+    const QString typed = QString::number(line.removed + 3);
+    removed->lineEdit()->clear();
+    QTest::keyClicks(removed->lineEdit(), typed);
+
+    server().failMethod(kUpdateItems, grpc::StatusCode::UNAVAILABLE, "down", 1);
+    QTest::mouseClick(editor->editButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateItems).size() == 1u; }));
+    settle();
+    ASSERT_TRUE(handle.isOpen()) << "the editor stays open";
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_EQ(editor->field(QStringLiteral("Removed"))->lineEdit()->text(), typed);
+
+    QTest::mouseClick(editor->editButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !handle.isOpen(); })) << "the editor closes after the save";
+    EXPECT_EQ(lastRequest<visits::UpdateVisitItemsRequest>(kUpdateItems).visit_items(0).removed(), line.removed + 3);
+    ASSERT_TRUE(waitUntil([&] {
+        auto shown = bloc->details().currentCachedUIVisit();
+        if (!shown || bloc->isFullVisitLoading.valueOr(true))
+            return false;
+        for (const auto& item : shown->items)
+            if (item.uuid == line.uuid)
+                return item.removed == line.removed + 3;
+        return false;
+    })) << "the page's visit reloads with the correction";
 }
 
 TEST_F(VisitDetailsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesAFailure)
