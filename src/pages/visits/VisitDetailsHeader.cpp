@@ -93,9 +93,8 @@ QScrollArea* visitHeaderScrollRow(QWidget* content, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
+    // The rows stand on the header's grey (see the header's style sheet).
+    content->setAttribute(Qt::WA_StyledBackground, true);
     scroll->setWidget(content);
     auto fit = [scroll, content]() {
         const QScrollBar* bar = scroll->horizontalScrollBar();
@@ -115,7 +114,8 @@ VisitDetailsHeader::VisitDetailsHeader(VisitsBloc& visits, PickOrdersBloc& pickO
 {
     setObjectName(QStringLiteral("visitDetailsHeader"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#visitDetailsHeader { background:#EEEEEE; }"));
+    setStyleSheet(QStringLiteral("#visitDetailsHeader, #visitDetailsHeader QScrollArea, #visitDetailsHeader QScrollArea > QWidget,"
+                                 " #visitDetailsHeader QScrollArea > QWidget > QWidget { background:#EEEEEE; }"));
     const UIVisit& v = *visit_;
     auto* column = new QVBoxLayout(this);
 
