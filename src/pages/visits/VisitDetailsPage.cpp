@@ -30,6 +30,7 @@
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/tags/StatusTags.h"
 #include "utils/Logger.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -53,6 +54,23 @@ QLabel* detailsText(const QString& text, QWidget* parent, int size = 14, bool bo
         label->setStyleSheet(QStringLiteral("color:%1;").arg(color));
     return label;
 }
+
+// The app bar's title; a double tap copies the visit's identifier.
+class VisitDetailsTitleLabel : public QLabel {
+public:
+    VisitDetailsTitleLabel(std::function<void()> onDoubleTap, QWidget* parent) : QLabel(parent), onDoubleTap_(std::move(onDoubleTap)) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        if (onDoubleTap_)
+            onDoubleTap_();
+    }
+
+private:
+    std::function<void()> onDoubleTap_;
+};
 
 // A dialog that shows one text; Done closes it.
 EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, const QString& text, int height)
@@ -92,7 +110,11 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
         connect(back, &QPushButton::clicked, this, [this]() { options_.onClose(); });
         bar->addWidget(back);
     }
-    title_ = detailsText(QString(), this, 20, true);
+    title_ = new VisitDetailsTitleLabel([this]() { copyTitle(); }, this);
+    QFont titleFont = title_->font();
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
     bar->addWidget(title_);
     bar->addStretch();
     actions_ = new QWidget(this);
@@ -139,6 +161,14 @@ VisitDetailsPage::~VisitDetailsPage()
 QString VisitDetailsPage::titleText() const
 {
     return title_->text();
+}
+
+void VisitDetailsPage::copyTitle()
+{
+    if (!shown_)
+        return;
+    // The pick order's id under the "Pick Order" segment (0 without one), else the visit's uuid.
+    platform().clipboard().setText(selectedSegment_ == 1 ? QString::number(shown_->pickOrderId) : shown_->uuid);
 }
 
 QPushButton* VisitDetailsPage::action(const QString& label) const

@@ -39,6 +39,10 @@ public:
 
     const std::shared_ptr<UIVisit>& shownVisit() const { return shown_; }
     QString titleText() const;
+    QLabel* titleLabel() const { return title_; }
+    // A double tap on the title: the visit's uuid (the pick order's id under "Pick Order")
+    // goes to the clipboard.
+    void copyTitle();
     // The action buttons shown, by label (null when absent).
     QPushButton* action(const QString& label) const;
     VisitItemsList* itemsList() const { return itemsList_; }

@@ -181,4 +181,32 @@ TEST_F(VisitDetailsHeaderTest, FiguresShowTheLastVisitOfThePointOfSale)
     EXPECT_FALSE(alone->header()->figureLabels().contains(QStringLiteral("Last Visit")));
 }
 
+TEST_F(VisitDetailsHeaderTest, ADoubleTapOnTheTitleCopiesTheVisitOrItsPickOrder)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> pickOrderId;
+        int segment;
+    };
+    const Case cases[] = {
+        {"items segment: the uuid", 4711, 0},
+        {"pick-order segment: the pick order's id", 4711, 1},
+        {"pick-order segment without a pick order: 0", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        visits::Visit v = headerVisit(12, "completed", true);
+        if (c.pickOrderId)
+            v.mutable_pick_order_id()->set_value(*c.pickOrderId);
+        auto page = open(v, PosType::vending, {1200, 700});
+        if (c.segment == 1)
+            page->selectSegment(1);
+        scope.clipboard->setText(QString());
+        QTest::mouseDClick(page->titleLabel(), Qt::LeftButton);
+        const QString expected = c.segment == 1 ? QString::number(c.pickOrderId.value_or(0)) : page->shownVisit()->uuid;
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(scope.clipboard->text(), expected);
+    }
+}
+
 } // namespace OLP_TEST_FILE
