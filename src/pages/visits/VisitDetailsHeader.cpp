@@ -14,6 +14,7 @@
 #include "pages/visits/VisitHeaderInfoRow.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "ui/Navigator.h"
+#include "ui/tags/StatusTags.h"
 
 namespace olp {
 
@@ -82,8 +83,16 @@ QString visitHeaderFigureValue(const UIVisit& v, const UIVisit* previous, const 
     return QString();
 }
 
-// A row that scrolls sideways when its entries do not fit; as high as its content (and the
-// scroll bar while it shows).
+// A row's height: its content's, and the scroll bar's while it shows.
+void visitHeaderFitRow(QScrollArea* scroll)
+{
+    const QScrollBar* bar = scroll->horizontalScrollBar();
+    const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
+    if (scroll->widget())
+        scroll->setFixedHeight(scroll->widget()->sizeHint().height() + barHeight);
+}
+
+// A row that scrolls sideways when its entries do not fit.
 QScrollArea* visitHeaderScrollRow(QWidget* content, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
@@ -96,13 +105,8 @@ QScrollArea* visitHeaderScrollRow(QWidget* content, QWidget* parent)
     // The rows stand on the header's grey (see the header's style sheet).
     content->setAttribute(Qt::WA_StyledBackground, true);
     scroll->setWidget(content);
-    auto fit = [scroll, content]() {
-        const QScrollBar* bar = scroll->horizontalScrollBar();
-        const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
-        scroll->setFixedHeight(content->sizeHint().height() + barHeight);
-    };
-    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, scroll, fit);
-    fit();
+    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, scroll, [scroll]() { visitHeaderFitRow(scroll); });
+    visitHeaderFitRow(scroll);
     return scroll;
 }
 
@@ -120,7 +124,8 @@ VisitDetailsHeader::VisitDetailsHeader(VisitsBloc& visits, PickOrdersBloc& pickO
     auto* column = new QVBoxLayout(this);
 
     infoRow_ = new VisitHeaderInfoRow(visits, pickOrders, visit_, this);
-    column->addWidget(visitHeaderScrollRow(infoRow_, this));
+    rows_.push_back(visitHeaderScrollRow(infoRow_, this));
+    column->addWidget(rows_.back());
 
     divider_ = new QFrame(this);
     divider_->setObjectName(QStringLiteral("visitHeaderDivider"));
@@ -158,8 +163,13 @@ VisitDetailsHeader::VisitDetailsHeader(VisitsBloc& visits, PickOrdersBloc& pickO
         figuresRow->addWidget(entry);
     }
     figuresRow->addStretch();
-    figures_ = visitHeaderScrollRow(figures, this);
+    auto* figuresScroll = visitHeaderScrollRow(figures, this);
+    figures_ = figuresScroll;
+    rows_.push_back(figuresScroll);
     column->addWidget(figures_);
+    // A row's content grows when its fonts and styles are applied: the row follows.
+    for (QScrollArea* row : rows_)
+        row->widget()->installEventFilter(this);
 
     // The exception labels; none for a delivery.
     if (v.posType != PosType::delivery) {
@@ -167,14 +177,30 @@ VisitDetailsHeader::VisitDetailsHeader(VisitsBloc& visits, PickOrdersBloc& pickO
         labels_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* labelsRow = new QHBoxLayout(labels_);
         labelsRow->setContentsMargins(0, 0, 0, 0);
-        for (const QString& text : visitExceptionLabels(v)) {
-            auto* chip = visitHeaderText(text, labels_, 14, true);
-            chip->setStyleSheet(QStringLiteral("color:#DB2800; border:1px solid #DB2800; border-radius:4px; padding:2px 6px;"));
+        // The labels of the visit's flags are outlined in red; the exception texts ("Low
+        // Sales $…") that end the list are white on red chips.
+        const QStringList texts = visitExceptionLabels(v);
+        const qsizetype firstChip = texts.size() - v.exceptionTexts.size();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i < firstChip) {
+                auto* label = new BorderedLabel(texts[i], QColor(0xDB, 0x28, 0x00), false, 14, 6, labels_);
+                label->setObjectName(QStringLiteral("visitExceptionLabel"));
+                labelsRow->addWidget(label);
+                continue;
+            }
+            auto* chip = visitHeaderText(texts[i], labels_, 16, false);
+            QFont font = chip->font();
+            font.setWeight(QFont::Medium);
+            chip->setFont(font);
+            chip->setObjectName(QStringLiteral("visitExceptionChip"));
+            chip->setFixedHeight(30);
+            chip->setStyleSheet(QStringLiteral("color:white; background:#DB2800; border-radius:4px; padding:0 8px;"));
             labelsRow->addWidget(chip);
         }
         labelsRow->addStretch();
         column->addWidget(labels_);
     }
+    column->addStretch(1);
     applyLayout();
 }
 
@@ -231,6 +257,11 @@ void VisitDetailsHeader::showEvent(QShowEvent* event)
 
 bool VisitDetailsHeader::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+        for (QScrollArea* row : rows_)
+            if (row->widget() == watched)
+                visitHeaderFitRow(row);
+    }
     if (watched == watchedWindow_ && event->type() == QEvent::Resize && isMobile(this) != small_)
         applyLayout();
     return QWidget::eventFilter(watched, event);

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class QFrame;
+class QScrollArea;
 
 namespace olp {
 
@@ -56,6 +58,8 @@ private:
     QFrame* divider_ = nullptr;
     QWidget* figures_ = nullptr;
     QWidget* labels_ = nullptr;
+    // The information and figures rows.
+    std::vector<QScrollArea*> rows_;
     QStringList figureLabels_;
     bool small_ = false;
     QPointer<QWidget> watchedWindow_;

@@ -11,6 +11,7 @@
 #include "pages/visits/VisitHeaderInfoRow.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/tags/StatusTags.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -207,6 +208,30 @@ TEST_F(VisitDetailsHeaderTest, ADoubleTapOnTheTitleCopiesTheVisitOrItsPickOrder)
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(scope.clipboard->text(), expected);
     }
+}
+
+TEST_F(VisitDetailsHeaderTest, FlagsAreOutlinedAndExceptionTextsAreRedChips)
+{
+    auto page = open(headerVisit(12, "completed", true), PosType::vending, {1200, 700});
+    auto visit = std::make_shared<UIVisit>(*page->shownVisit());
+    visit->stockout = true;
+    visit->numberOfStockoutExceptions = 0;
+    visit->exceptionTexts = {QStringLiteral("Low Sales $12.00"), QStringLiteral("High End Balance")};
+    VisitDetailsHeader header(*bloc_, *pickOrders_, visit, {});
+    header.resize(1200, 700);
+    header.show();
+    QApplication::processEvents();
+    QStringList outlined;
+    for (auto* label : header.findChildren<BorderedLabel*>(QStringLiteral("visitExceptionLabel")))
+        outlined << label->text();
+    QStringList chips;
+    for (auto* chip : header.findChildren<QLabel*>(QStringLiteral("visitExceptionChip"))) {
+        chips << chip->text();
+        EXPECT_EQ(chip->height(), 30);
+    }
+    EXPECT_EQ(outlined, (QStringList{QStringLiteral(" Stockout"), QStringLiteral("NO DEX")}));
+    EXPECT_EQ(chips, (QStringList{QStringLiteral("Low Sales $12.00"), QStringLiteral("High End Balance")}));
+    test::saveWidgetPng(&header, QStringLiteral("visit_header_exception_labels"));
 }
 
 } // namespace OLP_TEST_FILE
