@@ -36,7 +36,8 @@ namespace olp {
 
 namespace {
 
-constexpr int kPickOrderThumbnail = 60;
+// Square, and as high as a row allows.
+constexpr int kPickOrderThumbnail = 32;
 constexpr Argb kPickOrderHeadingColor = 0xFFFFFFFF;
 
 QLabel* pickOrderText(const QString& text, QWidget* parent, int size = 15, bool bold = false)
@@ -423,7 +424,8 @@ void VisitPickOrderList::reloadAfterFailedUpload()
 
 CupertinoAlert* VisitPickOrderList::showCreatePickOrderDialog(const std::shared_ptr<UIVisit>& previousVisit)
 {
-    auto* alert = new CupertinoAlert(this);
+    // Centred on the window: the list may be taller than the screen.
+    auto* alert = new CupertinoAlert(window());
     alert->setObjectName(QStringLiteral("createPickOrderAlert"));
     alert->setMessage(QStringLiteral("Create Pick Order from:"));
     alert->addAction(QStringLiteral("Cancel"));

@@ -331,4 +331,25 @@ TEST_F(VisitDetailsPageTest, ThePickOrderShowsForAVisitNotStartedAndUnderItsSegm
     EXPECT_EQ(page->pickOrderList(), list);
 }
 
+TEST_F(VisitDetailsPageTest, AVisitChosenOnThePickOrderSegmentBringsItsPickOrder)
+{
+    // Table: the selected segment, and whether a chosen day loads the pick order.
+    for (const auto& [segment, loadsPickOrder] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}}) {
+        auto page = open(recordedVisit(18, enums::VENDING, "completed", 1), PosType::vending);
+        if (segment == 1)
+            page->selectSegment(1);
+        settle();
+        int loads = 0;
+        auto counting = pickOrders_->editingPickOrder().listen([&](const UIPickOrderPtr&) { ++loads; });
+        loads = 0;
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("middleVisitPill")), Qt::LeftButton);
+        ASSERT_TRUE(page->latestVisitsHandle().isOpen());
+        auto tiles = page->latestVisitsHandle().navigator()->findChildren<QWidget*>(QStringLiteral("accomplishedVisitTile"));
+        ASSERT_EQ(tiles.size(), 1);
+        QTest::mouseClick(tiles[0], Qt::LeftButton);
+        EXPECT_EQ(loads, loadsPickOrder ? 1 : 0) << "segment " << segment;
+        EXPECT_EQ(page->selectedSegment(), segment);
+    }
+}
+
 } // namespace OLP_TEST_FILE
