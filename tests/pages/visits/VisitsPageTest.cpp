@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include "ui/EditDialog.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/search/CategorySearchTextField.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -176,6 +179,28 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     EXPECT_FALSE(view->table()->visitsModel()->isHighlighted(0, dexColumn));
     view->setViewMode(VisitsView::ViewMode::grid);
     EXPECT_TRUE(view->highlightingRules().empty()) << "the rules go with the table";
+}
+
+TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsShowsOnlyTheMatchingOnes)
+{
+    auto* page = open();
+    // Thirty stops, more than the grid shows at once.
+    UIVisitList many;
+    const qint64 nine = QDateTime(QDate(2023, 3, 7), QTime(9, 0), Qt::LocalTime).toSecsSinceEpoch();
+    for (int i = 1; i <= 30; ++i)
+        many.push_back(visit(i, i, 7, QStringLiteral("Completed"), nine + i * 60, PosType::vending));
+    show(many);
+    auto* view = page->view();
+    ASSERT_EQ(view->stops().size(), 30u);
+    auto* field = page->findChild<CategorySearchTextField*>();
+    ASSERT_NE(field, nullptr);
+    QLineEdit* search = field->textInput();
+    // Fewer stops than tiles in view: the tiles are bound to the new stops only.
+    QTest::keyClicks(search, QStringLiteral("P30"));
+    QTest::qWait(400);
+    QApplication::processEvents();
+    EXPECT_EQ(view->stops().size(), 1u);
+    EXPECT_EQ(view->body()->itemCount(), 1);
 }
 
 TEST_F(VisitsPageTest, AManagerSeesNoTotals)
