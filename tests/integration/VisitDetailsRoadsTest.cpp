@@ -4,6 +4,8 @@
 // visit and resending its invoice; the pick-order note; a hand-made visit; failures, stale
 // answers and double presses.
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -624,6 +626,55 @@ TEST_F(VisitDetailsRoadsTest, ThePickOrderNoteIsSavedAndReloaded)
     ASSERT_TRUE(orders->currentEditingPickOrder());
     EXPECT_EQ(orders->currentEditingPickOrder()->id, id);
     EXPECT_EQ(orders->currentEditingPickOrder()->note.value_or(QString()), QStringLiteral("Leave at the back door"));
+}
+
+TEST_F(VisitDetailsRoadsTest, TheNoteEditorOfANotStartedVisitStaysOpenUntilTheNoteIsSaved)
+{
+    // A stop of today that has not started, as the operations page lists it.
+    const auto today = listedOn(dates::today());
+    ASSERT_TRUE(today);
+    std::shared_ptr<UIVisit> stop;
+    for (const auto& v : *today)
+        if (v->startedAt.value_or(0) == 0 && v->posType && v->posId.value_or(0) != 0 && v->pickOrderId == 0)
+            stop = v;
+    ASSERT_TRUE(stop) << "today has a stop without a pick order";
+    VisitDetailsPage& shownPage = openPage(stop);
+    ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() && orders->currentEditingPickOrder(); }));
+    ASSERT_TRUE(shownPage.infoRow()->entryLabels().contains(QStringLiteral("Note")));
+    shownPage.infoRow()->openNote();
+    // The header's editor, read afresh: the header may be built again meanwhile.
+    auto noteEditor = [&]() -> const EditDialogHandle* {
+        return shownPage.infoRow() ? &shownPage.infoRow()->dialogHandle() : nullptr;
+    };
+    auto noteOpen = [&]() { return noteEditor() && noteEditor()->isOpen(); };
+    ASSERT_TRUE(noteOpen());
+    QPointer<AppTextField> field = noteEditor()->navigator()->findChild<AppTextField*>(QStringLiteral("pickOrderNote"));
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->textEdit()) << "the note takes several lines";
+    QTest::keyClicks(field->textEdit(), QStringLiteral("Call ahead"));
+    settle();
+    ASSERT_TRUE(noteOpen() && field) << "typing keeps the editor open";
+    EXPECT_EQ(field->textEdit()->toPlainText(), QStringLiteral("Call ahead"));
+
+    server().failMethod(kUpsertPickOrder, grpc::StatusCode::UNAVAILABLE, "down", 1);
+    QTest::mouseClick(static_cast<QPushButton*>(noteEditor()->doneButton()), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return callsOf(kUpsertPickOrder).size() == 1u; }));
+    settle();
+    ASSERT_TRUE(noteOpen() && field) << "the note editor stays open";
+    EXPECT_EQ(field->textEdit()->toPlainText(), QStringLiteral("Call ahead"));
+
+    server().clearCalls();
+    QTest::mouseClick(static_cast<QPushButton*>(noteEditor()->doneButton()), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !noteOpen(); })) << "the editor closes after the save";
+    const auto sent = lastRequest<pick_orders::UpsertPickOrderRequest>(kUpsertPickOrder);
+    ASSERT_EQ(sent.pick_orders_size(), 1);
+    EXPECT_EQ(sent.pick_orders(0).note(), "Call ahead");
+    EXPECT_EQ(sent.pick_orders(0).point_of_sale_id(), stop->posId.value_or(0));
+    // The header follows once the editor has closed.
+    ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() && shownPage.infoRow()->entryValue(QStringLiteral("Call ahead")); }))
+        << "the header shows the saved note";
+    // The day's lists are worked out again.
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kListVisits).empty(); }));
 }
 
 TEST_F(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)

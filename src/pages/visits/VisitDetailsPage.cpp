@@ -143,8 +143,23 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
         }
     });
     subscriptions_ += pickOrders_.editingPickOrder().listen([self](const UIPickOrderPtr&) {
-        if (self && self->shown_ && self->shown_->startedAt.value_or(0) == 0)
-            self->rebuild();
+        if (!self || !self->shown_ || self->shown_->startedAt.value_or(0) != 0)
+            return;
+        // The header's note editor writes into the pick order at every key; building the
+        // header again would close that editor, so the page follows once it has closed.
+        if (self->infoRow_ && self->infoRow_->dialogHandle().isOpen()) {
+            if (!self->rebuildAfterHeaderEditor_) {
+                self->rebuildAfterHeaderEditor_ = true;
+                self->infoRow_->dialogHandle().removed().then([self](const rx::Unit&) {
+                    if (!self)
+                        return;
+                    self->rebuildAfterHeaderEditor_ = false;
+                    self->rebuild();
+                });
+            }
+            return;
+        }
+        self->rebuild();
     });
     rebuild();
 }

@@ -111,6 +111,8 @@ private:
     VisitDetailsHeader* header_ = nullptr;
     int selectedSegment_ = 0;
     VisitPickOrderList* pickOrderList_ = nullptr;
+    // A pick-order change arrived while an editor of the header was open.
+    bool rebuildAfterHeaderEditor_ = false;
     rx::SubscriptionBag subscriptions_;
 };
 
