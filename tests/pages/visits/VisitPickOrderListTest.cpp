@@ -22,6 +22,10 @@
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "pages/visits/VisitPickOrderList.h"
 #include "support/TestPlatform.h"
+#include "ui/pickers/PickerFixtures.h"
+#include "ui/pickers/PickerGallery.h"
+#include "ui/pickers/ProductsPicker.h"
+#include "ui/pickers/ProductsSkuPicker.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
@@ -540,6 +544,48 @@ TEST_F(VisitPickOrderListTest, ThePdfListsTheCountedLinesInTheTablesOrder)
     QApplication::processEvents();
     // "Water 16 oz" (A2) counts 0 and is left out.
     EXPECT_EQ(written, (QStringList{"Apple Chips", "Banana", "Cola Zero", "Gum", "Mints", "Trail Mix"}));
+}
+
+TEST_F(VisitPickOrderListTest, TheSwapIconPicksAnotherSkuAndReturnsToTheSetupPage)
+{
+    fake.held = {orderMessage(9, sevenLines())};
+    // A catalogue of one product with two SKUs for the picker.
+    rx::BehaviorSubject<UIProductList> catalogue;
+    rx::BehaviorSubject<UIVendorList> vendors;
+    ProductsPickerFeed feed;
+    feed.pickerUiProducts = catalogue;
+    feed.chosenVendors = vendors;
+    bloc->getPickOrderById(9);
+    VisitPickOrderList::Options options;
+    options.posType = PosType::delivery;
+    options.isEditable = true;
+    options.productsFeed = feed;
+    list = std::make_unique<VisitPickOrderList>(*visits, *bloc, options, &window);
+    list->resize(1280, 760);
+    list->show();
+
+    list->table()->getRows()[0].cells[1].onTap(); // A1, SKU 4
+    auto* navigator = list->editorHandle().navigator();
+    auto* page = navigator->findChild<PickOrderProductSetupPage*>();
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->swapButton(), Qt::LeftButton);
+    auto* picker = qobject_cast<ProductsSkuPicker*>(navigator->top());
+    ASSERT_NE(picker, nullptr);
+    vendors.add({});
+    catalogue.add({olp::fixtures::product(90, QStringLiteral("Sparkling Water"), {olp::fixtures::sku(91, 1), olp::fixtures::sku(92, 12, true, "CS")})});
+    test::PickerHostWindow::settle();
+    test::pickerClick(test::pickerCardAt<ProductsPickerCard>(picker->productsPicker()->items(), 0));
+    auto* choices = qobject_cast<SkuChoicePage*>(navigator->top());
+    ASSERT_NE(choices, nullptr);
+    auto cells = choices->findChildren<SkuChoiceCell*>();
+    ASSERT_EQ(cells.size(), 2);
+    test::pickerClick(cells[1]); // the case of 12
+    // Back on the setup page, which now shows the picked SKU; the order is unchanged until "Change".
+    EXPECT_EQ(navigator->depth(), 1);
+    ASSERT_TRUE(bloc->currentEditingPickOrderItem());
+    EXPECT_EQ(bloc->currentEditingPickOrderItem()->line.productsSkuId, 92);
+    EXPECT_EQ(page->card()->skuText(), QStringLiteral("CS - 12"));
+    EXPECT_EQ(columnTexts(list->table(), 2)[0], QStringLiteral("Case - 24"));
 }
 
 } // namespace OLP_TEST_FILE
