@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
@@ -26,6 +25,7 @@
 #include "pages/visits/VisitPickOrderList.h"
 #include "pages/visits/VisitUpdateEditors.h"
 #include "pages/visits/WarehouseItemsTable.h"
+#include "ui/Icons.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/tags/StatusTags.h"
@@ -382,7 +382,7 @@ void VisitDetailsPage::rebuildItems()
             search->setFixedWidth(250);
             search->setPlaceholderText(QStringLiteral("Search"));
             search->setClearButtonEnabled(true);
-            search->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::LeadingPosition);
+            search->addAction(icons::icon(QStringLiteral("search"), QColor(0xFF9E9E9E)), QLineEdit::LeadingPosition);
             search->setStyleSheet(QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
             connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
                 search_ = text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,7 @@ TEST_F(VisitDetailsPageTest, MicromarketItemsFollowTheSearchAndTheZeroMaxSwitch)
     auto rows = [&]() { return page->itemsList() ? page->itemsList()->tableData().rowCount() - 1 : 0; };
     // Chips has nothing at the end, no add and no max: hidden while the switch is on.
     EXPECT_EQ(rows(), 3);
+    QApplication::processEvents();
     test::saveWidgetPng(page.get(), QStringLiteral("visit_details_micromarket"));
 
     // Title or code, any case; the item without a product never matches.
