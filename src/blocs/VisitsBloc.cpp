@@ -84,6 +84,14 @@ VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> sto
     pipeCache(subscriptions_, backend_.productImages, productImages);
     pipeCache(subscriptions_, backend_.oneDayOverrides, oneDayOverrides);
     pipeCache(subscriptions_, backend_.account, account);
+    // The products as view models by SKU id (the visit's planogram page), again for each
+    // change of the products or their images.
+    auto productsChanged = [this]() {
+        if (const auto products = productsBySkuId.valueOr(nullptr))
+            uiProductsBySkuId.add(uiProductsBySkuIdFrom(*products, productImages.valueOr(nullptr).get()));
+    };
+    subscriptions_ += productsBySkuId.listen([productsChanged](const auto&) { productsChanged(); });
+    subscriptions_ += productImages.listen([productsChanged](const auto&) { productsChanged(); });
 
     // 4: the first default visits select today (and so load its visits).
     subscriptions_ += defaultUIVisits.listen([this](const SharedUIVisits&) {

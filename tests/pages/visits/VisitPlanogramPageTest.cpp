@@ -119,9 +119,8 @@ protected:
     void SetUp() override
     {
         setConsoleEnabled(false);
+        // The product caches stay empty until a test gives the products' view models.
         VisitsBackend b;
-        products_.add(std::make_shared<IdMap<products::Product>>());
-        images_.add(std::make_shared<IdMap<products::ProductImage>>());
         b.productsBySkuId = products_;
         b.productImages = images_;
         visits_ = std::make_unique<VisitsBloc>(b, storage_);
