@@ -370,6 +370,38 @@ TEST_F(VisitDetailsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
     }
 }
 
+TEST_F(VisitDetailsRoadsTest, ARefusedCorrectionOrUpdateChangesNothing)
+{
+    auto entry = completedVending();
+    ASSERT_TRUE(entry);
+    auto& r = Ridozudo::instance();
+    const auto before = await(r.loadFullVisitByUUid(entry->uuid));
+    ASSERT_TRUE(before && before->items_size() > 0);
+
+    // One known line and one the visit does not have.
+    visits::UpdateVisitItemsRequest items;
+    items.set_visit_id(before->id());
+    auto* known = items.add_visit_items();
+    known->set_uuid(uuidTextOf(before->items(0).uuid()).value_or(QString()).toStdString());
+    known->set_removed(before->items(0).removed() + 5);
+    items.add_visit_items()->set_uuid(newUuid().toStdString());
+    EXPECT_FALSE(await(r.updateVisitItems(items)).success);
+
+    // Refunds with a route that does not exist.
+    visits::UpdateVisit update;
+    update.set_uuid(entry->uuid.toStdString());
+    update.mutable_refunds()->set_value(before->refunds() + 111);
+    update.mutable_route_id()->set_value(987654);
+    EXPECT_FALSE(await(r.updateVisit(update)).success);
+
+    const auto after = await(r.loadFullVisitByUUid(entry->uuid));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->items(0).removed(), before->items(0).removed());
+    EXPECT_EQ(after->refunds(), before->refunds());
+    EXPECT_EQ(after->route_id(), before->route_id());
+    EXPECT_EQ(errors.size(), 2);
+}
+
 TEST_F(VisitDetailsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
 {
     auto entry = completedVending();
