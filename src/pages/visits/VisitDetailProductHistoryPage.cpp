@@ -14,6 +14,7 @@
 #include "documents/TableExports.h"
 #include "pages/visits/VisitItemsList.h"
 #include "pages/visits/VisitProductHistoryRules.h"
+#include "ui/Icons.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/tags/StatusTags.h"
 #include "ui/theme/ZizidTheme.h"
@@ -178,6 +179,9 @@ void VisitDetailProductHistoryPage::rebuild()
             searchField_->setFixedWidth(250);
             searchField_->setPlaceholderText(QStringLiteral("Search"));
             searchField_->setClearButtonEnabled(true);
+            searchField_->addAction(icons::icon(QStringLiteral("search"), QColor(0xFF9E9E9E)), QLineEdit::LeadingPosition);
+            searchField_->setStyleSheet(
+                QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
             searchField_->setText(search_);
             connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
                 search_ = text;
