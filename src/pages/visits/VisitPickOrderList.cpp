@@ -463,7 +463,13 @@ CupertinoAlert* VisitPickOrderList::showCreatePickOrderDialog(const std::shared_
         busy(true);
         self->pickOrders_.generatePickOrder().then([self, shown, busy](const std::optional<bool>& generated) {
             busy(false);
-            if (!self || !generated.value_or(false))
+            if (!self)
+                return;
+            // A refused generation is reported by the backend client; one that could not be
+            // asked for (no point of sale or day) would otherwise pass unnoticed.
+            if (!generated && shown)
+                showErrorDialog(QStringLiteral("The pick order could not be generated."), shown);
+            if (!generated.value_or(false))
                 return;
             self->refreshVisits();
             if (shown)

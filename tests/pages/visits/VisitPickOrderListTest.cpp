@@ -588,4 +588,37 @@ TEST_F(VisitPickOrderListTest, TheSwapIconPicksAnotherSkuAndReturnsToTheSetupPag
     EXPECT_EQ(columnTexts(list->table(), 2)[0], QStringLiteral("Case - 24"));
 }
 
+TEST_F(VisitPickOrderListTest, AnOrderThatCannotBeSentSaysSo)
+{
+    // A visit without a planned day: its new order has no date, so neither the generation
+    // nor the save can be asked for.
+    UIVisit visit;
+    visit.posId = 31;
+    visit.pickOrderId = 0;
+    bloc->getPickOrderForVisit(visit);
+    visits::Visit previousFull;
+    previousFull.add_items()->set_sku_id(2);
+    fake.previousVisit = previousFull;
+    auto& shown = show(PosType::vending);
+    auto* alert = shown.showCreatePickOrderDialog(std::make_shared<UIVisit>());
+    auto messages = [alert]() {
+        QStringList texts;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a != alert && a->isVisible())
+                for (auto* l : a->findChildren<QLabel*>())
+                    texts << l->text();
+        return texts;
+    };
+    QTest::mouseClick(buttonIn(alert, QStringLiteral("Standing Order")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(fake.generations, 0);
+    EXPECT_TRUE(messages().contains(QStringLiteral("The pick order could not be generated."))) << messages().join(u'|').toStdString();
+    QTest::mouseClick(buttonIn(alert, QStringLiteral("Previous Order")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(fake.upserts.empty());
+    EXPECT_TRUE(messages().contains(QStringLiteral("The pick order could not be saved."))) << messages().join(u'|').toStdString();
+    EXPECT_EQ(newOrderReloads, 1);
+    EXPECT_TRUE(alert->isVisible()); // still open for another choice
+}
+
 } // namespace OLP_TEST_FILE
