@@ -88,8 +88,13 @@ void visitHeaderFitRow(QScrollArea* scroll)
 {
     const QScrollBar* bar = scroll->horizontalScrollBar();
     const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
-    if (scroll->widget())
-        scroll->setFixedHeight(scroll->widget()->sizeHint().height() + barHeight);
+    if (QWidget* content = scroll->widget()) {
+        // Measured with the fonts and styles the row is drawn with.
+        content->ensurePolished();
+        if (content->layout())
+            content->layout()->activate();
+        scroll->setFixedHeight(content->sizeHint().height() + barHeight);
+    }
 }
 
 // A row that scrolls sideways when its entries do not fit.
@@ -251,6 +256,8 @@ void VisitDetailsHeader::watchWindow()
 void VisitDetailsHeader::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    for (QScrollArea* row : rows_)
+        visitHeaderFitRow(row);
     watchWindow();
     applyLayout();
 }
