@@ -422,6 +422,9 @@ pick_orders::PickOrder* showcasePickOrder(Showcase& s, const locations::Location
             item->set_sku_id(line.sku_id());
             item->set_position(line.position());
             item->set_amount(std::max(1, line.par() - line.amount()));
+            item->mutable_original_amount()->set_value(item->amount());
+            item->mutable_estimated_balance()->set_value(line.amount());
+            item->mutable_telemetry_sales()->set_value(static_cast<int>(line.ads() * 3));
             item->set_ads(line.ads());
             item->mutable_price()->set_value(s.priceOf(line.sku_id()) > 0 && l.point_of_sale().kind() == enums::DELIVERY
                     ? s.priceOf(line.sku_id())
@@ -636,16 +639,19 @@ void addDemoShowcase(olp_sim::Seed* seedOut)
     // A delivery with its invoice sent to three recipients and signed for.
     {
         visits::Visit* v = showcaseCompletedVisit(s, *pantry, t - 3 * kShowcaseDay + 13 * kShowcaseHour + 2400, "delivery");
+        // What is delivered is what is sold.
+        int sold = 0;
         for (auto& item : *v->mutable_items()) {
             item.set_current(item.prev());
-            item.set_qty_sold(0);
-            item.set_product_sales(0);
             item.set_add(2 + static_cast<int>(item.sku_id() % 4));
             item.set_end(item.current() + item.add());
             item.mutable_price()->set_value(s.priceOf(item.sku_id()));
+            item.set_qty_sold(item.add());
+            item.set_product_sales(item.add() * item.price().value());
             item.clear_exceptions();
+            sold += item.add();
         }
-        v->set_sold_amount(0);
+        v->set_sold_amount(sold);
         v->set_number_of_stockout_exceptions(0);
         v->mutable_exceptions()->set_stockout(false);
         int adds = 0;
