@@ -544,6 +544,26 @@ TEST_F(VisitPickOrderListTest, ThePdfListsTheCountedLinesInTheTablesOrder)
     QApplication::processEvents();
     // "Water 16 oz" (A2) counts 0 and is left out.
     EXPECT_EQ(written, (QStringList{"Apple Chips", "Banana", "Cola Zero", "Gum", "Mints", "Trail Mix"}));
+
+    // A document that cannot be made: the user is told, the table stays as it was.
+    list.reset();
+    VisitPickOrderList::Options options;
+    options.posType = PosType::vending;
+    options.writePdf = [](const UIPickOrder&, std::optional<PosType>) {
+        return rx::Future<rx::Unit>::failed(std::make_exception_ptr(std::runtime_error("no fonts")));
+    };
+    list = std::make_unique<VisitPickOrderList>(*visits, *bloc, options, &window);
+    list->show();
+    QTest::mouseClick(list->exportButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    QStringList texts;
+    for (auto* l : alert->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("The PDF could not be made: no fonts"))) << texts.join(u'|').toStdString();
+    EXPECT_EQ(list->table()->getRows().size(), 7u);
+    QTest::mouseClick(buttonIn(alert, QStringLiteral("OK")), Qt::LeftButton);
 }
 
 TEST_F(VisitPickOrderListTest, TheSwapIconPicksAnotherSkuAndReturnsToTheSetupPage)
