@@ -792,6 +792,75 @@ TEST_F(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
     EXPECT_EQ(lastRequest<visits::UpdateVisitItemsRequest>(kUpdateItems).visit_id(), second->id);
 }
 
+TEST_F(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceAreDropped)
+{
+    const VisitTest withInvoice = [](const visits::Visit& v) { return isCompleted(v) && v.has_invoice() && v.invoice().id() != 0; };
+    const VisitTest withDex = [](const visits::Visit& v) { return isCompleted(v) && v.dex_file_id() != 0; };
+    const VisitTest withItems = [](const visits::Visit& v) { return isCompleted(v) && v.items_size() > 0; };
+    struct Case {
+        const char* name;
+        std::string method;
+        VisitTest pick;
+        // Whether what the bloc shows belongs to the visit.
+        std::function<bool(VisitsBloc&, const UIVisit&)> showsOf;
+    };
+    const std::vector<Case> cases = {
+        {"invoice", kGetInvoices, withInvoice,
+         [](VisitsBloc& b, const UIVisit& v) {
+             auto shown = b.details().currentCachedUIVisit();
+             auto full = b.details().currentFullVisitNow();
+             return shown && shown->id == v.id && shown->invoice && full && shown->invoice->id == full->invoice().id();
+         }},
+        {"DEX record", kGetDex, withDex,
+         [](VisitsBloc& b, const UIVisit& v) {
+             auto dex = b.visitDex.valueOr(nullptr);
+             return dex && dex->id() == v.dexFileId;
+         }},
+        {"visits of the location", "/visits.VisitsService/VisitsBySkuLocation", withItems,
+         [](VisitsBloc& b, const UIVisit& v) {
+             auto shown = b.details().currentCachedUIVisit();
+             const auto list = b.currentUiVisitsBySkuId.valueOr(nullptr);
+             if (!shown || shown->id != v.id || !list)
+                 return false;
+             for (const auto& listed : *list)
+                 if (listed->skuLocationId != v.skuLocationId)
+                     return false;
+             return true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = findVisit(c.pick);
+        std::shared_ptr<UIVisit> second;
+        for (int skip = 1; !second; ++skip) {
+            auto candidate = findVisit(c.pick, skip);
+            if (!candidate)
+                break;
+            if (candidate->id != first->id && candidate->skuLocationId != first->skuLocationId &&
+                (candidate->dexFileId == 0 || candidate->dexFileId != first->dexFileId))
+                second = candidate;
+        }
+        ASSERT_TRUE(first && second) << "two such visits at different locations";
+
+        server().clearCalls();
+        server().holdMethod(c.method);
+        bloc->inCurrentUIVisit(first);
+        ASSERT_TRUE(waitForHeld(1, c.method));
+        const int firstCall = server().heldCalls(c.method).front();
+        bloc->inCurrentUIVisit(second);
+        ASSERT_TRUE(waitForHeld(2, c.method));
+        server().holdMethod(c.method, false);
+        for (int id : server().heldCalls(c.method))
+            if (id != firstCall)
+                server().releaseCall(id);
+        ASSERT_TRUE(waitUntil([&] { return c.showsOf(*bloc, *second); })) << "the newer choice's answer is shown";
+        server().releaseCall(firstCall);
+        settle(300);
+        EXPECT_TRUE(c.showsOf(*bloc, *second)) << "the older answer is dropped";
+        EXPECT_EQ(bloc->details().currentCachedUIVisit()->id, second->id);
+    }
+}
+
 TEST_F(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
 {
     auto entry = completedVending();
