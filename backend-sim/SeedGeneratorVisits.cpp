@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <vector>
 
 #include <QDate>
 #include <QDateTime>
@@ -69,13 +70,17 @@ struct Showcase {
         return nullptr;
     }
 
+    // The nth pick among the family's active products, striding through them so that
+    // neighbouring picks differ in brand and kind.
     int productIndexOfFamily(int familyIndex, int nth) const
     {
-        int seen = 0;
+        std::vector<int> members;
         for (int i = 0; i < seed.products_size(); ++i)
-            if (seed.products(i).product_family_id() == familyIndex + 1 && seed.products(i).active() && seen++ == nth)
-                return i;
-        return 0;
+            if (seed.products(i).product_family_id() == familyIndex + 1 && seed.products(i).active())
+                members.push_back(i);
+        if (members.empty())
+            return 0;
+        return members[static_cast<std::size_t>(nth * 7) % members.size()];
     }
 };
 
