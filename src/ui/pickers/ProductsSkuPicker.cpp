@@ -68,6 +68,8 @@ QLabel* skuChoiceLine(QWidget* parent, const QString& label, const QString& valu
 {
     auto* line = new QLabel(parent);
     line->setTextFormat(Qt::RichText);
+    // A rich label would take the press for its links; the cell takes the tap.
+    line->setTextInteractionFlags(Qt::NoTextInteraction);
     line->setText(QStringLiteral("<span style=\"color:#9E9E9E\">") + label.toHtmlEscaped() +
                   QStringLiteral("</span><span style=\"color:black\">") + value.toHtmlEscaped() + QStringLiteral("</span>"));
     ZizidTheme::appText(15, Qt::black, 500).applyTo(line);

@@ -641,4 +641,40 @@ TEST_F(VisitPickOrderListTest, AnOrderThatCannotBeSentSaysSo)
     EXPECT_TRUE(alert->isVisible()); // still open for another choice
 }
 
+TEST_F(VisitPickOrderListTest, APickedProductAndATapOnItsSkuTextsOpenTheNewLinesSetup)
+{
+    fake.held = {orderMessage(9, sevenLines())};
+    rx::BehaviorSubject<UIProductList> catalogue;
+    rx::BehaviorSubject<UIVendorList> vendors;
+    ProductsPickerFeed feed;
+    feed.pickerUiProducts = catalogue;
+    feed.chosenVendors = vendors;
+    bloc->getPickOrderById(9);
+    VisitPickOrderList::Options options;
+    options.posType = PosType::delivery;
+    options.isEditable = true;
+    options.productsFeed = feed;
+    list = std::make_unique<VisitPickOrderList>(*visits, *bloc, options, &window);
+    list->show();
+    list->openAdd();
+    auto* navigator = list->editorHandle().navigator();
+    auto* add = navigator->findChild<AddNewPickOrderItem*>();
+    ASSERT_NE(add, nullptr);
+    vendors.add({});
+    catalogue.add({olp::fixtures::product(90, QStringLiteral("Sparkling Water"), {olp::fixtures::sku(91, 1), olp::fixtures::sku(92, 12, true, "CS")})});
+    test::PickerHostWindow::settle();
+    test::pickerClick(test::pickerCardAt<ProductsPickerCard>(add->picker()->productsPicker()->items(), 0));
+    auto* choices = qobject_cast<SkuChoicePage*>(navigator->top());
+    ASSERT_NE(choices, nullptr);
+    auto cells = choices->findChildren<SkuChoiceCell*>();
+    ASSERT_EQ(cells.size(), 2);
+    // A click lands on the texts inside the cell, as a user's does.
+    QWidget* at = QApplication::widgetAt(cells[1]->mapToGlobal(cells[1]->rect().center()));
+    ASSERT_NE(at, nullptr);
+    test::pickerClick(at);
+    auto* page = qobject_cast<PickOrderProductSetupPage*>(navigator->top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->card()->skuText(), QStringLiteral("CS - 12"));
+}
+
 } // namespace OLP_TEST_FILE
