@@ -422,6 +422,7 @@ void VisitDetailsPage::rebuildItems()
     options.columnSpacing = 0;
     options.sortColumnIndex = 0;
     auto* table = new PaginatedZizidDataTable(ZizidTableData{}, options, itemsArea_);
+    table->setCellFactory(1, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemProductCell(cell, p); });
     for (int column : {2, 3})
         table->setCellFactory(column, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
     table->setRowsPerPage(std::max(1, static_cast<int>(items.size())));

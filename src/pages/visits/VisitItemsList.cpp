@@ -29,8 +29,6 @@ QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent)
     return label;
 }
 
-namespace {
-
 QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
 {
     auto* box = new QWidget(parent);
@@ -59,8 +57,6 @@ QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
     row->addWidget(title, 1);
     return box;
 }
-
-} // namespace
 
 VisitItemsList::VisitItemsList(const UIVisit& visit, std::vector<UIVisitItem> items, bool hideItemsWithZeroMax,
                                std::function<void(const UIVisitItem&)> onRowTap, VisitItemsVariant variant, QWidget* parent)

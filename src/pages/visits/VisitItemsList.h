@@ -41,5 +41,7 @@ private:
 
 // Draws a cell of coloured spans (the Start and mismatched Price cells).
 QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent);
+// Draws a product cell: the thumbnail of the cell's "thumbnail" address, then its text.
+QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent);
 
 } // namespace olp

@@ -142,6 +142,29 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     page->amountsDialogHandle().close();
 }
 
+TEST_F(VisitDetailsPageTest, AWarehouseVisitShowsEachLinesProduct)
+{
+    visits::Visit count = recordedVisit(17, enums::NO_POS, "completed", 2);
+    auto catalogue = std::make_shared<IdMap<products::Product>>();
+    for (int i = 0; i < count.items_size(); ++i) {
+        auto product = std::make_shared<products::Product>();
+        product->set_id(500 + i);
+        product->set_code(std::to_string(10001 + i));
+        product->set_title(i == 0 ? "Sea Salt Chips" : "Cherry Cola");
+        count.mutable_items(i)->set_sku_id(700 + i);
+        catalogue->insert(700 + i, product);
+    }
+    products_.add(catalogue);
+    auto page = open(count, std::nullopt, true);
+    settle();
+    QStringList titles;
+    for (const auto* label : page->itemsArea()->findChildren<QLabel*>(QStringLiteral("visitItemProductTitle")))
+        titles << label->text();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Cherry Cola"), QStringLiteral("Sea Salt Chips")}));
+    test::saveWidgetPng(page.get(), QStringLiteral("visit_details_warehouse_products"));
+}
+
 TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
 {
     {
