@@ -83,6 +83,8 @@ std::optional<UIVisit> combineVisitDetails(const VisitDetailsInputs& inputs)
     visit.pickOrderStatus = entry.pickOrderStatus;
     visit.notes = entry.notes;
     visit.visitNumber = entry.visitNumber;
+    if (visit.startedAt.value_or(0) == 0)
+        visit.plannedDate = entry.plannedDate > 0 ? entry.plannedDate : inputs.chosenPlannedDate;
     visit.exceptionTexts << visitDetailsExceptionTexts(visit.totalProductSales, visit.filledToParEnd);
     return visit;
 }
@@ -151,7 +153,8 @@ VisitDetailsKey visitDetailsKey(const VisitDetailsInputs& inputs)
         key.entryText = QString::number(e->id) + sep + QString::number(e->posId.value_or(-1)) + sep + e->posCode.value_or(QString())
             + sep + e->posTitle.value_or(QString()) + sep + QString::number(e->posType ? static_cast<int>(*e->posType) : -1) + sep
             + e->title.value_or(QString()) + sep + QString::number(e->pickOrderId) + sep + e->pickOrderStatus + sep + e->notes + sep
-            + QString::number(e->visitNumber.value_or(-1)) + sep + QString::number(reinterpret_cast<quintptr>(e->invoice.get()));
+            + QString::number(e->visitNumber.value_or(-1)) + sep + QString::number(reinterpret_cast<quintptr>(e->invoice.get())) + sep
+            + QString::number(e->plannedDate) + sep + QString::number(inputs.chosenPlannedDate);
         key.messages.push_back(e->customer);
         key.messages.push_back(e->route);
     }

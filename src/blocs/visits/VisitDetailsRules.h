@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,9 @@ struct VisitDetailsInputs {
     const UIVisit* entry = nullptr;
     const ProductsBySkuId* productsBySkuId = nullptr;
     const ProductImagesById* imagesById = nullptr;
+    // The planned day (seconds) of the visit the user chose, when it is this visit: the
+    // visits of the location carry none, and a visit that has not started shows that day.
+    std::int64_t chosenPlannedDate = 0;
 };
 
 // The point of sale of a list entry as the message the visit is built with: its id, code,
@@ -41,7 +45,8 @@ QStringList visitDetailsExceptionTexts(double totalProductSales, double filledTo
 
 // The shown visit: the full visit with the entry's point of sale, customer, location title
 // and route, the fetched invoice (else the entry's), the entry's pick-order id and status,
-// notes and same-day number, and the exception texts. None without a full visit or an entry.
+// notes and same-day number, the chosen visit's planned day while it has not started, and the
+// exception texts. None without a full visit or an entry.
 // An invoice whose date cannot be read counts as not fetched.
 std::optional<UIVisit> combineVisitDetails(const VisitDetailsInputs& inputs);
 

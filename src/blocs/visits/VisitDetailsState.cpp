@@ -140,6 +140,8 @@ void VisitDetailsState::recombine()
     inputs.entry = findVisitById(*sameLocation_, full->id());
     inputs.productsBySkuId = products_.get();
     inputs.imagesById = images_.get();
+    if (const auto chosen = currentChosenVisit(); chosen && chosen->id == full->id())
+        inputs.chosenPlannedDate = chosen->plannedDate;
     if (!inputs.entry)
         return;
     // The product caches and the visits refresh republish often: a visit is shown anew only

@@ -127,6 +127,34 @@ TEST_F(VisitDetailsStateTest, ALateAnswerForAnEarlierChoiceIsDropped)
     EXPECT_EQ(loading.back(), false);
 }
 
+TEST_F(VisitDetailsStateTest, AVisitNotStartedKeepsThePlannedDayItWasChosenWith)
+{
+    // The operations list gives a visit that has not started the day it is planned for; the
+    // location's list and the loaded visit carry none, and the page's date and a new pick
+    // order's day are read from the shown visit.
+    const std::int64_t day = 1'765'778'400;
+    auto chosen = std::make_shared<UIVisit>(*b);
+    chosen->startedAt = 0;
+    chosen->plannedDate = day;
+    auto listedEntry = std::make_shared<UIVisit>(*b);
+    listedEntry->startedAt = 0;
+    state.setSameLocationVisits(std::make_shared<std::vector<std::shared_ptr<UIVisit>>>(std::vector{a, listedEntry}));
+    state.inCurrentUIVisit(chosen);
+    fake.visits[QStringLiteral("b")].resolve(fullVisit(2));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->plannedDate, day);
+
+    // A started visit shows its own times, whatever day it was chosen on.
+    auto started = std::make_shared<UIVisit>(*a);
+    started->plannedDate = day;
+    state.inCurrentUIVisit(started);
+    visits::Visit full = fullVisit(1);
+    full.mutable_started_at()->set_seconds(100);
+    fake.visits[QStringLiteral("a")].resolve(full);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->plannedDate, 0);
+}
+
 TEST_F(VisitDetailsStateTest, APlannedVisitLoadsNothingAndKeepsTheShownVisit)
 {
     state.inCurrentUIVisit(b);
