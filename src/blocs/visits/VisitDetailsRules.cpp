@@ -1,6 +1,7 @@
 #include "blocs/visits/VisitDetailsRules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
@@ -89,11 +90,22 @@ std::optional<UIVisit> combineVisitDetails(const VisitDetailsInputs& inputs)
     return visit;
 }
 
+namespace {
+
+// A visit that has not started yet comes after every visit that has.
+std::int64_t visitStartOrderKey(const UIVisit& visit)
+{
+    const std::int64_t started = visit.startedAt.value_or(0);
+    return started > 0 ? started : std::numeric_limits<std::int64_t>::max();
+}
+
+} // namespace
+
 std::vector<const UIVisit*> visitsByStart(const std::vector<const UIVisit*>& visits)
 {
     std::vector<const UIVisit*> sorted = visits;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const UIVisit* a, const UIVisit* b) { return a->startedAt.value_or(0) < b->startedAt.value_or(0); });
+                     [](const UIVisit* a, const UIVisit* b) { return visitStartOrderKey(*a) < visitStartOrderKey(*b); });
     return sorted;
 }
 

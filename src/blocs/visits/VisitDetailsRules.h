@@ -61,8 +61,8 @@ const UIVisit* findVisitById(const List& list, int id)
     return nullptr;
 }
 
-// The visits of one location ordered by start, earliest first; visits that started at the
-// same time keep their list order.
+// The visits of one location ordered by start, earliest first, then those not started yet;
+// visits that started at the same time keep their list order.
 std::vector<const UIVisit*> visitsByStart(const std::vector<const UIVisit*>& visits);
 
 // The visit started after the shown one among its location's visits (none for the latest

@@ -309,7 +309,10 @@ std::int64_t visitPillSeconds(const UIVisit& visit)
         return *visit.completedAt;
     if (visit.plannedDate > 0)
         return visit.plannedDate;
-    return visit.startedAt.value_or(0);
+    if (visit.startedAt.value_or(0) > 0)
+        return *visit.startedAt;
+    // A visit of the location's list that has not started carries no day of its own.
+    return visit.createdAt.value_or(0);
 }
 
 QString visitSidePillText(const UIVisit& visit)

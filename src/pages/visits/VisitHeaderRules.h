@@ -95,7 +95,7 @@ QString visitStatusText(const QString& status);
 namespace olp {
 
 // The date a visit's pill shows: its completion when set, else its planned day, else its
-// start (seconds, local time).
+// start, else (not started, no planned day) its creation (seconds, local time).
 std::int64_t visitPillSeconds(const UIVisit& visit);
 // "MMM dd, yy" for the side pills, "MMM dd, yyyy" for the middle one.
 QString visitSidePillText(const UIVisit& visit);

@@ -287,6 +287,17 @@ TEST(VisitDetailsRules, NeighboursFollowTheStartTimes)
     missing.id = 9;
     EXPECT_EQ(nextVisitIn(byStart, &missing), nullptr);
     EXPECT_EQ(prevVisitIn(byStart, &missing), nullptr);
+
+    // A visit not started yet is the location's latest, not its earliest.
+    UIVisit planned;
+    planned.id = 4;
+    planned.startedAt = 0;
+    UIVisit noStart;
+    noStart.id = 5;
+    const auto withPlanned = visitsByStart({&planned, &a, &noStart, &b, &c});
+    EXPECT_EQ(withPlanned, (std::vector<const UIVisit*>{&b, &c, &a, &planned, &noStart}));
+    EXPECT_EQ(prevVisitIn(withPlanned, &planned), &a);
+    EXPECT_EQ(nextVisitIn(withPlanned, &a), &planned);
 }
 
 TEST(VisitDetailsRules, CombinedVisitTakesTheEntrysValues)

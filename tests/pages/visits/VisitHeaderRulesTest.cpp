@@ -165,6 +165,12 @@ TEST(VisitHeaderRules, PillDatesPreferCompletionThenPlannedDay)
     EXPECT_EQ(visitSidePillText(v), QStringLiteral("Mar 04, 24"));
     v.completedAt = 1'709'696'300;
     EXPECT_EQ(visitSidePillText(v), QStringLiteral("Mar 05, 24"));
+
+    // Not started and listed without a planned day: the day it was made, never 1970.
+    UIVisit listed;
+    listed.startedAt = 0;
+    listed.createdAt = 1'709'496'300;
+    EXPECT_EQ(visitSidePillText(listed), QStringLiteral("Mar 03, 24"));
 }
 
 } // namespace OLP_TEST_FILE
