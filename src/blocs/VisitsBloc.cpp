@@ -55,6 +55,8 @@ VisitsBackend VisitsBackend::ridozudo()
     b.updateVisit = [](const visits::UpdateVisit& v) { return Ridozudo::instance().updateVisit(v); };
     b.pushVisit = [](const visits::PushVisit& v, std::optional<int> routeId) { return Ridozudo::instance().pushVisit(v, routeId); };
     b.getLocationsV2 = [](const std::vector<int>& ids) { return Ridozudo::instance().getLocationsV2(ids); };
+    b.completeVisit = [](int visitId) { return Ridozudo::instance().completeVisit(visitId); };
+    b.resendInvoice = [](int invoiceId) { return Ridozudo::instance().resendInvoice(invoiceId); };
     b.getPendingDeliveryOrder = [](int posId) { return Ridozudo::instance().getPendingDeliveryOrder(posId); };
     b.findPickOrder = [](const QDateTime& day, int posId) { return Ridozudo::instance().findPickOrder(day, posId); };
     b.getForecastPickOrder = [](int posId, const QDateTime& day) { return Ridozudo::instance().getForecastPickOrder(posId, day); };

@@ -94,6 +94,8 @@ struct VisitsBackend {
     std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::UpdateVisit&)> updateVisit;
     std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::PushVisit&, std::optional<int>)> pushVisit;
     std::function<rx::Future<std::optional<std::vector<locations::LocationV2>>>(const std::vector<int>&)> getLocationsV2;
+    std::function<rx::Future<UpsertResponse<NoData>>(int visitId)> completeVisit;
+    std::function<rx::Future<UpsertResponse<NoData>>(int invoiceId)> resendInvoice;
     // Delivery planning's calls.
     std::function<rx::Future<std::optional<delivery::DeliveryOrder>>(int posId)> getPendingDeliveryOrder;
     std::function<rx::Future<UpsertResponse<pick_orders::FindPickOrderResponse>>(const QDateTime&, int posId)> findPickOrder;
@@ -205,6 +207,10 @@ public:
     // its answer and the edit subjects are emptied. False keeps them for another try.
     rx::Future<bool> updateVisit(const UIVisit& visit);
     void clearEditingData() const;
+    // "Complete Visit" and "Resend Invoice": true once the backend took the call. Either way
+    // the selected dates are put in again afterwards, so the lists show what it holds.
+    rx::Future<bool> completeVisit(int visitId);
+    rx::Future<bool> resendInvoice(int invoiceId);
 
     // A visit made by hand for a point of sale's sku location: the previous one is dropped
     // first, then the new one is published with one line per stock line (none when the

@@ -93,4 +93,42 @@ rx::Future<bool> VisitsBloc::updateVisit(const UIVisit& visit)
     return done.future();
 }
 
+namespace {
+
+// One call of a visit's action; afterwards the selected dates go in again.
+rx::Future<bool> visitActionCall(VisitsBloc* bloc, const std::function<rx::Future<UpsertResponse<NoData>>(int)>& call, int id)
+{
+    if (!call)
+        return rx::Future<bool>::ready(false);
+    rx::Promise<bool> done;
+    QPointer<VisitsBloc> self(bloc);
+    auto again = [self]() {
+        if (self && self->outSelectedDate.hasValue())
+            self->outSelectedDate.add(self->outSelectedDate.value());
+    };
+    call(id).then(
+        [again, done](const UpsertResponse<NoData>& response) {
+            again();
+            done.resolve(response.success);
+        },
+        [again, done](const rx::Error& e) {
+            consolePrint(rx::errorMessage(e));
+            again();
+            done.resolve(false);
+        });
+    return done.future();
+}
+
+} // namespace
+
+rx::Future<bool> VisitsBloc::completeVisit(int visitId)
+{
+    return visitActionCall(this, backend_.completeVisit, visitId);
+}
+
+rx::Future<bool> VisitsBloc::resendInvoice(int invoiceId)
+{
+    return visitActionCall(this, backend_.resendInvoice, invoiceId);
+}
+
 } // namespace olp

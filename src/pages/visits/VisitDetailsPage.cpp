@@ -12,7 +12,6 @@
 
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
-#include "clients/Ridozudo.h"
 #include "documents/TableExports.h"
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
@@ -215,14 +214,10 @@ void VisitDetailsPage::rebuild()
             const int id = complete ? v.id : (v.invoice ? v.invoice->id : 0);
             VisitsBloc* bloc = &visits_;
             connect(button, &QPushButton::clicked, this, [self, bloc, complete, id]() {
-                auto again = [bloc]() {
-                    if (bloc->outSelectedDate.hasValue())
-                        bloc->outSelectedDate.add(bloc->outSelectedDate.value());
-                };
                 if (complete)
-                    Ridozudo::instance().completeVisit(id).then([again](const auto&) { again(); });
+                    bloc->completeVisit(id);
                 else
-                    Ridozudo::instance().resendInvoice(id).then([again](const auto&) { again(); });
+                    bloc->resendInvoice(id);
                 if (self && self->options_.onClose)
                     self->options_.onClose();
             });
@@ -415,9 +410,16 @@ void VisitDetailsPage::rebuildItems()
         refreshVisitItems();
         return;
     }
-    std::vector<UIVisitItem> items = v.items;
-    WarehouseItemsTable warehouse;
-    warehouse.sortInitially(items);
+    // The table owns its rows and sort state; a tap on a heading sorts the rows in place.
+    struct WarehouseRows {
+        WarehouseItemsTable model;
+        std::vector<UIVisitItem> items;
+        QPointer<PaginatedZizidDataTable> table;
+        std::function<void(int, bool)> onSort;
+    };
+    auto rows = std::make_shared<WarehouseRows>();
+    rows->items = v.items;
+    rows->model.sortInitially(rows->items);
     PaginatedZizidDataTableOptions options;
     options.columnSpacing = 0;
     options.sortColumnIndex = 0;
@@ -425,8 +427,21 @@ void VisitDetailsPage::rebuildItems()
     table->setCellFactory(1, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemProductCell(cell, p); });
     for (int column : {2, 3})
         table->setCellFactory(column, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
-    table->setRowsPerPage(std::max(1, static_cast<int>(items.size())));
-    table->setData(warehouse.build(items));
+    table->setRowsPerPage(std::max(1, static_cast<int>(rows->items.size())));
+    rows->table = table;
+    std::weak_ptr<WarehouseRows> weakRows = rows;
+    rows->onSort = [weakRows](int column, bool ascending) {
+        const auto r = weakRows.lock();
+        if (!r || !r->table)
+            return;
+        r->model.sort(r->items, column, ascending);
+        r->table->setData(r->model.build(r->items, r->onSort));
+        r->table->setSort(r->model.sortColumnIndex(), r->model.sortAscending());
+    };
+    table->setData(rows->model.build(rows->items, rows->onSort));
+    table->setSort(rows->model.sortColumnIndex(), rows->model.sortAscending());
+    // The rows live as long as their table.
+    QObject::connect(table, &QObject::destroyed, table, [rows]() {});
     layout->addWidget(table);
 }
 

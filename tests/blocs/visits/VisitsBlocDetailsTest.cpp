@@ -143,6 +143,50 @@ TEST_F(VisitsBlocDetailsTest, AnUpdateSendsTheEditsAndKeepsThemAfterAFailure)
     EXPECT_FALSE(bloc.editedRoute.hasValue());
 }
 
+TEST_F(VisitsBlocDetailsTest, VisitActionsCallOnceAndTheListsAskAgainWhateverTheAnswer)
+{
+    struct Case {
+        bool complete;
+        int answer; // 0 stored, 1 refused, 2 call failed
+    };
+    for (const Case c : {Case{true, 0}, Case{true, 1}, Case{false, 0}, Case{false, 2}}) {
+        std::vector<int> completed, resent;
+        std::optional<rx::Promise<UpsertResponse<NoData>>> answer;
+        VisitsBackend backend = fake.backend();
+        backend.completeVisit = [&completed, &answer](int id) {
+            completed.push_back(id);
+            answer.emplace();
+            return answer->future();
+        };
+        backend.resendInvoice = [&resent, &answer](int id) {
+            resent.push_back(id);
+            answer.emplace();
+            return answer->future();
+        };
+        VisitsBloc bloc(std::move(backend), storage);
+        const std::vector<QDateTime> days{QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC)};
+        bloc.outSelectedDate.add(days);
+        int asked = 0;
+        auto sub = bloc.outSelectedDate.skip(1).listen([&asked, &days](const std::vector<QDateTime>& d) {
+            EXPECT_EQ(d, days);
+            ++asked;
+        });
+
+        auto done = c.complete ? bloc.completeVisit(41) : bloc.resendInvoice(7);
+        EXPECT_EQ(completed, c.complete ? std::vector<int>{41} : std::vector<int>{});
+        EXPECT_EQ(resent, c.complete ? std::vector<int>{} : std::vector<int>{7});
+        EXPECT_EQ(asked, 0) << "the lists wait for the answer";
+        if (c.answer == 0)
+            answer->resolve(UpsertResponse<NoData>::ok());
+        else if (c.answer == 1)
+            answer->resolve(UpsertResponse<NoData>::failed(QStringLiteral("refused")));
+        else
+            answer->reject(rx::makeError(std::runtime_error("down")));
+        EXPECT_EQ(done.value(), c.answer == 0) << c.complete << " " << c.answer;
+        EXPECT_EQ(asked, 1) << c.complete << " " << c.answer;
+    }
+}
+
 TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARoute)
 {
     VisitsBloc bloc(fake.backend(), storage);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,18 @@ TEST_F(VisitDetailsPageTest, AWarehouseVisitShowsEachLinesProduct)
     titles.sort();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Cherry Cola"), QStringLiteral("Sea Salt Chips")}));
     test::saveWidgetPng(page.get(), QStringLiteral("visit_details_warehouse_products"));
+
+    // A tap on a heading sorts the rows: Product ascending, then descending.
+    auto* table = page->itemsArea()->findChild<PaginatedZizidDataTable*>();
+    ASSERT_TRUE(table);
+    QHeaderView* heading = table->table()->horizontalHeader();
+    auto firstTitle = [table]() { return table->getRows().at(0).cells.at(1).text; };
+    EXPECT_EQ(table->getRows().at(0).cells.at(0).text, QStringLiteral("10001")) << "by code at first";
+    for (const QString& expected : {QStringLiteral("Cherry Cola"), QStringLiteral("Sea Salt Chips")}) {
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, QPoint(heading->sectionViewportPosition(1) + 5, 10));
+        settle();
+        EXPECT_EQ(firstTitle(), expected);
+    }
 }
 
 TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
