@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
@@ -26,8 +27,10 @@
 #include "pages/visits/WarehouseItemsTable.h"
 #include "ui/Icons.h"
 #include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidDataTable.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/tags/StatusTags.h"
+#include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
 
@@ -410,24 +413,40 @@ void VisitDetailsPage::rebuildItems()
         refreshVisitItems();
         return;
     }
-    // The table owns its rows and sort state; a tap on a heading sorts the rows in place.
+    // One table of every line (no pages, totals or row action) in a shadowed card; it owns
+    // its rows and sort state, and a tap on a heading sorts the rows in place.
     struct WarehouseRows {
         WarehouseItemsTable model;
         std::vector<UIVisitItem> items;
-        QPointer<PaginatedZizidDataTable> table;
+        QPointer<ZizidDataTable> table;
         std::function<void(int, bool)> onSort;
+
+        void show() const
+        {
+            const ZizidTableData data = model.build(items, onSort);
+            table->setColumns(data.getColumns());
+            table->setRows(data.getRows());
+            table->setSort(model.sortColumnIndex(), model.sortAscending());
+        }
+        // The table does not scroll vertically: it is as high as its heading and rows.
+        void fitHeight() const
+        {
+            const QScrollBar* bar = table->horizontalScrollBar();
+            table->setFixedHeight(table->naturalHeight() + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
+        }
     };
     auto rows = std::make_shared<WarehouseRows>();
     rows->items = v.items;
     rows->model.sortInitially(rows->items);
-    PaginatedZizidDataTableOptions options;
+    ZizidDataTableOptions options;
     options.columnSpacing = 0;
     options.sortColumnIndex = 0;
-    auto* table = new PaginatedZizidDataTable(ZizidTableData{}, options, itemsArea_);
+    auto* table = new ZizidDataTable({}, {}, options);
+    table->setObjectName(QStringLiteral("warehouseItemsTable"));
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setCellFactory(1, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemProductCell(cell, p); });
     for (int column : {2, 3})
         table->setCellFactory(column, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
-    table->setRowsPerPage(std::max(1, static_cast<int>(rows->items.size())));
     rows->table = table;
     std::weak_ptr<WarehouseRows> weakRows = rows;
     rows->onSort = [weakRows](int column, bool ascending) {
@@ -435,14 +454,19 @@ void VisitDetailsPage::rebuildItems()
         if (!r || !r->table)
             return;
         r->model.sort(r->items, column, ascending);
-        r->table->setData(r->model.build(r->items, r->onSort));
-        r->table->setSort(r->model.sortColumnIndex(), r->model.sortAscending());
+        r->show();
     };
-    table->setData(rows->model.build(rows->items, rows->onSort));
-    table->setSort(rows->model.sortColumnIndex(), rows->model.sortAscending());
+    rows->show();
+    rows->fitHeight();
+    connect(table->horizontalScrollBar(), &QScrollBar::rangeChanged, table, [weakRows]() {
+        if (const auto r = weakRows.lock(); r && r->table)
+            r->fitHeight();
+    });
     // The rows live as long as their table.
-    QObject::connect(table, &QObject::destroyed, table, [rows]() {});
-    layout->addWidget(table);
+    QObject::connect(table, &QObject::destroyed, [rows]() {});
+    auto* card = new ZizidCard(table, true, itemsArea_);
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(card);
 }
 
 void VisitDetailsPage::showPickOrderList(bool editable)

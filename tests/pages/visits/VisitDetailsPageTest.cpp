@@ -20,6 +20,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidDataTable.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -166,11 +167,12 @@ TEST_F(VisitDetailsPageTest, AWarehouseVisitShowsEachLinesProduct)
     test::saveWidgetPng(page.get(), QStringLiteral("visit_details_warehouse_products"));
 
     // A tap on a heading sorts the rows: Product ascending, then descending.
-    auto* table = page->itemsArea()->findChild<PaginatedZizidDataTable*>();
+    EXPECT_FALSE(page->itemsArea()->findChild<PaginatedZizidDataTable*>()) << "one table of every line, no pages";
+    auto* table = page->itemsArea()->findChild<ZizidDataTable*>(QStringLiteral("warehouseItemsTable"));
     ASSERT_TRUE(table);
-    QHeaderView* heading = table->table()->horizontalHeader();
-    auto firstTitle = [table]() { return table->getRows().at(0).cells.at(1).text; };
-    EXPECT_EQ(table->getRows().at(0).cells.at(0).text, QStringLiteral("10001")) << "by code at first";
+    QHeaderView* heading = table->horizontalHeader();
+    auto firstTitle = [table]() { return table->rows().at(0).cells.at(1).text; };
+    EXPECT_EQ(table->rows().at(0).cells.at(0).text, QStringLiteral("10001")) << "by code at first";
     for (const QString& expected : {QStringLiteral("Cherry Cola"), QStringLiteral("Sea Salt Chips")}) {
         QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, QPoint(heading->sectionViewportPosition(1) + 5, 10));
         settle();
@@ -196,7 +198,7 @@ TEST_F(VisitDetailsPageTest, EachKindOfVisitGetsItsActionsAndItemsArea)
     {
         auto page = open(recordedVisit(15, enums::NO_POS, "completed", 2), std::nullopt, true);
         EXPECT_FALSE(page->itemsList());
-        EXPECT_TRUE(page->itemsArea()->findChild<PaginatedZizidDataTable*>());
+        EXPECT_TRUE(page->itemsArea()->findChild<ZizidDataTable*>(QStringLiteral("warehouseItemsTable")));
         test::saveWidgetPng(page.get(), QStringLiteral("visit_details_warehouse"));
     }
     {
