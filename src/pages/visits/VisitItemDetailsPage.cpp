@@ -57,22 +57,7 @@ VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditor& editor, const UIVisi
     auto* image = new QLabel(this);
     image->setFixedSize(100, 100);
     image->setScaledContents(true);
-    const QString url = visitItemThumbnailUrl(item_);
-    QPointer<QLabel> imageGuard(image);
-    auto setImage = [imageGuard, url]() {
-        if (!imageGuard)
-            return;
-        if (url.isEmpty()) {
-            imageGuard->setPixmap(networkimage::placeholder());
-            return;
-        }
-        if (auto p = networkimage::pixmap(url, imageGuard, {}))
-            imageGuard->setPixmap(*p);
-    };
-    if (url.isEmpty())
-        image->setPixmap(networkimage::placeholder());
-    else if (auto p = networkimage::pixmap(url, image, setImage))
-        image->setPixmap(*p);
+    networkimage::showOn(image, visitItemThumbnailUrl(item_));
     header->addWidget(image, 0, Qt::AlignHCenter);
     auto* title = new QLabel(item_.product ? QString::fromStdString(item_.product->title()) : QString(), this);
     QFont titleFont = title->font();

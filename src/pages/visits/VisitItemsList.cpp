@@ -37,17 +37,7 @@ QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
     auto* image = new QLabel(box);
     image->setFixedSize(30, 30);
     image->setScaledContents(true);
-    const QString url = cell.value.toMap().value(QStringLiteral("thumbnail")).toString();
-    QPointer<QLabel> guard(image);
-    auto show = [guard, url]() {
-        if (guard)
-            if (auto p = networkimage::pixmap(url, guard, {}))
-                guard->setPixmap(*p);
-    };
-    if (url.isEmpty())
-        image->setPixmap(networkimage::placeholder());
-    else if (auto p = networkimage::pixmap(url, image, show))
-        image->setPixmap(*p);
+    networkimage::showOn(image, cell.value.toMap().value(QStringLiteral("thumbnail")).toString());
     row->addWidget(image);
     auto* title = new QLabel(cell.text, box);
     title->setObjectName(QStringLiteral("visitItemProductTitle"));

@@ -68,17 +68,7 @@ QWidget* pickOrderProductCell(const ZizidDataCell& cell, QWidget* parent)
     auto* image = new QLabel(box);
     image->setFixedSize(kPickOrderThumbnail, kPickOrderThumbnail);
     image->setScaledContents(true);
-    const QString url = cell.value.toMap().value(QStringLiteral("thumbnail")).toString();
-    QPointer<QLabel> guard(image);
-    auto show = [guard, url]() {
-        if (guard)
-            if (auto p = networkimage::pixmap(url, guard, {}))
-                guard->setPixmap(*p);
-    };
-    if (url.isEmpty())
-        image->setPixmap(networkimage::placeholder());
-    else if (auto p = networkimage::pixmap(url, image, show))
-        image->setPixmap(*p);
+    networkimage::showOn(image, cell.value.toMap().value(QStringLiteral("thumbnail")).toString());
     row->addWidget(image);
     auto* title = new QLabel(cell.text, box);
     title->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "ui/widgets/NetworkImage.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QPointer>
 
@@ -54,6 +55,22 @@ std::optional<QPixmap> pixmap(const QString& address, QObject* guard, std::funct
             ready();
     });
     return std::nullopt;
+}
+
+void showOn(QLabel* label, const QString& address)
+{
+    if (address.isEmpty()) {
+        label->setPixmap(placeholder());
+        return;
+    }
+    QPointer<QLabel> guard(label);
+    auto loaded = [guard, address]() {
+        if (guard)
+            if (auto p = pixmap(address, guard, {}))
+                guard->setPixmap(*p);
+    };
+    if (auto p = pixmap(address, label, loaded))
+        label->setPixmap(*p);
 }
 
 } // namespace olp::networkimage

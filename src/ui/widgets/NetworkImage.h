@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
 class QObject;
 
 namespace olp::networkimage {
@@ -18,5 +19,9 @@ std::optional<QPixmap> pixmap(const QString& address, QObject* guard, std::funct
 
 // "assets/product_placeholder.png".
 QPixmap placeholder();
+
+// Shows the picture at the address on the label: the placeholder for no address, else the
+// picture at once when it is known, or as soon as it has loaded while the label exists.
+void showOn(QLabel* label, const QString& address);
 
 } // namespace olp::networkimage
