@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Calendar.h"
 #include "Handlers.h"
 
 #include "accounts.pb.h"
@@ -683,7 +684,7 @@ grpc::Status getProductStock(Call& call, const products::GetProductStockRequest&
             products::ProductStockTransfer st;
             st.set_inventory_transfer_id(tr.id());
             st.set_peer_sku_location_id(out_ ? tr.dst_sku_location_id() : tr.src_sku_location_id());
-            st.set_date(dayText(tr.created_at().seconds()));
+            st.set_date(dayText(dayValueAt(tr.created_at().seconds())));
             for (const auto& ti : tr.items()) {
                 if (!skus.count(ti.sku_id()))
                     continue;

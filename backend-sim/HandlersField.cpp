@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 
+#include "Calendar.h"
 #include "Handlers.h"
 
 #include "customers.pb.h"
@@ -647,7 +648,7 @@ grpc::Status buildRoute(Call& call, const In& in, routes::Route* route)
         s->set_route_id(route->id());
         s->mutable_created_at()->set_seconds(call.now());
         s->mutable_updated_at()->set_seconds(call.now());
-        std::int64_t start = call.now() - call.now() % 86400;
+        std::int64_t start = dayValueAt(call.now());
         if (item.has_range_start() && item.range_start().year() > 0) {
             const QDate d(item.range_start().year(), item.range_start().month(), item.range_start().day());
             if (!d.isValid())
@@ -1143,7 +1144,7 @@ grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req
         return notFound("No point of sale " + std::to_string(req.point_of_sale_id()));
     if (req.route_id() != 0 && !call.store().table("routes").findId(req.route_id()))
         return notFound("No route " + std::to_string(req.route_id()));
-    std::int64_t day = req.has_order_date() ? dayStart(req.order_date()) : call.now() - call.now() % 86400;
+    std::int64_t day = req.has_order_date() ? dayStart(req.order_date()) : dayValueAt(call.now());
     if (day < 0)
         return invalid("order_date must be \"yyyy-MM-dd\"");
     if (req.items().empty())
@@ -1362,7 +1363,7 @@ grpc::Status listRecalculateTasks(Call& call, const visits::ListRecalculateSales
         return invalid("date_from and date_to must be \"yyyy-MM-dd\"");
     Table& t = call.store().table("recalculate_tasks");
     for (const Message* m : t.all()) {
-        const std::int64_t created = tsOf(*m, "created_at");
+        const std::int64_t created = dayValueAt(tsOf(*m, "created_at"));
         if (created < from || created >= to + 86400)
             continue;
         auto* task = static_cast<visits::RecalculateSalesTask*>(t.edit(t.keyOf(*m)));
@@ -1481,7 +1482,7 @@ grpc::Status findPickOrder(Call& call, const pick_orders::FindPickOrderRequest& 
 grpc::Status forecast(Call& call, const pick_orders::ForecastRequest& req, pick_orders::PickOrder* out)
 {
     const locations::Location* l = nullptr;
-    const std::int64_t day = req.has_order_date() ? midnight(req.order_date().seconds()) : midnight(call.now());
+    const std::int64_t day = req.has_order_date() ? midnight(req.order_date().seconds()) : dayValueAt(call.now());
     if (grpc::Status st = posAndDay(call, req.point_of_sale_id(), day, &l); !st.ok())
         return st;
     *out = forecastOrder(call, *l, day);
@@ -1746,7 +1747,7 @@ grpc::Status listRemoteDex(Call& call, const dex::ListRemoteDexRequest& req, dex
     });
     call.store().table("dex_files").forEach([&](const Message& m) {
         const auto& d = static_cast<const dex::Dex&>(m);
-        if (!d.remote() || d.created_at().seconds() < day || d.created_at().seconds() >= day + 86400)
+        if (!d.remote() || dayValueAt(d.created_at().seconds()) != day)
             return;
         auto* item = out->add_items();
         auto* s = item->mutable_dex();
@@ -1876,7 +1877,7 @@ grpc::Status listProductTransactionsImpl(Call& call, const Message& q, Message* 
     auto inRange = [&](std::int64_t t) { return t >= from && t < to + 86400; };
     call.store().table("visits").forEach([&](const Message& m) {
         const auto& v = static_cast<const visits::Visit&>(m);
-        if (v.sku_location_id() != req.sku_location_id() || !inRange(visitTime(v)))
+        if (v.sku_location_id() != req.sku_location_id() || !inRange(dayValueAt(visitTime(v))))
             return;
         if (req.has_route_id() && v.route_id() != req.route_id().value())
             return;

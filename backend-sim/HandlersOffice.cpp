@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Calendar.h"
 #include "Handlers.h"
 
 #include "commissions_subsidies.pb.h"
@@ -133,7 +134,7 @@ grpc::Status applyCredits(Call& call, const std::vector<const Message*>& stored)
 
 grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, delivery::GetStatementsResponse* out, bool withInvoices)
 {
-    const std::int64_t day = req.on_date().empty() ? call.now() : dayStart(req.on_date());
+    const std::int64_t day = req.on_date().empty() ? dayValueAt(call.now()) : dayStart(req.on_date());
     if (day < 0)
         return invalid("on_date must be \"yyyy-MM-dd\"");
     for (int id : req.customer_ids())
@@ -148,8 +149,8 @@ grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, d
             const auto& inv = static_cast<const delivery::Invoice&>(m);
             if (inv.customer_id() != id || inv.voided())
                 return;
-            const std::int64_t issued = inv.invoice_date().empty() ? inv.created_at().seconds() : dayStart(inv.invoice_date());
-            if (issued > day + 86400)
+            const std::int64_t issued = inv.invoice_date().empty() ? dayValueAt(inv.created_at().seconds()) : dayStart(inv.invoice_date());
+            if (issued > day)
                 return;
             balance += inv.unpaid_amount();
             if (!withInvoices || inv.unpaid_amount() == 0)
@@ -361,7 +362,8 @@ commissions_subsidies::CommissionStatement statementOf(Call& call, int customerI
         int units = 0, revenue = 0, tax = 0;
         call.store().table("visits").forEach([&](const Message& vm) {
             const auto& v = static_cast<const visits::Visit&>(vm);
-            if (v.sku_location_id() != l.sku_location_id() || v.started_at().seconds() < from || v.started_at().seconds() >= to)
+            const std::int64_t day = dayValueAt(v.started_at().seconds());
+            if (v.sku_location_id() != l.sku_location_id() || day < from || day >= to)
                 return;
             units += v.sold_amount();
             revenue += v.total_product_sales();

@@ -1,5 +1,8 @@
 #include "SeedLoader.h"
 
+#include <map>
+#include <utility>
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -8,6 +11,7 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include "Calendar.h"
 #include "Handlers.h"
 
 namespace olp::sim {
@@ -34,8 +38,55 @@ QDate shiftDate(const QDate& d, qint64 days)
     return d.addDays(days);
 }
 
-void shiftTimes(Message* msg, qint64 days)
+// How the seed's times move to today. A Timestamp at midnight UTC is a day value (a planned
+// date, an order date) and moves by whole days. Any other Timestamp is a moment; it keeps the
+// wall time it has in the zone the seed was written in (the account's) and takes it in the
+// local zone of the process, on the day moved. So a visit written at 7:40 of the anchor day
+// falls at 7:40 of the same local day whatever the zone, and the day the application shows
+// as today holds today's records at every hour.
+class TimeShift {
+public:
+    TimeShift(qint64 days, QTimeZone writtenIn) : days_(days), writtenIn_(std::move(writtenIn)) {}
+    qint64 days() const { return days_; }
+
+    std::int64_t moved(std::int64_t seconds)
+    {
+        if (dayNumber(seconds) * 86400 == seconds)
+            return seconds + days_ * 86400;
+        const std::int64_t wall = seconds + writtenOffset(dayNumber(seconds)) + days_ * 86400;
+        return wall - localOffset(dayNumber(wall));
+    }
+
+private:
+    static std::int64_t dayNumber(std::int64_t seconds) { return (seconds - (((seconds % 86400) + 86400) % 86400)) / 86400; }
+    static QDateTime noonOf(std::int64_t day, const QTimeZone& zone) { return QDateTime::fromSecsSinceEpoch(day * 86400 + 43200, zone); }
+
+    // The zones' offsets from UTC at noon of the day (a moment near a change of the clocks
+    // may land an hour off; the demo has no records at those hours).
+    int writtenOffset(std::int64_t day)
+    {
+        auto it = writtenOffsets_.find(day);
+        if (it == writtenOffsets_.end())
+            it = writtenOffsets_.emplace(day, noonOf(day, writtenIn_).offsetFromUtc()).first;
+        return it->second;
+    }
+    int localOffset(std::int64_t day)
+    {
+        auto it = localOffsets_.find(day);
+        if (it == localOffsets_.end())
+            it = localOffsets_.emplace(day, QDateTime::fromSecsSinceEpoch(day * 86400 + 43200, Qt::LocalTime).offsetFromUtc()).first;
+        return it->second;
+    }
+
+    qint64 days_;
+    QTimeZone writtenIn_;
+    std::map<std::int64_t, int> writtenOffsets_;
+    std::map<std::int64_t, int> localOffsets_;
+};
+
+void shiftTimes(Message* msg, TimeShift& shift)
 {
+    const qint64 days = shift.days();
     static const QRegularExpression dateRe(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(T.*)?$"));
     const Descriptor* d = msg->GetDescriptor();
     const auto* r = msg->GetReflection();
@@ -43,7 +94,7 @@ void shiftTimes(Message* msg, qint64 days)
         const FieldDescriptor* s = d->FindFieldByName("seconds");
         const std::int64_t v = r->GetInt64(*msg, s);
         if (v != 0)
-            r->SetInt64(msg, s, v + days * 86400);
+            r->SetInt64(msg, s, shift.moved(v));
         return;
     }
     if (d->field_count() == 3 && d->FindFieldByName("year") && d->FindFieldByName("month") && d->FindFieldByName("day")) {
@@ -66,9 +117,9 @@ void shiftTimes(Message* msg, qint64 days)
                 continue;
             if (f->is_repeated()) {
                 for (int k = 0; k < r->FieldSize(*msg, f); ++k)
-                    shiftTimes(r->MutableRepeatedMessage(msg, f, k), days);
+                    shiftTimes(r->MutableRepeatedMessage(msg, f, k), shift);
             } else if (r->HasField(*msg, f)) {
-                shiftTimes(r->MutableMessage(msg, f), days);
+                shiftTimes(r->MutableMessage(msg, f), shift);
             }
         } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING && !f->is_repeated() && r->HasField(*msg, f)) {
             const QString text = QString::fromStdString(r->GetString(*msg, f));
@@ -201,11 +252,6 @@ bool writeSeedFile(const std::string& path, const olp_sim::Seed& seed, std::stri
     return true;
 }
 
-std::string todayText()
-{
-    return QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-}
-
 void createTables(Store& store)
 {
     const Descriptor* seed = olp_sim::Seed::descriptor();
@@ -234,13 +280,11 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
         return false;
     }
     if (anchor.isValid()) {
-        const QDate today = QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc()).date();
-        const qint64 days = anchor.daysTo(today);
-        if (days != 0) {
-            const std::string keep = seed.anchor_date();
-            shiftTimes(&seed, days);
-            seed.set_anchor_date(keep);
-        }
+        QTimeZone writtenIn(QByteArray::fromStdString(seed.account().time_zone()));
+        TimeShift shift(anchor.daysTo(localDateOf(now)), writtenIn.isValid() ? writtenIn : QTimeZone::utc());
+        const std::string keep = seed.anchor_date();
+        shiftTimes(&seed, shift);
+        seed.set_anchor_date(keep);
     }
 
     Store& store = env.store;

@@ -11,6 +11,7 @@
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/security/server_credentials.h>
 
+#include "Calendar.h"
 #include "Certificates.h"
 #include "Handlers.h"
 #include "ImageServer.h"
@@ -248,12 +249,14 @@ bool SimServer::start(std::string* error)
         return false;
 
     // The account.
+    if (d->options.startAt > 0)
+        d->env.clockOffsetSeconds = d->options.startAt - QDateTime::currentSecsSinceEpoch();
     olp_sim::Seed seed;
     if (d->options.large > 0) {
         AccountSize size = AccountSize::large(d->options.large);
         if (d->options.visitDays > 0)
             size.visitDays = d->options.visitDays;
-        seed = generateAccount(size, todayText());
+        seed = generateAccount(size, localDateOf(d->env.now()).toString(QStringLiteral("yyyy-MM-dd")).toStdString());
     } else {
         const std::string file = d->options.dataFile.empty() ? std::string(OLP_SIM_DEMO_DATA) : d->options.dataFile;
         if (!readSeedFile(file, &seed, error))

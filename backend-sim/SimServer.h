@@ -24,6 +24,9 @@ struct SimOptions {
     int visitDays = 0;             // > 0: the generated account's visits reach this many days back
     int tokenLifetimeSeconds = 3600;
     int reportPolls = 1;           // polls answered IN_PROGRESS before a report is DONE
+    // > 0: the server's clock starts at this instant (seconds since the epoch) and runs on
+    // from it; the account's dates move to the local date of that instant.
+    std::int64_t startAt = 0;
     // Keep the latest calls and uploads for calls() and env().uploads (tests, --record).
     bool recordCalls = true;
 };

@@ -24,6 +24,7 @@
 #include "pick_orders.pb.h"
 #include "visits.pb.h"
 #include "integration/support/BackendSimFixture.h"
+#include "Calendar.h"
 #include "Handlers.h"
 #include "Reflect.h"
 #include "SeedGenerator.h"
@@ -124,11 +125,8 @@ protected:
         return {code, data};
     }
 
-    static std::int64_t todayMidnight()
-    {
-        const std::int64_t now = server().env().now();
-        return now - now % 86400;
-    }
+    // Today's day value: the midnight UTC of the local date.
+    static std::int64_t todayMidnight() { return olp::sim::dayValueAt(server().env().now()); }
 
     static inline olp_sim::Seed seed_;
 };

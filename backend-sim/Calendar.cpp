@@ -1,0 +1,29 @@
+#include "Calendar.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace olp::sim {
+
+QDate localDateOf(std::int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date();
+}
+
+std::int64_t dayValueOf(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+}
+
+std::int64_t dayValueAt(std::int64_t seconds)
+{
+    return dayValueOf(localDateOf(seconds));
+}
+
+bool onLocalDays(std::int64_t seconds, const QDate& from, const QDate& to)
+{
+    const QDate d = localDateOf(seconds);
+    return (!from.isValid() || d >= from) && (!to.isValid() || d <= to);
+}
+
+} // namespace olp::sim
