@@ -8,6 +8,7 @@
 #include "blocs/visits/VisitCreationRules.h"
 #include "models/ModelConventions.h"
 #include "utils/Logger.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -80,7 +81,7 @@ rx::Future<bool> VisitsBloc::save()
     if (!canSaveNewVisit() || !visit || visit->routeId == 0 || !backend_.pushVisit)
         return rx::Future<bool>::ready(false);
     const visits::PushVisit push =
-        buildPushVisit(*visit, QDateTime::currentSecsSinceEpoch(), []() { return newUuid(); });
+        buildPushVisit(*visit, platform().clock().now().toSecsSinceEpoch(), []() { return newUuid(); });
     pushingVisit_ = true;
     rx::Promise<bool> done;
     QPointer<VisitsBloc> self(this);
