@@ -177,9 +177,8 @@ TEST_F(AccountCallsTest, TheActionsLogIsAskedForAPeriodOnlyWithBothEnds)
 {
     auto& r = Ridozudo::instance();
     // The demo log has one entry a day, the latest today; the stand-in shifts it to today.
-    const QDate today = QDateTime::currentDateTimeUtc().date();
-    const QDateTime from(today.addDays(-3), QTime(0, 0), Qt::UTC);
-    const QDateTime to(today.addDays(-1), QTime(23, 59, 59), Qt::UTC);
+    const QDateTime from(today().addDays(-3), QTime(0, 0), Qt::UTC);
+    const QDateTime to(today().addDays(-1), QTime(23, 59, 59), Qt::UTC);
     AuditLogRequestParams both;
     both.from = from;
     both.to = to;

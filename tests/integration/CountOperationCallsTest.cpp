@@ -23,14 +23,12 @@ const std::string kGetDex = "/dex.DexService/GetDex";
 const std::string kListDex = "/dex.DexService/ListDex";
 const std::string kRemoteDex = "/dex.DexService/ListRemoteDex";
 const std::string kProviders = "/dex.DexService/ListProviders";
-
-QString today()
-{
-    return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
-}
 } // namespace
 
-class CountOperationCallsTest : public FieldCallsFixture {};
+class CountOperationCallsTest : public FieldCallsFixture {
+protected:
+    QString todayText() const { return today().toString(Qt::ISODate); }
+};
 
 TEST_F(CountOperationCallsTest, ABagIsSentWithItsVisitAndEmptyValuesForWhatItLacks)
 {
@@ -138,7 +136,7 @@ TEST_F(CountOperationCallsTest, ARecalculationIsRequestedFetchedAndListedByItsDa
 {
     auto& r = Ridozudo::instance();
     visits::RecalculateSalesRequest ask;
-    ask.set_starting_from(today().toStdString());
+    ask.set_starting_from(todayText().toStdString());
     ask.add_point_of_sale_ids(1);
     const auto created = await(r.upsertRecalculateSalesTask(ask));
     ASSERT_TRUE(created.success);
@@ -146,7 +144,7 @@ TEST_F(CountOperationCallsTest, ARecalculationIsRequestedFetchedAndListedByItsDa
     const int id = created.data->id();
     EXPECT_GT(id, 0);
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] upsertRecalculateSalesTask [") + today() + QStringLiteral("] in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] upsertRecalculateSalesTask [") + todayText() + QStringLiteral("] in ")));
 
     const auto fetched = await(r.getRecalculateSalesTask({id, 1}));
     ASSERT_TRUE(fetched.has_value());
@@ -154,17 +152,17 @@ TEST_F(CountOperationCallsTest, ARecalculationIsRequestedFetchedAndListedByItsDa
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] getRecalculateSalesTask [") + QString::number(id) + QStringLiteral(",1] in ")));
 
     // One date text is both ends.
-    const auto listed = await(r.loadRecalculateSalesTasks({today()}));
+    const auto listed = await(r.loadRecalculateSalesTasks({todayText()}));
     ASSERT_TRUE(listed.has_value());
     const auto request = lastRequest<visits::ListRecalculateSalesTasksRequest>(kListTasks);
-    EXPECT_EQ(QString::fromStdString(request.date_from()), today());
-    EXPECT_EQ(QString::fromStdString(request.date_to()), today());
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] loadRecalculateSalesTasks [") + today() + QStringLiteral(" - ") + today() +
+    EXPECT_EQ(QString::fromStdString(request.date_from()), todayText());
+    EXPECT_EQ(QString::fromStdString(request.date_to()), todayText());
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] loadRecalculateSalesTasks [") + todayText() + QStringLiteral(" - ") + todayText() +
                             QStringLiteral("] [") + QString::number(listed->size()) + QStringLiteral("] in ")));
     const QString from = QStringLiteral("2020-01-01");
-    ASSERT_TRUE(await(r.loadRecalculateSalesTasks({from, QStringLiteral("2020-06-01"), today()})).has_value());
+    ASSERT_TRUE(await(r.loadRecalculateSalesTasks({from, QStringLiteral("2020-06-01"), todayText()})).has_value());
     EXPECT_EQ(lastRequest<visits::ListRecalculateSalesTasksRequest>(kListTasks).date_from(), from.toStdString());
-    EXPECT_EQ(QString::fromStdString(lastRequest<visits::ListRecalculateSalesTasksRequest>(kListTasks).date_to()), today());
+    EXPECT_EQ(QString::fromStdString(lastRequest<visits::ListRecalculateSalesTasksRequest>(kListTasks).date_to()), todayText());
 
     // No date at all is refused before anything is sent.
     server().clearCalls();
@@ -214,7 +212,7 @@ TEST_F(CountOperationCallsTest, DexReadsSendTheirRequestsAndLogTheirCounts)
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(lastRequest<dex::ListDexRequest>(kListDex).since(), QDateTime(QDate(2020, 2, 3), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
 
-    const QString day = QDateTime::currentDateTimeUtc().date().addDays(-1).toString(Qt::ISODate);
+    const QString day = today().addDays(-1).toString(Qt::ISODate);
     const auto remote = await(r.loadRemoteDex(day));
     ASSERT_TRUE(remote.has_value());
     EXPECT_EQ(QString::fromStdString(lastRequest<dex::ListRemoteDexRequest>(kRemoteDex).date()), day);
@@ -239,12 +237,12 @@ TEST_F(CountOperationCallsTest, FailedReadsGiveNothingAndLogTheErrorText)
     const std::vector<Case> cases = {
         {kGetTasks, [&] { return !await(r.getRecalculateSalesTask({1})).has_value(); },
          QStringLiteral("[Network] getRecalculateSalesTask (") + e + QStringLiteral(" in ")},
-        {kListTasks, [&] { return !await(r.loadRecalculateSalesTasks({today()})).has_value(); },
+        {kListTasks, [&] { return !await(r.loadRecalculateSalesTasks({todayText()})).has_value(); },
          QStringLiteral("[Network] loadRecalculateSalesTasks (") + e + QStringLiteral(" in ")},
         {kGetDex, [&] { return !await(r.getDex(1)).has_value(); }, QStringLiteral("[Network] Loaded dex (") + e + QStringLiteral(") in ")},
         {kListDex, [&] { return !await(r.getDexList(1)).has_value(); }, QStringLiteral("[Network] getDexList (") + e + QStringLiteral(") in ")},
-        {kRemoteDex, [&] { return !await(r.loadRemoteDex(today())).has_value(); },
-         QStringLiteral("[Network] loadRemoteDex on [") + today() + QStringLiteral("] (") + e + QStringLiteral(" in ")},
+        {kRemoteDex, [&] { return !await(r.loadRemoteDex(todayText())).has_value(); },
+         QStringLiteral("[Network] loadRemoteDex on [") + todayText() + QStringLiteral("] (") + e + QStringLiteral(" in ")},
         {kProviders, [&] { return !await(r.loadRemoteDexProviders()).has_value(); },
          QStringLiteral("[Network] loadRemoteDexProviders (") + e + QStringLiteral(" in ")},
     };

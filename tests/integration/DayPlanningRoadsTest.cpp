@@ -31,14 +31,9 @@ const std::string kGetPickOrder = "/pick_orders.PickOrdersService/GetPickOrder";
 const std::string kUpsertPickOrder = "/pick_orders.PickOrdersService/UpsertPickOrder";
 const std::string kCreateDelivery = "/visits.VisitsService/CreateDelivery";
 const std::string kFind = "/pick_orders.PickOrdersService/FindPickOrder";
-
-QDateTime dayUtc(int fromToday)
-{
-    return QDateTime(QDateTime::currentDateTimeUtc().date().addDays(fromToday), QTime(0, 0), Qt::UTC);
-}
 } // namespace
 
-class DayPlanningRoadsTest : public FieldCallsFixture {
+class DayPlanningRoadsTest : public AtInstants<FieldCallsFixture> {
 protected:
     void SetUp() override
     {
@@ -85,7 +80,7 @@ protected:
     // Today's pick order of the point of sale with the code, as the stand-in lists it.
     pick_orders::PickOrder todaysOrderOf(const QString& code)
     {
-        const auto list = await(Ridozudo::instance().loadPickOrders(dayUtc(0)));
+        const auto list = await(Ridozudo::instance().loadPickOrders(dayValue(0)));
         EXPECT_TRUE(list);
         const auto byPos = Ridozudo::instance().locationsByPosId.value();
         if (list && byPos)
@@ -102,9 +97,9 @@ protected:
     std::unique_ptr<VisitsBloc> visits;
 };
 
-TEST_F(DayPlanningRoadsTest, TheDaysGenerationWithAndWithoutItsDocument)
+TEST_P(DayPlanningRoadsTest, TheDaysGenerationWithAndWithoutItsDocument)
 {
-    const QDateTime day = dayUtc(3);
+    const QDateTime day = dayValue(3);
     const auto routes = *Ridozudo::instance().routes.value();
     ASSERT_FALSE(routes.empty());
     const int routeId = routes.begin()->first;
@@ -171,7 +166,7 @@ TEST_F(DayPlanningRoadsTest, TheDaysGenerationWithAndWithoutItsDocument)
     EXPECT_TRUE(scope_->saveChooser->requests[0].suggestedFileName.startsWith(QStringLiteral("pick_orders_report_")));
 }
 
-TEST_F(DayPlanningRoadsTest, SchedulingOverTodaysPickOrderWithAndWithoutItsVisit)
+TEST_P(DayPlanningRoadsTest, SchedulingOverTodaysPickOrderWithAndWithoutItsVisit)
 {
     struct Case {
         const char* code;
@@ -188,7 +183,7 @@ TEST_F(DayPlanningRoadsTest, SchedulingOverTodaysPickOrderWithAndWithoutItsVisit
         auto planned = std::make_shared<PlannedDelivery>();
         visits->plannedDelivery.add(planned);
         visits->plannedDeliveryErrors.add({});
-        visits->selectDeliveryDate(QDateTime(QDate::currentDate(), QTime(9, 0), Qt::LocalTime));
+        visits->selectDeliveryDate(QDateTime(today(), QTime(9, 0), Qt::LocalTime));
         auto route = std::make_shared<UIRoute>();
         route->id = order.route_id();
         visits->selectDeliveryRoute(route);
@@ -236,5 +231,7 @@ TEST_F(DayPlanningRoadsTest, SchedulingOverTodaysPickOrderWithAndWithoutItsVisit
         errors.clear();
     }
 }
+
+OLP_AT_INSTANTS(DayPlanningRoadsTest);
 
 } // namespace OLP_TEST_FILE

@@ -22,7 +22,7 @@ const std::string kCreateDelivery = "/visits.VisitsService/CreateDelivery";
 const std::string kListPickOrders = "/pick_orders.PickOrdersService/ListPickOrders";
 } // namespace
 
-class DeliveryPlanningRoadsTest : public FieldCallsFixture {
+class DeliveryPlanningRoadsTest : public AtInstants<FieldCallsFixture> {
 protected:
     void SetUp() override
     {
@@ -68,8 +68,7 @@ protected:
     // The first pick order of tomorrow (as the seed makes them), without and with a visit.
     pick_orders::PickOrder tomorrowsOrder()
     {
-        const QDateTime tomorrow(QDateTime::currentDateTimeUtc().date().addDays(1), QTime(0, 0), Qt::UTC);
-        const auto orders = await(Ridozudo::instance().loadPickOrders(tomorrow));
+        const auto orders = await(Ridozudo::instance().loadPickOrders(dayValue(1)));
         EXPECT_TRUE(orders && !orders->empty());
         return orders && !orders->empty() ? orders->front() : pick_orders::PickOrder();
     }
@@ -77,9 +76,9 @@ protected:
     std::unique_ptr<VisitsBloc> bloc;
 };
 
-TEST_F(DeliveryPlanningRoadsTest, AnInvoiceLooksNothingUpAndIsCreatedCompletedOnThePickedDay)
+TEST_P(DeliveryPlanningRoadsTest, AnInvoiceLooksNothingUpAndIsCreatedCompletedOnThePickedDay)
 {
-    const QDateTime lateToday(QDate::currentDate(), QTime(23, 30), Qt::LocalTime);
+    const QDateTime lateToday(today(), QTime(23, 30), Qt::LocalTime);
     auto planned = open(true, 6, 1, lateToday);
     EXPECT_EQ(await(bloc->hasDeliveryOrderData()), DeliveryPickOrderState::notExist);
     EXPECT_TRUE(callsOf(kPending).empty());
@@ -106,16 +105,16 @@ TEST_F(DeliveryPlanningRoadsTest, AnInvoiceLooksNothingUpAndIsCreatedCompletedOn
     ASSERT_TRUE(await(bloc->upsertPlannedDelivery()));
     const auto request = lastRequest<visits::CreateDeliveryRequest>(kCreateDelivery);
     EXPECT_TRUE(request.complete_visit());
-    EXPECT_EQ(QString::fromStdString(request.order_date()), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(QString::fromStdString(request.order_date()), today().toString(Qt::ISODate));
     ASSERT_EQ(request.items_size(), 1);
     EXPECT_EQ(request.items(0).sku_id(), skuId);
     EXPECT_EQ(request.items(0).pinned_amount(), 4);
     EXPECT_EQ(request.items(0).price().value(), 125);
 }
 
-TEST_F(DeliveryPlanningRoadsTest, APendingOrderIsLoadedAndDiscarded)
+TEST_P(DeliveryPlanningRoadsTest, APendingOrderIsLoadedAndDiscarded)
 {
-    auto planned = open(false, 6, 1, QDateTime(QDate::currentDate(), QTime(9, 0), Qt::LocalTime));
+    auto planned = open(false, 6, 1, QDateTime(today(), QTime(9, 0), Qt::LocalTime));
     ASSERT_EQ(await(bloc->hasDeliveryOrderData()), DeliveryPickOrderState::withNextOrder);
     EXPECT_TRUE(callsOf(kFind).empty());
     ASSERT_EQ(planned->items.size(), 1u);
@@ -135,11 +134,11 @@ TEST_F(DeliveryPlanningRoadsTest, APendingOrderIsLoadedAndDiscarded)
     EXPECT_FALSE(callsOf(kFind).empty());
 }
 
-TEST_F(DeliveryPlanningRoadsTest, TheDaysPickOrderIsUpdatedOrANewDeliveryMade)
+TEST_P(DeliveryPlanningRoadsTest, TheDaysPickOrderIsUpdatedOrANewDeliveryMade)
 {
     const auto order = tomorrowsOrder();
     ASSERT_GT(order.point_of_sale_id(), 0);
-    const QDateTime tomorrow(QDate::currentDate().addDays(1), QTime(10, 0), Qt::LocalTime);
+    const QDateTime tomorrow(today().addDays(1), QTime(10, 0), Qt::LocalTime);
     auto planned = open(false, order.point_of_sale_id(), order.route_id(), tomorrow);
     const auto state = await(bloc->hasDeliveryOrderData());
     ASSERT_TRUE(state == DeliveryPickOrderState::withoutVisitYet || state == DeliveryPickOrderState::alreadyHasVisit);
@@ -161,5 +160,7 @@ TEST_F(DeliveryPlanningRoadsTest, TheDaysPickOrderIsUpdatedOrANewDeliveryMade)
     EXPECT_EQ(sent.pick_orders(0).status(), order.status());
     EXPECT_EQ(sent.pick_orders(0).items_size(), static_cast<int>(planned->items.size()));
 }
+
+OLP_AT_INSTANTS(DeliveryPlanningRoadsTest);
 
 } // namespace OLP_TEST_FILE

@@ -20,15 +20,6 @@ const std::string kGenerateRoutes = "/pick_orders.PickOrdersService/GenerateRout
 const std::string kEstimate = "/pick_orders.PickOrdersService/EstimateOrderTotals";
 const std::string kRation = "/pick_orders.PickOrdersService/RationProduct";
 
-// The seeded pick orders are for the day after the seed's day, which is today (UTC).
-QDate orderDay()
-{
-    return QDateTime::currentDateTimeUtc().date().addDays(1);
-}
-QDateTime orderMidnight()
-{
-    return QDateTime(orderDay(), QTime(0, 0), Qt::UTC);
-}
 QString dayText(const QDate& d)
 {
     return d.toString(Qt::ISODate);
@@ -37,6 +28,10 @@ QString dayText(const QDate& d)
 
 class PickOrderCallsTest : public FieldCallsFixture {
 protected:
+    // The seeded pick orders are for the day after the seed's day, which is today.
+    QDate orderDay() const { return today().addDays(1); }
+    QDateTime orderMidnight() const { return dayValue(1); }
+
     pick_orders::PickOrder orderOf(int pointOfSaleId)
     {
         const auto orders = await(Ridozudo::instance().loadPickOrders(orderMidnight()));

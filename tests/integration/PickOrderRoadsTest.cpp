@@ -18,14 +18,9 @@ namespace {
 const std::string kUpsertPickOrder = "/pick_orders.PickOrdersService/UpsertPickOrder";
 const std::string kGeneratePos = "/pick_orders.PickOrdersService/GeneratePointOfSalePickOrder";
 const std::string kGenerateRoutes = "/pick_orders.PickOrdersService/GenerateRoutePickOrders";
-
-QDateTime tomorrowUtc()
-{
-    return QDateTime(QDateTime::currentDateTimeUtc().date().addDays(1), QTime(0, 0), Qt::UTC);
-}
 } // namespace
 
-class PickOrderRoadsTest : public FieldCallsFixture {
+class PickOrderRoadsTest : public AtInstants<FieldCallsFixture> {
 protected:
     void SetUp() override
     {
@@ -44,7 +39,7 @@ protected:
     // Tomorrow's first seeded pick order, loaded into the bloc.
     UIPickOrderPtr loadTomorrowsOrder()
     {
-        const auto day = await(bloc->getListPickOrders(tomorrowUtc()));
+        const auto day = await(bloc->getListPickOrders(dayValue(1)));
         EXPECT_FALSE(day.empty());
         if (day.empty())
             return nullptr;
@@ -55,7 +50,7 @@ protected:
     std::unique_ptr<PickOrdersBloc> bloc;
 };
 
-TEST_F(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
+TEST_P(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
 {
     auto order = loadTomorrowsOrder();
     ASSERT_TRUE(order);
@@ -93,7 +88,7 @@ TEST_F(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
         EXPECT_NE(QString::fromStdString(item.uuid()), deleted);
 }
 
-TEST_F(PickOrderRoadsTest, APickOrderFromThePreviousVisitAndFromTheStandingOrder)
+TEST_P(PickOrderRoadsTest, APickOrderFromThePreviousVisitAndFromTheStandingOrder)
 {
     auto order = loadTomorrowsOrder();
     ASSERT_TRUE(order);
@@ -110,7 +105,7 @@ TEST_F(PickOrderRoadsTest, APickOrderFromThePreviousVisitAndFromTheStandingOrder
         EXPECT_GT(item->amount, 0);
 
     // The previous visit: a visit of the account, loaded in full by its uuid.
-    const auto visits = await(Ridozudo::instance().loadVisitsOnDate({QDateTime::currentDateTime().addDays(-1)}));
+    const auto visits = await(Ridozudo::instance().loadVisitsOnDate({now().addDays(-1)}));
     ASSERT_TRUE(visits && !visits->empty());
     UIVisit previous;
     previous.uuid = uuidTextOf(visits->front()->uuid()).value_or(QString());
@@ -125,14 +120,14 @@ TEST_F(PickOrderRoadsTest, APickOrderFromThePreviousVisitAndFromTheStandingOrder
     EXPECT_FALSE(await(bloc->pickOrderFromPrevVisit(missing)));
 }
 
-TEST_F(PickOrderRoadsTest, TheDaysGenerationAndItsFullOrders)
+TEST_P(PickOrderRoadsTest, TheDaysGenerationAndItsFullOrders)
 {
-    const auto day = await(bloc->getListPickOrders(tomorrowUtc()));
+    const auto day = await(bloc->getListPickOrders(dayValue(1)));
     ASSERT_FALSE(day.empty());
-    EXPECT_TRUE(await(bloc->generateRoutePickOrders({day.front().route_id()}, tomorrowUtc())));
+    EXPECT_TRUE(await(bloc->generateRoutePickOrders({day.front().route_id()}, dayValue(1))));
     EXPECT_FALSE(callsOf(kGenerateRoutes).empty());
     server().failMethod(kGenerateRoutes, grpc::StatusCode::INTERNAL, "down", 1);
-    EXPECT_FALSE(await(bloc->generateRoutePickOrders({day.front().route_id()}, tomorrowUtc())));
+    EXPECT_FALSE(await(bloc->generateRoutePickOrders({day.front().route_id()}, dayValue(1))));
 
     const auto full = await(bloc->getListFullPickOrdersByIds({day.front().id()}));
     ASSERT_EQ(full.size(), 1u);
@@ -141,5 +136,7 @@ TEST_F(PickOrderRoadsTest, TheDaysGenerationAndItsFullOrders)
     for (const auto& item : full[0]->items)
         EXPECT_GT(item->amount, 0);
 }
+
+OLP_AT_INSTANTS(PickOrderRoadsTest);
 
 } // namespace OLP_TEST_FILE

@@ -16,18 +16,13 @@ using namespace olp;
 using namespace olp::test;
 
 namespace {
-QDateTime tomorrowUtc()
-{
-    return QDateTime(QDateTime::currentDateTimeUtc().date().addDays(1), QTime(0, 0), Qt::UTC);
-}
-
 QString uuidOf(const pick_orders::UUID& uuid)
 {
     return uuidTextOf(uuid).value_or(QString());
 }
 } // namespace
 
-class PlanningAnswersTest : public FieldCallsFixture {
+class PlanningAnswersTest : public AtInstants<FieldCallsFixture> {
 protected:
     void SetUp() override
     {
@@ -39,7 +34,7 @@ protected:
     // Tomorrow's seeded pick orders.
     std::vector<pick_orders::PickOrder> tomorrowsOrders()
     {
-        const auto orders = await(Ridozudo::instance().loadPickOrders(tomorrowUtc()));
+        const auto orders = await(Ridozudo::instance().loadPickOrders(dayValue(1)));
         EXPECT_TRUE(orders && !orders->empty());
         return orders ? *orders : std::vector<pick_orders::PickOrder>();
     }
@@ -59,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(PlanningAnswersTest, ThePendingOrderIsPendingDiscardedOrNone)
+TEST_P(PlanningAnswersTest, ThePendingOrderIsPendingDiscardedOrNone)
 {
     auto& r = Ridozudo::instance();
     const auto pending = await(r.getPendingDeliveryOrder(6));
@@ -92,12 +87,12 @@ TEST_F(PlanningAnswersTest, ThePendingOrderIsPendingDiscardedOrNone)
     EXPECT_FALSE(none->has_uuid());
 }
 
-TEST_F(PlanningAnswersTest, TheDaysPickOrderNamesTheVisitThatCarriesIt)
+TEST_P(PlanningAnswersTest, TheDaysPickOrderNamesTheVisitThatCarriesIt)
 {
     auto& r = Ridozudo::instance();
     const auto orders = tomorrowsOrders();
     ASSERT_FALSE(orders.empty());
-    const QDateTime tomorrowMorning = tomorrowUtc().addSecs(10 * 3600);
+    const QDateTime tomorrowMorning = dayValue(1).addSecs(10 * 3600);
     // An order of the day that no visit carries yet.
     pick_orders::PickOrder order;
     for (const auto& candidate : orders) {
@@ -134,12 +129,12 @@ TEST_F(PlanningAnswersTest, TheDaysPickOrderNamesTheVisitThatCarriesIt)
     EXPECT_FALSE(otherDay.data->has_pick_order());
 }
 
-TEST_F(PlanningAnswersTest, TheForecastFillsEachLineUpToItsPar)
+TEST_P(PlanningAnswersTest, TheForecastFillsEachLineUpToItsPar)
 {
     const auto orders = tomorrowsOrders();
     ASSERT_FALSE(orders.empty());
     const int pos = orders.front().point_of_sale_id();
-    const auto forecast = await(Ridozudo::instance().getForecastPickOrder(pos, tomorrowUtc()));
+    const auto forecast = await(Ridozudo::instance().getForecastPickOrder(pos, dayValue(1)));
     ASSERT_TRUE(forecast);
     EXPECT_EQ(forecast->point_of_sale_id(), pos);
     EXPECT_FALSE(uuidOf(forecast->uuid()).isEmpty());
@@ -156,7 +151,7 @@ TEST_F(PlanningAnswersTest, TheForecastFillsEachLineUpToItsPar)
     EXPECT_EQ(tomorrowsOrders().size(), orders.size());
 }
 
-TEST_F(PlanningAnswersTest, ADeliveryGetsAnInvoiceOnlyWhenItIsCompleted)
+TEST_P(PlanningAnswersTest, ADeliveryGetsAnInvoiceOnlyWhenItIsCompleted)
 {
     auto& r = Ridozudo::instance();
     const int skuId = r.productsBySkuId.value()->begin()->first;
@@ -170,7 +165,7 @@ TEST_F(PlanningAnswersTest, ADeliveryGetsAnInvoiceOnlyWhenItIsCompleted)
         SCOPED_TRACE(c.status);
         PlannedDelivery planned;
         planned.createInvoice = c.completeVisit;
-        planned.date = QDateTime(QDate::currentDate().addDays(-2), QTime(10, 0), Qt::LocalTime);
+        planned.date = QDateTime(today().addDays(-2), QTime(10, 0), Qt::LocalTime);
         planned.route = std::make_shared<UIRoute>();
         planned.route->id = 1;
         planned.pos = std::make_shared<UIPos>();
@@ -206,7 +201,7 @@ TEST_F(PlanningAnswersTest, ADeliveryGetsAnInvoiceOnlyWhenItIsCompleted)
     }
 }
 
-TEST_F(PlanningAnswersTest, ASavedPickOrderTakesItsPinnedLinesAndKeepsTheComputedOnes)
+TEST_P(PlanningAnswersTest, ASavedPickOrderTakesItsPinnedLinesAndKeepsTheComputedOnes)
 {
     auto& r = Ridozudo::instance();
     const auto orders = tomorrowsOrders();
@@ -260,7 +255,7 @@ TEST_F(PlanningAnswersTest, ASavedPickOrderTakesItsPinnedLinesAndKeepsTheCompute
     EXPECT_EQ(stored.total_items(), total);
 }
 
-TEST_F(PlanningAnswersTest, TheGenerationsAndTheDaysList)
+TEST_P(PlanningAnswersTest, TheGenerationsAndTheDaysList)
 {
     auto& r = Ridozudo::instance();
     const auto orders = tomorrowsOrders();
@@ -268,7 +263,7 @@ TEST_F(PlanningAnswersTest, TheGenerationsAndTheDaysList)
     const pick_orders::PickOrder kept = fullOrder(orders.front().id());
 
     // One point of sale's generation replaces that order's lines under its id and uuid.
-    const QString day = tomorrowUtc().date().toString(Qt::ISODate);
+    const QString day = dayValue(1).date().toString(Qt::ISODate);
     const auto one = await(r.generatePointOfSalePickOrder(kept.point_of_sale_id(), kept.route_id(), day));
     ASSERT_TRUE(one.success && one.data);
     EXPECT_EQ(one.data->id(), kept.id());
@@ -282,7 +277,7 @@ TEST_F(PlanningAnswersTest, TheGenerationsAndTheDaysList)
     edited.mutable_items(0)->set_amount(11);
     edited.set_status("picked");
     ASSERT_TRUE(await(r.upsertPickOrder(edited)).success);
-    const QDateTime dayAfter = tomorrowUtc().addDays(1);
+    const QDateTime dayAfter = dayValue(1).addDays(1);
     const auto dayAfterBefore = await(r.loadPickOrders(dayAfter));
     ASSERT_TRUE(dayAfterBefore);
 
@@ -290,7 +285,7 @@ TEST_F(PlanningAnswersTest, TheGenerationsAndTheDaysList)
     for (const auto& o : orders)
         routeIds.insert(o.route_id());
     const std::vector<int> routes(routeIds.begin(), routeIds.end());
-    ASSERT_TRUE(await(r.generateRoutePickOrders(routes, tomorrowUtc())));
+    ASSERT_TRUE(await(r.generateRoutePickOrders(routes, dayValue(1))));
     const auto afterEdit = fullOrder(kept.id());
     EXPECT_EQ(afterEdit.status(), "picked");
     ASSERT_FALSE(afterEdit.items().empty());
@@ -320,5 +315,7 @@ TEST_F(PlanningAnswersTest, TheGenerationsAndTheDaysList)
     ASSERT_TRUE(full);
     EXPECT_EQ(full->size(), ids.size());
 }
+
+OLP_AT_INSTANTS(PlanningAnswersTest);
 
 } // namespace OLP_TEST_FILE

@@ -31,7 +31,7 @@ delivery::Payment newPayment(int customerId, int amount)
     p.set_uuid(newUuidV4Text().toStdString());
     p.set_customer_id(customerId);
     p.set_amount(amount);
-    p.set_payment_date(QDate::currentDate().toString(Qt::ISODate).toStdString());
+    p.set_payment_date(platform().clock().now().date().toString(Qt::ISODate).toStdString());
     return p;
 }
 } // namespace
@@ -130,7 +130,7 @@ TEST_F(ReceivableCallsTest, RecordWritesLowerTheFlagAndPushTheirFailureText)
     memo.set_uuid(newUuidV4Text().toStdString());
     memo.set_customer_id(20);
     memo.set_amount(250);
-    memo.set_memo_date(QDate::currentDate().toString(Qt::ISODate).toStdString());
+    memo.set_memo_date(today().toString(Qt::ISODate).toStdString());
 
     struct Case {
         std::string method;

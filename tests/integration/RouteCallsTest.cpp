@@ -186,7 +186,7 @@ TEST_F(RouteCallsTest, AScheduleRangeSendsTheActionOfItsKindOnly)
 TEST_F(RouteCallsTest, RangesAndOverridesAreOnlySent)
 {
     auto& r = Ridozudo::instance();
-    const qint64 day = QDateTime(QDate::currentDate().addDays(3), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    const qint64 day = QDateTime(today().addDays(3), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
 
     routes::ScheduleRange holiday;
     holiday.set_customer_id(1);

@@ -330,7 +330,7 @@ TEST_F(VisitCallsTest, AFailedWritePushesItsTextAndAnswersWithTheErrorText)
 {
     auto& r = Ridozudo::instance();
     PlannedDelivery planned;
-    planned.date = QDateTime::currentDateTime();
+    planned.date = now();
     planned.pos = std::make_shared<UIPos>();
     planned.pos->id = 1;
 
@@ -386,7 +386,7 @@ TEST_F(VisitCallsTest, AFailedWritePushesItsTextAndAnswersWithTheErrorText)
 TEST_F(VisitCallsTest, PlanDeliverySendsThePlanThenReloadsTheOverridesAroundTheDay)
 {
     PlannedDelivery planned;
-    planned.date = QDateTime(QDate::currentDate().addDays(2), QTime(10, 30), Qt::LocalTime);
+    planned.date = QDateTime(today().addDays(2), QTime(10, 30), Qt::LocalTime);
     planned.route = std::make_shared<UIRoute>();
     planned.route->id = 1;
     planned.pos = std::make_shared<UIPos>();

@@ -23,7 +23,7 @@ protected:
     // A completed visit with lines among the last days' visits.
     std::shared_ptr<UIVisit> completedVisitWithLines(VisitsBloc& bloc)
     {
-        const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+        const QDateTime yesterday = now().addDays(-1);
         const auto list = await(Ridozudo::instance().loadVisitsOnDate({yesterday.addDays(-3), yesterday}));
         for (const auto& v : *list) {
             if (QString::fromStdString(v->status()).toLower() == QLatin1String("completed") && v->items_size() > 0) {

@@ -9,9 +9,9 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::test;
 
-class VisitDetailsRoadsTest : public VisitPageFixture {};
+class VisitDetailsRoadsTest : public AtInstants<VisitPageFixture> {};
 
-TEST_F(VisitDetailsRoadsTest, OpeningADeliveryVisitShowsItsInvoice)
+TEST_P(VisitDetailsRoadsTest, OpeningADeliveryVisitShowsItsInvoice)
 {
     auto entry = findVisit([](const visits::Visit& v) { return isCompleted(v) && v.has_invoice() && v.invoice().id() != 0; });
     ASSERT_TRUE(entry) << "the demo data has a delivery visit with an invoice";
@@ -28,7 +28,7 @@ TEST_F(VisitDetailsRoadsTest, OpeningADeliveryVisitShowsItsInvoice)
     EXPECT_EQ(lastRequest<delivery::GetInvoicesRequest>(kGetInvoices).ids_size(), 1);
 }
 
-TEST_F(VisitDetailsRoadsTest, OpeningAVisitWithADexRecordLoadsIt)
+TEST_P(VisitDetailsRoadsTest, OpeningAVisitWithADexRecordLoadsIt)
 {
     auto entry = findVisit([](const visits::Visit& v) { return isCompleted(v) && v.dex_file_id() != 0; });
     ASSERT_TRUE(entry) << "the demo data has a visit with a DEX record";
@@ -48,10 +48,10 @@ TEST_F(VisitDetailsRoadsTest, OpeningAVisitWithADexRecordLoadsIt)
     EXPECT_TRUE(callsOf(kGetDex).empty());
 }
 
-TEST_F(VisitDetailsRoadsTest, TheNeighboursAreTheVisitsBeforeAndAfterAtTheSameLocation)
+TEST_P(VisitDetailsRoadsTest, TheNeighboursAreTheVisitsBeforeAndAfterAtTheSameLocation)
 {
     // Two recorded visits in a row at one location.
-    const QDateTime today = QDateTime::currentDateTime();
+    const QDateTime today = now();
     const auto list = await(Ridozudo::instance().loadVisitsOnDate({today.addDays(-40), today}));
     ASSERT_TRUE(list);
     std::map<int, std::vector<Shared<visits::Visit>>> byLocation;
@@ -91,7 +91,7 @@ TEST_F(VisitDetailsRoadsTest, TheNeighboursAreTheVisitsBeforeAndAfterAtTheSameLo
     }
 }
 
-TEST_F(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecompute)
+TEST_P(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecompute)
 {
     struct Case {
         const char* name;
@@ -150,7 +150,7 @@ TEST_F(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecom
     }
 }
 
-TEST_F(VisitDetailsRoadsTest, ThePickOrderNoteIsSavedAndReloaded)
+TEST_P(VisitDetailsRoadsTest, ThePickOrderNoteIsSavedAndReloaded)
 {
     // A visit not started yet gets a new pick order of its point of sale; its note is saved with it.
     auto entry = completedVending();
@@ -183,7 +183,7 @@ TEST_F(VisitDetailsRoadsTest, ThePickOrderNoteIsSavedAndReloaded)
     EXPECT_EQ(orders->currentEditingPickOrder()->note.value_or(QString()), QStringLiteral("Leave at the back door"));
 }
 
-TEST_F(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
+TEST_P(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -228,7 +228,7 @@ TEST_F(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
     EXPECT_TRUE(listed) << "visit " << pushed->id() << " is listed today";
 }
 
-TEST_F(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
+TEST_P(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
 {
     auto first = completedVending();
     auto second = findVisit([](const visits::Visit& v) { return isCompleted(v) && v.items_size() > 0; }, 3);
@@ -266,7 +266,7 @@ TEST_F(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
     EXPECT_EQ(lastRequest<visits::UpdateVisitItemsRequest>(kUpdateItems).visit_id(), second->id);
 }
 
-TEST_F(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceAreDropped)
+TEST_P(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceAreDropped)
 {
     const VisitTest withInvoice = [](const visits::Visit& v) { return isCompleted(v) && v.has_invoice() && v.invoice().id() != 0; };
     const VisitTest withDex = [](const visits::Visit& v) { return isCompleted(v) && v.dex_file_id() != 0; };
@@ -335,7 +335,7 @@ TEST_F(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceA
     }
 }
 
-TEST_F(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
+TEST_P(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -369,5 +369,7 @@ TEST_F(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
     EXPECT_TRUE(await(save));
     EXPECT_EQ(callsOf(kUpdateItems).size(), 1u);
 }
+
+OLP_AT_INSTANTS(VisitDetailsRoadsTest);
 
 } // namespace OLP_TEST_FILE

@@ -8,9 +8,9 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::test;
 
-class VisitEditorsRoadsTest : public VisitPageFixture {};
+class VisitEditorsRoadsTest : public AtInstants<VisitPageFixture> {};
 
-TEST_F(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
+TEST_P(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -75,7 +75,7 @@ TEST_F(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
     }
 }
 
-TEST_F(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
+TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -156,7 +156,7 @@ TEST_F(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
     }
 }
 
-TEST_F(VisitEditorsRoadsTest, ARefusedCorrectionOrUpdateChangesNothing)
+TEST_P(VisitEditorsRoadsTest, ARefusedCorrectionOrUpdateChangesNothing)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -188,7 +188,7 @@ TEST_F(VisitEditorsRoadsTest, ARefusedCorrectionOrUpdateChangesNothing)
     EXPECT_EQ(errors.size(), 2);
 }
 
-TEST_F(VisitEditorsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
+TEST_P(VisitEditorsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -211,7 +211,7 @@ TEST_F(VisitEditorsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
     EXPECT_EQ(shown->routeId, otherRoute);
 }
 
-TEST_F(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSaveGoesThrough)
+TEST_P(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSaveGoesThrough)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -251,7 +251,7 @@ TEST_F(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
     }));
 }
 
-TEST_F(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterAFailedSave)
+TEST_P(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterAFailedSave)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
@@ -294,7 +294,7 @@ TEST_F(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterA
     })) << "the page's visit reloads with the correction";
 }
 
-TEST_F(VisitEditorsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesAFailure)
+TEST_P(VisitEditorsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesAFailure)
 {
     struct Case {
         const char* name;
@@ -354,7 +354,7 @@ TEST_F(VisitEditorsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesA
     }
 }
 
-TEST_F(VisitEditorsRoadsTest, TheNoteEditorOfANotStartedVisitStaysOpenUntilTheNoteIsSaved)
+TEST_P(VisitEditorsRoadsTest, TheNoteEditorOfANotStartedVisitStaysOpenUntilTheNoteIsSaved)
 {
     // A stop of today that has not started, as the operations page lists it.
     const auto today = listedOn(dates::today());
@@ -402,5 +402,7 @@ TEST_F(VisitEditorsRoadsTest, TheNoteEditorOfANotStartedVisitStaysOpenUntilTheNo
     // The day's lists are worked out again.
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kListVisits).empty(); }));
 }
+
+OLP_AT_INSTANTS(VisitEditorsRoadsTest);
 
 } // namespace OLP_TEST_FILE

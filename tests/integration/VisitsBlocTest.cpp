@@ -20,7 +20,7 @@ const std::string kListVisits = "/visits.VisitsService/ListVisits";
 
 } // namespace
 
-class VisitsBlocIntegrationTest : public ClientFixture {
+class VisitsBlocIntegrationTest : public AtInstants<ClientFixture> {
 protected:
     void SetUp() override
     {
@@ -47,7 +47,7 @@ protected:
     std::unique_ptr<VisitsBloc> bloc;
 };
 
-TEST_F(VisitsBlocIntegrationTest, TodayMergesThePlannedStopsWithTheRecordedVisits)
+TEST_P(VisitsBlocIntegrationTest, TodayMergesThePlannedStopsWithTheRecordedVisits)
 {
     const auto today = loaded();
     ASSERT_TRUE(today);
@@ -76,7 +76,7 @@ TEST_F(VisitsBlocIntegrationTest, TodayMergesThePlannedStopsWithTheRecordedVisit
     }
 }
 
-TEST_F(VisitsBlocIntegrationTest, AFutureDayIsPlannedWithoutDownloadingVisits)
+TEST_P(VisitsBlocIntegrationTest, AFutureDayIsPlannedWithoutDownloadingVisits)
 {
     ASSERT_TRUE(loaded());
     server().clearCalls();
@@ -88,7 +88,7 @@ TEST_F(VisitsBlocIntegrationTest, AFutureDayIsPlannedWithoutDownloadingVisits)
         EXPECT_EQ(v->status, QStringLiteral("Scheduled"));
 }
 
-TEST_F(VisitsBlocIntegrationTest, APastRangeShowsRecordedVisitsOnly)
+TEST_P(VisitsBlocIntegrationTest, APastRangeShowsRecordedVisitsOnly)
 {
     ASSERT_TRUE(loaded());
     bloc->selectDates({dates::today().addDays(-3), dates::today().addDays(1)});
@@ -99,7 +99,7 @@ TEST_F(VisitsBlocIntegrationTest, APastRangeShowsRecordedVisitsOnly)
         EXPECT_NE(v->id, 0) << "no planned visit in a range that starts before today";
 }
 
-TEST_F(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
+TEST_P(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
 {
     ASSERT_TRUE(loaded());
     server().clearCalls();
@@ -136,7 +136,7 @@ TEST_F(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
     }
 }
 
-TEST_F(VisitsBlocIntegrationTest, AFailedPickOrderDownloadStillListsTheDay)
+TEST_P(VisitsBlocIntegrationTest, AFailedPickOrderDownloadStillListsTheDay)
 {
     server().failMethod("/pick_orders.PickOrdersService/ListPickOrders", grpc::StatusCode::UNAVAILABLE);
     ASSERT_TRUE(loaded());
@@ -148,7 +148,7 @@ TEST_F(VisitsBlocIntegrationTest, AFailedPickOrderDownloadStillListsTheDay)
         EXPECT_EQ(v->pickOrderId, 0);
 }
 
-TEST_F(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
+TEST_P(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
 {
     ASSERT_TRUE(loaded());
     bloc->selectDates({dates::today().addDays(-1)});
@@ -188,7 +188,7 @@ TEST_F(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
 
 namespace OLP_TEST_FILE {
 
-TEST_F(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
+TEST_P(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
 {
     bloc->selectDates({dates::today().addDays(-1)});
     const auto day = loaded();
@@ -209,5 +209,7 @@ TEST_F(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
     for (std::size_t i = 1; i < same->size(); ++i)
         EXPECT_GE((*same)[i - 1]->startedAt.value_or(0), (*same)[i]->startedAt.value_or(0)) << "newest first";
 }
+
+OLP_AT_INSTANTS(VisitsBlocIntegrationTest);
 
 } // namespace OLP_TEST_FILE

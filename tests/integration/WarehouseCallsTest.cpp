@@ -122,7 +122,7 @@ TEST_F(WarehouseCallsTest, ReadsSendTheirRequestAndLogWhatTheyGot)
     EXPECT_EQ(lastRequest<locations::ListProductWarehousePlacementsRequest>(kPlacements).warehouse_id(), 1);
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] loadListProductsWarehousePlacements [1] in ")));
 
-    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    const QString day = today().toString(Qt::ISODate);
     const auto stock = await(r.loadWarehouseStock(1, day));
     ASSERT_TRUE(stock.has_value());
     EXPECT_FALSE(stock->empty());

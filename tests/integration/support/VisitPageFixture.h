@@ -78,7 +78,7 @@ protected:
     // A recorded visit of the last month that passes the test, as the operations page lists it.
     std::shared_ptr<UIVisit> findVisit(const VisitTest& test, int skip = 0)
     {
-        const QDateTime today = QDateTime::currentDateTime();
+        const QDateTime today = now();
         const auto list = await(Ridozudo::instance().loadVisitsOnDate({today.addDays(-40), today}));
         if (!list)
             return nullptr;
