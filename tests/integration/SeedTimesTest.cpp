@@ -1,0 +1,84 @@
+// How the stand-in moves an account's times to the day it starts on: the local calendar date
+// of the start, in the zone of the process, whatever the hour.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include "Calendar.h"
+#include "Handlers.h"
+#include "SeedLoader.h"
+#include "pick_orders.pb.h"
+#include "support/ScopedTimeZone.h"
+#include "visits.pb.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+// An account written for 15 January 2024 in Chicago: a visit at 7:40 of that day, one at 19:10
+// of the day before (01:10 UTC on the anchor day) and a pick order for the day after.
+olp_sim::Seed smallSeed()
+{
+    olp_sim::Seed seed;
+    seed.set_anchor_date("2024-01-15");
+    seed.mutable_account()->set_id(1);
+    seed.mutable_account()->set_time_zone("America/Chicago");
+    const std::int64_t anchor = QDateTime(QDate(2024, 1, 15), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    auto* morning = seed.add_visits();
+    morning->set_id(1);
+    morning->mutable_started_at()->set_seconds(anchor + 13 * 3600 + 40 * 60);
+    auto* evening = seed.add_visits();
+    evening->set_id(2);
+    evening->mutable_started_at()->set_seconds(anchor + 3600 + 10 * 60);
+    auto* order = seed.add_pick_orders();
+    order->set_id(1);
+    order->mutable_order_date()->set_seconds(anchor + 86400);
+    return seed;
+}
+
+struct Case {
+    const char* zone;
+    QDateTime start;
+    QDate today; // the local date the account moves to
+};
+
+TEST(SeedTimes, TheAccountMovesToTheLocalDateOfItsStartAndKeepsItsWallTimes)
+{
+    const QDate day(2026, 12, 16);
+    const QTimeZone chicago("America/Chicago"), tokyo("Asia/Tokyo");
+    const Case cases[] = {
+        {"America/Chicago", QDateTime(day, QTime(23, 30), chicago), day},
+        {"America/Chicago", QDateTime(day, QTime(0, 30), chicago), day},
+        {"America/Chicago", QDateTime(day, QTime(0, 30), QTimeZone::utc()), day.addDays(-1)},
+        {"Asia/Tokyo", QDateTime(day, QTime(23, 30), tokyo), day},
+        {"Asia/Tokyo", QDateTime(day, QTime(0, 30), tokyo), day},
+        {"Asia/Tokyo", QDateTime(day, QTime(23, 30), QTimeZone::utc()), day.addDays(1)},
+        {"UTC", QDateTime(day, QTime(12, 0), QTimeZone::utc()), day},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.start.toString(Qt::ISODate).toStdString());
+        test::ScopedTimeZone zone(c.zone);
+        sim::Env env;
+        sim::createTables(env.store);
+        std::string error;
+        ASSERT_TRUE(sim::loadSeed(smallSeed(), env, c.start.toSecsSinceEpoch(), &error)) << error;
+        EXPECT_EQ(sim::localDateOf(c.start.toSecsSinceEpoch()), c.today);
+        EXPECT_EQ(sim::dayValueAt(c.start.toSecsSinceEpoch()), QDateTime(c.today, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+
+        auto localOf = [&](int id) {
+            const auto* v = static_cast<const visits::Visit*>(env.store.table("visits").findId(id));
+            return QDateTime::fromSecsSinceEpoch(v ? v->started_at().seconds() : 0, Qt::LocalTime);
+        };
+        EXPECT_EQ(localOf(1).date(), c.today);
+        EXPECT_EQ(localOf(1).time(), QTime(7, 40));
+        EXPECT_EQ(localOf(2).date(), c.today.addDays(-1));
+        EXPECT_EQ(localOf(2).time(), QTime(19, 10));
+        const auto* order = static_cast<const pick_orders::PickOrder*>(env.store.table("pick_orders").findId(1));
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->order_date().seconds(), QDateTime(c.today.addDays(1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch())
+            << "a day value stays the midnight UTC of its date";
+    }
+}
+
+} // namespace OLP_TEST_FILE
