@@ -143,10 +143,11 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
         const std::size_t before = callsOf(kUpdateVisit).size();
         QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateVisit).size() == before + 1; }));
+        // The failure has reached the client once its error text is out.
+        EXPECT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
         settle();
         EXPECT_TRUE(handle.isOpen()) << "the editor stays open after the failure";
         EXPECT_TRUE(c.kept()) << "the bloc keeps the edit";
-        EXPECT_FALSE(errors.isEmpty());
 
         // Done again sends the same values and closes the editor.
         QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
