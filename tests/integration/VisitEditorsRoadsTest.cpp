@@ -237,6 +237,8 @@ TEST_P(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
     server().failMethod(kUpdateVisit, grpc::StatusCode::UNAVAILABLE, "down", 1);
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateVisit).size() == 1u; }));
+    // The failure has reached the client once its error text is out.
+    EXPECT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
     settle();
     EXPECT_TRUE(handle.isOpen()) << "the route dialog stays open";
     ASSERT_TRUE(bloc->editedRoute.valueOr(nullptr));
@@ -276,6 +278,8 @@ TEST_P(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterA
     server().failMethod(kUpdateItems, grpc::StatusCode::UNAVAILABLE, "down", 1);
     QTest::mouseClick(editor->editButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateItems).size() == 1u; }));
+    // The failure has reached the client once its error text is out.
+    EXPECT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
     settle();
     ASSERT_TRUE(handle.isOpen()) << "the editor stays open";
     EXPECT_TRUE(editor->isEditing());
@@ -386,6 +390,8 @@ TEST_P(VisitEditorsRoadsTest, TheNoteEditorOfANotStartedVisitStaysOpenUntilTheNo
     server().failMethod(kUpsertPickOrder, grpc::StatusCode::UNAVAILABLE, "down", 1);
     QTest::mouseClick(static_cast<QPushButton*>(noteEditor()->doneButton()), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return callsOf(kUpsertPickOrder).size() == 1u; }));
+    // The failure has reached the client once its error text is out.
+    EXPECT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
     settle();
     ASSERT_TRUE(noteOpen() && field) << "the note editor stays open";
     EXPECT_EQ(field->textEdit()->toPlainText(), QStringLiteral("Call ahead"));
