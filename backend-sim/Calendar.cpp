@@ -20,10 +20,4 @@ std::int64_t dayValueAt(std::int64_t seconds)
     return dayValueOf(localDateOf(seconds));
 }
 
-bool onLocalDays(std::int64_t seconds, const QDate& from, const QDate& to)
-{
-    const QDate d = localDateOf(seconds);
-    return (!from.isValid() || d >= from) && (!to.isValid() || d <= to);
-}
-
 } // namespace olp::sim

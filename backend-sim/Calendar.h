@@ -16,7 +16,5 @@ QDate localDateOf(std::int64_t seconds);
 std::int64_t dayValueOf(const QDate& date);
 // The day value of the local date of a moment: "today" for now.
 std::int64_t dayValueAt(std::int64_t seconds);
-// Whether a moment falls on a local date from `from` to `to`, both included.
-bool onLocalDays(std::int64_t seconds, const QDate& from, const QDate& to);
 
 } // namespace olp::sim
