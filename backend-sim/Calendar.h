@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QDate>
+#include <QTime>
 
 namespace olp::sim {
 
@@ -18,5 +19,9 @@ std::int64_t dayValueOf(const QDate& date);
 std::int64_t dayValueAt(std::int64_t seconds);
 // Whether a moment falls on a local date from `from` to `to`, both included.
 bool onLocalDays(std::int64_t seconds, const QDate& from, const QDate& to);
+// The date that a day value stands for.
+QDate dateOfDayValue(std::int64_t dayValue);
+// The moment of a local wall time on a date.
+std::int64_t localMomentOn(const QDate& date, const QTime& time);
 
 } // namespace olp::sim

@@ -356,6 +356,28 @@ grpc::Status sendInvoice(Call& call, const visits::SendInvoiceRequest& req, visi
     return grpc::Status::OK;
 }
 
+struct DeliveryVisitSpan {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
+// When a delivery visit made at the office takes place on its order day (a day value). One
+// completed with the call took the few minutes a driver spends at a delivery: today it ends
+// now, on another day it lasts from 09:00 local time. One that is not completed is planned
+// for 09:00 local time of its day.
+DeliveryVisitSpan deliveryVisitSpan(std::int64_t day, bool completed, std::int64_t now)
+{
+    constexpr std::int64_t kDeliveryVisitSeconds = 12 * 60;
+    const QDate date = dateOfDayValue(day);
+    const std::int64_t nine = localMomentOn(date, QTime(9, 0));
+    if (!completed)
+        return {nine, 0};
+    if (date != localDateOf(now))
+        return {nine, nine + kDeliveryVisitSeconds};
+    // Not before the day's first moment when the call comes just after midnight.
+    return {std::max(now - kDeliveryVisitSeconds, localMomentOn(date, QTime(0, 0))), now};
+}
+
 grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req, visits::Empty*)
 {
     const auto* l = posLocation(call.store(), req.point_of_sale_id());
@@ -377,7 +399,8 @@ grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req
     v->set_notes(req.note());
     v->set_user_id(call.userId);
     v->set_account_id(call.accountId);
-    v->mutable_started_at()->set_seconds(day + 9 * 3600);
+    const DeliveryVisitSpan span = deliveryVisitSpan(day, req.complete_visit(), call.now());
+    v->mutable_started_at()->set_seconds(span.start);
     int subtotal = 0;
     for (const auto& d : req.items()) {
         if (!idx.count(d.sku_id()))
@@ -398,7 +421,7 @@ grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req
     }
     v->set_status(req.complete_visit() ? "completed" : "planned");
     if (req.complete_visit())
-        v->mutable_completed_at()->set_seconds(call.now());
+        v->mutable_completed_at()->set_seconds(span.end);
     recomputeVisit(call.store(), v.get());
     const Message* s = nullptr;
     if (grpc::Status st = storeRecord(call, call.store().table("visits"), std::move(v), nullptr, &s); !st.ok())
