@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QDate>
+#include <QTime>
 
 namespace olp::sim {
 
@@ -16,5 +17,9 @@ QDate localDateOf(std::int64_t seconds);
 std::int64_t dayValueOf(const QDate& date);
 // The day value of the local date of a moment: "today" for now.
 std::int64_t dayValueAt(std::int64_t seconds);
+// The date that a day value stands for.
+QDate dateOfDayValue(std::int64_t dayValue);
+// The moment of a local wall time on a date.
+std::int64_t localMomentOn(const QDate& date, const QTime& time);
 
 } // namespace olp::sim

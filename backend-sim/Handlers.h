@@ -14,6 +14,13 @@
 #include "ReportEngine.h"
 #include "Store.h"
 
+namespace locations {
+class Location;
+}
+namespace visits {
+class Visit;
+}
+
 namespace olp::sim {
 
 struct SeedUserRecord {
@@ -142,10 +149,34 @@ struct SkuInfo {
 std::map<int, SkuInfo> skuIndex(const Store& store);
 // The inventory record of a sku location for writing; made when it has none.
 Message* editInventory(Store& store, std::int64_t skuLocationId);
+// The stored location of a sku location id, or null.
+const locations::Location* locationById(const Store& store, std::int64_t skuLocationId);
+// The stored location of a point of sale by its record id, or null.
+const locations::Location* posLocation(const Store& store, std::int64_t posId);
+// NOT_FOUND unless the point of sale exists.
+grpc::Status checkPos(const Store& store, int posId);
+// When a visit took place: its start, else its creation.
+std::int64_t visitTime(const visits::Visit& v);
 
-void registerCatalogHandlers(Registry& registry);
-void registerFieldHandlers(Registry& registry);
-void registerOfficeHandlers(Registry& registry);
+// The special handlers of each service (one file each).
+void registerAccountsHandlers(Registry& registry);
+void registerCommissionsSubsidiesHandlers(Registry& registry);
+void registerCustomersHandlers(Registry& registry);
+void registerDeliveryHandlers(Registry& registry);
+void registerDexHandlers(Registry& registry);
+void registerEquipmentHandlers(Registry& registry);
+void registerHelpHandlers(Registry& registry);
+void registerLocationsHandlers(Registry& registry);
+void registerPickOrdersHandlers(Registry& registry);
+void registerProductsHandlers(Registry& registry);
+void registerReportGeneratorHandlers(Registry& registry);
+void registerReportsHandlers(Registry& registry);
+void registerRoutesHandlers(Registry& registry);
+void registerServiceCallsHandlers(Registry& registry);
+void registerTaxesHandlers(Registry& registry);
+void registerUsersHandlers(Registry& registry);
+void registerVendorsHandlers(Registry& registry);
+void registerVisitsHandlers(Registry& registry);
 Registry buildRegistry();
 
 // The path of a method: "/<service>/<method>".

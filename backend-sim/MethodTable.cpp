@@ -558,9 +558,24 @@ Registry buildRegistry()
     r[P("visits.VisitsService", "AbandonedCountOperations")] = listOp("count_operations");
     r[P("visits.VisitsService", "DeleteAbandonedCountOperations")] = archiveOp("count_operations", "uuid", true);
 
-    registerCatalogHandlers(r);
-    registerFieldHandlers(r);
-    registerOfficeHandlers(r);
+    registerAccountsHandlers(r);
+    registerCommissionsSubsidiesHandlers(r);
+    registerCustomersHandlers(r);
+    registerDeliveryHandlers(r);
+    registerDexHandlers(r);
+    registerEquipmentHandlers(r);
+    registerHelpHandlers(r);
+    registerLocationsHandlers(r);
+    registerPickOrdersHandlers(r);
+    registerProductsHandlers(r);
+    registerReportGeneratorHandlers(r);
+    registerReportsHandlers(r);
+    registerRoutesHandlers(r);
+    registerServiceCallsHandlers(r);
+    registerTaxesHandlers(r);
+    registerUsersHandlers(r);
+    registerVendorsHandlers(r);
+    registerVisitsHandlers(r);
     return r;
 }
 

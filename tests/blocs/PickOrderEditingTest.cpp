@@ -221,6 +221,20 @@ TEST(PickOrderEditingTest, PutReplacesTheSameUuidAsANewObjectOrAppends)
     EXPECT_EQ(order.items.size(), 3u);
 }
 
+TEST(PickOrderEditingTest, ALineIsDeletedByTheUuidItHoldsItself)
+{
+    // The order is the lines' only owner, as where a page deletes the line it shows: the
+    // removal frees the line whose uuid names what to remove while later lines are still
+    // compared with it.
+    UIPickOrder order;
+    order.items = {line("a", 1), line("b", 2), line("c", 3), line("b", 4), line("d", 5)};
+    deletePickOrderItems(order, order.items[1]->uuid);
+    ASSERT_EQ(order.items.size(), 3u);
+    EXPECT_EQ(order.items[0]->uuid, QStringLiteral("a"));
+    EXPECT_EQ(order.items[1]->uuid, QStringLiteral("c"));
+    EXPECT_EQ(order.items[2]->uuid, QStringLiteral("d"));
+}
+
 TEST(PickOrderEditingTest, CountedLinesAndLinesFromAVisit)
 {
     const std::vector<UIPickOrderItemPtr> items = {line("a", 0), line("b", 3), line("c", -1), line("d", 1)};

@@ -1,7 +1,10 @@
 // What the stand-in backend answers to the delivery-planning and pick-order calls, through
 // the real backend client: the pending next order (pending, discarded, none), the day's pick
-// order with and without its visit, the forecast, a delivery with and without its invoice,
-// the pinned lines of a saved pick order, and both generations with the day's list.
+// order with and without its visit, the forecast, a delivery with and without its invoice
+// and the minutes its visit takes on its day, the pinned lines of a saved pick order, and both
+// generations with the day's list.
+#include <cstdlib>
+
 #include <QSet>
 
 #include "integration/support/FieldCallsSupport.h"
@@ -198,6 +201,63 @@ TEST_P(PlanningAnswersTest, ADeliveryGetsAnInvoiceOnlyWhenItIsCompleted)
         ASSERT_TRUE(invoices && invoices->size() == 1u);
         EXPECT_EQ(invoices->front().visit_id(), made->id());
         EXPECT_EQ(invoices->front().amount(), 750);
+    }
+}
+
+TEST_P(PlanningAnswersTest, ADeliveryVisitTakesMinutesOnItsOrderDay)
+{
+    auto& r = Ridozudo::instance();
+    const int skuId = r.productsBySkuId.value()->begin()->first;
+    const int skuLocation = skuLocationOf(6);
+    ASSERT_NE(skuLocation, 0);
+    auto localDate = [](const google::protobuf::Timestamp& t) {
+        return QDateTime::fromSecsSinceEpoch(t.seconds()).date().toString(Qt::ISODate).toStdString();
+    };
+    struct Case {
+        const char* name;
+        int fromToday;
+        bool completeVisit;
+    };
+    for (const auto& c : {Case{"invoiced today", 0, true}, Case{"invoiced two days ago", -2, true},
+             Case{"planned for tomorrow", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        const QDate orderDay = today().addDays(c.fromToday);
+        const std::string orderDayText = orderDay.toString(Qt::ISODate).toStdString();
+        PlannedDelivery planned;
+        planned.createInvoice = c.completeVisit;
+        planned.date = QDateTime(orderDay, QTime(10, 0), Qt::LocalTime);
+        planned.route = std::make_shared<UIRoute>();
+        planned.route->id = 1;
+        planned.pos = std::make_shared<UIPos>();
+        planned.pos->id = 6;
+        UIVisitItem line;
+        line.skuId = skuId;
+        line.addActual = 2;
+        line.price = 300;
+        line.position = QStringLiteral("A1");
+        planned.items = {line};
+        ASSERT_TRUE(await(r.planDelivery(planned)).success);
+
+        const auto listed = await(r.loadVisitsOnDate({QDateTime(orderDay, QTime(0, 0))}));
+        ASSERT_TRUE(listed);
+        Shared<visits::Visit> made;
+        for (const auto& v : *listed)
+            if (v->sku_location_id() == skuLocation && v->type_of_work() == "delivery" && (!made || v->id() > made->id()))
+                made = v;
+        ASSERT_TRUE(made) << "the delivery is listed on its day";
+        EXPECT_EQ(localDate(made->started_at()), orderDayText) << "the visit starts on its order day";
+        if (!c.completeVisit) {
+            EXPECT_EQ(made->completed_at().seconds(), 0);
+            continue;
+        }
+        ASSERT_TRUE(made->has_invoice() && made->invoice().id() != 0);
+        EXPECT_EQ(localDate(made->completed_at()), orderDayText);
+        const std::int64_t seconds = made->completed_at().seconds() - made->started_at().seconds();
+        EXPECT_GT(seconds, 0);
+        EXPECT_LE(seconds, 30 * 60) << "a delivery takes minutes, not hours";
+        if (c.fromToday == 0) {
+            EXPECT_LE(std::abs(made->completed_at().seconds() - made->created_at().seconds()), 5) << "completed with the call";
+        }
     }
 }
 

@@ -1,282 +1,20 @@
-// Accounts, help, users and sign-in, the product catalogue with placements and
-// stock, vendors and purchasing, reports and report runs.
+// The product catalogue: products, their skus and images, placements, stock and
+// the transactions of a product at one place.
 #include <algorithm>
 #include <set>
 
 #include "Calendar.h"
 #include "Handlers.h"
 
-#include "accounts.pb.h"
-#include "help.pb.h"
 #include "locations.pb.h"
 #include "products.pb.h"
-#include "report_generator.pb.h"
-#include "reports.pb.h"
-#include "users.pb.h"
 #include "vendors.pb.h"
+#include "visits.pb.h"
+#include "zizid/protobuf/enums.pb.h"
 
 namespace olp::sim {
 
 namespace {
-
-grpc::Status unauthenticated(const std::string& message)
-{
-    return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, message);
-}
-
-// ---- Accounts ----
-
-grpc::Status getAccount(Call& call, const accounts::Empty&, accounts::Account* out)
-{
-    auto rows = call.store().table("account").all();
-    if (rows.empty())
-        return notFound("The account has no record");
-    out->CopyFrom(*rows.front());
-    return grpc::Status::OK;
-}
-
-grpc::Status upsertAccount(Call& call, const accounts::UpsertAccountRequest& req, accounts::Account* out)
-{
-    if (!req.has_account())
-        return invalid("The request carries no account");
-    Table& t = call.store().table("account");
-    auto rows = t.all();
-    if (rows.empty())
-        return notFound("The account has no record");
-    const auto& stored = static_cast<const accounts::Account&>(*rows.front());
-    const accounts::Account& in = req.account();
-    if (in.has_id() && in.id() != stored.id())
-        return invalid("Account " + std::to_string(in.id()) + " is not the signed-in account");
-    if (in.statement_email_body().size() > 1000)
-        return invalid("The statement note has more than 1000 characters");
-    auto next = std::make_unique<accounts::Account>(in);
-    next->set_id(stored.id());
-    next->set_code(stored.code());
-    *next->mutable_created_at() = stored.created_at();
-    next->mutable_updated_at()->set_seconds(call.now());
-    next->clear_tags();
-    for (const auto& tag : in.tags()) {
-        if (tag.do_delete())
-            continue;
-        if (tag.name().empty())
-            return invalid("A tag has no name");
-        auto* t2 = next->add_tags();
-        *t2 = tag;
-        if (!tag.has_id() || tag.id() <= 0)
-            t2->set_id(static_cast<int>(call.store().allocate("accounts.Tag")));
-    }
-    *out = *next;
-    t.put(std::move(next));
-    return grpc::Status::OK;
-}
-
-grpc::Status pushReasonCodes(Call& call, const accounts::PushReasonCodesRequest& req, accounts::Empty*)
-{
-    Table& t = call.store().table("reason_codes");
-    std::set<std::string> seen;
-    for (const auto& rc : req.reason_codes()) {
-        if (rc.code().empty())
-            return invalid("A reason code has no code");
-        if (!seen.insert(rc.code()).second)
-            return invalid("The reason code \"" + rc.code().substr(0, 64) + "\" is given twice");
-    }
-    std::map<std::string, std::int64_t> created;
-    for (const Message* m : t.all()) {
-        created[strOf(*m, "code")] = tsOf(*m, "created_at");
-        t.erase(strOf(*m, "code"));
-    }
-    for (const auto& rc : req.reason_codes()) {
-        auto next = std::make_unique<accounts::ReasonCode>(rc);
-        auto it = created.find(rc.code());
-        next->mutable_created_at()->set_seconds(it != created.end() ? it->second : call.now());
-        next->mutable_updated_at()->set_seconds(call.now());
-        t.put(std::move(next));
-    }
-    return grpc::Status::OK;
-}
-
-// ---- Sign-in and users ----
-
-grpc::Status answerToken(Call& call, const users::User& user, std::string* token)
-{
-    Auth::Claims c;
-    c.userName = user.name();
-    c.userId = user.id();
-    c.accountId = call.env.accountId();
-    c.roles.assign(user.roles().begin(), user.roles().end());
-    c.expiresAt = call.now() + call.env.tokenLifetimeSeconds;
-    *token = call.env.auth.issueToken(c);
-    return grpc::Status::OK;
-}
-
-// The hash that a refused sign-in is checked against when the account, the user or the
-// user's password is unknown: the same work as for a known user, so that the time of a
-// refusal tells nothing about which e-mails exist.
-const std::string& standInPasswordHash()
-{
-    static const std::string hash = Auth::hashPassword("no such user");
-    return hash;
-}
-
-grpc::Status getAuthToken(Call& call, const users::GetAuthTokenRequest& req, users::GetAuthTokenResponse* out)
-{
-    if (req.account_code().empty() || req.email().empty() || req.password().empty())
-        return invalid("Give the account code, the e-mail or user name, and the password");
-    const std::string refused = "Unknown account, user or password";
-    // Who signs in, read under the store's lock; the hash is checked without it.
-    int userId = 0;
-    std::string storedHash;
-    {
-        const auto* account = static_cast<const accounts::Account*>(
-            call.store().table("account").all().empty() ? nullptr : call.store().table("account").all().front());
-        const std::string who = lowerText(req.email());
-        const users::User* found = nullptr;
-        if (account && lowerText(account->code()) == lowerText(req.account_code())) {
-            for (const Message* m : call.store().table("users").all()) {
-                const auto& u = static_cast<const users::User&>(*m);
-                auto cred = call.env.credentials.find(u.id());
-                const bool byEmail = cred != call.env.credentials.end() && !cred->second.email.empty()
-                    && lowerText(cred->second.email) == who;
-                if (byEmail || lowerText(u.name()) == who) {
-                    found = &u;
-                    break;
-                }
-            }
-        }
-        if (found && !(found->has_active() && !found->active())) {
-            auto cred = call.env.credentials.find(found->id());
-            if (cred != call.env.credentials.end() && Auth::isPasswordHash(cred->second.passwordHash)) {
-                userId = found->id();
-                storedHash = cred->second.passwordHash;
-            }
-        }
-    }
-    bool matches = false;
-    call.outsideStoreLock([&] {
-        matches = Auth::verifyPassword(req.password(), userId ? storedHash : standInPasswordHash());
-    });
-    if (!userId || !matches)
-        return unauthenticated(refused);
-    // The store may have changed meanwhile: the user must still be there, active, with the
-    // password just checked.
-    const auto* user = static_cast<const users::User*>(call.store().table("users").findId(userId));
-    auto cred = call.env.credentials.find(userId);
-    if (!user || (user->has_active() && !user->active()) || cred == call.env.credentials.end()
-        || cred->second.passwordHash != storedHash)
-        return unauthenticated(refused);
-    const auto* account = static_cast<const accounts::Account*>(call.store().table("account").all().front());
-    std::string token;
-    answerToken(call, *user, &token);
-    out->set_token(token);
-    for (const auto& r : user->roles())
-        out->add_roles(r);
-    out->set_account_id(account->id());
-    out->set_refresh_token(call.env.auth.issueRefreshToken(user->id()));
-    out->set_user_id(user->id());
-    out->set_default_email(cred->second.email);
-    return grpc::Status::OK;
-}
-
-grpc::Status refreshToken(Call& call, const users::RefreshTokenRequest& req, users::RefreshTokenResponse* out)
-{
-    if (req.refresh_token().empty())
-        return invalid("Give the refresh token");
-    auto userId = call.env.auth.refreshTokenUser(req.refresh_token());
-    if (!userId)
-        return unauthenticated("Unknown refresh token");
-    const auto* user = static_cast<const users::User*>(call.store().table("users").findId(*userId));
-    if (!user || (user->has_active() && !user->active()))
-        return unauthenticated("The user of this refresh token is no longer active");
-    std::string token;
-    answerToken(call, *user, &token);
-    out->set_token(token);
-    return grpc::Status::OK;
-}
-
-grpc::Status checkUserName(Call& call, const std::string& name, int exceptId)
-{
-    if (name.empty())
-        return invalid("The user has no name");
-    for (const Message* m : call.store().table("users").all()) {
-        const auto& u = static_cast<const users::User&>(*m);
-        if (u.id() != exceptId && u.active() && lowerText(u.name()) == lowerText(name))
-            return grpc::Status(grpc::StatusCode::ALREADY_EXISTS, "A user named \"" + name.substr(0, 64) + "\" exists");
-    }
-    return grpc::Status::OK;
-}
-
-// The hash of a new password, made without holding the store (before any change).
-std::string hashOutsideStoreLock(Call& call, const std::string& password)
-{
-    std::string hash;
-    call.outsideStoreLock([&] { hash = Auth::hashPassword(password); });
-    return hash;
-}
-
-grpc::Status createUser(Call& call, const users::CreateUserRequest& req, users::User* out)
-{
-    if (req.has_password() && req.password().empty())
-        return invalid("The password must not be empty");
-    const std::string hash = req.has_password() ? hashOutsideStoreLock(call, req.password()) : std::string();
-    if (grpc::Status st = checkUserName(call, req.name(), 0); !st.ok())
-        return st;
-    auto user = std::make_unique<users::User>();
-    user->set_name(req.name());
-    for (const auto& r : req.roles())
-        user->add_roles(r);
-    if (req.route_id() > 0)
-        user->set_route_id(req.route_id());
-    user->set_notify_all_service_calls(req.notify_all_service_calls());
-    user->set_active(true);
-    const Message* stored = nullptr;
-    if (grpc::Status st = storeRecord(call, call.store().table("users"), std::move(user), nullptr, &stored); !st.ok())
-        return st;
-    out->CopyFrom(*stored);
-    call.env.credentials[out->id()] = SeedUserRecord{"", hash};
-    return grpc::Status::OK;
-}
-
-grpc::Status updateUser(Call& call, const users::UpdateUserRequest& req, users::User* out)
-{
-    if (req.has_password() && req.password().empty())
-        return invalid("The password must not be empty");
-    const std::string hash = req.has_password() ? hashOutsideStoreLock(call, req.password()) : std::string();
-    Table& t = call.store().table("users");
-    auto* user = static_cast<users::User*>(t.editId(req.id()));
-    if (!user)
-        return notFound("No user " + std::to_string(req.id()));
-    if (grpc::Status st = checkUserName(call, req.name(), req.id()); !st.ok())
-        return st;
-    if (req.has_password() && req.password().empty())
-        return invalid("The password must not be empty");
-    user->set_name(req.name());
-    user->clear_roles();
-    for (const auto& r : req.roles())
-        user->add_roles(r);
-    if (req.route_id() > 0)
-        user->set_route_id(req.route_id());
-    else
-        user->clear_route_id();
-    user->set_notify_all_service_calls(req.notify_all_service_calls());
-    user->mutable_updated_at()->set_seconds(call.now());
-    if (req.has_password())
-        call.env.credentials[user->id()].passwordHash = hash;
-    out->CopyFrom(*user);
-    return grpc::Status::OK;
-}
-
-// ---- Help ----
-
-grpc::Status getEntry(Call& call, const help::GetEntryRequest& req, help::GetEntryResponse* out)
-{
-    if (req.key().empty())
-        return invalid("Give the help key");
-    if (const Message* m = call.store().table("help_entries").find(req.key()))
-        out->mutable_entry()->CopyFrom(*m);
-    return grpc::Status::OK;
-}
-
-// ---- Products ----
 
 const products::Product* productOf(const Store& store, std::int64_t id)
 {
@@ -700,175 +438,95 @@ grpc::Status getProductStock(Call& call, const products::GetProductStockRequest&
     return grpc::Status::OK;
 }
 
-// ---- Vendors and purchasing ----
-
-grpc::Status preparePurchaseOrder(Call& call, const Message&, Message* rec, const Message*)
+grpc::Status listProductTransactions(Call& call, const Message& q, Message* r)
 {
-    auto* po = static_cast<vendors::PurchaseOrder*>(rec);
-    if (po->vendor_id() != 0 && !call.store().table("vendors").findId(po->vendor_id()))
-        return notFound("No vendor " + std::to_string(po->vendor_id()));
-    if (po->status().empty())
-        po->set_status("Draft");
-    if (po->owner_id() == 0)
-        po->set_owner_id(call.userId);
-    if (!po->has_active())
-        po->set_active(true);
-    int total = 0;
-    for (const auto& i : po->items()) {
-        if (i.qty() < 0)
-            return invalid("Order quantities must not be negative");
-        total += i.qty() * i.price();
-    }
-    po->set_total_price(total);
-    return grpc::Status::OK;
-}
-
-grpc::Status prepareReceipt(Call& call, const Message&, Message* rec, const Message* before)
-{
-    auto* r = static_cast<vendors::Receipt*>(rec);
-    if (r->status().empty())
-        r->set_status("Draft");
-    int total = 0;
-    for (const auto& i : r->items())
-        total += i.qty() * i.cost();
-    r->set_total_cost(total);
-    if (r->purchase_order_id() != 0) {
-        const auto* po = static_cast<const vendors::PurchaseOrder*>(call.store().table("purchase_orders").findId(r->purchase_order_id()));
-        if (!po)
-            return notFound("No purchase order " + std::to_string(r->purchase_order_id()));
-        r->mutable_purchase_order_total_price()->set_value(po->total_price());
-    } else {
-        r->clear_purchase_order_total_price();
-    }
-    const bool wasCompleted = before && lowerText(static_cast<const vendors::Receipt*>(before)->status()) == "completed";
-    if (lowerText(r->status()) == "completed" && !wasCompleted) {
-        if (r->sku_location_id() == 0 || !locationOf(call.store(), r->sku_location_id()))
-            return invalid("A receipt is completed into a warehouse");
-        r->mutable_completed_at()->set_seconds(call.now());
-        auto* inv = static_cast<locations::LocationV3*>(editInventory(call.store(), r->sku_location_id()));
-        for (const auto& item : r->items()) {
-            if (item.sku_id() == 0)
-                continue;
-            bool found = false;
-            for (auto& line : *inv->mutable_inventory()) {
-                if (line.sku_id() == item.sku_id()) {
-                    line.set_amount(line.amount() + item.qty());
-                    line.set_cost(item.cost() / 100.0);
-                    found = true;
-                    break;
-                }
-            }
-            if (!found) {
-                auto* line = inv->add_inventory();
-                line->set_sku_id(item.sku_id());
-                line->set_amount(item.qty());
-                line->set_position(std::to_string(item.sku_id()));
-                line->set_cost(item.cost() / 100.0);
-            }
-        }
-        if (r->purchase_order_id() != 0) {
-            auto* po = static_cast<vendors::PurchaseOrder*>(call.store().table("purchase_orders").editId(r->purchase_order_id()));
-            po->set_status("Completed");
-            po->mutable_updated_at()->set_seconds(call.now());
-        }
-    }
-    return grpc::Status::OK;
-}
-
-grpc::Status purchaseRecommendations(Call& call, const vendors::ListPurchaseRecommendationsRequest& req,
-    vendors::ListPurchaseRecommendationsResponse* out)
-{
-    if (!locationOf(call.store(), req.sku_location_id()))
+    const auto& req = static_cast<const products::ListProductTransactionsRequest&>(q);
+    auto* out = static_cast<products::ListProductTransactionsResponse*>(r);
+    const auto* product = static_cast<const products::Product*>(call.store().table("products").findId(req.product_id()));
+    if (!product)
+        return notFound("No product " + std::to_string(req.product_id()));
+    if (!locationById(call.store(), req.sku_location_id()))
         return notFound("No location " + std::to_string(req.sku_location_id()));
-    const auto* inv = static_cast<const locations::LocationV3*>(call.store().table("inventories").findId(req.sku_location_id()));
-    if (!inv)
-        return grpc::Status::OK;
-    for (const auto& line : inv->inventory()) {
-        if (line.amount() >= line.par())
-            continue;
-        auto* item = out->add_purchase_recommendation_items();
-        item->set_sku_id(line.sku_id());
-        item->set_qty(line.par() - line.amount());
-    }
-    return grpc::Status::OK;
-}
-
-grpc::Status lastReceiptCosts(Call& call, const vendors::ListLastReceiptCostsRequest& req,
-    vendors::ListLastReceiptCostsResponse* out)
-{
-    const std::int64_t loc = skuLocationOfRecord(call.store(), "warehouse", req.warehouse_id());
-    if (loc == 0)
-        return notFound("No warehouse " + std::to_string(req.warehouse_id()));
-    std::map<int, std::pair<std::string, int>> last;
-    call.store().table("receipts").forEach([&](const Message& m) {
-        const auto& r = static_cast<const vendors::Receipt&>(m);
-        if (r.sku_location_id() != loc)
+    const std::int64_t from = req.start_date().empty() ? INT64_MIN : dayStart(req.start_date());
+    const std::int64_t to = req.end_date().empty() ? INT64_MAX - 86400 : dayStart(req.end_date());
+    if (from == -1 || to == -1)
+        return invalid("start_date and end_date must be \"yyyy-MM-dd\"");
+    std::set<int> skus;
+    for (const auto& s : product->skus())
+        skus.insert(s.id());
+    auto inRange = [&](std::int64_t t) { return t >= from && t < to + 86400; };
+    call.store().table("visits").forEach([&](const Message& m) {
+        const auto& v = static_cast<const visits::Visit&>(m);
+        if (v.sku_location_id() != req.sku_location_id() || !inRange(dayValueAt(visitTime(v))))
             return;
-        for (const auto& i : r.items()) {
-            if (i.sku_id() == 0)
+        if (req.has_route_id() && v.route_id() != req.route_id().value())
+            return;
+        for (const auto& item : v.items()) {
+            if (!skus.count(item.sku_id()))
                 continue;
-            auto it = last.find(i.sku_id());
-            if (it == last.end() || it->second.first <= r.effective_date())
-                last[i.sku_id()] = {r.effective_date(), i.cost()};
+            auto* tx = out->add_transactions();
+            tx->set_ident(item.position());
+            tx->set_sku_id(item.sku_id());
+            tx->set_previous_amount(item.prev());
+            tx->set_amount(item.end());
+            tx->set_tx_type(enums::VISIT);
+            tx->mutable_timestamp()->set_seconds(visitTime(v));
+            tx->set_active(lowerText(v.status()) == "completed");
+            auto* doc = tx->mutable_visit();
+            doc->set_id(v.id());
+            doc->mutable_started_at()->set_seconds(visitTime(v));
+            *doc->mutable_completed_at() = v.completed_at();
+            doc->set_sku_location_id(v.sku_location_id());
+            if (v.route_id() != 0)
+                doc->mutable_route_id()->set_value(v.route_id());
+            auto addIn = [&](int diff, enums::TxInType type) {
+                if (diff == 0)
+                    return;
+                auto* in = tx->add_tx_ins();
+                in->set_sku_id(item.sku_id());
+                in->set_diff(diff);
+                in->set_tx_in_type(type);
+            };
+            addIn(-item.qty_sold(), enums::SALE);
+            addIn(item.add_actual() >= 0 ? item.add_actual() : item.add(), enums::MOVE_TO);
+            addIn(-item.spoiled(), enums::DEACTIVATE);
+            addIn(-item.removed(), enums::BRINGBACK);
         }
     });
-    for (const auto& [sku, v] : last) {
-        auto* c = out->add_last_receipt_costs();
-        c->set_sku_id(sku);
-        c->set_cost(v.second);
-    }
+    call.store().table("receipts").forEach([&](const Message& m) {
+        const auto& rc = static_cast<const vendors::Receipt&>(m);
+        if (rc.sku_location_id() != req.sku_location_id() || lowerText(rc.status()) != "completed"
+            || !inRange(rc.completed_at().seconds()))
+            return;
+        for (const auto& item : rc.items()) {
+            if (!skus.count(item.sku_id()))
+                continue;
+            auto* tx = out->add_transactions();
+            tx->set_sku_id(item.sku_id());
+            tx->set_amount(item.qty());
+            tx->set_tx_type(enums::RECEIPT);
+            *tx->mutable_timestamp() = rc.completed_at();
+            tx->set_active(true);
+            auto* doc = tx->mutable_receipt();
+            doc->set_id(rc.id());
+            *doc->mutable_created_at() = rc.created_at();
+            *doc->mutable_completed_at() = rc.completed_at();
+            if (rc.vendor_id() != 0)
+                doc->mutable_vendor_id()->set_value(rc.vendor_id());
+            doc->set_effective_date(rc.effective_date());
+            auto* in = tx->add_tx_ins();
+            in->set_sku_id(item.sku_id());
+            in->set_diff(item.qty());
+            in->set_tx_in_type(enums::RECEIPT_TX);
+        }
+    });
     return grpc::Status::OK;
-}
-
-// ---- Reports ----
-
-grpc::Status saveReportSnapshot(Call& call, const reports::SaveReportSnapshotRequest& req, reports::Empty*)
-{
-    if (!call.store().table("report_presets").findId(req.preset_id()))
-        return notFound("No report preset " + std::to_string(req.preset_id()));
-    auto s = std::make_unique<reports::ReportSnapshot>();
-    s->set_preset_id(req.preset_id());
-    s->set_description(req.description());
-    s->set_data(req.data());
-    s->set_owner_id(call.userId);
-    return storeRecord(call, call.store().table("report_snapshots"), std::move(s), nullptr, nullptr);
-}
-
-grpc::Status generate(Call& call, const report_generator::GenerateRequest& req, report_generator::GenerateResponse* out)
-{
-    return call.env.reports.generate(call.store(), call.now(), req, out);
 }
 
 } // namespace
 
-grpc::Status listProductTransactionsImpl(Call& call, const Message& req, Message* out);
-
-void registerCatalogHandlers(Registry& r)
+void registerProductsHandlers(Registry& r)
 {
-    const char* acc = "accounts.AccountsService";
-    r[P(acc, "GetAccount")] = typed<accounts::Empty, accounts::Account>(getAccount);
-    r[P(acc, "UpsertAccount")] = typed<accounts::UpsertAccountRequest, accounts::Account>(upsertAccount);
-    r[P(acc, "PushReasonCodes")] = typed<accounts::PushReasonCodesRequest, accounts::Empty>(pushReasonCodes);
-    r[P(acc, "ListAuditLog")] = listOp("audit_logs", {"created_at", [](Call&, const Message& q, const Message& row) {
-        const auto& req = static_cast<const accounts::ListAuditLogRequest&>(q);
-        const auto& log = static_cast<const accounts::AuditLog&>(row);
-        if (req.has_timestamp_from() && log.created_at().seconds() < req.timestamp_from().seconds())
-            return false;
-        if (req.has_timestamp_to() && log.created_at().seconds() > req.timestamp_to().seconds())
-            return false;
-        if (req.has_event() && req.event() != accounts::ALL && log.event() != req.event())
-            return false;
-        return true;
-    }});
-
-    r[P("help.HelpService", "GetEntry")] = typed<help::GetEntryRequest, help::GetEntryResponse>(getEntry);
-
-    const char* us = "users.UsersService";
-    r[P(us, "GetAuthToken")] = typed<users::GetAuthTokenRequest, users::GetAuthTokenResponse>(getAuthToken);
-    r[P(us, "RefreshToken")] = typed<users::RefreshTokenRequest, users::RefreshTokenResponse>(refreshToken);
-    r[P(us, "CreateUser")] = typed<users::CreateUserRequest, users::User>(createUser);
-    r[P(us, "UpdateUser")] = typed<users::UpdateUserRequest, users::User>(updateUser);
-
     const char* pr = "products.ProductsService";
     r[P(pr, "ListProducts")] = listOp("products", {"", [](Call&, const Message& q, const Message& row) {
         const auto& req = static_cast<const products::ListProductsRequest&>(q);
@@ -915,28 +573,7 @@ void registerCatalogHandlers(Registry& r)
     r[P(pr, "GlobalProductPlacementChange")] =
         typed<products::GlobalProductPlacementChangeRequest, products::Empty>(globalPlacementChange);
     r[P(pr, "GetProductStock")] = typed<products::GetProductStockRequest, products::GetProductStockResponse>(getProductStock);
-    r[P(pr, "ListProductTransactions")] = listProductTransactionsImpl;
-
-    const char* ve = "vendors.VendorsService";
-    r[P(ve, "UpsertPurchaseOrder")] = upsertOp("purchase_orders", {preparePurchaseOrder});
-    r[P(ve, "UpsertReceipt")] = upsertOp("receipts", {prepareReceipt});
-    r[P(ve, "ListPurchaseRecommendations")] =
-        typed<vendors::ListPurchaseRecommendationsRequest, vendors::ListPurchaseRecommendationsResponse>(purchaseRecommendations);
-    r[P(ve, "ListLastReceiptCosts")] =
-        typed<vendors::ListLastReceiptCostsRequest, vendors::ListLastReceiptCostsResponse>(lastReceiptCosts);
-
-    const char* rp = "reports.ReportsService";
-    r[P(rp, "ListPresets")] = listOp("report_presets", {"", [](Call&, const Message& q, const Message& row) {
-        return static_cast<const reports::ListPresetsRequest&>(q).include_special()
-            || !static_cast<const reports::FilterPreset&>(row).special();
-    }});
-    r[P(rp, "ListReportSnapshots")] = listOp("report_snapshots", {"", [](Call&, const Message& q, const Message& row) {
-        return static_cast<const reports::ReportSnapshot&>(row).preset_id()
-            == static_cast<const reports::ListReportSnapshotsRequest&>(q).filter_preset_id();
-    }});
-    r[P(rp, "SaveReportSnapshot")] = typed<reports::SaveReportSnapshotRequest, reports::Empty>(saveReportSnapshot);
-    r[P("report_generator.ReportGeneratorService", "Generate")] =
-        typed<report_generator::GenerateRequest, report_generator::GenerateResponse>(generate);
+    r[P(pr, "ListProductTransactions")] = listProductTransactions;
 }
 
 } // namespace olp::sim

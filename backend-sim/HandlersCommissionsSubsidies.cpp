@@ -1,0 +1,268 @@
+// Commissions and subsidies: their rules, the pay-to statements and their history.
+#include <set>
+
+#include "Calendar.h"
+#include "Handlers.h"
+
+#include "commissions_subsidies.pb.h"
+#include "customers.pb.h"
+#include "locations.pb.h"
+#include "visits.pb.h"
+
+namespace olp::sim {
+
+namespace {
+
+grpc::Status prepareCommission(Call&, const Message&, Message* rec, const Message*)
+{
+    auto* c = static_cast<commissions_subsidies::CommissionSubsidy*>(rec);
+    if (c->name().empty())
+        return invalid("An agreement needs a name");
+    for (auto& item : *c->mutable_items()) {
+        if (item.rate() < 0)
+            return invalid("Rates must not be negative");
+        if (!item.has_active())
+            item.set_active(true);
+    }
+    return grpc::Status::OK;
+}
+
+grpc::Status fixCommissionItems(Call& call, const std::vector<const Message*>& stored)
+{
+    for (const Message* m : stored) {
+        auto* c = static_cast<commissions_subsidies::CommissionSubsidy*>(call.store().table("commissions").editId(intOf(*m, "id")));
+        for (auto& item : *c->mutable_items())
+            item.set_commission_subsidy_id(c->id());
+    }
+    return grpc::Status::OK;
+}
+
+grpc::Status archiveCommissions(Call& call, const commissions_subsidies::ArchiveCommissionsSubsidiesRequest& req,
+    commissions_subsidies::Empty*)
+{
+    Table& t = call.store().table("commissions");
+    if (req.ids().empty() && req.items_id().empty())
+        return invalid("Name the agreements or rules to archive");
+    for (int id : req.ids())
+        if (!t.findId(id))
+            return notFound("No agreement " + std::to_string(id));
+    for (int id : req.items_id()) {
+        bool found = false;
+        t.forEach([&](const Message& m) {
+            for (const auto& i : static_cast<const commissions_subsidies::CommissionSubsidy&>(m).items())
+                found = found || i.id() == id;
+        });
+        if (!found)
+            return notFound("No agreement rule " + std::to_string(id));
+    }
+    for (int id : req.ids()) {
+        auto* c = static_cast<commissions_subsidies::CommissionSubsidy*>(t.editId(id));
+        c->set_active(false);
+        c->mutable_updated_at()->set_seconds(call.now());
+    }
+    for (int id : req.items_id())
+        for (const Message* m : t.all()) {
+            const auto& c = static_cast<const commissions_subsidies::CommissionSubsidy&>(*m);
+            for (int i = 0; i < c.items_size(); ++i)
+                if (c.items(i).id() == id)
+                    static_cast<commissions_subsidies::CommissionSubsidy*>(t.editId(c.id()))->mutable_items(i)->set_active(false);
+        }
+    return grpc::Status::OK;
+}
+
+std::int64_t dateSeconds(const commissions_subsidies::Date& d)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return dayStart(buf);
+}
+
+// The statement of one pay-to customer for a period, from the visits of its points
+// of sale and the rules of their agreements.
+commissions_subsidies::CommissionStatement statementOf(Call& call, int customerId, const commissions_subsidies::Date& start,
+    const commissions_subsidies::Date& end, std::int64_t from, std::int64_t to)
+{
+    commissions_subsidies::CommissionStatement s;
+    *s.mutable_period_start() = start;
+    *s.mutable_period_end() = end;
+    s.set_pay_to_customer_id(customerId);
+    call.store().table("locations").forEach([&](const Message& m) {
+        const auto& l = static_cast<const locations::Location&>(m);
+        const auto& pos = l.point_of_sale();
+        if (!l.has_point_of_sale() || !pos.has_pay_to_customer_id() || pos.pay_to_customer_id().value() != customerId)
+            return;
+        const auto* agreement = static_cast<const commissions_subsidies::CommissionSubsidy*>(
+            call.store().table("commissions").findId(pos.commission_subsidy_id()));
+        if (!agreement)
+            return;
+        int units = 0, revenue = 0, tax = 0;
+        call.store().table("visits").forEach([&](const Message& vm) {
+            const auto& v = static_cast<const visits::Visit&>(vm);
+            const std::int64_t day = dayValueAt(v.started_at().seconds());
+            if (v.sku_location_id() != l.sku_location_id() || day < from || day >= to)
+                return;
+            units += v.sold_amount();
+            revenue += v.total_product_sales();
+            tax += v.total_sal_taxes();
+        });
+        for (const auto& rule : agreement->items()) {
+            if (rule.has_active() && !rule.active())
+                continue;
+            auto* item = s.add_items();
+            item->set_commission_item_id(rule.id());
+            item->set_point_of_sale_id(pos.id());
+            item->set_units_sold(units);
+            item->set_revenue_basis(revenue / 100.0);
+            item->set_sales_tax(tax / 100.0);
+            const double basis = (revenue - (agreement->backout_tax().value() ? tax : 0)) / 100.0;
+            item->set_commission_basis(basis);
+            item->set_commission_backout(agreement->backout_tax().value() ? tax / 100.0 : 0);
+            const bool perUnit = rule.rate_type() == "PerUnitAmount";
+            double owed = perUnit ? rule.rate() * units : basis * rule.rate() / 100.0;
+            if (lowerText(rule.kind()) == "subsidy")
+                owed = -owed;
+            item->set_amount_owned(owed);
+        }
+    });
+    return s;
+}
+
+grpc::Status periodOf(const commissions_subsidies::Date& start, const commissions_subsidies::Date& end, std::int64_t* from,
+    std::int64_t* to)
+{
+    *from = dateSeconds(start);
+    *to = dateSeconds(end);
+    if (*from < 0 || *to < 0)
+        return invalid("period_start and period_end must be calendar days");
+    if (*from > *to)
+        return invalid("The period starts after it ends");
+    *to += 86400;
+    return grpc::Status::OK;
+}
+
+grpc::Status listPayTos(Call& call, const commissions_subsidies::ListPayTosRequest& req, commissions_subsidies::ListPayTosResponse* out)
+{
+    std::int64_t from = 0, to = 0;
+    if (grpc::Status st = periodOf(req.period_start(), req.period_end(), &from, &to); !st.ok())
+        return st;
+    std::map<int, int> posCount;
+    std::vector<int> order;
+    call.store().table("locations").forEach([&](const Message& m) {
+        const auto& pos = static_cast<const locations::Location&>(m).point_of_sale();
+        if (!pos.has_pay_to_customer_id())
+            return;
+        if (!posCount.count(pos.pay_to_customer_id().value()))
+            order.push_back(pos.pay_to_customer_id().value());
+        ++posCount[pos.pay_to_customer_id().value()];
+    });
+    for (int id : order) {
+        const auto* c = static_cast<const customers::Customer*>(call.store().table("customers").findId(id));
+        if (!c)
+            continue;
+        auto s = statementOf(call, id, req.period_start(), req.period_end(), from, to);
+        double total = 0;
+        for (const auto& i : s.items())
+            total += i.amount_owned();
+        auto* p = out->add_customers();
+        p->set_id(id);
+        p->set_num_pos(posCount[id]);
+        p->set_total_commission(total);
+        p->set_commission_period(c->payment_period().value().empty() ? "monthly" : lowerText(c->payment_period().value()));
+        p->set_payment_method(c->payment_method().value());
+        p->set_title(c->title());
+    }
+    return grpc::Status::OK;
+}
+
+void addReferenced(Call& call, const commissions_subsidies::CommissionStatement& s, google::protobuf::RepeatedPtrField<commissions_subsidies::CommissionSubsidyItem>* items,
+    google::protobuf::RepeatedPtrField<commissions_subsidies::CommissionSubsidy>* agreements, std::set<int>* seenItems, std::set<int>* seenAgreements)
+{
+    call.store().table("commissions").forEach([&](const Message& m) {
+        const auto& c = static_cast<const commissions_subsidies::CommissionSubsidy&>(m);
+        for (const auto& rule : c.items())
+            for (const auto& line : s.items())
+                if (line.commission_item_id() == rule.id()) {
+                    if (seenItems->insert(rule.id()).second)
+                        *items->Add() = rule;
+                    if (seenAgreements->insert(c.id()).second)
+                        *agreements->Add() = c;
+                }
+    });
+}
+
+grpc::Status payToDetails(Call& call, const commissions_subsidies::PayToDetailsRequest& req,
+    commissions_subsidies::PayToDetailsResponse* out)
+{
+    std::int64_t from = 0, to = 0;
+    if (grpc::Status st = periodOf(req.period_start(), req.period_end(), &from, &to); !st.ok())
+        return st;
+    if (req.pay_to_customer_ids().empty())
+        return invalid("Name the pay-to customers");
+    std::set<int> seenItems, seenAgreements;
+    for (int id : req.pay_to_customer_ids()) {
+        if (!call.store().table("customers").findId(id))
+            return notFound("No customer " + std::to_string(id));
+        auto s = statementOf(call, id, req.period_start(), req.period_end(), from, to);
+        s.set_adjustment(req.adjustment());
+        s.set_adjustment_note(req.adjustment_note());
+        if (req.save_statements()) {
+            const Message* stored = nullptr;
+            if (grpc::Status st = storeRecord(call, call.store().table("commission_statements"),
+                    std::make_unique<commissions_subsidies::CommissionStatement>(s), nullptr, &stored);
+                !st.ok())
+                return st;
+            s.set_id(static_cast<int>(intOf(*stored, "id")));
+        } else {
+            s.set_id(0);
+        }
+        addReferenced(call, s, out->mutable_commission_items(), out->mutable_commissions(), &seenItems, &seenAgreements);
+        *out->add_statements() = s;
+    }
+    return grpc::Status::OK;
+}
+
+grpc::Status updateStatements(Call& call, const commissions_subsidies::UpdateCommissionStatementsRequest& req,
+    commissions_subsidies::UpdateCommissionStatementsResponse* out)
+{
+    Table& t = call.store().table("commission_statements");
+    for (const auto& in : req.statements())
+        if (!t.findId(in.id()))
+            return notFound("No saved statement " + std::to_string(in.id()));
+    for (const auto& in : req.statements()) {
+        auto* s = static_cast<commissions_subsidies::CommissionStatement*>(t.editId(in.id()));
+        s->set_adjustment(in.adjustment());
+        s->set_adjustment_note(in.adjustment_note());
+        *out->add_statements() = *s;
+    }
+    return grpc::Status::OK;
+}
+
+grpc::Status statementsHistory(Call& call, const commissions_subsidies::Empty&, commissions_subsidies::StatementsHistoryResponse* out)
+{
+    std::set<int> seenItems, seenAgreements;
+    call.store().table("commission_statements").forEach([&](const Message& m) {
+        const auto& s = static_cast<const commissions_subsidies::CommissionStatement&>(m);
+        *out->add_statements() = s;
+        addReferenced(call, s, out->mutable_commission_items(), out->mutable_commissions(), &seenItems, &seenAgreements);
+    });
+    return grpc::Status::OK;
+}
+
+} // namespace
+
+void registerCommissionsSubsidiesHandlers(Registry& r)
+{
+    const char* cs = "commissions_subsidies.CommissionsSubsidiesService";
+    r[P(cs, "UpsertCommissionsSubsidies")] = upsertOp("commissions", {prepareCommission, fixCommissionItems});
+    r[P(cs, "ArchiveCommissionsSubsidies")] =
+        typed<commissions_subsidies::ArchiveCommissionsSubsidiesRequest, commissions_subsidies::Empty>(archiveCommissions);
+    r[P(cs, "ListPayTos")] = typed<commissions_subsidies::ListPayTosRequest, commissions_subsidies::ListPayTosResponse>(listPayTos);
+    r[P(cs, "PayToDetails")] =
+        typed<commissions_subsidies::PayToDetailsRequest, commissions_subsidies::PayToDetailsResponse>(payToDetails);
+    r[P(cs, "UpdateCommissionStatements")] = typed<commissions_subsidies::UpdateCommissionStatementsRequest,
+        commissions_subsidies::UpdateCommissionStatementsResponse>(updateStatements);
+    r[P(cs, "StatementsHistory")] =
+        typed<commissions_subsidies::Empty, commissions_subsidies::StatementsHistoryResponse>(statementsHistory);
+}
+
+} // namespace olp::sim

@@ -1,0 +1,192 @@
+// Receivables: invoices, payments, credit memos, statements and delivery orders.
+#include <algorithm>
+
+#include "Calendar.h"
+#include "Handlers.h"
+
+#include "delivery.pb.h"
+
+namespace olp::sim {
+
+namespace {
+
+void recomputeInvoice(Store& store, int invoiceId)
+{
+    auto* inv = static_cast<delivery::Invoice*>(store.table("invoices").editId(invoiceId));
+    if (!inv)
+        return;
+    int paid = 0;
+    for (const auto& p : inv->invoice_payments())
+        paid += p.amount();
+    int credit = 0;
+    store.table("credit_memos").forEach([&](const Message& m) {
+        for (const auto& item : static_cast<const delivery::CreditMemo&>(m).items())
+            if (item.invoice_id() == invoiceId)
+                credit += item.amount();
+    });
+    inv->set_payment_amount(paid);
+    inv->set_credit_amount(credit);
+    inv->set_unpaid_amount(std::max(0, inv->amount() - paid - credit));
+    inv->set_paid(inv->unpaid_amount() == 0);
+}
+
+grpc::Status preparePayment(Call& call, const Message&, Message* rec, const Message*)
+{
+    auto* p = static_cast<delivery::Payment*>(rec);
+    if (!call.store().table("customers").findId(p->customer_id()))
+        return notFound("No customer " + std::to_string(p->customer_id()));
+    if (p->amount() < 0)
+        return invalid("A payment amount must not be negative");
+    for (int id : p->invoice_ids())
+        if (!call.store().table("invoices").findId(id))
+            return notFound("No invoice " + std::to_string(id));
+    if (p->owner_id() == 0)
+        p->set_owner_id(call.userId);
+    if (!p->has_payment_timestamp())
+        p->mutable_payment_timestamp()->set_seconds(call.now());
+    return grpc::Status::OK;
+}
+
+grpc::Status applyPayments(Call& call, const std::vector<const Message*>& stored)
+{
+    for (const Message* m : stored) {
+        const auto& p = static_cast<const delivery::Payment&>(*m);
+        int left = p.amount();
+        for (int id : p.invoice_ids()) {
+            auto* inv = static_cast<delivery::Invoice*>(call.store().table("invoices").editId(id));
+            auto* ips = inv->mutable_invoice_payments();
+            ips->erase(std::remove_if(ips->begin(), ips->end(), [&](const auto& ip) { return ip.payment_id() == p.id(); }), ips->end());
+            const int share = std::min(left, std::max(0, inv->unpaid_amount()));
+            left -= share;
+            auto* ip = inv->add_invoice_payments();
+            ip->set_payment_id(p.id());
+            ip->set_amount(share);
+            inv->set_payment_id(p.id());
+            recomputeInvoice(call.store(), id);
+        }
+    }
+    return grpc::Status::OK;
+}
+
+grpc::Status prepareCreditMemo(Call& call, const Message&, Message* rec, const Message*)
+{
+    auto* c = static_cast<delivery::CreditMemo*>(rec);
+    if (!call.store().table("customers").findId(c->customer_id()))
+        return notFound("No customer " + std::to_string(c->customer_id()));
+    for (const auto& item : c->items())
+        if (item.invoice_id() != 0 && !call.store().table("invoices").findId(item.invoice_id()))
+            return notFound("No invoice " + std::to_string(item.invoice_id()));
+    return grpc::Status::OK;
+}
+
+grpc::Status applyCredits(Call& call, const std::vector<const Message*>& stored)
+{
+    for (const Message* m : stored)
+        for (const auto& item : static_cast<const delivery::CreditMemo&>(*m).items())
+            if (item.invoice_id() != 0)
+                recomputeInvoice(call.store(), item.invoice_id());
+    return grpc::Status::OK;
+}
+
+grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, delivery::GetStatementsResponse* out, bool withInvoices)
+{
+    const std::int64_t day = req.on_date().empty() ? dayValueAt(call.now()) : dayStart(req.on_date());
+    if (day < 0)
+        return invalid("on_date must be \"yyyy-MM-dd\"");
+    for (int id : req.customer_ids())
+        if (!call.store().table("customers").findId(id))
+            return notFound("No customer " + std::to_string(id));
+    for (int id : req.customer_ids()) {
+        auto* s = out->add_statements();
+        s->set_customer_id(id);
+        s->set_statement_date(req.on_date().empty() ? dayText(day) : req.on_date());
+        int balance = 0;
+        call.store().table("invoices").forEach([&](const Message& m) {
+            const auto& inv = static_cast<const delivery::Invoice&>(m);
+            if (inv.customer_id() != id || inv.voided())
+                return;
+            const std::int64_t issued = inv.invoice_date().empty() ? dayValueAt(inv.created_at().seconds()) : dayStart(inv.invoice_date());
+            if (issued > day)
+                return;
+            balance += inv.unpaid_amount();
+            if (!withInvoices || inv.unpaid_amount() == 0)
+                return;
+            auto* si = s->add_invoices();
+            si->set_invoice_id(inv.id());
+            si->set_invoice_date(inv.invoice_date());
+            si->set_amount(inv.amount());
+            si->set_payment_credit_amount(inv.payment_amount() + inv.credit_amount());
+            si->set_unpaid_amount(inv.unpaid_amount());
+        });
+        int credit = 0;
+        call.store().table("credit_memos").forEach([&](const Message& m) {
+            const auto& c = static_cast<const delivery::CreditMemo&>(m);
+            if (c.customer_id() != id)
+                return;
+            int applied = 0;
+            for (const auto& i : c.items())
+                applied += i.amount();
+            credit += std::max(0, c.amount() - applied);
+        });
+        s->set_balance(balance);
+        s->set_credit(credit);
+    }
+    return grpc::Status::OK;
+}
+
+grpc::Status sendStatements(Call& call, const delivery::SendStatementsRequest& req, delivery::Empty*)
+{
+    if (req.customer_ids().empty())
+        return invalid("Name the customers whose statements to send");
+    if (!req.on_date().empty() && dayStart(req.on_date()) < 0)
+        return invalid("on_date must be \"yyyy-MM-dd\"");
+    for (int id : req.customer_ids())
+        if (!call.store().table("customers").findId(id))
+            return notFound("No customer " + std::to_string(id));
+    return grpc::Status::OK;
+}
+
+grpc::Status pendingDeliveryOrder(Call& call, const delivery::GetPendingDeliveryOrderRequest& req,
+    delivery::GetDeliveryOrderResponse* out)
+{
+    if (!skuLocationOfRecord(call.store(), "pointofsale", req.point_of_sale_id()))
+        return notFound("No point of sale " + std::to_string(req.point_of_sale_id()));
+    call.store().table("delivery_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const delivery::DeliveryOrder&>(m);
+        if (o.point_of_sale_id() == req.point_of_sale_id() && lowerText(o.status()) == "pending")
+            *out->mutable_delivery_order() = o;
+    });
+    return grpc::Status::OK;
+}
+
+} // namespace
+
+void registerDeliveryHandlers(Registry& r)
+{
+    const char* de = "delivery.DeliveryService";
+    r[P(de, "ListInvoices")] = listOp("invoices", {"", [](Call&, const Message& q, const Message& row) {
+        const auto& req = static_cast<const delivery::ListInvoicesRequest&>(q);
+        const auto& inv = static_cast<const delivery::Invoice&>(row);
+        if (req.unpaid_only() && inv.unpaid_amount() <= 0)
+            return false;
+        if (!req.customer_ids().empty()) {
+            bool hit = false;
+            for (const auto& c : req.customer_ids())
+                hit = hit || c.value() == inv.customer_id();
+            if (!hit)
+                return false;
+        }
+        return true;
+    }});
+    r[P(de, "UpsertPayment")] = upsertOp("payments", {preparePayment, applyPayments});
+    r[P(de, "UpsertCreditMemo")] = upsertOp("credit_memos", {prepareCreditMemo, applyCredits});
+    r[P(de, "GetStatementSummaries")] = typed<delivery::GetStatementsRequest, delivery::GetStatementsResponse>(
+        [](Call& c, const delivery::GetStatementsRequest& q, delivery::GetStatementsResponse* o) { return statements(c, q, o, false); });
+    r[P(de, "GetStatements")] = typed<delivery::GetStatementsRequest, delivery::GetStatementsResponse>(
+        [](Call& c, const delivery::GetStatementsRequest& q, delivery::GetStatementsResponse* o) { return statements(c, q, o, true); });
+    r[P(de, "SendStatements")] = typed<delivery::SendStatementsRequest, delivery::Empty>(sendStatements);
+    r[P(de, "GetPendingDeliveryOrder")] =
+        typed<delivery::GetPendingDeliveryOrderRequest, delivery::GetDeliveryOrderResponse>(pendingDeliveryOrder);
+}
+
+} // namespace olp::sim

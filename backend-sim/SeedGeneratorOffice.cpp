@@ -1,0 +1,191 @@
+// The office's records: customers with their sites, payments and a credit memo, taxes,
+// commissions and subsidies, and a pending delivery order.
+#include "SeedGeneratorState.h"
+
+namespace olp::sim::seedgen {
+
+namespace {
+
+const char* kStreets[] = {"Oak", "Cedar", "Willow", "Harbor", "Summit", "Meadow", "River", "Prairie", "Juniper", "Granite", "Elm", "Spruce"};
+const char* kSites[] = {"Clinic", "Warehouse", "Office Park", "Campus", "Plant", "Depot", "Hospital", "Library", "Fitness Center",
+    "Call Center", "Hotel", "Garage"};
+const char* kPrefixes[] = {"Maple Ridge", "Harborview", "Pinecrest", "Riverside", "Summit", "Lakeview", "Fox Hollow", "Granite Bay",
+    "Cedar Point", "Elm Street", "Northfield", "Sunset"};
+
+} // namespace
+
+// Customers with their sites.
+void addCustomers(Gen& g)
+{
+    const int nRoutes = g.routeCount();
+    const int nCustomers = g.customerCount();
+    int siteId = 1;
+    for (int i = 0; i < nCustomers; ++i) {
+        auto* cu = g.seed.add_customers();
+        cu->set_id(i + 1);
+        cu->set_code("C" + std::to_string(1000 + i + 1));
+        const std::string title = std::string(pick(kPrefixes, static_cast<size_t>(i))) + " "
+            + pick(kSites, static_cast<size_t>(i) / std::size(kPrefixes) + static_cast<size_t>(i));
+        cu->set_title(i >= static_cast<int>(std::size(kPrefixes) * std::size(kSites)) ? title + " " + std::to_string(i) : title);
+        cu->set_addr_1(std::to_string(100 + i * 7) + " " + pick(kStreets, static_cast<size_t>(i)) + " Street");
+        cu->set_city(pick(kCities, static_cast<size_t>(i)));
+        cu->set_state("IL");
+        cu->set_zip(std::to_string(60100 + i % 800));
+        cu->set_route_id(i % nRoutes + 1);
+        static const char* kSegments[] = {"Healthcare", "Industrial", "Office", "Education"};
+        cu->add_tags(std::string("Segment:") + pick(kSegments, static_cast<size_t>(i)));
+        cu->add_emails("ap@" + std::to_string(i + 1) + ".customer.example");
+        cu->set_active(true);
+        cu->set_phone_number("(555) 01" + std::to_string(10 + i % 90) + "-" + std::to_string(1000 + i));
+        cu->set_contact_name(std::string(pick(kFirst, static_cast<size_t>(i) + 3)) + " " + pick(kLast, static_cast<size_t>(i) + 7));
+        cu->mutable_payment_method()->set_value(i % 3 == 0 ? "CHECK" : "BANK_TRANSFER");
+        cu->mutable_payment_period()->set_value(i % 4 == 0 ? "Quarterly" : "Monthly");
+        cu->mutable_tax_area()->set_id(i % 2 + 1);
+        cu->mutable_tax_area()->set_name(i % 2 ? "Westvale City" : "Fairhaven County");
+        g.ts(cu->mutable_created_at(), g.today - (800 - i % 500) * 86400);
+        g.ts(cu->mutable_updated_at(), g.today - (i % 60) * 86400);
+        const int sites = 1 + i % 3;
+        for (int s = 0; s < sites; ++s) {
+            auto* site = cu->add_locations();
+            site->set_id(siteId++);
+            site->set_code(cu->code() + "-" + std::to_string(s + 1));
+            site->set_title(s == 0 ? "Main building" : "Building " + std::string(1, static_cast<char>('A' + s)));
+            site->set_address(std::to_string(200 + i * 11 + s) + " " + pick(kStreets, static_cast<size_t>(i + s)) + " Avenue");
+            site->set_city(cu->city());
+            site->set_state("IL");
+            site->set_zip(cu->zip());
+            site->set_lat(static_cast<float>(41.6 + (i % 40) * 0.01));
+            site->set_lon(static_cast<float>(-88.3 + (i % 37) * 0.012));
+            site->mutable_contacts()->set_name(cu->contact_name());
+            site->mutable_contacts()->add_phones(cu->phone_number());
+        }
+    }
+}
+
+// One invoice paid in full, one in part, and a credit memo.
+void addPayments(Gen& g)
+{
+    for (int i = 0; i < std::min(2, g.seed.invoices_size()); ++i) {
+        auto* inv = g.seed.mutable_invoices(i);
+        auto* pay = g.seed.add_payments();
+        pay->set_id(i + 1);
+        pay->set_uuid(g.uuid());
+        pay->set_customer_id(inv->customer_id());
+        pay->set_owner_id(1);
+        pay->set_payment_type(i ? enums::CASH : enums::CHECK);
+        pay->set_amount(i ? inv->amount() / 2 : inv->amount());
+        pay->add_invoice_ids(inv->id());
+        pay->set_payment_date(inv->invoice_date());
+        pay->mutable_payment_timestamp()->set_seconds(g.today - 86400);
+        pay->set_ref_id(i ? "" : "CHK-4471");
+        auto* ip = inv->add_invoice_payments();
+        ip->set_payment_id(pay->id());
+        ip->set_amount(pay->amount());
+        inv->set_payment_id(pay->id());
+        inv->set_payment_amount(pay->amount());
+        inv->set_unpaid_amount(inv->amount() - pay->amount());
+        inv->set_paid(inv->unpaid_amount() == 0);
+    }
+    if (g.seed.invoices_size() > 2) {
+        auto* memo = g.seed.add_credit_memos();
+        memo->set_id(1);
+        memo->set_uuid(g.uuid());
+        memo->set_customer_id(g.seed.invoices(2).customer_id());
+        memo->set_memo_date(g.day(g.today - 2 * 86400));
+        memo->set_amount(500);
+        memo->set_notes("Damaged case credited");
+        memo->mutable_created_at()->set_seconds(g.today - 2 * 86400);
+    }
+}
+
+void addTaxes(Gen& g)
+{
+    const char* areaNames[] = {"Fairhaven County", "Westvale City"};
+    for (int a = 0; a < 2; ++a) {
+        auto* area = g.seed.add_tax_areas();
+        area->set_id(a + 1);
+        area->set_name(areaNames[a]);
+        area->set_code(a ? "WVC" : "FHC");
+        area->set_state("IL");
+        area->set_county(a ? "" : "Fairhaven");
+        area->set_city(a ? "Westvale" : "");
+        area->set_active(true);
+        auto* tax = area->add_taxes();
+        tax->set_id(a + 1);
+        tax->set_description(a ? "Westvale sales tax" : "County sales tax");
+        tax->set_code(a ? "WV-SALES" : "FH-SALES");
+        tax->set_report_as("Sales tax");
+        tax->set_price_includes_tax(a == 0);
+        tax->set_active(true);
+        const char* saleTypes[] = {"Vending", "Micromarket", "Delivery"};
+        for (int s = 0; s < 3; ++s) {
+            auto* item = tax->add_items();
+            item->set_id(a * 10 + s + 1);
+            item->set_sale_type(saleTypes[s]);
+            item->set_item_type("All");
+            item->set_rate(a ? 7.25f : 6.25f);
+            item->set_tax_type("Percentage");
+            item->set_active(true);
+        }
+        auto* bev = tax->add_items();
+        bev->set_id(a * 10 + 5);
+        bev->set_sale_type("Vending");
+        bev->set_item_type("ProductFamily");
+        bev->set_product_family_id(3);
+        bev->set_rate(0.05f);
+        bev->set_tax_type("Fixed");
+        bev->set_active(true);
+    }
+    auto* loose = g.seed.add_unassigned_taxes();
+    loose->set_id(3);
+    loose->set_description("Bottle deposit");
+    loose->set_code("DEPOSIT");
+    loose->set_active(true);
+}
+
+void addCommissions(Gen& g)
+{
+    for (int c = 0; c < 2; ++c) {
+        auto* cs = g.seed.add_commissions();
+        cs->set_id(c + 1);
+        cs->set_name(c ? "Hospital subsidy" : "Standard commission");
+        cs->set_code(c ? "SUB-HOSP" : "COM-STD");
+        cs->set_description(c ? "Subsidised fresh food" : "10 % of vending sales");
+        cs->set_active(true);
+        cs->mutable_backout_tax()->set_value(c == 0);
+        cs->mutable_backout_cost()->set_value(false);
+        auto* item = cs->add_items();
+        item->set_id(c + 1);
+        item->set_commission_subsidy_id(cs->id());
+        item->set_sale_type(c ? "Micromarket" : "Vending");
+        item->set_item_type(c ? "ProductFamily" : "All");
+        item->set_product_family_id(c ? 7 : 0);
+        item->set_rate(c ? 0.5 : 10);
+        item->set_rate_type(c ? "PerUnitAmount" : "Percentage");
+        item->set_kind(c ? "Subsidy" : "Commission");
+        item->set_active(true);
+    }
+}
+
+// A pending delivery order.
+void addDeliveryOrder(Gen& g, const std::vector<PosInfo>& poses)
+{
+    for (const auto& p : poses) {
+        if (!p.delivery)
+            continue;
+        auto* d = g.seed.add_delivery_orders();
+        d->set_id(1);
+        d->set_uuid(g.uuid());
+        d->set_point_of_sale_id(p.posId);
+        d->set_status("pending");
+        auto* item = d->add_items();
+        item->set_id(1);
+        item->set_uuid(g.uuid());
+        item->set_sku_id(skuOf(g, 2, true));
+        item->set_amount(3);
+        item->set_price(g.seed.products(2).price() * 12);
+        break;
+    }
+}
+
+} // namespace olp::sim::seedgen

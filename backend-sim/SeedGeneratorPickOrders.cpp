@@ -1,0 +1,45 @@
+// Pick orders for tomorrow's first stops.
+#include "SeedGeneratorState.h"
+
+#include <algorithm>
+
+namespace olp::sim::seedgen {
+
+void addPickOrders(Gen& g, const std::vector<PosInfo>& poses)
+{
+    for (int i = 0; i < 5 && i < static_cast<int>(poses.size()); ++i) {
+        const PosInfo& p = poses[static_cast<size_t>(i)];
+        auto* po = g.seed.add_pick_orders();
+        po->set_id(i + 1);
+        po->mutable_uuid()->set_value(g.uuidBytes());
+        po->set_point_of_sale_id(p.posId);
+        po->set_route_id(p.routeId);
+        po->set_status(i == 0 ? "picked" : i == 1 ? "planned" : "new");
+        po->mutable_order_date()->set_seconds(g.today + 86400);
+        po->mutable_planned_date()->set_seconds(g.today + 86400);
+        po->mutable_warehouse_id()->set_value(p.routeId % 3 == 0 ? 2 : 1);
+        po->mutable_created_at()->set_seconds(g.today - 3600);
+        int totalItems = 0;
+        for (const auto& inv : g.seed.inventories()) {
+            if (inv.sku_location_id() != p.skuLocationId)
+                continue;
+            for (int k = 0; k < std::min(8, inv.inventory_size()); ++k) {
+                const auto& line = inv.inventory(k);
+                auto* item = po->add_items();
+                item->set_id(i * 100 + k + 1);
+                item->mutable_uuid()->set_value(g.uuidBytes());
+                item->set_sku_id(line.sku_id());
+                item->set_position(line.position());
+                item->set_amount(std::max(1, line.par() - line.amount()));
+                item->set_ads(line.ads());
+                item->mutable_price()->set_value(line.price());
+                item->set_picked(i == 0);
+                totalItems += item->amount();
+            }
+        }
+        po->set_total_items(totalItems);
+        po->set_picked_items(i == 0 ? totalItems : 0);
+    }
+}
+
+} // namespace olp::sim::seedgen

@@ -1,0 +1,95 @@
+#pragma once
+
+// What the parts of the account generator share: its state, the names it draws from and
+// the steps that generateAccount runs in order. Each step appends to the account and may
+// draw from the one random sequence, so the steps' order fixes the account.
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SeedGenerator.h"
+
+namespace olp::sim::seedgen {
+
+inline constexpr const char* kCities[] = {"Fairhaven", "Millbrook", "Eastport", "Westvale", "Kingsford", "Ashby", "Brightwater",
+    "Stonebridge"};
+inline constexpr const char* kFirst[] = {"Avery", "Jordan", "Riley", "Morgan", "Casey", "Quinn", "Rowan", "Emerson", "Parker",
+    "Sawyer", "Hayden", "Reese"};
+inline constexpr const char* kLast[] = {"Calloway", "Thornbury", "Whitlock", "Ashford", "Brennan", "Halloran", "Merriweather",
+    "Pemberton", "Kinsley", "Lockhart", "Vance", "Oakes"};
+
+template <class T, size_t N>
+const T& pick(const T (&list)[N], size_t i)
+{
+    return list[i % N];
+}
+
+struct Family {
+    const char* name;
+    const char* code;
+    const char* color;
+    std::vector<const char*> items;
+    int minPrice;
+    int maxPrice;
+};
+const std::vector<Family>& families();
+
+struct Gen {
+    const AccountSize& size;
+    olp_sim::Seed seed{};
+    std::mt19937 rng{20240115};
+    std::int64_t today = 0; // UTC midnight of the anchor date
+    int nextSku = 1;
+    int nextSkuLocation = 1; // warehouses, then trucks, then points of sale
+
+    int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    int routeCount() const { return std::max(3, size.pointsOfSale / 12); }
+    int customerCount() const { return std::max(4, size.pointsOfSale / 2); }
+
+    void ts(google::protobuf::Timestamp* t, std::int64_t s) { t->set_seconds(s); }
+    std::string day(std::int64_t s) const; // "yyyy-MM-dd" of the UTC date
+    std::string uuid() const;
+    std::string uuidBytes() const;
+};
+
+struct PosInfo {
+    int posId;
+    int skuLocationId;
+    int routeId;
+    int customerId;
+    bool vending;
+    bool delivery;
+};
+
+// The sku id of a product by its index: its "Each" sku, or its case.
+int skuOf(const Gen& g, int productIndex, bool caseSku = false);
+
+// The steps, in the order generateAccount runs them.
+void addFamilyAndProducts(Gen& g);
+void addAccount(Gen& g);
+void addUsers(Gen& g);
+void addWarehousesAndTrucks(Gen& g);
+void addRoutes(Gen& g);
+void addCustomers(Gen& g);
+void addPointsOfSale(Gen& g, std::vector<PosInfo>* poses);
+void addInventories(Gen& g, const std::vector<PosInfo>& poses);
+void addWarehouseStock(Gen& g);
+void addSchedules(Gen& g, const std::vector<PosInfo>& poses);
+void addVisits(Gen& g, const std::vector<PosInfo>& poses);
+void addPayments(Gen& g);
+void addCountOperations(Gen& g);
+void addVendorsAndPurchasing(Gen& g);
+void addTaxes(Gen& g);
+void addCommissions(Gen& g);
+void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses);
+void addPickOrders(Gen& g, const std::vector<PosInfo>& poses);
+void addDeliveryOrder(Gen& g, const std::vector<PosInfo>& poses);
+void addWarehouseWork(Gen& g);
+void addAccountRecords(Gen& g);
+void addDexProvidersAndRecalculation(Gen& g);
+void addReports(Gen& g);
+
+} // namespace olp::sim::seedgen

@@ -1,0 +1,114 @@
+// Warehouses and trucks, the warehouses' stock and placements, a count and a transfer.
+#include "SeedGeneratorState.h"
+
+#include <algorithm>
+
+namespace olp::sim::seedgen {
+
+// Warehouses and trucks: sku locations 1 and 2, then one truck per route.
+void addWarehousesAndTrucks(Gen& g)
+{
+    const int nRoutes = g.routeCount();
+    const char* whNames[] = {"Main Warehouse", "North Depot"};
+    for (int w = 0; w < 2; ++w) {
+        auto* l = g.seed.add_locations();
+        l->set_sku_location_id(g.nextSkuLocation++);
+        l->set_kind("warehouse");
+        l->mutable_warehouse()->set_id(w + 1);
+        l->mutable_warehouse()->set_code(w == 0 ? "WH-MAIN" : "WH-NORTH");
+        l->mutable_warehouse()->set_description(whNames[w]);
+        l->mutable_warehouse()->set_active(true);
+        l->set_lat(41.80 + w * 0.2);
+        l->set_lon(-88.10 + w * 0.1);
+    }
+    for (int r = 1; r <= nRoutes; ++r) {
+        auto* l = g.seed.add_locations();
+        l->set_sku_location_id(g.nextSkuLocation++);
+        l->set_kind("truck");
+        auto* t = l->mutable_truck();
+        t->set_id(r);
+        t->set_code("T" + std::to_string(100 + r));
+        t->set_name("Truck " + std::to_string(100 + r));
+        t->set_number(std::to_string(100 + r));
+        t->set_license_plate("MV" + std::to_string(4000 + r * 37));
+        t->set_category("Box truck");
+        t->set_route_id(r);
+        t->set_gvwr("14500");
+        t->set_active(true);
+    }
+}
+
+// Warehouse stock: every SKU in the main warehouse, half of them in the depot.
+void addWarehouseStock(Gen& g)
+{
+    const int nProducts = g.size.products;
+    for (int w = 1; w <= 2; ++w) {
+        auto* inv = g.seed.add_inventories();
+        inv->set_sku_location_id(w);
+        for (int i = 0; i < nProducts; ++i) {
+            if (w == 2 && i % 2)
+                continue;
+            auto* line = inv->add_inventory();
+            line->set_sku_id(skuOf(g, i));
+            line->set_position(std::string(1, static_cast<char>('A' + i % 12)) + "-" + std::to_string(i / 12 + 1));
+            line->set_amount(g.rnd(0, 300));
+            line->set_par(120);
+            line->set_capacity(400);
+            line->set_cost(g.seed.products(i).price() * 0.45 / 100.0);
+            if (i < 200 || w == 1) {
+                auto* pl = g.seed.add_warehouse_placements();
+                pl->set_warehouse_id(w);
+                pl->set_product_id(g.seed.products(i).id());
+                pl->set_ident(line->position());
+                pl->mutable_sequence_number()->set_value(i + 1);
+                pl->mutable_auto_par_days()->set_value(7);
+            }
+        }
+    }
+}
+
+// A completed count in the main warehouse and a transfer to the depot.
+void addWarehouseWork(Gen& g)
+{
+    auto* count = g.seed.add_warehouse_inventories();
+    count->set_id(1);
+    count->set_uuid(g.uuid());
+    count->set_sku_location_id(1);
+    count->set_status("Completed");
+    count->set_counts(true);
+    count->mutable_started_at()->set_seconds(g.today - 8 * 86400);
+    count->mutable_completed_at()->set_seconds(g.today - 8 * 86400 + 5400);
+    for (int i = 0; i < std::min(10, g.size.products); ++i) {
+        auto* item = count->add_items();
+        item->set_id(i + 1);
+        item->set_uuid(g.uuid());
+        item->set_sku_id(skuOf(g, i));
+        item->set_product_id(g.seed.products(i).id());
+        item->set_item_type(locations::CURRENT);
+        item->mutable_amount()->set_value(40 + i);
+        item->mutable_user_id()->set_value(7);
+    }
+    count->set_counted_positions(count->items_size());
+    count->set_total_positions(count->items_size());
+    auto* tr = g.seed.add_inventory_transfers();
+    tr->set_id(1);
+    tr->set_uuid(g.uuid());
+    tr->set_src_sku_location_id(1);
+    tr->set_dst_sku_location_id(2);
+    tr->set_reason("Restock depot");
+    tr->set_status("Completed");
+    tr->set_active(true);
+    tr->mutable_created_at()->set_seconds(g.today - 4 * 86400);
+    tr->mutable_completed_at()->set_seconds(g.today - 4 * 86400 + 3600);
+    for (int i = 0; i < std::min(4, g.size.products); ++i) {
+        auto* item = tr->add_items();
+        item->set_id(i + 1);
+        item->set_uuid(g.uuid());
+        item->set_sku_id(skuOf(g, i * 2));
+        item->set_amount(24);
+        item->mutable_cost()->set_value(g.seed.products(i * 2).price() * 0.45 / 100.0);
+        tr->set_total_cost(tr->total_cost() + item->amount() * item->cost().value());
+    }
+}
+
+} // namespace olp::sim::seedgen
