@@ -95,7 +95,7 @@ int LazyScrollView::headerHeight(int width) const
 
 int LazyScrollView::itemsTop(int width) const
 {
-    return headerHeight(width) + stickyHeight_;
+    return headerHeight(width);
 }
 
 int LazyScrollView::contentHeight() const
@@ -117,8 +117,10 @@ void LazyScrollView::scrollToIndex(int index)
         return;
     const QRect r = contentRectOf(index);
     QScrollBar* bar = verticalScrollBar();
-    if (r.top() < bar->value())
-        bar->setValue(r.top());
+    // Once pinned, the strip covers the top of the view.
+    const int covered = sticky_ ? stickyHeight_ : 0;
+    if (r.top() < bar->value() + covered)
+        bar->setValue(std::max(0, r.top() - covered));
     else if (r.bottom() > bar->value() + viewport()->height())
         bar->setValue(r.bottom() - viewport()->height() + 1);
 }
@@ -170,7 +172,7 @@ void LazyScrollView::placeChildren()
     const int height = viewport()->height();
     const int scroll = verticalScrollBar()->value();
     const int headerH = headerHeight(width);
-    const int top = headerH + stickyHeight_;
+    const int top = itemsTop(width);
 
     if (header_)
         header_->setGeometry(0, -scroll, width, headerH);
@@ -215,9 +217,9 @@ void LazyScrollView::placeChildren()
             w->hide();
 
     if (sticky_) {
-        // Pinned once the items have scrolled a whole strip under it.
+        // Pinned once the items have scrolled a whole strip under the top of the view.
         const bool pinned = scroll - headerH > stickyHeight_ - 1;
-        sticky_->setGeometry(0, std::max(0, headerH - scroll), width, stickyHeight_);
+        sticky_->setGeometry(0, 0, width, stickyHeight_);
         sticky_->setVisible(pinned);
         if (pinned)
             sticky_->raise();
