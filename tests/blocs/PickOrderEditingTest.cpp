@@ -221,6 +221,22 @@ TEST(PickOrderEditingTest, PutReplacesTheSameUuidAsANewObjectOrAppends)
     EXPECT_EQ(order.items.size(), 3u);
 }
 
+TEST(PickOrderEditingTest, DeletingALineByItsOwnUuidRemovesExactlyThatLine)
+{
+    // The uuid handed over is the line's own, and the order holds the only reference to it.
+    for (std::size_t at : {0u, 1u, 3u}) {
+        UIPickOrder order;
+        order.items = {line("a", 1), line("b", 2), line("c", 3), line("d", 4)};
+        QStringList left{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        left.removeAt(static_cast<qsizetype>(at));
+        deletePickOrderItems(order, order.items[at]->uuid);
+        QStringList uuids;
+        for (const auto& item : order.items)
+            uuids << item->uuid;
+        EXPECT_EQ(uuids, left) << at;
+    }
+}
+
 TEST(PickOrderEditingTest, CountedLinesAndLinesFromAVisit)
 {
     const std::vector<UIPickOrderItemPtr> items = {line("a", 0), line("b", 3), line("c", -1), line("d", 1)};

@@ -151,7 +151,7 @@ void putPickOrderItem(UIPickOrder& order, const UIPickOrderItem& item)
     order.items.push_back(std::move(replacement));
 }
 
-void deletePickOrderItems(UIPickOrder& order, const QString& uuid)
+void deletePickOrderItems(UIPickOrder& order, QString uuid)
 {
     std::erase_if(order.items, [&](const UIPickOrderItemPtr& item) { return item && item->uuid == uuid; });
 }

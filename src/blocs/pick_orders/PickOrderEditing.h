@@ -60,8 +60,9 @@ UIPickOrderItem committedPickOrderItem(const EditedPickOrderItem& edited);
 
 // Replaces the order's line with the same uuid by a new line object, or appends it.
 void putPickOrderItem(UIPickOrder& order, const UIPickOrderItem& item);
-// Removes every line with that uuid.
-void deletePickOrderItems(UIPickOrder& order, const QString& uuid);
+// Removes every line with that uuid. The uuid is taken by value: it may be a line's own,
+// and that line is destroyed while the rest are compared.
+void deletePickOrderItems(UIPickOrder& order, QString uuid);
 // The lines whose count is above 0, in order (the same objects).
 std::vector<UIPickOrderItemPtr> countedPickOrderItems(const std::vector<UIPickOrderItemPtr>& items);
 
