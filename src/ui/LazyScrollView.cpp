@@ -25,10 +25,19 @@ void LazyScrollView::setItemCount(int count)
 
 void LazyScrollView::rebind()
 {
-    // Every widget in view is bound again; the ones still needed keep their place.
-    for (auto& [index, widget] : live_)
-        park(widget);
-    live_.clear();
+    // Every widget in view is bound again, in order, to the index it already shows (its
+    // data may have changed in place); the ones past the end go back to the pool.
+    for (int i = visible_.first; i < visible_.second; ++i) {
+        const auto it = live_.find(i);
+        if (it == live_.end())
+            continue;
+        if (i >= count_) {
+            park(it->second);
+            live_.erase(it);
+        } else if (binder_) {
+            binder_(it->second, i);
+        }
+    }
     updateScrollRange();
     placeChildren();
 }
