@@ -11,6 +11,9 @@
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/theme/ZizidTheme.h"
 
+#include <QImage>
+#include <QToolTip>
+
 namespace OLP_TEST_FILE {
 
 using namespace olp;
@@ -126,6 +129,18 @@ TEST(RoutesPickerGallery, LongCodesShrinkToFitThenElideAndTheTooltipIsTheWholeCo
             break;
         }
     }
+
+    // The tooltip is a window of its own: it has a background of its own to be read on.
+    auto* elided = pickerCardAt<RoutePickerCard>(picker->items(), 3);
+    QToolTip::showText(elided->mapToGlobal(elided->rect().center()), elided->toolTip(), elided);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    const QImage shot = tip->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(3, shot.height() / 2).rgba(), QColor(0xFFFFFFDC).rgba());
+    QToolTip::hideText();
     pickerClick(host.editor.cancelButton());
 }
 
