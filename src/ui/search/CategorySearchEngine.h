@@ -84,7 +84,7 @@ public:
     // More than a screen shows; what one slice may take.
     static constexpr int kFirstRows = 120;
     static constexpr int kFirstSliceMs = 4;
-    static constexpr int kSliceMs = 4;
+    static constexpr int kSliceMs = 2;
     bool hasSubCategoriesSearchOption() const { return subCategories_; }
 
     // The first load: the data, an empty text, no chips, no suggestions.
