@@ -2,10 +2,13 @@
 // large account (5,000 points of sale), loaded through the backend client, in a
 // searchable list scaffold of an offscreen 1280 x 800 window. A six-letter word is typed
 // letter by letter and deleted again; each keystroke is timed from the key to the
-// repainted window. The floor is a lower-cased substring scan of the same titles.
+// repainted window, and reported by its median, its 95th percentile and its maximum,
+// for every keystroke and for the first letter alone (which searches the whole list).
+// The floor is a lower-cased substring scan of the same titles.
 // OLP_BENCH_SEARCH_POINTS_OF_SALE sets the account size (default 5000).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -163,6 +166,33 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+// The nearest-rank percentile (95: the value that 95 % of the keystrokes do not exceed).
+double percentile(std::vector<double> values, double percent)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+double maximum(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// What a user feels: the typical keystroke, the slow one in twenty and the slowest; the
+// same for the first letter, which searches the whole list.
+void reportKeystrokes(benchmark::State& state, const std::vector<double>& keystrokes, const std::vector<double>& firstKeystrokes)
+{
+    state.counters["median_ms"] = median(keystrokes);
+    state.counters["p95_ms"] = percentile(keystrokes, 95);
+    state.counters["max_ms"] = maximum(keystrokes);
+    state.counters["first_median_ms"] = median(firstKeystrokes);
+    state.counters["first_p95_ms"] = percentile(firstKeystrokes, 95);
+    state.counters["first_max_ms"] = maximum(firstKeystrokes);
+}
+
 void sendKey(QWidget* target, int key, const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -221,17 +251,20 @@ void typeAndDeleteAWord(benchmark::State& state)
                 firstKeystrokes.push_back(ms);
             total += ms;
         }
+        // A user who stops typing gets the whole list (a search in slices finishes).
+        state.PauseTiming();
+        while (scaffold->bloc()->isSearching())
+            QApplication::processEvents();
         shownAtWord = scaffold->filteredData().size();
+        state.ResumeTiming();
         for (qsizetype i = 0; i < f.word.size(); ++i)
             total += timed(Qt::Key_Backspace, QString());
         state.SetIterationTime(total / 1000.0);
     }
     state.counters["products"] = static_cast<double>(f.products.size());
     state.counters["shown_at_word"] = static_cast<double>(shownAtWord);
-    state.counters["median_keystroke_ms"] = median(keystrokes);
     // The first letter searches the whole list; later ones narrow it or repeat a text.
-    state.counters["first_keystroke_ms"] = median(firstKeystrokes);
-    state.counters["max_keystroke_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
+    reportKeystrokes(state, keystrokes, firstKeystrokes);
     state.SetLabel(f.word.toStdString());
 }
 
@@ -252,22 +285,25 @@ void engineOnly(benchmark::State& state)
     for (qsizetype i = f.word.size() - 1; i >= 0; --i)
         texts << f.word.left(i);
     std::vector<double> keystrokes;
+    std::vector<double> firstKeystrokes;
     for (auto _ : state) {
         state.PauseTiming();
         search.reload(f.products);
         state.ResumeTiming();
         double total = 0;
-        for (const QString& text : texts) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
             const auto start = SearchClock::now();
-            engine.setText(text);
+            engine.setText(texts[i]);
             benchmark::DoNotOptimize(search.filteredData());
             const double ms = searchMsSince(start);
+            if (i == 0)
+                firstKeystrokes.push_back(ms);
             keystrokes.push_back(ms);
             total += ms;
         }
         state.SetIterationTime(total / 1000.0);
     }
-    state.counters["median_keystroke_ms"] = median(keystrokes);
+    reportKeystrokes(state, keystrokes, firstKeystrokes);
 }
 
 // The floor: a lower-cased substring scan of the titles for each text the keystrokes make.
@@ -284,21 +320,24 @@ void lowerCasedTitleScan(benchmark::State& state)
     for (qsizetype i = f.word.size() - 1; i >= 0; --i)
         texts << f.word.left(i);
     std::vector<double> keystrokes;
+    std::vector<double> firstKeystrokes;
     for (auto _ : state) {
         double total = 0;
-        for (const QString& text : texts) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
             const auto start = SearchClock::now();
             int hits = 0;
             for (const QString& title : f.titles)
-                hits += title.toLower().contains(text) ? 1 : 0;
+                hits += title.toLower().contains(texts[i]) ? 1 : 0;
             benchmark::DoNotOptimize(hits);
             const double ms = searchMsSince(start);
+            if (i == 0)
+                firstKeystrokes.push_back(ms);
             keystrokes.push_back(ms);
             total += ms;
         }
         state.SetIterationTime(total / 1000.0);
     }
-    state.counters["median_keystroke_ms"] = median(keystrokes);
+    reportKeystrokes(state, keystrokes, firstKeystrokes);
 }
 
 [[maybe_unused]] const bool searchRegistered = [] {

@@ -10,15 +10,15 @@
 
 namespace olp {
 
-std::optional<QString> DialogSaveTargetChooser::chooseSaveTarget(const QString& suggestedFileName, const QString& filterText,
-                                                                 const QString& extension)
+std::optional<QString> DialogSaveTargetChooser::chooseSaveTarget(const QString& folder, const QString& suggestedFileName,
+                                                                 const QString& filterText, const QString& extension)
 {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extension);
     dialog.setNameFilter(filterText);
-    dialog.setDirectory(platform().documents().path());
+    dialog.setDirectory(folder);
     dialog.selectFile(suggestedFileName);
     // QFileDialog asks for confirmation before an existing file is replaced.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -7,7 +7,7 @@ namespace olp {
 // The save dialog of the desktop. It asks before replacing an existing file.
 class DialogSaveTargetChooser : public SaveTargetChooser {
 public:
-    std::optional<QString> chooseSaveTarget(const QString& suggestedFileName, const QString& filterText,
+    std::optional<QString> chooseSaveTarget(const QString& folder, const QString& suggestedFileName, const QString& filterText,
                                             const QString& extension) override;
 };
 

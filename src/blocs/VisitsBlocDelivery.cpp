@@ -272,7 +272,9 @@ void VisitsBloc::deleteItem(const UIVisitItem& line)
     auto planned = plannedDelivery.valueOr(nullptr);
     if (!planned)
         return;
-    std::erase_if(planned->items, [&](const UIVisitItem& item) { return item.uuid == line.uuid; });
+    // A copy: the line may be one of the items, overwritten while the rest move up.
+    const std::optional<QString> uuid = line.uuid;
+    std::erase_if(planned->items, [&](const UIVisitItem& item) { return item.uuid == uuid; });
     plannedDelivery.add(planned);
     plannedDeliveryErrors.add({});
 }

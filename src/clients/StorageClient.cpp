@@ -7,13 +7,6 @@
 namespace olp {
 
 namespace {
-std::unique_ptr<QSettings> openSettings()
-{
-    const QString file = platform().preferencesFile();
-    if (!file.isEmpty())
-        return std::make_unique<QSettings>(file, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zizid"), QStringLiteral("Olp"));
-}
 // QSettings reads "a/b" as a group; keep every key flat.
 QString flat(const QString& key)
 {
@@ -23,7 +16,7 @@ QString flat(const QString& key)
 }
 } // namespace
 
-StorageClient::StorageClient() : settings_(openSettings()) {}
+StorageClient::StorageClient() : settings_(openPreferences()) {}
 StorageClient::~StorageClient() = default;
 
 rx::Future<std::optional<QString>> StorageClient::getKey(const QString& key)

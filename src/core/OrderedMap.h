@@ -90,8 +90,9 @@ public:
         if (it == index_.constEnd())
             return false;
         const qsizetype pos = *it;
+        // The key may be the entry's own, which the erase overwrites: out of the index first.
+        index_.erase(it);
         entries_.erase(entries_.begin() + pos);
-        index_.remove(key);
         for (auto i = index_.begin(); i != index_.end(); ++i)
             if (*i > pos)
                 --*i;

@@ -4,6 +4,7 @@
 
 #include "clients/DeploymentSettings.h"
 #include "documents/DocumentImages.h"
+#include "models/ModelConventions.h"
 #include "models/UICustomer.h"
 #include "utils/DateText.h"
 #include "utils/Logger.h"
@@ -14,6 +15,13 @@ namespace olp {
 QString fileNameDate(const QDateTime& dt)
 {
     return formatDatePattern(dt, QStringLiteral("yyyy_MM_d"));
+}
+
+QDateTime visitSheetDate(std::int64_t plannedDate, const std::optional<std::int64_t>& otherwise)
+{
+    if (plannedDate != 0)
+        return QDateTime(utcFromSeconds(plannedDate).date(), QTime(0, 0));
+    return localFromSeconds(otherwise.value_or(0));
 }
 
 QString underscoredDashes(const QString& text)

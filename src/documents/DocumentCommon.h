@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +30,10 @@ public:
 
 // "yyyy_MM_d" (5 March 2024 gives 2024_03_5).
 QString fileNameDate(const QDateTime& dt);
+// The day a visit's sheet is for: a planned day (a midnight-UTC day value) read by its
+// calendar date, whatever the local zone; without one, the moment given instead (the
+// visit's creation or start) read as a local date-time (the epoch when it has none either).
+QDateTime visitSheetDate(std::int64_t plannedDate, const std::optional<std::int64_t>& otherwise);
 // Every "-" of the text turned into "_".
 QString underscoredDashes(const QString& text);
 // The name of a table export or report: "report_", the title with every "-", blank, "("

@@ -26,8 +26,7 @@ const UIVisit* firstVisit(const RouteVisits& routes)
 
 QString fileDate(const UIVisit& visit)
 {
-    const std::int64_t seconds = visit.plannedDate != 0 ? visit.plannedDate : visit.createdAt.value_or(0);
-    return fileNameDate(localFromSeconds(seconds));
+    return fileNameDate(visitSheetDate(visit.plannedDate, visit.createdAt));
 }
 
 PageFormat sheetFormat()

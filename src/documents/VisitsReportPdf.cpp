@@ -101,7 +101,7 @@ rx::Future<rx::Unit> createVisitsOnDayReport(const std::vector<UIVisitStop>& sto
         if (stops.empty() || stops.front().visits.empty() || !stops.front().visits.front())
             throw std::invalid_argument("There are no visits for the report");
         const UIVisit& first = *stops.front().visits.front();
-        const QDateTime date = localFromSeconds(first.plannedDate != 0 ? first.plannedDate : first.startedAt.value_or(0));
+        const QDateTime date = visitSheetDate(first.plannedDate, first.startedAt);
         QStringList routes;
         for (const auto& s : stops)
             if (!routes.contains(s.routeTitle))

@@ -1,5 +1,7 @@
 #include "models/CategorySearchable.h"
 
+#include <algorithm>
+
 namespace olp {
 
 QString toString(DefaultCategoryType type)
@@ -119,14 +121,31 @@ const QString& lowerSearchQuery(const QString& query)
     return lastLower;
 }
 
+bool isContain(const QString& text, const QString& query)
+{
+    const QString& q = preparedSearchQuery(query);
+    if (isPlainAscii(q) && isPlainAscii(text))
+        return QStringView(text).contains(QStringView(q), Qt::CaseInsensitive);
+    return prepared(text).contains(q);
+}
+
 bool isContain(const std::optional<QString>& text, const std::optional<QString>& query)
 {
     if (!text || !query)
         return false;
-    const QString& q = preparedSearchQuery(*query);
-    if (isPlainAscii(q) && isPlainAscii(*text))
-        return QStringView(*text).contains(QStringView(q), Qt::CaseInsensitive);
-    return prepared(*text).contains(q);
+    return isContain(*text, *query);
+}
+
+bool isContainUtf8(const std::string& text, const QString& query)
+{
+    const QString& q = preparedSearchQuery(query);
+    // Plain ASCII without the removed characters needs no conversion.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '`' && c != '"';
+    });
+    if (plain && isPlainAscii(q))
+        return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())).contains(QStringView(q), Qt::CaseInsensitive);
+    return prepared(QString::fromStdString(text)).contains(q);
 }
 
 bool isListContain(const std::optional<QStringList>& texts, const std::optional<QString>& query)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,7 +117,8 @@ public:
     // The answer depends only on the item's fields and the text, and it is a substring
     // rule: an item that matches a text also matches every piece of that text. The search
     // relies on both (it narrows the last result while the text grows and reuses the
-    // results of texts it has seen, until the data or the chips change).
+    // results of texts it has seen, until the data or the chips change). In the same way
+    // it asks `skipByCategory` and `isActive` once per data and chips, not per text.
     virtual QStringList returnCategories(const QString& text, bool searchSubItems) const = 0;
 
     // The model's predefined chips, in the order they are offered; none by default.
@@ -140,6 +142,9 @@ public:
 // lower-cased (independently of the locale). False when either is absent; an empty query
 // is contained in every text.
 bool isContain(const std::optional<QString>& text, const std::optional<QString>& query);
+// The same for present texts (no copies), and for a UTF-8 text of a message.
+bool isContain(const QString& text, const QString& query);
+bool isContainUtf8(const std::string& text, const QString& query);
 
 // The query lower-cased, kept for the next call with the same text (a search asks every
 // item with one text), for the models' plain comparisons.

@@ -186,15 +186,10 @@ QStringList UIProduct::returnCategories(const QString& text, bool /*searchSubIte
         out << QStringLiteral("Product Code");
     if (isContain(title, text))
         out << QStringLiteral("Name");
-    if (family && !family->name().empty() && isContain(qs(family->name()), text))
+    if (family && !family->name().empty() && isContainUtf8(family->name(), text))
         out << QStringLiteral("Family");
-    if (!vendorProducts.empty()) {
-        QStringList titles;
-        for (const auto& vp : vendorProducts)
-            titles << vp.title;
-        if (isListContain(titles, text))
-            out << QStringLiteral("Vendor");
-    }
+    if (std::any_of(vendorProducts.begin(), vendorProducts.end(), [&](const VendorProduct& vp) { return isContain(vp.title, text); }))
+        out << QStringLiteral("Vendor");
     const QString& query = lowerSearchQuery(text);
     for (const auto& sku : skus) {
         if (!sku)

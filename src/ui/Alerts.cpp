@@ -31,8 +31,10 @@ QFrame* hairline(QWidget* parent, bool vertical)
 CupertinoAlert::CupertinoAlert(QWidget* parent, const QString& title) : QDialog(parent ? parent->window() : nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Without a compositor a translucent window has black corners: a mask rounds them, or
+    // they stay square.
+    shape_ = setUpRoundedWindow(this);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(270);
     setMaximumWidth(420);
@@ -80,16 +82,19 @@ void CupertinoAlert::addContent(QWidget* content)
 
 QPushButton* CupertinoAlert::addActionButton(const QString& label, QColor color, int pixelSize, bool bold)
 {
-    if (actionCount_++ > 0)
-        actions_->addWidget(hairline(this, true));
+    if (actionCount_++ > 0) {
+        actionLines_.push_back(hairline(this, true));
+        actions_->addWidget(actionLines_.back());
+    }
     auto* button = new QPushButton(label, this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; %1 }"
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0 %2px; %1 }"
                                          "QPushButton:pressed { background: #E8E8E8; }"
                                          "QPushButton:disabled { color: #BDBDBD; }")
-                              .arg(ZizidTheme::appText(pixelSize, color, bold ? 600 : 400).css()));
+                              .arg(ZizidTheme::appText(pixelSize, color, bold ? 600 : 400).css())
+                              .arg(kActionPadding));
     actions_->addWidget(button, 1);
     return button;
 }
@@ -117,10 +122,27 @@ QPushButton* CupertinoAlert::addOpenAction(const QString& label, std::function<v
     return button;
 }
 
+void CupertinoAlert::arrangeActions()
+{
+    int sideBySide = static_cast<int>(actionLines_.size());
+    for (auto* button : findChildren<QPushButton*>())
+        if (actions_->indexOf(button) >= 0)
+            sideBySide += button->sizeHint().width();
+    if (sideBySide <= maximumWidth() || actions_->direction() == QBoxLayout::TopToBottom)
+        return;
+    actions_->setDirection(QBoxLayout::TopToBottom);
+    for (QWidget* line : actionLines_) {
+        line->setMinimumWidth(0);
+        line->setMaximumWidth(QWIDGETSIZE_MAX);
+        line->setFixedHeight(1);
+    }
+}
+
 rx::Future<rx::Unit> CupertinoAlert::present()
 {
     rx::Promise<rx::Unit> closed;
     connect(this, &QObject::destroyed, [closed]() { closed.resolve(rx::Unit{}); });
+    arrangeActions();
     adjustSize();
     if (QWidget* p = parentWidget()) {
         const QPoint centre = p->mapToGlobal(p->rect().center());
@@ -130,13 +152,28 @@ rx::Future<rx::Unit> CupertinoAlert::present()
     return closed.future();
 }
 
+void CupertinoAlert::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (shape_ == RoundedWindowShape::masked)
+        updateRoundedWindowMask(this, kCornerRadius);
+}
+
 void CupertinoAlert::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    painter.fillPath(path, QColor(0xFFF8F8F8));
+    if (shape_ == RoundedWindowShape::square)
+        path.addRect(box);
+    else
+        path.addRoundedRect(box, kCornerRadius, kCornerRadius);
+    // An opaque window fills its corners too (the mask, when there is one, cuts them).
+    if (shape_ == RoundedWindowShape::translucent)
+        painter.fillPath(path, QColor(0xFFF8F8F8));
+    else
+        painter.fillRect(rect(), QColor(0xFFF8F8F8));
     painter.setPen(QColor(0, 0, 0, 40));
     painter.drawPath(path);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/rx/Future.h"
+#include "ui/widgets/WindowTranslucency.h"
 
 class QPushButton;
 class QVBoxLayout;
@@ -19,7 +20,8 @@ namespace olp {
 
 class UIProduct;
 
-// A compact alert: optional title, content, and a row of text actions divided by hairlines.
+// A compact alert: optional title, content, and a row of text actions divided by hairlines
+// (one above the other when the row would not fit the alert's widest width).
 // It is window-modal, does not block the caller, and deletes itself when closed.
 class CupertinoAlert : public QDialog {
     Q_OBJECT
@@ -38,15 +40,27 @@ public:
     // Shows it without blocking; the future completes when it closes.
     rx::Future<rx::Unit> present();
 
+    static constexpr int kCornerRadius = 14;
+    // The least room between an action's text and the hairlines beside it.
+    static constexpr int kActionPadding = 12;
+    // Rounded where the window system can show it (translucent, or cut by a window mask),
+    // square where it cannot: never black corners.
+    RoundedWindowShape shape() const { return shape_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPushButton* addActionButton(const QString& label, QColor color, int pixelSize, bool bold);
+    // Stacks the actions when side by side they would not fit.
+    void arrangeActions();
 
     QVBoxLayout* content_ = nullptr;
     QHBoxLayout* actions_ = nullptr;
+    std::vector<QWidget*> actionLines_;
     int actionCount_ = 0;
+    RoundedWindowShape shape_ = RoundedWindowShape::square;
 };
 
 // An alert with the message and "OK".

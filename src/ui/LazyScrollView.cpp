@@ -25,10 +25,19 @@ void LazyScrollView::setItemCount(int count)
 
 void LazyScrollView::rebind()
 {
-    // Every widget in view is bound again; the ones still needed keep their place.
-    for (auto& [index, widget] : live_)
-        park(widget);
-    live_.clear();
+    // Every widget in view is bound again, in order, to the index it already shows (its
+    // data may have changed in place); the ones past the end go back to the pool.
+    for (int i = visible_.first; i < visible_.second; ++i) {
+        const auto it = live_.find(i);
+        if (it == live_.end())
+            continue;
+        if (i >= count_) {
+            park(it->second);
+            live_.erase(it);
+        } else if (binder_) {
+            binder_(it->second, i);
+        }
+    }
     updateScrollRange();
     placeChildren();
 }
@@ -95,7 +104,7 @@ int LazyScrollView::headerHeight(int width) const
 
 int LazyScrollView::itemsTop(int width) const
 {
-    return headerHeight(width) + stickyHeight_;
+    return headerHeight(width);
 }
 
 int LazyScrollView::contentHeight() const
@@ -117,8 +126,10 @@ void LazyScrollView::scrollToIndex(int index)
         return;
     const QRect r = contentRectOf(index);
     QScrollBar* bar = verticalScrollBar();
-    if (r.top() < bar->value())
-        bar->setValue(r.top());
+    // Once pinned, the strip covers the top of the view.
+    const int covered = sticky_ ? stickyHeight_ : 0;
+    if (r.top() < bar->value() + covered)
+        bar->setValue(std::max(0, r.top() - covered));
     else if (r.bottom() > bar->value() + viewport()->height())
         bar->setValue(r.bottom() - viewport()->height() + 1);
 }
@@ -170,7 +181,7 @@ void LazyScrollView::placeChildren()
     const int height = viewport()->height();
     const int scroll = verticalScrollBar()->value();
     const int headerH = headerHeight(width);
-    const int top = headerH + stickyHeight_;
+    const int top = itemsTop(width);
 
     if (header_)
         header_->setGeometry(0, -scroll, width, headerH);
@@ -215,9 +226,9 @@ void LazyScrollView::placeChildren()
             w->hide();
 
     if (sticky_) {
-        // Pinned once the items have scrolled a whole strip under it.
+        // Pinned once the items have scrolled a whole strip under the top of the view.
         const bool pinned = scroll - headerH > stickyHeight_ - 1;
-        sticky_->setGeometry(0, std::max(0, headerH - scroll), width, stickyHeight_);
+        sticky_->setGeometry(0, 0, width, stickyHeight_);
         sticky_->setVisible(pinned);
         if (pinned)
             sticky_->raise();

@@ -3,8 +3,9 @@
 // A vertically scrolling view that makes item widgets only for the rows in view and
 // reuses them as rows scroll out: lists of thousands of records cost a screenful of
 // widgets. LazyListView and LazyGridView decide where the items go; this base holds the
-// rest: an optional header that scrolls away above the items, an optional pinned header,
-// and a placeholder shown instead of the items.
+// rest: an optional header that scrolls away above the items, an optional pinned header
+// that lies over the top of the view while the items scroll under it, and a placeholder
+// shown instead of the items.
 //
 //     auto* list = new LazyListView(this);
 //     list->setRowHeight(64);
@@ -47,8 +48,10 @@ public:
     // Content above the items that scrolls away with them (the view takes it).
     void setHeader(QWidget* header);
     QWidget* header() const { return header_; }
-    // A strip of the given height below the header that stays pinned at the top once the
-    // items scroll under it; its widget shows only while it is pinned.
+    // A strip of the given height pinned over the top of the view once the items have
+    // scrolled that far under it (the table's own heading row, say, has gone). It takes no
+    // room of its own: the items start right below the header, and the strip shows only
+    // while it is pinned.
     void setStickyHeader(QWidget* sticky, int height = 42);
     QWidget* stickyHeader() const { return sticky_; }
     bool isStickyHeaderShown() const;
@@ -63,11 +66,11 @@ public:
     std::pair<int, int> visibleRange() const { return visible_; }
     // How many item widgets the view has made (for checking that it reuses them).
     int createdWidgetCount() const { return created_; }
-    // Where the item sits in the scrolled content (header and pinned strip included).
+    // Where the item sits in the scrolled content (below the header).
     QRect contentRectOf(int index) const;
     int contentHeight() const;
 
-    // Scrolls so that the item is in view.
+    // Scrolls so that the item is in view (not under the pinned strip).
     void scrollToIndex(int index);
     void scrollToTop();
 

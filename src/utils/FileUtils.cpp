@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QUrl>
 
 #include "utils/Logger.h"
@@ -43,6 +44,25 @@ SaveOutcome FileUtils::saveFileAsString(const QString& fileName, const QString& 
     return saveFile(fileName, QStringLiteral("csv"), QStringLiteral("csv (*.csv)"), text.toUtf8());
 }
 
+namespace {
+const QString& lastSaveFolderKey()
+{
+    static const QString key = QStringLiteral("saving/lastFolder");
+    return key;
+}
+} // namespace
+
+QString FileUtils::saveFolder() const
+{
+    const QString last = openPreferences()->value(lastSaveFolderKey()).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = platform().documents().path();
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
+
 std::optional<QString> FileUtils::getApplicationDocumentPath(const QString& cleanedName, const QString& extension,
                                                              const QString& filterText)
 {
@@ -55,7 +75,7 @@ std::optional<QString> FileUtils::getApplicationDocumentPath(const QString& clea
     case TargetPlatform::Windows:
     case TargetPlatform::Linux:
     case TargetPlatform::MacOS:
-        return p.saveTargetChooser().chooseSaveTarget(fileName, filterText, extension);
+        return p.saveTargetChooser().chooseSaveTarget(saveFolder(), fileName, filterText, extension);
     case TargetPlatform::Other:
         break;
     }
@@ -89,6 +109,9 @@ SaveOutcome FileUtils::saveFile(const QString& fileName, const QString& extensio
     if (!file.commit())
         return fail(file.errorString());
 
+    // The next save dialog opens where this file went.
+    if (!platform().isMobile())
+        openPreferences()->setValue(lastSaveFolderKey(), info.absolutePath());
     platform().opener().open(QUrl::fromLocalFile(info.absoluteFilePath()));
     return SaveOutcome{SaveOutcome::Saved, *path, {}};
 }

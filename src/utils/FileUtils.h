@@ -33,6 +33,10 @@ public:
     static QString cleanFileName(const QString& fileName);
 
     SaveOutcome saveFile(const QString& fileName, const QString& extension, const QString& filterText, const QByteArray& bytes);
+    // The folder the save dialog opens in: the one last saved to (kept in the application's
+    // settings) while it exists, else the user's documents folder (made when missing), else
+    // the home folder.
+    QString saveFolder() const;
     // The target path for a cleaned name: through the save dialog on the desktop, in the
     // documents folder on phones; none when cancelled or impossible.
     std::optional<QString> getApplicationDocumentPath(const QString& cleanedName, const QString& extension,

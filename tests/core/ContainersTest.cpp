@@ -31,6 +31,18 @@ TEST(OrderedMap, KeepsInsertionOrderThroughAssignAndRemove)
     EXPECT_FALSE(m.remove(QStringLiteral("none")));
 }
 
+TEST(OrderedMap, RemovingByAKeyHeldInTheMapRemovesThatKeyOnly)
+{
+    // The key handed over is the entry's own: the erase moves the next entry into its place.
+    OrderedMap<QString, int> m{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}};
+    ASSERT_TRUE(m.remove(m.begin()->first));
+    EXPECT_EQ(m.keys(), (std::vector<QString>{"b", "c"}));
+    EXPECT_FALSE(m.contains(QStringLiteral("a")));
+    ASSERT_NE(m.find(QStringLiteral("b")), nullptr);
+    EXPECT_EQ(*m.find(QStringLiteral("b")), 2);
+    EXPECT_EQ(m.value(QStringLiteral("c")), 3);
+}
+
 TEST(Json, WritesMembersInInsertionOrderAndTellsIntegersFromDoubles)
 {
     Json::Object o;

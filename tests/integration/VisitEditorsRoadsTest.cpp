@@ -236,7 +236,8 @@ TEST_P(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
 
     server().failMethod(kUpdateVisit, grpc::StatusCode::UNAVAILABLE, "down", 1);
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateVisit).size() == 1u; }));
+    // Until its answer is in, the failed save still holds the bloc (a tap then does nothing).
+    ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateVisit).size() == 1u && !Ridozudo::instance().isUploadingNow(); }));
     // The failure has reached the client once its error text is out.
     EXPECT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
     settle();

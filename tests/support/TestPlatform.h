@@ -46,11 +46,11 @@ public:
 class FakeSaveChooser : public SaveTargetChooser {
 public:
     struct Request {
-        QString suggestedFileName, filterText, extension;
+        QString suggestedFileName, filterText, extension, folder;
     };
-    std::optional<QString> chooseSaveTarget(const QString& name, const QString& filter, const QString& ext) override
+    std::optional<QString> chooseSaveTarget(const QString& folder, const QString& name, const QString& filter, const QString& ext) override
     {
-        requests.push_back({name, filter, ext});
+        requests.push_back({name, filter, ext, folder});
         if (answers.empty())
             return std::nullopt;
         std::optional<QString> a;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QtTest/QTest>
+
 #include "ui/search/CategorySearchBloc.h"
 #include "ui/search/CategorySearchEngine.h"
 
@@ -374,6 +378,133 @@ TEST(CategorySearchEngine, AGrowingTextAsksOnlyTheItemsThatStillMatch)
     b.search.reload(b.fruits);
     for (const auto& f : b.fruits)
         EXPECT_EQ(f->asked, 1);
+}
+
+// ---- searches in slices ----------------------------------------------------------------
+
+// 400 fruits: "Fruit 1" to "Fruit 400", red, green or yellow in turn, every seventh archived.
+struct Orchard {
+    CategorySearchEngine engine;
+    CategorySearch<Fruit> search{engine};
+    std::vector<FruitPtr> fruits;
+    int notified = 0;
+
+    explicit Orchard(bool sliced)
+    {
+        const QStringList colours = {"red", "green", "yellow"};
+        for (int i = 1; i <= 400; ++i)
+            fruits.push_back(std::make_shared<Fruit>(QStringLiteral("Fruit %1").arg(i), colours[i % 3], i, i % 7 != 0));
+        // A screenful of 10 rows; the time limits never end a slice here.
+        if (sliced)
+            engine.setSlicing(true, 10, 60'000, 60'000);
+        engine.setListener([this](int changes) {
+            if (changes & CategorySearchEngine::ShownChanged)
+                ++notified;
+        });
+        search.init(fruits);
+    }
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const auto& f : search.filteredData())
+            out << f->name;
+        return out;
+    }
+    QStringList suggestions() const
+    {
+        QStringList out;
+        for (const auto& c : engine.suggestedCategories())
+            out << c->name + QStringLiteral(":") + QString::number(c->numberOfHits);
+        return out;
+    }
+    int asked() const
+    {
+        int n = 0;
+        for (const auto& f : fruits)
+            n += f->asked;
+        return n;
+    }
+};
+
+TEST(CategorySearchEngine, ASlicedSearchShowsAScreenfulAtOnceAndTheRestAfterwardsAsAWholeSearchWould)
+{
+    struct Case {
+        const char* text;
+        bool goesOn; // more than a screenful matches
+    };
+    for (const Case c : {Case{"fruit", true}, Case{"re", true}, Case{"40", false}, Case{"kiwi", false}}) {
+        Orchard sliced(true);
+        Orchard whole(false);
+        const QString text = QString::fromLatin1(c.text);
+        whole.engine.setText(text);
+        sliced.notified = 0;
+        sliced.engine.setText(text);
+        EXPECT_EQ(sliced.engine.isSearching(), c.goesOn) << c.text;
+        if (c.goesOn) {
+            EXPECT_GE(sliced.shown().size(), 10) << c.text;
+            EXPECT_LT(sliced.shown().size(), whole.shown().size()) << c.text;
+            // What is shown so far is the start of the whole list.
+            EXPECT_EQ(sliced.shown(), whole.shown().mid(0, sliced.shown().size())) << c.text;
+            EXPECT_TRUE(sliced.engine.continueSearch());
+        }
+        EXPECT_FALSE(sliced.engine.isSearching()) << c.text;
+        EXPECT_FALSE(sliced.engine.continueSearch()) << c.text;
+        EXPECT_EQ(sliced.notified, c.goesOn ? 2 : 1) << c.text;
+        EXPECT_EQ(sliced.shown(), whole.shown()) << c.text;
+        EXPECT_EQ(sliced.suggestions(), whole.suggestions()) << c.text;
+        EXPECT_EQ(sliced.asked(), whole.asked()) << c.text << ": each fruit asked once";
+    }
+}
+
+TEST(CategorySearchEngine, AKeystrokeDuringASlicedSearchNarrowsWhatItFoundAndWhatItHadNotLookedAt)
+{
+    Orchard sliced(true);
+    sliced.engine.setText(QStringLiteral("f"));
+    ASSERT_TRUE(sliced.engine.isSearching());
+    const int lookedAt = sliced.asked();
+    ASSERT_LT(lookedAt, 400);
+    // The fruits looked at for "f" all matched: each is asked once more, the rest once.
+    sliced.engine.setText(QStringLiteral("fruit 1"));
+    while (sliced.engine.continueSearch()) {
+    }
+    EXPECT_EQ(sliced.asked(), lookedAt + 400);
+    Orchard whole(false);
+    whole.engine.setText(QStringLiteral("fruit 1"));
+    EXPECT_EQ(sliced.shown(), whole.shown());
+    EXPECT_EQ(sliced.suggestions(), whole.suggestions());
+
+    // Typing back to the text that never finished searches it afresh, to the end.
+    sliced.engine.setText(QStringLiteral("f"));
+    while (sliced.engine.continueSearch()) {
+    }
+    whole.engine.setText(QStringLiteral("f"));
+    EXPECT_EQ(sliced.shown(), whole.shown());
+    // A text searched to its end comes back at once.
+    sliced.engine.setText(QStringLiteral("fruit 1"));
+    EXPECT_FALSE(sliced.engine.isSearching());
+    EXPECT_EQ(sliced.shown(), whole.shown().filter(QStringLiteral("Fruit 1"), Qt::CaseInsensitive));
+}
+
+TEST(CategorySearchBloc, ASlicedSearchGoesOnFromTheEventLoopUntilTheListIsWhole)
+{
+    CategorySearchBloc bloc;
+    bloc.setSlicing(true);
+    CategorySearch<Fruit> search(bloc.engine());
+    std::vector<FruitPtr> fruits;
+    for (int i = 1; i <= 3000; ++i)
+        fruits.push_back(std::make_shared<Fruit>(QStringLiteral("Fruit %1").arg(i), QStringLiteral("red"), i));
+    search.init(fruits);
+    std::vector<std::size_t> sizes;
+    QObject::connect(&bloc, &CategorySearchBloc::filteredDataChanged, [&] { sizes.push_back(search.shownCount()); });
+    bloc.inText(QStringLiteral("fruit"));
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_LT(sizes.front(), 3000u) << "a screenful first";
+    EXPECT_GE(sizes.front(), 64u);
+    EXPECT_TRUE(bloc.isSearching());
+    QTRY_VERIFY_WITH_TIMEOUT(!bloc.isSearching(), 5000);
+    EXPECT_EQ(sizes.back(), 3000u);
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end())) << "the list only grows";
+    EXPECT_EQ(search.shownAt(2999)->name, QStringLiteral("Fruit 3000"));
 }
 
 } // namespace

@@ -385,6 +385,45 @@ TEST(CategorySearchBuilder, KeystrokesRefilterTheSameBody)
     EXPECT_GE(f.headerUpdates, 6);
 }
 
+TEST(CategorySearchBuilder, ALazyBodyGetsTheFirstRowsOfAKeystrokeAtOnceAndTheWholeListSoonAfter)
+{
+    // No header reads the lists: the body may be handed a list that is still growing.
+    QWidget window;
+    window.resize(1200, 800);
+    auto* list = new LazyListView();
+    list->setRowHeight(44);
+    auto body = CategorySearchBody<Snack>::lazy<SnackRow>(
+        list, [](QWidget* parent) { return new SnackRow(parent); },
+        [](SnackRow* row, const std::shared_ptr<Snack>& snack) { row->setText(snack->title); });
+    rx::BehaviorSubject<Snacks> data;
+    auto* scaffold = new CategorySearchBuilder<Snack>(body, data.stream(), {}, &window);
+    scaffold->setGeometry(window.rect());
+    window.show();
+    data.add(someSnacks(5000));
+    QApplication::processEvents();
+    const int made = list->createdWidgetCount();
+
+    // "c" is in four titles of eight and in one maker of three.
+    QLineEdit* input = scaffold->searchField()->textInput();
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(input, Qt::Key_C);
+    EXPECT_TRUE(scaffold->bloc()->isSearching());
+    EXPECT_GE(list->itemCount(), list->visibleRange().second);
+    ASSERT_NE(list->widgetAt(0), nullptr);
+    EXPECT_EQ(static_cast<SnackRow*>(list->widgetAt(0))->text(), QStringLiteral("Cola 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!scaffold->bloc()->isSearching(), 5000);
+
+    CategorySearchEngine whole;
+    CategorySearch<Snack> fresh(whole);
+    fresh.init(someSnacks(5000));
+    whole.setText(QStringLiteral("c"));
+    EXPECT_EQ(list->itemCount(), static_cast<int>(fresh.shownCount()));
+    EXPECT_EQ(scaffold->filteredData().size(), fresh.shownCount());
+    EXPECT_LE(list->createdWidgetCount(), made + 2) << "the rows in view are reused";
+    list->scrollToIndex(list->itemCount() - 1);
+    EXPECT_EQ(static_cast<SnackRow*>(list->widgetAt(list->itemCount() - 1))->text(), fresh.shownAt(fresh.shownCount() - 1)->title);
+}
+
 TEST(CategorySearchBuilder, ScreenshotOfAListWithChipsAndSuggestions)
 {
     ScaffoldFixture f;

@@ -6,6 +6,7 @@
 
 #include "ui/LazyGridView.h"
 #include "ui/LazyListView.h"
+#include "support/WidgetSnapshot.h"
 
 namespace olp {
 namespace OLP_TEST_FILE {
@@ -127,14 +128,22 @@ TEST(LazyScrollView, TheHeaderScrollsAwayAndTheStickyStripPinsAfterIt)
     list.setRowHeight(50);
     auto* header = new QLabel(QStringLiteral("Header"));
     header->setFixedHeight(100);
+    header->setStyleSheet(QStringLiteral("background: #C8E6C9;"));
     list.setHeader(header);
     auto* sticky = new QLabel(QStringLiteral("Sticky"));
+    sticky->setAutoFillBackground(true);
+    sticky->setStyleSheet(QStringLiteral("background: #FFE0B2;"));
     list.setStickyHeader(sticky, 42);
     list.resize(300, 400);
     list.show();
     list.setItemCount(100);
-    EXPECT_EQ(list.contentRectOf(0).top(), 142);
+    // The strip takes no room while it is not pinned: the rows start right below the header.
+    EXPECT_EQ(list.contentRectOf(0).top(), 100);
+    ASSERT_NE(list.widgetAt(0), nullptr);
+    EXPECT_EQ(list.widgetAt(0)->y(), 100);
+    EXPECT_EQ(list.contentHeight(), 100 + 100 * 50);
     EXPECT_FALSE(list.isStickyHeaderShown());
+    test::saveWidgetPng(&list, QStringLiteral("lazy_scroll_sticky_not_pinned"));
 
     struct Step {
         int scroll;
@@ -146,8 +155,20 @@ TEST(LazyScrollView, TheHeaderScrollsAwayAndTheStickyStripPinsAfterIt)
         if (s.shown) {
             EXPECT_EQ(sticky->y(), 0);
         }
+        if (s.scroll == 500) {
+            // It lies over the rows that scrolled under it: 400 px of rows are gone, row 8 is at the top.
+            EXPECT_EQ(list.visibleRange().first, 8);
+            test::saveWidgetPng(&list, QStringLiteral("lazy_scroll_sticky_pinned"));
+        }
     }
     EXPECT_EQ(header->y(), 0);
+
+    // An item scrolled to from below comes to stand under the pinned strip, not beneath it.
+    list.verticalScrollBar()->setValue(2000);
+    list.scrollToIndex(20);
+    ASSERT_TRUE(list.isStickyHeaderShown());
+    ASSERT_NE(list.widgetAt(20), nullptr);
+    EXPECT_EQ(list.widgetAt(20)->y(), 42);
 }
 
 TEST(LazyScrollView, APlaceholderStandsInForTheItems)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -198,6 +199,79 @@ TEST(Alerts, CancelAndContinueCloseFirstThenRunTheirAction)
     EXPECT_EQ(calls, (std::vector<std::string>{"continue"}));
     EXPECT_FALSE(alerts[0]->isVisible());
     closeAllAlerts();
+}
+
+TEST(Alerts, RoundedWhereTheWindowSystemCanShowItSquareElsewhere)
+{
+    using Shape = RoundedWindowShape;
+    struct Case {
+        const char* platform;
+        bool compositor;
+        Shape shape;
+    };
+    for (const Case c : {Case{"xcb", true, Shape::translucent}, Case{"xcb", false, Shape::masked}, Case{"offscreen", true, Shape::square},
+                         Case{"minimal", false, Shape::square}, Case{"linuxfb", false, Shape::square}, Case{"vnc", false, Shape::square},
+                         Case{"wayland", false, Shape::translucent}, Case{"windows", false, Shape::translucent},
+                         Case{"cocoa", false, Shape::translucent}}) {
+        EXPECT_EQ(roundedWindowShapeFor(QString::fromLatin1(c.platform), c.compositor), c.shape) << c.platform << " " << c.compositor;
+    }
+}
+
+TEST(Alerts, WithoutACompositorTheCornersAreSquareAndThreeActionsKeepTheirRoom)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    // The alert of a new pick order on a vending visit.
+    auto* alert = new CupertinoAlert(&window);
+    alert->setMessage(QStringLiteral("Create Pick Order from:"));
+    alert->addAction(QStringLiteral("Cancel"));
+    alert->addOpenAction(QStringLiteral("Previous Order"), []() {});
+    alert->addOpenAction(QStringLiteral("Standing Order"), []() {});
+    alert->present();
+    QApplication::processEvents();
+    const QImage image = QImage(test::saveWidgetPng(alert, QStringLiteral("alert_three_actions")));
+
+    // The offscreen platform neither blends nor masks a window: the corners are square and
+    // painted in the alert's own colour, not left transparent (black on such a screen).
+    EXPECT_EQ(alert->shape(), RoundedWindowShape::square);
+    EXPECT_FALSE(alert->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(alert->mask().isEmpty());
+    ASSERT_FALSE(image.isNull());
+    for (const QPoint corner : {QPoint(2, 2), QPoint(image.width() - 3, 2), QPoint(2, image.height() - 3),
+                                QPoint(image.width() - 3, image.height() - 3)})
+        EXPECT_EQ(image.pixelColor(corner).rgba(), QColor(0xFFF8F8F8).rgba()) << corner.x() << "," << corner.y();
+
+    // Side by side, each text keeps its room from the hairlines.
+    const auto buttons = alert->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (auto* b : buttons) {
+        EXPECT_EQ(b->y(), buttons[0]->y()) << b->text().toStdString();
+        const int text = b->fontMetrics().horizontalAdvance(b->text());
+        EXPECT_GE(b->width() - text, 2 * CupertinoAlert::kActionPadding) << b->text().toStdString();
+    }
+    alert->close();
+
+    // Actions that cannot stand side by side in the widest alert stand one above the other.
+    auto* tall = new CupertinoAlert(&window);
+    tall->setMessage(QStringLiteral("Create Pick Order from:"));
+    for (const char* label : {"Cancel", "The Order of the Previous Visit", "The Standing Order of the Machine"})
+        tall->addAction(QString::fromLatin1(label));
+    tall->present();
+    QApplication::processEvents();
+    test::saveWidgetPng(tall, QStringLiteral("alert_stacked_actions"));
+    const auto stacked = tall->findChildren<QPushButton*>();
+    ASSERT_EQ(stacked.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_GT(stacked[i]->y(), stacked[i - 1]->y() + stacked[i - 1]->height() - 1) << i;
+        EXPECT_EQ(stacked[i]->width(), stacked[0]->width()) << i;
+    }
+    for (auto* b : stacked)
+        EXPECT_GE(b->width() - b->fontMetrics().horizontalAdvance(b->text()), 2 * CupertinoAlert::kActionPadding)
+            << b->text().toStdString();
+    EXPECT_LE(tall->width(), tall->maximumWidth());
+    tall->close();
+    QApplication::processEvents();
 }
 
 TEST(ErrorHandler, CollapsedErrorExpandsAndCopies)

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "support/TestPlatform.h"
 #include "utils/FileUtils.h"
 #include "utils/Logger.h"
 #include "utils/Persistance.h"
+#include "utils/platform/Platform.h"
 
 namespace OLP_TEST_FILE {
 
@@ -168,6 +171,47 @@ TEST(FileUtils, OutcomesOfASave)
     ASSERT_EQ(scope.alerts->errors.size(), 1);
     EXPECT_TRUE(scope.alerts->errors[0].startsWith(QStringLiteral("Cannot save the file ")));
     EXPECT_EQ(scope.opener->opened.size(), 2u); // the failed save opened nothing
+}
+
+TEST(FileUtils, TheSaveDialogOpensInTheDocumentsFolderFirstThenWhereTheLastFileWent)
+{
+    test::TestPlatformScope scope;
+    auto& files = FileUtils::instance();
+    auto& asked = scope.saveChooser->requests;
+    const QDir home(scope.documents->path());
+    // The first time: the user's documents folder, made when it is missing.
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    struct Folder : public DocumentsFolder {
+        QString folder;
+        QString path() const override { return folder; }
+    };
+    auto folder = std::make_shared<Folder>();
+    folder->folder = documents;
+    platform().setDocuments(folder);
+    EXPECT_TRUE(files.savePdf(QStringLiteral("Invoice"), "PDF").cancelled());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back().folder, documents);
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+
+    // After a save, every export opens where it went; a cancelled or failed one changes nothing.
+    const QString exports = home.filePath(QStringLiteral("exports"));
+    scope.saveChooser->answers.push_back(exports + QStringLiteral("/Invoice.pdf"));
+    ASSERT_TRUE(files.savePdf(QStringLiteral("Invoice"), "PDF").saved());
+    EXPECT_TRUE(files.saveXls(QStringLiteral("Stock"), "XLSX").cancelled());
+    EXPECT_EQ(asked.back().folder, exports);
+    const QString blocked = home.filePath(QStringLiteral("file-not-folder"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    scope.saveChooser->answers.push_back(blocked + QStringLiteral("/x.csv"));
+    EXPECT_TRUE(files.saveFileAsString(QStringLiteral("Rows"), QStringLiteral("a,b")).failed());
+    EXPECT_TRUE(files.saveFileAsString(QStringLiteral("Rows"), QStringLiteral("a,b")).cancelled());
+    EXPECT_EQ(asked.back().folder, exports);
+
+    // Kept in the application's settings, so a later run starts there too.
+    EXPECT_EQ(QSettings(scope.preferencesFile, QSettings::IniFormat).value(QStringLiteral("saving/lastFolder")).toString(), exports);
+
+    // A folder that has gone since gives way to the documents folder again.
+    ASSERT_TRUE(QDir(exports).removeRecursively());
+    EXPECT_EQ(files.saveFolder(), documents);
 }
 
 TEST(FileUtils, PhonesSaveIntoTheDocumentsFolderWithoutAsking)

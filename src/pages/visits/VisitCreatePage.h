@@ -31,7 +31,9 @@ public:
     void setVisit(std::shared_ptr<UIVisit> visit);
     void setSearch(const QString& search);
     void tapColumn(int column);
+    // The order chosen by tapping a heading (the base class's sort by column stays reachable).
     const CreateVisitSort& sort() const { return sort_; }
+    using QAbstractTableModel::sort;
     // The line shown at the row.
     UIVisitItem* itemAt(int row) const;
 

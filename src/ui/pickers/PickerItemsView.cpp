@@ -67,7 +67,10 @@ PickerItemsView::PickerItemsView(Layout layout, QWidget* parent) : QWidget(paren
     }
     view_->setFrameShape(QFrame::NoFrame);
     view_->viewport()->setAutoFillBackground(false);
-    view_->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The cards' tooltips are windows of their own that inherit this sheet: they keep a
+    // background (a transparent one comes out black).
+    view_->setStyleSheet(QStringLiteral("* { background: transparent; }"
+                                        "QToolTip { background: #FFFFDC; color: black; border: 1px solid #767676; }"));
     view_->installEventFilter(this);
     box->addWidget(view_);
 }

@@ -15,6 +15,7 @@
 #include "ui/pickers/PickerSelection.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace olp {
 
@@ -63,9 +64,8 @@ RoutePickerCard::RoutePickerCard(QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10 + kRouteMarkSize + 10, 0, 10, 0);
-    code_ = new QLabel(this);
+    code_ = new ShrinkToFitLabel(QString(), ZizidTheme::appText(16, QColor(0xFF424242), 500), 1, this);
     code_->setObjectName(QStringLiteral("routeCode"));
-    ZizidTheme::appText(16, QColor(0xFF424242), 500).applyTo(code_);
     row->addWidget(code_, 1);
 }
 
@@ -74,6 +74,7 @@ void RoutePickerCard::bind(const std::shared_ptr<UIRoute>& route, bool picked)
     route_ = route;
     picked_ = picked;
     code_->setText(route->code);
+    setToolTip(route->code);
     update();
 }
 

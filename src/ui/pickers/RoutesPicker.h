@@ -14,11 +14,11 @@
 #include "core/rx/Subscription.h"
 #include "models/UIRoute.h"
 
-class QLabel;
 
 namespace olp {
 
 class PickerItemsView;
+class ShrinkToFitLabel;
 template <class T>
 class CategorySearchBuilder;
 
@@ -36,7 +36,8 @@ QStringList toggledTagValue(QStringList values, const QString& value);
 UIRouteList routesWithTagValues(const UIRouteList& routes, const QString& category, const QStringList& values);
 
 // A route: a round mark (filled dark grey with a check when picked) and the code, in a
-// white box.
+// white box. A long code shrinks to fit down to size 12, then ends with an ellipsis; the
+// card's tooltip is the whole code.
 class RoutePickerCard : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ public:
     void bind(const std::shared_ptr<UIRoute>& route, bool picked);
     const std::shared_ptr<UIRoute>& route() const { return route_; }
     bool isPicked() const { return picked_; }
+    ShrinkToFitLabel* codeLabel() const { return code_; }
 
 Q_SIGNALS:
     void tapped();
@@ -55,7 +57,7 @@ protected:
 private:
     std::shared_ptr<UIRoute> route_;
     bool picked_ = false;
-    QLabel* code_ = nullptr;
+    ShrinkToFitLabel* code_ = nullptr;
 };
 
 struct RoutesPickerTags {

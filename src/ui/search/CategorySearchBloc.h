@@ -13,6 +13,7 @@
 //     bloc.inText(QStringLiteral("cola"));
 
 #include <QObject>
+#include <QTimer>
 
 #include "ui/search/CategorySearchEngine.h"
 
@@ -28,6 +29,10 @@ public:
 
     void setHasSubCategoriesSearchOption(bool value) { engine_.setHasSubCategoriesSearchOption(value); }
     bool isReady() const { return engine_.isReady(); }
+    // Searches in slices (see CategorySearchEngine) and goes on with them from the event
+    // loop, one slice per turn, each one signalled as a change of the lists.
+    void setSlicing(bool on) { engine_.setSlicing(on); }
+    bool isSearching() const { return engine_.isSearching(); }
 
     // Inputs.
     void inText(const QString& text) { engine_.setText(text); }
@@ -54,6 +59,7 @@ Q_SIGNALS:
 
 private:
     CategorySearchEngine engine_;
+    QTimer* nextSlice_ = nullptr;
 };
 
 } // namespace olp

@@ -45,24 +45,31 @@ struct CategorySearchBody {
     using List = std::vector<std::shared_ptr<T>>;
 
     LazyScrollView* view = nullptr;
+    // Given every new list.
     std::function<void(const List&)> setItems;
+    // Instead of setItems: told of every new list without a copy of it (the search's
+    // shownCount() and shownAt() read it until the next call). Such a body shows what it
+    // is given as it is, so the search may hand it a list that is still growing: the
+    // first screenful at once, the rest in later turns of the event loop.
+    std::function<void(const CategorySearch<T>& search)> setShown;
 
     // The usual body: one widget of type W per item in view, made by `make` and filled by
-    // `bind` (a reused widget is filled again).
+    // `bind` (a reused widget is filled again). Only the items in view are looked at.
     template <class W>
     static CategorySearchBody lazy(LazyScrollView* view, std::function<W*(QWidget*)> make,
                                    std::function<void(W*, const std::shared_ptr<T>&)> bind)
     {
-        auto items = std::make_shared<List>();
+        auto shown = std::make_shared<const CategorySearch<T>*>(nullptr);
         view->setFactory([make](QWidget* parent) -> QWidget* { return make(parent); });
-        view->setBinder([items, bind](QWidget* widget, int index) {
-            bind(static_cast<W*>(widget), (*items)[static_cast<std::size_t>(index)]);
+        view->setBinder([shown, bind](QWidget* widget, int index) {
+            if (*shown)
+                bind(static_cast<W*>(widget), (*shown)->shownAt(static_cast<std::size_t>(index)));
         });
         CategorySearchBody body;
         body.view = view;
-        body.setItems = [items, view](const List& list) {
-            *items = list;
-            view->setItemCount(static_cast<int>(list.size()));
+        body.setShown = [shown, view](const CategorySearch<T>& search) {
+            *shown = &search;
+            view->setItemCount(static_cast<int>(search.shownCount()));
         };
         return body;
     }
@@ -141,8 +148,12 @@ public:
         : CategorySearchScaffold(body.view, options, options.gridHeaderWithData, parent),
           search_(bloc()->engine()),
           setItems_(std::move(body.setItems)),
+          setShown_(std::move(body.setShown)),
           options_(std::move(options))
     {
+        // A body that takes growing lists, with no header that reads them, gets the first
+        // screenful of a text search at once.
+        bloc()->setSlicing(setShown_ && !setItems_ && !options_.updateGridHeaderWithData);
         if (options_.updateGridHeaderWithData)
             options_.updateGridHeaderWithData(nullptr);
         subscriptions_ += dataStream.listen([this](const List& list) { onData(list); });
@@ -155,6 +166,10 @@ public:
 protected:
     void deliverList() override
     {
+        if (setShown_)
+            setShown_(search_);
+        if (!setItems_ && !options_.updateGridHeaderWithData)
+            return;
         const List list = search_.filteredData();
         if (setItems_)
             setItems_(list);
@@ -182,6 +197,7 @@ private:
 
     CategorySearch<T> search_;
     std::function<void(const List&)> setItems_;
+    std::function<void(const CategorySearch<T>&)> setShown_;
     Options options_;
     bool initialised_ = false;
     bool preselecting_ = false;

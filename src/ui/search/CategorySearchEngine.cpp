@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <QHash>
+#include <QElapsedTimer>
 
 namespace olp {
 
@@ -10,6 +10,7 @@ void CategorySearchEngine::init(std::vector<Item> data)
 {
     data_ = std::move(data);
     memo_.clear();
+    hiddenKnown_ = false;
     text_.clear();
     selected_.clear();
     suggested_.clear();
@@ -22,6 +23,7 @@ void CategorySearchEngine::reload(std::vector<Item> data)
 {
     data_ = std::move(data);
     memo_.clear();
+    hiddenKnown_ = false;
     hasData_ = true;
     recompute(0);
 }
@@ -37,6 +39,7 @@ void CategorySearchEngine::setSelectedCategories(SearchCategories chips)
 {
     selected_ = std::move(chips);
     memo_.clear();
+    hiddenKnown_ = false;
     hasChips_ = true;
     updateShowHidden();
     recompute(SelectedChanged);
@@ -45,6 +48,7 @@ void CategorySearchEngine::setSelectedCategories(SearchCategories chips)
 void CategorySearchEngine::setSuggestedCategories(SearchCategories chips)
 {
     suggested_ = std::move(chips);
+    countingSuggestions_ = false;
     notify(SuggestedChanged);
 }
 
@@ -54,6 +58,7 @@ void CategorySearchEngine::selectCategory(const SearchCategoryPtr& chip)
         return;
     selected_.push_back(chip);
     memo_.clear();
+    hiddenKnown_ = false;
     hasChips_ = true;
     suggested_.clear();
     updateShowHidden();
@@ -70,14 +75,16 @@ void CategorySearchEngine::deleteCategory(const SearchCategoryPtr& chip)
     if (it != selected_.end())
         selected_.erase(it);
     memo_.clear();
+    hiddenKnown_ = false;
     updateShowHidden();
     int changes = SelectedChanged;
     if (isReady()) {
-        runStages();
+        searchAll();
         changes |= FilteredChanged | ShownChanged | SuggestedChanged;
     }
     if (selected_.empty() && snapshot) {
         suggested_.clear();
+        countingSuggestions_ = false;
         for (const DefaultCategory& category : snapshot->defaultCategories())
             suggested_.push_back(SearchCategory::fromDefault(category));
         changes |= SuggestedChanged;
@@ -100,6 +107,7 @@ void CategorySearchEngine::suggestDefaults(int firstFilteredIndex)
     if (!first)
         return;
     suggested_.clear();
+    countingSuggestions_ = false;
     for (const DefaultCategory& category : first->defaultCategories())
         suggested_.push_back(SearchCategory::fromDefault(category));
     notify(SuggestedChanged);
@@ -114,7 +122,7 @@ void CategorySearchEngine::updateShowHidden()
 void CategorySearchEngine::recompute(int changes)
 {
     if (isReady()) {
-        runStages();
+        searchAll();
         changes |= FilteredChanged | ShownChanged | SuggestedChanged;
     }
     notify(changes);
@@ -129,6 +137,9 @@ void CategorySearchEngine::recomputeForText()
     const int changes = TextChanged | FilteredChanged | ShownChanged | SuggestedChanged;
     for (const TextResult& seen : memo_) {
         if (seen.text == text_) {
+            scanBase_.clear();
+            scanNext_ = 0;
+            countingSuggestions_ = false;
             filtered_ = seen.filtered;
             shown_ = seen.shown;
             suggested_ = seen.suggested;
@@ -136,27 +147,109 @@ void CategorySearchEngine::recomputeForText()
             return;
         }
     }
-    // An item that matches the new text matches every piece of it: the latest result of
-    // such a piece holds every candidate, in order.
-    const Indexes* candidates = nullptr;
+    // An item that matches the new text matches every piece of it. A search of such a
+    // piece that has not finished yet holds every candidate too: what it found, then what
+    // it has not looked at.
+    if (isSearching() && !lastScanText_.isEmpty() && text_.contains(lastScanText_)) {
+        nextBase_.assign(filtered_.begin(), filtered_.end());
+        nextBase_.insert(nextBase_.end(), scanBase_.begin() + static_cast<std::ptrdiff_t>(scanNext_), scanBase_.end());
+        scanBase_.swap(nextBase_);
+        startScan();
+        notify(changes);
+        return;
+    }
+    // Otherwise the latest finished result of such a piece.
     if (!text_.isEmpty()) {
         for (auto it = memo_.rbegin(); it != memo_.rend(); ++it) {
             if (!it->text.isEmpty() && text_.contains(it->text)) {
-                candidates = &it->filtered;
-                break;
+                scanBase_.assign(it->filtered.begin(), it->filtered.end());
+                startScan();
+                notify(changes);
+                return;
             }
         }
     }
-    runStages(candidates);
+    searchAll();
     notify(changes);
 }
 
-void CategorySearchEngine::runStages(const Indexes* candidates)
+void CategorySearchEngine::searchAll()
 {
-    runFilter(candidates);
-    runHiding();
-    runSuggestions();
-    remember();
+    scanBase_.clear();
+    if (selected_.empty()) {
+        if (text_.isEmpty() && subCategories_)
+            for (const Item& item : data_)
+                if (item)
+                    item->reset();
+        scanBase_.resize(data_.size());
+        for (std::size_t i = 0; i < data_.size(); ++i)
+            scanBase_[i] = static_cast<int>(i);
+    } else {
+        // The chips' text stage may ask for the current text: a new stamp first.
+        ++stamp_;
+        narrowByChips(scanBase_);
+        startScan(false);
+        return;
+    }
+    startScan();
+}
+
+void CategorySearchEngine::startScan(bool newStamp)
+{
+    if (newStamp)
+        ++stamp_;
+    ensureCaches();
+    refreshHidden();
+    lastScanText_ = text_;
+    scanNext_ = 0;
+    filtered_.clear();
+    shown_.clear();
+    suggested_.clear();
+    countingSuggestions_ = !text_.isEmpty();
+    scanSlice(true);
+}
+
+void CategorySearchEngine::ensureCaches()
+{
+    if (textCategories_.size() == data_.size())
+        return;
+    textCategories_.assign(data_.size(), QStringList());
+    textCategoriesStamp_.assign(data_.size(), 0);
+}
+
+bool CategorySearchEngine::continueSearch()
+{
+    if (!isSearching())
+        return false;
+    scanSlice(false);
+    notify(FilteredChanged | ShownChanged | (countingSuggestions_ ? SuggestedChanged : 0));
+    return true;
+}
+
+void CategorySearchEngine::scanSlice(bool first)
+{
+    // Only a text search is worth slicing: without one every item passes.
+    const bool sliced = slicing_ && !subCategories_ && !text_.isEmpty();
+    QElapsedTimer clock;
+    if (sliced)
+        clock.start();
+    const qint64 budget = first ? firstSliceNs_ : sliceNs_;
+    const std::size_t end = scanBase_.size();
+    while (scanNext_ < end) {
+        const int i = scanBase_[scanNext_++];
+        if (text_.isEmpty() || !categoriesFor(i).isEmpty()) {
+            filtered_.push_back(i);
+            if (!hidden_[static_cast<std::size_t>(i)]) {
+                shown_.push_back(i);
+                if (countingSuggestions_)
+                    countSuggestions(i);
+            }
+        }
+        if (sliced && scanNext_ % 64 == 0 && ((first && shown_.size() >= firstRows_) || clock.nsecsElapsed() >= budget))
+            break;
+    }
+    if (scanNext_ >= end)
+        remember();
 }
 
 void CategorySearchEngine::remember()
@@ -177,57 +270,49 @@ void CategorySearchEngine::notify(int changes)
 const QStringList& CategorySearchEngine::categoriesFor(int index)
 {
     const auto i = static_cast<std::size_t>(index);
-    if (!textCategoriesKnown_[i]) {
-        textCategoriesKnown_[i] = 1;
-        if (const Item& item = data_[i])
-            textCategories_[i] = item->returnCategories(text_, subCategories_);
+    if (textCategoriesStamp_[i] != stamp_) {
+        textCategoriesStamp_[i] = stamp_;
+        const Item& item = data_[i];
+        textCategories_[i] = item ? item->returnCategories(text_, subCategories_) : QStringList();
     }
     return textCategories_[i];
 }
 
-void CategorySearchEngine::runFilter(const Indexes* candidates)
+void CategorySearchEngine::refreshHidden()
 {
-    // The categories for the current text are asked once per item in one recompute; the
-    // suggestions reuse them.
-    textCategories_.assign(data_.size(), QStringList());
-    textCategoriesKnown_.assign(data_.size(), 0);
-
-    const int count = static_cast<int>(data_.size());
-    if (candidates) {
-        // The chips have already acted on the candidates; only the text narrows them.
-        Indexes kept;
-        kept.reserve(candidates->size());
-        for (int i : *candidates)
-            if (!categoriesFor(i).isEmpty())
-                kept.push_back(i);
-        filtered_ = std::move(kept);
+    if (hiddenKnown_ && hidden_.size() == data_.size())
         return;
-    }
-    filtered_.clear();
-    filtered_.reserve(data_.size());
-
-    if (selected_.empty()) {
-        if (text_.isEmpty()) {
-            if (subCategories_)
-                for (const Item& item : data_)
-                    if (item)
-                        item->reset();
-            for (int i = 0; i < count; ++i)
-                filtered_.push_back(i);
-        } else {
-            for (int i = 0; i < count; ++i)
-                if (!categoriesFor(i).isEmpty())
-                    filtered_.push_back(i);
+    hiddenKnown_ = true;
+    hidden_.assign(data_.size(), 0);
+    static const QString noChip;
+    for (std::size_t i = 0; i < data_.size(); ++i) {
+        const Item& item = data_[i];
+        bool hide = !item;
+        if (item) {
+            if (selected_.empty()) {
+                hide = item->skipByCategory(noChip);
+            } else {
+                for (const SearchCategoryPtr& chip : selected_)
+                    if (chip && item->skipByCategory(chip->name)) {
+                        hide = true;
+                        break;
+                    }
+            }
+            hide = hide || (!showHidden_ && !item->isActive());
         }
-        return;
+        hidden_[i] = hide ? 1 : 0;
     }
+}
 
+void CategorySearchEngine::narrowByChips(Indexes& list)
+{
     // SORT chips act last, so that they order what the other chips kept.
     std::stable_partition(selected_.begin(), selected_.end(), [](const SearchCategoryPtr& c) {
         return !(c && c->isDefault && c->defaultCategoryType == DefaultCategoryType::SORT);
     });
+    ensureCaches();
 
-    Indexes list;
+    const int count = static_cast<int>(data_.size());
     list.reserve(data_.size());
     for (int i = 0; i < count; ++i)
         if (data_[static_cast<std::size_t>(i)])
@@ -257,52 +342,22 @@ void CategorySearchEngine::runFilter(const Indexes* candidates)
             std::stable_sort(list.begin(), list.end(), [&](int a, int b) { return chip->sort(itemAt(a), itemAt(b)) < 0; });
         }
     }
-    if (!text_.isEmpty())
-        std::erase_if(list, [&](int i) { return categoriesFor(i).isEmpty(); });
-    filtered_ = std::move(list);
 }
 
-void CategorySearchEngine::runHiding()
+void CategorySearchEngine::countSuggestions(int index)
 {
-    shown_.clear();
-    shown_.reserve(filtered_.size());
-    static const QString noChip;
-    for (int i : filtered_) {
-        const Item& item = data_[static_cast<std::size_t>(i)];
-        if (!item)
-            continue;
-        bool skip = false;
-        if (selected_.empty()) {
-            skip = item->skipByCategory(noChip);
-        } else {
-            for (const SearchCategoryPtr& chip : selected_)
-                if (chip && item->skipByCategory(chip->name)) {
-                    skip = true;
-                    break;
-                }
-        }
-        if (skip || (!showHidden_ && !item->isActive()))
-            continue;
-        shown_.push_back(i);
-    }
-}
-
-void CategorySearchEngine::runSuggestions()
-{
-    suggested_.clear();
-    if (text_.isEmpty())
-        return;
-    QHash<QString, int> byName;
-    for (int i : shown_) {
-        for (const QString& name : categoriesFor(i)) {
-            const auto found = byName.constFind(name);
-            if (found != byName.constEnd()) {
-                ++suggested_[static_cast<std::size_t>(*found)]->numberOfHits;
-                continue;
+    // In the order the names first appear; there are only a few names.
+    for (const QString& name : categoriesFor(index)) {
+        bool counted = false;
+        for (const SearchCategoryPtr& chip : suggested_) {
+            if (chip->name == name) {
+                ++chip->numberOfHits;
+                counted = true;
+                break;
             }
-            byName.insert(name, static_cast<int>(suggested_.size()));
-            suggested_.push_back(SearchCategory::textChip(name, text_, 1));
         }
+        if (!counted)
+            suggested_.push_back(SearchCategory::textChip(name, text_, 1));
     }
 }
 

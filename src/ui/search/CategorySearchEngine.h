@@ -13,11 +13,20 @@
 //     for (const auto& product : search.filteredData()) ...
 //     engine.selectCategory(engine.suggestedCategories().front());
 //
-// Every action recomputes what it changes at once, in three stages that each run once per
-// action: text and chips (filtered), hiding (shown), suggestions. While the data and the
-// chips stay, a growing text narrows the last result instead of the whole list, and a
-// text searched before (typing back) gives its result again.
+// Every action recomputes what it changes: the chips narrow and order the list, the text
+// narrows it further (filtered), the hidden items leave it (shown), and the text chips of
+// the shown items are counted (suggestions). Whether an item is hidden does not depend on
+// the text: it is asked once per data and chips. While the data and the chips stay, a
+// growing text narrows the last result instead of the whole list, and a text searched
+// before (typing back) gives its result again.
+//
+// With slicing on, a text search works only until it has found the first screenful of
+// items to show, and continueSearch() goes on in later slices, the lists growing at their
+// end; a further keystroke in between narrows what was found and what was not looked at
+// yet. Off (the default), every action finishes at once.
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,11 +60,31 @@ public:
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
     // Asks models with nested rows to mark the matching ones (set before the first data).
+    // Such a search always finishes at once.
     void setHasSubCategoriesSearchOption(bool value)
     {
         subCategories_ = value;
         memo_.clear();
     }
+
+    // Searches in slices: the first stops once `firstRows` items are shown or after
+    // `firstSliceMs`, each later one after `sliceMs`.
+    void setSlicing(bool on, int firstRows = kFirstRows, int firstSliceMs = kFirstSliceMs, int sliceMs = kSliceMs)
+    {
+        slicing_ = on;
+        firstRows_ = static_cast<std::size_t>(std::max(1, firstRows));
+        firstSliceNs_ = static_cast<qint64>(firstSliceMs) * 1'000'000;
+        sliceNs_ = static_cast<qint64>(sliceMs) * 1'000'000;
+    }
+    // True while a sliced search has items left to look at: the lists are still growing.
+    bool isSearching() const { return scanNext_ < scanBase_.size(); }
+    // Goes on with the search for one slice and tells the listener; false when nothing was left.
+    bool continueSearch();
+
+    // More than a screen shows; what one slice may take.
+    static constexpr int kFirstRows = 120;
+    static constexpr int kFirstSliceMs = 4;
+    static constexpr int kSliceMs = 2;
     bool hasSubCategoriesSearchOption() const { return subCategories_; }
 
     // The first load: the data, an empty text, no chips, no suggestions.
@@ -79,7 +108,8 @@ public:
     // True once init has run: the derived lists have values from then on.
     bool isReady() const { return hasData_ && hasText_ && hasChips_; }
     const std::vector<Item>& data() const { return data_; }
-    // Indexes into data(): narrowed by the chips and the text, in their order.
+    // Indexes into data(): narrowed by the chips and the text, in their order (as far as
+    // a sliced search has come).
     const Indexes& filtered() const { return filtered_; }
     // Indexes into data(): the filtered ones without the skipped and hidden items.
     const Indexes& shown() const { return shown_; }
@@ -100,20 +130,27 @@ private:
         SearchCategories suggested;
     };
 
-    // Runs the stages after a change of the inputs and tells the listener.
+    // Searches again after a change of the inputs and tells the listener.
     void recompute(int changes);
     // The same after a change of the text only.
     void recomputeForText();
-    void runStages(const Indexes* candidates = nullptr);
+    // Searches the whole list (through the chips) for the current text.
+    void searchAll();
+    // Searches scanBase_, already filled, for the current text (under a new stamp unless
+    // the caller has just taken one).
+    void startScan(bool newStamp = true);
+    void ensureCaches();
+    // Looks at the next items of scanBase_; the first slice stops at a screenful.
+    void scanSlice(bool first);
     void remember();
-    void runFilter(const Indexes* candidates);
-    void runHiding();
-    void runSuggestions();
+    void narrowByChips(Indexes& list);
+    void refreshHidden();
+    void countSuggestions(int index);
     void updateShowHidden();
     void suggestDefaults(int firstFilteredIndex);
     void notify(int changes);
 
-    // The categories of an item for the current text, asked once per recompute.
+    // The categories of an item for the current text, asked once per text.
     const QStringList& categoriesFor(int index);
 
     std::vector<Item> data_;
@@ -133,8 +170,25 @@ private:
     // marks every search must set again).
     std::vector<TextResult> memo_;
 
+    // Per item: its categories for the text of the search with that stamp.
     std::vector<QStringList> textCategories_;
-    std::vector<char> textCategoriesKnown_;
+    std::vector<std::uint32_t> textCategoriesStamp_;
+    std::uint32_t stamp_ = 0;
+    // Per item, for the current data and chips: hidden (skipped, inactive or absent).
+    std::vector<char> hidden_;
+    bool hiddenKnown_ = false;
+
+    // The items the current text is checked against, in order, and how far it has come.
+    Indexes scanBase_;
+    std::size_t scanNext_ = 0;
+    Indexes nextBase_;
+    QString lastScanText_;
+    // Whether the search counts the suggestions (not once they were set from outside).
+    bool countingSuggestions_ = false;
+    bool slicing_ = false;
+    std::size_t firstRows_ = kFirstRows;
+    qint64 firstSliceNs_ = qint64(kFirstSliceMs) * 1'000'000;
+    qint64 sliceNs_ = qint64(kSliceMs) * 1'000'000;
 };
 
 // The engine seen with the page's item type: the items it was given, in the engine's
@@ -160,6 +214,9 @@ public:
 
     // The list to show.
     List filteredData() const { return pick(engine_.shown()); }
+    // The same without copying it.
+    std::size_t shownCount() const { return engine_.shown().size(); }
+    const Ptr& shownAt(std::size_t index) const { return items_[static_cast<std::size_t>(engine_.shown()[index])]; }
     // The list narrowed by text and chips, before hiding.
     List combinedFilteredData() const { return pick(engine_.filtered()); }
     const List& data() const { return items_; }

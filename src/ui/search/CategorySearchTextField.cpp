@@ -355,14 +355,23 @@ void CategorySearchTextField::rebuildChips()
 
 void CategorySearchTextField::rebuildSuggestions()
 {
-    for (QWidget* w : suggestionRows()) {
-        suggestionsLayout_->removeWidget(w);
-        w->hide();
-        w->deleteLater();
-    }
     shownSuggestions_ = sortedSuggestions(bloc_->suggestedCategories());
-    for (const SearchCategoryPtr& suggestion : shownSuggestions_) {
-        auto* row = new QPushButton(suggestionLabel(*suggestion), suggestions_);
+    // The rows are kept and relabelled: a search in slices recounts the hits many times.
+    QList<QWidget*> rows = suggestionRows();
+    for (qsizetype i = static_cast<qsizetype>(shownSuggestions_.size()); i < rows.size(); ++i) {
+        suggestionsLayout_->removeWidget(rows[i]);
+        rows[i]->hide();
+        rows[i]->deleteLater();
+    }
+    for (std::size_t i = 0; i < shownSuggestions_.size(); ++i) {
+        const QString label = suggestionLabel(*shownSuggestions_[i]);
+        if (static_cast<qsizetype>(i) < rows.size()) {
+            auto* row = static_cast<QPushButton*>(rows[static_cast<qsizetype>(i)]);
+            if (row->text() != label)
+                row->setText(label);
+            continue;
+        }
+        auto* row = new QPushButton(label, suggestions_);
         row->setObjectName(QStringLiteral("categorySearchSuggestion"));
         row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
@@ -370,7 +379,8 @@ void CategorySearchTextField::rebuildSuggestions()
         row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; padding: 0 12px; %1 }"
                                           "QPushButton:hover { background: rgba(0,0,0,0.05); }")
                                .arg(ZizidTheme::appText(13, Qt::black, 500).css()));
-        connect(row, &QPushButton::clicked, this, [this, suggestion]() { chooseSuggestion(suggestion); });
+        // The row chooses whatever suggestion stands at its place when it is pressed.
+        connect(row, &QPushButton::clicked, this, [this, i]() { pressSuggestion(static_cast<int>(i)); });
         suggestionsLayout_->addWidget(row);
     }
     // A new list fades in.
@@ -411,7 +421,7 @@ void CategorySearchTextField::tapLabel()
     bloc_->onTextFieldTap();
 }
 
-void CategorySearchTextField::chooseSuggestion(const SearchCategoryPtr& category)
+void CategorySearchTextField::chooseSuggestion(SearchCategoryPtr category)
 {
     consolePrint(QStringLiteral("select"));
     // Emptying the text sends "" to the bloc before the chip is chosen.

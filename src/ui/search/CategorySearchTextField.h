@@ -84,7 +84,8 @@ private:
     void onTextChanged(const QString& text);
     void tapInput();
     void tapLabel();
-    void chooseSuggestion(const SearchCategoryPtr& category);
+    // By value: emptying the text rebuilds the suggestions the chip may come from.
+    void chooseSuggestion(SearchCategoryPtr category);
     void clearAll();
     void setOpen(bool open);
 

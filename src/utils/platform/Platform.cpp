@@ -1,5 +1,6 @@
 #include "utils/platform/Platform.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -15,7 +16,10 @@ namespace {
 // Until the application installs its desktop services these do nothing visible.
 class NoSaveTarget : public SaveTargetChooser {
 public:
-    std::optional<QString> chooseSaveTarget(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveTarget(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 };
 
 class NoOpener : public ExternalOpener {
@@ -54,6 +58,14 @@ TargetPlatform hostTargetPlatform()
 #else
     return TargetPlatform::Other;
 #endif
+}
+
+std::unique_ptr<QSettings> openPreferences()
+{
+    const QString file = platform().preferencesFile();
+    if (!file.isEmpty())
+        return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zizid"), QStringLiteral("Olp"));
 }
 
 Platform& Platform::instance()

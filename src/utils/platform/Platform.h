@@ -11,6 +11,8 @@
 
 #include "core/rx/Future.h"
 
+class QSettings;
+
 namespace olp {
 
 // The operating system the program runs on. Linux desktops follow the Windows rules for
@@ -55,10 +57,11 @@ public:
 class SaveTargetChooser {
 public:
     virtual ~SaveTargetChooser() = default;
-    // Asks where to save a file: the suggested file name (with extension), the filter
-    // text shown by the dialog ("PDF File (*.pdf)") and the extension ("pdf"). None when
-    // the user cancels. Choosing an existing file needs the dialog's own confirmation.
-    virtual std::optional<QString> chooseSaveTarget(const QString& suggestedFileName, const QString& filterText,
+    // Asks where to save a file: the folder the dialog opens in, the suggested file name
+    // (with extension), the filter text shown by the dialog ("PDF File (*.pdf)") and the
+    // extension ("pdf"). None when the user cancels. Choosing an existing file needs the
+    // dialog's own confirmation.
+    virtual std::optional<QString> chooseSaveTarget(const QString& folder, const QString& suggestedFileName, const QString& filterText,
                                                     const QString& extension) = 0;
 };
 
@@ -161,6 +164,10 @@ inline Platform& platform()
 
 // The machine's own target platform and version.
 TargetPlatform hostTargetPlatform();
+
+// The application's settings: the preferences file when one is set, else the user's
+// settings of the application.
+std::unique_ptr<QSettings> openPreferences();
 
 // Real implementations below the widget layer.
 class SystemClock : public Clock {

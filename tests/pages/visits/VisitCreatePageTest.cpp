@@ -26,7 +26,7 @@ protected:
     {
         setConsoleEnabled(false);
         VisitsBackend b;
-        b.getLocationsV2 = [this](const std::vector<int>&) {
+        b.getLocationsV2 = [](const std::vector<int>&) {
             locations::LocationV2 location;
             for (int i = 0; i < 3; ++i) {
                 auto* line = location.add_inventory();

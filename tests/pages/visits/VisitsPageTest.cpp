@@ -296,7 +296,9 @@ TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
     ASSERT_EQ(view->body()->itemCount(), 12);
     auto* input = view->findChild<QLineEdit*>();
     ASSERT_NE(input, nullptr);
-    for (const auto& [typed, stops] : std::vector<std::pair<QString, int>>{{QStringLiteral("Machine 1"), 4}, {QStringLiteral("Machine 12"), 1}}) {
+    for (const auto& search : std::vector<std::pair<QString, int>>{{QStringLiteral("Machine 1"), 4}, {QStringLiteral("Machine 12"), 1}}) {
+        const QString& typed = search.first;
+        const int stops = search.second;
         input->clear();
         QTest::keyClicks(input, typed);
         ASSERT_TRUE(QTest::qWaitFor([&]() { return view->body()->itemCount() == stops; }, 3000)) << typed.toStdString();

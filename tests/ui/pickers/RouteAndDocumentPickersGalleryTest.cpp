@@ -9,6 +9,10 @@
 #include "ui/pickers/SequencePosesPicker.h"
 #include "ui/pickers/VisitPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/theme/ZizidTheme.h"
+
+#include <QImage>
+#include <QToolTip>
 
 namespace OLP_TEST_FILE {
 
@@ -80,6 +84,64 @@ TEST(RoutesPickerGallery, SingleTapCallsOnceShowsNoMarkAndStaysOpen)
     routes.add({});
     PickerHostWindow::settle();
     EXPECT_EQ(picker->items()->message(), QStringLiteral("No Data"));
+}
+
+TEST(RoutesPickerGallery, LongCodesShrinkToFitThenElideAndTheTooltipIsTheWholeCode)
+{
+    PickerHostWindow host(1280);
+    rx::BehaviorSubject<UIRouteList> routes;
+    routes.add({fx::route(1, "R1 Millbrook"), fx::route(2, "R2 Cedar Hollow"), fx::route(3, "R3"),
+                fx::route(4, "R4 Riverside North Industrial Park and Harbour")});
+    RoutesPickerFeed feed;
+    feed.routes = routes;
+    auto* picker = RoutesPicker::multiple([](const UIRouteList&) {}, {}, {}, feed);
+    host.open(picker);
+    host.png(QStringLiteral("picker_routes_long_codes"));
+    enum class Drawn { atItsSize, shrunkWhole, elidedAtTheSmallestSize };
+    struct Shown {
+        const char* code;
+        Drawn drawn;
+    };
+    const std::vector<Shown> shown{{"R1 Millbrook", Drawn::shrunkWhole},
+                                   {"R2 Cedar Hollow", Drawn::elidedAtTheSmallestSize},
+                                   {"R3", Drawn::atItsSize},
+                                   {"R4 Riverside North Industrial Park and Harbour", Drawn::elidedAtTheSmallestSize}};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto* card = pickerCardAt<RoutePickerCard>(picker->items(), static_cast<int>(i));
+        ASSERT_NE(card, nullptr) << i;
+        const QString code = QString::fromLatin1(shown[i].code);
+        ASSERT_EQ(card->route()->code, code);
+        EXPECT_EQ(card->toolTip(), code);
+        const ShrinkToFitLabel* label = card->codeLabel();
+        const int size = label->fittedSize();
+        QFont font = ZizidTheme::appText(16, Qt::black, 500).font;
+        font.setPixelSize(size);
+        const bool whole = QFontMetricsF(font).horizontalAdvance(code) <= label->width() + 0.01;
+        switch (shown[i].drawn) {
+        case Drawn::atItsSize:
+            EXPECT_TRUE(whole && size == 16) << shown[i].code << " at " << size;
+            break;
+        case Drawn::shrunkWhole:
+            EXPECT_TRUE(whole && size < 16 && size >= ShrinkToFitLabel::kMinSize) << shown[i].code << " at " << size;
+            break;
+        case Drawn::elidedAtTheSmallestSize:
+            EXPECT_TRUE(!whole && size == ShrinkToFitLabel::kMinSize) << shown[i].code << " at " << size;
+            break;
+        }
+    }
+
+    // The tooltip is a window of its own: it has a background of its own to be read on.
+    auto* elided = pickerCardAt<RoutePickerCard>(picker->items(), 3);
+    QToolTip::showText(elided->mapToGlobal(elided->rect().center()), elided->toolTip(), elided);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    const QImage shot = tip->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(3, shot.height() / 2).rgba(), QColor(0xFFFFFFDC).rgba());
+    QToolTip::hideText();
+    pickerClick(host.editor.cancelButton());
 }
 
 namespace {
