@@ -71,13 +71,16 @@ rx::Future<bool> VisitItemEditor::upsertEditedVisit()
     const auto request = buildUpdateVisitItemsRequest(*visitId, *edited_.valueOrNull(), soldAndPriceShown_);
     saving_ = true;
     rx::Promise<bool> done;
+    const auto self = guard_.watch(this);
     backend_.updateVisitItems(request).then(
-        [this, done](const UpsertResponse<visits::Visit>& response) {
-            saving_ = false;
+        [self, done](const UpsertResponse<visits::Visit>& response) {
+            if (self)
+                self->saving_ = false;
             done.resolve(response.success);
         },
-        [this, done](const rx::Error&) {
-            saving_ = false;
+        [self, done](const rx::Error&) {
+            if (self)
+                self->saving_ = false;
             done.resolve(false);
         });
     return done.future();

@@ -6,6 +6,7 @@
 
 #include "blocs/visits/VisitItemEditing.h"
 #include "clients/UpsertResponse.h"
+#include "core/LifeGuard.h"
 #include "core/rx/Future.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subject.h"
@@ -55,6 +56,7 @@ private:
     void change(VisitItemToEditError error, const std::function<void(VisitItemToEdit&)>& store);
 
     VisitItemEditorBackend backend_;
+    LifeGuard guard_;
     bool soldAndPriceShown_ = false;
     bool saving_ = false;
     rx::BehaviorSubject<VisitItemToEdit> edited_;
