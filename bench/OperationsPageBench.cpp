@@ -65,6 +65,9 @@ struct OperationsFixture {
 // A bloc on the client's caches whose day download the run answers itself.
 struct PageUnderTest {
     olp::rx::Promise<olp::SharedList<visits::Visit>> answer;
+    // The client's recent visits pass through here, so that a run can refresh them.
+    olp::rx::BehaviorSubject<olp::SharedList<visits::Visit>> recentVisits;
+    olp::rx::Subscription recentFeed;
     std::shared_ptr<olp::VisitsBloc> bloc;
     std::unique_ptr<QWidget> window;
     olp::VisitsView* view = nullptr;
@@ -72,6 +75,10 @@ struct PageUnderTest {
     explicit PageUnderTest(olp::VisitsView::ViewMode mode)
     {
         auto backend = olp::VisitsBackend::ridozudo();
+        auto recent = recentVisits;
+        recentFeed = backend.defaultVisits.listen([recent](const olp::SharedList<visits::Visit>& v) { recent.add(v); },
+                                                  [recent](const olp::rx::Error& e) { recent.addError(e); });
+        backend.defaultVisits = recentVisits;
         auto promise = answer;
         backend.loadVisitsOnDate = [promise](const std::vector<std::optional<QDateTime>>&) { return promise.future(); };
         backend.loadPickOrders = [](const QDateTime&) {
@@ -89,7 +96,7 @@ struct PageUnderTest {
         // today, whose download is the run's to answer.
         QElapsedTimer waited;
         waited.start();
-        while (!bloc->outSelectedDate.hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
+        while (!bloc->outSelectedDate().hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }
@@ -162,13 +169,13 @@ void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
     PageUnderTest page(olp::VisitsView::ViewMode::grid);
     page.answer.resolve(f.today);
     QApplication::processEvents();
-    const auto recent = page.bloc->defaultVisits.valueOr(nullptr);
+    const auto recent = page.bloc->defaultVisits().valueOr(nullptr);
     if (!recent) {
         state.SkipWithError("no recent visits");
         return;
     }
     for (auto _ : state) {
-        page.bloc->defaultVisits.add(std::make_shared<const std::vector<olp::Shared<visits::Visit>>>(*recent));
+        page.recentVisits.add(std::make_shared<const std::vector<olp::Shared<visits::Visit>>>(*recent));
         QApplication::processEvents();
     }
     state.counters["recent_visits"] = static_cast<double>(recent->size());

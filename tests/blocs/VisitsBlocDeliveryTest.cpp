@@ -134,8 +134,7 @@ protected:
         fake.productsBySkuId.add(catalogue());
         fake.productImages.add(std::make_shared<IdMap<products::ProductImage>>());
         bloc = std::make_unique<VisitsBloc>(fake.backend(), std::make_shared<StorageClient>());
-        bloc->plannedDelivery.add(freshPlan(false));
-        bloc->plannedDeliveryErrors.add({});
+        planning().beginPlannedDelivery(freshPlan(false));
     }
     void TearDown() override { setConsoleEnabled(true); }
 
@@ -147,20 +146,21 @@ protected:
     }
     void pickEverything()
     {
-        bloc->selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(23, 30)));
+        planning().selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(23, 30)));
         auto route = std::make_shared<UIRoute>();
         route->id = 4;
-        bloc->selectDeliveryRoute(route);
+        planning().selectDeliveryRoute(route);
         auto pos = std::make_shared<UIPos>();
         pos->id = 8;
         pos->lastVisitId = 77;
-        bloc->selectDeliveryPos(pos);
+        planning().selectDeliveryPos(pos);
     }
-    std::shared_ptr<PlannedDelivery> plan() const { return bloc->plannedDelivery.value(); }
+    std::shared_ptr<PlannedDelivery> plan() const { return planning().plannedDelivery().value(); }
 
     test::TestPlatformScope scope;
     FakeDeliveryBackend fake;
     std::unique_ptr<VisitsBloc> bloc;
+    DeliveryPlanningState& planning() const { return bloc->deliveryPlanning(); }
 };
 
 } // namespace
@@ -168,25 +168,25 @@ protected:
 TEST_F(VisitsBlocDeliveryTest, PickingRemovesItsErrorAndTheChecksAppend)
 {
     using E = DeliveryErrors;
-    EXPECT_FALSE(bloc->validatePlannedDeliveryPickOrderInfo());
-    EXPECT_EQ(bloc->plannedDeliveryErrors.value(), (std::vector<E>{E::noDate, E::noRoute, E::noPos}));
-    bloc->selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(9, 0)));
-    EXPECT_EQ(bloc->plannedDeliveryErrors.value(), (std::vector<E>{E::noRoute, E::noPos}));
-    EXPECT_FALSE(bloc->validatePlannedDelivery());
-    EXPECT_EQ(bloc->plannedDeliveryErrors.value(), (std::vector<E>{E::noRoute, E::noPos, E::noItems, E::noRoute, E::noPos}));
+    EXPECT_FALSE(planning().validatePlannedDeliveryPickOrderInfo());
+    EXPECT_EQ(planning().plannedDeliveryErrors().value(), (std::vector<E>{E::noDate, E::noRoute, E::noPos}));
+    planning().selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(9, 0)));
+    EXPECT_EQ(planning().plannedDeliveryErrors().value(), (std::vector<E>{E::noRoute, E::noPos}));
+    EXPECT_FALSE(planning().validatePlannedDelivery());
+    EXPECT_EQ(planning().plannedDeliveryErrors().value(), (std::vector<E>{E::noRoute, E::noPos, E::noItems, E::noRoute, E::noPos}));
     pickEverything();
-    EXPECT_EQ(bloc->plannedDeliveryErrors.value(), (std::vector<E>{E::noItems}));
-    EXPECT_TRUE(bloc->validatePlannedDeliveryPickOrderInfo());
+    EXPECT_EQ(planning().plannedDeliveryErrors().value(), (std::vector<E>{E::noItems}));
+    EXPECT_TRUE(planning().validatePlannedDeliveryPickOrderInfo());
 }
 
 TEST_F(VisitsBlocDeliveryTest, AnInvoiceLooksNothingUp)
 {
-    bloc->plannedDelivery.add(freshPlan(true));
+    planning().beginPlannedDelivery(freshPlan(true));
     pickEverything();
-    bloc->planDeliveryMode = PlanDeliveryMode::edit; // left by an earlier planning
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::notExist);
+    planning().setPlanDeliveryModeForTests(PlanDeliveryMode::edit); // left by an earlier planning
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::notExist);
     EXPECT_TRUE(fake.calls.isEmpty());
-    EXPECT_EQ(bloc->planDeliveryMode, PlanDeliveryMode::create);
+    EXPECT_EQ(planning().planDeliveryMode(), PlanDeliveryMode::create);
 }
 
 TEST_F(VisitsBlocDeliveryTest, APendingOrderInAnyCaseIsTakenOthersLeadToTheDaysPickOrder)
@@ -202,7 +202,7 @@ TEST_F(VisitsBlocDeliveryTest, APendingOrderInAnyCaseIsTakenOthersLeadToTheDaysP
     item->set_price(70);
     fake.pending = order;
     plan()->note = QStringLiteral("old note");
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::withNextOrder);
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::withNextOrder);
     EXPECT_EQ(fake.calls, QStringList{"pending 8"});
     EXPECT_EQ(plan()->uuid, QStringLiteral("next-1"));
     EXPECT_EQ(plan()->note, QString());
@@ -210,7 +210,7 @@ TEST_F(VisitsBlocDeliveryTest, APendingOrderInAnyCaseIsTakenOthersLeadToTheDaysP
     EXPECT_EQ(plan()->items[0].addActual, 6);
     EXPECT_EQ(plan()->items[0].price, 70);
 
-    EXPECT_TRUE(bloc->discardNextDeliveryOrder().value());
+    EXPECT_TRUE(planning().discardNextDeliveryOrder().value());
     ASSERT_EQ(fake.discarded.size(), 1u);
     EXPECT_EQ(fake.discarded[0].status(), "Discarded");
     EXPECT_EQ(fake.discarded[0].uuid(), "next-1");
@@ -221,7 +221,7 @@ TEST_F(VisitsBlocDeliveryTest, APendingOrderInAnyCaseIsTakenOthersLeadToTheDaysP
         fake.calls.clear();
         order.set_status(status);
         fake.pending = order;
-        EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::notExist);
+        EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::notExist);
         EXPECT_EQ(fake.calls, (QStringList{"pending 8", "find 2025-01-12 8"}));
     }
 }
@@ -232,8 +232,8 @@ TEST_F(VisitsBlocDeliveryTest, TheDaysPickOrderWithoutAVisitIsUpdated)
     pick_orders::FindPickOrderResponse answer;
     *answer.mutable_pick_order() = pickOrderWith({{11, 3}, {21, 2}});
     fake.found = UpsertResponse<pick_orders::FindPickOrderResponse>::ok(answer);
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::withoutVisitYet);
-    EXPECT_EQ(bloc->planDeliveryMode, PlanDeliveryMode::edit);
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::withoutVisitYet);
+    EXPECT_EQ(planning().planDeliveryMode(), PlanDeliveryMode::edit);
     EXPECT_EQ(plan()->uuid, kOrderUuid);
     EXPECT_EQ(plan()->status, QStringLiteral("Planned"));
     ASSERT_EQ(plan()->items.size(), 2u);
@@ -241,10 +241,10 @@ TEST_F(VisitsBlocDeliveryTest, TheDaysPickOrderWithoutAVisitIsUpdated)
     EXPECT_EQ(plan()->items[1].price, 90);
 
     std::vector<std::vector<QDateTime>> days;
-    bloc->outSelectedDate.add({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
-    auto sub = bloc->outSelectedDate.listen([&](const std::vector<QDateTime>& d) { days.push_back(d); });
+    bloc->selectDates({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
+    auto sub = bloc->outSelectedDate().listen([&](const std::vector<QDateTime>& d) { days.push_back(d); });
     days.clear();
-    EXPECT_TRUE(bloc->upsertPlannedDelivery().value());
+    EXPECT_TRUE(planning().upsertPlannedDelivery().value());
     EXPECT_TRUE(fake.planned.empty());
     ASSERT_EQ(fake.upserted.size(), 1u);
     EXPECT_EQ(uuidTextOf(fake.upserted[0].uuid()), kOrderUuid);
@@ -252,7 +252,7 @@ TEST_F(VisitsBlocDeliveryTest, TheDaysPickOrderWithoutAVisitIsUpdated)
     EXPECT_EQ(days.size(), 1u); // the operations page's days worked out again
 
     fake.saveSucceeds = false;
-    EXPECT_FALSE(bloc->upsertPlannedDelivery().value());
+    EXPECT_FALSE(planning().upsertPlannedDelivery().value());
     EXPECT_EQ(plan()->items.size(), 2u); // kept for another try
 }
 
@@ -263,14 +263,14 @@ TEST_F(VisitsBlocDeliveryTest, TheDaysPickOrderWithAVisitMakesANewDelivery)
     *answer.mutable_pick_order() = pickOrderWith({{21, 2}});
     answer.mutable_related_visit()->set_id(5);
     fake.found = UpsertResponse<pick_orders::FindPickOrderResponse>::ok(answer);
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::alreadyHasVisit);
-    EXPECT_EQ(bloc->planDeliveryMode, PlanDeliveryMode::create);
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::alreadyHasVisit);
+    EXPECT_EQ(planning().planDeliveryMode(), PlanDeliveryMode::create);
     EXPECT_EQ(plan()->items.size(), 1u);
-    bloc->setPlanDeliveryMode(PlanDeliveryMode::create); // "Blank"
+    planning().setPlanDeliveryMode(PlanDeliveryMode::create); // "Blank"
     EXPECT_TRUE(plan()->items.empty());
     EXPECT_EQ(plan()->note, QStringLiteral("from the day's order"));
 
-    EXPECT_TRUE(bloc->upsertPlannedDelivery().value());
+    EXPECT_TRUE(planning().upsertPlannedDelivery().value());
     ASSERT_EQ(fake.planned.size(), 1u);
     EXPECT_TRUE(fake.upserted.empty());
 }
@@ -280,34 +280,34 @@ TEST_F(VisitsBlocDeliveryTest, FailedLookupsAndAMissingCatalogue)
     pickEverything();
     plan()->items.push_back(UIVisitItem::fromVisit());
     fake.found = UpsertResponse<pick_orders::FindPickOrderResponse>::failed(QStringLiteral("down"));
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::error);
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::error);
     EXPECT_EQ(plan()->items.size(), 1u);
 
     fake.found = UpsertResponse<pick_orders::FindPickOrderResponse>::ok(pick_orders::FindPickOrderResponse{});
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::notExist);
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::notExist);
 
     // Standing and last order: nothing comes back, nothing changes.
-    bloc->loadStandingOrder();
-    bloc->loadLastOrder();
+    planning().loadStandingOrder();
+    planning().loadLastOrder();
     EXPECT_EQ(fake.calls.mid(fake.calls.size() - 2), (QStringList{"forecast 8", "visit 77"}));
     EXPECT_EQ(plan()->items.size(), 1u);
 
     fake.productsBySkuId.add(nullptr);
     fake.calls.clear();
-    EXPECT_EQ(bloc->hasDeliveryOrderData().value(), DeliveryPickOrderState::error);
+    EXPECT_EQ(planning().hasDeliveryOrderData().value(), DeliveryPickOrderState::error);
     EXPECT_TRUE(fake.calls.isEmpty());
 }
 
 TEST_F(VisitsBlocDeliveryTest, StandingAndLastOrderComeSortedByTitle)
 {
     pickEverything();
-    bloc->planDeliveryMode = PlanDeliveryMode::edit;
+    planning().setPlanDeliveryModeForTests(PlanDeliveryMode::edit);
     fake.forecast = pickOrderWith({{21, 4}, {11, 1}});
-    bloc->loadStandingOrder();
+    planning().loadStandingOrder();
     ASSERT_EQ(plan()->items.size(), 2u);
     EXPECT_EQ(plan()->items[0].skuId, 11); // Zebra before apple
     EXPECT_EQ(plan()->items[0].price, 90);  // the line's own price
-    EXPECT_EQ(bloc->planDeliveryMode, PlanDeliveryMode::create);
+    EXPECT_EQ(planning().planDeliveryMode(), PlanDeliveryMode::create);
 
     visits::Visit last;
     for (int sku : {21, 11}) {
@@ -317,7 +317,7 @@ TEST_F(VisitsBlocDeliveryTest, StandingAndLastOrderComeSortedByTitle)
     }
     fake.lastVisit = last;
     const QString before = plan()->uuid;
-    bloc->loadLastOrder();
+    planning().loadLastOrder();
     EXPECT_NE(plan()->uuid, before);
     ASSERT_EQ(plan()->items.size(), 2u);
     EXPECT_EQ(plan()->items[0].addActual, 11);
@@ -333,46 +333,46 @@ TEST_F(VisitsBlocDeliveryTest, TheEditorWorksOnACopy)
     line.price = 199;
     plan()->items.push_back(line);
 
-    bloc->selectItem(PlannedLineDraft::of(plan()->items[0]));
-    bloc->changeItemQuantity(QStringLiteral("9"));
-    bloc->changeItemPrice(QString()); // emptied: no price on the copy
+    planning().selectItem(PlannedLineDraft::of(plan()->items[0]));
+    planning().changeItemQuantity(QStringLiteral("9"));
+    planning().changeItemPrice(QString()); // emptied: no price on the copy
     EXPECT_EQ(plan()->items[0].addActual, 5);
     EXPECT_EQ(plan()->items[0].price, 199);
-    EXPECT_FALSE(bloc->addItem());
-    EXPECT_EQ(bloc->plannedDeliveryErrors.value(), std::vector<DeliveryErrors>{DeliveryErrors::noPrice});
+    EXPECT_FALSE(planning().addItem());
+    EXPECT_EQ(planning().plannedDeliveryErrors().value(), std::vector<DeliveryErrors>{DeliveryErrors::noPrice});
     // Leaving now (dropping the copy) leaves the line as it was, with quantity and price.
 
-    bloc->changeItemPrice(QStringLiteral("2.5"));
-    EXPECT_TRUE(bloc->plannedDeliveryErrors.value().empty());
-    EXPECT_TRUE(bloc->addItem());
+    planning().changeItemPrice(QStringLiteral("2.5"));
+    EXPECT_TRUE(planning().plannedDeliveryErrors().value().empty());
+    EXPECT_TRUE(planning().addItem());
     ASSERT_EQ(plan()->items.size(), 1u);
     EXPECT_EQ(plan()->items[0].addActual, 9);
     EXPECT_EQ(plan()->items[0].price, 250);
 
-    bloc->minusItemQuantity(plan()->items[0]);
+    planning().minusItemQuantity(plan()->items[0]);
     EXPECT_EQ(plan()->items[0].addActual, 8);
-    bloc->deleteItem(plan()->items[0]);
+    planning().deleteItem(plan()->items[0]);
     EXPECT_TRUE(plan()->items.empty());
 }
 
 TEST_F(VisitsBlocDeliveryTest, CreatingSendsTheDeliveryAndRefreshesTheDaysEvenAfterAFailure)
 {
     pickEverything();
-    bloc->outSelectedDate.add({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
+    bloc->selectDates({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
     int refreshes = 0;
-    auto sub = bloc->outSelectedDate.listen([&](const std::vector<QDateTime>&) { ++refreshes; });
+    auto sub = bloc->outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++refreshes; });
     refreshes = 0;
     fake.saveSucceeds = false;
-    EXPECT_FALSE(bloc->upsertPlannedDelivery().value());
+    EXPECT_FALSE(planning().upsertPlannedDelivery().value());
     EXPECT_EQ(refreshes, 1);
     fake.saveSucceeds = true;
-    EXPECT_TRUE(bloc->upsertPlannedDelivery().value());
+    EXPECT_TRUE(planning().upsertPlannedDelivery().value());
     ASSERT_EQ(fake.planned.size(), 2u);
     EXPECT_EQ(fake.planned[1].pos->id, 8);
 
-    bloc->plannedDelivery.add(nullptr);
-    EXPECT_FALSE(bloc->upsertPlannedDelivery().value());
-    EXPECT_FALSE(bloc->discardNextDeliveryOrder().value());
+    planning().dropPlannedDeliveryForTests();
+    EXPECT_FALSE(planning().upsertPlannedDelivery().value());
+    EXPECT_FALSE(planning().discardNextDeliveryOrder().value());
     EXPECT_TRUE(fake.discarded.empty());
 }
 

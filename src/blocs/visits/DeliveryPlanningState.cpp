@@ -1,9 +1,4 @@
-// The visits bloc's delivery planning: the delivery being planned, what already exists for
-// its point of sale and day, the line being edited, the checks and the saves. The rules
-// themselves are in blocs/visits/DeliveryPlanningRules and models/PlannedDeliveryMessages.
-#include "blocs/VisitsBloc.h"
-
-#include <QPointer>
+#include "blocs/visits/DeliveryPlanningState.h"
 
 #include "models/ModelConventions.h"
 #include "models/PlannedDeliveryMessages.h"
@@ -14,97 +9,107 @@
 
 namespace olp {
 
-namespace {
+DeliveryPlanningState::DeliveryPlanningState(DeliveryPlanningBackend backend) : backend_(std::move(backend)) {}
 
-// The error list as it stands (an empty one when none was published).
-std::vector<DeliveryErrors> currentDeliveryErrors(const rx::BehaviorSubject<std::vector<DeliveryErrors>>& subject)
+PlannedLineLookups DeliveryPlanningState::lookups() const
 {
-    return subject.valueOr({});
+    return PlannedLineLookups{backend_.productsBySkuId.valueOr(nullptr).get(), backend_.productImages.valueOr(nullptr).get()};
 }
 
-} // namespace
-
-void VisitsBloc::selectDeliveryDate(const QDateTime& date)
+void DeliveryPlanningState::beginPlannedDelivery(std::shared_ptr<PlannedDelivery> planned)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    plannedDeliveryErrors_.add({});
+    plannedDelivery_.add(std::move(planned));
+}
+
+void DeliveryPlanningState::clearDeliveryErrors()
+{
+    plannedDeliveryErrors_.add({});
+}
+
+// Drops the error from the list as it stands (an empty one when none was published).
+void DeliveryPlanningState::dropError(DeliveryErrors error)
+{
+    auto errors = plannedDeliveryErrors_.valueOr({});
+    removeDeliveryError(errors, error);
+    plannedDeliveryErrors_.add(errors);
+}
+
+void DeliveryPlanningState::selectDeliveryDate(const QDateTime& date)
+{
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return;
     planned->date = date;
-    auto errors = currentDeliveryErrors(plannedDeliveryErrors);
-    removeDeliveryError(errors, DeliveryErrors::noDate);
-    plannedDeliveryErrors.add(errors);
-    plannedDelivery.add(planned);
+    dropError(DeliveryErrors::noDate);
+    plannedDelivery_.add(planned);
 }
 
-void VisitsBloc::selectDeliveryRoute(std::shared_ptr<UIRoute> route)
+void DeliveryPlanningState::selectDeliveryRoute(std::shared_ptr<UIRoute> route)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return;
     planned->route = std::move(route);
-    auto errors = currentDeliveryErrors(plannedDeliveryErrors);
-    removeDeliveryError(errors, DeliveryErrors::noRoute);
-    plannedDeliveryErrors.add(errors);
-    plannedDelivery.add(planned);
+    dropError(DeliveryErrors::noRoute);
+    plannedDelivery_.add(planned);
 }
 
-void VisitsBloc::selectDeliveryPos(std::shared_ptr<UIPos> pos)
+void DeliveryPlanningState::selectDeliveryPos(std::shared_ptr<UIPos> pos)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return;
     planned->pos = std::move(pos);
-    auto errors = currentDeliveryErrors(plannedDeliveryErrors);
-    removeDeliveryError(errors, DeliveryErrors::noPos);
-    plannedDeliveryErrors.add(errors);
-    plannedDelivery.add(planned);
+    dropError(DeliveryErrors::noPos);
+    plannedDelivery_.add(planned);
 }
 
-void VisitsBloc::setPlanDeliveryMode(PlanDeliveryMode mode)
+void DeliveryPlanningState::setPlanDeliveryMode(PlanDeliveryMode mode)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return;
     if (mode == PlanDeliveryMode::create) {
         planned->items.clear();
-        plannedDelivery.add(planned);
+        plannedDelivery_.add(planned);
     }
-    planDeliveryMode = mode;
+    planDeliveryMode_ = mode;
 }
 
-bool VisitsBloc::validatePlannedDeliveryPickOrderInfo()
+bool DeliveryPlanningState::validatePlannedDeliveryPickOrderInfo()
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
-    auto errors = currentDeliveryErrors(plannedDeliveryErrors);
+    auto planned = plannedDelivery_.valueOr(nullptr);
+    auto errors = plannedDeliveryErrors_.valueOr({});
     const bool ok = appendPickOrderInfoErrors(planned ? *planned : PlannedDelivery{}, errors);
-    plannedDeliveryErrors.add(errors);
+    plannedDeliveryErrors_.add(errors);
     return ok;
 }
 
-bool VisitsBloc::validatePlannedDelivery()
+bool DeliveryPlanningState::validatePlannedDelivery()
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
-    auto errors = currentDeliveryErrors(plannedDeliveryErrors);
+    auto planned = plannedDelivery_.valueOr(nullptr);
+    auto errors = plannedDeliveryErrors_.valueOr({});
     const bool ok = appendPlannedDeliveryErrors(planned ? *planned : PlannedDelivery{}, errors);
-    plannedDeliveryErrors.add(errors);
+    plannedDeliveryErrors_.add(errors);
     return ok;
 }
 
-rx::Future<DeliveryPickOrderState> VisitsBloc::hasDeliveryOrderData()
+rx::Future<DeliveryPickOrderState> DeliveryPlanningState::hasDeliveryOrderData()
 {
     using Result = rx::Future<DeliveryPickOrderState>;
-    auto planned = plannedDelivery.valueOr(nullptr);
-    const auto products = productsBySkuId.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
+    const auto products = backend_.productsBySkuId.valueOr(nullptr);
     if (!planned || !products)
         return Result::ready(DeliveryPickOrderState::error);
-    planDeliveryMode = PlanDeliveryMode::create;
+    planDeliveryMode_ = PlanDeliveryMode::create;
     if (planned->createInvoice)
         return Result::ready(DeliveryPickOrderState::notExist);
     if (!planned->pos || !backend_.getPendingDeliveryOrder || !backend_.findPickOrder)
         return Result::ready(DeliveryPickOrderState::error);
 
     rx::Promise<DeliveryPickOrderState> done;
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
     const int posId = planned->pos->id;
     auto lookDayPickOrder = [self, planned, done, posId]() {
         if (!self) {
@@ -123,15 +128,14 @@ rx::Future<DeliveryPickOrderState> VisitsBloc::hasDeliveryOrderData()
                         return;
                     }
                     const auto& order = answer.data->pick_order();
-                    const PlannedLineLookups lookups{self->productsBySkuId.valueOr(nullptr).get(),
-                                                     self->productImages.valueOr(nullptr).get()};
+                    const PlannedLineLookups lookups = self->lookups();
                     planned->uuid = uuidTextOf(order.uuid()).value_or(QString());
                     planned->note = qs(order.note());
                     planned->status = qs(order.status());
                     planned->items = plannedLinesOfDayPickOrder(order, lookups);
                     const bool hasVisit = answer.data->has_related_visit();
-                    self->planDeliveryMode = hasVisit ? PlanDeliveryMode::create : PlanDeliveryMode::edit;
-                    self->plannedDelivery.add(planned);
+                    self->planDeliveryMode_ = hasVisit ? PlanDeliveryMode::create : PlanDeliveryMode::edit;
+                    self->plannedDelivery_.add(planned);
                     done.resolve(hasVisit ? DeliveryPickOrderState::alreadyHasVisit : DeliveryPickOrderState::withoutVisitYet);
                 },
                 [done](const rx::Error&) { done.resolve(DeliveryPickOrderState::error); });
@@ -143,13 +147,12 @@ rx::Future<DeliveryPickOrderState> VisitsBloc::hasDeliveryOrderData()
                 return;
             }
             if (pending && isPendingDeliveryOrder(*pending)) {
-                const PlannedLineLookups lookups{self->productsBySkuId.valueOr(nullptr).get(),
-                                                 self->productImages.valueOr(nullptr).get()};
+                const PlannedLineLookups lookups = self->lookups();
                 planned->uuid = qs(pending->uuid());
                 planned->note = QString();
                 planned->status = qs(pending->status());
                 planned->items = plannedLinesOfPendingOrder(*pending, lookups);
-                self->plannedDelivery.add(planned);
+                self->plannedDelivery_.add(planned);
                 done.resolve(DeliveryPickOrderState::withNextOrder);
                 return;
             }
@@ -159,144 +162,146 @@ rx::Future<DeliveryPickOrderState> VisitsBloc::hasDeliveryOrderData()
     return done.future();
 }
 
-rx::Future<rx::Unit> VisitsBloc::loadStandingOrder()
+rx::Future<rx::Unit> DeliveryPlanningState::loadStandingOrder()
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
-    if (!planned || !productsBySkuId.valueOr(nullptr) || !planned->pos || !backend_.getForecastPickOrder)
+    auto planned = plannedDelivery_.valueOr(nullptr);
+    if (!planned || !backend_.productsBySkuId.valueOr(nullptr) || !planned->pos || !backend_.getForecastPickOrder)
         return rx::Future<rx::Unit>::ready(rx::Unit{});
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
     return backend_.getForecastPickOrder(planned->pos->id, planned->date)
         .map([self, planned](const std::optional<pick_orders::PickOrder>& forecast) {
             if (!self || !forecast)
                 return;
-            const PlannedLineLookups lookups{self->productsBySkuId.valueOr(nullptr).get(), self->productImages.valueOr(nullptr).get()};
+            const PlannedLineLookups lookups = self->lookups();
             planned->uuid = uuidTextOrNew(forecast->uuid());
             planned->note = qs(forecast->note());
             planned->status = qs(forecast->status());
             planned->items = plannedLinesOfStandingOrder(*forecast, lookups);
-            self->planDeliveryMode = PlanDeliveryMode::create;
-            self->plannedDelivery.add(planned);
+            self->planDeliveryMode_ = PlanDeliveryMode::create;
+            self->plannedDelivery_.add(planned);
         });
 }
 
-rx::Future<rx::Unit> VisitsBloc::loadLastOrder()
+rx::Future<rx::Unit> DeliveryPlanningState::loadLastOrder()
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
-    if (!planned || !planned->pos || !planned->pos->lastVisitId || !productsBySkuId.valueOr(nullptr) ||
-        !productImages.valueOr(nullptr) || !backend_.loadFullVisitById)
+    auto planned = plannedDelivery_.valueOr(nullptr);
+    if (!planned || !planned->pos || !planned->pos->lastVisitId || !backend_.productsBySkuId.valueOr(nullptr) ||
+        !backend_.productImages.valueOr(nullptr) || !backend_.loadFullVisitById)
         return rx::Future<rx::Unit>::ready(rx::Unit{});
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
     return backend_.loadFullVisitById(*planned->pos->lastVisitId).map([self, planned](const std::optional<visits::Visit>& visit) {
         if (!self || !visit)
             return;
-        const PlannedLineLookups lookups{self->productsBySkuId.valueOr(nullptr).get(), self->productImages.valueOr(nullptr).get()};
+        const PlannedLineLookups lookups = self->lookups();
         planned->uuid = newUuid();
         planned->items = plannedLinesOfLastVisit(*visit, lookups);
-        self->planDeliveryMode = PlanDeliveryMode::create;
-        self->plannedDelivery.add(planned);
+        self->planDeliveryMode_ = PlanDeliveryMode::create;
+        self->plannedDelivery_.add(planned);
     });
 }
 
-void VisitsBloc::selectItem(const PlannedLineDraft& draft)
+void DeliveryPlanningState::selectItem(const PlannedLineDraft& draft)
 {
-    selectedItem.add(std::make_shared<PlannedLineDraft>(draft));
-    plannedDeliveryErrors.add({});
+    selectedItem_.add(std::make_shared<PlannedLineDraft>(draft));
+    plannedDeliveryErrors_.add({});
 }
 
-void VisitsBloc::changeItemProduct(const UIProduct& product, const products::ProductSku& sku)
+void DeliveryPlanningState::changeItemProduct(const UIProduct& product, const products::ProductSku& sku)
 {
-    auto draft = selectedItem.valueOr(nullptr);
+    auto draft = selectedItem_.valueOr(nullptr);
     if (!draft)
         return;
     changePlannedLineProduct(*draft, product, sku);
-    selectedItem.add(draft);
-    plannedDeliveryErrors.add({});
+    selectedItem_.add(draft);
+    plannedDeliveryErrors_.add({});
 }
 
-void VisitsBloc::changeItemQuantity(const QString& text)
+void DeliveryPlanningState::changeItemQuantity(const QString& text)
 {
-    auto draft = selectedItem.valueOr(nullptr);
+    auto draft = selectedItem_.valueOr(nullptr);
     if (!draft)
         return;
     draft->quantity = plannedQuantityOfText(text);
-    selectedItem.add(draft);
-    plannedDeliveryErrors.add({});
+    selectedItem_.add(draft);
+    plannedDeliveryErrors_.add({});
 }
 
-void VisitsBloc::changeItemPrice(const QString& text)
+void DeliveryPlanningState::changeItemPrice(const QString& text)
 {
-    auto draft = selectedItem.valueOr(nullptr);
+    auto draft = selectedItem_.valueOr(nullptr);
     if (!draft)
         return;
     draft->price = plannedPriceOfText(text);
-    selectedItem.add(draft);
-    plannedDeliveryErrors.add({});
+    selectedItem_.add(draft);
+    plannedDeliveryErrors_.add({});
 }
 
-bool VisitsBloc::addItem()
+bool DeliveryPlanningState::addItem()
 {
-    auto draft = selectedItem.valueOr(nullptr);
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto draft = selectedItem_.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!draft || !planned)
         return false;
     const auto errors = plannedLineErrors(*draft, planned->items);
     if (!errors.empty()) {
-        plannedDeliveryErrors.add(errors);
+        plannedDeliveryErrors_.add(errors);
         return false;
     }
     mergePlannedLine(planned->items, *draft);
-    plannedDelivery.add(planned);
+    plannedDelivery_.add(planned);
     return true;
 }
 
-void VisitsBloc::plusItemQuantity(const UIVisitItem& line)
+void DeliveryPlanningState::plusItemQuantity(const UIVisitItem& line)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned || !stepPlannedLineQuantity(planned->items, line, +1))
         return;
-    plannedDelivery.add(planned);
-    plannedDeliveryErrors.add({});
+    plannedDelivery_.add(planned);
+    plannedDeliveryErrors_.add({});
 }
 
-void VisitsBloc::minusItemQuantity(const UIVisitItem& line)
+void DeliveryPlanningState::minusItemQuantity(const UIVisitItem& line)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned || !stepPlannedLineQuantity(planned->items, line, -1))
         return;
-    plannedDelivery.add(planned);
-    plannedDeliveryErrors.add({});
+    plannedDelivery_.add(planned);
+    plannedDeliveryErrors_.add({});
 }
 
-void VisitsBloc::deleteItem(const UIVisitItem& line)
+void DeliveryPlanningState::deleteItem(const UIVisitItem& line)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return;
-    std::erase_if(planned->items, [&](const UIVisitItem& item) { return item.uuid == line.uuid; });
-    plannedDelivery.add(planned);
-    plannedDeliveryErrors.add({});
+    // By value: the line given may be one of those being erased.
+    const auto uuid = line.uuid;
+    std::erase_if(planned->items, [&uuid](const UIVisitItem& item) { return item.uuid == uuid; });
+    plannedDelivery_.add(planned);
+    plannedDeliveryErrors_.add({});
 }
 
-void VisitsBloc::changeDeliveryNote(const QString& note)
+void DeliveryPlanningState::changeDeliveryNote(const QString& note)
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return;
     planned->note = note;
-    plannedDelivery.add(planned);
+    plannedDelivery_.add(planned);
 }
 
-rx::Future<bool> VisitsBloc::upsertPlannedDelivery()
+rx::Future<bool> DeliveryPlanningState::upsertPlannedDelivery()
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned)
         return rx::Future<bool>::ready(false);
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
     auto refreshDays = [self]() {
-        if (self && self->outSelectedDate.hasValue())
-            self->outSelectedDate.add(self->outSelectedDate.value());
+        if (self && self->backend_.reloadSelectedDays)
+            self->backend_.reloadSelectedDays();
     };
-    if (planDeliveryMode == PlanDeliveryMode::create) {
+    if (planDeliveryMode_ == PlanDeliveryMode::create) {
         if (!backend_.planDelivery)
             return rx::Future<bool>::ready(false);
         return backend_.planDelivery(*planned).map([refreshDays](const UpsertResponse<NoData>& response) {
@@ -314,9 +319,9 @@ rx::Future<bool> VisitsBloc::upsertPlannedDelivery()
         });
 }
 
-rx::Future<bool> VisitsBloc::discardNextDeliveryOrder()
+rx::Future<bool> DeliveryPlanningState::discardNextDeliveryOrder()
 {
-    auto planned = plannedDelivery.valueOr(nullptr);
+    auto planned = plannedDelivery_.valueOr(nullptr);
     if (!planned || !planned->pos) {
         Logger::instance().addToLog(QStringLiteral("discardNextDeliveryOrder there is no planned delivery with a point of sale"));
         return rx::Future<bool>::ready(false);

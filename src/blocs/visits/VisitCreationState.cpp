@@ -1,28 +1,30 @@
-// The visits bloc's hand-made visits: the new visit of a location and its push.
-
-#include "blocs/VisitsBloc.h"
+#include "blocs/visits/VisitCreationState.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 #include "blocs/visits/VisitCreationRules.h"
 #include "models/ModelConventions.h"
+#include "models/UIRoute.h"
+#include "models/UIVisit.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
 
-rx::Future<rx::Unit> VisitsBloc::createVisit(int skuLocationId)
+VisitCreationState::VisitCreationState(VisitCreationBackend backend) : backend_(std::move(backend)) {}
+
+rx::Future<rx::Unit> VisitCreationState::createVisit(int skuLocationId)
 {
     // The previous creation goes first, so that Save never acts on it.
     const std::uint64_t number = ++creationNumber_;
-    newUIVisit.add(nullptr);
-    editedNewUIVisit.add(nullptr);
-    newVisitError.add(QString());
-    loading.add(true);
+    newUIVisit_.add(nullptr);
+    editedNewUIVisit_.add(nullptr);
+    newVisitError_.add(QString());
+    if (backend_.setLoading)
+        backend_.setLoading(true);
 
     rx::Promise<rx::Unit> done;
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
     auto publish = [self, number, skuLocationId, done](const locations::LocationV2* location, const QString& error) {
         if (!self || number != self->creationNumber_) {
             done.resolve(rx::Unit{});
@@ -30,12 +32,14 @@ rx::Future<rx::Unit> VisitsBloc::createVisit(int skuLocationId)
         }
         if (!error.isEmpty())
             consolePrint(QStringLiteral("error loading location inventory in visits bloc: ") + error);
-        const auto products = self->productsBySkuId.valueOr(nullptr);
+        const auto products = self->backend_.productsBySkuId.valueOr(nullptr);
         auto visit = std::make_shared<UIVisit>(newVisitForLocation(skuLocationId, location, products.get()));
-        self->newVisitError.add(error.isEmpty() ? QString() : QStringLiteral("The stock of this point of sale could not be loaded: ") + error);
-        self->loading.add(false);
-        self->newUIVisit.add(visit);
-        self->editedNewUIVisit.add(visit);
+        self->newVisitError_.add(error.isEmpty() ? QString()
+                                                 : QStringLiteral("The stock of this point of sale could not be loaded: ") + error);
+        if (self->backend_.setLoading)
+            self->backend_.setLoading(false);
+        self->newUIVisit_.add(visit);
+        self->editedNewUIVisit_.add(visit);
         done.resolve(rx::Unit{});
     };
     if (!backend_.getLocationsV2) {
@@ -54,52 +58,60 @@ rx::Future<rx::Unit> VisitsBloc::createVisit(int skuLocationId)
     return done.future();
 }
 
-void VisitsBloc::changeVisitType(UIVisitType type) const
+void VisitCreationState::changeVisitType(UIVisitType type)
 {
-    if (auto visit = editedNewUIVisit.valueOr(nullptr)) {
+    if (auto visit = editedNewUIVisit_.valueOr(nullptr)) {
         visit->typeOfWork = type == UIVisitType::collect ? QStringLiteral("collect") : QStringLiteral("service");
-        editedNewUIVisit.add(visit);
+        editedNewUIVisit_.add(visit);
     }
 }
 
-void VisitsBloc::changeVisitCashbagNumber(const QString& text) const
+void VisitCreationState::changeVisitCashbagNumber(const QString& text)
 {
-    if (auto visit = editedNewUIVisit.valueOr(nullptr)) {
+    if (auto visit = editedNewUIVisit_.valueOr(nullptr)) {
         visit->cashBagNumber = text;
-        editedNewUIVisit.add(visit);
+        editedNewUIVisit_.add(visit);
     }
 }
 
-bool VisitsBloc::canSaveNewVisit() const
+void VisitCreationState::changeVisitRoute(const std::shared_ptr<UIRoute>& route)
 {
-    return editedNewUIVisit.valueOr(nullptr) != nullptr && !pushingVisit_;
+    if (auto visit = editedNewUIVisit_.valueOr(nullptr)) {
+        visit->routeId = route && route->id ? *route->id : 0;
+        editedNewUIVisit_.add(visit);
+    }
 }
 
-rx::Future<bool> VisitsBloc::save()
+bool VisitCreationState::canSaveNewVisit() const
 {
-    const auto visit = editedNewUIVisit.valueOr(nullptr);
+    return editedNewUIVisit_.valueOr(nullptr) != nullptr && !pushingVisit_;
+}
+
+rx::Future<bool> VisitCreationState::save()
+{
+    const auto visit = editedNewUIVisit_.valueOr(nullptr);
     if (!canSaveNewVisit() || !visit || visit->routeId == 0 || !backend_.pushVisit)
         return rx::Future<bool>::ready(false);
     const visits::PushVisit push =
         buildPushVisit(*visit, platform().clock().now().toSecsSinceEpoch(), []() { return newUuid(); });
     pushingVisit_ = true;
     rx::Promise<bool> done;
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
+    auto pushed = [self](const Shared<visits::Visit>& stored) {
+        if (!self)
+            return;
+        self->pushingVisit_ = false;
+        if (self->backend_.visitPushed)
+            self->backend_.visitPushed(stored);
+    };
     backend_.pushVisit(push, visit->routeId)
         .then(
-            [self, done](const UpsertResponse<visits::Visit>& response) {
-                if (self) {
-                    self->pushingVisit_ = false;
-                    self->pushedVisit.add(response.success && response.data ? std::make_shared<const visits::Visit>(*response.data)
-                                                                             : nullptr);
-                }
+            [pushed, done](const UpsertResponse<visits::Visit>& response) {
+                pushed(response.success && response.data ? std::make_shared<const visits::Visit>(*response.data) : nullptr);
                 done.resolve(response.success);
             },
-            [self, done](const rx::Error&) {
-                if (self) {
-                    self->pushingVisit_ = false;
-                    self->pushedVisit.add(nullptr);
-                }
+            [pushed, done](const rx::Error&) {
+                pushed(nullptr);
                 done.resolve(false);
             });
     return done.future();

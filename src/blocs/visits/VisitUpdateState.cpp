@@ -1,63 +1,69 @@
-// The visits bloc's update editors: the edit subjects and one UpdateVisit of them.
-
-#include "blocs/VisitsBloc.h"
-
-#include <QPointer>
+#include "blocs/visits/VisitUpdateState.h"
 
 #include "blocs/visits/VisitItemEditing.h"
 #include "blocs/visits/VisitUpdateRules.h"
 #include "models/UIRoute.h"
+#include "models/UIVisit.h"
 #include "utils/Logger.h"
 
 namespace olp {
 
-void VisitsBloc::editVisitChange(const QString& text) const
+VisitUpdateState::VisitUpdateState(VisitUpdateBackend backend) : backend_(std::move(backend)) {}
+
+void VisitUpdateState::beginVisitEdit(const UIVisit& visit)
+{
+    editedChange_.add(editorSeedCents(visit.change.value_or(0)));
+    editedRefunds_.add(editorSeedCents(visit.refunds.value_or(0)));
+    editedCashless_.add(editorSeedCents(visit.totalCashlessSales));
+}
+
+void VisitUpdateState::editVisitChange(const QString& text)
 {
     if (auto cents = parseDollarsToCents(text))
-        editedChange.add(*cents);
+        editedChange_.add(*cents);
 }
 
-void VisitsBloc::editVisitRefunds(const QString& text) const
+void VisitUpdateState::editVisitRefunds(const QString& text)
 {
     if (auto cents = parseDollarsToCents(text))
-        editedRefunds.add(*cents);
+        editedRefunds_.add(*cents);
 }
 
-void VisitsBloc::editVisitCashless(const QString& text) const
+void VisitUpdateState::editVisitCashless(const QString& text)
 {
     if (auto cents = parseDollarsToCents(text))
-        editedCashless.add(*cents);
+        editedCashless_.add(*cents);
 }
 
-void VisitsBloc::clearEditingData() const
+void VisitUpdateState::clearEditingData()
 {
-    editedCashBagNumber.forget();
-    editedTypeOfWork.forget();
-    editedMeter.forget();
-    editedCashless.forget();
-    editedRefunds.forget();
-    editedChange.forget();
-    editedRoute.forget();
+    editedCashBagNumber_.forget();
+    editedTypeOfWork_.forget();
+    editedMeter_.forget();
+    editedCashless_.forget();
+    editedRefunds_.forget();
+    editedChange_.forget();
+    editedRoute_.forget();
 }
 
-rx::Future<bool> VisitsBloc::updateVisit(const UIVisit& visit)
+rx::Future<bool> VisitUpdateState::updateVisit(const UIVisit& visit)
 {
     if (updatingVisit_ || !backend_.updateVisit)
         return rx::Future<bool>::ready(false);
     VisitEditValues edits;
-    edits.change = editedChange.valueOrNull();
-    edits.refunds = editedRefunds.valueOrNull();
-    edits.cashless = editedCashless.valueOrNull();
-    edits.meter = editedMeter.valueOrNull();
-    edits.typeOfWork = editedTypeOfWork.valueOrNull();
-    edits.cashBagNumber = editedCashBagNumber.valueOrNull();
-    if (const auto route = editedRoute.valueOr(nullptr); route && route->id)
+    edits.change = editedChange_.valueOrNull();
+    edits.refunds = editedRefunds_.valueOrNull();
+    edits.cashless = editedCashless_.valueOrNull();
+    edits.meter = editedMeter_.valueOrNull();
+    edits.typeOfWork = editedTypeOfWork_.valueOrNull();
+    edits.cashBagNumber = editedCashBagNumber_.valueOrNull();
+    if (const auto route = editedRoute_.valueOr(nullptr); route && route->id)
         edits.routeId = *route->id;
     const visits::UpdateVisit request = buildUpdateVisit(visit, edits);
 
     updatingVisit_ = true;
     rx::Promise<bool> done;
-    QPointer<VisitsBloc> self(this);
+    const auto self = guard_.watch(this);
     backend_.updateVisit(request).then(
         [self, done](const UpsertResponse<visits::Visit>& response) {
             if (!self) {
@@ -69,17 +75,12 @@ rx::Future<bool> VisitsBloc::updateVisit(const UIVisit& visit)
                 done.resolve(false);
                 return;
             }
-            // The shown visit takes the answer at once; the operations list follows.
-            if (auto shown = self->details_->currentCachedUIVisit()) {
-                const auto routesMap = self->routes.valueOr(nullptr);
+            // The shown visit takes the answer at once; the bloc's lists follow.
+            if (auto shown = self->backend_.shownVisit ? self->backend_.shownVisit() : nullptr) {
+                const auto routesMap = self->backend_.routes.valueOr(nullptr);
                 applyUpdatedVisit(*shown, *response.data, routesMap.get());
-                if (const auto list = self->visitsFilteredByCriteria.valueOr(nullptr)) {
-                    for (const auto& listed : *list)
-                        if (listed && listed.get() != shown.get() && listed->uuid == shown->uuid)
-                            takeOverUpdatedFigures(*listed, *shown);
-                    self->visitsFilteredByCriteria.add(list);
-                }
-                self->details_->republishCachedVisit();
+                if (self->backend_.shownVisitUpdated)
+                    self->backend_.shownVisitUpdated(shown);
             }
             self->clearEditingData();
             done.resolve(true);
@@ -93,18 +94,15 @@ rx::Future<bool> VisitsBloc::updateVisit(const UIVisit& visit)
     return done.future();
 }
 
-namespace {
-
-// One call of a visit's action; afterwards the selected dates go in again.
-rx::Future<bool> visitActionCall(VisitsBloc* bloc, const std::function<rx::Future<UpsertResponse<NoData>>(int)>& call, int id)
+rx::Future<bool> VisitUpdateState::visitAction(const std::function<rx::Future<UpsertResponse<NoData>>(int)>& call, int id)
 {
     if (!call)
         return rx::Future<bool>::ready(false);
     rx::Promise<bool> done;
-    QPointer<VisitsBloc> self(bloc);
+    const auto self = guard_.watch(this);
     auto again = [self]() {
-        if (self && self->outSelectedDate.hasValue())
-            self->outSelectedDate.add(self->outSelectedDate.value());
+        if (self && self->backend_.reloadSelectedDays)
+            self->backend_.reloadSelectedDays();
     };
     call(id).then(
         [again, done](const UpsertResponse<NoData>& response) {
@@ -119,16 +117,14 @@ rx::Future<bool> visitActionCall(VisitsBloc* bloc, const std::function<rx::Futur
     return done.future();
 }
 
-} // namespace
-
-rx::Future<bool> VisitsBloc::completeVisit(int visitId)
+rx::Future<bool> VisitUpdateState::completeVisit(int visitId)
 {
-    return visitActionCall(this, backend_.completeVisit, visitId);
+    return visitAction(backend_.completeVisit, visitId);
 }
 
-rx::Future<bool> VisitsBloc::resendInvoice(int invoiceId)
+rx::Future<bool> VisitUpdateState::resendInvoice(int invoiceId)
 {
-    return visitActionCall(this, backend_.resendInvoice, invoiceId);
+    return visitAction(backend_.resendInvoice, invoiceId);
 }
 
 } // namespace olp

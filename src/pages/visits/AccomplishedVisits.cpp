@@ -106,7 +106,7 @@ AccomplishedVisits::AccomplishedVisits(VisitsBloc& visits, std::function<void(co
 {
     new QVBoxLayout(this);
     QPointer<AccomplishedVisits> self(this);
-    subscriptions_ += visits.currentUiVisitsBySkuId.listen([self](const SharedUIVisits& list) {
+    subscriptions_ += visits.currentUiVisitsBySkuId().listen([self](const SharedUIVisits& list) {
         if (self)
             self->rebuild(list ? *list : std::vector<std::shared_ptr<UIVisit>>{});
     });

@@ -115,7 +115,7 @@ void PlannedDeliveryProductCard::mouseReleaseEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------------------
 
 EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, const std::optional<UIVisitItem>& item, QWidget* parent)
-    : QWidget(parent), visits_(visits)
+    : QWidget(parent), visits_(visits), planning_(visits.deliveryPlanning())
 {
     setObjectName(QStringLiteral("editPlannedDeliveryItem"));
     setAttribute(Qt::WA_StyledBackground);
@@ -201,16 +201,16 @@ EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, con
     });
     connect(addProduct_, &QPushButton::clicked, this, [this]() { openPicker(true); });
     connect(productCard_, &PlannedDeliveryProductCard::tapped, this, [this]() { openPicker(false); });
-    connect(quantity_, &QLineEdit::textEdited, this, [this](const QString& text) { visits_.changeItemQuantity(text); });
-    connect(price_, &QLineEdit::textEdited, this, [this](const QString& text) { visits_.changeItemPrice(text); });
+    connect(quantity_, &QLineEdit::textEdited, this, [this](const QString& text) { planning_.changeItemQuantity(text); });
+    connect(price_, &QLineEdit::textEdited, this, [this](const QString& text) { planning_.changeItemPrice(text); });
     connect(done_, &QPushButton::clicked, this, &EditPlannedDeliveryItemPage::done);
 
     QPointer<EditPlannedDeliveryItemPage> self(this);
-    subscriptions_ += visits_.selectedItem.listen([self](const std::shared_ptr<PlannedLineDraft>&) {
+    subscriptions_ += planning_.selectedItem().listen([self](const std::shared_ptr<PlannedLineDraft>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.plannedDeliveryErrors.listen([self](const DeliveryErrorList&) {
+    subscriptions_ += planning_.plannedDeliveryErrors().listen([self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });
@@ -221,13 +221,13 @@ EditPlannedDeliveryItemPage::~EditPlannedDeliveryItemPage() = default;
 
 void EditPlannedDeliveryItemPage::refresh()
 {
-    const auto draft = visits_.selectedItem.valueOr(nullptr);
+    const auto draft = planning_.selectedItem().valueOr(nullptr);
     const bool hasProduct = draft && draft->line.product;
     addProduct_->setVisible(!hasProduct);
     productCard_->setVisible(hasProduct);
     if (hasProduct)
         productCard_->bind(*draft->line.product, draft->line.productImage.get(), sku_ ? &*sku_ : nullptr);
-    const auto errors = visits_.plannedDeliveryErrors.valueOr({});
+    const auto errors = planning_.plannedDeliveryErrors().valueOr({});
     plannedEditorShowError(productError_, hasDeliveryError(errors, DeliveryErrors::noProduct) ? QStringLiteral("Select Product ") : QString());
     plannedEditorShowError(quantityError_, hasDeliveryError(errors, DeliveryErrors::noQuantity) ? QStringLiteral("Input Quantity") : QString());
     QString priceError;
@@ -242,7 +242,7 @@ void EditPlannedDeliveryItemPage::applyPicked(const UIProduct& product, const pr
 {
     price_->setText(plannedEditorMoneyText(plannedSkuPrice(sku, product.price)));
     sku_ = sku;
-    visits_.changeItemProduct(product, sku);
+    planning_.changeItemProduct(product, sku);
 }
 
 void EditPlannedDeliveryItemPage::openPicker(bool showVendor)
@@ -270,7 +270,7 @@ void EditPlannedDeliveryItemPage::openPicker(bool showVendor)
 
 void EditPlannedDeliveryItemPage::done()
 {
-    if (!visits_.addItem())
+    if (!planning_.addItem())
         return;
     if (Navigator* nav = Navigator::of(this))
         nav->pop();

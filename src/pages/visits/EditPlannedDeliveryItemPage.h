@@ -20,6 +20,7 @@ class QPushButton;
 namespace olp {
 
 class ShrinkToFitLabel;
+class DeliveryPlanningState;
 class VisitsBloc;
 
 // The chosen product: picture, title with "(unit - factor)" of the SKU, and a chevron;
@@ -70,6 +71,7 @@ private:
     void refresh();
 
     VisitsBloc& visits_;
+    DeliveryPlanningState& planning_;
     std::optional<products::ProductSku> sku_;
     QPushButton* back_ = nullptr;
     QPushButton* addProduct_ = nullptr;

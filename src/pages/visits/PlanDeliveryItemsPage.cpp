@@ -209,7 +209,7 @@ QSize PlanDeliveryLineDelegate::sizeHint(const QStyleOptionViewItem& option, con
 
 PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
                                              std::optional<DeliveryPickOrderState> pickOrderState, QWidget* parent)
-    : QWidget(parent), visits_(visits), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery),
+    : QWidget(parent), visits_(visits), planning_(visits.deliveryPlanning()), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery),
       pickOrderState_(pickOrderState)
 {
     setObjectName(QStringLiteral("planDeliveryItemsPage"));
@@ -231,7 +231,7 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     bar->addWidget(new UploadIndicator(this));
     bar->addStretch(1);
     add_ = new QPushButton(QStringLiteral("+ Add"), this);
-    save_ = new QPushButton(visits_.planDeliveryMode == PlanDeliveryMode::create ? QStringLiteral("Create") : QStringLiteral("Update"), this);
+    save_ = new QPushButton(planning_.planDeliveryMode() == PlanDeliveryMode::create ? QStringLiteral("Create") : QStringLiteral("Update"), this);
     for (auto* button : {add_, save_}) {
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -320,9 +320,9 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     });
     connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
     connect(notes_, &QPlainTextEdit::textChanged, this, [this]() {
-        const auto planned = visits_.plannedDelivery.valueOr(nullptr);
+        const auto planned = planning_.plannedDelivery().valueOr(nullptr);
         if (planned && planned->note != notes_->toPlainText())
-            visits_.changeDeliveryNote(notes_->toPlainText());
+            planning_.changeDeliveryNote(notes_->toPlainText());
     });
     connect(discard_, &QPushButton::clicked, this, [this]() {
         if (discarding_)
@@ -330,7 +330,7 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
         discarding_ = true;
         discard_->setEnabled(false);
         QPointer<PlanDeliveryItemsPage> self(this);
-        visits_.discardNextDeliveryOrder().then(
+        planning_.discardNextDeliveryOrder().then(
             [self](bool discarded) {
                 if (!self)
                     return;
@@ -349,11 +349,11 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     });
 
     QPointer<PlanDeliveryItemsPage> self(this);
-    subscriptions_ += visits_.plannedDelivery.listen([self](const std::shared_ptr<PlannedDelivery>&) {
+    subscriptions_ += planning_.plannedDelivery().listen([self](const std::shared_ptr<PlannedDelivery>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.plannedDeliveryErrors.listen([self](const DeliveryErrorList&) {
+    subscriptions_ += planning_.plannedDeliveryErrors().listen([self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });
@@ -364,7 +364,7 @@ PlanDeliveryItemsPage::~PlanDeliveryItemsPage() = default;
 
 void PlanDeliveryItemsPage::refresh()
 {
-    const auto planned = visits_.plannedDelivery.valueOr(nullptr);
+    const auto planned = planning_.plannedDelivery().valueOr(nullptr);
     content_->setVisible(planned != nullptr);
     if (!planned)
         return;
@@ -376,7 +376,7 @@ void PlanDeliveryItemsPage::refresh()
         lines.push_back(*line);
     model_->setLines(std::move(lines));
     lines_->setFixedHeight(model_->rowCount() * PlanDeliveryLineDelegate::kRowHeight);
-    noItems_->setVisible(hasDeliveryError(visits_.plannedDeliveryErrors.valueOr({}), DeliveryErrors::noItems));
+    noItems_->setVisible(hasDeliveryError(planning_.plannedDeliveryErrors().valueOr({}), DeliveryErrors::noItems));
     if (notes_->toPlainText() != planned->note) {
         const QSignalBlocker blocker(notes_);
         notes_->setPlainText(planned->note);
@@ -388,8 +388,8 @@ void PlanDeliveryItemsPage::addLine()
 {
     if (planDeliveryUploading())
         return;
-    visits_.plannedDeliveryErrors.add({});
-    visits_.selectItem(PlannedLineDraft::empty());
+    planning_.clearDeliveryErrors();
+    planning_.selectItem(PlannedLineDraft::empty());
     if (const auto& open = plandelivery::openLineEditor())
         open(this, visits_, std::nullopt);
 }
@@ -401,17 +401,17 @@ void PlanDeliveryItemsPage::pressLine(int row, plandelivery::LineCellPart part)
     const UIVisitItem line = model_->lineAt(row);
     switch (part) {
     case plandelivery::LineCellPart::minus:
-        visits_.minusItemQuantity(line);
+        planning_.minusItemQuantity(line);
         break;
     case plandelivery::LineCellPart::plus:
-        visits_.plusItemQuantity(line);
+        planning_.plusItemQuantity(line);
         break;
     case plandelivery::LineCellPart::remove:
-        visits_.deleteItem(line);
+        planning_.deleteItem(line);
         break;
     case plandelivery::LineCellPart::body:
-        visits_.plannedDeliveryErrors.add({});
-        visits_.selectItem(PlannedLineDraft::of(line));
+        planning_.clearDeliveryErrors();
+        planning_.selectItem(PlannedLineDraft::of(line));
         if (const auto& open = plandelivery::openLineEditor())
             open(this, visits_, line);
         break;

@@ -25,6 +25,7 @@ class QScrollArea;
 
 namespace olp {
 
+class DeliveryPlanningState;
 class VisitsBloc;
 
 namespace plandelivery {
@@ -101,6 +102,7 @@ private:
     void showLineMenu(const QPoint& at);
 
     VisitsBloc& visits_;
+    DeliveryPlanningState& planning_;
     std::function<void()> onSave_;
     bool isScheduleDelivery_;
     std::optional<DeliveryPickOrderState> pickOrderState_;

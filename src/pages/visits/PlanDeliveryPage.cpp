@@ -79,18 +79,17 @@ QDateTime lastPlannableDay(const QDateTime& today, bool isScheduleDelivery)
 
 void openPlanDelivery(QWidget* from, bool isScheduleDelivery, VisitsBloc& visits)
 {
-    visits.plannedDeliveryErrors.add({});
     auto planned = std::make_shared<PlannedDelivery>();
     planned->createInvoice = !isScheduleDelivery;
-    visits.plannedDelivery.add(planned);
+    visits.deliveryPlanning().beginPlannedDelivery(planned);
 
     auto handle = std::make_shared<EditDialogHandle>();
     VisitsBloc* bloc = &visits;
     QPointer<QWidget> opener(from);
     auto onSave = [handle, bloc, opener, isScheduleDelivery]() {
-        if (!bloc->validatePlannedDelivery())
+        if (!bloc->deliveryPlanning().validatePlannedDelivery())
             return;
-        bloc->upsertPlannedDelivery().then([handle, opener, isScheduleDelivery](bool saved) {
+        bloc->deliveryPlanning().upsertPlannedDelivery().then([handle, opener, isScheduleDelivery](bool saved) {
             if (!saved)
                 return;
             handle->close();
@@ -192,7 +191,7 @@ QString PlanDeliverySection::valueSubtitle() const
 // ---------------------------------------------------------------------------------------
 
 PlanDeliveryPage::PlanDeliveryPage(VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery, QWidget* parent)
-    : QWidget(parent), visits_(visits), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery)
+    : QWidget(parent), visits_(visits), planning_(visits.deliveryPlanning()), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery)
 {
     setObjectName(QStringLiteral("planDeliveryPage"));
     auto* outer = new QVBoxLayout(this);
@@ -222,19 +221,19 @@ PlanDeliveryPage::PlanDeliveryPage(VisitsBloc& visits, std::function<void()> onS
     scroll->setWidget(content_);
 
     connect(date_, &PlanDeliverySection::addTapped, this, &PlanDeliveryPage::openDatePicker);
-    connect(date_, &PlanDeliverySection::cancelTapped, this, [this]() { visits_.selectDeliveryDate(QDateTime()); });
+    connect(date_, &PlanDeliverySection::cancelTapped, this, [this]() { planning_.selectDeliveryDate(QDateTime()); });
     connect(route_, &PlanDeliverySection::addTapped, this, &PlanDeliveryPage::openRoutePicker);
-    connect(route_, &PlanDeliverySection::cancelTapped, this, [this]() { visits_.selectDeliveryRoute(nullptr); });
+    connect(route_, &PlanDeliverySection::cancelTapped, this, [this]() { planning_.selectDeliveryRoute(nullptr); });
     connect(pos_, &PlanDeliverySection::addTapped, this, &PlanDeliveryPage::openPosPicker);
-    connect(pos_, &PlanDeliverySection::cancelTapped, this, [this]() { visits_.selectDeliveryPos(nullptr); });
+    connect(pos_, &PlanDeliverySection::cancelTapped, this, [this]() { planning_.selectDeliveryPos(nullptr); });
     connect(addItems_, &QPushButton::clicked, this, &PlanDeliveryPage::addItems);
 
     QPointer<PlanDeliveryPage> self(this);
-    subscriptions_ += visits_.plannedDelivery.listen([self](const std::shared_ptr<PlannedDelivery>&) {
+    subscriptions_ += planning_.plannedDelivery().listen([self](const std::shared_ptr<PlannedDelivery>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.plannedDeliveryErrors.listen([self](const DeliveryErrorList&) {
+    subscriptions_ += planning_.plannedDeliveryErrors().listen([self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });
@@ -245,11 +244,11 @@ PlanDeliveryPage::~PlanDeliveryPage() = default;
 
 void PlanDeliveryPage::refresh()
 {
-    const auto planned = visits_.plannedDelivery.valueOr(nullptr);
+    const auto planned = planning_.plannedDelivery().valueOr(nullptr);
     content_->setVisible(planned != nullptr);
     if (!planned)
         return;
-    const auto errors = visits_.plannedDeliveryErrors.valueOr({});
+    const auto errors = planning_.plannedDeliveryErrors().valueOr({});
 
     if (planned->date.isValid())
         date_->showValue(datetext::formatMmmDdCoYyyy(planned->date));
@@ -293,7 +292,7 @@ void PlanDeliveryPage::openDatePicker()
         if (navigator)
             navigator->pop();
         if (self && result && !result->empty())
-            self->visits_.selectDeliveryDate(result->front());
+            self->planning_.selectDeliveryDate(result->front());
     };
     nav->push(new DatePicker(std::move(inputs)));
 }
@@ -308,7 +307,7 @@ void PlanDeliveryPage::openRoutePicker()
     nav->push(RoutesPicker::single(
         [self, navigator](const std::shared_ptr<UIRoute>& route) {
             if (self)
-                self->visits_.selectDeliveryRoute(route);
+                self->planning_.selectDeliveryRoute(route);
             if (navigator)
                 navigator->pop();
         },
@@ -328,7 +327,7 @@ void PlanDeliveryPage::openPosPicker()
     nav->push(new PosPicker(
         [self, navigator](const UIPosPtr& pos) {
             if (self)
-                self->visits_.selectDeliveryPos(pos);
+                self->planning_.selectDeliveryPos(pos);
             if (navigator)
                 navigator->pop();
         },
@@ -338,12 +337,12 @@ void PlanDeliveryPage::openPosPicker()
 void PlanDeliveryPage::addItems()
 {
     // One lookup at a time: each finished lookup opens a page.
-    if (lookingUp_ || !visits_.validatePlannedDeliveryPickOrderInfo())
+    if (lookingUp_ || !planning_.validatePlannedDeliveryPickOrderInfo())
         return;
     lookingUp_ = true;
     addItems_->setEnabled(false);
     QPointer<PlanDeliveryPage> self(this);
-    visits_.hasDeliveryOrderData().then(
+    planning_.hasDeliveryOrderData().then(
         [self](DeliveryPickOrderState state) {
             if (!self)
                 return;
@@ -380,7 +379,7 @@ void PlanDeliveryPage::addItems()
 
 PlanDeliverySelectorPage::PlanDeliverySelectorPage(VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
                                                    bool showPickOrderPrompt, QWidget* parent)
-    : QWidget(parent), visits_(visits), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery)
+    : QWidget(parent), visits_(visits), planning_(visits.deliveryPlanning()), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery)
 {
     setObjectName(QStringLiteral("planDeliverySelector"));
     setAttribute(Qt::WA_StyledBackground);
@@ -415,25 +414,25 @@ PlanDeliverySelectorPage::PlanDeliverySelectorPage(VisitsBloc& visits, std::func
 
     connect(lastOrder_, &QPushButton::clicked, this, [this]() {
         if (!busy_)
-            load(visits_.loadLastOrder());
+            load(planning_.loadLastOrder());
     });
     connect(standingOrder_, &QPushButton::clicked, this, [this]() {
         if (!busy_)
-            load(visits_.loadStandingOrder());
+            load(planning_.loadStandingOrder());
     });
     connect(blank_, &QPushButton::clicked, this, [this]() {
         if (busy_)
             return;
-        visits_.setPlanDeliveryMode(PlanDeliveryMode::create);
+        planning_.setPlanDeliveryMode(PlanDeliveryMode::create);
         openItems();
     });
 
     QPointer<PlanDeliverySelectorPage> self(this);
-    subscriptions_ += visits_.plannedDelivery.listen([self](const std::shared_ptr<PlannedDelivery>& planned) {
+    subscriptions_ += planning_.plannedDelivery().listen([self](const std::shared_ptr<PlannedDelivery>& planned) {
         if (self)
             self->lastOrder_->setVisible(planned && planned->pos && planned->pos->lastVisitId.has_value());
     });
-    const auto planned = visits_.plannedDelivery.valueOr(nullptr);
+    const auto planned = planning_.plannedDelivery().valueOr(nullptr);
     lastOrder_->setVisible(planned && planned->pos && planned->pos->lastVisitId.has_value());
 }
 

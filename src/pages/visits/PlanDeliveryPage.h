@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace olp {
 
 class ShrinkToFitLabel;
+class DeliveryPlanningState;
 class VisitsBloc;
 
 namespace plandelivery {
@@ -97,6 +98,7 @@ private:
     void refresh();
 
     VisitsBloc& visits_;
+    DeliveryPlanningState& planning_;
     std::function<void()> onSave_;
     bool isScheduleDelivery_;
     bool lookingUp_ = false;
@@ -129,6 +131,7 @@ private:
     void setBusy(bool busy);
 
     VisitsBloc& visits_;
+    DeliveryPlanningState& planning_;
     std::function<void()> onSave_;
     bool isScheduleDelivery_;
     bool busy_ = false;

@@ -87,7 +87,7 @@ VisitDetailProductHistoryPage::VisitDetailProductHistoryPage(VisitsBloc& visits,
         self->shown_ = v;
         self->rebuild();
     });
-    subscriptions_ += visits_.isFullVisitLoading.listen([self](bool loading) {
+    subscriptions_ += visits_.isFullVisitLoading().listen([self](bool loading) {
         if (!self)
             return;
         self->loading_ = loading;

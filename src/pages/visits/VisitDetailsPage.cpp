@@ -215,7 +215,7 @@ void VisitDetailsPage::rebuild()
         if (label == QLatin1String("Complete Visit") || label == QLatin1String("Resend Invoice")) {
             const bool complete = label == QLatin1String("Complete Visit");
             const int id = complete ? v.id : (v.invoice ? v.invoice->id : 0);
-            VisitsBloc* bloc = &visits_;
+            VisitUpdateState* bloc = &visits_.visitUpdate();
             connect(button, &QPushButton::clicked, this, [self, bloc, complete, id]() {
                 if (complete)
                     bloc->completeVisit(id);
@@ -555,17 +555,15 @@ void VisitDetailsPage::openAmountsEditor()
     if (!shown_ || shown_->status.toLower() != QLatin1String("completed"))
         return;
     const auto visit = shown_;
+    VisitUpdateState* bloc = &visits_.visitUpdate();
     // The present amounts are sent again unchanged unless edited.
-    visits_.editedChange.add(editorSeedCents(visit->change.value_or(0)));
-    visits_.editedRefunds.add(editorSeedCents(visit->refunds.value_or(0)));
-    visits_.editedCashless.add(editorSeedCents(visit->totalCashlessSales));
+    bloc->beginVisitEdit(*visit);
     if ((visit->posType == PosType::vending || visit->posType == PosType::food) && visit->meters && visit->meters->cumVendedCash)
-        visits_.editedMeter.add(*visit->meters->cumVendedCash);
-    VisitsBloc* bloc = &visits_;
+        bloc->setEditedMeter(*visit->meters->cumVendedCash);
     EditVisitChangeRefundCashlessPage::Callbacks callbacks;
-    callbacks.refunds = [bloc](int cents) { bloc->editedRefunds.add(cents); };
-    callbacks.change = [bloc](int cents) { bloc->editedChange.add(cents); };
-    callbacks.cashless = [bloc](int cents) { bloc->editedCashless.add(cents); };
+    callbacks.refunds = [bloc](int cents) { bloc->setEditedRefunds(cents); };
+    callbacks.change = [bloc](int cents) { bloc->setEditedChange(cents); };
+    callbacks.cashless = [bloc](int cents) { bloc->setEditedCashless(cents); };
     auto* page = new EditVisitChangeRefundCashlessPage(visit->refunds, visit->change, visit->totalCashlessSales, callbacks);
     QPointer<EditVisitChangeRefundCashlessPage> editor(page);
     QPointer<VisitDetailsPage> self(this);
@@ -577,7 +575,7 @@ void VisitDetailsPage::openAmountsEditor()
     dialog.onDone = [self, editor, visit]() {
         if (!self || !editor || !editor->isValid())
             return; // a text that is no amount keeps Done inert
-        self->visits_.updateVisit(*visit).then([self](bool ok) {
+        self->visits_.visitUpdate().updateVisit(*visit).then([self](bool ok) {
             if (self && ok)
                 self->amountsDialog_.close();
         });
@@ -621,9 +619,9 @@ void VisitDetailsPage::changeRoute()
         if (!self || !self->shown_)
             return;
         if (route)
-            self->visits_.editedRoute.add(route);
+            self->visits_.visitUpdate().setEditedRoute(route);
         const auto visit = self->shown_;
-        self->visits_.updateVisit(*visit).then([self, visit](bool ok) {
+        self->visits_.visitUpdate().updateVisit(*visit).then([self, visit](bool ok) {
             if (!self || !ok)
                 return; // the dialog stays open; the error was reported
             self->visits_.inCurrentUIVisit(visit);
@@ -635,7 +633,7 @@ void VisitDetailsPage::changeRoute()
     dialog.width = 400;
     dialog.onCancel = [self]() {
         if (self)
-            self->visits_.clearEditingData();
+            self->visits_.visitUpdate().clearEditingData();
     };
     routeDialog_ = showEditDialog(picker, this, dialog);
 }

@@ -206,7 +206,7 @@ void VisitHeaderInfoRow::openMetersInfo()
 {
     if (!visit_->meters)
         return;
-    VisitsBloc* bloc = &visits_;
+    VisitUpdateState* bloc = &visits_.visitUpdate();
     QPointer<VisitHeaderInfoRow> self(this);
     EditDialogOptions dialog;
     dialog.titleText = QStringLiteral("Meters Info");
@@ -290,11 +290,9 @@ void VisitHeaderInfoRow::openRecipients()
 void VisitHeaderInfoRow::openMeterOverride()
 {
     const auto visit = visit_;
-    VisitsBloc* bloc = &visits_;
+    VisitUpdateState* bloc = &visits_.visitUpdate();
     // The present amounts go again unchanged with the new reading.
-    bloc->editedChange.add(editorSeedCents(visit->change.value_or(0)));
-    bloc->editedRefunds.add(editorSeedCents(visit->refunds.value_or(0)));
-    bloc->editedCashless.add(editorSeedCents(visit->totalCashlessSales));
+    bloc->beginVisitEdit(*visit);
     auto value = std::make_shared<std::optional<int>>(visit->meters ? visit->meters->cumVendedCash : std::nullopt);
     auto* page = new EditVisitMeterReadingPage(*value, [value](std::optional<int> typed) { *value = typed; });
     QPointer<VisitHeaderInfoRow> self(this);
@@ -306,7 +304,7 @@ void VisitHeaderInfoRow::openMeterOverride()
     dialog.onDone = [self, bloc, visit, value]() {
         if (!self || !*value)
             return; // no whole number typed
-        bloc->editedMeter.add(**value);
+        bloc->setEditedMeter(**value);
         bloc->updateVisit(*visit).then([self, visit](bool ok) {
             if (!self || !ok)
                 return; // the editor stays open; the error was reported
@@ -321,7 +319,7 @@ void VisitHeaderInfoRow::openMeterOverride()
 void VisitHeaderInfoRow::openVisitType()
 {
     const auto visit = visit_;
-    VisitsBloc* bloc = &visits_;
+    VisitUpdateState* bloc = &visits_.visitUpdate();
     struct Working {
         std::optional<QString> type;
         std::optional<QString> bag;
@@ -340,9 +338,9 @@ void VisitHeaderInfoRow::openVisitType()
         if (!self)
             return;
         if (working->type)
-            bloc->editedTypeOfWork.add(*working->type);
+            bloc->setEditedTypeOfWork(*working->type);
         if (working->bag)
-            bloc->editedCashBagNumber.add(*working->bag);
+            bloc->setEditedCashBagNumber(*working->bag);
         if (!visitTypeChangeAccepted(working->type.value_or(QString()), working->bag.value_or(QString())))
             return; // "collect" needs a bag number
         bloc->updateVisit(*visit).then([self, visit](bool ok) {
@@ -380,14 +378,13 @@ void VisitHeaderInfoRow::openNote()
     dialog.titleText = QStringLiteral("Note");
     dialog.width = 460;
     dialog.height = 600;
-    dialog.onCancel = [bloc]() { bloc->clearEditingData(); };
+    dialog.onCancel = [bloc]() { bloc->visitUpdate().clearEditingData(); };
     dialog.onDone = [self, orders, bloc]() {
         orders->uploadPickOrder().then([self, bloc](const std::optional<bool>& ok) {
             if (!ok.value_or(false))
                 return; // the editor stays open; the error was reported
             // The day's lists are worked out again with the saved note.
-            if (bloc->outSelectedDate.hasValue())
-                bloc->outSelectedDate.add(bloc->outSelectedDate.value());
+            bloc->reloadSelectedDays();
             if (self)
                 self->dialog_.close();
         });

@@ -377,8 +377,7 @@ void VisitPickOrderList::sortBy(int column, bool ascending)
 
 void VisitPickOrderList::refreshVisits()
 {
-    if (visits_.outSelectedDate.hasValue())
-        visits_.outSelectedDate.add(visits_.outSelectedDate.value());
+    visits_.reloadSelectedDays();
 }
 
 void VisitPickOrderList::upload(std::function<void()> done, std::function<void()> failed)

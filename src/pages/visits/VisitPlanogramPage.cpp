@@ -159,7 +159,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
     col->addWidget(holder, 1);
 
     QPointer<VisitPlanogramPage> self(this);
-    subscriptions_ += visits_.uiProductsBySkuId.listen([self](const UIProductsBySkuId& products) {
+    subscriptions_ += visits_.uiProductsBySkuId().listen([self](const UIProductsBySkuId& products) {
         if (!self)
             return;
         self->products_ = products;
@@ -172,7 +172,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
         self->data_ = data;
         self->rebuildGrid();
     });
-    subscriptions_ += visits_.highlightStockoutPlanogramItems.listen([self](bool on) {
+    subscriptions_ += visits_.highlightStockoutPlanogramItems().listen([self](bool on) {
         if (!self)
             return;
         self->stockoutOn_ = on;
@@ -180,7 +180,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
             self->stockoutSwitch_->setChecked(on);
         self->rebuildGrid();
     });
-    subscriptions_ += visits_.highlightMissmatchPlanogramItems.listen([self](bool on) {
+    subscriptions_ += visits_.highlightMissmatchPlanogramItems().listen([self](bool on) {
         if (!self)
             return;
         self->mismatchOn_ = on;

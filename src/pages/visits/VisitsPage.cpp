@@ -45,9 +45,8 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
 {
     setObjectName(QStringLiteral("visitsPage"));
     // Page start: "Show Skipped" off, the chosen days loaded again.
-    bloc_->showSkippedVisits.add(false);
-    if (bloc_->outSelectedDate.hasValue())
-        bloc_->outSelectedDate.add(bloc_->outSelectedDate.value());
+    bloc_->setShowSkippedVisits(false);
+    bloc_->reloadSelectedDays();
 
     auto options = AppBarOptions::oldDesign();
     options.leading = new SideBarButton(SideBarButtonType::menu);
@@ -109,7 +108,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     setDrawer([]() { return new SidebarPage(); });
 
     QPointer<QPushButton> checkIn = driverCheckIn_;
-    subscriptions_ += bloc_->visitsForDriverCheckIn.listen([checkIn](const DriverDayMap& map) {
+    subscriptions_ += bloc_->visitsForDriverCheckIn().listen([checkIn](const DriverDayMap& map) {
         if (checkIn)
             checkIn->setEnabled(!map.empty());
     });
@@ -130,7 +129,7 @@ QPushButton* VisitsPage::action(const QString& text) const
 
 void VisitsPage::openDriverCheckIn()
 {
-    const DriverDayMap map = bloc_->visitsForDriverCheckIn.valueOr({});
+    const DriverDayMap map = bloc_->visitsForDriverCheckIn().valueOr({});
     if (map.empty())
         return;
     if (bar_)

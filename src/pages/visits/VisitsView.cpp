@@ -97,15 +97,15 @@ VisitsView::VisitsView(std::shared_ptr<VisitsBloc> bloc, QWidget* parent) : QWid
         divisionsRestored_ = true;
         restoreDivisions(routes);
     });
-    subscriptions_ += bloc_->outSelectedDate.listen([this](const std::vector<QDateTime>&) {
+    subscriptions_ += bloc_->outSelectedDate().listen([this](const std::vector<QDateTime>&) {
         refreshChips();
         refreshToolRow();
     });
-    subscriptions_ += bloc_->selectedRoutes.listen([this](const UIRouteList&) {
+    subscriptions_ += bloc_->selectedRoutes().listen([this](const UIRouteList&) {
         refreshChips();
         refreshToolRow();
     });
-    subscriptions_ += bloc_->selectedPosTypes.listen([this](const std::vector<PosType>&) { refreshChips(); });
+    subscriptions_ += bloc_->selectedPosTypes().listen([this](const std::vector<PosType>&) { refreshChips(); });
 }
 
 VisitsView::~VisitsView()
@@ -124,18 +124,18 @@ VisitsTableView* VisitsView::table() const
 
 bool VisitsView::isToday() const
 {
-    return isTodaySelection(bloc_->outSelectedDate.valueOr({}), dates::today());
+    return isTodaySelection(bloc_->outSelectedDate().valueOr({}), dates::today());
 }
 
 void VisitsView::restoreDivisions(const UIRouteList& routes)
 {
     divisionRoutes_ = divisionRoutesOf(routes);
-    selectedTags_ += bloc_->routesTags;
+    selectedTags_ += bloc_->routesTags();
     if (selectedTags_.isEmpty())
         return;
     pickedRoutes_ = routesOfDivisions(routes, selectedTags_);
     if (!pickedRoutes_.empty())
-        bloc_->selectedRoutes.add(pickedRoutes_);
+        bloc_->selectRoutes(pickedRoutes_);
 }
 
 void VisitsView::setSegment(int segment)
@@ -167,7 +167,7 @@ void VisitsView::setShowSkipped(bool on)
     showSkipped_ = on;
     if (showSkippedSwitch_ && showSkippedSwitch_->isChecked() != on)
         showSkippedSwitch_->setChecked(on);
-    bloc_->showSkippedVisits.add(on);
+    bloc_->setShowSkippedVisits(on);
 }
 
 void VisitsView::rebuildScaffold()
@@ -249,7 +249,7 @@ void VisitsView::rebuildScaffold()
     CategorySearchBuilder<UIVisit>::Options options;
     options.prefixWidget = buildFilterRow();
     options.searchTextFieldPrefixWidget = buildSegmentControl();
-    options.isLoading = bloc_->loading.stream();
+    options.isLoading = bloc_->loading().stream();
     options.isSearchHide = false;
     options.preselectCategory = preselect_.stream();
     // The pinned header belongs to the table mode, in both segments.
@@ -272,7 +272,7 @@ void VisitsView::rebuildScaffold()
         options.gridHeader = header;
     }
 
-    auto source = segment_ == 1 ? bloc_->visitsWithExceptions() : bloc_->visitsFilteredByCriteria.stream();
+    rx::Stream<SharedUIVisits> source = segment_ == 1 ? bloc_->visitsWithExceptions().stream() : bloc_->visitsFilteredByCriteria().stream();
     auto lists = source.map([this](const SharedUIVisits& l) {
         sourceList_ = l ? *l : UIVisitList();
         return sourceList_;
@@ -304,7 +304,7 @@ QWidget* VisitsView::buildFilterRow()
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(8, 0, 8, 0);
     AppMultiDatePicker::Inputs inputs;
-    inputs.initialDates = bloc_->outSelectedDate.valueOr({});
+    inputs.initialDates = bloc_->outSelectedDate().valueOr({});
     inputs.dateLabel = dateControlLabel(inputs.initialDates, platform().clock().now().toLocalTime());
     datePicker_ = new AppMultiDatePicker(inputs, row);
     h->addWidget(datePicker_);
@@ -327,7 +327,7 @@ QWidget* VisitsView::buildFilterRow()
     posTypesClear_ = new QPushButton(QStringLiteral("\u2715"), row);
     posTypesClear_->setObjectName(QStringLiteral("posTypesClear"));
     posTypesClear_->setStyleSheet(QLatin1String(kVisitsChipStyle));
-    connect(posTypesClear_, &QPushButton::clicked, this, [this]() { bloc_->selectedPosTypes.add({}); });
+    connect(posTypesClear_, &QPushButton::clicked, this, [this]() { bloc_->selectPosTypes({}); });
     h->addWidget(posTypesClear_);
     h->addStretch(1);
     return row;
@@ -493,18 +493,18 @@ void VisitsView::refreshBody()
 
 void VisitsView::refreshChips()
 {
-    const auto routes = bloc_->selectedRoutes.valueOr({});
+    const auto routes = bloc_->selectedRoutes().valueOr({});
     if (routesChip_)
         routesChip_->setText(routesChipText(routes, divisionRoutes_, selectedTags_));
     if (routesClear_)
         routesClear_->setVisible(!routes.empty());
-    const auto types = bloc_->selectedPosTypes.valueOr({});
+    const auto types = bloc_->selectedPosTypes().valueOr({});
     if (posTypeChip_)
         posTypeChip_->setText(posTypesChipText(types));
     if (posTypesClear_)
         posTypesClear_->setVisible(!types.empty());
     if (datePicker_) {
-        const auto chosen = bloc_->outSelectedDate.valueOr({});
+        const auto chosen = bloc_->outSelectedDate().valueOr({});
         AppMultiDatePicker::Inputs inputs;
         std::vector<QDateTime> shown;
         for (const auto& d : chosen)
@@ -552,7 +552,7 @@ void VisitsView::openRoutesFilter()
     tags.selectedTags = *tagsCopy;
     tags.onTagsPicked = [tagsCopy](const QStringList& t) { *tagsCopy = t; };
     auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; },
-                                          bloc_->selectedRoutes.valueOr({}), tags);
+                                          bloc_->selectedRoutes().valueOr({}), tags);
     EditDialogOptions options;
     options.titleText = QStringLiteral("Routes");
     QPointer<VisitsView> self(this);
@@ -572,13 +572,13 @@ void VisitsView::openRoutesFilter()
 void VisitsView::clearRoutes()
 {
     selectedTags_.clear();
-    bloc_->selectedRoutes.add({});
+    bloc_->selectRoutes({});
     bloc_->saveRoutesTags({});
 }
 
 void VisitsView::openPosTypeFilter()
 {
-    auto picked = std::make_shared<std::vector<PosType>>(bloc_->selectedPosTypes.valueOr({}));
+    auto picked = std::make_shared<std::vector<PosType>>(bloc_->selectedPosTypes().valueOr({}));
     auto* picker = new PosTypePicker(*picked, [picked](const std::vector<PosType>& types) { *picked = types; });
     EditDialogOptions options;
     QPointer<VisitsView> self(this);
@@ -586,7 +586,7 @@ void VisitsView::openPosTypeFilter()
     options.onDone = [self, picked, handle]() {
         if (self) {
             self->pickedPosTypes_ = *picked;
-            self->bloc_->selectedPosTypes.add(uniquePosTypes(*picked));
+            self->bloc_->selectPosTypes(uniquePosTypes(*picked));
         }
         handle->close();
     };
@@ -597,7 +597,7 @@ void VisitsView::generatePickOrders()
 {
     if (stops_.empty())
         return;
-    const auto routes = bloc_->selectedRoutes.valueOr({});
+    const auto routes = bloc_->selectedRoutes().valueOr({});
     if (routes.empty()) {
         showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
         return;
@@ -605,7 +605,7 @@ void VisitsView::generatePickOrders()
     const auto& open = visitroutes::openers().generatePickOrders;
     if (!open)
         return; // comes with the pick-order dialog
-    const auto chosen = bloc_->outSelectedDate.valueOr({});
+    const auto chosen = bloc_->outSelectedDate().valueOr({});
     const QDateTime day = !chosen.empty() && chosen.front().isValid() ? chosen.front() : platform().clock().now().toLocalTime();
     open(this, day, routes, stopPosIds_);
 }
@@ -614,7 +614,7 @@ void VisitsView::visitsOnDayPdf()
 {
     if (stops_.empty())
         return;
-    if (bloc_->selectedRoutes.valueOr({}).empty()) {
+    if (bloc_->selectedRoutes().valueOr({}).empty()) {
         showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
         return;
     }
@@ -633,7 +633,7 @@ void VisitsView::openVisit(const std::shared_ptr<UIVisit>& visit)
 {
     if (!visit)
         return;
-    bloc_->currentUIVisit.add(visit);
+    bloc_->inCurrentUIVisit(visit);
     const auto& o = visitroutes::openers();
     if (o.loadVisitPickOrder)
         o.loadVisitPickOrder(visit);

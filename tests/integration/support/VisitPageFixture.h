@@ -62,7 +62,7 @@ protected:
         await(Ridozudo::instance().loadData(), 30000);
         bloc = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
         orders = std::make_unique<PickOrdersBloc>();
-        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId.valueOr(nullptr) && bloc->productImages.valueOr(nullptr); }));
+        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }));
         server().clearCalls();
     }
     void TearDown() override
@@ -104,8 +104,8 @@ protected:
         bloc->inCurrentUIVisit(entry);
         EXPECT_TRUE(waitUntil([&] {
             auto shown = bloc->details().currentCachedUIVisit();
-            return shown && shown != before && shown->id == entry->id && bloc->isFullVisitLoading.hasValue() &&
-                   !bloc->isFullVisitLoading.value();
+            return shown && shown != before && shown->id == entry->id && bloc->isFullVisitLoading().hasValue() &&
+                   !bloc->isFullVisitLoading().value();
         })) << "visit " << entry->id << " is shown";
         return bloc->details().currentCachedUIVisit();
     }
@@ -123,7 +123,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] {
             auto shown = bloc->details().currentCachedUIVisit();
             return shown && shown->id == entry->id && page->shownVisit() && page->shownVisit()->id == entry->id &&
-                   bloc->isFullVisitLoading.hasValue() && !bloc->isFullVisitLoading.value();
+                   bloc->isFullVisitLoading().hasValue() && !bloc->isFullVisitLoading().value();
         }));
         return *page;
     }
@@ -132,8 +132,8 @@ protected:
     SharedUIVisits listedOn(const QDateTime& day)
     {
         bloc->selectDates({day});
-        EXPECT_TRUE(waitUntil([&] { return !bloc->loading.value() && bloc->visitsOnDateRangeResult.valueOr(nullptr); }));
-        return bloc->visitsOnDateRangeResult.valueOr(nullptr);
+        EXPECT_TRUE(waitUntil([&] { return !bloc->loading().value() && bloc->visitsOnDateRangeResult().valueOr(nullptr); }));
+        return bloc->visitsOnDateRangeResult().valueOr(nullptr);
     }
 
     std::unique_ptr<VisitsBloc> bloc;

@@ -175,12 +175,12 @@ TEST_F(VisitDetailProductHistoryPageTest, TheLoadedVisitIsShownWithItsTableAndEx
     page.show();
     EXPECT_EQ(requested_, std::vector<int>{55});
     EXPECT_FALSE(page.shownVisit());
-    EXPECT_EQ(visits_->isFullVisitLoading.valueOrNull(), std::optional<bool>(true));
+    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(true));
 
     pending_.resolve(storedVisit(55, enums::VENDING, "Completed"));
     EXPECT_TRUE(done);
     ASSERT_TRUE(page.shownVisit());
-    EXPECT_EQ(visits_->isFullVisitLoading.valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
     ASSERT_TRUE(page.header());
     EXPECT_FALSE(page.spinner());
     // "Completed" counts as completed; a vending visit: the export, no switch, no search.
@@ -217,7 +217,7 @@ TEST_F(VisitDetailProductHistoryPageTest, AVisitNotCompletedHasNoToolbarAndAFail
     EXPECT_TRUE(done);
     EXPECT_FALSE(page.shownVisit());
     EXPECT_FALSE(page.header());
-    EXPECT_EQ(visits_->isFullVisitLoading.valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
 }
 
 } // namespace OLP_TEST_FILE

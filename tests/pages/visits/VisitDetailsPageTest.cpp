@@ -132,7 +132,7 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     page->itemsList()->tableData().getRows()[0].onSelectChanged(true);
     EXPECT_TRUE(page->itemEditorHandle().isOpen());
     page->itemEditorHandle().close();
-    bloc_->editVisitRefunds(QStringLiteral("1"));
+    bloc_->visitUpdate().editVisitRefunds(QStringLiteral("1"));
     QTest::mouseClick(page->action(QStringLiteral("Change Route")), Qt::LeftButton);
     EXPECT_TRUE(page->routeDialogHandle().isOpen());
     page->routeDialogHandle().close();
@@ -140,7 +140,7 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     // The cash figures open "Update Visit" seeded with the visit's amounts.
     page->openAmountsEditor();
     EXPECT_TRUE(page->amountsDialogHandle().isOpen());
-    EXPECT_EQ(bloc_->editedRefunds.valueOrNull(), std::optional<int>(0));
+    EXPECT_EQ(bloc_->visitUpdate().editedRefunds().valueOrNull(), std::optional<int>(0));
     page->amountsDialogHandle().close();
 }
 

@@ -182,10 +182,10 @@ TEST_F(VisitHeaderInfoRowTest, FilledBarAndMetersInfo)
     for (auto* f : r->dialogHandle().navigator()->findChildren<AppTextField*>())
         shown << f->text();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("$12.5"), QStringLiteral("$0.0")}));
-    visits_->editedRefunds.add(100);
+    visits_->visitUpdate().setEditedRefunds(100);
     tap(r->dialogHandle().cancelButton());
     EXPECT_FALSE(r->dialogHandle().isOpen());
-    EXPECT_FALSE(visits_->editedRefunds.hasValue());
+    EXPECT_FALSE(visits_->visitUpdate().editedRefunds().hasValue());
 }
 
 TEST_F(VisitHeaderInfoRowTest, MeterOverrideSendsTheNewReadingWithThePresentAmounts)
@@ -273,9 +273,9 @@ TEST_F(VisitHeaderInfoRowTest, NoteEditorSavesThePickOrderNote)
     planned->plannedDate = 1'709'445'600;
     pickOrders_->getPickOrderForVisit(*planned);
     pickOrders_->changePickOrderNotes(QStringLiteral("Ring twice at the back door"));
-    visits_->outSelectedDate.add({QDateTime::fromSecsSinceEpoch(1'709'445'600)});
+    visits_->selectDates({QDateTime::fromSecsSinceEpoch(1'709'445'600)});
     int recomputed = 0;
-    auto sub = visits_->outSelectedDate.listen([&](const std::vector<QDateTime>&) { ++recomputed; });
+    auto sub = visits_->outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++recomputed; });
     recomputed = 0;
 
     auto r = row(planned);

@@ -98,10 +98,10 @@ protected:
     void show(UIVisitList visits)
     {
         auto bloc = blocProvider().visits();
-        bloc->outSelectedDate.add({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->loading.value(); }, 3000));
+        bloc->selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->loading().value(); }, 3000));
         QTest::qWait(100);
-        bloc->visitsOnDateRangeResult.add(std::make_shared<const UIVisitList>(std::move(visits)));
+        bloc->publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(std::move(visits)));
         QApplication::processEvents();
     }
 
@@ -280,8 +280,8 @@ TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
     ASSERT_FALSE(tile->shownVisits().empty());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->visitRect(0).center());
     auto bloc = blocProvider().visits();
-    ASSERT_TRUE(bloc->currentUIVisit.hasValue());
-    EXPECT_EQ(bloc->currentUIVisit.value(), tile->shownVisits().front());
+    ASSERT_TRUE(bloc->currentUIVisit().hasValue());
+    EXPECT_EQ(bloc->currentUIVisit().value(), tile->shownVisits().front());
 }
 
 TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
@@ -374,18 +374,18 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     ASSERT_NE(anyVisible<RoutesPicker>(), nullptr);
     clickAndSettle(routeCard(7));
     auto dialog = EditDialogHandle::of(anyVisible<RoutesPicker>());
-    EXPECT_TRUE(bloc->selectedRoutes.value().empty()) << "nothing applies before Done";
+    EXPECT_TRUE(bloc->selectedRoutes().value().empty()) << "nothing applies before Done";
     clickAndSettle(dialog.doneButton());
-    ASSERT_EQ(bloc->selectedRoutes.value().size(), 1u);
-    EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
+    ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u);
+    EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
 
     page->view()->openRoutesFilter();
     QTest::qWait(50);
     clickAndSettle(routeCard(8));
     auto second = EditDialogHandle::of(anyVisible<RoutesPicker>());
     clickAndSettle(second.cancelButton());
-    ASSERT_EQ(bloc->selectedRoutes.value().size(), 1u) << "Cancel keeps the filter as it was";
-    EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
+    ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u) << "Cancel keeps the filter as it was";
+    EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
     Ridozudo::instance().routes.forget();
 }
