@@ -1,7 +1,7 @@
 #include "pages/visits/VisitHighlighting.h"
 
 #include "models/ModelConventions.h"
-#include "pages/visits/VisitStops.h"
+#include "pages/visits/VisitsTableRules.h"
 
 namespace olp {
 

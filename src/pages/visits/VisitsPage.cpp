@@ -8,7 +8,7 @@
 #include "blocs/VisitsBloc.h"
 #include "pages/home/SidebarPage.h"
 #include "pages/visits/VisitRoutes.h"
-#include "pages/visits/VisitStops.h"
+#include "pages/visits/VisitsViewRules.h"
 #include "pages/visits/VisitsView.h"
 #include "ui/Alerts.h"
 #include "ui/LazyListView.h"

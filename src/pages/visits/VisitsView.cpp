@@ -11,8 +11,11 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/VevazizArar.h"
 #include "documents/VisitsReportPdf.h"
+#include "pages/visits/VisitExceptionsRowWidget.h"
 #include "pages/visits/VisitRoutes.h"
-#include "pages/visits/VisitsWidgets.h"
+#include "pages/visits/VisitStopTileWidget.h"
+#include "pages/visits/VisitsTableWidget.h"
+#include "pages/visits/VisitsTotalsWidget.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
@@ -37,12 +40,12 @@ public:
     {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(8, 0, 8, 0);
-        tile = new VisitStopTile(this);
-        row = new VisitExceptionsRow(this);
+        tile = new VisitStopTileWidget(this);
+        row = new VisitExceptionsRowWidget(this);
         l->addWidget(tile);
         l->addWidget(row);
     }
-    VisitsTableView* ensureTable()
+    VisitsTableWidget* ensureTable()
     {
         if (!table) {
             // The chips of the active highlighting rules stand above the table rows.
@@ -50,7 +53,7 @@ public:
             ruleChips->setObjectName(QStringLiteral("highlightingRuleChips"));
             new FlowLayout(ruleChips, 4);
             layout()->addWidget(ruleChips);
-            table = new VisitsTableView(this);
+            table = new VisitsTableWidget(this);
             layout()->addWidget(table);
         }
         return table;
@@ -64,9 +67,9 @@ public:
             ruleChips->setVisible(which == 2);
         }
     }
-    VisitStopTile* tile = nullptr;
-    VisitExceptionsRow* row = nullptr;
-    VisitsTableView* table = nullptr;
+    VisitStopTileWidget* tile = nullptr;
+    VisitExceptionsRowWidget* row = nullptr;
+    VisitsTableWidget* table = nullptr;
     QWidget* ruleChips = nullptr;
 };
 
@@ -114,7 +117,7 @@ VisitsView::~VisitsView()
     subscriptions_.clear();
 }
 
-VisitsTableView* VisitsView::table() const
+VisitsTableWidget* VisitsView::table() const
 {
     if (!body_ || viewMode_ != ViewMode::table || segment_ != 0)
         return nullptr;
@@ -185,19 +188,19 @@ void VisitsView::rebuildScaffold()
     list->setRowHeightFunction([this](int index, int width) {
         if (segment_ == 1)
             return index >= 0 && index < static_cast<int>(shownList_.size())
-                ? VisitExceptionsRow::heightFor(*shownList_[static_cast<std::size_t>(index)], width - 16, phone_)
-                : VisitExceptionsRow::kHeight;
+                ? VisitExceptionsRowWidget::heightFor(*shownList_[static_cast<std::size_t>(index)], width - 16, phone_)
+                : VisitExceptionsRowWidget::kHeight;
         if (viewMode_ == ViewMode::table)
             return ruleChipsHeight(tableTags_.size()) + 42 + 57 * static_cast<int>(shownList_.size()) + 4;
         if (index < 0 || index >= static_cast<int>(stops_.size()))
             return 0;
-        return VisitStopTile::heightFor(stops_[static_cast<std::size_t>(index)],
-                                        viewMode_ == ViewMode::grid ? VisitStopTile::Mode::grid : VisitStopTile::Mode::list, width - 16);
+        return VisitStopTileWidget::heightFor(stops_[static_cast<std::size_t>(index)],
+                                        viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, width - 16);
     });
     list->setFactory([this](QWidget* parent) -> QWidget* {
         auto* item = new VisitsBodyItem(parent);
-        connect(item->tile, &VisitStopTile::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
-        connect(item->row, &VisitExceptionsRow::tapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+        connect(item->tile, &VisitStopTileWidget::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+        connect(item->row, &VisitExceptionsRowWidget::tapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
         return item;
     });
     list->setBinder([this](QWidget* widget, int index) {
@@ -211,8 +214,8 @@ void VisitsView::rebuildScaffold()
             auto* table = item->ensureTable();
             if (!table->property("wired").toBool()) {
                 table->setProperty("wired", true);
-                connect(table, &VisitsTableView::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
-                connect(table, &VisitsTableView::codeTapped, this, [this](const QString& code) {
+                connect(table, &VisitsTableWidget::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+                connect(table, &VisitsTableWidget::codeTapped, this, [this](const QString& code) {
                     auto chip = std::make_shared<SearchCategory>();
                     chip->name = QStringLiteral("Code");
                     chip->text = code;
@@ -236,7 +239,7 @@ void VisitsView::rebuildScaffold()
                 pinnedHeader_->alignTo(table->horizontalHeader());
         } else if (index >= 0 && index < static_cast<int>(stops_.size())) {
             item->tile->setStop(stops_[static_cast<std::size_t>(index)],
-                                viewMode_ == ViewMode::grid ? VisitStopTile::Mode::grid : VisitStopTile::Mode::list, isToday());
+                                viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, isToday());
             item->show(0);
         }
     });
@@ -262,7 +265,7 @@ void VisitsView::rebuildScaffold()
         auto* col = new QVBoxLayout(header);
         col->setContentsMargins(0, 0, 0, 0);
         if (!visitsUserIsManager()) {
-            totalsBand_ = new VisitsTotalsBand(header);
+            totalsBand_ = new VisitsTotalsBandWidget(header);
             totalsBand_->setPhone(phone_);
             col->addWidget(totalsBand_);
         }
@@ -282,7 +285,7 @@ void VisitsView::rebuildScaffold()
     layout_->addWidget(scaffold);
 
     if (totalsBand_) {
-        QPointer<VisitsTotalsView> totals = totalsBand_->totals();
+        QPointer<VisitsTotalsWidget> totals = totalsBand_->totals();
         scaffoldSubscriptions_ += rx::combineLatest(shownVisits_.stream(), bloc_->visitsWithExceptions(),
                                                     [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
                                                         return VisitsBloc::getVisitsTotals(shown, ex);
@@ -411,10 +414,10 @@ QWidget* VisitsView::buildToolRow()
     return row;
 }
 
-VisitsTableHeader* VisitsView::makePinnedHeader()
+VisitsTableHeaderWidget* VisitsView::makePinnedHeader()
 {
-    auto* header = new VisitsTableHeader();
-    connect(header, &VisitsTableHeader::sortTapped, this, [this](int column) { onPinnedSort(column); });
+    auto* header = new VisitsTableHeaderWidget();
+    connect(header, &VisitsTableHeaderWidget::sortTapped, this, [this](int column) { onPinnedSort(column); });
     if (auto* t = table())
         header->alignTo(t->horizontalHeader());
     return header;

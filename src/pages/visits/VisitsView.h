@@ -13,8 +13,10 @@
 #include "models/CategorySearchable.h"
 #include "models/UIEnums.h"
 #include "models/UIVisit.h"
-#include "pages/visits/VisitStops.h"
-#include "pages/visits/VisitsWidgets.h"
+#include "pages/visits/VisitHighlighting.h"
+#include "pages/visits/VisitsTableHeaderWidget.h"
+#include "pages/visits/VisitsTotalsBandWidget.h"
+#include "pages/visits/VisitsViewRules.h"
 #include "ui/dates/DateFields.h"
 #include "ui/LazyListView.h"
 #include "ui/search/CategorySearchBuilder.h"
@@ -30,6 +32,8 @@ namespace olp {
 class CategorySearchScaffold;
 class LazyListView;
 class VisitsBloc;
+class VisitsTableWidget;
+class VisitsTotalsWidget;
 
 // The body of the operations page: filters, segments, search, totals, the tool row and
 // the visits of the chosen days as a grid of stops, a list of stops or a table.
@@ -50,11 +54,11 @@ public:
     // The current scaffold and its parts (a segment change makes a new scaffold).
     CategorySearchScaffold* scaffold() const { return scaffold_; }
     LazyListView* body() const { return body_; }
-    VisitsTotalsView* totals() const { return totalsBand_ ? totalsBand_->totals() : nullptr; }
-    VisitsTotalsBand* totalsBand() const { return totalsBand_; }
-    VisitsTableView* table() const;
+    VisitsTotalsWidget* totals() const { return totalsBand_ ? totalsBand_->totals() : nullptr; }
+    VisitsTotalsBandWidget* totalsBand() const { return totalsBand_; }
+    VisitsTableWidget* table() const;
     // The table's header row pinned at the top of the scroll area (table mode only).
-    VisitsTableHeader* pinnedHeader() const { return pinnedHeader_; }
+    VisitsTableHeaderWidget* pinnedHeader() const { return pinnedHeader_; }
     // A tap on a cell of the pinned header: flips the direction flag, then sorts the table
     // (when one is shown) in the new direction.
     void onPinnedSort(int column);
@@ -97,7 +101,7 @@ protected:
 
 private:
     void rebuildScaffold();
-    VisitsTableHeader* makePinnedHeader();
+    VisitsTableHeaderWidget* makePinnedHeader();
     void setPinnedHeader(bool shown);
     // The editor of a rule: a back arrow (adding) or "Cancel" (editing) and "Done".
     QWidget* buildHighlightingEditor(const std::shared_ptr<TagModel>& rule, bool editing, std::function<void()> onBack,
@@ -118,8 +122,8 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QPointer<CategorySearchScaffold> scaffold_;
     QPointer<LazyListView> body_;
-    QPointer<VisitsTotalsBand> totalsBand_;
-    QPointer<VisitsTableHeader> pinnedHeader_;
+    QPointer<VisitsTotalsBandWidget> totalsBand_;
+    QPointer<VisitsTableHeaderWidget> pinnedHeader_;
     QPointer<QWidget> toolRow_;
     QPointer<AppMultiDatePicker> datePicker_;
     QPointer<QPushButton> routesChip_;

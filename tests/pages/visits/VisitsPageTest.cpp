@@ -19,8 +19,12 @@
 #include "clients/Ridozudo.h"
 #include "pages/visits/VisitHighlighting.h"
 #include "pages/visits/VisitsPage.h"
+#include "pages/visits/VisitExceptionsRowWidget.h"
+#include "pages/visits/VisitStopTileWidget.h"
+#include "pages/visits/VisitsTableRules.h"
+#include "pages/visits/VisitsTableWidget.h"
+#include "pages/visits/VisitsTotalsWidget.h"
 #include "pages/visits/VisitsView.h"
-#include "pages/visits/VisitsWidgets.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/LazyListView.h"
@@ -224,7 +228,7 @@ TEST_F(VisitsPageTest, TheExceptionsSegmentListsTheRuleBreakersWithoutTotals)
     EXPECT_EQ(view->totals(), nullptr);
     EXPECT_EQ(view->toolRow(), nullptr);
     ASSERT_EQ(view->body()->itemCount(), 1);
-    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRowWidget*>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->labels(), QStringList{QStringLiteral("Low Sales $4.50")});
     test::saveWidgetPng(&nav, QStringLiteral("operations_exceptions"));
@@ -275,7 +279,7 @@ TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
     show(day());
     auto* item = page->view()->body()->widgetAt(0);
     ASSERT_NE(item, nullptr);
-    auto* tile = item->findChild<VisitStopTile*>();
+    auto* tile = item->findChild<VisitStopTileWidget*>();
     ASSERT_NE(tile, nullptr);
     ASSERT_FALSE(tile->shownVisits().empty());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->visitRect(0).center());
@@ -312,7 +316,7 @@ TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
             }
             if (!item)
                 continue; // below the fold
-            auto* tile = item->findChild<VisitStopTile*>();
+            auto* tile = item->findChild<VisitStopTileWidget*>();
             ASSERT_NE(tile, nullptr);
             ASSERT_EQ(tile->shownVisits().size(), 1u);
             EXPECT_EQ(tile->shownVisits().front()->posTitle, view->stops()[static_cast<std::size_t>(i)].visits.front()->posTitle);
@@ -436,7 +440,7 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     QApplication::processEvents();
     ASSERT_TRUE(view->body()->isStickyHeaderShown());
     EXPECT_EQ(pinned->geometry().top(), 0);
-    EXPECT_GE(pinned->height(), VisitsTableHeader::kHeight);
+    EXPECT_GE(pinned->height(), VisitsTableHeaderWidget::kHeight);
     auto* table = view->table();
     ASSERT_NE(table, nullptr);
     EXPECT_LT(table->mapTo(view->body()->viewport(), QPoint(0, 0)).y(), -600) << "the rows scrolled under it";
@@ -524,7 +528,7 @@ TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesi
     auto* band = view->totalsBand();
     ASSERT_NE(band, nullptr);
     EXPECT_TRUE(band->isPhone());
-    EXPECT_GE(view->totals()->width(), VisitsTotalsBand::kPhoneWidth);
+    EXPECT_GE(view->totals()->width(), VisitsTotalsBandWidget::kPhoneWidth);
     EXPECT_GT(band->horizontalScrollBar()->maximum(), 0);
     EXPECT_LT(band->width(), 400);
     test::saveWidgetPng(&nav, QStringLiteral("operations_phone_totals"));
@@ -533,14 +537,14 @@ TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesi
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the Visits scaffold
     ASSERT_EQ(view->body()->itemCount(), 1);
-    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRowWidget*>();
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->labels().size(), 4) << row->labels().join(QStringLiteral(", ")).toStdString();
     const auto rects = row->labelRects();
     std::set<int> lineTops;
     int lineRight = -1;
     for (const auto& r : rects) {
-        EXPECT_GE(r.left(), 8 + 10 + VisitExceptionsRow::kPhoneTextWidth) << "beside the text column";
+        EXPECT_GE(r.left(), 8 + 10 + VisitExceptionsRowWidget::kPhoneTextWidth) << "beside the text column";
         EXPECT_LE(r.right(), row->width() - 8);
         lineTops.insert(r.top());
     }
@@ -558,20 +562,20 @@ TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesi
             EXPECT_EQ(r.right(), lineRight);
         }
     }
-    EXPECT_GT(row->height(), VisitExceptionsRow::kHeight) << "the row grows with its lines";
+    EXPECT_GT(row->height(), VisitExceptionsRowWidget::kHeight) << "the row grows with its lines";
     EXPECT_GE(row->height(), (*lineTops.rbegin() - *lineTops.begin()) + 20 + 8);
     test::saveWidgetPng(&nav, QStringLiteral("operations_phone_exceptions"));
 
     // On a large window: one row of labels, the row at its usual height, the totals in place.
     nav.resize(1280, 800);
     QApplication::processEvents();
-    row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    row = view->body()->widgetAt(0)->findChild<VisitExceptionsRowWidget*>();
     ASSERT_NE(row, nullptr);
     std::set<int> tops;
     for (const auto& r : row->labelRects())
         tops.insert(r.top());
     EXPECT_EQ(tops.size(), 1u);
-    EXPECT_EQ(row->height(), VisitExceptionsRow::kHeight);
+    EXPECT_EQ(row->height(), VisitExceptionsRowWidget::kHeight);
     view->setSegment(0);
     QApplication::processEvents();
     ASSERT_NE(view->totalsBand(), nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the operations page derives from the visits it shows: the stops (one route at one
-// customer location), the texts of its filter controls, the table's columns and orders,
-// and the documents' data. Pure functions.
+// What the operations page's view derives from the visits it shows: the stops (one route at
+// one customer location), the texts of its filter controls and the documents' data. The
+// table's columns and orders are in VisitsTableRules. Pure functions.
 
 #include <map>
 #include <memory>
@@ -15,8 +15,8 @@
 
 #include "core/OrderedMap.h"
 #include "documents/DriverSheetPdf.h"
-#include "models/UIEnums.h"
 #include "blocs/PickerFeeds.h"
+#include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 
@@ -53,32 +53,5 @@ UIRouteList routesOfDivisions(const UIRouteList& routes, const QStringList& tags
 
 // The check-in data with only the collect visits of each route (routes left empty stay).
 DriverDayMap collectVisitsOnly(const DriverDayMap& checkIn);
-
-// The table of the visits: its 15 sortable columns.
-enum class VisitColumn {
-    date,
-    countedCash,
-    countedBills,
-    expectedBills,
-    countedCoins,
-    expectedCoins,
-    bagNumber,
-    cashless,
-    cashPlusCashless,
-    dex,
-    productOverShort,
-    meterOverShort,
-    dexOverShort,
-    mechOverShort,
-    status,
-};
-constexpr int kVisitColumnCount = 15;
-QString visitColumnTitle(int column);
-// The text of a cell (empty when it has no value).
-QString visitCellText(const UIVisit& visit, int column);
-// The value a highlighting rule judges (none for an empty cell, never for Date and Status).
-std::optional<double> visitCellAmount(const UIVisit& visit, int column);
-// A copy sorted by the column, ties in list order; a column outside the table keeps it.
-UIVisitList sortVisitsByColumn(const UIVisitList& visits, int column, bool ascending);
 
 } // namespace olp

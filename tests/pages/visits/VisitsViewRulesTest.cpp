@@ -2,8 +2,10 @@
 
 #include "models/UICustomer.h"
 #include "pages/visits/VisitHighlighting.h"
-#include "pages/visits/VisitStops.h"
-#include "pages/visits/VisitsWidgets.h"
+#include "pages/visits/VisitExceptionsRowRules.h"
+#include "pages/visits/VisitStopTileRules.h"
+#include "pages/visits/VisitsTableRules.h"
+#include "pages/visits/VisitsViewRules.h"
 #include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {
