@@ -18,7 +18,7 @@
 #include "SimServer.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/Ridozudo.h"
-#include "pages/visits/VisitsView.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 
@@ -70,9 +70,9 @@ struct PageUnderTest {
     olp::rx::Subscription recentFeed;
     std::shared_ptr<olp::VisitsBloc> bloc;
     std::unique_ptr<QWidget> window;
-    olp::VisitsView* view = nullptr;
+    olp::VisitsViewWidget* view = nullptr;
 
-    explicit PageUnderTest(olp::VisitsView::ViewMode mode)
+    explicit PageUnderTest(olp::VisitsViewWidget::ViewMode mode)
     {
         auto backend = olp::VisitsBackend::ridozudo();
         auto recent = recentVisits;
@@ -88,7 +88,7 @@ struct PageUnderTest {
         bloc = std::make_shared<olp::VisitsBloc>(backend, nullptr);
         window = std::make_unique<QWidget>();
         window->resize(1280, 800);
-        view = new olp::VisitsView(bloc, window.get());
+        view = new olp::VisitsViewWidget(bloc, window.get());
         view->resize(1280, 800);
         view->setViewMode(mode);
         window->show();
@@ -102,7 +102,7 @@ struct PageUnderTest {
     }
 };
 
-void operationsFirstPaint(benchmark::State& state, olp::VisitsView::ViewMode mode)
+void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMode mode)
 {
     auto& f = OperationsFixture::get();
     if (!f.error.empty()) {
@@ -130,13 +130,13 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsView::ViewMode mod
 
 void BM_OperationsFirstPaintGrid(benchmark::State& state)
 {
-    operationsFirstPaint(state, olp::VisitsView::ViewMode::grid);
+    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::grid);
 }
 BENCHMARK(BM_OperationsFirstPaintGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OperationsFirstPaintTable(benchmark::State& state)
 {
-    operationsFirstPaint(state, olp::VisitsView::ViewMode::table);
+    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::table);
 }
 BENCHMARK(BM_OperationsFirstPaintTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -166,7 +166,7 @@ void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
         state.SkipWithError(f.error.c_str());
         return;
     }
-    PageUnderTest page(olp::VisitsView::ViewMode::grid);
+    PageUnderTest page(olp::VisitsViewWidget::ViewMode::grid);
     page.answer.resolve(f.today);
     QApplication::processEvents();
     const auto recent = page.bloc->defaultVisits().valueOr(nullptr);

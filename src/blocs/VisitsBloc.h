@@ -3,7 +3,7 @@
 // The visits bloc: the state of the operations page (the visits of the selected days,
 // planned and recorded, their filters, exceptions and totals, the driver check-in data),
 // and the helpers it owns and wires for the other visit pages: a chosen visit's details
-// (VisitDetailsState), the correction of its lines (VisitItemEditor), the update editors
+// (VisitDetailsState), the correction of its lines (VisitItemEditorState), the update editors
 // of its own figures (VisitUpdateState), visits made by hand (VisitCreationState) and
 // delivery planning (DeliveryPlanningState), each in blocs/visits/.
 //
@@ -25,14 +25,14 @@
 
 #include "accounts.pb.h"
 #include "blocs/visits/DeliveryPlanningState.h"
-#include "blocs/visits/PlannedVisits.h"
+#include "blocs/visits/PlannedVisitRules.h"
 #include "blocs/visits/VisitCreationState.h"
 #include "blocs/visits/VisitDetailsState.h"
-#include "blocs/visits/VisitFilters.h"
-#include "blocs/visits/VisitItemEditing.h"
-#include "blocs/visits/VisitItemEditor.h"
+#include "blocs/visits/VisitFilterRules.h"
+#include "blocs/visits/VisitItemEditorRules.h"
+#include "blocs/visits/VisitItemEditorState.h"
+#include "blocs/visits/VisitListRules.h"
 #include "blocs/visits/VisitUpdateState.h"
-#include "blocs/visits/VisitViewModels.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
@@ -58,7 +58,7 @@ class UIProduct;
 class UIRoute;
 
 // The enumerations of visit editing and delivery planning live beside their rules
-// (VisitItemEditing.h, DeliveryPlanningRules.h).
+// (VisitItemEditorRules.h, DeliveryPlanningRules.h).
 
 // The location shown by the point-of-sale details and its inventory lines.
 struct LocationInfo {
@@ -225,7 +225,7 @@ public:
     // neighbours and media; the item editor of the shown visit; its update editors; visits
     // made by hand; delivery planning.
     VisitDetailsState& details() const { return *details_; }
-    VisitItemEditor& itemEditor() const { return *itemEditor_; }
+    VisitItemEditorState& itemEditor() const { return *itemEditor_; }
     VisitUpdateState& visitUpdate() const { return *visitUpdate_; }
     VisitCreationState& visitCreation() const { return *visitCreation_; }
     DeliveryPlanningState& deliveryPlanning() const { return *deliveryPlanning_; }
@@ -317,7 +317,7 @@ private:
     QSet<int> skippedScheduleItems_; // logged once each
 
     std::unique_ptr<VisitDetailsState> details_;
-    std::unique_ptr<VisitItemEditor> itemEditor_;
+    std::unique_ptr<VisitItemEditorState> itemEditor_;
     std::unique_ptr<VisitUpdateState> visitUpdate_;
     std::unique_ptr<VisitCreationState> visitCreation_;
     std::unique_ptr<DeliveryPlanningState> deliveryPlanning_;

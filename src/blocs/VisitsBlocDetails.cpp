@@ -25,7 +25,7 @@ void VisitsBloc::connectHelpers()
         const auto full = details_->currentFullVisitNow();
         return full ? std::optional<int>(full->id()) : std::nullopt;
     };
-    itemEditor_ = std::make_unique<VisitItemEditor>(std::move(editing));
+    itemEditor_ = std::make_unique<VisitItemEditorState>(std::move(editing));
 
     VisitUpdateBackend update;
     update.updateVisit = backend_.updateVisit;

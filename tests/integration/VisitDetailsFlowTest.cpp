@@ -54,7 +54,7 @@ TEST_F(VisitDetailsFlowTest, ACorrectedLineIsSentAndTheReloadShowsIt)
     ASSERT_TRUE(waitUntil([&] { return bloc.isVisitItemEditable().valueOr(false); }));
 
     const UIVisitItem line = shown->items.front();
-    VisitItemEditor& editor = bloc.itemEditor();
+    VisitItemEditorState& editor = bloc.itemEditor();
     editor.setUIVisitItemToEdit(line, shown->posType);
     editor.changeVisitItemToEditSpoiled(QString::number(line.spoiled + 2));
     editor.changeVisitItemToEditPrice(QStringLiteral("1.15"));

@@ -259,7 +259,7 @@ TEST_P(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
     // A correction now goes to the shown visit, never to the earlier one.
     auto shown = bloc->details().currentCachedUIVisit();
     ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
-    VisitItemEditor& editor = bloc->itemEditor();
+    VisitItemEditorState& editor = bloc->itemEditor();
     editor.setUIVisitItemToEdit(shown->items.front(), shown->posType);
     editor.changeVisitItemToEditSpoiled(QString::number(shown->items.front().spoiled + 1));
     ASSERT_TRUE(await(editor.upsertEditedVisit()));
@@ -356,7 +356,7 @@ TEST_P(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
     EXPECT_EQ(callsOf(kUpdateVisit).size(), 1u);
 
     // The line editor's save twice.
-    VisitItemEditor& editor = bloc->itemEditor();
+    VisitItemEditorState& editor = bloc->itemEditor();
     editor.setUIVisitItemToEdit(shown->items.front(), shown->posType);
     editor.changeVisitItemToEditRemoved(QString::number(shown->items.front().removed + 1));
     server().holdMethod(kUpdateItems);

@@ -320,7 +320,7 @@ TEST_P(VisitEditorsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesA
         ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
         const UIVisitItem line = shown->items.front();
 
-        VisitItemEditor& editor = bloc->itemEditor();
+        VisitItemEditorState& editor = bloc->itemEditor();
         editor.setUIVisitItemToEdit(line, shown->posType);
         editor.changeVisitItemToEditRemoved(QString::number(line.removed + 1));
         if (c.soldAndPrice)

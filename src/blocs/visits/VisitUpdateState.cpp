@@ -1,6 +1,6 @@
 #include "blocs/visits/VisitUpdateState.h"
 
-#include "blocs/visits/VisitItemEditing.h"
+#include "blocs/visits/VisitItemEditorRules.h"
 #include "blocs/visits/VisitUpdateRules.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"

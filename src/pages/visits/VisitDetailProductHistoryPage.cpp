@@ -12,7 +12,7 @@
 
 #include "blocs/VisitsBloc.h"
 #include "documents/TableExports.h"
-#include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitProductHistoryRules.h"
 #include "ui/Icons.h"
 #include "ui/ZizidAppBar.h"
@@ -220,7 +220,7 @@ void VisitDetailProductHistoryPage::rebuildBody()
             itemsList_->setItems(std::move(items), hideZeroPar_);
             return;
         }
-        itemsList_ = new VisitItemsList(v, std::move(items), hideZeroPar_, {}, VisitItemsVariant::productHistory, bodyArea_);
+        itemsList_ = new VisitItemsTableWidget(v, std::move(items), hideZeroPar_, {}, VisitItemsVariant::productHistory, bodyArea_);
         layout->addWidget(itemsList_);
         return;
     }

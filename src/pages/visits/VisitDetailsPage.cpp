@@ -16,15 +16,17 @@
 #include "documents/TableExports.h"
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
-#include "pages/visits/AccomplishedVisits.h"
-#include "pages/visits/VisitDetailsHeader.h"
-#include "pages/visits/VisitHeaderInfoRow.h"
+#include "pages/visits/AccomplishedVisitsWidget.h"
+#include "pages/visits/EditVisitChangeRefundCashlessPage.h"
+#include "pages/visits/EditVisitMeterReadingPage.h"
+#include "pages/visits/EditVisitTypePage.h"
+#include "pages/visits/VisitDetailsHeaderWidget.h"
+#include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
-#include "pages/visits/VisitItemsList.h"
-#include "pages/visits/VisitPickOrderList.h"
-#include "pages/visits/VisitUpdateEditors.h"
-#include "pages/visits/WarehouseItemsTable.h"
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "pages/visits/VisitPickOrderListWidget.h"
+#include "pages/visits/WarehouseItemsTableModel.h"
 #include "ui/Icons.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
@@ -305,7 +307,7 @@ void VisitDetailsPage::rebuild()
 
     // Header: the information row, figures and exception labels.
     if (v.posType || hasPosId) {
-        VisitDetailsHeader::Actions actions;
+        VisitDetailsHeaderWidget::Actions actions;
         actions.openAmounts = [self]() {
             if (self)
                 self->openAmountsEditor();
@@ -318,7 +320,7 @@ void VisitDetailsPage::rebuild()
             if (self)
                 self->openClientInfo();
         };
-        header_ = new VisitDetailsHeader(visits_, pickOrders_, shown_, actions, body_);
+        header_ = new VisitDetailsHeaderWidget(visits_, pickOrders_, shown_, actions, body_);
         infoRow_ = header_->infoRow();
         layout->addWidget(header_);
     }
@@ -416,7 +418,7 @@ void VisitDetailsPage::rebuildItems()
     // One table of every line (no pages, totals or row action) in a shadowed card; it owns
     // its rows and sort state, and a tap on a heading sorts the rows in place.
     struct WarehouseRows {
-        WarehouseItemsTable model;
+        WarehouseItemsTableModel model;
         std::vector<UIVisitItem> items;
         QPointer<ZizidDataTable> table;
         std::function<void(int, bool)> onSort;
@@ -474,14 +476,14 @@ void VisitDetailsPage::showPickOrderList(bool editable)
     const auto posType = shown_ ? shown_->posType : std::nullopt;
     if (!pickOrderList_) {
         QPointer<VisitDetailsPage> self(this);
-        VisitPickOrderList::Options options;
+        VisitPickOrderListWidget::Options options;
         options.posType = posType;
         options.isEditable = editable;
         options.reloadNewOrder = [self]() {
             if (self && self->shown_)
                 self->pickOrders_.getPickOrderForVisit(*self->shown_);
         };
-        pickOrderList_ = new VisitPickOrderList(visits_, pickOrders_, options, itemsArea_);
+        pickOrderList_ = new VisitPickOrderListWidget(visits_, pickOrders_, options, itemsArea_);
     } else {
         pickOrderList_->setParent(itemsArea_);
         pickOrderList_->setPosType(posType);
@@ -523,7 +525,7 @@ void VisitDetailsPage::refreshVisitItems()
     if (items.empty())
         return;
     QPointer<VisitDetailsPage> self(this);
-    itemsList_ = new VisitItemsList(v, std::move(items), hideItemsWithZeroMax_, [self](const UIVisitItem& item) {
+    itemsList_ = new VisitItemsTableWidget(v, std::move(items), hideItemsWithZeroMax_, [self](const UIVisitItem& item) {
         if (self)
             self->openItem(item);
     }, VisitItemsVariant::details, itemsHolder_);
@@ -600,7 +602,7 @@ void VisitDetailsPage::openLatestVisits()
     if (!shown_ || shown_->startedAt.value_or(0) == 0)
         return; // a visit not started yet has no calendar
     QPointer<VisitDetailsPage> self(this);
-    auto* calendar = new AccomplishedVisits(visits_, [self](const std::shared_ptr<UIVisit>& visit) {
+    auto* calendar = new AccomplishedVisitsWidget(visits_, [self](const std::shared_ptr<UIVisit>& visit) {
         if (!self)
             return;
         self->chooseVisit(visit);

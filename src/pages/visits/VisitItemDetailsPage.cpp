@@ -10,7 +10,7 @@
 
 #include "clients/Ridozudo.h"
 #include "models/ModelConventions.h"
-#include "pages/visits/VisitItemsTable.h"
+#include "pages/visits/VisitItemsTableModel.h"
 #include "ui/UploadIndicator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/widgets/NetworkImage.h"
@@ -27,7 +27,7 @@ QString itemDetailsNumber(const std::optional<int>& value)
 
 } // namespace
 
-VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditor& editor, const UIVisitItem& item, std::optional<PosType> posType,
+VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditorState& editor, const UIVisitItem& item, std::optional<PosType> posType,
                                            Options options, QWidget* parent)
     : QWidget(parent), editor_(editor), item_(item), posType_(posType), options_(std::move(options))
 {
@@ -175,7 +175,7 @@ void VisitItemDetailsPage::rebuild()
         add(QStringLiteral("Price"), copy.price ? currencyTextFromCents(*copy.price) : QString(), {});
         return;
     }
-    VisitItemEditor* editor = &editor_;
+    VisitItemEditorState* editor = &editor_;
     add(QStringLiteral("Current"), itemDetailsNumber(copy.shownCurrent()),
         [editor](const QString& t) { editor->changeVisitItemToEditCurrent(t); });
     add(QStringLiteral("Add"), itemDetailsNumber(copy.shownAdd()), [editor](const QString& t) { editor->changeVisitItemToEditAdd(t); });

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "blocs/visits/VisitItemEditor.h"
+#include "blocs/visits/VisitItemEditorState.h"
 #include "core/rx/Subscription.h"
 
 class QLabel;
@@ -29,7 +29,7 @@ public:
         // Whether a write is running (the backend client's flag by default).
         std::function<bool()> isUploading;
     };
-    VisitItemDetailsPage(VisitItemEditor& editor, const UIVisitItem& item, std::optional<PosType> posType, Options options,
+    VisitItemDetailsPage(VisitItemEditorState& editor, const UIVisitItem& item, std::optional<PosType> posType, Options options,
                          QWidget* parent = nullptr);
     ~VisitItemDetailsPage() override;
 
@@ -46,7 +46,7 @@ private:
     void rebuild();
     void showCopy(const VisitItemToEdit& copy, const std::vector<VisitItemToEditError>& errors);
 
-    VisitItemEditor& editor_;
+    VisitItemEditorState& editor_;
     UIVisitItem item_;
     std::optional<PosType> posType_;
     Options options_;

@@ -9,7 +9,7 @@
 #include "pages/home/SidebarPage.h"
 #include "pages/visits/VisitRoutes.h"
 #include "pages/visits/VisitsViewRules.h"
-#include "pages/visits/VisitsView.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "ui/Alerts.h"
 #include "ui/LazyListView.h"
 #include "ui/ZizidAppBar.h"
@@ -92,7 +92,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     auto* content = new VisitsPageContent();
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(0, 0, 0, 0);
-    view_ = new VisitsView(bloc_, content);
+    view_ = new VisitsViewWidget(bloc_, content);
     col->addWidget(view_);
     auto* toTop = new ToTopButton(
         [this]() {

@@ -6,7 +6,7 @@
 
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
-#include "pages/visits/VisitHighlighting.h"
+#include "pages/visits/VisitHighlightingRules.h"
 
 namespace olp {
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "blocs/visits/VisitFilters.h"
+#include "blocs/visits/VisitFilterRules.h"
 
 namespace olp {
 

@@ -11,7 +11,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/VisitDetailProductHistoryPage.h"
-#include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitProductHistoryRules.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"

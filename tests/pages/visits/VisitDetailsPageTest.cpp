@@ -13,9 +13,10 @@
 #include "clients/StorageClient.h"
 #include "models/Receivables.h"
 #include "pages/visits/VisitDetailsPage.h"
-#include "pages/visits/VisitHeaderInfoRow.h"
-#include "pages/visits/VisitItemsList.h"
-#include "pages/visits/VisitPickOrderList.h"
+#include "pages/visits/VisitFilledBarWidget.h"
+#include "pages/visits/VisitHeaderInfoRowWidget.h"
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "pages/visits/VisitPickOrderListWidget.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -223,7 +224,7 @@ TEST_F(VisitDetailsPageTest, HeaderShowsTheInformationRowAndOpensNotesAndClientI
     v.mutable_filled()->set_to_par_end(0.5);
     auto page = open(v, PosType::vending);
     ASSERT_TRUE(page->infoRow());
-    EXPECT_TRUE(page->infoRow()->findChild<VisitFilledBar*>());
+    EXPECT_TRUE(page->infoRow()->findChild<VisitFilledBarWidget*>());
     EXPECT_TRUE(page->infoRow()->entryValue(QStringLiteral("Service")));
     test::saveWidgetPng(page.get(), QStringLiteral("visit_details_header_info"));
 

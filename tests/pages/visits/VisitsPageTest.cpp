@@ -17,14 +17,14 @@
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
 #include "clients/Ridozudo.h"
-#include "pages/visits/VisitHighlighting.h"
+#include "pages/visits/VisitHighlightingRules.h"
 #include "pages/visits/VisitsPage.h"
 #include "pages/visits/VisitExceptionsRowWidget.h"
 #include "pages/visits/VisitStopTileWidget.h"
 #include "pages/visits/VisitsTableRules.h"
 #include "pages/visits/VisitsTableWidget.h"
 #include "pages/visits/VisitsTotalsWidget.h"
-#include "pages/visits/VisitsView.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/LazyListView.h"
@@ -141,12 +141,12 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     EXPECT_TRUE(view->pickOrdersLink()->isEnabled());
     test::saveWidgetPng(&nav, QStringLiteral("operations_grid"));
 
-    view->setViewMode(VisitsView::ViewMode::list);
+    view->setViewMode(VisitsViewWidget::ViewMode::list);
     QApplication::processEvents();
     EXPECT_EQ(view->body()->itemCount(), 3);
     test::saveWidgetPng(&nav, QStringLiteral("operations_list"));
 
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     EXPECT_EQ(view->body()->itemCount(), 1);
     auto* table = view->table();
@@ -181,7 +181,7 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     QApplication::processEvents();
     ASSERT_EQ(view->highlightingRules().size(), 1u) << "only the rules of that name go";
     EXPECT_FALSE(view->table()->visitsModel()->isHighlighted(0, dexColumn));
-    view->setViewMode(VisitsView::ViewMode::grid);
+    view->setViewMode(VisitsViewWidget::ViewMode::grid);
     EXPECT_TRUE(view->highlightingRules().empty()) << "the rules go with the table";
 }
 
@@ -427,7 +427,7 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     show(longDay());
     auto* view = page->view();
     EXPECT_EQ(view->pinnedHeader(), nullptr) << "only the table has it";
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     auto* pinned = view->pinnedHeader();
     ASSERT_NE(pinned, nullptr);
@@ -473,13 +473,13 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     EXPECT_FALSE(view->sortAscending());
     EXPECT_TRUE(view->body()->isStickyHeaderShown()) << "sorting keeps the place";
 
-    view->setViewMode(VisitsView::ViewMode::grid);
+    view->setViewMode(VisitsViewWidget::ViewMode::grid);
     QApplication::processEvents();
     EXPECT_EQ(view->pinnedHeader(), nullptr);
     EXPECT_EQ(view->body()->stickyHeader(), nullptr);
 
     // The Exceptions segment keeps it in table mode; a tap there only flips the flag.
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     view->setSegment(1);
     QApplication::processEvents();
     ASSERT_NE(view->pinnedHeader(), nullptr);
@@ -493,7 +493,7 @@ TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)
     auto* page = open();
     show(day());
     auto* view = page->view();
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     auto* table = view->table();
     ASSERT_NE(table, nullptr);
@@ -505,8 +505,8 @@ TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)
     ASSERT_EQ(view->table(), table);
     EXPECT_TRUE(table->sortAscending());
     // Leaving the table and coming back starts from the page's flag again.
-    view->setViewMode(VisitsView::ViewMode::list);
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::list);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     ASSERT_NE(view->table(), nullptr);
     EXPECT_EQ(view->table()->sortAscending(), view->sortAscending());
@@ -589,7 +589,7 @@ TEST_F(VisitsPageTest, TheRuleEditorOpensInsideTheCatalogueDialog)
     auto* page = open();
     show(day());
     auto* view = page->view();
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     auto catalogueChip = [](const QString& name) -> QPushButton* {
         for (QWidget* w : QApplication::allWidgets())

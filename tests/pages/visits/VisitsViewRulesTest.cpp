@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "models/UICustomer.h"
-#include "pages/visits/VisitHighlighting.h"
 #include "pages/visits/VisitExceptionsRowRules.h"
+#include "pages/visits/VisitHighlightingRules.h"
 #include "pages/visits/VisitStopTileRules.h"
 #include "pages/visits/VisitsTableRules.h"
 #include "pages/visits/VisitsViewRules.h"
