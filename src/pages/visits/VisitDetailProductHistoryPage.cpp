@@ -25,16 +25,6 @@ namespace olp {
 
 namespace producthistoryvisit {
 
-QLabel* historyVisitText(const QString& text, QWidget* parent, int size, bool bold)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
-
 QWidget* historyVisitSpinner(QWidget* parent)
 {
     auto* box = new QWidget(parent);
@@ -140,14 +130,14 @@ void VisitDetailProductHistoryPage::rebuild()
     lines->setContentsMargins(0, 0, 0, 0);
     auto* first = new QHBoxLayout;
     if (!v.warehouse)
-        first->addWidget(historyVisitText(v.posCode.value_or(QString()), header_, 22, true));
+        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(22, 700), header_));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), warehouse, header_));
     first->addStretch(1);
     lines->addLayout(first);
     auto* second = new QHBoxLayout;
-    second->addWidget(historyVisitText(secondLineTitle(v), header_, 16, false));
+    second->addWidget(ZizidTheme::label(secondLineTitle(v), ZizidTheme::bodyText(16), header_));
     if (!v.warehouse)
-        second->addWidget(historyVisitText(v.routeTitle(), header_, 16, false));
+        second->addWidget(ZizidTheme::label(v.routeTitle(), ZizidTheme::bodyText(16), header_));
     second->addWidget(new PosTypeLabel(v.posType, warehouse, header_));
     second->addStretch(1);
     lines->addLayout(second);
@@ -167,7 +157,7 @@ void VisitDetailProductHistoryPage::rebuild()
         row->addStretch(1);
         const bool micromarket = v.posType == PosType::micromarket;
         if (micromarket) {
-            row->addWidget(historyVisitText(QStringLiteral("Hide items with zero par"), bar, 14, false));
+            row->addWidget(ZizidTheme::label(QStringLiteral("Hide items with zero par"), ZizidTheme::bodyText(14), bar));
             zeroPar_ = new QCheckBox(bar);
             zeroPar_->setChecked(hideZeroPar_);
             connect(zeroPar_, &QCheckBox::toggled, this, [this](bool on) {
@@ -228,7 +218,7 @@ void VisitDetailProductHistoryPage::rebuildBody()
         layout->addWidget(historyVisitSpinner(bodyArea_));
         return;
     case Body::noItems:
-        noItems_ = historyVisitText(QStringLiteral("No Items"), bodyArea_, 16, false);
+        noItems_ = ZizidTheme::label(QStringLiteral("No Items"), ZizidTheme::bodyText(16), bodyArea_);
         noItems_->setAlignment(Qt::AlignCenter);
         layout->addWidget(noItems_);
         return;

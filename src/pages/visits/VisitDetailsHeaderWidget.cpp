@@ -13,6 +13,7 @@
 #include "models/ModelConventions.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/Navigator.h"
 #include "ui/tags/StatusTags.h"
 
@@ -20,32 +21,20 @@ namespace olp {
 
 namespace {
 
-QLabel* visitHeaderText(const QString& text, QWidget* parent, int size, bool bold, const QString& color = {})
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    if (!color.isEmpty())
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(color));
-    return label;
-}
-
-QWidget* visitHeaderEntry(const QString& label, const QString& value, QWidget* parent, const QString& color = {})
+QWidget* visitHeaderEntry(const QString& label, const QString& value, QWidget* parent, const QColor& color = QColor())
 {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(6, 2, 6, 2);
-    column->addWidget(visitHeaderText(label, box, 12, false, QStringLiteral("#616161")));
-    column->addWidget(visitHeaderText(value, box, 15, true, color));
+    column->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey700)), box));
+    column->addWidget(ZizidTheme::label(value, ZizidTheme::bodyText(15, 700, color), box));
     return box;
 }
 
-QString visitHeaderFigureValue(const UIVisit& v, const UIVisit* previous, const QString& label, QString& color)
+QString visitHeaderFigureValue(const UIVisit& v, const UIVisit* previous, const QString& label, QColor& color)
 {
-    const QString green = QStringLiteral("#4CAF50");
-    const QString red = QStringLiteral("#DB2800");
+    const QColor green(ZizidTheme::kGreen);
+    const QColor red(ZizidTheme::kBrand);
     auto goodBad = [&](double amount) {
         color = amount > 0 ? green : red;
         return currencyText(amount);
@@ -143,7 +132,7 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
     auto* figuresRow = new QHBoxLayout(figures);
     figuresRow->setContentsMargins(0, 0, 0, 0);
     for (const QString& label : visitFigureLabels(v, previous != nullptr, false)) {
-        QString color;
+        QColor color;
         const QString value = visitHeaderFigureValue(v, previous.get(), label, color);
         const QString shownLabel = label == QLatin1String("Notes") ? QString() : label;
         figureLabels_ << shownLabel;
@@ -193,7 +182,7 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
                 labelsRow->addWidget(label);
                 continue;
             }
-            auto* chip = visitHeaderText(texts[i], labels_, 16, false);
+            auto* chip = ZizidTheme::label(texts[i], ZizidTheme::bodyText(16), labels_);
             QFont font = chip->font();
             font.setWeight(QFont::Medium);
             chip->setFont(font);

@@ -27,6 +27,7 @@
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
 #include "pages/visits/WarehouseItemsTableModel.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/Icons.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
@@ -45,18 +46,6 @@ void detailsMessage(QWidget* parent, const QString& text)
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save to XLS"), text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-}
-
-QLabel* detailsText(const QString& text, QWidget* parent, int size = 14, bool bold = false, const QString& color = {})
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    if (!color.isEmpty())
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(color));
-    return label;
 }
 
 // The app bar's title; a double tap copies the visit's identifier.
@@ -81,7 +70,7 @@ EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, cons
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    auto* label = detailsText(text, content, 15);
+    auto* label = ZizidTheme::label(text, ZizidTheme::bodyText(15), content);
     label->setObjectName(QStringLiteral("detailsDialogText"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -257,8 +246,8 @@ void VisitDetailsPage::rebuild()
         auto* strip = new QWidget(body_);
         auto* row = new QHBoxLayout(strip);
         row->addStretch();
-        row->addWidget(detailsText(QStringLiteral("Pick Order Status"), strip));
-        row->addWidget(detailsText(status, strip, 14, true, QStringLiteral("#DB2800")));
+        row->addWidget(ZizidTheme::label(QStringLiteral("Pick Order Status"), ZizidTheme::bodyText(14), strip));
+        row->addWidget(ZizidTheme::label(status, ZizidTheme::bodyText(14, 700, QColor(ZizidTheme::kBrand)), strip));
         row->addStretch();
         layout->addWidget(strip);
     }
@@ -268,10 +257,10 @@ void VisitDetailsPage::rebuild()
     auto* blockLayout = new QVBoxLayout(block);
     auto* first = new QHBoxLayout;
     if (!warehouse)
-        first->addWidget(detailsText(v.posCode.value_or(QString()), block, 16, true));
+        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), block));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), !hasPosId, block));
     if (!v.status.trimmed().isEmpty())
-        first->addWidget(detailsText(visitStatusText(v.status), block));
+        first->addWidget(ZizidTheme::label(visitStatusText(v.status), ZizidTheme::bodyText(14), block));
     first->addStretch();
     // The neighbours' and the shown visit's dates; a side pill chooses that visit.
     auto pill = [this, block](const std::shared_ptr<UIVisit>& other, bool previous) {
@@ -297,9 +286,11 @@ void VisitDetailsPage::rebuild()
     auto* second = new QHBoxLayout;
     const QString title = warehouse ? QString::fromStdString(v.warehouse->code()) + QStringLiteral(" - ") + QString::fromStdString(v.warehouse->description())
                                     : v.posTitle.value_or(QString());
-    second->addWidget(detailsText(title, block));
-    if (!warehouse)
-        second->addWidget(detailsText(v.route ? QString::fromStdString(v.route->code()) : v.routeTitle(), block));
+    second->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(14), block));
+    if (!warehouse) {
+        const QString route = v.route ? QString::fromStdString(v.route->code()) : v.routeTitle();
+        second->addWidget(ZizidTheme::label(route, ZizidTheme::bodyText(14), block));
+    }
     second->addWidget(new PosTypeLabel(v.posType, !hasPosId, block));
     second->addStretch();
     blockLayout->addLayout(second);
@@ -337,7 +328,7 @@ void VisitDetailsPage::rebuildItems()
     const UIVisit& v = *shown_;
     auto* layout = static_cast<QVBoxLayout*>(itemsArea_->layout());
     if (loading_) {
-        layout->addWidget(detailsText(QStringLiteral("Loading..."), itemsArea_));
+        layout->addWidget(ZizidTheme::label(QStringLiteral("Loading..."), ZizidTheme::bodyText(14), itemsArea_));
         return;
     }
     const bool started = v.startedAt.value_or(0) != 0;
@@ -365,7 +356,8 @@ void VisitDetailsPage::rebuildItems()
             toolbar->addWidget(segments);
         }
         if (v.posType == PosType::micromarket) {
-            toolbar->addWidget(detailsText(QStringLiteral("Hide items with zero max"), itemsArea_));
+            toolbar->addWidget(
+                ZizidTheme::label(QStringLiteral("Hide items with zero max"), ZizidTheme::bodyText(14), itemsArea_));
             auto* zeroMax = new QCheckBox(itemsArea_);
             zeroMax->setObjectName(QStringLiteral("hideZeroMaxSwitch"));
             zeroMax->setChecked(hideItemsWithZeroMax_);
@@ -404,7 +396,8 @@ void VisitDetailsPage::rebuildItems()
         return;
     }
     if (v.items.empty()) {
-        layout->addWidget(detailsText(QStringLiteral("No Items"), itemsArea_), 0, Qt::AlignHCenter);
+        layout->addWidget(ZizidTheme::label(QStringLiteral("No Items"), ZizidTheme::bodyText(14), itemsArea_), 0,
+                          Qt::AlignHCenter);
         return;
     }
     if (v.posType || hasPosId) {

@@ -28,18 +28,6 @@ namespace olp {
 
 namespace {
 
-QLabel* infoRowText(const QString& text, QWidget* parent, int size, bool bold, const QString& color = {})
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    if (!color.isEmpty())
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(color));
-    return label;
-}
-
 TextStyle infoRowLinkStyle(QColor color = Qt::black)
 {
     return ZizidTheme::appText(15, color, 700);
@@ -109,8 +97,8 @@ void VisitHeaderInfoRowWidget::build()
         auto* box = new QWidget(this);
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(6, 2, 6, 2);
-        column->addWidget(infoRowText(entry.label.isEmpty() ? QStringLiteral(" ") : entry.label, box, 12, false,
-                                      QStringLiteral("#616161")));
+        column->addWidget(ZizidTheme::label(entry.label.isEmpty() ? QStringLiteral(" ") : entry.label,
+                                            ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey700)), box));
         labels_ << entry.label;
         QWidget* value = nullptr;
         std::function<void()> onTap;
@@ -150,11 +138,13 @@ void VisitHeaderInfoRowWidget::build()
             auto* recipients = new LinkText(entry.value, infoRowLinkStyle(), tap(&VisitHeaderInfoRowWidget::openRecipients), value);
             recipients->setProperty("infoValue", entry.value);
             line->addWidget(recipients);
-            line->addWidget(infoRowText(QStringLiteral("(") + v.invoice->emailStatus + QStringLiteral(")"), value, 14, false),
+            line->addWidget(ZizidTheme::label(QStringLiteral("(") + v.invoice->emailStatus + QStringLiteral(")"),
+                                              ZizidTheme::bodyText(14), value),
                             0, Qt::AlignBottom);
             const bool sent = v.invoice->sent();
-            line->addWidget(infoRowText(sent ? QStringLiteral("\u2714") : QStringLiteral("\u2718"), value, 14, true,
-                                        sent ? QStringLiteral("#4CAF50") : QStringLiteral("#DB2800")),
+            line->addWidget(ZizidTheme::label(sent ? QStringLiteral("\u2714") : QStringLiteral("\u2718"),
+                                              ZizidTheme::bodyText(14, 700, QColor(sent ? ZizidTheme::kGreen : ZizidTheme::kBrand)),
+                                              value),
                             0, Qt::AlignBottom);
             break;
         }
@@ -173,7 +163,8 @@ void VisitHeaderInfoRowWidget::build()
                                                                   : QColor(Qt::black)),
                                  onTap, box);
         else if (!value) // a blank keeps an empty value's line
-            value = infoRowText(entry.value.isEmpty() ? QStringLiteral(" ") : entry.value, box, 15, true);
+            value = ZizidTheme::label(entry.value.isEmpty() ? QStringLiteral(" ") : entry.value, ZizidTheme::bodyText(15, 700),
+                                      box);
         if (!value->property("infoValue").isValid())
             value->setProperty("infoValue", entry.value);
         column->addWidget(value);
@@ -217,7 +208,7 @@ void VisitHeaderInfoRowWidget::openSignatures()
     auto* signs = new QWidget;
     auto* column = new QVBoxLayout(signs);
     if (visit_->signs.empty()) {
-        column->addWidget(infoRowText(QStringLiteral("No Signs"), signs, 15, false), 0, Qt::AlignHCenter);
+        column->addWidget(ZizidTheme::label(QStringLiteral("No Signs"), ZizidTheme::bodyText(15), signs), 0, Qt::AlignHCenter);
     } else {
         for (const auto& sign : visit_->signs) {
             auto* image = new QLabel(signs);
@@ -253,7 +244,7 @@ void VisitHeaderInfoRowWidget::openRecipients()
     content->setObjectName(QStringLiteral("invoiceRecipients"));
     auto* column = new QVBoxLayout(content);
     for (const QString& recipient : visit_->invoice->recipients)
-        column->addWidget(infoRowText(recipient, content, 15, false));
+        column->addWidget(ZizidTheme::label(recipient, ZizidTheme::bodyText(15), content));
     column->addStretch();
     QPointer<VisitHeaderInfoRowWidget> self(this);
     EditDialogOptions dialog;

@@ -40,16 +40,6 @@ namespace {
 constexpr int kPickOrderThumbnail = 32;
 constexpr Argb kPickOrderHeadingColor = 0xFFFFFFFF;
 
-QLabel* pickOrderText(const QString& text, QWidget* parent, int size = 15, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
-
 QString pickOrderThumbnailOf(const UIPickOrderItem& item)
 {
     if (!item.product || !item.product->image)
@@ -268,15 +258,15 @@ void VisitPickOrderListWidget::buildPosInfo(const UIPickOrder& order)
     if (order.pos) {
         // The point of sale's and the route's own pages come with their subsystems; until then
         // both are plain text.
-        first->addWidget(pickOrderText(order.pos->code, posInfo_, 16, true));
+        first->addWidget(ZizidTheme::label(order.pos->code, ZizidTheme::bodyText(16, 700), posInfo_));
         first->addWidget(new PosTypeLabel(order.pos->posType.value_or(PosType::vending), order.pos->id == 0, posInfo_));
     }
     first->addStretch();
     column->addLayout(first);
     auto* second = new QHBoxLayout;
-    second->addWidget(pickOrderText(order.pos ? order.pos->title : QString(), posInfo_));
+    second->addWidget(ZizidTheme::label(order.pos ? order.pos->title : QString(), ZizidTheme::bodyText(15), posInfo_));
     if (order.route)
-        second->addWidget(pickOrderText(order.route->code, posInfo_, 15, true));
+        second->addWidget(ZizidTheme::label(order.route->code, ZizidTheme::bodyText(15, 700), posInfo_));
     second->addStretch();
     column->addLayout(second);
     for (auto* w : posInfo_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -564,10 +554,10 @@ void VisitPickOrderListWidget::showLog(const UIPickOrderItem& item)
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("pickOrderItemLog"));
     auto* column = new QVBoxLayout(content);
-    auto* title = pickOrderText(QStringLiteral("Pick Order Item Log:"), content, 17, true);
+    auto* title = ZizidTheme::label(QStringLiteral("Pick Order Item Log:"), ZizidTheme::bodyText(17, 700), content);
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
-    auto* text = pickOrderText(item.readableLog.value_or(QString()), content, 14);
+    auto* text = ZizidTheme::label(item.readableLog.value_or(QString()), ZizidTheme::bodyText(14), content);
     text->setObjectName(QStringLiteral("pickOrderItemLogText"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
