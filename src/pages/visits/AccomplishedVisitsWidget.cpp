@@ -11,6 +11,7 @@
 #include "blocs/VisitsBloc.h"
 #include "models/ModelConventions.h"
 #include "models/UIVisit.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
@@ -28,7 +29,7 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         const bool completed = visit_->status.toLower() == QLatin1String("completed");
         setStyleSheet(QStringLiteral("AccomplishedVisitTile, QWidget#accomplishedVisitTile { background:%1; border-radius:6px; }")
-                          .arg(completed ? QStringLiteral("#4CAF50") : QStringLiteral("#FF8A0D")));
+                          .arg(QColor(completed ? ZizidTheme::kGreen : ZizidTheme::kOrangeBright).name()));
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 2, 0, 2);
         column->setSpacing(0);

@@ -173,7 +173,7 @@ void PlanDeliveryLineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                       titleMetrics.elidedText(shownTitle, Qt::ElideRight, titleBox.width() * 3));
     painter->setFont(ZizidTheme::font(13, 400));
-    painter->setPen(QColor(0xFF616161));
+    painter->setPen(QColor(ZizidTheme::kGrey700));
     const QString price = line.price ? currencyTextFromCents(line.price) : QStringLiteral("0");
     painter->drawText(QRect(r.texts.left(), r.texts.bottom() - 18, r.texts.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, price);
 
@@ -256,7 +256,7 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
 
     auto* totalRow = new QHBoxLayout;
     auto* totalHeading = new QLabel(QStringLiteral("Est. Total:"), content_);
-    ZizidTheme::textStyle(16, QColor(0xFF424242), 700).applyTo(totalHeading);
+    ZizidTheme::textStyle(16, QColor(ZizidTheme::kGrey800), 700).applyTo(totalHeading);
     total_ = new QLabel(content_);
     ZizidTheme::textStyle(16, QColor(0xFF00E031), 700).applyTo(total_);
     totalRow->addWidget(totalHeading);
@@ -269,7 +269,8 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
     search_->addAction(icons::icon(QStringLiteral("search")), QLineEdit::LeadingPosition);
-    search_->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"));
+    search_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid $grey300; border-radius: 8px; }")));
     column->addWidget(search_);
 
     auto* itemsHeading = new QLabel(QStringLiteral("Items:"), content_);
@@ -297,8 +298,9 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
 
     discard_ = new QPushButton(QStringLiteral("Discard Next Order"), content_);
     discard_->setFixedHeight(42);
-    discard_->setStyleSheet(QStringLiteral("QPushButton { background: #DB2800; color: white; font-weight: 700; border: none; "
-                                           "border-radius: 10px; } QPushButton:disabled { background: #E57373; }"));
+    discard_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { background: $brand; color: white; font-weight: 700; border: none; "
+                       "border-radius: 10px; } QPushButton:disabled { background: $brandFaded; }")));
     discard_->setVisible(pickOrderState_ == DeliveryPickOrderState::withNextOrder);
     column->addWidget(discard_);
 
@@ -307,7 +309,8 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     column->addWidget(notesHeading);
     notes_ = new QPlainTextEdit(content_);
     notes_->setFixedHeight(200);
-    notes_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F5F5F5; border: 1px solid #BDBDBD; border-radius: 4px; }"));
+    notes_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPlainTextEdit { background: $grey100; border: 1px solid $grey400; border-radius: 4px; }")));
     column->addWidget(notes_);
     column->addStretch(1);
     scroll_->setWidget(content_);

@@ -30,15 +30,20 @@ namespace olp {
 
 namespace {
 
-const QString kPlanDeliveryGreyCard = QStringLiteral(
-    "QPushButton { background: #EEEEEE; border: none; border-radius: 8px; padding: 14px; font-size: 16px; font-weight: 600;"
-    " color: #424242; } QPushButton:disabled { color: #9E9E9E; }");
+// The style of a card button on that background ("$grey200", "white").
+QString planDeliveryCardStyle(const QString& background)
+{
+    return ZizidTheme::themed(
+        QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; padding: 14px; font-size: 16px; font-weight: 600;"
+                       " color: $grey800; } QPushButton:disabled { color: $grey; }")
+            .arg(background));
+}
 
 QPushButton* planDeliveryGreyCard(const QString& text, QWidget* parent)
 {
     auto* card = new QPushButton(text, parent);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(kPlanDeliveryGreyCard);
+    card->setStyleSheet(planDeliveryCardStyle(QStringLiteral("$grey200")));
     return card;
 }
 
@@ -133,7 +138,8 @@ PlanDeliverySection::PlanDeliverySection(const QString& label, const QString& er
 
     value_ = new QFrame(this);
     value_->setObjectName(QStringLiteral("planDeliveryValue"));
-    value_->setStyleSheet(QStringLiteral("#planDeliveryValue { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"));
+    value_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("#planDeliveryValue { background: white; border: 1px solid $grey300; border-radius: 8px; }")));
     auto* row = new QHBoxLayout(value_);
     row->setContentsMargins(14, 10, 8, 10);
     auto* texts = new QVBoxLayout;
@@ -142,7 +148,7 @@ PlanDeliverySection::PlanDeliverySection(const QString& label, const QString& er
     title_->setWordWrap(true);
     ZizidTheme::textStyle(16, QColor(Qt::black), 700).applyTo(title_);
     texts->addWidget(title_);
-    subtitle_ = new ShrinkToFitLabel(QString(), ZizidTheme::textStyle(14, QColor(0xFF616161), 400), 2, value_);
+    subtitle_ = new ShrinkToFitLabel(QString(), ZizidTheme::textStyle(14, QColor(ZizidTheme::kGrey700), 400), 2, value_);
     subtitle_->setMinimumFontSize(12);
     texts->addWidget(subtitle_);
     row->addLayout(texts, 1);
@@ -383,7 +389,7 @@ PlanDeliverySelectorPage::PlanDeliverySelectorPage(VisitsBloc& visits, std::func
 {
     setObjectName(QStringLiteral("planDeliverySelector"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#planDeliverySelector { background: #F5F5F5; border-radius: 12px; }"));
+    setStyleSheet(ZizidTheme::themed(QStringLiteral("#planDeliverySelector { background: $grey100; border-radius: 12px; }")));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(16);
@@ -406,7 +412,7 @@ PlanDeliverySelectorPage::PlanDeliverySelectorPage(VisitsBloc& visits, std::func
     standingOrder_ = planDeliveryGreyCard(QStringLiteral("Standing Order"), this);
     blank_ = planDeliveryGreyCard(QStringLiteral("Blank"), this);
     for (auto* card : {lastOrder_, standingOrder_, blank_})
-        card->setStyleSheet(QString(kPlanDeliveryGreyCard).replace(QStringLiteral("#EEEEEE"), QStringLiteral("white")));
+        card->setStyleSheet(planDeliveryCardStyle(QStringLiteral("white")));
     column->addWidget(lastOrder_);
     column->addWidget(standingOrder_);
     column->addWidget(blank_);

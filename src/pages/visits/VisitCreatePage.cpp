@@ -134,7 +134,7 @@ VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::
     content_ = new QWidget(this);
     auto* contentLayout = new QVBoxLayout(content_);
     error_ = new QLabel(content_);
-    error_->setStyleSheet(QStringLiteral("color:#DB2800;"));
+    error_->setStyleSheet(ZizidTheme::themed(QStringLiteral("color:$brand;")));
     contentLayout->addWidget(error_);
     auto* header = new QHBoxLayout;
     header->addWidget(new QLabel(QStringLiteral("Type of Work"), content_));

@@ -169,9 +169,10 @@ void VisitDetailProductHistoryPage::rebuild()
             searchField_->setFixedWidth(250);
             searchField_->setPlaceholderText(QStringLiteral("Search"));
             searchField_->setClearButtonEnabled(true);
-            searchField_->addAction(icons::icon(QStringLiteral("search"), QColor(0xFF9E9E9E)), QLineEdit::LeadingPosition);
+            searchField_->addAction(icons::icon(QStringLiteral("search"), QColor(ZizidTheme::kGrey)), QLineEdit::LeadingPosition);
             searchField_->setStyleSheet(
-                QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
+                ZizidTheme::themed(
+                    QStringLiteral("QLineEdit { border:1px solid $grey400; border-radius:16px; padding:4px 8px; background:white; }")));
             searchField_->setText(search_);
             connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
                 search_ = text;

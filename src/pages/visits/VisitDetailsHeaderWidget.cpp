@@ -112,8 +112,9 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
 {
     setObjectName(QStringLiteral("visitDetailsHeader"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#visitDetailsHeader, #visitDetailsHeader QScrollArea, #visitDetailsHeader QScrollArea > QWidget,"
-                                 " #visitDetailsHeader QScrollArea > QWidget > QWidget { background:#EEEEEE; }"));
+    setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("#visitDetailsHeader, #visitDetailsHeader QScrollArea, #visitDetailsHeader QScrollArea > QWidget,"
+                       " #visitDetailsHeader QScrollArea > QWidget > QWidget { background:$grey200; }")));
     const UIVisit& v = *visit_;
     auto* column = new QVBoxLayout(this);
 
@@ -124,7 +125,7 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
     divider_ = new QFrame(this);
     divider_->setObjectName(QStringLiteral("visitHeaderDivider"));
     divider_->setFixedHeight(1);
-    divider_->setStyleSheet(QStringLiteral("background:#BDBDBD;"));
+    divider_->setStyleSheet(ZizidTheme::themed(QStringLiteral("background:$grey400;")));
     column->addWidget(divider_);
 
     const auto previous = visits.details().currentPrevVisit();
@@ -177,7 +178,7 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
         const qsizetype firstChip = texts.size() - v.exceptionTexts.size();
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (i < firstChip) {
-                auto* label = new BorderedLabel(texts[i], QColor(0xDB, 0x28, 0x00), false, 14, 6, labels_);
+                auto* label = new BorderedLabel(texts[i], QColor(ZizidTheme::kBrand), false, 14, 6, labels_);
                 label->setObjectName(QStringLiteral("visitExceptionLabel"));
                 labelsRow->addWidget(label);
                 continue;
@@ -188,7 +189,8 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
             chip->setFont(font);
             chip->setObjectName(QStringLiteral("visitExceptionChip"));
             chip->setFixedHeight(30);
-            chip->setStyleSheet(QStringLiteral("color:white; background:#DB2800; border-radius:4px; padding:0 8px;"));
+            chip->setStyleSheet(ZizidTheme::themed(
+                QStringLiteral("color:white; background:$brand; border-radius:4px; padding:0 8px;")));
             labelsRow->addWidget(chip);
         }
         labelsRow->addStretch();

@@ -277,7 +277,7 @@ void VisitDetailsPage::rebuild()
     auto* middle = new QPushButton(visitMiddlePillText(v), block);
     middle->setObjectName(QStringLiteral("middleVisitPill"));
     middle->setFlat(true);
-    middle->setStyleSheet(QStringLiteral("color:#DB2800; font-weight:600; font-size:14px; border:none;"));
+    middle->setStyleSheet(ZizidTheme::themed(QStringLiteral("color:$brand; font-weight:600; font-size:14px; border:none;")));
     connect(middle, &QPushButton::clicked, this, &VisitDetailsPage::openLatestVisits);
     first->addWidget(middle);
     if (auto next = visits_.details().currentNextVisit())
@@ -338,9 +338,10 @@ void VisitDetailsPage::rebuildItems()
         if (hasPosId && v.posType) {
             auto* segments = new QWidget(itemsArea_);
             segments->setObjectName(QStringLiteral("visitSegments"));
-            segments->setStyleSheet(QStringLiteral("#visitSegments { background:#EEEEEE; border-radius:8px; }"
-                                                   "QPushButton { border:none; border-radius:6px; padding:6px 14px; font-size:14px; }"
-                                                   "QPushButton:checked { background:white; color:#DB2800; }"));
+            segments->setStyleSheet(
+                ZizidTheme::themed(QStringLiteral("#visitSegments { background:$grey200; border-radius:8px; }"
+                                                  "QPushButton { border:none; border-radius:6px; padding:6px 14px; font-size:14px; }"
+                                                  "QPushButton:checked { background:white; color:$brand; }")));
             auto* row = new QHBoxLayout(segments);
             row->setContentsMargins(2, 2, 2, 2);
             row->setSpacing(2);
@@ -374,8 +375,9 @@ void VisitDetailsPage::rebuildItems()
             search->setFixedWidth(250);
             search->setPlaceholderText(QStringLiteral("Search"));
             search->setClearButtonEnabled(true);
-            search->addAction(icons::icon(QStringLiteral("search"), QColor(0xFF9E9E9E)), QLineEdit::LeadingPosition);
-            search->setStyleSheet(QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
+            search->addAction(icons::icon(QStringLiteral("search"), QColor(ZizidTheme::kGrey)), QLineEdit::LeadingPosition);
+            search->setStyleSheet(ZizidTheme::themed(
+                QStringLiteral("QLineEdit { border:1px solid $grey400; border-radius:16px; padding:4px 8px; background:white; }")));
             connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
                 search_ = text;
                 refreshVisitItems();

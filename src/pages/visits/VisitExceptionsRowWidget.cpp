@@ -9,6 +9,7 @@
 #include "pages/visits/VisitExceptionsRowRules.h"
 #include "pages/visits/VisitPainting.h"
 #include "ui/Navigator.h"
+#include "ui/theme/ZizidTheme.h"
 #include "utils/DateText.h"
 
 namespace olp {
@@ -53,7 +54,7 @@ void VisitExceptionsRowWidget::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(card, 6, 6);
     p.fillPath(path, Qt::white);
-    p.setPen(QColor(0xFFE0E0E0));
+    p.setPen(QColor(ZizidTheme::kGrey300));
     p.drawPath(path);
 
     QFont f = font();

@@ -23,7 +23,7 @@ void VisitFilledBarWidget::paintEvent(QPaintEvent*)
     clip.addRoundedRect(all, 8, 8);
     p.setClipPath(clip);
     p.fillRect(all, QColor(ZizidTheme::kGrey300));
-    p.fillRect(QRectF(0, 0, all.width() * drawn_, all.height()), QColor(0x4C, 0xAF, 0x50));
+    p.fillRect(QRectF(0, 0, all.width() * drawn_, all.height()), QColor(ZizidTheme::kGreen));
     QFont font = p.font();
     font.setPixelSize(12);
     p.setFont(font);

@@ -200,11 +200,11 @@ void VisitHeaderInfoRowWidget::openSignatures()
     auto* close = new QPushButton(QStringLiteral("\u2715"), header);
     close->setObjectName(QStringLiteral("signaturesClose"));
     close->setFixedSize(32, 32);
-    close->setStyleSheet(QStringLiteral("border-radius:16px; background:#EEEEEE;"));
+    close->setStyleSheet(ZizidTheme::themed(QStringLiteral("border-radius:16px; background:$grey200;")));
     headerRow->addWidget(close);
     auto* divider = new QWidget;
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background:#E0E0E0;"));
+    divider->setStyleSheet(ZizidTheme::themed(QStringLiteral("background:$grey300;")));
     auto* signs = new QWidget;
     auto* column = new QVBoxLayout(signs);
     if (visit_->signs.empty()) {

@@ -7,13 +7,14 @@
 #include <QVariantMap>
 
 #include "models/ModelConventions.h"
+#include "ui/theme/ZizidTheme.h"
 #include "utils/TextUtils.h"
 
 namespace olp {
 
 namespace {
 
-constexpr Argb kItemsRed = 0xFFDB2800;
+constexpr Argb kItemsRed = ZizidTheme::kBrand;
 constexpr Argb kItemsBlack = 0xFF000000;
 constexpr Argb kItemsGrey = 0xFF808080;
 constexpr Argb kItemsAmber = 0xFFFFECB3;

@@ -6,15 +6,17 @@
 #include <QColor>
 #include <QString>
 
+#include "ui/theme/ZizidTheme.h"
+
 class QPainter;
 class QRect;
 
 namespace olp {
 
-inline const QColor kVisitsRed(0xFFDB2800);
-inline const QColor kVisitsGreen(0xFF43A047);
-inline const QColor kVisitsOrange(0xFFFB8C00);
-inline const QColor kVisitsGrey(0xFF9E9E9E);
+inline const QColor kVisitsRed(ZizidTheme::kBrand);
+inline const QColor kVisitsGreen(ZizidTheme::kGreen600);
+inline const QColor kVisitsOrange(ZizidTheme::kOrange600);
+inline const QColor kVisitsGrey(ZizidTheme::kGrey);
 
 // The text centred in white on a rounded rectangle of the colour.
 void paintVisitsPill(QPainter& p, const QRect& r, const QString& text, const QColor& fill);

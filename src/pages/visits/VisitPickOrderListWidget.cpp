@@ -70,9 +70,10 @@ QPushButton* pickOrderRoundedButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #DB2800; color: white; border: none; border-radius: 18px;"
-                                         " padding: 8px 28px; font-size: 15px; font-weight: 600; }"
-                                         "QPushButton:pressed { background: #B22000; }"));
+    button->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { background: $brand; color: white; border: none; border-radius: 18px;"
+                       " padding: 8px 28px; font-size: 15px; font-weight: 600; }"
+                       "QPushButton:pressed { background: $brandPressed; }")));
     button->setMinimumHeight(36);
     return button;
 }
@@ -147,7 +148,8 @@ VisitPickOrderListWidget::VisitPickOrderListWidget(VisitsBloc& visits, PickOrder
     exportButton_->setObjectName(QStringLiteral("pickOrderExport"));
     exportButton_->setFlat(true);
     exportButton_->setCursor(Qt::PointingHandCursor);
-    exportButton_->setStyleSheet(QStringLiteral("QPushButton { color: #DB2800; font-size: 15px; font-weight: 600; border: none; padding: 6px; }"));
+    exportButton_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { color: $brand; font-size: 15px; font-weight: 600; border: none; padding: 6px; }")));
     connect(exportButton_, &QPushButton::clicked, this, &VisitPickOrderListWidget::exportPdf);
     exportLine->addWidget(exportButton_);
     layout_->addWidget(exportRow_);
@@ -566,11 +568,12 @@ void VisitPickOrderListWidget::showLog(const UIPickOrderItem& item)
     column->addStretch();
     auto* rule = new QFrame(content);
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    rule->setStyleSheet(ZizidTheme::themed(QStringLiteral("color: $grey300;")));
     column->addWidget(rule);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), content);
     cancel->setFlat(true);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: #007AFF; font-size: 17px; border: none; padding: 8px; }"));
+    cancel->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { color: $iosBlue; font-size: 17px; border: none; padding: 8px; }")));
     QPointer<QWidget> shown(content);
     connect(cancel, &QPushButton::clicked, content, [shown]() {
         if (shown)

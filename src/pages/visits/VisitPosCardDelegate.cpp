@@ -7,6 +7,7 @@
 #include "pages/visits/VisitStopTileRules.h"
 #include "pages/visits/VisitsTableModel.h"
 #include "pages/visits/VisitsTableRules.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
@@ -32,7 +33,7 @@ void VisitPosCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     else if (label == QLatin1String("Pog Verify"))
         badge = QColor(0xFFAED581);
     paintVisitsPill(*p, QRect(r.left() + 4, r.top() + 6, 16, 14), label.left(1), badge);
-    p->setPen(QColor(0xFF7172AC));
+    p->setPen(QColor(ZizidTheme::kLavender));
     p->drawText(QRect(r.left() + 4, r.top() + 24, 16, 16), Qt::AlignCenter, QStringLiteral("\u25BC"));
     QFont f = option.font;
     f.setPixelSize(14);

@@ -9,6 +9,7 @@
 #include "pages/visits/VisitStopTileRules.h"
 #include "pages/visits/VisitsViewRules.h"
 #include "ui/pickers/FixedHeightGrid.h"
+#include "ui/theme/ZizidTheme.h"
 #include "utils/DateText.h"
 
 namespace olp {
@@ -68,7 +69,7 @@ void VisitStopTileWidget::paintEvent(QPaintEvent*)
     const QRect card = rect().adjusted(0, 0, 0, -8);
     QPainterPath path;
     path.addRoundedRect(card, 8, 8);
-    p.fillPath(path, QColor(0xFFF5F5F5));
+    p.fillPath(path, QColor(ZizidTheme::kGrey100));
 
     QFont big = font();
     big.setPixelSize(18);
@@ -129,7 +130,7 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
     const bool completed = visitIsCompleted(v);
     QPainterPath path;
     path.addRoundedRect(r, 6, 6);
-    p.fillPath(path, started ? Qt::white : QColor(0xFFE0E0E0));
+    p.fillPath(path, started ? Qt::white : QColor(ZizidTheme::kGrey300));
     QFont f = font();
     f.setPixelSize(14);
     f.setBold(true);
@@ -145,7 +146,7 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
     if (completed && v.posType != PosType::delivery) {
         QPainterPath track;
         track.addRoundedRect(status, 7, 7);
-        p.fillPath(track, QColor(0xFFBDBDBD));
+        p.fillPath(track, QColor(ZizidTheme::kGrey400));
         const double share = v.filledToParEnd == 0 ? 0.05 : std::clamp(v.filledToParEnd, 0.0, 1.0);
         QPainterPath bar;
         bar.addRoundedRect(QRectF(status.left(), status.top(), status.width() * share, status.height()), 7, 7);
@@ -175,10 +176,10 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
                v.warehouse ? QStringLiteral("Warehouse") : (v.posType ? posTypesChipText({*v.posType}) : QString()));
     const QRect line3(r.left() + 8, r.top() + 52, r.width() - 16, 22);
     if (!completed) {
-        paintVisitsPill(p, QRect(line3.left(), line3.top(), 80, 20), visitTypeLabel(v), QColor(0xFF7172AC));
+        paintVisitsPill(p, QRect(line3.left(), line3.top(), 80, 20), visitTypeLabel(v), QColor(ZizidTheme::kLavender));
         if (!started)
             paintVisitsPill(p, QRect(line3.right() - 70, line3.top(), 70, 20),
-                            v.pickOrderStatus.isEmpty() ? QStringLiteral("New") : v.pickOrderStatus, QColor(0xFF1E88E5));
+                            v.pickOrderStatus.isEmpty() ? QStringLiteral("New") : v.pickOrderStatus, QColor(ZizidTheme::kLinkBlue));
     } else if (v.posType == PosType::vending || v.posType == PosType::food || v.posType == PosType::micromarket) {
         p.setPen(kVisitsGrey);
         p.drawText(line3, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Est. Gross Sales"));
@@ -193,7 +194,7 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
     }
     if (v.visitNumber && started) {
         const QRect number(r.right() - 22, r.bottom() - 22, 20, 20);
-        p.setBrush(QColor(0xFF424242));
+        p.setBrush(QColor(ZizidTheme::kGrey800));
         p.setPen(Qt::NoPen);
         p.drawEllipse(number);
         p.setPen(Qt::white);

@@ -6,6 +6,7 @@
 
 #include "pages/visits/VisitsTableModel.h"
 #include "pages/visits/VisitsTableRules.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
@@ -23,8 +24,9 @@ VisitsTableHeaderWidget::VisitsTableHeaderWidget(QWidget* parent) : QWidget(pare
         cell->setToolTip(visitColumnTitle(column));
         cell->setFlat(true);
         cell->setFocusPolicy(Qt::NoFocus);
-        cell->setStyleSheet(QStringLiteral("QPushButton { border: none; color: black; background: ")
-                            + (column % 2 == 0 ? QStringLiteral("#F5F5F5") : QStringLiteral("#EEEEEE")) + QStringLiteral("; }"));
+        cell->setStyleSheet(ZizidTheme::themed(column % 2 == 0
+                                                   ? QStringLiteral("QPushButton { border: none; color: black; background: $grey100; }")
+                                                   : QStringLiteral("QPushButton { border: none; color: black; background: $grey200; }")));
         connect(cell, &QPushButton::clicked, this, [this, column]() { Q_EMIT sortTapped(column); });
         cells_.push_back(cell);
     }

@@ -4,6 +4,7 @@
 
 #include "pages/visits/VisitPainting.h"
 #include "pages/visits/VisitsTableRules.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
@@ -66,8 +67,8 @@ QVariant VisitsTableModel::data(const QModelIndex& index, int role) const
         return QColor(Qt::black);
     case Qt::BackgroundRole:
         if (isHighlighted(index.row(), column))
-            return QColor(0xFF7172AC);
-        return QColor(column % 2 == 0 ? 0xFFFAFAFA : 0xFFFFFFFF);
+            return QColor(ZizidTheme::kLavender);
+        return QColor(column % 2 == 0 ? ZizidTheme::kGrey50 : 0xFFFFFFFF);
     default:
         return {};
     }

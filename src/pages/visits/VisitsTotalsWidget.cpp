@@ -4,6 +4,7 @@
 
 #include "pages/visits/VisitPainting.h"
 #include "pages/visits/VisitsTotalsRules.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
@@ -56,7 +57,7 @@ void VisitsTotalsWidget::paintEvent(QPaintEvent*)
             p.setPen(kVisitsGrey);
             p.drawText(QRect(r.left(), r.top(), r.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, c);
             p.setFont(value);
-            QColor color(0xFF1A237E);
+            QColor color(ZizidTheme::kIndigo900);
             if (c == QLatin1String("Total Exceptions"))
                 color = kVisitsRed;
             else if (row == 1 && i < 3)
@@ -65,7 +66,7 @@ void VisitsTotalsWidget::paintEvent(QPaintEvent*)
             QRect valueRect(r.left(), r.top() + 24, r.width(), 26);
             if (i == 0 && row == 0) {
                 const QRect bar(r.left(), r.top() + 26, std::min(100, r.width() - 8), 22);
-                p.fillRect(bar, QColor(0xFFE0E0E0));
+                p.fillRect(bar, QColor(ZizidTheme::kGrey300));
                 const double share = totals_->visits < 1 ? 0 : static_cast<double>(totals_->completed) / totals_->visits;
                 p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()), kVisitsGreen);
                 p.setPen(Qt::black);

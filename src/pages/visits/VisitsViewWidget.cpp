@@ -24,6 +24,7 @@
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
@@ -73,10 +74,10 @@ public:
     QWidget* ruleChips = nullptr;
 };
 
-const char* kVisitsChipStyle = "QPushButton { color: white; background: #DB2800; border-radius: 16px; padding: 6px 14px; "
+const char* kVisitsChipStyle = "QPushButton { color: white; background: $brand; border-radius: 16px; padding: 6px 14px; "
                                "font-size: 14px; }";
-const char* kVisitsLinkStyle = "QPushButton { color: #1E88E5; border: none; font-size: 14px; padding: 4px 8px; } "
-                               "QPushButton:disabled { color: #9E9E9E; }";
+const char* kVisitsLinkStyle = "QPushButton { color: $linkBlue; border: none; font-size: 14px; padding: 4px 8px; } "
+                               "QPushButton:disabled { color: $grey; }";
 
 bool visitsUserIsManager()
 {
@@ -313,23 +314,23 @@ QWidget* VisitsViewWidget::buildFilterRow()
     h->addWidget(datePicker_);
     routesChip_ = new QPushButton(QStringLiteral("Routes"), row);
     routesChip_->setObjectName(QStringLiteral("routesChip"));
-    routesChip_->setStyleSheet(QLatin1String(kVisitsChipStyle));
+    routesChip_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
     connect(routesChip_, &QPushButton::clicked, this, [this]() { openRoutesFilter(); });
     h->addWidget(routesChip_);
     routesClear_ = new QPushButton(QStringLiteral("\u2715"), row);
     routesClear_->setObjectName(QStringLiteral("routesClear"));
-    routesClear_->setStyleSheet(QLatin1String(kVisitsChipStyle));
+    routesClear_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
     connect(routesClear_, &QPushButton::clicked, this, [this]() { clearRoutes(); });
     h->addWidget(routesClear_);
     h->addSpacing(8);
     posTypeChip_ = new QPushButton(QStringLiteral("POS Type"), row);
     posTypeChip_->setObjectName(QStringLiteral("posTypeChip"));
-    posTypeChip_->setStyleSheet(QLatin1String(kVisitsChipStyle));
+    posTypeChip_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
     connect(posTypeChip_, &QPushButton::clicked, this, [this]() { openPosTypeFilter(); });
     h->addWidget(posTypeChip_);
     posTypesClear_ = new QPushButton(QStringLiteral("\u2715"), row);
     posTypesClear_->setObjectName(QStringLiteral("posTypesClear"));
-    posTypesClear_->setStyleSheet(QLatin1String(kVisitsChipStyle));
+    posTypesClear_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
     connect(posTypesClear_, &QPushButton::clicked, this, [this]() { bloc_->selectPosTypes({}); });
     h->addWidget(posTypesClear_);
     h->addStretch(1);
@@ -351,8 +352,9 @@ QWidget* VisitsViewWidget::buildSegmentControl()
         b->setObjectName(QStringLiteral("segment") + names[i]);
         b->setCheckable(true);
         b->setChecked(i == segment_);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #DB2800; padding: 4px 12px; color: #DB2800; background: white; }"
-                                        "QPushButton:checked { background: #DB2800; color: white; }"));
+        b->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { border: 1px solid $brand; padding: 4px 12px; color: $brand; background: white; }"
+                           "QPushButton:checked { background: $brand; color: white; }")));
         group->addButton(b, i);
         h->addWidget(b);
     }
@@ -380,8 +382,9 @@ QWidget* VisitsViewWidget::buildToolRow()
         b->setCheckable(true);
         b->setChecked(i == static_cast<int>(viewMode_));
         b->setFixedSize(50, 34);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: #757575; border: 1px solid #BDBDBD; background: white; font-size: 18px; }"
-                                        "QPushButton:checked { background: #E0E0E0; }"));
+        b->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { color: $grey600; border: 1px solid $grey400; background: white; font-size: 18px; }"
+                           "QPushButton:checked { background: $grey300; }")));
         modes->addButton(b, i);
         h->addWidget(b);
         modeButtons_.push_back(b);
@@ -396,18 +399,19 @@ QWidget* VisitsViewWidget::buildToolRow()
     h->addStretch(1);
     pickOrdersLink_ = new QPushButton(QStringLiteral("Generate Pick Orders"), row);
     pickOrdersLink_->setObjectName(QStringLiteral("generatePickOrders"));
-    pickOrdersLink_->setStyleSheet(QLatin1String(kVisitsLinkStyle));
+    pickOrdersLink_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsLinkStyle)));
     connect(pickOrdersLink_, &QPushButton::clicked, this, [this]() { generatePickOrders(); });
     h->addWidget(pickOrdersLink_);
     visitsOnDayLink_ = new QPushButton(QStringLiteral("Visits on Day PDF"), row);
     visitsOnDayLink_->setObjectName(QStringLiteral("visitsOnDayPdf"));
-    visitsOnDayLink_->setStyleSheet(QLatin1String(kVisitsLinkStyle));
+    visitsOnDayLink_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsLinkStyle)));
     connect(visitsOnDayLink_, &QPushButton::clicked, this, [this]() { visitsOnDayPdf(); });
     h->addWidget(visitsOnDayLink_);
     highlightingChip_ = new QPushButton(QStringLiteral("+  Add Conditional Highlighting"), row);
     highlightingChip_->setObjectName(QStringLiteral("addHighlighting"));
-    highlightingChip_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 14px; "
-                                                    "padding: 6px 14px; font-size: 14px; }"));
+    highlightingChip_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { color: white; background: $lavender; border-radius: 14px; "
+                       "padding: 6px 14px; font-size: 14px; }")));
     highlightingChip_->setVisible(viewMode_ == ViewMode::table);
     connect(highlightingChip_, &QPushButton::clicked, this, [this]() { openHighlightingPicker(); });
     h->addWidget(highlightingChip_);

@@ -13,6 +13,7 @@
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
 
 namespace olp {
@@ -26,7 +27,8 @@ void VisitsViewWidget::fillRuleChips(QWidget* strip)
         delete old;
     }
     strip->setFixedHeight(ruleChipsHeight(tableTags_.size()));
-    const QString style = QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 10px; }");
+    const QString style = ZizidTheme::themed(
+        QStringLiteral("QPushButton { color: white; background: $lavender; border-radius: 12px; padding: 6px 10px; }"));
     for (const auto& rule : tableTags_) {
         auto* chip = new QPushButton(tagChipText(*rule), strip);
         chip->setObjectName(QStringLiteral("ruleChip"));
@@ -79,8 +81,9 @@ void VisitsViewWidget::openHighlightingPicker()
         auto* chip = new QPushButton(QStringLiteral("+ ") + rule->name, chips);
         chip->setObjectName(QStringLiteral("catalogueRule"));
         chip->setEnabled(!present);
-        chip->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #7172AC; border-radius: 12px; padding: 6px 12px; }"
-                                           "QPushButton:disabled { background: #BDBDBD; }"));
+        chip->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { color: white; background: $lavender; border-radius: 12px; padding: 6px 12px; }"
+                           "QPushButton:disabled { background: $grey400; }")));
         connect(chip, &QPushButton::clicked, picker, [self, handle, rule]() {
             Navigator* inner = handle->navigator();
             if (!self || !inner)
@@ -134,12 +137,14 @@ QWidget* VisitsViewWidget::buildHighlightingEditor(const std::shared_ptr<TagMode
     auto* editor = new QWidget();
     editor->setObjectName(QStringLiteral("highlightingEditor"));
     editor->setAttribute(Qt::WA_StyledBackground, true);
-    editor->setStyleSheet(QStringLiteral("#highlightingEditor { background: #EEEEEE; border-radius: 16px; }"));
+    editor->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("#highlightingEditor { background: $grey200; border-radius: 16px; }")));
     auto* col = new QVBoxLayout(editor);
     col->setContentsMargins(16, 12, 16, 16);
 
     auto* top = new QHBoxLayout();
-    const QString buttonStyle = QStringLiteral("QPushButton { border: none; font-size: 16px; color: #1E88E5; padding: 4px 8px; }");
+    const QString buttonStyle = ZizidTheme::themed(
+        QStringLiteral("QPushButton { border: none; font-size: 16px; color: $linkBlue; padding: 4px 8px; }"));
     auto* back = new QPushButton(editing ? QStringLiteral("Cancel") : QStringLiteral("\u2190"), editor);
     back->setObjectName(editing ? QStringLiteral("ruleEditorCancel") : QStringLiteral("ruleEditorBack"));
     back->setStyleSheet(buttonStyle);

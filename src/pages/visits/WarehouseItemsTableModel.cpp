@@ -9,13 +9,14 @@
 #include "models/ModelConventions.h"
 #include "pages/visits/VisitItemsTableRules.h"
 #include "pages/visits/WarehouseItemsTableRules.h"
+#include "ui/theme/ZizidTheme.h"
 #include "utils/TextUtils.h"
 
 namespace olp {
 
 namespace {
 
-constexpr Argb kWarehouseRed = 0xFFDB2800;
+constexpr Argb kWarehouseRed = ZizidTheme::kBrand;
 constexpr Argb kWarehouseBlack = 0xFF000000;
 constexpr Argb kWarehouseGrey = 0xFF808080;
 
