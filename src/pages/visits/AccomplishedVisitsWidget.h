@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 
 namespace olp {
 
@@ -38,7 +37,6 @@ private:
     void rebuild(const std::vector<std::shared_ptr<UIVisit>>& visits);
 
     std::function<void(const std::shared_ptr<UIVisit>&)> onVisit_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -210,11 +210,11 @@ EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, con
     connect(done_, &QPushButton::clicked, this, &EditPlannedDeliveryItemPage::done);
 
     QPointer<EditPlannedDeliveryItemPage> self(this);
-    subscriptions_ += planning_.selectedItem().listen([self](const std::shared_ptr<PlannedLineDraft>&) {
+    planning_.selectedItem().listen(this, [self](const std::shared_ptr<PlannedLineDraft>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += planning_.plannedDeliveryErrors().listen([self](const DeliveryErrorList&) {
+    planning_.plannedDeliveryErrors().listen(this, [self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });

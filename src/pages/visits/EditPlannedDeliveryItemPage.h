@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
 #include "models/UIVisit.h"
 
@@ -82,7 +81,6 @@ private:
     QLineEdit* price_ = nullptr;
     QLabel* priceError_ = nullptr;
     QPushButton* done_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

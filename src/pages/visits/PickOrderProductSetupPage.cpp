@@ -244,7 +244,7 @@ PickOrderProductSetupPage::PickOrderProductSetupPage(const UIPickOrderItem& item
     showLine(editedPickOrderItemOf(item));
     if (bloc_) {
         QPointer<PickOrderProductSetupPage> self(this);
-        subscriptions_ += bloc_->editingPickOrderItem().listen([self](const EditedPickOrderItem& edited) {
+        bloc_->editingPickOrderItem().listen(this, [self](const EditedPickOrderItem& edited) {
             if (self)
                 self->showLine(edited);
         });

@@ -352,11 +352,11 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     });
 
     QPointer<PlanDeliveryItemsPage> self(this);
-    subscriptions_ += planning_.plannedDelivery().listen([self](const std::shared_ptr<PlannedDelivery>&) {
+    planning_.plannedDelivery().listen(this, [self](const std::shared_ptr<PlannedDelivery>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += planning_.plannedDeliveryErrors().listen([self](const DeliveryErrorList&) {
+    planning_.plannedDeliveryErrors().listen(this, [self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });

@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include "blocs/visits/DeliveryPlanningRules.h"
-#include "core/rx/Subscription.h"
 #include "models/UIVisit.h"
 
 class QLabel;
@@ -119,7 +118,6 @@ private:
     QPushButton* discard_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
     bool discarding_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -235,11 +235,11 @@ PlanDeliveryPage::PlanDeliveryPage(VisitsBloc& visits, std::function<void()> onS
     connect(addItems_, &QPushButton::clicked, this, &PlanDeliveryPage::addItems);
 
     QPointer<PlanDeliveryPage> self(this);
-    subscriptions_ += planning_.plannedDelivery().listen([self](const std::shared_ptr<PlannedDelivery>&) {
+    planning_.plannedDelivery().listen(this, [self](const std::shared_ptr<PlannedDelivery>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += planning_.plannedDeliveryErrors().listen([self](const DeliveryErrorList&) {
+    planning_.plannedDeliveryErrors().listen(this, [self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });
@@ -434,7 +434,7 @@ PlanDeliverySelectorPage::PlanDeliverySelectorPage(VisitsBloc& visits, std::func
     });
 
     QPointer<PlanDeliverySelectorPage> self(this);
-    subscriptions_ += planning_.plannedDelivery().listen([self](const std::shared_ptr<PlannedDelivery>& planned) {
+    planning_.plannedDelivery().listen(this, [self](const std::shared_ptr<PlannedDelivery>& planned) {
         if (self)
             self->lastOrder_->setVisible(planned && planned->pos && planned->pos->lastVisitId.has_value());
     });

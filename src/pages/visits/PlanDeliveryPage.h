@@ -12,7 +12,6 @@
 
 #include "blocs/visits/DeliveryPlanningRules.h"
 #include "core/rx/Future.h"
-#include "core/rx/Subscription.h"
 
 class QFrame;
 class QLabel;
@@ -108,7 +107,6 @@ private:
     PlanDeliverySection* route_ = nullptr;
     PlanDeliverySection* pos_ = nullptr;
     QPushButton* addItems_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 // Where the lines start: the last order (when the point of sale has a last visit), the
@@ -141,7 +139,6 @@ private:
     QPushButton* lastOrder_ = nullptr;
     QPushButton* standingOrder_ = nullptr;
     QPushButton* blank_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -199,18 +199,18 @@ VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::
     });
 
     QPointer<VisitCreatePage> self(this);
-    subscriptions_ += visits_.visitCreation().newUIVisit().listen([self](const std::shared_ptr<UIVisit>& v) {
+    visits_.visitCreation().newUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (!self)
             return;
         self->model_->setVisit(v);
         self->focus_ = std::make_unique<FocusManager>(v ? static_cast<int>(v->items.size()) : 0);
         self->refresh();
     });
-    subscriptions_ += visits_.loading().listen([self](bool) {
+    visits_.loading().listen(this, [self](bool) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.visitCreation().editedNewUIVisit().listen([self](const std::shared_ptr<UIVisit>&) {
+    visits_.visitCreation().editedNewUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>&) {
         if (self)
             self->refresh();
     });

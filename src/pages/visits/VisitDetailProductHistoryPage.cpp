@@ -71,19 +71,19 @@ VisitDetailProductHistoryPage::VisitDetailProductHistoryPage(VisitsBloc& visits,
 
     // Listening before the load can answer: the shown-visit stream does not replay.
     QPointer<VisitDetailProductHistoryPage> self(this);
-    subscriptions_ += visits_.detailsUIVisit().listen([self](const std::shared_ptr<UIVisit>& v) {
+    visits_.detailsUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (!self)
             return;
         self->shown_ = v;
         self->rebuild();
     });
-    subscriptions_ += visits_.isFullVisitLoading().listen([self](bool loading) {
+    visits_.isFullVisitLoading().listen(this, [self](bool loading) {
         if (!self)
             return;
         self->loading_ = loading;
         self->rebuild();
     });
-    subscriptions_ += visits_.hasPosFromVisitInventory().listen([self](bool has) {
+    visits_.hasPosFromVisitInventory().listen(this, [self](bool has) {
         if (!self)
             return;
         self->hasPosInventory_ = has;

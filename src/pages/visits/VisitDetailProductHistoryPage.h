@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 
 class QCheckBox;
 class QLabel;
@@ -72,7 +71,6 @@ private:
     QWidget* bodyArea_ = nullptr;
     QLabel* noItems_ = nullptr;
     VisitItemsTableWidget* itemsList_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -123,19 +123,19 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
     layout->addWidget(scroll, 1);
 
     QPointer<VisitDetailsPage> self(this);
-    subscriptions_ += visits_.details().detailsUIVisit().listen([self](const std::shared_ptr<UIVisit>& v) {
+    visits_.details().detailsUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (self && v) {
             self->shown_ = v;
             self->rebuild();
         }
     });
-    subscriptions_ += visits_.details().isFullVisitLoading().listen([self](bool loading) {
+    visits_.details().isFullVisitLoading().listen(this, [self](bool loading) {
         if (self) {
             self->loading_ = loading;
             self->rebuild();
         }
     });
-    subscriptions_ += pickOrders_.editingPickOrder().listen([self](const UIPickOrderPtr&) {
+    pickOrders_.editingPickOrder().listen(this, [self](const UIPickOrderPtr&) {
         if (!self || !self->shown_ || self->shown_->startedAt.value_or(0) != 0)
             return;
         // The header's note editor writes into the pick order at every key; building the

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "ui/EditDialog.h"
 
 class QLabel;
@@ -113,7 +112,6 @@ private:
     VisitPickOrderListWidget* pickOrderList_ = nullptr;
     // A pick-order change arrived while an editor of the header was open.
     bool rebuildAfterHeaderEditor_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

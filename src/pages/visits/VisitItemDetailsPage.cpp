@@ -81,20 +81,18 @@ VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditorState& editor, const U
             startEditing();
     });
     QPointer<VisitItemDetailsPage> self(this);
-    subscriptions_ += editor_.isVisitItemEditable().listen([self](bool editable) {
+    editor_.isVisitItemEditable().listen(this, [self](bool editable) {
         if (!self)
             return;
         self->editable_ = editable;
         self->edit_->setVisible(editable);
     });
-    subscriptions_ += rx::combineLatest(editor_.uiVisitItemToEdit(), editor_.visitItemToEditErrors(),
-                                        [](const VisitItemToEdit& c, const std::vector<VisitItemToEditError>& e) {
-                                            return std::make_pair(c, e);
-                                        })
-                          .listen([self](const std::pair<VisitItemToEdit, std::vector<VisitItemToEditError>>& v) {
-                              if (self && self->editing_)
-                                  self->showCopy(v.first, v.second);
-                          });
+    rx::combineLatest(editor_.uiVisitItemToEdit(), editor_.visitItemToEditErrors(),
+                      [](const VisitItemToEdit& c, const std::vector<VisitItemToEditError>& e) { return std::make_pair(c, e); })
+        .listen(this, [self](const std::pair<VisitItemToEdit, std::vector<VisitItemToEditError>>& v) {
+            if (self && self->editing_)
+                self->showCopy(v.first, v.second);
+        });
     rebuild();
 }
 

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "blocs/visits/VisitItemEditorState.h"
-#include "core/rx/Subscription.h"
 
 class QLabel;
 class QPushButton;
@@ -57,7 +56,6 @@ private:
     QPushButton* edit_ = nullptr;
     QWidget* fields_ = nullptr;
     std::vector<std::pair<QString, AppTextField*>> shown_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -180,19 +180,19 @@ VisitPickOrderListWidget::VisitPickOrderListWidget(VisitsBloc& visits, PickOrder
     layout_->addStretch();
 
     QPointer<VisitPickOrderListWidget> self(this);
-    subscriptions_ += pickOrders_.isPickOrderLoading().listen([self](bool loading) {
+    pickOrders_.isPickOrderLoading().listen(this, [self](bool loading) {
         if (self) {
             self->loading_ = loading;
             self->rebuild();
         }
     });
-    subscriptions_ += pickOrders_.editingPickOrder().listen([self](const UIPickOrderPtr& order) {
+    pickOrders_.editingPickOrder().listen(this, [self](const UIPickOrderPtr& order) {
         if (self) {
             self->pickOrder_ = order;
             self->rebuild();
         }
     });
-    subscriptions_ += visits_.prevUIVisit().listen([self](const std::shared_ptr<UIVisit>& previous) {
+    visits_.prevUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& previous) {
         if (self) {
             self->previousVisit_ = previous;
             if (self->pickOrder_ && !self->loading_)

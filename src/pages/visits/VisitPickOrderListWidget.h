@@ -8,7 +8,6 @@
 
 #include "blocs/PickerFeeds.h"
 #include "core/rx/Future.h"
-#include "core/rx/Subscription.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
 #include "ui/EditDialog.h"
@@ -115,7 +114,6 @@ private:
     QPushButton* creationButton_ = nullptr;
     EditDialogHandle editor_;
     EditDialogHandle log_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

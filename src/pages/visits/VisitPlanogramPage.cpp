@@ -160,20 +160,20 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
     col->addWidget(holder, 1);
 
     QPointer<VisitPlanogramPage> self(this);
-    subscriptions_ += visits_.uiProductsBySkuId().listen([self](const UIProductsBySkuId& products) {
+    visits_.uiProductsBySkuId().listen(this, [self](const UIProductsBySkuId& products) {
         if (!self)
             return;
         self->products_ = products;
         self->productsIn_ = true;
         self->rebuildGrid();
     });
-    subscriptions_ += planogram.visitPlanogram().listen([self](const PlanogramData& data) {
+    planogram.visitPlanogram().listen(this, [self](const PlanogramData& data) {
         if (!self)
             return;
         self->data_ = data;
         self->rebuildGrid();
     });
-    subscriptions_ += visits_.highlightStockoutPlanogramItems().listen([self](bool on) {
+    visits_.highlightStockoutPlanogramItems().listen(this, [self](bool on) {
         if (!self)
             return;
         self->stockoutOn_ = on;
@@ -181,7 +181,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
             self->stockoutSwitch_->setChecked(on);
         self->rebuildGrid();
     });
-    subscriptions_ += visits_.highlightMissmatchPlanogramItems().listen([self](bool on) {
+    visits_.highlightMissmatchPlanogramItems().listen(this, [self](bool on) {
         if (!self)
             return;
         self->mismatchOn_ = on;
