@@ -4,6 +4,7 @@
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 
@@ -34,15 +35,7 @@ SharedList<M> listOf(std::vector<Shared<M>> items)
 }
 
 // A backend whose caches the test fills and whose visit downloads it answers by hand.
-struct FakeVisitsBackend {
-    MapCache<users::User> users;
-    MapCache<locations::Location> locations;
-    MapCache<routes::Route> routes;
-    MapCache<customers::Customer> customers;
-    ListCache<routes::OneDayOverride> overrides;
-    ListCache<visits::Visit> defaultVisits;
-    MapCache<products::Product> productsBySkuId;
-    MapCache<products::ProductImage> productImages;
+struct FakeVisitsBackend : test::FakeVisitCaches {
     std::vector<std::vector<std::optional<QDateTime>>> visitRequests;
     std::vector<VisitsPromise> visitAnswers;
     std::vector<std::pair<QDateTime, QDateTime>> overrideRequests;
@@ -51,15 +44,7 @@ struct FakeVisitsBackend {
 
     VisitsBackend backend()
     {
-        VisitsBackend b;
-        b.users = users;
-        b.locationsBySkuLocationId = locations;
-        b.routes = routes;
-        b.customers = customers;
-        b.oneDayOverrides = overrides;
-        b.defaultVisits = defaultVisits;
-        b.productsBySkuId = productsBySkuId;
-        b.productImages = productImages;
+        VisitsBackend b = FakeVisitCaches::backend();
         b.loadVisitsOnDate = [this](const std::vector<std::optional<QDateTime>>& dates) {
             visitRequests.push_back(dates);
             visitAnswers.emplace_back();

@@ -9,6 +9,7 @@
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -19,16 +20,7 @@ namespace {
 
 const QString kOrderUuid = QStringLiteral("12345678-1234-4234-8234-123456789abc");
 
-struct FakeDeliveryBackend {
-    MapCache<users::User> users;
-    MapCache<locations::Location> locations;
-    MapCache<routes::Route> routes;
-    MapCache<customers::Customer> customers;
-    MapCache<products::Product> productsBySkuId;
-    MapCache<products::ProductImage> productImages;
-    ListCache<routes::OneDayOverride> overrides;
-    ListCache<visits::Visit> defaultVisits;
-
+struct FakeDeliveryBackend : test::FakeVisitCaches {
     std::optional<delivery::DeliveryOrder> pending;
     UpsertResponse<pick_orders::FindPickOrderResponse> found =
         UpsertResponse<pick_orders::FindPickOrderResponse>::ok(pick_orders::FindPickOrderResponse{});
@@ -42,15 +34,7 @@ struct FakeDeliveryBackend {
 
     VisitsBackend backend()
     {
-        VisitsBackend b;
-        b.users = users;
-        b.locationsBySkuLocationId = locations;
-        b.routes = routes;
-        b.customers = customers;
-        b.productsBySkuId = productsBySkuId;
-        b.productImages = productImages;
-        b.oneDayOverrides = overrides;
-        b.defaultVisits = defaultVisits;
+        VisitsBackend b = FakeVisitCaches::backend();
         b.loadVisitsOnDate = [](const std::vector<std::optional<QDateTime>>&) {
             return rx::Future<SharedList<visits::Visit>>::ready(std::make_shared<const std::vector<Shared<visits::Visit>>>());
         };

@@ -4,6 +4,7 @@
 #include "clients/StorageClient.h"
 #include "models/UIRoute.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -13,10 +14,7 @@ using namespace olp;
 namespace {
 
 // A backend that answers the details calls by hand.
-struct FakeDetailsBackend {
-    MapCache<products::Product> products;
-    MapCache<products::ProductImage> images;
-    MapCache<routes::Route> routes;
+struct FakeDetailsBackend : test::FakeVisitCaches {
     rx::Promise<std::optional<SharedList<visits::Visit>>> sameLocation;
     std::vector<visits::UpdateVisit> updates;
     std::optional<rx::Promise<UpsertResponse<visits::Visit>>> updateAnswer;
@@ -28,10 +26,7 @@ struct FakeDetailsBackend {
 
     VisitsBackend backend()
     {
-        VisitsBackend b;
-        b.productsBySkuId = products;
-        b.productImages = images;
-        b.routes = routes;
+        VisitsBackend b = FakeVisitCaches::backend();
         b.getVisitsBySkuId = [this](int, qint64) { return sameLocation.future(); };
         b.details.loadFullVisitByUUid = [this](const QString&) {
             return rx::Future<std::optional<visits::Visit>>::ready(full);
@@ -60,8 +55,8 @@ protected:
     void SetUp() override
     {
         setConsoleEnabled(false);
-        fake.products.add(std::make_shared<IdMap<products::Product>>());
-        fake.images.add(std::make_shared<IdMap<products::ProductImage>>());
+        fake.productsBySkuId.add(std::make_shared<IdMap<products::Product>>());
+        fake.productImages.add(std::make_shared<IdMap<products::ProductImage>>());
         fake.routes.add(std::make_shared<IdMap<routes::Route>>());
         fake.full.set_id(12);
         fake.full.set_status(std::string("Completed"));

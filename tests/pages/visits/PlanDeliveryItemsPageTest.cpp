@@ -15,6 +15,7 @@
 #include "models/UIPos.h"
 #include "pages/visits/PlanDeliveryItemsPage.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
@@ -25,14 +26,6 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 
 namespace {
-
-std::shared_ptr<const products::Product> productOf(const char* code, const char* title)
-{
-    auto p = std::make_shared<products::Product>();
-    p->set_code(code);
-    p->set_title(title);
-    return p;
-}
 
 UIVisitItem lineOf(const char* uuid, std::shared_ptr<const products::Product> product, int price, std::optional<int> quantity)
 {
@@ -75,7 +68,8 @@ protected:
         planned->uuid = QStringLiteral("next-1");
         planned->pos = std::make_shared<UIPos>();
         planned->pos->id = 8;
-        planned->items = {lineOf("a", productOf("XAB1", "Zebra"), 125, 3), lineOf("b", productOf("C2", "apple"), 50, 2)};
+        planned->items = {lineOf("a", test::productMessage("XAB1", "Zebra"), 125, 3),
+                          lineOf("b", test::productMessage("C2", "apple"), 50, 2)};
         planning().beginPlannedDelivery(planned);
         nav.resize(500, 800);
         nav.show();
@@ -142,7 +136,7 @@ TEST_F(PlanDeliveryItemsPageTest, SearchFiltersSortsAndTotalsTheShownLines)
         EXPECT_EQ(page->totalLabel()->text(), QString::fromLatin1(c.total));
     }
     // A search for both sorts by title, upper case first.
-    items()[1].product = productOf("C2", "apple ab");
+    items()[1].product = test::productMessage("C2", "apple ab");
     planning().republishPlannedDeliveryForTests();
     page->searchField()->setText(QStringLiteral("ab"));
     ASSERT_EQ(page->linesModel()->rowCount(), 2);

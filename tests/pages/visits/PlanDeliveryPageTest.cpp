@@ -14,6 +14,7 @@
 #include "pages/visits/PlanDeliveryPage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "support/VisitFixtures.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePicker.h"
 #include "utils/DatePicking.h"
@@ -41,12 +42,10 @@ protected:
         product->set_title("Zebra");
         product->add_skus()->set_id(11);
         products->insert(11, product);
-        productsBySkuId.add(products);
-        productImages.add(std::make_shared<IdMap<products::ProductImage>>());
+        caches.productsBySkuId.add(products);
+        caches.productImages.add(std::make_shared<IdMap<products::ProductImage>>());
 
-        VisitsBackend b;
-        b.productsBySkuId = productsBySkuId;
-        b.productImages = productImages;
+        VisitsBackend b = caches.backend();
         b.getPendingDeliveryOrder = [this](int) {
             calls << QStringLiteral("pending");
             return rx::Future<std::optional<delivery::DeliveryOrder>>::ready(pending);
@@ -111,8 +110,7 @@ protected:
     PlanDeliverySelectorPage* selector() const { return qobject_cast<PlanDeliverySelectorPage*>(nav.top()); }
 
     test::TestPlatformScope scope;
-    MapCache<products::Product> productsBySkuId;
-    MapCache<products::ProductImage> productImages;
+    test::FakeVisitCaches caches;
     std::optional<delivery::DeliveryOrder> pending;
     UpsertResponse<pick_orders::FindPickOrderResponse> found =
         UpsertResponse<pick_orders::FindPickOrderResponse>::ok(pick_orders::FindPickOrderResponse{});

@@ -10,6 +10,7 @@
 #include "pages/visits/VisitDetailsPage.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/tags/StatusTags.h"
 #include "utils/Logger.h"
@@ -25,82 +26,29 @@ constexpr std::int64_t kStarted = 1'709'496'300;
 
 visits::Visit headerVisit(int id, const std::string& status, bool started)
 {
-    visits::Visit v;
-    v.set_id(id);
-    v.set_status(status);
-    v.mutable_uuid()->set_value(std::string(16, static_cast<char>(id)));
-    if (started)
-        v.mutable_started_at()->set_seconds(kStarted);
-    if (status == "completed")
-        v.mutable_completed_at()->set_seconds(kStarted + 700);
+    visits::Visit v = test::storedVisit(id, status, started ? std::optional<std::int64_t>(kStarted) : std::nullopt,
+                                        status == "completed" ? std::optional<std::int64_t>(kStarted + 700) : std::nullopt);
     v.set_total_product_sales(15000);
-    v.set_type_of_work_actual(std::string("service"));
     v.mutable_exceptions()->set_stockout(true);
     v.set_number_of_stockout_exceptions(2);
-    auto* item = v.add_items();
-    item->set_position("A1");
-    item->set_current(5);
+    test::addVisitLines(v, 1);
     return v;
 }
 
-class VisitDetailsHeaderWidgetTest : public ::testing::Test {
+class VisitDetailsHeaderWidgetTest : public ::testing::Test, public test::VisitDetailsPageFixture {
 protected:
     void SetUp() override { setConsoleEnabled(false); }
     void TearDown() override { setConsoleEnabled(true); }
 
     // Opens the page on the visit; `earlier` is another visit of the same point of sale.
-    std::unique_ptr<VisitDetailsPage> open(const visits::Visit& full, PosType type, QSize window,
-                                           std::optional<visits::Visit> earlier = std::nullopt)
+    std::unique_ptr<VisitDetailsPage> open(const visits::Visit& visit, PosType type, QSize window,
+                                           std::optional<visits::Visit> earlierVisit = std::nullopt)
     {
-        full_ = full;
-        earlier_ = earlier;
-        VisitsBackend b;
-        products_.add(std::make_shared<IdMap<products::Product>>());
-        images_.add(std::make_shared<IdMap<products::ProductImage>>());
-        b.productsBySkuId = products_;
-        b.productImages = images_;
-        b.getVisitsBySkuId = [this](int, qint64) {
-            std::vector<Shared<visits::Visit>> list{std::make_shared<visits::Visit>(full_)};
-            if (earlier_)
-                list.push_back(std::make_shared<visits::Visit>(*earlier_));
-            return rx::Future<std::optional<SharedList<visits::Visit>>>::ready(
-                std::make_shared<const std::vector<Shared<visits::Visit>>>(std::move(list)));
-        };
-        b.details.loadFullVisitByUUid = [this](const QString&) { return rx::Future<std::optional<visits::Visit>>::ready(full_); };
-        bloc_ = std::make_unique<VisitsBloc>(b, storage_);
-        PickOrdersBackend pb;
-        pb.loadFullPickOrders = [](const std::vector<int>&) {
-            return rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>::ready(std::nullopt);
-        };
-        pickOrders_ = std::make_unique<PickOrdersBloc>(pb);
-
-        UIVisit::Sources sources;
-        const auto catalogue = products_.value();
-        sources.productsBySkuId = catalogue.get();
-        auto entry = std::make_shared<UIVisit>(UIVisit::from(full, sources));
-        entry->posType = type;
-        entry->posId = 31;
-        entry->posCode = QStringLiteral("VM-31");
-        entry->posTitle = QStringLiteral("Lobby");
-        if (!full.has_started_at())
-            entry->isNew = true;
-        bloc_->inCurrentUIVisit(entry);
-        pickOrders_->getPickOrderForVisit(*entry);
-        auto page = std::make_unique<VisitDetailsPage>(*bloc_, *pickOrders_, entry);
-        page->resize(window);
-        page->show();
+        caches.productsBySkuId.add(std::make_shared<IdMap<products::Product>>());
+        auto page = VisitDetailsPageFixture::open(visit, type, window, std::move(earlierVisit));
         QApplication::processEvents();
         return page;
     }
-
-    test::TestPlatformScope scope;
-    std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
-    MapCache<products::Product> products_;
-    MapCache<products::ProductImage> images_;
-    visits::Visit full_;
-    std::optional<visits::Visit> earlier_;
-    std::unique_ptr<VisitsBloc> bloc_;
-    std::unique_ptr<PickOrdersBloc> pickOrders_;
 };
 
 } // namespace
@@ -217,7 +165,7 @@ TEST_F(VisitDetailsHeaderWidgetTest, FlagsAreOutlinedAndExceptionTextsAreRedChip
     visit->stockout = true;
     visit->numberOfStockoutExceptions = 0;
     visit->exceptionTexts = {QStringLiteral("Low Sales $12.00"), QStringLiteral("High End Balance")};
-    VisitDetailsHeaderWidget header(*bloc_, *pickOrders_, visit, {});
+    VisitDetailsHeaderWidget header(*bloc, *pickOrders, visit, {});
     header.resize(1200, 700);
     header.show();
     QApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
@@ -58,11 +59,8 @@ protected:
     void SetUp() override
     {
         setConsoleEnabled(false);
-        VisitsBackend b;
-        products_.add(std::make_shared<IdMap<products::Product>>());
-        images_.add(std::make_shared<IdMap<products::ProductImage>>());
-        b.productsBySkuId = products_;
-        b.productImages = images_;
+        caches_.giveEmptyCatalogue();
+        VisitsBackend b = caches_.backend();
         b.updateVisit = [this](const visits::UpdateVisit& u) {
             updates_.push_back(u);
             answer_.emplace();
@@ -95,8 +93,7 @@ protected:
 
     test::TestPlatformScope scope;
     std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
-    MapCache<products::Product> products_;
-    MapCache<products::ProductImage> images_;
+    test::FakeVisitCaches caches_;
     std::vector<visits::UpdateVisit> updates_;
     std::optional<rx::Promise<UpsertResponse<visits::Visit>>> answer_;
     std::vector<pick_orders::PickOrder> uploads_;
