@@ -12,6 +12,8 @@
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 #include "pages/visits/PlanDeliveryPage.h"
+#include "pages/visits/PlanDeliverySectionWidget.h"
+#include "pages/visits/PlanDeliverySelectorPage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "support/VisitFixtures.h"
