@@ -18,7 +18,7 @@
 #include "SimServer.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/Ridozudo.h"
-#include "pages/visits/VisitsView.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 
@@ -65,13 +65,20 @@ struct OperationsFixture {
 // A bloc on the client's caches whose day download the run answers itself.
 struct PageUnderTest {
     olp::rx::Promise<olp::SharedList<visits::Visit>> answer;
+    // The client's recent visits pass through here, so that a run can refresh them.
+    olp::rx::BehaviorSubject<olp::SharedList<visits::Visit>> recentVisits;
+    olp::rx::Subscription recentFeed;
     std::shared_ptr<olp::VisitsBloc> bloc;
     std::unique_ptr<QWidget> window;
-    olp::VisitsView* view = nullptr;
+    olp::VisitsViewWidget* view = nullptr;
 
-    explicit PageUnderTest(olp::VisitsView::ViewMode mode)
+    explicit PageUnderTest(olp::VisitsViewWidget::ViewMode mode)
     {
         auto backend = olp::VisitsBackend::ridozudo();
+        auto recent = recentVisits;
+        recentFeed = backend.defaultVisits.listen([recent](const olp::SharedList<visits::Visit>& v) { recent.add(v); },
+                                                  [recent](const olp::rx::Error& e) { recent.addError(e); });
+        backend.defaultVisits = recentVisits;
         auto promise = answer;
         backend.loadVisitsOnDate = [promise](const std::vector<std::optional<QDateTime>>&) { return promise.future(); };
         backend.loadPickOrders = [](const QDateTime&) {
@@ -81,7 +88,7 @@ struct PageUnderTest {
         bloc = std::make_shared<olp::VisitsBloc>(backend, nullptr);
         window = std::make_unique<QWidget>();
         window->resize(1280, 800);
-        view = new olp::VisitsView(bloc, window.get());
+        view = new olp::VisitsViewWidget(bloc, window.get());
         view->resize(1280, 800);
         view->setViewMode(mode);
         window->show();
@@ -89,13 +96,13 @@ struct PageUnderTest {
         // today, whose download is the run's to answer.
         QElapsedTimer waited;
         waited.start();
-        while (!bloc->outSelectedDate.hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
+        while (!bloc->outSelectedDate().hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }
 };
 
-void operationsFirstPaint(benchmark::State& state, olp::VisitsView::ViewMode mode)
+void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMode mode)
 {
     auto& f = OperationsFixture::get();
     if (!f.error.empty()) {
@@ -123,13 +130,13 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsView::ViewMode mod
 
 void BM_OperationsFirstPaintGrid(benchmark::State& state)
 {
-    operationsFirstPaint(state, olp::VisitsView::ViewMode::grid);
+    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::grid);
 }
 BENCHMARK(BM_OperationsFirstPaintGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OperationsFirstPaintTable(benchmark::State& state)
 {
-    operationsFirstPaint(state, olp::VisitsView::ViewMode::table);
+    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::table);
 }
 BENCHMARK(BM_OperationsFirstPaintTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -159,16 +166,16 @@ void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
         state.SkipWithError(f.error.c_str());
         return;
     }
-    PageUnderTest page(olp::VisitsView::ViewMode::grid);
+    PageUnderTest page(olp::VisitsViewWidget::ViewMode::grid);
     page.answer.resolve(f.today);
     QApplication::processEvents();
-    const auto recent = page.bloc->defaultVisits.valueOr(nullptr);
+    const auto recent = page.bloc->defaultVisits().valueOr(nullptr);
     if (!recent) {
         state.SkipWithError("no recent visits");
         return;
     }
     for (auto _ : state) {
-        page.bloc->defaultVisits.add(std::make_shared<const std::vector<olp::Shared<visits::Visit>>>(*recent));
+        page.recentVisits.add(std::make_shared<const std::vector<olp::Shared<visits::Visit>>>(*recent));
         QApplication::processEvents();
     }
     state.counters["recent_visits"] = static_cast<double>(recent->size());

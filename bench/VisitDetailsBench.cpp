@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "pages/visits/VisitItemsTable.h"
+#include "pages/visits/VisitItemsTableModel.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BM_VisitItemsTableBuild(benchmark::State& state)
     olp::UIVisit visit;
     visit.posType = olp::PosType::vending;
     auto items = benchVisitItems(2000);
-    olp::VisitItemsTable table(&visit);
+    olp::VisitItemsTableModel table(&visit);
     table.sortInitially(items);
     for (auto _ : state) {
         auto data = table.build(items, false, [](int) {}, [](int, bool) {});
@@ -58,7 +58,7 @@ void BM_VisitItemsTableSortAndBuild(benchmark::State& state)
     olp::UIVisit visit;
     visit.posType = olp::PosType::vending;
     const auto original = benchVisitItems(2000);
-    olp::VisitItemsTable table(&visit);
+    olp::VisitItemsTableModel table(&visit);
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

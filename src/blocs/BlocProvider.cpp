@@ -130,9 +130,12 @@ void BlocProvider::connectPipes()
     // 1: the current points of sale into the visits. Until the points-of-sale bloc exists
     //    its list comes from the interim feed on the backend client's caches.
     {
-        auto target = &visits_->poses;
+        std::weak_ptr<VisitsBloc> visits = visits_;
         pipes_ += pickerFeeds_.poses.uiPoses.listen(
-            [target](const UIPosList& list) { target->add(std::make_shared<const UIPosList>(list)); },
+            [visits](const UIPosList& list) {
+                if (auto v = visits.lock())
+                    v->inPoses(std::make_shared<const UIPosList>(list));
+            },
             [](const rx::Error&) {});
     }
     // 2-8: trucks, routes, warehouses into routes, money room, products, users, schedules

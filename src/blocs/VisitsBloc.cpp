@@ -74,111 +74,112 @@ VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> sto
 {
     // 1: the plan-delivery mode is create; every subject exists (the members).
     // 2
-    loading.add(true);
+    loading_.add(true);
 
     // 3: the backend client's caches.
-    pipeCache(subscriptions_, backend_.users, users);
-    pipeCache(subscriptions_, backend_.locationsBySkuLocationId, locationsBySkuLocationId);
-    pipeCache(subscriptions_, backend_.routes, routes);
-    pipeCache(subscriptions_, backend_.customers, customers);
-    pipeCache(subscriptions_, backend_.productsBySkuId, productsBySkuId);
-    pipeCache(subscriptions_, backend_.defaultVisits, defaultVisits);
-    pipeCache(subscriptions_, backend_.productImages, productImages);
-    pipeCache(subscriptions_, backend_.oneDayOverrides, oneDayOverrides);
-    pipeCache(subscriptions_, backend_.account, account);
+    pipeCache(subscriptions_, backend_.users, users_);
+    pipeCache(subscriptions_, backend_.locationsBySkuLocationId, locationsBySkuLocationId_);
+    pipeCache(subscriptions_, backend_.routes, routes_);
+    pipeCache(subscriptions_, backend_.customers, customers_);
+    pipeCache(subscriptions_, backend_.productsBySkuId, productsBySkuId_);
+    pipeCache(subscriptions_, backend_.defaultVisits, defaultVisits_);
+    pipeCache(subscriptions_, backend_.productImages, productImages_);
+    pipeCache(subscriptions_, backend_.oneDayOverrides, oneDayOverrides_);
+    pipeCache(subscriptions_, backend_.account, account_);
     // The products as view models by SKU id (the visit's planogram page), again for each
     // change of the products or their images.
     auto productsChanged = [this]() {
-        if (const auto products = productsBySkuId.valueOr(nullptr))
-            uiProductsBySkuId.add(uiProductsBySkuIdFrom(*products, productImages.valueOr(nullptr).get()));
+        if (const auto products = productsBySkuId_.valueOr(nullptr))
+            uiProductsBySkuId_.add(uiProductsBySkuIdFrom(*products, productImages_.valueOr(nullptr).get()));
     };
-    subscriptions_ += productsBySkuId.listen([productsChanged](const auto&) { productsChanged(); });
-    subscriptions_ += productImages.listen([productsChanged](const auto&) { productsChanged(); });
+    subscriptions_ += productsBySkuId_.listen([productsChanged](const auto&) { productsChanged(); });
+    subscriptions_ += productImages_.listen([productsChanged](const auto&) { productsChanged(); });
 
     // 4: the first default visits select today (and so load its visits).
-    subscriptions_ += defaultUIVisits.listen([this](const SharedUIVisits&) {
+    subscriptions_ += defaultUIVisits_.listen([this](const SharedUIVisits&) {
         if (firstSelectionDone_)
             return;
         firstSelectionDone_ = true;
-        outSelectedDate.add({dates::today()});
+        outSelectedDate_.add({dates::today()});
     });
 
     // 5: the recent visits as view models, again for every change of their lookups.
-    subscriptions_ += defaultVisits.listen([this](const SharedList<visits::Visit>&) { recomputeDefaultVisits(); });
+    subscriptions_ += defaultVisits_.listen([this](const SharedList<visits::Visit>&) { recomputeDefaultVisits(); });
 
     // 6
-    highlightStockoutPlanogramItems.add(true);
-    highlightMissmatchPlanogramItems.add(true);
-    selectedRoutes.add({});
-    selectedPosTypes.add({});
+    highlightStockoutPlanogramItems_.add(true);
+    highlightMissmatchPlanogramItems_.add(true);
+    selectedRoutes_.add({});
+    selectedPosTypes_.add({});
 
     // 7: (visit details: the DEX loader into visitDex comes here.) The list of the selected
     //    days, the visits of the shown visit's SKU location, the check-in data, and the
     //    cached visit into the first relay.
-    subscriptions_ += outSelectedDate.listen([this](const std::vector<QDateTime>& selection) { handleSelection(selection); });
-    subscriptions_ += poses.listen([this](const SharedUIPoses&) { refilterPoses(); });
+    subscriptions_ += outSelectedDate_.listen([this](const std::vector<QDateTime>& selection) { handleSelection(selection); });
+    subscriptions_ += poses_.listen([this](const SharedUIPoses&) { refilterPoses(); });
     auto lookupsChanged = [this]() {
         recomputeDateRange();
         recomputeDefaultVisits();
         if (skuVisits_)
-            currentUiVisitsBySkuId.add(std::make_shared<UIVisitList>(calculateVisitsBySkuId(*skuVisits_, lookups())));
+            currentUiVisitsBySkuId_.add(std::make_shared<UIVisitList>(calculateVisitsBySkuId(*skuVisits_, lookups())));
     };
-    subscriptions_ += users.listen([lookupsChanged](const auto&) { lookupsChanged(); });
-    subscriptions_ += customers.listen([this, lookupsChanged](const SharedIdMap<customers::Customer>& map) {
+    subscriptions_ += users_.listen([lookupsChanged](const auto&) { lookupsChanged(); });
+    subscriptions_ += customers_.listen([this, lookupsChanged](const SharedIdMap<customers::Customer>& map) {
         // 9: the customer locations by id.
-        uiLocationsById.add(map ? customerLocationsById(*map) : std::make_shared<UILocationsById>());
+        uiLocationsById_.add(map ? customerLocationsById(*map) : std::make_shared<UILocationsById>());
         lookupsChanged();
     });
     // The planned part of a selection from today on follows the schedules, locations and
     // one-day overrides.
-    subscriptions_ += routes.listen([this, lookupsChanged](const auto&) {
+    subscriptions_ += routes_.listen([this, lookupsChanged](const auto&) {
         replan();
         lookupsChanged();
     });
-    subscriptions_ += locationsBySkuLocationId.listen([this, lookupsChanged](const auto&) {
+    subscriptions_ += locationsBySkuLocationId_.listen([this, lookupsChanged](const auto&) {
         replan();
         lookupsChanged();
     });
-    subscriptions_ += oneDayOverrides.listen([this](const auto&) { replan(); });
-    subscriptions_ += pushedVisit.skip(1).listen([this](const auto&) { recomputeDateRange(); });
-    subscriptions_ += showSkippedVisits.skip(1).listen([this](bool) { recomputeDateRange(); });
-    subscriptions_ += currentUIVisit.listen([this](const std::shared_ptr<UIVisit>& visit) { loadVisitsBySkuId(visit); });
-    subscriptions_ += visitsOnDateRangeResult.listen([this](const SharedUIVisits&) {
+    subscriptions_ += oneDayOverrides_.listen([this](const auto&) { replan(); });
+    subscriptions_ += pushedVisit_.skip(1).listen([this](const auto&) { recomputeDateRange(); });
+    subscriptions_ += showSkippedVisits_.skip(1).listen([this](bool) { recomputeDateRange(); });
+    subscriptions_ += currentUIVisit_.listen([this](const std::shared_ptr<UIVisit>& visit) { loadVisitsBySkuId(visit); });
+    subscriptions_ += visitsOnDateRangeResult_.listen([this](const SharedUIVisits&) {
         recomputeFilters();
         recomputeCheckIn();
     });
-    subscriptions_ += selectedRoutes.skip(1).listen([this](const UIRouteList&) {
+    subscriptions_ += selectedRoutes_.skip(1).listen([this](const UIRouteList&) {
         recomputeFilters();
         recomputeCheckIn();
     });
-    subscriptions_ += selectedPosTypes.skip(1).listen([this](const std::vector<PosType>&) {
+    subscriptions_ += selectedPosTypes_.skip(1).listen([this](const std::vector<PosType>&) {
         recomputeFilters();
         recomputeCheckIn();
     });
-    subscriptions_ += cachedUIVisit.listen([this](const std::shared_ptr<UIVisit>& v) { cachedUIVisitRelay.add(v); });
+    subscriptions_ += cachedUIVisit_.listen([this](const std::shared_ptr<UIVisit>& v) { cachedUIVisitRelay_.add(v); });
 
     // 8, 10 and 12: the full-visit loader, the shown-visit combination, the DEX loader and
-    // the item-editable flag (VisitDetailsMembers.cpp).
-    connectVisitDetails();
+    // the item-editable flag; the update editors, visit creation and delivery planning
+    // (VisitsBlocDetails.cpp).
+    connectHelpers();
 
     // 11
-    exceptionFilter.add(UIVisitExceptionFilter{10, 1000});
-    pushedVisit.add(nullptr);
+    exceptionFilter_.add(UIVisitExceptionFilter{10, 1000});
+    pushedVisit_.add(nullptr);
 
 
     // 13: the stored divisions of the routes filter, and the visits search reads them.
     QPointer<VisitsBloc> self(this);
     loadRoutesTags().then([self](const std::optional<QStringList>& tags) {
         if (self && tags)
-            self->routesTags = *tags;
+            self->routesTags_ = *tags;
     });
-    UIVisit::setRoutesTagsSource([self]() { return self ? self->routesTags : QStringList(); });
+    UIVisit::setRoutesTagsSource([self]() { return self ? self->routesTags_ : QStringList(); });
 
     // 14
-    showSkippedVisits.add(false);
+    showSkippedVisits_.add(false);
 
     // 15: the filtered list and its exceptions.
-    subscriptions_ += visitsFilteredByCriteria.listen([this](const SharedUIVisits& list) {
+    subscriptions_ += visitsFilteredByCriteria_.listen([this](const SharedUIVisits& list) {
         visitsWithExceptions_.add(std::make_shared<UIVisitList>(visitsWithExceptionsOf(list ? *list : UIVisitList())));
     });
 }
@@ -191,20 +192,20 @@ VisitsBloc::~VisitsBloc()
 
 rx::Stream<std::shared_ptr<UIVisit>> VisitsBloc::detailsUIVisit() const
 {
-    return rx::merge(cachedUIVisitRelay.stream(), shownUIVisitRelay.stream());
+    return rx::merge(cachedUIVisitRelay_.stream(), shownUIVisitRelay_.stream());
 }
 
 VisitLookups VisitsBloc::lookups(bool withProducts) const
 {
     VisitLookups l;
     auto ptr = [](const auto& subject) { return subject.hasValue() && subject.value() ? subject.value().get() : nullptr; };
-    l.routes = ptr(routes);
-    l.locations = ptr(locationsBySkuLocationId);
-    l.customers = ptr(customers);
-    l.customerLocations = ptr(uiLocationsById);
+    l.routes = ptr(routes_);
+    l.locations = ptr(locationsBySkuLocationId_);
+    l.customers = ptr(customers_);
+    l.customerLocations = ptr(uiLocationsById_);
     if (withProducts) {
-        l.productsBySkuId = ptr(productsBySkuId);
-        l.productImages = ptr(productImages);
+        l.productsBySkuId = ptr(productsBySkuId_);
+        l.productImages = ptr(productImages_);
     }
     return l;
 }
@@ -213,23 +214,29 @@ void VisitsBloc::selectDates(const std::vector<QDateTime>& dates)
 {
     if (dates.empty())
         return;
-    outSelectedDate.add(dates);
+    outSelectedDate_.add(dates);
     const QDateTime from = dates.front();
     const QDateTime to = (dates.size() >= 2 ? dates.back() : dates.front()).addMSecs(kVisitsBlocDayMs);
     if (backend_.loadOneDayOverrides)
         backend_.loadOneDayOverrides(from, to).then([](const rx::Unit&) {}, [](const rx::Error&) {});
 }
 
+void VisitsBloc::reloadSelectedDays() const
+{
+    if (outSelectedDate_.hasValue())
+        outSelectedDate_.add(outSelectedDate_.value());
+}
+
 void VisitsBloc::handleSelection(const std::vector<QDateTime>& selection)
 {
     const std::uint64_t number = ++selectionNumber_;
-    loading.add(true);
+    loading_.add(true);
     loaded_.reset();
     filtered_.reset();
     recorded_.reset();
     selection_ = selection;
     selectionKind_ = SelectionKind::none;
-    visitsOnDateRangeResult.add(nullptr);
+    visitsOnDateRangeResult_.add(nullptr);
     if (selection.empty())
         return;
 
@@ -261,7 +268,7 @@ void VisitsBloc::handleSelection(const std::vector<QDateTime>& selection)
         self->selectionKind_ = kind;
         self->recorded_ = visits ? std::make_shared<VisitMessages>(*visits) : std::make_shared<VisitMessages>();
         if (kind == SelectionKind::today)
-            self->pushedVisit.add(nullptr);
+            self->pushedVisit_.add(nullptr);
         self->replan();
         if (kind == SelectionKind::past) {
             self->loaded_ = self->recorded_;
@@ -288,12 +295,12 @@ void VisitsBloc::replan()
         return;
     static const IdMap<routes::Route> noRoutes;
     static const IdMap<locations::Location> noLocations;
-    const auto& routeMap = routes.hasValue() && routes.value() ? *routes.value() : noRoutes;
+    const auto& routeMap = routes_.hasValue() && routes_.value() ? *routes_.value() : noRoutes;
     const auto& locationMap =
-        locationsBySkuLocationId.hasValue() && locationsBySkuLocationId.value() ? *locationsBySkuLocationId.value() : noLocations;
+        locationsBySkuLocationId_.hasValue() && locationsBySkuLocationId_.value() ? *locationsBySkuLocationId_.value() : noLocations;
     OverrideMessages overrides;
-    if (oneDayOverrides.hasValue() && oneDayOverrides.value())
-        overrides = *oneDayOverrides.value();
+    if (oneDayOverrides_.hasValue() && oneDayOverrides_.value())
+        overrides = *oneDayOverrides_.value();
     std::vector<int> skipped;
     auto planned = getVisitsFromScheduleItems(routeMap, locationMap, overrides, selection_.front(), selection_.back(), &skipped);
     for (const int id : skipped) {
@@ -314,9 +321,9 @@ void VisitsBloc::refilterPoses()
 {
     if (!loaded_)
         return;
-    const SharedUIPoses current = poses.hasValue() ? poses.value() : nullptr;
+    const SharedUIPoses current = poses_.hasValue() ? poses_.value() : nullptr;
     filtered_ = current ? std::make_shared<VisitMessages>(withoutInactivePoses(*loaded_, *current)) : loaded_;
-    loading.add(false);
+    loading_.add(false);
     recomputeDateRange();
 }
 
@@ -329,43 +336,43 @@ void VisitsBloc::recomputeDateRange()
     DateRangeInputs in;
     in.visits = filtered_.get();
     in.pickOrders = pickOrders_.get();
-    in.pushedVisit = pushedVisit.hasValue() ? pushedVisit.value() : nullptr;
-    in.showSkipped = showSkippedVisits.hasValue() && showSkippedVisits.value();
+    in.pushedVisit = pushedVisit_.hasValue() ? pushedVisit_.value() : nullptr;
+    in.showSkipped = showSkippedVisits_.hasValue() && showSkippedVisits_.value();
     if (!selection_.empty())
         in.firstSelectedDay = selection_.front();
     in.lookups = lookups();
     auto list = std::make_shared<UIVisitList>(calculateVisitsOnDateRange(in));
     printCombinerTime("Visits combiner 3 took ", timer);
     ++loadsShown_;
-    visitsOnDateRangeResult.add(std::move(list));
+    visitsOnDateRangeResult_.add(std::move(list));
 }
 
 void VisitsBloc::recomputeDefaultVisits()
 {
-    if (!defaultVisits.hasValue() || !defaultVisits.value())
+    if (!defaultVisits_.hasValue() || !defaultVisits_.value())
         return;
     QElapsedTimer timer;
     timer.start();
-    auto list = std::make_shared<UIVisitList>(combineDefaultUIVisits(*defaultVisits.value(), lookups()));
+    auto list = std::make_shared<UIVisitList>(combineDefaultUIVisits(*defaultVisits_.value(), lookups()));
     printCombinerTime("Visits combiner 2 took ", timer);
-    defaultUIVisits.add(std::move(list));
+    defaultUIVisits_.add(std::move(list));
 }
 
 void VisitsBloc::recomputeFilters()
 {
-    const SharedUIVisits shown = visitsOnDateRangeResult.hasValue() ? visitsOnDateRangeResult.value() : nullptr;
+    const SharedUIVisits shown = visitsOnDateRangeResult_.hasValue() ? visitsOnDateRangeResult_.value() : nullptr;
     const UIRouteList noRoutes;
     const std::vector<PosType> noTypes;
-    visitsFilteredByCriteria.add(std::make_shared<UIVisitList>(
-        filterVisitsByCriteria(shown ? *shown : UIVisitList(), selectedRoutes.hasValue() ? selectedRoutes.value() : noRoutes,
-                               selectedPosTypes.hasValue() ? selectedPosTypes.value() : noTypes)));
+    visitsFilteredByCriteria_.add(std::make_shared<UIVisitList>(
+        filterVisitsByCriteria(shown ? *shown : UIVisitList(), selectedRoutes_.hasValue() ? selectedRoutes_.value() : noRoutes,
+                               selectedPosTypes_.hasValue() ? selectedPosTypes_.value() : noTypes)));
 }
 
 void VisitsBloc::recomputeCheckIn()
 {
-    const SharedUIVisits shown = visitsOnDateRangeResult.hasValue() ? visitsOnDateRangeResult.value() : nullptr;
-    visitsForDriverCheckIn.add(driverCheckInMap(shown.get(), selectedRoutes.valueOr({}),
-                                                outSelectedDate.valueOr({}), selectedPosTypes.valueOr({})));
+    const SharedUIVisits shown = visitsOnDateRangeResult_.hasValue() ? visitsOnDateRangeResult_.value() : nullptr;
+    visitsForDriverCheckIn_.add(driverCheckInMap(shown.get(), selectedRoutes_.valueOr({}), outSelectedDate_.valueOr({}),
+                                                 selectedPosTypes_.valueOr({})));
 }
 
 std::optional<VisitsTotal> VisitsBloc::getVisitsTotals(const SharedUIVisits& shown, const SharedUIVisits& exceptions)
@@ -390,7 +397,7 @@ void VisitsBloc::loadVisitsBySkuId(const std::shared_ptr<UIVisit>& visit)
                 return;
             if (!list || !*list) {
                 self->skuVisits_.reset();
-                self->currentUiVisitsBySkuId.add(nullptr);
+                self->currentUiVisitsBySkuId_.add(nullptr);
                 return;
             }
             QElapsedTimer timer;
@@ -398,14 +405,14 @@ void VisitsBloc::loadVisitsBySkuId(const std::shared_ptr<UIVisit>& visit)
             self->skuVisits_ = std::make_shared<VisitMessages>(**list);
             auto out = std::make_shared<UIVisitList>(calculateVisitsBySkuId(*self->skuVisits_, self->lookups()));
             printCombinerTime("Visits combiner 1 took ", timer);
-            self->currentUiVisitsBySkuId.add(std::move(out));
+            self->currentUiVisitsBySkuId_.add(std::move(out));
         });
 }
 
 rx::Future<std::optional<DriverDayMap>> VisitsBloc::prepareVisitsForBringBacksReport()
 {
     rx::Promise<std::optional<DriverDayMap>> promise;
-    const DriverDayMap checkIn = visitsForDriverCheckIn.valueOr({});
+    const DriverDayMap checkIn = visitsForDriverCheckIn_.valueOr({});
     if (checkIn.empty() || !backend_.loadFullVisitsByUuid) {
         promise.resolve(checkIn.empty() ? std::optional<DriverDayMap>(DriverDayMap()) : std::nullopt);
         return promise.future();
@@ -422,7 +429,7 @@ rx::Future<std::optional<DriverDayMap>> VisitsBloc::prepareVisitsForBringBacksRe
                 return;
             }
             try {
-                const auto products = self->productsBySkuId.valueOr(nullptr);
+                const auto products = self->productsBySkuId_.valueOr(nullptr);
                 promise.resolve(bringBacksOf(checkIn, **full, products.get()));
             } catch (const std::exception& e) {
                 logger().addToLog(QString::fromUtf8(e.what()));
@@ -496,7 +503,7 @@ rx::Future<std::optional<QStringList>> VisitsBloc::loadRoutesTags()
 rx::Future<bool> VisitsBloc::saveRoutesTags(const QStringList& tags)
 {
     rx::Promise<bool> promise;
-    routesTags = tags;
+    routesTags_ = tags;
     if (!storage_) {
         promise.resolve(false);
         return promise.future();
@@ -536,7 +543,7 @@ std::shared_ptr<UIVisit> VisitsBloc::uiVisitFromVisit(const Shared<visits::Visit
 
 std::vector<std::shared_ptr<UILocation>> VisitsBloc::locations() const
 {
-    const auto map = uiLocationsById.valueOr(nullptr);
+    const auto map = uiLocationsById_.valueOr(nullptr);
     return map ? locationsOf(*map) : std::vector<std::shared_ptr<UILocation>>();
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 // The visits bloc: the state of the operations page (the visits of the selected days,
-// planned and recorded, their filters, exceptions and totals, the driver check-in data)
-// and the state of visit details and delivery planning, which it creates and partly wires.
+// planned and recorded, their filters, exceptions and totals, the driver check-in data),
+// and the helpers it owns and wires for the other visit pages: a chosen visit's details
+// (VisitDetailsState), the correction of its lines (VisitItemEditorState), the update editors
+// of its own figures (VisitUpdateState), visits made by hand (VisitCreationState) and
+// delivery planning (DeliveryPlanningState), each in blocs/visits/.
 //
-// Visit details and delivery planning add their members in the marked sections below
-// ("Visit details" and "Delivery planning"): their actions beside the subjects already
-// declared there, their wiring at the marked places of the constructor in VisitsBloc.cpp
-// (the DEX loader, the shown-visit combination, the full-visit loader and the item-editable
-// flag).
+// Its state is private: pages read it as read-only streams with their current values and
+// change it only through the named actions. The constructor in VisitsBloc.cpp wires the
+// operations page; VisitsBlocDetails.cpp wires the helpers.
 
 #include <cstdint>
 #include <functional>
@@ -23,13 +24,15 @@
 #include <QStringList>
 
 #include "accounts.pb.h"
-#include "blocs/visits/DeliveryPlanningRules.h"
-#include "blocs/visits/PlannedVisits.h"
+#include "blocs/visits/DeliveryPlanningState.h"
+#include "blocs/visits/PlannedVisitRules.h"
+#include "blocs/visits/VisitCreationState.h"
 #include "blocs/visits/VisitDetailsState.h"
-#include "blocs/visits/VisitItemEditor.h"
-#include "blocs/visits/VisitFilters.h"
-#include "blocs/visits/VisitItemEditing.h"
-#include "blocs/visits/VisitViewModels.h"
+#include "blocs/visits/VisitFilterRules.h"
+#include "blocs/visits/VisitItemEditorRules.h"
+#include "blocs/visits/VisitItemEditorState.h"
+#include "blocs/visits/VisitListRules.h"
+#include "blocs/visits/VisitUpdateState.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
@@ -55,7 +58,7 @@ class UIProduct;
 class UIRoute;
 
 // The enumerations of visit editing and delivery planning live beside their rules
-// (VisitItemEditing.h, DeliveryPlanningRules.h).
+// (VisitItemEditorRules.h, DeliveryPlanningRules.h).
 
 // The location shown by the point-of-sale details and its inventory lines.
 struct LocationInfo {
@@ -115,171 +118,62 @@ public:
     VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> storage, QObject* parent = nullptr);
     ~VisitsBloc() override;
 
-    // ---- inputs from the backend client's caches ----------------------------------------
-    const rx::BehaviorSubject<SharedIdMap<users::User>> users;
-    const rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsBySkuLocationId;
-    const rx::BehaviorSubject<SharedIdMap<products::Product>> productsBySkuId;
-    const rx::BehaviorSubject<SharedIdMap<products::ProductImage>> productImages;
-    const rx::BehaviorSubject<SharedIdMap<routes::Route>> routes;
-    const rx::BehaviorSubject<SharedIdMap<customers::Customer>> customers;
-    const rx::BehaviorSubject<SharedList<routes::OneDayOverride>> oneDayOverrides;
-    const rx::BehaviorSubject<SharedList<visits::Visit>> defaultVisits;
-    const rx::BehaviorSubject<Shared<accounts::Account>> account;
+    // ---- the backend client's caches as the bloc holds them -----------------------------
+    rx::ValueStream<SharedIdMap<users::User>> users() const { return users_; }
+    rx::ValueStream<SharedIdMap<locations::Location>> locationsBySkuLocationId() const { return locationsBySkuLocationId_; }
+    rx::ValueStream<SharedIdMap<products::Product>> productsBySkuId() const { return productsBySkuId_; }
+    rx::ValueStream<SharedIdMap<products::ProductImage>> productImages() const { return productImages_; }
+    rx::ValueStream<SharedIdMap<routes::Route>> routes() const { return routes_; }
+    rx::ValueStream<SharedIdMap<customers::Customer>> customers() const { return customers_; }
+    rx::ValueStream<SharedList<routes::OneDayOverride>> oneDayOverrides() const { return oneDayOverrides_; }
+    rx::ValueStream<SharedList<visits::Visit>> defaultVisits() const { return defaultVisits_; }
+    rx::ValueStream<Shared<accounts::Account>> account() const { return account_; }
+    // The products as view models by SKU id (the visit's planogram page).
+    rx::ValueStream<UIProductsBySkuId> uiProductsBySkuId() const { return uiProductsBySkuId_; }
+    // The customer locations by id.
+    rx::ValueStream<SharedUILocationsById> uiLocationsById() const { return uiLocationsById_; }
 
     // ---- inputs the registry pipes in from other blocs ----------------------------------
     // The current points of sale.
-    const rx::BehaviorSubject<SharedUIPoses> poses;
-    // Used by visit details only.
-    const rx::BehaviorSubject<std::optional<LocationInfo>> locationInfo;
-    const rx::BehaviorSubject<UIProductsBySkuId> uiProductsBySkuId;
+    void inPoses(const SharedUIPoses& poses) const { poses_.add(poses); }
+    rx::ValueStream<SharedUIPoses> poses() const { return poses_; }
+    // The location shown by the point-of-sale details (used by visit details only).
+    void inLocationInfo(const std::optional<LocationInfo>& info) const { locationInfo_.add(info); }
+    rx::ValueStream<std::optional<LocationInfo>> locationInfo() const { return locationInfo_; }
 
     // ---- the operations page ------------------------------------------------------------
     // The selected days (UTC midnights); [today] once the first default visits are built.
-    const rx::BehaviorSubject<std::vector<QDateTime>> outSelectedDate;
-    const rx::BehaviorSubject<bool> loading;
-    const rx::BehaviorSubject<bool> showSkippedVisits;
-    const rx::BehaviorSubject<UIRouteList> selectedRoutes;
-    const rx::BehaviorSubject<std::vector<PosType>> selectedPosTypes;
+    rx::ValueStream<std::vector<QDateTime>> outSelectedDate() const { return outSelectedDate_; }
+    rx::ValueStream<bool> loading() const { return loading_; }
+    rx::ValueStream<bool> showSkippedVisits() const { return showSkippedVisits_; }
+    rx::ValueStream<UIRouteList> selectedRoutes() const { return selectedRoutes_; }
+    rx::ValueStream<std::vector<PosType>> selectedPosTypes() const { return selectedPosTypes_; }
     // A visit created by hand, listed at once; cleared by the next load starting today.
-    const rx::BehaviorSubject<Shared<visits::Visit>> pushedVisit;
-    const rx::BehaviorSubject<UIVisitExceptionFilter> exceptionFilter;
-    const rx::BehaviorSubject<SharedUIVisits> defaultUIVisits;
-    const rx::BehaviorSubject<SharedUIVisits> visitsOnDateRangeResult;
-    const rx::BehaviorSubject<SharedUIVisits> visitsFilteredByCriteria;
-    const rx::BehaviorSubject<DriverDayMap> visitsForDriverCheckIn;
-    const rx::BehaviorSubject<SharedUIVisits> currentUiVisitsBySkuId;
-    const rx::BehaviorSubject<SharedUILocationsById> uiLocationsById;
+    rx::ValueStream<Shared<visits::Visit>> pushedVisit() const { return pushedVisit_; }
+    rx::ValueStream<UIVisitExceptionFilter> exceptionFilter() const { return exceptionFilter_; }
+    rx::ValueStream<SharedUIVisits> defaultUIVisits() const { return defaultUIVisits_; }
+    // The visits of the selected days (null while they load), then those of the selected
+    // routes and POS types, and the visits of the selected routes and POS types that break a
+    // rule, each labelled.
+    rx::ValueStream<SharedUIVisits> visitsOnDateRangeResult() const { return visitsOnDateRangeResult_; }
+    rx::ValueStream<SharedUIVisits> visitsFilteredByCriteria() const { return visitsFilteredByCriteria_; }
+    rx::ValueStream<SharedUIVisits> visitsWithExceptions() const { return visitsWithExceptions_; }
+    rx::ValueStream<DriverDayMap> visitsForDriverCheckIn() const { return visitsForDriverCheckIn_; }
+    // The visits of the chosen visit's SKU location.
+    rx::ValueStream<SharedUIVisits> currentUiVisitsBySkuId() const { return currentUiVisitsBySkuId_; }
     // The stored divisions of the routes filter (a plain list).
-    QStringList routesTags;
+    const QStringList& routesTags() const { return routesTags_; }
 
-    // ---- visit details ------------------------------------------------------------------
-    // Cards and rows publish the visit they open into it.
-    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> currentUIVisit;
-    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> nextUIVisit;
-    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> newUIVisit;
-    const rx::BehaviorSubject<bool> editingNewVisit;
-    const rx::BehaviorSubject<Shared<visits::Visit>> fullVisit;
-    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> cachedUIVisit;
-    const rx::BehaviorSubject<bool> isFullVisitLoading;
-    const rx::BehaviorSubject<Shared<dex::Dex>> visitDex;
-    const rx::BehaviorSubject<bool> highlightStockoutPlanogramItems;
-    const rx::BehaviorSubject<bool> highlightMissmatchPlanogramItems;
-    void setHighlightStockoutPlanogramItems(bool on) const { highlightStockoutPlanogramItems.add(on); }
-    void setHighlightMissmatchPlanogramItems(bool on) const { highlightMissmatchPlanogramItems.add(on); }
-    const rx::BehaviorSubject<MediaList> outMediaFromUIVisit;
-    void inMediaFromUIVisit(const MediaList& media) const { outMediaFromUIVisit.add(media); }
-    // The two event-only relays merged as detailsUIVisit; the first gets every cached visit.
-    const rx::PublishSubject<std::shared_ptr<UIVisit>> cachedUIVisitRelay;
-    const rx::PublishSubject<std::shared_ptr<UIVisit>> shownUIVisitRelay;
-    rx::Stream<std::shared_ptr<UIVisit>> detailsUIVisit() const;
-    // A visit of a product's history: the chosen visit is cleared, the visit loads by id
-    // and is published into the shown-visit relay (none when the load failed); completes
-    // once published.
-    rx::Future<rx::Unit> getFullVisitByProductVisit(const products::ProductTxVisit& visit);
-    // The edited values of a visit (change, refunds, cashless and meter in cents).
-    const rx::BehaviorSubject<int> editedChange;
-    const rx::BehaviorSubject<int> editedRefunds;
-    const rx::BehaviorSubject<int> editedCashless;
-    const rx::BehaviorSubject<int> editedMeter;
-    const rx::BehaviorSubject<QString> editedTypeOfWork;
-    const rx::BehaviorSubject<QString> editedCashBagNumber;
-    const rx::BehaviorSubject<std::shared_ptr<UIRoute>> editedRoute;
-    const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> currentUIVisitItem;
-    const rx::BehaviorSubject<std::shared_ptr<UIVisitItem>> uiVisitItemToEdit;
-    const rx::BehaviorSubject<std::vector<VisitItemToEditError>> uiVisitItemToEditErrors;
-    const rx::BehaviorSubject<bool> isVisitItemEditable;
-    // Choose a visit: every opener calls it before it pushes the details page; the full
-    // visit, its invoice and DEX record and its location's visits load.
-    void inCurrentUIVisit(const std::shared_ptr<UIVisit>& visit) const { currentUIVisit.add(visit); }
-    // The chosen visit's loads, the shown visit, its neighbours and media.
-    VisitDetailsState& details() const { return *details_; }
-    rx::Stream<std::shared_ptr<UIVisit>> prevUIVisit() const { return details_->prevUIVisit(); }
-    rx::Stream<bool> hasPosFromVisitInventory() const { return details_->hasPosFromVisitInventory(); }
-    // The item editor of the shown visit.
-    VisitItemEditor& itemEditor() const { return *itemEditor_; }
-
-    // The update editors: each amount field's whole text (text that is no amount keeps the
-    // last amount), then one UpdateVisit of whatever the edit subjects hold.
-    void editVisitChange(const QString& text) const;
-    void editVisitRefunds(const QString& text) const;
-    void editVisitCashless(const QString& text) const;
-    // True once the backend stored the update: the shown visit and the operations list take
-    // its answer and the edit subjects are emptied. False keeps them for another try.
-    rx::Future<bool> updateVisit(const UIVisit& visit);
-    void clearEditingData() const;
-    // "Complete Visit" and "Resend Invoice": true once the backend took the call. Either way
-    // the selected dates are put in again afterwards, so the lists show what it holds.
-    rx::Future<bool> completeVisit(int visitId);
-    rx::Future<bool> resendInvoice(int invoiceId);
-
-    // A visit made by hand for a point of sale's sku location: the previous one is dropped
-    // first, then the new one is published with one line per stock line (none when the
-    // location cannot be loaded; newVisitError then says why).
-    rx::Future<rx::Unit> createVisit(int skuLocationId);
-    // The visit being made (the same object as newUIVisit once published).
-    const rx::BehaviorSubject<std::shared_ptr<UIVisit>> editedNewUIVisit;
-    const rx::BehaviorSubject<QString> newVisitError;
-    void changeVisitType(UIVisitType type) const;
-    void changeVisitCashbagNumber(const QString& text) const;
-    // Whether Save may push: a new visit is there and no push runs.
-    bool canSaveNewVisit() const;
-    // Pushes the visit; false without a visit, without a route, while a push runs, or when
-    // the backend refused it.
-    rx::Future<bool> save();
-
-    // ---- delivery planning --------------------------------------------------------------
-    // The planned delivery is shared and changed in place, then published again. The line
-    // being edited is a copy (see PlannedLineDraft) until addItem puts it into the delivery.
-    // An empty error list means no errors.
-    const rx::BehaviorSubject<std::shared_ptr<PlannedDelivery>> plannedDelivery;
-    const rx::BehaviorSubject<std::shared_ptr<PlannedLineDraft>> selectedItem;
-    const rx::BehaviorSubject<std::vector<DeliveryErrors>> plannedDeliveryErrors;
-    PlanDeliveryMode planDeliveryMode = PlanDeliveryMode::create;
-
-    // Each sets its part, drops its error from the list (in place) and publishes the
-    // delivery; nothing without a planned delivery.
-    void selectDeliveryDate(const QDateTime& date);
-    void selectDeliveryRoute(std::shared_ptr<UIRoute> route);
-    void selectDeliveryPos(std::shared_ptr<UIPos> pos);
-    // create empties the lines (and publishes); the mode is stored either way.
-    void setPlanDeliveryMode(PlanDeliveryMode mode);
-    // Appends noDate, noRoute, noPos for what is missing, publishes; true when none.
-    bool validatePlannedDeliveryPickOrderInfo();
-    // What exists for the point of sale and day: a pending next order, the day's pick order
-    // (with or without a visit) or nothing; the lines are loaded into the delivery.
-    rx::Future<DeliveryPickOrderState> hasDeliveryOrderData();
-    // The backend's standing order, or the lines of the point of sale's last visit; nothing
-    // changes when there is none.
-    rx::Future<rx::Unit> loadStandingOrder();
-    rx::Future<rx::Unit> loadLastOrder();
-    // The edited copy (each clears the errors).
-    void selectItem(const PlannedLineDraft& draft);
-    void changeItemProduct(const UIProduct& product, const products::ProductSku& sku);
-    void changeItemQuantity(const QString& text);
-    void changeItemPrice(const QString& text);
-    // Checks the copy and puts it into the delivery; false with the errors published.
-    bool addItem();
-    void plusItemQuantity(const UIVisitItem& line);
-    void minusItemQuantity(const UIVisitItem& line);
-    // Removes the line with that uuid (the items page's "Delete").
-    void deleteItem(const UIVisitItem& line);
-    void changeDeliveryNote(const QString& note);
-    // Appends noDate, noItems, noRoute, noPos for what is missing, publishes; true when none.
-    bool validatePlannedDelivery();
-    // A new delivery in create mode, the day's pick order in edit mode; then the selected
-    // days are published again. False without a planned delivery or when the save failed.
-    rx::Future<bool> upsertPlannedDelivery();
-    // Saves the pending next order as discarded; true when saved.
-    rx::Future<bool> discardNextDeliveryOrder();
-
-    // ---- actions ------------------------------------------------------------------------
     // Selects the days (first = start, last = end; one for a single day) and reloads the
     // one-day overrides of that span. An empty list changes nothing.
     void selectDates(const std::vector<QDateTime>& dates);
-    void selectRoutes(const UIRouteList& selection) const { selectedRoutes.add(selection); }
+    // Loads the selected days again (nothing before a first selection), so that the lists
+    // show what the backend now holds.
+    void reloadSelectedDays() const;
+    void selectRoutes(const UIRouteList& selection) const { selectedRoutes_.add(selection); }
+    void selectPosTypes(const std::vector<PosType>& types) const { selectedPosTypes_.add(types); }
+    void setShowSkippedVisits(bool show) const { showSkippedVisits_.add(show); }
 
-    // The visits of the selected routes and POS types that break a rule, each labelled.
-    rx::Stream<SharedUIVisits> visitsWithExceptions() const { return visitsWithExceptions_; }
     static std::optional<VisitsTotal> getVisitsTotals(const SharedUIVisits& shown, const SharedUIVisits& exceptions);
 
     // The check-in data with every visit of the first route holding only its bring-back
@@ -300,6 +194,48 @@ public:
     // How many selections were answered (a late answer to an earlier one is dropped).
     int dateRangeLoadsShown() const { return loadsShown_; }
 
+    // ---- visit details ------------------------------------------------------------------
+    // Choose a visit: every opener calls it before it pushes the details page; the full
+    // visit, its invoice and DEX record and its location's visits load.
+    void inCurrentUIVisit(const std::shared_ptr<UIVisit>& visit) const { currentUIVisit_.add(visit); }
+    rx::ValueStream<std::shared_ptr<UIVisit>> currentUIVisit() const { return currentUIVisit_; }
+    rx::ValueStream<std::shared_ptr<UIVisit>> nextUIVisit() const { return nextUIVisit_; }
+    rx::Stream<std::shared_ptr<UIVisit>> prevUIVisit() const { return details_->prevUIVisit(); }
+    rx::ValueStream<Shared<visits::Visit>> fullVisit() const { return fullVisit_; }
+    rx::ValueStream<std::shared_ptr<UIVisit>> cachedUIVisit() const { return cachedUIVisit_; }
+    rx::ValueStream<bool> isFullVisitLoading() const { return isFullVisitLoading_; }
+    rx::ValueStream<Shared<dex::Dex>> visitDex() const { return visitDex_; }
+    rx::Stream<bool> hasPosFromVisitInventory() const { return details_->hasPosFromVisitInventory(); }
+    // Every new shown visit, and one opened from a product's history: only later values.
+    rx::Stream<std::shared_ptr<UIVisit>> detailsUIVisit() const;
+    // Whether the shown visit's lines may be corrected; no value until it is known.
+    rx::ValueStream<bool> isVisitItemEditable() const { return isVisitItemEditable_; }
+    rx::ValueStream<bool> highlightStockoutPlanogramItems() const { return highlightStockoutPlanogramItems_; }
+    rx::ValueStream<bool> highlightMissmatchPlanogramItems() const { return highlightMissmatchPlanogramItems_; }
+    void setHighlightStockoutPlanogramItems(bool on) const { highlightStockoutPlanogramItems_.add(on); }
+    void setHighlightMissmatchPlanogramItems(bool on) const { highlightMissmatchPlanogramItems_.add(on); }
+    rx::ValueStream<MediaList> outMediaFromUIVisit() const { return outMediaFromUIVisit_; }
+    void inMediaFromUIVisit(const MediaList& media) const { outMediaFromUIVisit_.add(media); }
+    // A visit of a product's history: the chosen visit is cleared, the visit loads by id
+    // and is published as the shown visit (none when the load failed); completes once
+    // published.
+    rx::Future<rx::Unit> getFullVisitByProductVisit(const products::ProductTxVisit& visit);
+
+    // The helpers the other visit pages act on: the chosen visit's loads, shown visit,
+    // neighbours and media; the item editor of the shown visit; its update editors; visits
+    // made by hand; delivery planning.
+    VisitDetailsState& details() const { return *details_; }
+    VisitItemEditorState& itemEditor() const { return *itemEditor_; }
+    VisitUpdateState& visitUpdate() const { return *visitUpdate_; }
+    VisitCreationState& visitCreation() const { return *visitCreation_; }
+    DeliveryPlanningState& deliveryPlanning() const { return *deliveryPlanning_; }
+
+    // ---- tests only ---------------------------------------------------------------------
+    // Publishes a list as the visits of the selected days (the filters and check-in follow).
+    void publishVisitsOnDateRangeForTests(const SharedUIVisits& list) const { visitsOnDateRangeResult_.add(list); }
+    // Publishes products' view models by SKU id without their messages.
+    void publishUIProductsForTests(const UIProductsBySkuId& products) const { uiProductsBySkuId_.add(products); }
+
 private:
     void handleSelection(const std::vector<QDateTime>& selection);
     void replan();
@@ -310,12 +246,58 @@ private:
     void recomputeCheckIn();
     void loadVisitsBySkuId(const std::shared_ptr<UIVisit>& visit);
     VisitLookups lookups(bool withProducts = false) const;
-    void connectVisitDetails();
+    void connectHelpers();
+    void shownVisitUpdated(const std::shared_ptr<UIVisit>& shown);
 
     VisitsBackend backend_;
     std::shared_ptr<StorageClient> storage_;
     rx::SubscriptionBag subscriptions_;
+
+    // The backend client's caches and what the registry pipes in.
+    rx::BehaviorSubject<SharedIdMap<users::User>> users_;
+    rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsBySkuLocationId_;
+    rx::BehaviorSubject<SharedIdMap<products::Product>> productsBySkuId_;
+    rx::BehaviorSubject<SharedIdMap<products::ProductImage>> productImages_;
+    rx::BehaviorSubject<SharedIdMap<routes::Route>> routes_;
+    rx::BehaviorSubject<SharedIdMap<customers::Customer>> customers_;
+    rx::BehaviorSubject<SharedList<routes::OneDayOverride>> oneDayOverrides_;
+    rx::BehaviorSubject<SharedList<visits::Visit>> defaultVisits_;
+    rx::BehaviorSubject<Shared<accounts::Account>> account_;
+    rx::BehaviorSubject<SharedUIPoses> poses_;
+    rx::BehaviorSubject<std::optional<LocationInfo>> locationInfo_;
+    rx::BehaviorSubject<UIProductsBySkuId> uiProductsBySkuId_;
+
+    // The operations page.
+    rx::BehaviorSubject<std::vector<QDateTime>> outSelectedDate_;
+    rx::BehaviorSubject<bool> loading_;
+    rx::BehaviorSubject<bool> showSkippedVisits_;
+    rx::BehaviorSubject<UIRouteList> selectedRoutes_;
+    rx::BehaviorSubject<std::vector<PosType>> selectedPosTypes_;
+    rx::BehaviorSubject<Shared<visits::Visit>> pushedVisit_;
+    rx::BehaviorSubject<UIVisitExceptionFilter> exceptionFilter_;
+    rx::BehaviorSubject<SharedUIVisits> defaultUIVisits_;
+    rx::BehaviorSubject<SharedUIVisits> visitsOnDateRangeResult_;
+    rx::BehaviorSubject<SharedUIVisits> visitsFilteredByCriteria_;
     rx::BehaviorSubject<SharedUIVisits> visitsWithExceptions_;
+    rx::BehaviorSubject<DriverDayMap> visitsForDriverCheckIn_;
+    rx::BehaviorSubject<SharedUIVisits> currentUiVisitsBySkuId_;
+    rx::BehaviorSubject<SharedUILocationsById> uiLocationsById_;
+    QStringList routesTags_;
+
+    // Visit details.
+    rx::BehaviorSubject<std::shared_ptr<UIVisit>> currentUIVisit_;
+    rx::BehaviorSubject<std::shared_ptr<UIVisit>> nextUIVisit_;
+    rx::BehaviorSubject<Shared<visits::Visit>> fullVisit_;
+    rx::BehaviorSubject<std::shared_ptr<UIVisit>> cachedUIVisit_;
+    rx::BehaviorSubject<bool> isFullVisitLoading_;
+    rx::BehaviorSubject<Shared<dex::Dex>> visitDex_;
+    rx::BehaviorSubject<bool> isVisitItemEditable_;
+    rx::BehaviorSubject<bool> highlightStockoutPlanogramItems_;
+    rx::BehaviorSubject<bool> highlightMissmatchPlanogramItems_;
+    rx::BehaviorSubject<MediaList> outMediaFromUIVisit_;
+    // The two event-only relays merged as detailsUIVisit; the first gets every cached visit.
+    rx::PublishSubject<std::shared_ptr<UIVisit>> cachedUIVisitRelay_;
+    rx::PublishSubject<std::shared_ptr<UIVisit>> shownUIVisitRelay_;
 
     // The selection being answered: its number (newer ones are higher), whether it starts
     // today, before or after, the recorded visits of a today selection, the merged list
@@ -335,10 +317,10 @@ private:
     QSet<int> skippedScheduleItems_; // logged once each
 
     std::unique_ptr<VisitDetailsState> details_;
-    std::unique_ptr<VisitItemEditor> itemEditor_;
-    std::uint64_t creationNumber_ = 0;
-    bool pushingVisit_ = false;
-    bool updatingVisit_ = false;
+    std::unique_ptr<VisitItemEditorState> itemEditor_;
+    std::unique_ptr<VisitUpdateState> visitUpdate_;
+    std::unique_ptr<VisitCreationState> visitCreation_;
+    std::unique_ptr<DeliveryPlanningState> deliveryPlanning_;
 };
 
 } // namespace olp

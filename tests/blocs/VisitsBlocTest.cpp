@@ -4,6 +4,7 @@
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 
@@ -34,15 +35,7 @@ SharedList<M> listOf(std::vector<Shared<M>> items)
 }
 
 // A backend whose caches the test fills and whose visit downloads it answers by hand.
-struct FakeVisitsBackend {
-    MapCache<users::User> users;
-    MapCache<locations::Location> locations;
-    MapCache<routes::Route> routes;
-    MapCache<customers::Customer> customers;
-    ListCache<routes::OneDayOverride> overrides;
-    ListCache<visits::Visit> defaultVisits;
-    MapCache<products::Product> productsBySkuId;
-    MapCache<products::ProductImage> productImages;
+struct FakeVisitsBackend : test::FakeVisitCaches {
     std::vector<std::vector<std::optional<QDateTime>>> visitRequests;
     std::vector<VisitsPromise> visitAnswers;
     std::vector<std::pair<QDateTime, QDateTime>> overrideRequests;
@@ -51,15 +44,7 @@ struct FakeVisitsBackend {
 
     VisitsBackend backend()
     {
-        VisitsBackend b;
-        b.users = users;
-        b.locationsBySkuLocationId = locations;
-        b.routes = routes;
-        b.customers = customers;
-        b.oneDayOverrides = overrides;
-        b.defaultVisits = defaultVisits;
-        b.productsBySkuId = productsBySkuId;
-        b.productImages = productImages;
+        VisitsBackend b = FakeVisitCaches::backend();
         b.loadVisitsOnDate = [this](const std::vector<std::optional<QDateTime>>& dates) {
             visitRequests.push_back(dates);
             visitAnswers.emplace_back();
@@ -154,19 +139,19 @@ TEST_F(VisitsBlocTest, TodayLoadsOnceTheDefaultVisitsArriveAndMergesPlannedWithR
 {
     auto bloc = makeBloc();
     EXPECT_TRUE(fake.visitRequests.empty());
-    EXPECT_TRUE(bloc->loading.value());
-    EXPECT_FALSE(bloc->visitsOnDateRangeResult.hasValue());
+    EXPECT_TRUE(bloc->loading().value());
+    EXPECT_FALSE(bloc->visitsOnDateRangeResult().hasValue());
 
     fake.defaultVisits.add(listOf({}));
     ASSERT_EQ(fake.visitRequests.size(), 1u);
     EXPECT_EQ(fake.visitRequests[0].front(), dates::today());
-    EXPECT_EQ(bloc->outSelectedDate.value(), std::vector<QDateTime>{dates::today()});
-    EXPECT_EQ(bloc->visitsOnDateRangeResult.value(), nullptr) << "absent while loading";
+    EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
+    EXPECT_EQ(bloc->visitsOnDateRangeResult().value(), nullptr) << "absent while loading";
 
     const qint64 now = scope.clock->now().toSecsSinceEpoch();
     fake.visitAnswers[0].resolve(listOf({visit(1, 7, 900, "In Progress", now), visit(2, 8, 901, "Completed", now - 60)}));
-    EXPECT_FALSE(bloc->loading.value());
-    const auto listed = bloc->visitsOnDateRangeResult.value();
+    EXPECT_FALSE(bloc->loading().value());
+    const auto listed = bloc->visitsOnDateRangeResult().value();
     EXPECT_EQ(idsOf(listed), (std::vector<int>{1, 2})) << "the plan of route 7 at 900 replaced by its visit";
     EXPECT_EQ(fake.pickOrderLoads, 1);
 }
@@ -176,7 +161,7 @@ TEST_F(VisitsBlocTest, PlannedPartFollowsOverridesThatArriveLater)
     auto bloc = makeBloc();
     fake.defaultVisits.add(listOf({}));
     fake.visitAnswers[0].resolve(listOf({}));
-    ASSERT_EQ(bloc->visitsOnDateRangeResult.value()->size(), 1u) << "the planned visit";
+    ASSERT_EQ(bloc->visitsOnDateRangeResult().value()->size(), 1u) << "the planned visit";
 
     auto cancel = std::make_shared<routes::OneDayOverride>();
     cancel->set_route_id(7);
@@ -184,7 +169,7 @@ TEST_F(VisitsBlocTest, PlannedPartFollowsOverridesThatArriveLater)
     cancel->set_canceled(true);
     cancel->mutable_planned_date()->set_seconds(dates::today().toSecsSinceEpoch());
     fake.overrides.add(listOf<routes::OneDayOverride>({cancel}));
-    EXPECT_TRUE(bloc->visitsOnDateRangeResult.value()->empty()) << "the cancelled stop is gone";
+    EXPECT_TRUE(bloc->visitsOnDateRangeResult().value()->empty()) << "the cancelled stop is gone";
 }
 
 TEST_F(VisitsBlocTest, TheNewestSelectionWinsOverALateAnswer)
@@ -199,7 +184,7 @@ TEST_F(VisitsBlocTest, TheNewestSelectionWinsOverALateAnswer)
     fake.visitAnswers[2].resolve(listOf({visit(3, 7, 900, "Completed", 100)}));
     fake.visitAnswers[1].resolve(listOf({visit(2, 7, 900, "Completed", 100)}));
     fake.visitAnswers[0].resolve(listOf({visit(1, 7, 900, "Completed", 100)}));
-    EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult.value()), (std::vector<int>{3}));
+    EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult().value()), (std::vector<int>{3}));
     EXPECT_EQ(fake.overrideRequests.back(), std::make_pair(yesterday, yesterday.addDays(1)));
     EXPECT_EQ(fake.overrideRequests.front(), std::make_pair(lastWeek, yesterday.addDays(1)));
 }
@@ -212,12 +197,12 @@ TEST_F(VisitsBlocTest, AFutureDayIsPlannedWithoutDownloadAndFailedPickOrdersCoun
     const std::size_t before = fake.visitRequests.size();
     bloc->selectDates({dates::today().addDays(3)});
     EXPECT_EQ(fake.visitRequests.size(), before);
-    const auto listed = bloc->visitsOnDateRangeResult.value();
+    const auto listed = bloc->visitsOnDateRangeResult().value();
     ASSERT_TRUE(listed);
     ASSERT_EQ(listed->size(), 1u);
     EXPECT_EQ(listed->front()->status, QStringLiteral("Scheduled"));
     EXPECT_EQ(listed->front()->pickOrderId, 0);
-    EXPECT_FALSE(bloc->loading.value());
+    EXPECT_FALSE(bloc->loading().value());
 }
 
 TEST_F(VisitsBlocTest, InactivePointsOfSaleAreFilteredAgainWhenThePosesChange)
@@ -228,28 +213,28 @@ TEST_F(VisitsBlocTest, InactivePointsOfSaleAreFilteredAgainWhenThePosesChange)
     auto pos = std::make_shared<UIPos>();
     pos->skuLocationId = 901;
     pos->active = false;
-    bloc->poses.add(std::make_shared<const UIPosList>(UIPosList{pos}));
-    EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult.value()), (std::vector<int>{1}));
+    bloc->inPoses(std::make_shared<const UIPosList>(UIPosList{pos}));
+    EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult().value()), (std::vector<int>{1}));
     EXPECT_EQ(fake.visitRequests.size(), 1u) << "no new download";
 }
 
 TEST_F(VisitsBlocTest, RoutesTagsAreStoredPerAccount)
 {
     auto bloc = makeBloc();
-    EXPECT_TRUE(bloc->routesTags.isEmpty());
+    EXPECT_TRUE(bloc->routesTags().isEmpty());
     EXPECT_EQ(VisitsBloc::routesTagsKey(std::nullopt), QStringLiteral("null_routes_tags"));
 
     auto saved = bloc->saveRoutesTags({QStringLiteral("North")});
-    EXPECT_EQ(bloc->routesTags, QStringList{QStringLiteral("North")});
+    EXPECT_EQ(bloc->routesTags(), QStringList{QStringLiteral("North")});
     EXPECT_TRUE(saved.isReady() && saved.value());
     EXPECT_EQ(storage->getKey(QStringLiteral("ACME_routes_tags")).value(), QStringLiteral("[\"North\"]"));
 
     storage->setKey(StorageClient::accountCodeKey(), QStringLiteral("OTHER"));
     auto other = makeBloc();
-    EXPECT_TRUE(other->routesTags.isEmpty());
+    EXPECT_TRUE(other->routesTags().isEmpty());
     storage->setKey(StorageClient::accountCodeKey(), QStringLiteral("ACME"));
     auto again = makeBloc();
-    EXPECT_EQ(again->routesTags, QStringList{QStringLiteral("North")});
+    EXPECT_EQ(again->routesTags(), QStringList{QStringLiteral("North")});
     EXPECT_EQ(UIVisit::routesTags(), QStringList{QStringLiteral("North")});
 
     struct Case {
@@ -276,7 +261,7 @@ TEST_F(VisitsBlocTest, RoutesTagsAreStoredPerAccount)
 TEST_F(VisitsBlocTest, TheCachedProductsBecomeViewModelsBySkuWithTheirImages)
 {
     auto bloc = makeBloc();
-    EXPECT_FALSE(bloc->uiProductsBySkuId.hasValue()) << "nothing before the products are in";
+    EXPECT_FALSE(bloc->uiProductsBySkuId().hasValue()) << "nothing before the products are in";
     auto product = [](int id, const char* title, int imageId) {
         auto p = std::make_shared<products::Product>();
         p->set_id(id);
@@ -301,8 +286,8 @@ TEST_F(VisitsBlocTest, TheCachedProductsBecomeViewModelsBySkuWithTheirImages)
     fake.productImages.add(images);
     fake.productsBySkuId.add(bySku);
 
-    ASSERT_TRUE(bloc->uiProductsBySkuId.hasValue());
-    auto models = bloc->uiProductsBySkuId.value();
+    ASSERT_TRUE(bloc->uiProductsBySkuId().hasValue());
+    auto models = bloc->uiProductsBySkuId().value();
     ASSERT_EQ(models->size(), 3u);
     EXPECT_EQ(*models->find(11), *models->find(12)) << "the SKUs of one product share its view model";
     EXPECT_EQ((*models->find(11))->title, QStringLiteral("Sea Salt Chips"));
@@ -314,7 +299,7 @@ TEST_F(VisitsBlocTest, TheCachedProductsBecomeViewModelsBySkuWithTheirImages)
     auto more = std::make_shared<IdMap<products::ProductImage>>(*images);
     more->insert(6, image(6));
     fake.productImages.add(more);
-    models = bloc->uiProductsBySkuId.value();
+    models = bloc->uiProductsBySkuId().value();
     ASSERT_TRUE((*models->find(21))->image.has_value());
     EXPECT_EQ((*models->find(21))->image->path(), "product-6.jpeg");
 }

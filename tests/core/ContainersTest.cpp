@@ -6,6 +6,7 @@
 
 #include "core/Base64Url.h"
 #include "core/Json.h"
+#include "core/LifeGuard.h"
 #include "core/NumberText.h"
 #include "core/OrderedMap.h"
 #include "core/Uuid.h"
@@ -181,6 +182,22 @@ TEST(Base64Url, TheCanonicalDecoderTakesOnlyTheEncodersSpelling)
     for (const char* other : {"-_-_Pw=", "-_-_Pw==", "-_-_Pw===", "-_-_Px", "-_-_P", "ab+c"})
         EXPECT_FALSE(base64UrlDecodeCanonical(other)) << other;
     EXPECT_EQ(base64UrlDecode("-_-_Px"), raw) << "the lenient decoder reads both";
+}
+
+TEST(LifeGuard, AWatchedObjectReadsAsGoneOnceItsGuardIs)
+{
+    struct Holder {
+        int value = 7;
+        LifeGuard guard;
+    };
+    auto holder = std::make_unique<Holder>();
+    const auto watched = holder->guard.watch(holder.get());
+    const auto copy = watched;
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->value, 7);
+    holder.reset();
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(copy) << "every copy of the watch sees the end";
 }
 
 } // namespace OLP_TEST_FILE

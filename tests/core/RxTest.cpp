@@ -42,6 +42,9 @@ Error boom(const char* what = "boom")
 
 using Strings = std::vector<std::string>;
 
+template <class S>
+concept CanAddTo = requires(const S& s) { s.add(1); };
+
 } // namespace
 
 // ---- replay ---------------------------------------------------------------------
@@ -105,6 +108,37 @@ TEST(Rx, SeededSubjectAndValueAccess)
     EXPECT_EQ(s.value(), 3);
     EXPECT_EQ(BehaviorSubject<int>().valueOr(9), 9);
     EXPECT_THROW(BehaviorSubject<int>().value(), std::logic_error);
+}
+
+TEST(Rx, AReadOnlyViewFollowsItsSubjectAndCannotAddToIt)
+{
+    static_assert(CanAddTo<BehaviorSubject<int>>, "the subject takes values");
+    static_assert(!CanAddTo<ValueStream<int>>, "a view of it does not");
+    static_assert(!std::is_convertible_v<ValueStream<int>, BehaviorSubject<int>>, "a view never becomes its subject again");
+
+    ValueStream<int> never;
+    EXPECT_FALSE(never.hasValue());
+    EXPECT_EQ(never.valueOr(4), 4);
+    EXPECT_FALSE(never.valueOrNull());
+    EXPECT_THROW(never.value(), std::logic_error);
+    Recorder silent;
+    silent.listen<int>(never);
+    EXPECT_TRUE(silent.events.empty());
+
+    BehaviorSubject<int> subject;
+    const ValueStream<int> view = subject;
+    EXPECT_FALSE(view.hasValue());
+    subject.add(1);
+    EXPECT_EQ(view.value(), 1) << "the view reads the subject's latest value, not a copy";
+    Recorder r;
+    r.listen<int>(view);
+    subject.add(2);
+    subject.addError(boom());
+    EXPECT_EQ(r.events, (Strings{"1", "2", "E:boom"}));
+    EXPECT_TRUE(view.hasError());
+    EXPECT_EQ(view.valueOrNull(), std::optional<int>(2)) << "the last value stays readable after an error";
+    subject.forget();
+    EXPECT_FALSE(view.hasValue());
 }
 
 // ---- errors ----------------------------------------------------------------------

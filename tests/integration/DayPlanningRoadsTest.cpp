@@ -41,7 +41,7 @@ protected:
         await(Ridozudo::instance().loadData(), 30000);
         orders = std::make_unique<PickOrdersBloc>();
         visits = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-        ASSERT_TRUE(waitUntil([&] { return visits->productsBySkuId.valueOr(nullptr) && visits->productImages.valueOr(nullptr); }));
+        ASSERT_TRUE(waitUntil([&] { return visits->productsBySkuId().valueOr(nullptr) && visits->productImages().valueOr(nullptr); }));
         window.resize(900, 700);
         window.show();
         server().clearCalls();
@@ -181,32 +181,31 @@ TEST_P(DayPlanningRoadsTest, SchedulingOverTodaysPickOrderWithAndWithoutItsVisit
         const auto order = todaysOrderOf(QString::fromLatin1(c.code));
         ASSERT_GT(order.id(), 0);
         auto planned = std::make_shared<PlannedDelivery>();
-        visits->plannedDelivery.add(planned);
-        visits->plannedDeliveryErrors.add({});
-        visits->selectDeliveryDate(QDateTime(today(), QTime(9, 0), Qt::LocalTime));
+        visits->deliveryPlanning().beginPlannedDelivery(planned);
+        visits->deliveryPlanning().selectDeliveryDate(QDateTime(today(), QTime(9, 0), Qt::LocalTime));
         auto route = std::make_shared<UIRoute>();
         route->id = order.route_id();
-        visits->selectDeliveryRoute(route);
+        visits->deliveryPlanning().selectDeliveryRoute(route);
         auto pos = std::make_shared<UIPos>();
         pos->id = order.point_of_sale_id();
-        visits->selectDeliveryPos(pos);
-        ASSERT_TRUE(visits->validatePlannedDeliveryPickOrderInfo());
+        visits->deliveryPlanning().selectDeliveryPos(pos);
+        ASSERT_TRUE(visits->deliveryPlanning().validatePlannedDeliveryPickOrderInfo());
         server().clearCalls();
 
-        ASSERT_EQ(await(visits->hasDeliveryOrderData()), c.state);
+        ASSERT_EQ(await(visits->deliveryPlanning().hasDeliveryOrderData()), c.state);
         EXPECT_EQ(callsOf(kFind).size(), 1u);
         EXPECT_EQ(planned->uuid, uuidTextOf(order.uuid()).value_or(QString()));
         ASSERT_FALSE(planned->items.empty()) << "the order's lines are planned";
         const std::size_t lines = planned->items.size();
         const bool edit = c.state == DeliveryPickOrderState::withoutVisitYet;
-        EXPECT_EQ(visits->planDeliveryMode, edit ? PlanDeliveryMode::edit : PlanDeliveryMode::create);
+        EXPECT_EQ(visits->deliveryPlanning().planDeliveryMode(), edit ? PlanDeliveryMode::edit : PlanDeliveryMode::create);
 
         // A failed save keeps the planning; the retry sends it once.
         const std::string method = edit ? kUpsertPickOrder : kCreateDelivery;
         server().failMethod(method, grpc::StatusCode::UNAVAILABLE, "down", 1);
-        EXPECT_FALSE(await(visits->upsertPlannedDelivery()));
+        EXPECT_FALSE(await(visits->deliveryPlanning().upsertPlannedDelivery()));
         EXPECT_EQ(planned->items.size(), lines);
-        ASSERT_TRUE(await(visits->upsertPlannedDelivery()));
+        ASSERT_TRUE(await(visits->deliveryPlanning().upsertPlannedDelivery()));
         EXPECT_EQ(callsOf(method).size(), 2u);
         EXPECT_TRUE(callsOf(edit ? kCreateDelivery : kUpsertPickOrder).empty());
         if (edit) {

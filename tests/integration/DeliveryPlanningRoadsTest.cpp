@@ -31,7 +31,7 @@ protected:
         await(r.loadProducts());
         await(r.loadProductsImages());
         bloc = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId.valueOr(nullptr) && bloc->productImages.valueOr(nullptr); }))
+        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }))
             << "the catalogue caches are filled";
         server().clearCalls();
     }
@@ -46,22 +46,21 @@ protected:
     {
         auto planned = std::make_shared<PlannedDelivery>();
         planned->createInvoice = invoice;
-        bloc->plannedDelivery.add(planned);
-        bloc->plannedDeliveryErrors.add({});
-        bloc->selectDeliveryDate(day);
+        planning().beginPlannedDelivery(planned);
+        planning().selectDeliveryDate(day);
         auto route = std::make_shared<UIRoute>();
         route->id = routeId;
-        bloc->selectDeliveryRoute(route);
+        planning().selectDeliveryRoute(route);
         auto pos = std::make_shared<UIPos>();
         pos->id = posId;
-        bloc->selectDeliveryPos(pos);
-        EXPECT_TRUE(bloc->validatePlannedDeliveryPickOrderInfo());
+        planning().selectDeliveryPos(pos);
+        EXPECT_TRUE(planning().validatePlannedDeliveryPickOrderInfo());
         return planned;
     }
     // A SKU of the catalogue with its product.
     std::pair<int, Shared<products::Product>> anySku() const
     {
-        const auto& map = *bloc->productsBySkuId.value();
+        const auto& map = *bloc->productsBySkuId().value();
         auto it = map.begin();
         return {it->first, it->second};
     }
@@ -74,35 +73,36 @@ protected:
     }
 
     std::unique_ptr<VisitsBloc> bloc;
+    DeliveryPlanningState& planning() const { return bloc->deliveryPlanning(); }
 };
 
 TEST_P(DeliveryPlanningRoadsTest, AnInvoiceLooksNothingUpAndIsCreatedCompletedOnThePickedDay)
 {
     const QDateTime lateToday(today(), QTime(23, 30), Qt::LocalTime);
     auto planned = open(true, 6, 1, lateToday);
-    EXPECT_EQ(await(bloc->hasDeliveryOrderData()), DeliveryPickOrderState::notExist);
+    EXPECT_EQ(await(planning().hasDeliveryOrderData()), DeliveryPickOrderState::notExist);
     EXPECT_TRUE(callsOf(kPending).empty());
     EXPECT_TRUE(callsOf(kFind).empty());
 
-    bloc->setPlanDeliveryMode(PlanDeliveryMode::create); // "Blank"
+    planning().setPlanDeliveryMode(PlanDeliveryMode::create); // "Blank"
     const auto [skuId, product] = anySku();
-    bloc->selectItem(PlannedLineDraft::empty());
+    planning().selectItem(PlannedLineDraft::empty());
     UIProduct ui = UIProduct::fromGrpc(*product);
     for (const auto& sku : product->skus())
         if (sku.id() == skuId)
-            bloc->changeItemProduct(ui, sku);
-    bloc->changeItemQuantity(QStringLiteral("4"));
-    bloc->changeItemPrice(QStringLiteral("1.25"));
-    ASSERT_TRUE(bloc->addItem());
-    ASSERT_TRUE(bloc->validatePlannedDelivery());
+            planning().changeItemProduct(ui, sku);
+    planning().changeItemQuantity(QStringLiteral("4"));
+    planning().changeItemPrice(QStringLiteral("1.25"));
+    ASSERT_TRUE(planning().addItem());
+    ASSERT_TRUE(planning().validatePlannedDelivery());
 
     // A failed save keeps the planning for another try.
     server().failMethod(kCreateDelivery, grpc::StatusCode::UNAVAILABLE, "down", 1);
-    EXPECT_FALSE(await(bloc->upsertPlannedDelivery()));
+    EXPECT_FALSE(await(planning().upsertPlannedDelivery()));
     EXPECT_EQ(planned->items.size(), 1u);
     EXPECT_EQ(errors.size(), 1);
 
-    ASSERT_TRUE(await(bloc->upsertPlannedDelivery()));
+    ASSERT_TRUE(await(planning().upsertPlannedDelivery()));
     const auto request = lastRequest<visits::CreateDeliveryRequest>(kCreateDelivery);
     EXPECT_TRUE(request.complete_visit());
     EXPECT_EQ(QString::fromStdString(request.order_date()), today().toString(Qt::ISODate));
@@ -115,22 +115,22 @@ TEST_P(DeliveryPlanningRoadsTest, AnInvoiceLooksNothingUpAndIsCreatedCompletedOn
 TEST_P(DeliveryPlanningRoadsTest, APendingOrderIsLoadedAndDiscarded)
 {
     auto planned = open(false, 6, 1, QDateTime(today(), QTime(9, 0), Qt::LocalTime));
-    ASSERT_EQ(await(bloc->hasDeliveryOrderData()), DeliveryPickOrderState::withNextOrder);
+    ASSERT_EQ(await(planning().hasDeliveryOrderData()), DeliveryPickOrderState::withNextOrder);
     EXPECT_TRUE(callsOf(kFind).empty());
     ASSERT_EQ(planned->items.size(), 1u);
     EXPECT_EQ(planned->items[0].addActual, 3);
     EXPECT_FALSE(planned->uuid.isEmpty());
 
     server().failMethod(kUpsertDeliveryOrder, grpc::StatusCode::INTERNAL, "down", 1);
-    EXPECT_FALSE(await(bloc->discardNextDeliveryOrder()));
-    ASSERT_TRUE(await(bloc->discardNextDeliveryOrder()));
+    EXPECT_FALSE(await(planning().discardNextDeliveryOrder()));
+    ASSERT_TRUE(await(planning().discardNextDeliveryOrder()));
     const auto sent = lastRequest<delivery::UpsertDeliveryOrderRequest>(kUpsertDeliveryOrder);
     EXPECT_EQ(sent.delivery_order().status(), "Discarded");
     EXPECT_EQ(QString::fromStdString(sent.delivery_order().uuid()), planned->uuid);
     EXPECT_EQ(sent.delivery_order().items(0).amount(), 3);
 
     // Discarded, it no longer counts: the day's pick order is looked up next.
-    EXPECT_EQ(await(bloc->hasDeliveryOrderData()), DeliveryPickOrderState::notExist);
+    EXPECT_EQ(await(planning().hasDeliveryOrderData()), DeliveryPickOrderState::notExist);
     EXPECT_FALSE(callsOf(kFind).empty());
 }
 
@@ -140,19 +140,19 @@ TEST_P(DeliveryPlanningRoadsTest, TheDaysPickOrderIsUpdatedOrANewDeliveryMade)
     ASSERT_GT(order.point_of_sale_id(), 0);
     const QDateTime tomorrow(today().addDays(1), QTime(10, 0), Qt::LocalTime);
     auto planned = open(false, order.point_of_sale_id(), order.route_id(), tomorrow);
-    const auto state = await(bloc->hasDeliveryOrderData());
+    const auto state = await(planning().hasDeliveryOrderData());
     ASSERT_TRUE(state == DeliveryPickOrderState::withoutVisitYet || state == DeliveryPickOrderState::alreadyHasVisit);
     EXPECT_EQ(planned->uuid, uuidTextOf(order.uuid()).value_or(QString()));
     EXPECT_FALSE(planned->items.empty());
     if (state == DeliveryPickOrderState::alreadyHasVisit) {
-        EXPECT_EQ(bloc->planDeliveryMode, PlanDeliveryMode::create);
-        ASSERT_TRUE(await(bloc->upsertPlannedDelivery()));
+        EXPECT_EQ(planning().planDeliveryMode(), PlanDeliveryMode::create);
+        ASSERT_TRUE(await(planning().upsertPlannedDelivery()));
         EXPECT_EQ(callsOf(kCreateDelivery).size(), 1u);
         EXPECT_TRUE(callsOf(kUpsertPickOrder).empty());
         return;
     }
-    EXPECT_EQ(bloc->planDeliveryMode, PlanDeliveryMode::edit);
-    ASSERT_TRUE(await(bloc->upsertPlannedDelivery()));
+    EXPECT_EQ(planning().planDeliveryMode(), PlanDeliveryMode::edit);
+    ASSERT_TRUE(await(planning().upsertPlannedDelivery()));
     EXPECT_TRUE(callsOf(kCreateDelivery).empty());
     const auto sent = lastRequest<pick_orders::UpsertPickOrderRequest>(kUpsertPickOrder);
     ASSERT_EQ(sent.pick_orders_size(), 1);

@@ -1,10 +1,13 @@
 // Pictures loaded from the stand-in backend's image storage over its TLS.
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 
 #include "Handlers.h"
 #include "clients/ImageLoader.h"
 #include "integration/support/ClientFixture.h"
+#include "ui/widgets/NetworkImage.h"
 
 namespace OLP_TEST_FILE {
 
@@ -143,6 +146,38 @@ TEST_F(ImageLoaderTest, TheCacheDropsTheOldestPicturesBeyondItsLimit)
     EXPECT_FALSE(imageLoader().cached(QUrl(address(QStringLiteral("loader-b.jpeg")))).has_value());
     EXPECT_TRUE(imageLoader().cached(QUrl(address(QStringLiteral("loader-c.jpeg")))).has_value());
     EXPECT_LE(imageLoader().cachedBytes(), a.size() + b.size() + c.size() - 1);
+}
+
+TEST_F(ImageLoaderTest, AReusedLabelShowsOnlyTheLatestAddressItWasGiven)
+{
+    putImage("latest-red.jpeg", pngBytes(Qt::red));
+    putImage("latest-blue.jpeg", pngBytes(Qt::blue));
+    putImage("latest-green.jpeg", pngBytes(Qt::green));
+    const QString red = address(QStringLiteral("latest-red.jpeg"));
+    const QString blue = address(QStringLiteral("latest-blue.jpeg"));
+    const QString green = address(QStringLiteral("latest-green.jpeg"));
+    auto shown = [](const QLabel& label) { return label.pixmap().isNull() ? QColor() : label.pixmap().toImage().pixelColor(0, 0); };
+    auto loadedOnce = [](const QString& a) { return imageLoader().cached(QUrl(a)).has_value(); };
+
+    QLabel label;
+    networkimage::showOn(&label, blue);
+    ASSERT_TRUE(waitUntil([&] { return shown(label) == QColor(Qt::blue); }));
+
+    // Red is asked for and still loading when blue, known by now, is asked for again.
+    networkimage::showOn(&label, red);
+    EXPECT_TRUE(label.pixmap().isNull()) << "nothing while the picture loads";
+    networkimage::showOn(&label, blue);
+    EXPECT_EQ(shown(label), QColor(Qt::blue));
+    ASSERT_TRUE(waitUntil([&] { return loadedOnce(red); }));
+    QApplication::processEvents();
+    EXPECT_EQ(shown(label), QColor(Qt::blue)) << "the late red picture is not shown";
+
+    // A product without a picture after one whose picture is on its way.
+    networkimage::showOn(&label, green);
+    networkimage::showOn(&label, QString());
+    ASSERT_TRUE(waitUntil([&] { return loadedOnce(green); }));
+    QApplication::processEvents();
+    EXPECT_EQ(label.pixmap().toImage(), networkimage::placeholder().toImage());
 }
 
 } // namespace OLP_TEST_FILE

@@ -40,7 +40,7 @@ TEST_F(VisitDetailsFlowTest, ACorrectedLineIsSentAndTheReloadShowsIt)
 {
     await(Ridozudo::instance().loadData(), 30000);
     VisitsBloc bloc(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-    ASSERT_TRUE(waitUntil([&] { return bloc.productsBySkuId.hasValue(); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc.productsBySkuId().hasValue(); }));
     auto entry = completedVisitWithLines(bloc);
     ASSERT_TRUE(entry) << "the demo data has a completed vending visit";
 
@@ -51,10 +51,10 @@ TEST_F(VisitDetailsFlowTest, ACorrectedLineIsSentAndTheReloadShowsIt)
     }));
     auto shown = bloc.details().currentCachedUIVisit();
     ASSERT_FALSE(shown->items.empty());
-    ASSERT_TRUE(waitUntil([&] { return bloc.isVisitItemEditable.valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc.isVisitItemEditable().valueOr(false); }));
 
     const UIVisitItem line = shown->items.front();
-    VisitItemEditor& editor = bloc.itemEditor();
+    VisitItemEditorState& editor = bloc.itemEditor();
     editor.setUIVisitItemToEdit(line, shown->posType);
     editor.changeVisitItemToEditSpoiled(QString::number(line.spoiled + 2));
     editor.changeVisitItemToEditPrice(QStringLiteral("1.15"));
@@ -84,7 +84,7 @@ TEST_F(VisitDetailsFlowTest, AnUpdateOfTheFiguresIsStoredAndShown)
 {
     await(Ridozudo::instance().loadData(), 30000);
     VisitsBloc bloc(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-    ASSERT_TRUE(waitUntil([&] { return bloc.productsBySkuId.hasValue(); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc.productsBySkuId().hasValue(); }));
     auto entry = completedVisitWithLines(bloc);
     ASSERT_TRUE(entry);
     bloc.inCurrentUIVisit(entry);
@@ -93,16 +93,16 @@ TEST_F(VisitDetailsFlowTest, AnUpdateOfTheFiguresIsStoredAndShown)
         return shown && shown->id == entry->id;
     }));
     auto shown = bloc.details().currentCachedUIVisit();
-    bloc.editVisitRefunds(QStringLiteral("3.25"));
-    bloc.editedTypeOfWork.add(QStringLiteral("collect"));
-    bloc.editedCashBagNumber.add(QStringLiteral("4411"));
-    ASSERT_TRUE(await(bloc.updateVisit(*shown)));
+    bloc.visitUpdate().editVisitRefunds(QStringLiteral("3.25"));
+    bloc.visitUpdate().setEditedTypeOfWork(QStringLiteral("collect"));
+    bloc.visitUpdate().setEditedCashBagNumber(QStringLiteral("4411"));
+    ASSERT_TRUE(await(bloc.visitUpdate().updateVisit(*shown)));
     const auto request = lastRequest<visits::UpdateVisitRequest>(kUpdateVisit);
     EXPECT_EQ(request.visit().refunds().value(), 325);
     EXPECT_EQ(request.visit().cash_bag_number(), "4411");
     EXPECT_EQ(shown->refunds, 3.25);
     EXPECT_EQ(shown->cashBagNumber, QStringLiteral("4411"));
-    EXPECT_FALSE(bloc.editedRefunds.hasValue());
+    EXPECT_FALSE(bloc.visitUpdate().editedRefunds().hasValue());
 }
 
 } // namespace OLP_TEST_FILE

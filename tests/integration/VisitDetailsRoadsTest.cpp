@@ -34,7 +34,7 @@ TEST_P(VisitDetailsRoadsTest, OpeningAVisitWithADexRecordLoadsIt)
     ASSERT_TRUE(entry) << "the demo data has a visit with a DEX record";
     ASSERT_TRUE(choose(entry));
     ASSERT_TRUE(waitUntil([&] {
-        auto dex = bloc->visitDex.valueOr(nullptr);
+        auto dex = bloc->visitDex().valueOr(nullptr);
         return dex && dex->id() == entry->dexFileId;
     })) << "DEX record " << entry->dexFileId;
     EXPECT_EQ(lastRequest<dex::GetDexRequest>(kGetDex).id(), entry->dexFileId);
@@ -127,12 +127,12 @@ TEST_P(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecom
         EXPECT_EQ(closes, 1) << "the page closes at once";
         ASSERT_TRUE(waitUntil([&] { return !callsOf(c.method).empty(); }));
         // Either way the lists recompute: the day's visits are asked for again.
-        const bool recomputed = waitUntil([&] { return !callsOf(kListVisits).empty() && !bloc->loading.value(); });
+        const bool recomputed = waitUntil([&] { return !callsOf(kListVisits).empty() && !bloc->loading().value(); });
         ASSERT_TRUE(recomputed);
         settle();
         if (c.method == kCompleteVisit) {
             EXPECT_EQ(lastRequest<visits::CompleteVisitRequest>(c.method).visit_id(), entry->id);
-            const auto listed = bloc->visitsOnDateRangeResult.valueOr(nullptr);
+            const auto listed = bloc->visitsOnDateRangeResult().valueOr(nullptr);
             ASSERT_TRUE(listed);
             bool found = false;
             for (const auto& v : *listed)
@@ -187,24 +187,24 @@ TEST_P(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
-    await(bloc->createVisit(entry->skuLocationId));
-    auto created = bloc->editedNewUIVisit.valueOr(nullptr);
+    await(bloc->visitCreation().createVisit(entry->skuLocationId));
+    auto created = bloc->visitCreation().editedNewUIVisit().valueOr(nullptr);
     ASSERT_TRUE(created);
-    EXPECT_TRUE(bloc->newVisitError.valueOr(QString()).isEmpty());
+    EXPECT_TRUE(bloc->visitCreation().newVisitError().valueOr(QString()).isEmpty());
     created->routeId = entry->routeId;
-    bloc->changeVisitType(UIVisitType::collect);
-    bloc->changeVisitCashbagNumber(QStringLiteral("7788"));
+    bloc->visitCreation().changeVisitType(UIVisitType::collect);
+    bloc->visitCreation().changeVisitCashbagNumber(QStringLiteral("7788"));
 
     // A refused push keeps the new visit for another try.
     server().failMethod(kPushVisit, grpc::StatusCode::UNAVAILABLE, "down", 1);
-    EXPECT_FALSE(await(bloc->save()));
-    EXPECT_EQ(bloc->editedNewUIVisit.valueOr(nullptr), created);
+    EXPECT_FALSE(await(bloc->visitCreation().save()));
+    EXPECT_EQ(bloc->visitCreation().editedNewUIVisit().valueOr(nullptr), created);
 
     // A double press while the push runs sends one visit.
     server().clearCalls();
     server().holdMethod(kPushVisit);
-    auto first = bloc->save();
-    auto second = bloc->save();
+    auto first = bloc->visitCreation().save();
+    auto second = bloc->visitCreation().save();
     ASSERT_TRUE(waitForHeld(1, kPushVisit));
     EXPECT_FALSE(await(second)) << "the second press is refused";
     server().holdMethod(kPushVisit, false);
@@ -215,7 +215,7 @@ TEST_P(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
     ASSERT_EQ(push.visits_size(), 1);
     EXPECT_EQ(push.visits(0).sku_location_id(), entry->skuLocationId);
     EXPECT_EQ(push.visits(0).cash_bag_number(), "7788");
-    const auto pushed = bloc->pushedVisit.valueOr(nullptr);
+    const auto pushed = bloc->pushedVisit().valueOr(nullptr);
     ASSERT_TRUE(pushed);
 
     // Listed on its day.
@@ -258,8 +258,8 @@ TEST_P(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
 
     // A correction now goes to the shown visit, never to the earlier one.
     auto shown = bloc->details().currentCachedUIVisit();
-    ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable.valueOr(false); }));
-    VisitItemEditor& editor = bloc->itemEditor();
+    ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
+    VisitItemEditorState& editor = bloc->itemEditor();
     editor.setUIVisitItemToEdit(shown->items.front(), shown->posType);
     editor.changeVisitItemToEditSpoiled(QString::number(shown->items.front().spoiled + 1));
     ASSERT_TRUE(await(editor.upsertEditedVisit()));
@@ -287,13 +287,13 @@ TEST_P(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceA
          }},
         {"DEX record", kGetDex, withDex,
          [](VisitsBloc& b, const UIVisit& v) {
-             auto dex = b.visitDex.valueOr(nullptr);
+             auto dex = b.visitDex().valueOr(nullptr);
              return dex && dex->id() == v.dexFileId;
          }},
         {"visits of the location", "/visits.VisitsService/VisitsBySkuLocation", withItems,
          [](VisitsBloc& b, const UIVisit& v) {
              auto shown = b.details().currentCachedUIVisit();
-             const auto list = b.currentUiVisitsBySkuId.valueOr(nullptr);
+             const auto list = b.currentUiVisitsBySkuId().valueOr(nullptr);
              if (!shown || shown->id != v.id || !list)
                  return false;
              for (const auto& listed : *list)
@@ -341,13 +341,13 @@ TEST_P(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
     ASSERT_TRUE(entry);
     auto shown = choose(entry);
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable.valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
 
     // The figures editor's Done twice.
-    bloc->editVisitChange(QStringLiteral("1.00"));
+    bloc->visitUpdate().editVisitChange(QStringLiteral("1.00"));
     server().holdMethod(kUpdateVisit);
-    auto first = bloc->updateVisit(*shown);
-    auto second = bloc->updateVisit(*shown);
+    auto first = bloc->visitUpdate().updateVisit(*shown);
+    auto second = bloc->visitUpdate().updateVisit(*shown);
     ASSERT_TRUE(waitForHeld(1, kUpdateVisit));
     EXPECT_FALSE(await(second));
     server().holdMethod(kUpdateVisit, false);
@@ -356,7 +356,7 @@ TEST_P(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
     EXPECT_EQ(callsOf(kUpdateVisit).size(), 1u);
 
     // The line editor's save twice.
-    VisitItemEditor& editor = bloc->itemEditor();
+    VisitItemEditorState& editor = bloc->itemEditor();
     editor.setUIVisitItemToEdit(shown->items.front(), shown->posType);
     editor.changeVisitItemToEditRemoved(QString::number(shown->items.front().removed + 1));
     server().holdMethod(kUpdateItems);

@@ -14,9 +14,9 @@ TEST_P(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
-    ASSERT_TRUE(waitUntil([&] { return bloc->routes.valueOr(nullptr) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->routes().valueOr(nullptr) != nullptr; }));
     int otherRoute = 0;
-    for (const auto& [id, route] : *bloc->routes.value())
+    for (const auto& [id, route] : *bloc->routes().value())
         if (id != entry->routeId)
             otherRoute = id;
     ASSERT_NE(otherRoute, 0);
@@ -28,22 +28,22 @@ TEST_P(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
         std::function<bool(const UIVisit&)> shown;
     };
     const std::vector<Case> cases = {
-        {"change", [](VisitsBloc& b) { b.editVisitChange(QStringLiteral("2.50")); },
+        {"change", [](VisitsBloc& b) { b.visitUpdate().editVisitChange(QStringLiteral("2.50")); },
          [](const visits::UpdateVisit& u) { return u.change().value() == 250; },
          [](const UIVisit& v) { return v.change == 2.5; }},
-        {"refunds", [](VisitsBloc& b) { b.editVisitRefunds(QStringLiteral("3.25")); },
+        {"refunds", [](VisitsBloc& b) { b.visitUpdate().editVisitRefunds(QStringLiteral("3.25")); },
          [](const visits::UpdateVisit& u) { return u.refunds().value() == 325; },
          [](const UIVisit& v) { return v.refunds == 3.25; }},
-        {"cashless", [](VisitsBloc& b) { b.editVisitCashless(QStringLiteral("7.10")); },
+        {"cashless", [](VisitsBloc& b) { b.visitUpdate().editVisitCashless(QStringLiteral("7.10")); },
          [](const visits::UpdateVisit& u) { return u.cashless().value() == 710; },
          [](const UIVisit& v) { return v.totalCashlessSales == 7.1; }},
-        {"meter", [](VisitsBloc& b) { b.editedMeter.add(123456); },
+        {"meter", [](VisitsBloc& b) { b.visitUpdate().setEditedMeter(123456); },
          [](const visits::UpdateVisit& u) { return u.cum_vended_cash().value() == 123456; },
          [](const UIVisit& v) { return v.meters && v.meters->cumVendedCash == std::optional<int>(123456); }},
         {"type and bag",
          [](VisitsBloc& b) {
-             b.editedTypeOfWork.add(QStringLiteral("collect"));
-             b.editedCashBagNumber.add(QStringLiteral("4411"));
+             b.visitUpdate().setEditedTypeOfWork(QStringLiteral("collect"));
+             b.visitUpdate().setEditedCashBagNumber(QStringLiteral("4411"));
          },
          [](const visits::UpdateVisit& u) { return u.type_of_work_actual() == "collect" && u.cash_bag_number() == "4411"; },
          [](const UIVisit& v) { return v.typeOfWorkActual == QLatin1String("collect") && v.cashBagNumber == QLatin1String("4411"); }},
@@ -51,7 +51,7 @@ TEST_P(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
          [otherRoute](VisitsBloc& b) {
              auto route = std::make_shared<UIRoute>();
              route->id = otherRoute;
-             b.editedRoute.add(route);
+             b.visitUpdate().setEditedRoute(route);
          },
          [otherRoute](const visits::UpdateVisit& u) { return u.route_id().value() == otherRoute; },
          [otherRoute](const UIVisit& v) { return v.routeId == otherRoute; }},
@@ -61,12 +61,13 @@ TEST_P(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
         auto shown = choose(entry);
         ASSERT_TRUE(shown);
         c.edit(*bloc);
-        ASSERT_TRUE(await(bloc->updateVisit(*shown)));
+        ASSERT_TRUE(await(bloc->visitUpdate().updateVisit(*shown)));
         const auto sent = lastRequest<visits::UpdateVisitRequest>(kUpdateVisit).visit();
         EXPECT_EQ(QString::fromStdString(sent.uuid()).toLower(), entry->uuid.toLower());
         EXPECT_TRUE(c.sent(sent)) << sent.ShortDebugString();
         EXPECT_TRUE(c.shown(*shown)) << "the answer is shown at once";
-        EXPECT_FALSE(bloc->editedChange.hasValue() || bloc->editedRoute.hasValue() || bloc->editedMeter.hasValue())
+        const VisitUpdateState& edits = bloc->visitUpdate();
+        EXPECT_FALSE(edits.editedChange().hasValue() || edits.editedRoute().hasValue() || edits.editedMeter().hasValue())
             << "the edits are cleared";
         // The editor's opener chooses the visit again: the reload carries the value.
         auto reloaded = choose(entry);
@@ -100,7 +101,7 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
              editor->refundsField()->lineEdit()->clear();
              QTest::keyClicks(editor->refundsField()->lineEdit(), QStringLiteral("4.75"));
          },
-         [&]() { return bloc->editedRefunds.valueOrNull() == std::optional<int>(475); },
+         [&]() { return bloc->visitUpdate().editedRefunds().valueOrNull() == std::optional<int>(475); },
          [](const visits::UpdateVisit& u) { return u.refunds().value() == 475; }},
         {"visit type",
          [&]() -> const EditDialogHandle& {
@@ -114,7 +115,7 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
              editor->bagField()->lineEdit()->clear();
              QTest::keyClicks(editor->bagField()->lineEdit(), QStringLiteral("5120"));
          },
-         [&]() { return bloc->editedCashBagNumber.valueOrNull() == std::optional<QString>(QStringLiteral("5120")); },
+         [&]() { return bloc->visitUpdate().editedCashBagNumber().valueOrNull() == std::optional<QString>(QStringLiteral("5120")); },
          [](const visits::UpdateVisit& u) { return u.type_of_work_actual() == "collect" && u.cash_bag_number() == "5120"; }},
         {"meter reading",
          [&]() -> const EditDialogHandle& {
@@ -127,14 +128,14 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
              editor->meterField()->lineEdit()->clear();
              QTest::keyClicks(editor->meterField()->lineEdit(), QStringLiteral("98765"));
          },
-         [&]() { return bloc->editedMeter.valueOrNull() == std::optional<int>(98765); },
+         [&]() { return bloc->visitUpdate().editedMeter().valueOrNull() == std::optional<int>(98765); },
          [](const visits::UpdateVisit& u) { return u.cum_vended_cash().value() == 98765; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The reload after the previous editor's save has settled.
         settle(300);
-        ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() != nullptr && !bloc->isFullVisitLoading.valueOr(true); }))
+        ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() != nullptr && !bloc->isFullVisitLoading().valueOr(true); }))
             << "the header is shown";
         const EditDialogHandle& handle = c.open();
         ASSERT_TRUE(handle.isOpen());
@@ -195,19 +196,19 @@ TEST_P(VisitEditorsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
     ASSERT_TRUE(entry);
     auto shown = choose(entry);
     const int before = shown->routeId;
-    ASSERT_TRUE(waitUntil([&] { return bloc->routes.valueOr(nullptr) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->routes().valueOr(nullptr) != nullptr; }));
     int otherRoute = 0;
-    for (const auto& [id, route] : *bloc->routes.value())
+    for (const auto& [id, route] : *bloc->routes().value())
         if (id != before)
             otherRoute = id;
     auto route = std::make_shared<UIRoute>();
     route->id = otherRoute;
-    bloc->editedRoute.add(route);
+    bloc->visitUpdate().setEditedRoute(route);
     server().failMethod(kUpdateVisit, grpc::StatusCode::INTERNAL, "down", 1);
-    EXPECT_FALSE(await(bloc->updateVisit(*shown)));
+    EXPECT_FALSE(await(bloc->visitUpdate().updateVisit(*shown)));
     EXPECT_EQ(shown->routeId, before);
-    EXPECT_EQ(bloc->editedRoute.valueOr(nullptr), route);
-    ASSERT_TRUE(await(bloc->updateVisit(*shown)));
+    EXPECT_EQ(bloc->visitUpdate().editedRoute().valueOr(nullptr), route);
+    ASSERT_TRUE(await(bloc->visitUpdate().updateVisit(*shown)));
     EXPECT_EQ(lastRequest<visits::UpdateVisitRequest>(kUpdateVisit).visit().route_id().value(), otherRoute);
     EXPECT_EQ(shown->routeId, otherRoute);
 }
@@ -242,8 +243,8 @@ TEST_P(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
     EXPECT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
     settle();
     EXPECT_TRUE(handle.isOpen()) << "the route dialog stays open";
-    ASSERT_TRUE(bloc->editedRoute.valueOr(nullptr));
-    EXPECT_EQ(bloc->editedRoute.value()->id, std::optional<int>(chosen));
+    ASSERT_TRUE(bloc->visitUpdate().editedRoute().valueOr(nullptr));
+    EXPECT_EQ(bloc->visitUpdate().editedRoute().value()->id, std::optional<int>(chosen));
 
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     ASSERT_TRUE(waitUntil([&] { return !handle.isOpen(); })) << "the dialog closes after the save";
@@ -251,7 +252,7 @@ TEST_P(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
     // The visit is chosen again and reloads with its new route.
     ASSERT_TRUE(waitUntil([&] {
         auto shown = bloc->details().currentCachedUIVisit();
-        return shown && shown->id == entry->id && shown->routeId == chosen && !bloc->isFullVisitLoading.valueOr(true);
+        return shown && shown->id == entry->id && shown->routeId == chosen && !bloc->isFullVisitLoading().valueOr(true);
     }));
 }
 
@@ -260,7 +261,7 @@ TEST_P(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterA
     auto entry = completedVending();
     ASSERT_TRUE(entry);
     VisitDetailsPage& shownPage = openPage(entry);
-    ASSERT_TRUE(waitUntil([&] { return shownPage.itemsList() && bloc->isVisitItemEditable.valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return shownPage.itemsList() && bloc->isVisitItemEditable().valueOr(false); }));
     const UIVisitItem line = page->shownVisit()->items.front();
     shownPage.itemsList()->tableData().getRows()[0].onSelectChanged(true);
     const EditDialogHandle& handle = shownPage.itemEditorHandle();
@@ -291,7 +292,7 @@ TEST_P(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterA
     EXPECT_EQ(lastRequest<visits::UpdateVisitItemsRequest>(kUpdateItems).visit_items(0).removed(), line.removed + 3);
     ASSERT_TRUE(waitUntil([&] {
         auto shown = bloc->details().currentCachedUIVisit();
-        if (!shown || bloc->isFullVisitLoading.valueOr(true))
+        if (!shown || bloc->isFullVisitLoading().valueOr(true))
             return false;
         for (const auto& item : shown->items)
             if (item.uuid == line.uuid)
@@ -322,10 +323,10 @@ TEST_P(VisitEditorsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesA
         ASSERT_TRUE(entry) << "the demo data has a completed " << c.name << " visit";
         auto shown = choose(entry);
         ASSERT_TRUE(shown && !shown->items.empty());
-        ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable.valueOr(false); }));
+        ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
         const UIVisitItem line = shown->items.front();
 
-        VisitItemEditor& editor = bloc->itemEditor();
+        VisitItemEditorState& editor = bloc->itemEditor();
         editor.setUIVisitItemToEdit(line, shown->posType);
         editor.changeVisitItemToEditRemoved(QString::number(line.removed + 1));
         if (c.soldAndPrice)

@@ -40,8 +40,8 @@ protected:
     // The list of the selection once it is loaded.
     SharedUIVisits loaded()
     {
-        EXPECT_TRUE(waitUntil([this] { return !bloc->loading.value() && bloc->visitsOnDateRangeResult.valueOr(nullptr); }));
-        return bloc->visitsOnDateRangeResult.valueOr(nullptr);
+        EXPECT_TRUE(waitUntil([this] { return !bloc->loading().value() && bloc->visitsOnDateRangeResult().valueOr(nullptr); }));
+        return bloc->visitsOnDateRangeResult().valueOr(nullptr);
     }
 
     std::unique_ptr<VisitsBloc> bloc;
@@ -52,7 +52,7 @@ TEST_P(VisitsBlocIntegrationTest, TodayMergesThePlannedStopsWithTheRecordedVisit
     const auto today = loaded();
     ASSERT_TRUE(today);
     ASSERT_FALSE(today->empty());
-    EXPECT_EQ(bloc->outSelectedDate.value(), std::vector<QDateTime>{dates::today()});
+    EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
     int planned = 0, recorded = 0;
     QSet<QPair<int, int>> plannedStops;
     for (const auto& v : *today) {
@@ -127,7 +127,7 @@ TEST_P(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
     const int shownCount = bloc->dateRangeLoadsShown();
     server().releaseCall(olderCall);
     waitUntil([] { return false; }, 500);
-    EXPECT_EQ(bloc->visitsOnDateRangeResult.value(), shown) << "the late answer of the older selection is dropped";
+    EXPECT_EQ(bloc->visitsOnDateRangeResult().value(), shown) << "the late answer of the older selection is dropped";
     EXPECT_EQ(bloc->dateRangeLoadsShown(), shownCount);
     for (const auto& v : *shown) {
         if (v->startedAt.value_or(0) != 0) {
@@ -165,7 +165,7 @@ TEST_P(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
             routes.push_back(r);
         }
     bloc->selectRoutes(routes);
-    const DriverDayMap checkIn = bloc->visitsForDriverCheckIn.value();
+    const DriverDayMap checkIn = bloc->visitsForDriverCheckIn().value();
     ASSERT_FALSE(checkIn.empty()) << "completed visits yesterday";
     std::map<int, std::size_t> itemsBefore;
     for (const auto& v : checkIn.front().second.front().second)
@@ -198,9 +198,9 @@ TEST_P(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
         if (v->startedAt.value_or(0) != 0 && !started)
             started = v;
     ASSERT_TRUE(started);
-    bloc->currentUIVisit.add(started);
-    ASSERT_TRUE(waitUntil([this] { return bloc->currentUiVisitsBySkuId.valueOr(nullptr) != nullptr; }));
-    const auto same = bloc->currentUiVisitsBySkuId.value();
+    bloc->inCurrentUIVisit(started);
+    ASSERT_TRUE(waitUntil([this] { return bloc->currentUiVisitsBySkuId().valueOr(nullptr) != nullptr; }));
+    const auto same = bloc->currentUiVisitsBySkuId().value();
     ASSERT_FALSE(same->empty());
     for (const auto& v : *same) {
         EXPECT_EQ(v->skuLocationId, started->skuLocationId);

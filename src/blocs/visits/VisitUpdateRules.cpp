@@ -1,6 +1,6 @@
 #include "blocs/visits/VisitUpdateRules.h"
 
-#include "blocs/visits/VisitItemEditing.h"
+#include "blocs/visits/VisitItemEditorRules.h"
 #include "models/ModelConventions.h"
 
 namespace olp {

@@ -224,6 +224,9 @@ protected:
     std::shared_ptr<detail::SubjectCore<T>> core_;
 };
 
+template <class T>
+class ValueStream;
+
 // A replaying subject: a new listener gets the latest event at once, then every later
 // one. hasValue() tells a subject that was never given a value from one that was given
 // an empty one (use an optional or pointer type for "set to nothing").
@@ -292,7 +295,39 @@ private:
           core_(std::move(core))
     {
     }
+    template <class>
+    friend class ValueStream;
     std::shared_ptr<detail::SubjectCore<T>> core_;
+};
+
+// A read-only view of a replaying subject: it can be listened to and its latest value read,
+// but nothing can be added through it. A bloc keeps its subjects private and hands out
+// these views (the subject converts to one):
+//
+//     rx::ValueStream<bool> loading() const { return loading_; }
+//
+// A default-constructed view never emits and has no value.
+template <class T>
+class ValueStream : public Stream<T> {
+public:
+    ValueStream() = default;
+    ValueStream(const BehaviorSubject<T>& subject) : Stream<T>(subject.stream()), core_(subject.core_) {}
+
+    bool hasValue() const { return core_ && core_->latest_.value.has_value(); }
+    bool hasError() const { return core_ && core_->latest_.kind == detail::Event<T>::Failure; }
+    // The latest value; throws when the subject has none.
+    const T& value() const
+    {
+        if (!hasValue())
+            throw std::logic_error("Subject has no value");
+        return *core_->latest_.value;
+    }
+    std::optional<T> valueOrNull() const { return core_ ? core_->latest_.value : std::nullopt; }
+    T valueOr(T fallback) const { return hasValue() ? *core_->latest_.value : std::move(fallback); }
+    const Stream<T>& stream() const { return *this; }
+
+private:
+    std::shared_ptr<const detail::SubjectCore<T>> core_;
 };
 
 // A single-listener stream: events added before anyone listens are kept and delivered,

@@ -1,12 +1,12 @@
 #include "pages/home/ModalCardPage.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/Icons.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/RoundButton.h"
+#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
@@ -36,16 +36,9 @@ ModalCardPage::ModalCardPage(const QString& message, const QString& buttonLabel,
     logo->setFixedHeight(200);
     col->addWidget(logo);
 
-    auto* card = new QFrame(column);
-    card->setObjectName(QStringLiteral("modalCard"));
-    card->setStyleSheet(QStringLiteral("#modalCard { background: white; border-radius: 12px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(6);
-    shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    card->setGraphicsEffect(shadow);
+    auto* card = new QWidget();
     auto* body = new QVBoxLayout(card);
-    body->setContentsMargins(20, 24, 20, 20);
+    body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     message_ = new QLabel(message, card);
     message_->setObjectName(QStringLiteral("modalMessage"));
@@ -56,7 +49,9 @@ ModalCardPage::ModalCardPage(const QString& message, const QString& buttonLabel,
     body->addSpacing(40);
     button_ = new RoundButton(buttonLabel, std::move(action), card);
     body->addWidget(button_);
-    col->addWidget(card);
+    auto* frame = ZizidCard::pageCard(card, QMargins(20, 24, 20, 20), column);
+    frame->setObjectName(QStringLiteral("modalCard"));
+    col->addWidget(frame);
     col->addStretch(1);
 }
 

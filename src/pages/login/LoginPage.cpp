@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include <QAction>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +15,7 @@
 #include "ui/ShellIcons.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/RoundButton.h"
+#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
@@ -109,16 +109,9 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
     logo->setFixedHeight(200);
     col->addWidget(logo);
 
-    auto* card = new QFrame();
-    card->setObjectName(QStringLiteral("loginCard"));
-    card->setStyleSheet(QStringLiteral("#loginCard { background: white; border-radius: 12px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(6);
-    shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    card->setGraphicsEffect(shadow);
+    auto* card = new QWidget();
     auto* form = new QVBoxLayout(card);
-    form->setContentsMargins(20, 20, 20, 20);
+    form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(6);
 
     form->addWidget(fieldLabel(QStringLiteral("ZIZID ACCOUNT ID"), card));
@@ -157,7 +150,9 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
     login_->setObjectName(QStringLiteral("loginButton"));
     form->addWidget(login_);
 
-    holder_ = new ShakeHolder(card, column);
+    auto* frame = ZizidCard::pageCard(card, QMargins(20, 20, 20, 20));
+    frame->setObjectName(QStringLiteral("loginCard"));
+    holder_ = new ShakeHolder(frame, column);
     holder_->setObjectName(QStringLiteral("loginShake"));
     col->addWidget(holder_);
     col->addStretch(1);

@@ -77,7 +77,7 @@ CreatePickOrdersDialog::CreatePickOrdersDialog(const QDateTime& date, UIRouteLis
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+    rule->setStyleSheet(ZizidTheme::themed(QStringLiteral("background: $grey300; border: none;")));
     column->addWidget(rule);
 
     createButton_ = new QPushButton(QStringLiteral("Create"), this);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "blocs/visits/VisitItemEditing.h"
+#include "blocs/visits/VisitItemEditorRules.h"
 #include "utils/TextUtils.h"
 
 namespace olp {

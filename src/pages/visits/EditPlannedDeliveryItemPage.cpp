@@ -50,7 +50,8 @@ void plannedEditorShowError(QLabel* label, const QString& text)
 PlannedDeliveryProductCard::PlannedDeliveryProductCard(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("plannedDeliveryProductCard"));
-    setStyleSheet(QStringLiteral("#plannedDeliveryProductCard { background: white; border: 1px solid #E0E0E0; border-radius: 10px; }"));
+    setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("#plannedDeliveryProductCard { background: white; border: 1px solid $grey300; border-radius: 10px; }")));
     setFixedHeight(110);
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
@@ -115,11 +116,11 @@ void PlannedDeliveryProductCard::mouseReleaseEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------------------
 
 EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, const std::optional<UIVisitItem>& item, QWidget* parent)
-    : QWidget(parent), visits_(visits)
+    : QWidget(parent), visits_(visits), planning_(visits.deliveryPlanning())
 {
     setObjectName(QStringLiteral("editPlannedDeliveryItem"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#editPlannedDeliveryItem { background: #F5F5F5; border-radius: 12px; }"));
+    setStyleSheet(ZizidTheme::themed(QStringLiteral("#editPlannedDeliveryItem { background: $grey100; border-radius: 12px; }")));
     if (item && item->product && item->skuId)
         for (const auto& sku : item->product->skus())
             if (sku.id() == *item->skuId) {
@@ -142,18 +143,19 @@ EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, con
     outer->addWidget(scroll, 1);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("editPlannedDeliveryItemContent"));
-    content->setStyleSheet(QStringLiteral("#editPlannedDeliveryItemContent { background: #F5F5F5; }"));
+    content->setStyleSheet(ZizidTheme::themed(QStringLiteral("#editPlannedDeliveryItemContent { background: $grey100; }")));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(12, 4, 12, 12);
     column->setSpacing(10);
 
     auto* heading = new QLabel(QStringLiteral("Product:"), content);
-    ZizidTheme::textStyle(16, QColor(0xFF424242), 700).applyTo(heading);
+    ZizidTheme::textStyle(16, QColor(ZizidTheme::kGrey800), 700).applyTo(heading);
     column->addWidget(heading);
     addProduct_ = new QPushButton(QStringLiteral("+  Add "), content);
     addProduct_->setCursor(Qt::PointingHandCursor);
-    addProduct_->setStyleSheet(QStringLiteral("QPushButton { background: #E0E0E0; border: none; border-radius: 10px; padding: 14px;"
-                                              " font-size: 16px; font-weight: 700; color: #424242; }"));
+    addProduct_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { background: $grey300; border: none; border-radius: 10px; padding: 14px;"
+                       " font-size: 16px; font-weight: 700; color: $grey800; }")));
     column->addWidget(addProduct_);
     productCard_ = new PlannedDeliveryProductCard(content);
     column->addWidget(productCard_);
@@ -179,12 +181,14 @@ EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, con
     priceError_ = plannedEditorErrorLine(content);
     column->addWidget(priceError_);
     for (auto* field : {quantity_, price_})
-        field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #9E9E9E; border-radius: 4px; padding: 8px; }"));
+        field->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QLineEdit { background: white; border: 1px solid $grey; border-radius: 4px; padding: 8px; }")));
 
     done_ = new QPushButton(icons::icon(QStringLiteral("check"), ZizidTheme::brand()), QStringLiteral("Done "), content);
     done_->setCursor(Qt::PointingHandCursor);
-    done_->setStyleSheet(QStringLiteral("QPushButton { background: #E0E0E0; border: none; border-radius: 10px; padding: 14px;"
-                                        " font-size: 16px; font-weight: 700; color: #424242; }"));
+    done_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { background: $grey300; border: none; border-radius: 10px; padding: 14px;"
+                       " font-size: 16px; font-weight: 700; color: $grey800; }")));
     column->addWidget(done_);
     column->addStretch(1);
     scroll->setWidget(content);
@@ -201,16 +205,16 @@ EditPlannedDeliveryItemPage::EditPlannedDeliveryItemPage(VisitsBloc& visits, con
     });
     connect(addProduct_, &QPushButton::clicked, this, [this]() { openPicker(true); });
     connect(productCard_, &PlannedDeliveryProductCard::tapped, this, [this]() { openPicker(false); });
-    connect(quantity_, &QLineEdit::textEdited, this, [this](const QString& text) { visits_.changeItemQuantity(text); });
-    connect(price_, &QLineEdit::textEdited, this, [this](const QString& text) { visits_.changeItemPrice(text); });
+    connect(quantity_, &QLineEdit::textEdited, this, [this](const QString& text) { planning_.changeItemQuantity(text); });
+    connect(price_, &QLineEdit::textEdited, this, [this](const QString& text) { planning_.changeItemPrice(text); });
     connect(done_, &QPushButton::clicked, this, &EditPlannedDeliveryItemPage::done);
 
     QPointer<EditPlannedDeliveryItemPage> self(this);
-    subscriptions_ += visits_.selectedItem.listen([self](const std::shared_ptr<PlannedLineDraft>&) {
+    planning_.selectedItem().listen(this, [self](const std::shared_ptr<PlannedLineDraft>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.plannedDeliveryErrors.listen([self](const DeliveryErrorList&) {
+    planning_.plannedDeliveryErrors().listen(this, [self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });
@@ -221,13 +225,13 @@ EditPlannedDeliveryItemPage::~EditPlannedDeliveryItemPage() = default;
 
 void EditPlannedDeliveryItemPage::refresh()
 {
-    const auto draft = visits_.selectedItem.valueOr(nullptr);
+    const auto draft = planning_.selectedItem().valueOr(nullptr);
     const bool hasProduct = draft && draft->line.product;
     addProduct_->setVisible(!hasProduct);
     productCard_->setVisible(hasProduct);
     if (hasProduct)
         productCard_->bind(*draft->line.product, draft->line.productImage.get(), sku_ ? &*sku_ : nullptr);
-    const auto errors = visits_.plannedDeliveryErrors.valueOr({});
+    const auto errors = planning_.plannedDeliveryErrors().valueOr({});
     plannedEditorShowError(productError_, hasDeliveryError(errors, DeliveryErrors::noProduct) ? QStringLiteral("Select Product ") : QString());
     plannedEditorShowError(quantityError_, hasDeliveryError(errors, DeliveryErrors::noQuantity) ? QStringLiteral("Input Quantity") : QString());
     QString priceError;
@@ -242,7 +246,7 @@ void EditPlannedDeliveryItemPage::applyPicked(const UIProduct& product, const pr
 {
     price_->setText(plannedEditorMoneyText(plannedSkuPrice(sku, product.price)));
     sku_ = sku;
-    visits_.changeItemProduct(product, sku);
+    planning_.changeItemProduct(product, sku);
 }
 
 void EditPlannedDeliveryItemPage::openPicker(bool showVendor)
@@ -270,7 +274,7 @@ void EditPlannedDeliveryItemPage::openPicker(bool showVendor)
 
 void EditPlannedDeliveryItemPage::done()
 {
-    if (!visits_.addItem())
+    if (!planning_.addItem())
         return;
     if (Navigator* nav = Navigator::of(this))
         nav->pop();

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
 #include "models/UIVisit.h"
 
@@ -20,6 +19,7 @@ class QPushButton;
 namespace olp {
 
 class ShrinkToFitLabel;
+class DeliveryPlanningState;
 class VisitsBloc;
 
 // The chosen product: picture, title with "(unit - factor)" of the SKU, and a chevron;
@@ -70,6 +70,7 @@ private:
     void refresh();
 
     VisitsBloc& visits_;
+    DeliveryPlanningState& planning_;
     std::optional<products::ProductSku> sku_;
     QPushButton* back_ = nullptr;
     QPushButton* addProduct_ = nullptr;
@@ -80,7 +81,6 @@ private:
     QLineEdit* price_ = nullptr;
     QLabel* priceError_ = nullptr;
     QPushButton* done_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -56,7 +56,7 @@ QFrame* setupDivider(QWidget* parent)
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+    line->setStyleSheet(ZizidTheme::themed(QStringLiteral("background: $grey300; border: none;")));
     return line;
 }
 
@@ -74,9 +74,9 @@ PickOrderLineCard::PickOrderLineCard(QWidget* parent) : QWidget(parent)
     title_->setMaximumHeight(44);
     ZizidTheme::appText(16, Qt::black, 600).applyTo(title_);
     code_ = new QLabel(this);
-    ZizidTheme::appText(14, QColor(0xFF616161), 400).applyTo(code_);
+    ZizidTheme::appText(14, QColor(ZizidTheme::kGrey700), 400).applyTo(code_);
     sku_ = new QLabel(this);
-    ZizidTheme::appText(14, QColor(0xFF616161), 400).applyTo(sku_);
+    ZizidTheme::appText(14, QColor(ZizidTheme::kGrey700), 400).applyTo(sku_);
     column->addWidget(title_);
     column->addWidget(code_);
     column->addWidget(sku_);
@@ -244,7 +244,7 @@ PickOrderProductSetupPage::PickOrderProductSetupPage(const UIPickOrderItem& item
     showLine(editedPickOrderItemOf(item));
     if (bloc_) {
         QPointer<PickOrderProductSetupPage> self(this);
-        subscriptions_ += bloc_->editingPickOrderItem().listen([self](const EditedPickOrderItem& edited) {
+        bloc_->editingPickOrderItem().listen(this, [self](const EditedPickOrderItem& edited) {
             if (self)
                 self->showLine(edited);
         });

@@ -9,7 +9,6 @@
 
 #include "blocs/PickerFeeds.h"
 #include "blocs/pick_orders/PickOrderEditing.h"
-#include "core/rx/Subscription.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
 
@@ -102,7 +101,6 @@ private:
     QWidget* log_ = nullptr;
     QLabel* logText_ = nullptr;
     bool admin_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

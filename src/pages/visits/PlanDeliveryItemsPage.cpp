@@ -173,7 +173,7 @@ void PlanDeliveryLineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                       titleMetrics.elidedText(shownTitle, Qt::ElideRight, titleBox.width() * 3));
     painter->setFont(ZizidTheme::font(13, 400));
-    painter->setPen(QColor(0xFF616161));
+    painter->setPen(QColor(ZizidTheme::kGrey700));
     const QString price = line.price ? currencyTextFromCents(line.price) : QStringLiteral("0");
     painter->drawText(QRect(r.texts.left(), r.texts.bottom() - 18, r.texts.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, price);
 
@@ -209,7 +209,7 @@ QSize PlanDeliveryLineDelegate::sizeHint(const QStyleOptionViewItem& option, con
 
 PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
                                              std::optional<DeliveryPickOrderState> pickOrderState, QWidget* parent)
-    : QWidget(parent), visits_(visits), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery),
+    : QWidget(parent), visits_(visits), planning_(visits.deliveryPlanning()), onSave_(std::move(onSave)), isScheduleDelivery_(isScheduleDelivery),
       pickOrderState_(pickOrderState)
 {
     setObjectName(QStringLiteral("planDeliveryItemsPage"));
@@ -231,7 +231,7 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     bar->addWidget(new UploadIndicator(this));
     bar->addStretch(1);
     add_ = new QPushButton(QStringLiteral("+ Add"), this);
-    save_ = new QPushButton(visits_.planDeliveryMode == PlanDeliveryMode::create ? QStringLiteral("Create") : QStringLiteral("Update"), this);
+    save_ = new QPushButton(planning_.planDeliveryMode() == PlanDeliveryMode::create ? QStringLiteral("Create") : QStringLiteral("Update"), this);
     for (auto* button : {add_, save_}) {
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -256,7 +256,7 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
 
     auto* totalRow = new QHBoxLayout;
     auto* totalHeading = new QLabel(QStringLiteral("Est. Total:"), content_);
-    ZizidTheme::textStyle(16, QColor(0xFF424242), 700).applyTo(totalHeading);
+    ZizidTheme::textStyle(16, QColor(ZizidTheme::kGrey800), 700).applyTo(totalHeading);
     total_ = new QLabel(content_);
     ZizidTheme::textStyle(16, QColor(0xFF00E031), 700).applyTo(total_);
     totalRow->addWidget(totalHeading);
@@ -269,7 +269,8 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
     search_->addAction(icons::icon(QStringLiteral("search")), QLineEdit::LeadingPosition);
-    search_->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"));
+    search_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid $grey300; border-radius: 8px; }")));
     column->addWidget(search_);
 
     auto* itemsHeading = new QLabel(QStringLiteral("Items:"), content_);
@@ -297,8 +298,9 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
 
     discard_ = new QPushButton(QStringLiteral("Discard Next Order"), content_);
     discard_->setFixedHeight(42);
-    discard_->setStyleSheet(QStringLiteral("QPushButton { background: #DB2800; color: white; font-weight: 700; border: none; "
-                                           "border-radius: 10px; } QPushButton:disabled { background: #E57373; }"));
+    discard_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { background: $brand; color: white; font-weight: 700; border: none; "
+                       "border-radius: 10px; } QPushButton:disabled { background: $brandFaded; }")));
     discard_->setVisible(pickOrderState_ == DeliveryPickOrderState::withNextOrder);
     column->addWidget(discard_);
 
@@ -307,7 +309,8 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     column->addWidget(notesHeading);
     notes_ = new QPlainTextEdit(content_);
     notes_->setFixedHeight(200);
-    notes_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F5F5F5; border: 1px solid #BDBDBD; border-radius: 4px; }"));
+    notes_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPlainTextEdit { background: $grey100; border: 1px solid $grey400; border-radius: 4px; }")));
     column->addWidget(notes_);
     column->addStretch(1);
     scroll_->setWidget(content_);
@@ -320,9 +323,9 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     });
     connect(search_, &QLineEdit::textChanged, this, [this]() { refresh(); });
     connect(notes_, &QPlainTextEdit::textChanged, this, [this]() {
-        const auto planned = visits_.plannedDelivery.valueOr(nullptr);
+        const auto planned = planning_.plannedDelivery().valueOr(nullptr);
         if (planned && planned->note != notes_->toPlainText())
-            visits_.changeDeliveryNote(notes_->toPlainText());
+            planning_.changeDeliveryNote(notes_->toPlainText());
     });
     connect(discard_, &QPushButton::clicked, this, [this]() {
         if (discarding_)
@@ -330,7 +333,7 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
         discarding_ = true;
         discard_->setEnabled(false);
         QPointer<PlanDeliveryItemsPage> self(this);
-        visits_.discardNextDeliveryOrder().then(
+        planning_.discardNextDeliveryOrder().then(
             [self](bool discarded) {
                 if (!self)
                     return;
@@ -349,11 +352,11 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     });
 
     QPointer<PlanDeliveryItemsPage> self(this);
-    subscriptions_ += visits_.plannedDelivery.listen([self](const std::shared_ptr<PlannedDelivery>&) {
+    planning_.plannedDelivery().listen(this, [self](const std::shared_ptr<PlannedDelivery>&) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.plannedDeliveryErrors.listen([self](const DeliveryErrorList&) {
+    planning_.plannedDeliveryErrors().listen(this, [self](const DeliveryErrorList&) {
         if (self)
             self->refresh();
     });
@@ -364,7 +367,7 @@ PlanDeliveryItemsPage::~PlanDeliveryItemsPage() = default;
 
 void PlanDeliveryItemsPage::refresh()
 {
-    const auto planned = visits_.plannedDelivery.valueOr(nullptr);
+    const auto planned = planning_.plannedDelivery().valueOr(nullptr);
     content_->setVisible(planned != nullptr);
     if (!planned)
         return;
@@ -376,7 +379,7 @@ void PlanDeliveryItemsPage::refresh()
         lines.push_back(*line);
     model_->setLines(std::move(lines));
     lines_->setFixedHeight(model_->rowCount() * PlanDeliveryLineDelegate::kRowHeight);
-    noItems_->setVisible(hasDeliveryError(visits_.plannedDeliveryErrors.valueOr({}), DeliveryErrors::noItems));
+    noItems_->setVisible(hasDeliveryError(planning_.plannedDeliveryErrors().valueOr({}), DeliveryErrors::noItems));
     if (notes_->toPlainText() != planned->note) {
         const QSignalBlocker blocker(notes_);
         notes_->setPlainText(planned->note);
@@ -388,8 +391,8 @@ void PlanDeliveryItemsPage::addLine()
 {
     if (planDeliveryUploading())
         return;
-    visits_.plannedDeliveryErrors.add({});
-    visits_.selectItem(PlannedLineDraft::empty());
+    planning_.clearDeliveryErrors();
+    planning_.selectItem(PlannedLineDraft::empty());
     if (const auto& open = plandelivery::openLineEditor())
         open(this, visits_, std::nullopt);
 }
@@ -401,17 +404,17 @@ void PlanDeliveryItemsPage::pressLine(int row, plandelivery::LineCellPart part)
     const UIVisitItem line = model_->lineAt(row);
     switch (part) {
     case plandelivery::LineCellPart::minus:
-        visits_.minusItemQuantity(line);
+        planning_.minusItemQuantity(line);
         break;
     case plandelivery::LineCellPart::plus:
-        visits_.plusItemQuantity(line);
+        planning_.plusItemQuantity(line);
         break;
     case plandelivery::LineCellPart::remove:
-        visits_.deleteItem(line);
+        planning_.deleteItem(line);
         break;
     case plandelivery::LineCellPart::body:
-        visits_.plannedDeliveryErrors.add({});
-        visits_.selectItem(PlannedLineDraft::of(line));
+        planning_.clearDeliveryErrors();
+        planning_.selectItem(PlannedLineDraft::of(line));
         if (const auto& open = plandelivery::openLineEditor())
             open(this, visits_, line);
         break;

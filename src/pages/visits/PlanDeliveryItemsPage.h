@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include "blocs/visits/DeliveryPlanningRules.h"
-#include "core/rx/Subscription.h"
 #include "models/UIVisit.h"
 
 class QLabel;
@@ -25,6 +24,7 @@ class QScrollArea;
 
 namespace olp {
 
+class DeliveryPlanningState;
 class VisitsBloc;
 
 namespace plandelivery {
@@ -101,6 +101,7 @@ private:
     void showLineMenu(const QPoint& at);
 
     VisitsBloc& visits_;
+    DeliveryPlanningState& planning_;
     std::function<void()> onSave_;
     bool isScheduleDelivery_;
     std::optional<DeliveryPickOrderState> pickOrderState_;
@@ -117,7 +118,6 @@ private:
     QPushButton* discard_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
     bool discarding_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -134,7 +134,7 @@ VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::
     content_ = new QWidget(this);
     auto* contentLayout = new QVBoxLayout(content_);
     error_ = new QLabel(content_);
-    error_->setStyleSheet(QStringLiteral("color:#DB2800;"));
+    error_->setStyleSheet(ZizidTheme::themed(QStringLiteral("color:$brand;")));
     contentLayout->addWidget(error_);
     auto* header = new QHBoxLayout;
     header->addWidget(new QLabel(QStringLiteral("Type of Work"), content_));
@@ -168,9 +168,9 @@ VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::
     contentLayout->addWidget(table_, 1);
     layout->addWidget(content_, 1);
 
-    connect(service_, &QRadioButton::clicked, this, [this]() { visits_.changeVisitType(UIVisitType::service); });
-    connect(collect_, &QRadioButton::clicked, this, [this]() { visits_.changeVisitType(UIVisitType::collect); });
-    connect(cashBag_, &QLineEdit::textEdited, this, [this](const QString& t) { visits_.changeVisitCashbagNumber(t); });
+    connect(service_, &QRadioButton::clicked, this, [this]() { visits_.visitCreation().changeVisitType(UIVisitType::service); });
+    connect(collect_, &QRadioButton::clicked, this, [this]() { visits_.visitCreation().changeVisitType(UIVisitType::collect); });
+    connect(cashBag_, &QLineEdit::textEdited, this, [this](const QString& t) { visits_.visitCreation().changeVisitCashbagNumber(t); });
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) { model_->setSearch(t); });
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { model_->tapColumn(c); });
     connect(save_, &QPushButton::clicked, this, &VisitCreatePage::save);
@@ -199,18 +199,18 @@ VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::
     });
 
     QPointer<VisitCreatePage> self(this);
-    subscriptions_ += visits_.newUIVisit.listen([self](const std::shared_ptr<UIVisit>& v) {
+    visits_.visitCreation().newUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (!self)
             return;
         self->model_->setVisit(v);
         self->focus_ = std::make_unique<FocusManager>(v ? static_cast<int>(v->items.size()) : 0);
         self->refresh();
     });
-    subscriptions_ += visits_.loading.listen([self](bool) {
+    visits_.loading().listen(this, [self](bool) {
         if (self)
             self->refresh();
     });
-    subscriptions_ += visits_.editedNewUIVisit.listen([self](const std::shared_ptr<UIVisit>&) {
+    visits_.visitCreation().editedNewUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>&) {
         if (self)
             self->refresh();
     });
@@ -225,14 +225,14 @@ VisitCreatePage::~VisitCreatePage()
 void VisitCreatePage::refresh()
 {
     consolePrint(QStringLiteral("[Build] VisitCreatePage"));
-    const auto visit = visits_.editedNewUIVisit.valueOr(nullptr);
-    const bool ready = visits_.loading.valueOr(true) == false && visit;
+    const auto visit = visits_.visitCreation().editedNewUIVisit().valueOr(nullptr);
+    const bool ready = visits_.loading().valueOr(true) == false && visit;
     progress_->setVisible(!ready);
     content_->setVisible(ready);
-    save_->setEnabled(visits_.canSaveNewVisit());
+    save_->setEnabled(visits_.visitCreation().canSaveNewVisit());
     if (!visit)
         return;
-    const QString error = visits_.newVisitError.valueOr(QString());
+    const QString error = visits_.visitCreation().newVisitError().valueOr(QString());
     error_->setText(error);
     error_->setVisible(!error.isEmpty());
     const bool collect = visit->type() == UIVisitType::collect;
@@ -245,16 +245,13 @@ void VisitCreatePage::refresh()
 void VisitCreatePage::assignRoute(const std::shared_ptr<UIRoute>& route)
 {
     assigned_ = route;
-    if (auto visit = visits_.editedNewUIVisit.valueOr(nullptr)) {
-        visit->routeId = route && route->id ? *route->id : 0;
-        visits_.editedNewUIVisit.add(visit);
-    }
+    visits_.visitCreation().changeVisitRoute(route);
 }
 
 void VisitCreatePage::save()
 {
-    const auto visit = visits_.editedNewUIVisit.valueOr(nullptr);
-    if (!visit || !visits_.canSaveNewVisit())
+    const auto visit = visits_.visitCreation().editedNewUIVisit().valueOr(nullptr);
+    if (!visit || !visits_.visitCreation().canSaveNewVisit())
         return;
     if (visit->routeId == 0) {
         auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Visit without route cannot be created"),
@@ -265,7 +262,7 @@ void VisitCreatePage::save()
     }
     QPointer<VisitCreatePage> self(this);
     save_->setEnabled(false);
-    visits_.save().then([self](bool ok) {
+    visits_.visitCreation().save().then([self](bool ok) {
         if (!self)
             return;
         self->refresh();

@@ -6,7 +6,6 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "pages/visits/CreateVisitItems.h"
 #include "ui/EditDialog.h"
 
@@ -94,7 +93,6 @@ private:
     QTableView* table_ = nullptr;
     CreateVisitItemsModel* model_ = nullptr;
     EditDialogHandle routePicker_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

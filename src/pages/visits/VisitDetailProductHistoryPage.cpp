@@ -12,7 +12,7 @@
 
 #include "blocs/VisitsBloc.h"
 #include "documents/TableExports.h"
-#include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitProductHistoryRules.h"
 #include "ui/Icons.h"
 #include "ui/ZizidAppBar.h"
@@ -24,16 +24,6 @@
 namespace olp {
 
 namespace producthistoryvisit {
-
-QLabel* historyVisitText(const QString& text, QWidget* parent, int size, bool bold)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
 
 QWidget* historyVisitSpinner(QWidget* parent)
 {
@@ -81,19 +71,19 @@ VisitDetailProductHistoryPage::VisitDetailProductHistoryPage(VisitsBloc& visits,
 
     // Listening before the load can answer: the shown-visit stream does not replay.
     QPointer<VisitDetailProductHistoryPage> self(this);
-    subscriptions_ += visits_.detailsUIVisit().listen([self](const std::shared_ptr<UIVisit>& v) {
+    visits_.detailsUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (!self)
             return;
         self->shown_ = v;
         self->rebuild();
     });
-    subscriptions_ += visits_.isFullVisitLoading.listen([self](bool loading) {
+    visits_.isFullVisitLoading().listen(this, [self](bool loading) {
         if (!self)
             return;
         self->loading_ = loading;
         self->rebuild();
     });
-    subscriptions_ += visits_.hasPosFromVisitInventory().listen([self](bool has) {
+    visits_.hasPosFromVisitInventory().listen(this, [self](bool has) {
         if (!self)
             return;
         self->hasPosInventory_ = has;
@@ -140,14 +130,14 @@ void VisitDetailProductHistoryPage::rebuild()
     lines->setContentsMargins(0, 0, 0, 0);
     auto* first = new QHBoxLayout;
     if (!v.warehouse)
-        first->addWidget(historyVisitText(v.posCode.value_or(QString()), header_, 22, true));
+        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(22, 700), header_));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), warehouse, header_));
     first->addStretch(1);
     lines->addLayout(first);
     auto* second = new QHBoxLayout;
-    second->addWidget(historyVisitText(secondLineTitle(v), header_, 16, false));
+    second->addWidget(ZizidTheme::label(secondLineTitle(v), ZizidTheme::bodyText(16), header_));
     if (!v.warehouse)
-        second->addWidget(historyVisitText(v.routeTitle(), header_, 16, false));
+        second->addWidget(ZizidTheme::label(v.routeTitle(), ZizidTheme::bodyText(16), header_));
     second->addWidget(new PosTypeLabel(v.posType, warehouse, header_));
     second->addStretch(1);
     lines->addLayout(second);
@@ -167,7 +157,7 @@ void VisitDetailProductHistoryPage::rebuild()
         row->addStretch(1);
         const bool micromarket = v.posType == PosType::micromarket;
         if (micromarket) {
-            row->addWidget(historyVisitText(QStringLiteral("Hide items with zero par"), bar, 14, false));
+            row->addWidget(ZizidTheme::label(QStringLiteral("Hide items with zero par"), ZizidTheme::bodyText(14), bar));
             zeroPar_ = new QCheckBox(bar);
             zeroPar_->setChecked(hideZeroPar_);
             connect(zeroPar_, &QCheckBox::toggled, this, [this](bool on) {
@@ -179,9 +169,10 @@ void VisitDetailProductHistoryPage::rebuild()
             searchField_->setFixedWidth(250);
             searchField_->setPlaceholderText(QStringLiteral("Search"));
             searchField_->setClearButtonEnabled(true);
-            searchField_->addAction(icons::icon(QStringLiteral("search"), QColor(0xFF9E9E9E)), QLineEdit::LeadingPosition);
+            searchField_->addAction(icons::icon(QStringLiteral("search"), QColor(ZizidTheme::kGrey)), QLineEdit::LeadingPosition);
             searchField_->setStyleSheet(
-                QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
+                ZizidTheme::themed(
+                    QStringLiteral("QLineEdit { border:1px solid $grey400; border-radius:16px; padding:4px 8px; background:white; }")));
             searchField_->setText(search_);
             connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
                 search_ = text;
@@ -220,7 +211,7 @@ void VisitDetailProductHistoryPage::rebuildBody()
             itemsList_->setItems(std::move(items), hideZeroPar_);
             return;
         }
-        itemsList_ = new VisitItemsList(v, std::move(items), hideZeroPar_, {}, VisitItemsVariant::productHistory, bodyArea_);
+        itemsList_ = new VisitItemsTableWidget(v, std::move(items), hideZeroPar_, {}, VisitItemsVariant::productHistory, bodyArea_);
         layout->addWidget(itemsList_);
         return;
     }
@@ -228,7 +219,7 @@ void VisitDetailProductHistoryPage::rebuildBody()
         layout->addWidget(historyVisitSpinner(bodyArea_));
         return;
     case Body::noItems:
-        noItems_ = historyVisitText(QStringLiteral("No Items"), bodyArea_, 16, false);
+        noItems_ = ZizidTheme::label(QStringLiteral("No Items"), ZizidTheme::bodyText(16), bodyArea_);
         noItems_->setAlignment(Qt::AlignCenter);
         layout->addWidget(noItems_);
         return;

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +16,7 @@ class QVBoxLayout;
 namespace olp {
 
 class UIVisit;
-class VisitItemsList;
+class VisitItemsTableWidget;
 class VisitsBloc;
 struct ZizidTableData;
 
@@ -48,7 +47,7 @@ public:
     QLineEdit* searchField() const { return searchField_; }
     QPushButton* saveToXlsButton() const { return xls_; }
     QLabel* noItemsLabel() const { return noItems_; }
-    VisitItemsList* itemsList() const { return itemsList_; }
+    VisitItemsTableWidget* itemsList() const { return itemsList_; }
     void saveToXls();
 
 private:
@@ -71,8 +70,7 @@ private:
     QPushButton* xls_ = nullptr;
     QWidget* bodyArea_ = nullptr;
     QLabel* noItems_ = nullptr;
-    VisitItemsList* itemsList_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
+    VisitItemsTableWidget* itemsList_ = nullptr;
 };
 
 } // namespace olp

@@ -16,15 +16,18 @@
 #include "documents/TableExports.h"
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
-#include "pages/visits/AccomplishedVisits.h"
-#include "pages/visits/VisitDetailsHeader.h"
-#include "pages/visits/VisitHeaderInfoRow.h"
+#include "pages/visits/AccomplishedVisitsWidget.h"
+#include "pages/visits/EditVisitChangeRefundCashlessPage.h"
+#include "pages/visits/EditVisitMeterReadingPage.h"
+#include "pages/visits/EditVisitTypePage.h"
+#include "pages/visits/VisitDetailsHeaderWidget.h"
+#include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "pages/visits/VisitItemDetailsPage.h"
-#include "pages/visits/VisitItemsList.h"
-#include "pages/visits/VisitPickOrderList.h"
-#include "pages/visits/VisitUpdateEditors.h"
-#include "pages/visits/WarehouseItemsTable.h"
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "pages/visits/VisitPickOrderListWidget.h"
+#include "pages/visits/WarehouseItemsTableModel.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/Icons.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
@@ -43,18 +46,6 @@ void detailsMessage(QWidget* parent, const QString& text)
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save to XLS"), text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-}
-
-QLabel* detailsText(const QString& text, QWidget* parent, int size = 14, bool bold = false, const QString& color = {})
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    if (!color.isEmpty())
-        label->setStyleSheet(QStringLiteral("color:%1;").arg(color));
-    return label;
 }
 
 // The app bar's title; a double tap copies the visit's identifier.
@@ -79,7 +70,7 @@ EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, cons
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    auto* label = detailsText(text, content, 15);
+    auto* label = ZizidTheme::label(text, ZizidTheme::bodyText(15), content);
     label->setObjectName(QStringLiteral("detailsDialogText"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -132,19 +123,19 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
     layout->addWidget(scroll, 1);
 
     QPointer<VisitDetailsPage> self(this);
-    subscriptions_ += visits_.details().detailsUIVisit().listen([self](const std::shared_ptr<UIVisit>& v) {
+    visits_.details().detailsUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (self && v) {
             self->shown_ = v;
             self->rebuild();
         }
     });
-    subscriptions_ += visits_.details().isFullVisitLoading().listen([self](bool loading) {
+    visits_.details().isFullVisitLoading().listen(this, [self](bool loading) {
         if (self) {
             self->loading_ = loading;
             self->rebuild();
         }
     });
-    subscriptions_ += pickOrders_.editingPickOrder().listen([self](const UIPickOrderPtr&) {
+    pickOrders_.editingPickOrder().listen(this, [self](const UIPickOrderPtr&) {
         if (!self || !self->shown_ || self->shown_->startedAt.value_or(0) != 0)
             return;
         // The header's note editor writes into the pick order at every key; building the
@@ -215,7 +206,7 @@ void VisitDetailsPage::rebuild()
         if (label == QLatin1String("Complete Visit") || label == QLatin1String("Resend Invoice")) {
             const bool complete = label == QLatin1String("Complete Visit");
             const int id = complete ? v.id : (v.invoice ? v.invoice->id : 0);
-            VisitsBloc* bloc = &visits_;
+            VisitUpdateState* bloc = &visits_.visitUpdate();
             connect(button, &QPushButton::clicked, this, [self, bloc, complete, id]() {
                 if (complete)
                     bloc->completeVisit(id);
@@ -255,8 +246,8 @@ void VisitDetailsPage::rebuild()
         auto* strip = new QWidget(body_);
         auto* row = new QHBoxLayout(strip);
         row->addStretch();
-        row->addWidget(detailsText(QStringLiteral("Pick Order Status"), strip));
-        row->addWidget(detailsText(status, strip, 14, true, QStringLiteral("#DB2800")));
+        row->addWidget(ZizidTheme::label(QStringLiteral("Pick Order Status"), ZizidTheme::bodyText(14), strip));
+        row->addWidget(ZizidTheme::label(status, ZizidTheme::bodyText(14, 700, QColor(ZizidTheme::kBrand)), strip));
         row->addStretch();
         layout->addWidget(strip);
     }
@@ -266,10 +257,10 @@ void VisitDetailsPage::rebuild()
     auto* blockLayout = new QVBoxLayout(block);
     auto* first = new QHBoxLayout;
     if (!warehouse)
-        first->addWidget(detailsText(v.posCode.value_or(QString()), block, 16, true));
+        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), block));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), !hasPosId, block));
     if (!v.status.trimmed().isEmpty())
-        first->addWidget(detailsText(visitStatusText(v.status), block));
+        first->addWidget(ZizidTheme::label(visitStatusText(v.status), ZizidTheme::bodyText(14), block));
     first->addStretch();
     // The neighbours' and the shown visit's dates; a side pill chooses that visit.
     auto pill = [this, block](const std::shared_ptr<UIVisit>& other, bool previous) {
@@ -286,7 +277,7 @@ void VisitDetailsPage::rebuild()
     auto* middle = new QPushButton(visitMiddlePillText(v), block);
     middle->setObjectName(QStringLiteral("middleVisitPill"));
     middle->setFlat(true);
-    middle->setStyleSheet(QStringLiteral("color:#DB2800; font-weight:600; font-size:14px; border:none;"));
+    middle->setStyleSheet(ZizidTheme::themed(QStringLiteral("color:$brand; font-weight:600; font-size:14px; border:none;")));
     connect(middle, &QPushButton::clicked, this, &VisitDetailsPage::openLatestVisits);
     first->addWidget(middle);
     if (auto next = visits_.details().currentNextVisit())
@@ -295,9 +286,11 @@ void VisitDetailsPage::rebuild()
     auto* second = new QHBoxLayout;
     const QString title = warehouse ? QString::fromStdString(v.warehouse->code()) + QStringLiteral(" - ") + QString::fromStdString(v.warehouse->description())
                                     : v.posTitle.value_or(QString());
-    second->addWidget(detailsText(title, block));
-    if (!warehouse)
-        second->addWidget(detailsText(v.route ? QString::fromStdString(v.route->code()) : v.routeTitle(), block));
+    second->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(14), block));
+    if (!warehouse) {
+        const QString route = v.route ? QString::fromStdString(v.route->code()) : v.routeTitle();
+        second->addWidget(ZizidTheme::label(route, ZizidTheme::bodyText(14), block));
+    }
     second->addWidget(new PosTypeLabel(v.posType, !hasPosId, block));
     second->addStretch();
     blockLayout->addLayout(second);
@@ -305,7 +298,7 @@ void VisitDetailsPage::rebuild()
 
     // Header: the information row, figures and exception labels.
     if (v.posType || hasPosId) {
-        VisitDetailsHeader::Actions actions;
+        VisitDetailsHeaderWidget::Actions actions;
         actions.openAmounts = [self]() {
             if (self)
                 self->openAmountsEditor();
@@ -318,7 +311,7 @@ void VisitDetailsPage::rebuild()
             if (self)
                 self->openClientInfo();
         };
-        header_ = new VisitDetailsHeader(visits_, pickOrders_, shown_, actions, body_);
+        header_ = new VisitDetailsHeaderWidget(visits_, pickOrders_, shown_, actions, body_);
         infoRow_ = header_->infoRow();
         layout->addWidget(header_);
     }
@@ -335,7 +328,7 @@ void VisitDetailsPage::rebuildItems()
     const UIVisit& v = *shown_;
     auto* layout = static_cast<QVBoxLayout*>(itemsArea_->layout());
     if (loading_) {
-        layout->addWidget(detailsText(QStringLiteral("Loading..."), itemsArea_));
+        layout->addWidget(ZizidTheme::label(QStringLiteral("Loading..."), ZizidTheme::bodyText(14), itemsArea_));
         return;
     }
     const bool started = v.startedAt.value_or(0) != 0;
@@ -345,9 +338,10 @@ void VisitDetailsPage::rebuildItems()
         if (hasPosId && v.posType) {
             auto* segments = new QWidget(itemsArea_);
             segments->setObjectName(QStringLiteral("visitSegments"));
-            segments->setStyleSheet(QStringLiteral("#visitSegments { background:#EEEEEE; border-radius:8px; }"
-                                                   "QPushButton { border:none; border-radius:6px; padding:6px 14px; font-size:14px; }"
-                                                   "QPushButton:checked { background:white; color:#DB2800; }"));
+            segments->setStyleSheet(
+                ZizidTheme::themed(QStringLiteral("#visitSegments { background:$grey200; border-radius:8px; }"
+                                                  "QPushButton { border:none; border-radius:6px; padding:6px 14px; font-size:14px; }"
+                                                  "QPushButton:checked { background:white; color:$brand; }")));
             auto* row = new QHBoxLayout(segments);
             row->setContentsMargins(2, 2, 2, 2);
             row->setSpacing(2);
@@ -363,7 +357,8 @@ void VisitDetailsPage::rebuildItems()
             toolbar->addWidget(segments);
         }
         if (v.posType == PosType::micromarket) {
-            toolbar->addWidget(detailsText(QStringLiteral("Hide items with zero max"), itemsArea_));
+            toolbar->addWidget(
+                ZizidTheme::label(QStringLiteral("Hide items with zero max"), ZizidTheme::bodyText(14), itemsArea_));
             auto* zeroMax = new QCheckBox(itemsArea_);
             zeroMax->setObjectName(QStringLiteral("hideZeroMaxSwitch"));
             zeroMax->setChecked(hideItemsWithZeroMax_);
@@ -380,8 +375,9 @@ void VisitDetailsPage::rebuildItems()
             search->setFixedWidth(250);
             search->setPlaceholderText(QStringLiteral("Search"));
             search->setClearButtonEnabled(true);
-            search->addAction(icons::icon(QStringLiteral("search"), QColor(0xFF9E9E9E)), QLineEdit::LeadingPosition);
-            search->setStyleSheet(QStringLiteral("QLineEdit { border:1px solid #BDBDBD; border-radius:16px; padding:4px 8px; background:white; }"));
+            search->addAction(icons::icon(QStringLiteral("search"), QColor(ZizidTheme::kGrey)), QLineEdit::LeadingPosition);
+            search->setStyleSheet(ZizidTheme::themed(
+                QStringLiteral("QLineEdit { border:1px solid $grey400; border-radius:16px; padding:4px 8px; background:white; }")));
             connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
                 search_ = text;
                 refreshVisitItems();
@@ -402,7 +398,8 @@ void VisitDetailsPage::rebuildItems()
         return;
     }
     if (v.items.empty()) {
-        layout->addWidget(detailsText(QStringLiteral("No Items"), itemsArea_), 0, Qt::AlignHCenter);
+        layout->addWidget(ZizidTheme::label(QStringLiteral("No Items"), ZizidTheme::bodyText(14), itemsArea_), 0,
+                          Qt::AlignHCenter);
         return;
     }
     if (v.posType || hasPosId) {
@@ -416,7 +413,7 @@ void VisitDetailsPage::rebuildItems()
     // One table of every line (no pages, totals or row action) in a shadowed card; it owns
     // its rows and sort state, and a tap on a heading sorts the rows in place.
     struct WarehouseRows {
-        WarehouseItemsTable model;
+        WarehouseItemsTableModel model;
         std::vector<UIVisitItem> items;
         QPointer<ZizidDataTable> table;
         std::function<void(int, bool)> onSort;
@@ -474,14 +471,14 @@ void VisitDetailsPage::showPickOrderList(bool editable)
     const auto posType = shown_ ? shown_->posType : std::nullopt;
     if (!pickOrderList_) {
         QPointer<VisitDetailsPage> self(this);
-        VisitPickOrderList::Options options;
+        VisitPickOrderListWidget::Options options;
         options.posType = posType;
         options.isEditable = editable;
         options.reloadNewOrder = [self]() {
             if (self && self->shown_)
                 self->pickOrders_.getPickOrderForVisit(*self->shown_);
         };
-        pickOrderList_ = new VisitPickOrderList(visits_, pickOrders_, options, itemsArea_);
+        pickOrderList_ = new VisitPickOrderListWidget(visits_, pickOrders_, options, itemsArea_);
     } else {
         pickOrderList_->setParent(itemsArea_);
         pickOrderList_->setPosType(posType);
@@ -523,7 +520,7 @@ void VisitDetailsPage::refreshVisitItems()
     if (items.empty())
         return;
     QPointer<VisitDetailsPage> self(this);
-    itemsList_ = new VisitItemsList(v, std::move(items), hideItemsWithZeroMax_, [self](const UIVisitItem& item) {
+    itemsList_ = new VisitItemsTableWidget(v, std::move(items), hideItemsWithZeroMax_, [self](const UIVisitItem& item) {
         if (self)
             self->openItem(item);
     }, VisitItemsVariant::details, itemsHolder_);
@@ -555,17 +552,15 @@ void VisitDetailsPage::openAmountsEditor()
     if (!shown_ || shown_->status.toLower() != QLatin1String("completed"))
         return;
     const auto visit = shown_;
+    VisitUpdateState* bloc = &visits_.visitUpdate();
     // The present amounts are sent again unchanged unless edited.
-    visits_.editedChange.add(editorSeedCents(visit->change.value_or(0)));
-    visits_.editedRefunds.add(editorSeedCents(visit->refunds.value_or(0)));
-    visits_.editedCashless.add(editorSeedCents(visit->totalCashlessSales));
+    bloc->beginVisitEdit(*visit);
     if ((visit->posType == PosType::vending || visit->posType == PosType::food) && visit->meters && visit->meters->cumVendedCash)
-        visits_.editedMeter.add(*visit->meters->cumVendedCash);
-    VisitsBloc* bloc = &visits_;
+        bloc->setEditedMeter(*visit->meters->cumVendedCash);
     EditVisitChangeRefundCashlessPage::Callbacks callbacks;
-    callbacks.refunds = [bloc](int cents) { bloc->editedRefunds.add(cents); };
-    callbacks.change = [bloc](int cents) { bloc->editedChange.add(cents); };
-    callbacks.cashless = [bloc](int cents) { bloc->editedCashless.add(cents); };
+    callbacks.refunds = [bloc](int cents) { bloc->setEditedRefunds(cents); };
+    callbacks.change = [bloc](int cents) { bloc->setEditedChange(cents); };
+    callbacks.cashless = [bloc](int cents) { bloc->setEditedCashless(cents); };
     auto* page = new EditVisitChangeRefundCashlessPage(visit->refunds, visit->change, visit->totalCashlessSales, callbacks);
     QPointer<EditVisitChangeRefundCashlessPage> editor(page);
     QPointer<VisitDetailsPage> self(this);
@@ -577,7 +572,7 @@ void VisitDetailsPage::openAmountsEditor()
     dialog.onDone = [self, editor, visit]() {
         if (!self || !editor || !editor->isValid())
             return; // a text that is no amount keeps Done inert
-        self->visits_.updateVisit(*visit).then([self](bool ok) {
+        self->visits_.visitUpdate().updateVisit(*visit).then([self](bool ok) {
             if (self && ok)
                 self->amountsDialog_.close();
         });
@@ -602,7 +597,7 @@ void VisitDetailsPage::openLatestVisits()
     if (!shown_ || shown_->startedAt.value_or(0) == 0)
         return; // a visit not started yet has no calendar
     QPointer<VisitDetailsPage> self(this);
-    auto* calendar = new AccomplishedVisits(visits_, [self](const std::shared_ptr<UIVisit>& visit) {
+    auto* calendar = new AccomplishedVisitsWidget(visits_, [self](const std::shared_ptr<UIVisit>& visit) {
         if (!self)
             return;
         self->chooseVisit(visit);
@@ -621,9 +616,9 @@ void VisitDetailsPage::changeRoute()
         if (!self || !self->shown_)
             return;
         if (route)
-            self->visits_.editedRoute.add(route);
+            self->visits_.visitUpdate().setEditedRoute(route);
         const auto visit = self->shown_;
-        self->visits_.updateVisit(*visit).then([self, visit](bool ok) {
+        self->visits_.visitUpdate().updateVisit(*visit).then([self, visit](bool ok) {
             if (!self || !ok)
                 return; // the dialog stays open; the error was reported
             self->visits_.inCurrentUIVisit(visit);
@@ -635,7 +630,7 @@ void VisitDetailsPage::changeRoute()
     dialog.width = 400;
     dialog.onCancel = [self]() {
         if (self)
-            self->visits_.clearEditingData();
+            self->visits_.visitUpdate().clearEditingData();
     };
     routeDialog_ = showEditDialog(picker, this, dialog);
 }

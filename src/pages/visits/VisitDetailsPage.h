@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "ui/EditDialog.h"
 
 class QLabel;
@@ -17,10 +16,10 @@ namespace olp {
 class PickOrdersBloc;
 class UIVisit;
 class UIVisitItem;
-class VisitDetailsHeader;
-class VisitHeaderInfoRow;
-class VisitItemsList;
-class VisitPickOrderList;
+class VisitDetailsHeaderWidget;
+class VisitHeaderInfoRowWidget;
+class VisitItemsTableWidget;
+class VisitPickOrderListWidget;
 class VisitsBloc;
 
 // The page of one visit: its actions, title block, figures and exception labels, and its
@@ -45,7 +44,7 @@ public:
     void copyTitle();
     // The action buttons shown, by label (null when absent).
     QPushButton* action(const QString& label) const;
-    VisitItemsList* itemsList() const { return itemsList_; }
+    VisitItemsTableWidget* itemsList() const { return itemsList_; }
     QWidget* itemsArea() const { return itemsArea_; }
     // Exports the items table; a failure is shown to the user.
     void saveToXls();
@@ -77,14 +76,14 @@ public:
     void openLatestVisits();
     const EditDialogHandle& latestVisitsHandle() const { return latestVisits_; }
     // The header's information row (null while the header is not shown).
-    VisitHeaderInfoRow* infoRow() const { return infoRow_; }
-    VisitDetailsHeader* header() const { return header_; }
+    VisitHeaderInfoRowWidget* infoRow() const { return infoRow_; }
+    VisitDetailsHeaderWidget* header() const { return header_; }
     // 0: the visit's items ("Current Status"), 1: its pick order ("Pick Order"); choosing 1
     // loads the pick order again.
     int selectedSegment() const { return selectedSegment_; }
     void selectSegment(int segment);
     // The pick-order list (null until first shown; one list, and so one sort, per page).
-    VisitPickOrderList* pickOrderList() const { return pickOrderList_; }
+    VisitPickOrderListWidget* pickOrderList() const { return pickOrderList_; }
 
 private:
 
@@ -97,7 +96,7 @@ private:
     QWidget* actions_ = nullptr;
     QWidget* body_ = nullptr;
     QWidget* itemsArea_ = nullptr;
-    VisitItemsList* itemsList_ = nullptr;
+    VisitItemsTableWidget* itemsList_ = nullptr;
     QWidget* itemsHolder_ = nullptr;
     // A micromarket's search text and zero-max switch; kept while the page is open.
     QString search_;
@@ -107,13 +106,12 @@ private:
     EditDialogHandle amountsDialog_;
     EditDialogHandle infoDialog_;
     EditDialogHandle latestVisits_;
-    VisitHeaderInfoRow* infoRow_ = nullptr;
-    VisitDetailsHeader* header_ = nullptr;
+    VisitHeaderInfoRowWidget* infoRow_ = nullptr;
+    VisitDetailsHeaderWidget* header_ = nullptr;
     int selectedSegment_ = 0;
-    VisitPickOrderList* pickOrderList_ = nullptr;
+    VisitPickOrderListWidget* pickOrderList_ = nullptr;
     // A pick-order change arrived while an editor of the header was open.
     bool rebuildAfterHeaderEditor_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

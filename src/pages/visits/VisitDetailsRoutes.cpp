@@ -49,7 +49,7 @@ void registerVisitDetailsRoutes()
             if (!nav)
                 return;
             auto visits = blocProvider().visits();
-            visits->createVisit(pos->skuLocationId);
+            visits->visitCreation().createVisit(pos->skuLocationId);
             QPointer<Navigator> navigator(nav);
             nav->push(new VisitCreatePage(*visits, pos->title + QStringLiteral(" (") + pos->code + QStringLiteral(")"), [navigator]() {
                 if (navigator)

@@ -10,7 +10,7 @@
 
 #include "clients/Ridozudo.h"
 #include "models/ModelConventions.h"
-#include "pages/visits/VisitItemsTable.h"
+#include "pages/visits/VisitItemsTableModel.h"
 #include "ui/UploadIndicator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/widgets/NetworkImage.h"
@@ -27,7 +27,7 @@ QString itemDetailsNumber(const std::optional<int>& value)
 
 } // namespace
 
-VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditor& editor, const UIVisitItem& item, std::optional<PosType> posType,
+VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditorState& editor, const UIVisitItem& item, std::optional<PosType> posType,
                                            Options options, QWidget* parent)
     : QWidget(parent), editor_(editor), item_(item), posType_(posType), options_(std::move(options))
 {
@@ -81,20 +81,18 @@ VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditor& editor, const UIVisi
             startEditing();
     });
     QPointer<VisitItemDetailsPage> self(this);
-    subscriptions_ += editor_.isVisitItemEditable().listen([self](bool editable) {
+    editor_.isVisitItemEditable().listen(this, [self](bool editable) {
         if (!self)
             return;
         self->editable_ = editable;
         self->edit_->setVisible(editable);
     });
-    subscriptions_ += rx::combineLatest(editor_.uiVisitItemToEdit(), editor_.visitItemToEditErrors(),
-                                        [](const VisitItemToEdit& c, const std::vector<VisitItemToEditError>& e) {
-                                            return std::make_pair(c, e);
-                                        })
-                          .listen([self](const std::pair<VisitItemToEdit, std::vector<VisitItemToEditError>>& v) {
-                              if (self && self->editing_)
-                                  self->showCopy(v.first, v.second);
-                          });
+    rx::combineLatest(editor_.uiVisitItemToEdit(), editor_.visitItemToEditErrors(),
+                      [](const VisitItemToEdit& c, const std::vector<VisitItemToEditError>& e) { return std::make_pair(c, e); })
+        .listen(this, [self](const std::pair<VisitItemToEdit, std::vector<VisitItemToEditError>>& v) {
+            if (self && self->editing_)
+                self->showCopy(v.first, v.second);
+        });
     rebuild();
 }
 
@@ -175,7 +173,7 @@ void VisitItemDetailsPage::rebuild()
         add(QStringLiteral("Price"), copy.price ? currencyTextFromCents(*copy.price) : QString(), {});
         return;
     }
-    VisitItemEditor* editor = &editor_;
+    VisitItemEditorState* editor = &editor_;
     add(QStringLiteral("Current"), itemDetailsNumber(copy.shownCurrent()),
         [editor](const QString& t) { editor->changeVisitItemToEditCurrent(t); });
     add(QStringLiteral("Add"), itemDetailsNumber(copy.shownAdd()), [editor](const QString& t) { editor->changeVisitItemToEditAdd(t); });

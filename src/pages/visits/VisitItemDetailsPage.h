@@ -5,8 +5,7 @@
 
 #include <QWidget>
 
-#include "blocs/visits/VisitItemEditor.h"
-#include "core/rx/Subscription.h"
+#include "blocs/visits/VisitItemEditorState.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +28,7 @@ public:
         // Whether a write is running (the backend client's flag by default).
         std::function<bool()> isUploading;
     };
-    VisitItemDetailsPage(VisitItemEditor& editor, const UIVisitItem& item, std::optional<PosType> posType, Options options,
+    VisitItemDetailsPage(VisitItemEditorState& editor, const UIVisitItem& item, std::optional<PosType> posType, Options options,
                          QWidget* parent = nullptr);
     ~VisitItemDetailsPage() override;
 
@@ -46,7 +45,7 @@ private:
     void rebuild();
     void showCopy(const VisitItemToEdit& copy, const std::vector<VisitItemToEditError>& errors);
 
-    VisitItemEditor& editor_;
+    VisitItemEditorState& editor_;
     UIVisitItem item_;
     std::optional<PosType> posType_;
     Options options_;
@@ -57,7 +56,6 @@ private:
     QPushButton* edit_ = nullptr;
     QWidget* fields_ = nullptr;
     std::vector<std::pair<QString, AppTextField*>> shown_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

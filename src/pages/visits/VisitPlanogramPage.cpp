@@ -53,7 +53,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF c = rect().center();
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFFDB2800));
+        p.setBrush(QColor(ZizidTheme::kBrand));
         p.drawEllipse(c, 12, 12);
         p.setBrush(Qt::white);
         for (int i = -1; i <= 1; ++i)
@@ -75,8 +75,9 @@ QCheckBox* planogramSwitchRow(const QString& text, QWidget* parent, QVBoxLayout*
     auto* label = new QLabel(text, parent);
     ZizidTheme::textStyle(16, Qt::black).applyTo(label);
     auto* box = new QCheckBox(parent);
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 20px; border-radius: 10px; background: #BDBDBD; }"
-                                      "QCheckBox::indicator:checked { background: #DB2800; }"));
+    box->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QCheckBox::indicator { width: 36px; height: 20px; border-radius: 10px; background: $grey400; }"
+                       "QCheckBox::indicator:checked { background: $brand; }")));
     row->addWidget(label, 1);
     row->addWidget(box);
     into->addLayout(row);
@@ -159,20 +160,20 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
     col->addWidget(holder, 1);
 
     QPointer<VisitPlanogramPage> self(this);
-    subscriptions_ += visits_.uiProductsBySkuId.listen([self](const UIProductsBySkuId& products) {
+    visits_.uiProductsBySkuId().listen(this, [self](const UIProductsBySkuId& products) {
         if (!self)
             return;
         self->products_ = products;
         self->productsIn_ = true;
         self->rebuildGrid();
     });
-    subscriptions_ += planogram.visitPlanogram().listen([self](const PlanogramData& data) {
+    planogram.visitPlanogram().listen(this, [self](const PlanogramData& data) {
         if (!self)
             return;
         self->data_ = data;
         self->rebuildGrid();
     });
-    subscriptions_ += visits_.highlightStockoutPlanogramItems.listen([self](bool on) {
+    visits_.highlightStockoutPlanogramItems().listen(this, [self](bool on) {
         if (!self)
             return;
         self->stockoutOn_ = on;
@@ -180,7 +181,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
             self->stockoutSwitch_->setChecked(on);
         self->rebuildGrid();
     });
-    subscriptions_ += visits_.highlightMissmatchPlanogramItems.listen([self](bool on) {
+    visits_.highlightMissmatchPlanogramItems().listen(this, [self](bool on) {
         if (!self)
             return;
         self->mismatchOn_ = on;
@@ -205,7 +206,8 @@ void VisitPlanogramPage::openMenu()
         auto* menu = new QFrame(this, Qt::Popup);
         menu->setObjectName(QStringLiteral("planogramMenu"));
         menu->setFixedSize(180, 250);
-        menu->setStyleSheet(QStringLiteral("QFrame#planogramMenu { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"));
+        menu->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QFrame#planogramMenu { background: white; border: 1px solid $grey300; border-radius: 8px; }")));
         auto* rows = new QVBoxLayout(menu);
         rows->setContentsMargins(12, 12, 12, 12);
         stockoutSwitch_ = planogramSwitchRow(QStringLiteral("Stockout"), menu, rows);
@@ -223,7 +225,8 @@ void VisitPlanogramPage::openMenu()
         exportButton_ = new QPushButton(QStringLiteral("Export to PDF  \u2197"), menu);
         exportButton_->setFlat(true);
         exportButton_->setCursor(Qt::PointingHandCursor);
-        exportButton_->setStyleSheet(QStringLiteral("QPushButton { color: #DB2800; text-align: left; font-size: 16px; border: none; }"));
+        exportButton_->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { color: $brand; text-align: left; font-size: 16px; border: none; }")));
         connect(exportButton_, &QPushButton::clicked, this, [this]() {
             if (menu_)
                 menu_->hide();
@@ -290,7 +293,8 @@ void VisitPlanogramPage::rebuildGrid()
 
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("planogramFrame"));
-    frame->setStyleSheet(QStringLiteral("QFrame#planogramFrame { border: 1px solid #E0E0E0; border-radius: 64px; }"));
+    frame->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QFrame#planogramFrame { border: 1px solid $grey300; border-radius: 64px; }")));
     frame->setFixedWidth(static_cast<int>(frameW));
     auto* list = new QVBoxLayout(frame);
     list->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIPos.h"
 #include "models/UIVisit.h"
 #include "pages/visits/VisitPlanogramRules.h"
@@ -89,7 +88,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* frame_ = nullptr;
     std::vector<std::vector<PlanogramItem*>> cells_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

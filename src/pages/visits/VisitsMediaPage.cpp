@@ -73,7 +73,7 @@ void MediaThumbnail::paintEvent(QPaintEvent*)
     QPainterPath clip;
     clip.addRoundedRect(QRectF(rect()), 10, 10);
     p.setClipPath(clip);
-    p.fillRect(rect(), QColor(0xFFE0E0E0));
+    p.fillRect(rect(), QColor(ZizidTheme::kGrey300));
     QPointer<MediaThumbnail> self(this);
     const std::optional<QPixmap> picture = networkimage::pixmap(address_, this, [self]() {
         if (self)
@@ -96,7 +96,7 @@ void MediaThumbnail::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(c, 15, 15);
-    p.setBrush(QColor(0xFF424242));
+    p.setBrush(QColor(ZizidTheme::kGrey800));
     QPolygonF triangle;
     triangle << QPointF(c.x() - 4, c.y() - 7) << QPointF(c.x() - 4, c.y() + 7) << QPointF(c.x() + 7, c.y());
     p.drawPolygon(triangle);
@@ -132,7 +132,7 @@ VisitsMediaPage::VisitsMediaPage(VisitsBloc& visits, QString titleSuffix, QWidge
     auto* body = new QWidget(this);
     body->setAutoFillBackground(true);
     QPalette pal = body->palette();
-    pal.setColor(QPalette::Window, QColor(0xFFF5F5F5));
+    pal.setColor(QPalette::Window, QColor(ZizidTheme::kGrey100));
     body->setPalette(pal);
     stack_ = new QStackedLayout(body);
     auto* spinnerBox = new QWidget(body);
@@ -155,7 +155,7 @@ VisitsMediaPage::VisitsMediaPage(VisitsBloc& visits, QString titleSuffix, QWidge
     col->addWidget(body, 1);
 
     QPointer<VisitsMediaPage> self(this);
-    subscriptions_ += visits.outMediaFromUIVisit.listen([self](const MediaList& media) {
+    visits.outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
         if (!self)
             return;
         self->media_ = media;

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIVisit.h"
 
 class QLabel;
@@ -88,7 +87,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* grid_ = nullptr;
     std::vector<visitsmedia::MediaThumbnail*> cells_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

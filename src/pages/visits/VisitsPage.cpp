@@ -8,13 +8,14 @@
 #include "blocs/VisitsBloc.h"
 #include "pages/home/SidebarPage.h"
 #include "pages/visits/VisitRoutes.h"
-#include "pages/visits/VisitStops.h"
-#include "pages/visits/VisitsView.h"
+#include "pages/visits/VisitsViewRules.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "ui/Alerts.h"
 #include "ui/LazyListView.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/help/HelpWidget.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 
 namespace olp {
@@ -22,7 +23,7 @@ namespace olp {
 namespace {
 
 const char* kVisitsActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }"
-                                 "QPushButton:disabled { color: #9E9E9E; }";
+                                 "QPushButton:disabled { color: $grey; }";
 
 // The page's body: the view, with the to-top button floating at its bottom right.
 class VisitsPageContent : public QWidget {
@@ -45,9 +46,8 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
 {
     setObjectName(QStringLiteral("visitsPage"));
     // Page start: "Show Skipped" off, the chosen days loaded again.
-    bloc_->showSkippedVisits.add(false);
-    if (bloc_->outSelectedDate.hasValue())
-        bloc_->outSelectedDate.add(bloc_->outSelectedDate.value());
+    bloc_->setShowSkippedVisits(false);
+    bloc_->reloadSelectedDays();
 
     auto options = AppBarOptions::oldDesign();
     options.leading = new SideBarButton(SideBarButtonType::menu);
@@ -66,7 +66,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     QList<QWidget*> combined;
     for (const auto& entry : entries) {
         auto* b = new QPushButton(entry.text);
-        b->setStyleSheet(QLatin1String(kVisitsActionStyle));
+        b->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsActionStyle)));
         // Grey and inert until the feature that opens it is registered.
         b->setEnabled(static_cast<bool>(entry.open));
         const bool keepsMenu = entry.text == QLatin1String("Create Visit");
@@ -81,7 +81,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     }
     driverCheckIn_ = new QPushButton(QStringLiteral("Driver Check In"));
     driverCheckIn_->setObjectName(QStringLiteral("driverCheckIn"));
-    driverCheckIn_->setStyleSheet(QLatin1String(kVisitsActionStyle));
+    driverCheckIn_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsActionStyle)));
     driverCheckIn_->setEnabled(false);
     connect(driverCheckIn_, &QPushButton::clicked, this, [this]() { openDriverCheckIn(); });
     actions_ << driverCheckIn_;
@@ -93,7 +93,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     auto* content = new VisitsPageContent();
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(0, 0, 0, 0);
-    view_ = new VisitsView(bloc_, content);
+    view_ = new VisitsViewWidget(bloc_, content);
     col->addWidget(view_);
     auto* toTop = new ToTopButton(
         [this]() {
@@ -109,7 +109,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     setDrawer([]() { return new SidebarPage(); });
 
     QPointer<QPushButton> checkIn = driverCheckIn_;
-    subscriptions_ += bloc_->visitsForDriverCheckIn.listen([checkIn](const DriverDayMap& map) {
+    subscriptions_ += bloc_->visitsForDriverCheckIn().listen([checkIn](const DriverDayMap& map) {
         if (checkIn)
             checkIn->setEnabled(!map.empty());
     });
@@ -130,7 +130,7 @@ QPushButton* VisitsPage::action(const QString& text) const
 
 void VisitsPage::openDriverCheckIn()
 {
-    const DriverDayMap map = bloc_->visitsForDriverCheckIn.valueOr({});
+    const DriverDayMap map = bloc_->visitsForDriverCheckIn().valueOr({});
     if (map.empty())
         return;
     if (bar_)
@@ -152,7 +152,7 @@ CreatePdfDialog::CreatePdfDialog(DriverDayMap checkInVisits, QWidget* hostContex
     auto rule = [this]() {
         auto* line = new QWidget(this);
         line->setFixedHeight(2);
-        line->setStyleSheet(QStringLiteral("background: #BDBDBD;"));
+        line->setStyleSheet(ZizidTheme::themed(QStringLiteral("background: $grey400;")));
         return line;
     };
     const std::vector<std::pair<QString, void (CreatePdfDialog::*)()>> buttons = {
@@ -163,7 +163,8 @@ CreatePdfDialog::CreatePdfDialog(DriverDayMap checkInVisits, QWidget* hostContex
         col->addWidget(rule());
         auto* b = new QPushButton(text, this);
         b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 18px; color: #1E88E5; padding: 10px; }"));
+        b->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { border: none; font-size: 18px; color: $linkBlue; padding: 10px; }")));
         connect(b, &QPushButton::clicked, this, slot);
         col->addWidget(b);
     }

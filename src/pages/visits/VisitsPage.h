@@ -14,7 +14,7 @@
 namespace olp {
 
 class VisitsBloc;
-class VisitsView;
+class VisitsViewWidget;
 class ZizidAppBar;
 
 // The operations page: the app bar with its four actions, the visits view, the to-top
@@ -26,7 +26,7 @@ public:
     explicit VisitsPage(QWidget* parent = nullptr);
     ~VisitsPage() override;
 
-    VisitsView* view() const { return view_; }
+    VisitsViewWidget* view() const { return view_; }
     ZizidAppBar* bar() const { return bar_; }
     QPushButton* action(const QString& text) const;
     // "Driver Check In": inert (grey) while there is nothing to check in.
@@ -35,7 +35,7 @@ public:
 
 private:
     std::shared_ptr<VisitsBloc> bloc_;
-    VisitsView* view_ = nullptr;
+    VisitsViewWidget* view_ = nullptr;
     ZizidAppBar* bar_ = nullptr;
     QPointer<QPushButton> driverCheckIn_;
     QList<QPushButton*> actions_;

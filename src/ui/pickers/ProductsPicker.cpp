@@ -193,22 +193,7 @@ void ProductsPickerCard::bind(const UIProductPtr& product, bool picked, const st
     skus_->setText(productsPickerSkuHtml(productsPickerSkusToShow(*product, skipSkuIds, useMinConversionFactor)));
     mark_->setChecked(picked);
 
-    if (!product->image) {
-        image_->setPixmap(networkimage::placeholder());
-        return;
-    }
-    const QString address = productSmallImageUrl(*product->image);
-    image_->setProperty("imageAddress", address);
-    auto apply = [this, address]() {
-        if (image_->property("imageAddress").toString() != address)
-            return;
-        if (auto pixmap = networkimage::pixmap(address, this, {}))
-            image_->setPixmap(*pixmap);
-    };
-    if (auto pixmap = networkimage::pixmap(address, this, apply))
-        image_->setPixmap(*pixmap);
-    else
-        image_->clear();
+    networkimage::showOn(image_, product->image ? productSmallImageUrl(*product->image) : QString());
 }
 
 ProductsPicker* ProductsPicker::single(OnPicked onPicked, ProductsPickerOptions options, QWidget* parent)

@@ -133,22 +133,7 @@ void SubsidyProductCard::bind(const UIProductPtr& product)
         return;
     code_->setText(product->code);
     skus_->setText(subsidySkuChips(*product).join(QStringLiteral("   ")));
-    if (!product->image) {
-        image_->setPixmap(networkimage::placeholder());
-        return;
-    }
-    const QString address = productSmallImageUrl(*product->image);
-    image_->setProperty("imageAddress", address);
-    auto apply = [this, address]() {
-        if (image_->property("imageAddress").toString() != address)
-            return;
-        if (auto pixmap = networkimage::pixmap(address, this, {}))
-            image_->setPixmap(*pixmap);
-    };
-    if (auto pixmap = networkimage::pixmap(address, this, apply))
-        image_->setPixmap(*pixmap);
-    else
-        image_->clear();
+    networkimage::showOn(image_, product->image ? productSmallImageUrl(*product->image) : QString());
 }
 
 void SubsidyProductCard::mouseReleaseEvent(QMouseEvent* event)

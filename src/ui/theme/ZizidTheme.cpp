@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
+#include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace olp {
@@ -98,6 +101,50 @@ TextStyle appBarActionTextStyleDisabled()
 TextStyle disableTextStyle()
 {
     return TextStyle{font(16, 300), QColor(kGrey)};
+}
+
+TextStyle bodyText(double size, int weight, QColor color)
+{
+    return TextStyle{font(size, weight), color};
+}
+
+QLabel* label(const QString& text, const TextStyle& style, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(style.font);
+    if (style.color.isValid())
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(style.color.name()));
+    return label;
+}
+
+QString themed(const QString& styleSheet)
+{
+    static const QHash<QString, QRgb> colours = {
+        {QStringLiteral("brand"), kBrand},         {QStringLiteral("brandPressed"), kBrandPressed},
+        {QStringLiteral("brandFaded"), kBrandFaded}, {QStringLiteral("grey50"), kGrey50},
+        {QStringLiteral("grey100"), kGrey100},     {QStringLiteral("grey200"), kGrey200},
+        {QStringLiteral("grey300"), kGrey300},     {QStringLiteral("grey400"), kGrey400},
+        {QStringLiteral("grey"), kGrey},           {QStringLiteral("grey600"), kGrey600},
+        {QStringLiteral("grey700"), kGrey700},     {QStringLiteral("grey800"), kGrey800},
+        {QStringLiteral("green"), kGreen},         {QStringLiteral("green600"), kGreen600},
+        {QStringLiteral("orange600"), kOrange600}, {QStringLiteral("orangeBright"), kOrangeBright},
+        {QStringLiteral("linkBlue"), kLinkBlue},   {QStringLiteral("iosBlue"), kIosBlue},
+        {QStringLiteral("lavender"), kLavender},   {QStringLiteral("indigo900"), kIndigo900},
+    };
+    static const QRegularExpression name(QStringLiteral("\\$([A-Za-z][A-Za-z0-9]*)"));
+    QString out;
+    out.reserve(styleSheet.size());
+    qsizetype at = 0;
+    auto it = name.globalMatch(styleSheet);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(styleSheet).mid(at, m.capturedStart() - at);
+        const auto found = colours.constFind(m.captured(1));
+        out += found == colours.constEnd() ? m.captured(0) : QColor(*found).name();
+        at = m.capturedEnd();
+    }
+    out += QStringView(styleSheet).mid(at);
+    return out;
 }
 
 void applyTheme(QApplication& app)

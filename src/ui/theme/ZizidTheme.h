@@ -5,6 +5,7 @@
 #include <QString>
 
 class QApplication;
+class QLabel;
 class QWidget;
 
 namespace olp {
@@ -24,10 +25,25 @@ struct TextStyle {
 namespace ZizidTheme {
 
 constexpr QRgb kBrand = 0xFFDB2800;
-constexpr QRgb kGrey = 0xFF9E9E9E;
+constexpr QRgb kBrandPressed = 0xFFB22000;
+constexpr QRgb kBrandFaded = 0xFFE57373; // a brand button that cannot be pressed
+constexpr QRgb kGrey50 = 0xFFFAFAFA;
+constexpr QRgb kGrey100 = 0xFFF5F5F5;
+constexpr QRgb kGrey200 = 0xFFEEEEEE;
 constexpr QRgb kGrey300 = 0xFFE0E0E0;
 constexpr QRgb kGrey400 = 0xFFBDBDBD;
+constexpr QRgb kGrey = 0xFF9E9E9E; // grey 500
+constexpr QRgb kGrey600 = 0xFF757575;
+constexpr QRgb kGrey700 = 0xFF616161;
+constexpr QRgb kGrey800 = 0xFF424242;
+constexpr QRgb kGreen = 0xFF4CAF50;
+constexpr QRgb kGreen600 = 0xFF43A047;
+constexpr QRgb kOrange600 = 0xFFFB8C00;
+constexpr QRgb kOrangeBright = 0xFFFF8A0D;
+constexpr QRgb kLinkBlue = 0xFF1E88E5;
 constexpr QRgb kIosBlue = 0xFF007AFF;
+constexpr QRgb kLavender = 0xFF7172AC; // conditional highlighting and visit type labels
+constexpr QRgb kIndigo900 = 0xFF1A237E;
 
 QColor brand();
 // A shade of the primary swatch (50, 100, ..., 900).
@@ -41,6 +57,18 @@ TextStyle appText(double size, QColor color, int weight = 600);
 TextStyle appBarActionTextStyle(double size = 18.0, QColor color = QColor(kBrand));
 TextStyle appBarActionTextStyleDisabled();
 TextStyle disableTextStyle();
+// The text of a page: the theme font at the size and weight, in the colour given or, with
+// none, in the colour around it.
+TextStyle bodyText(double size, int weight = 400, QColor color = QColor());
+
+// A label of the text in the style.
+QLabel* label(const QString& text, const TextStyle& style, QWidget* parent = nullptr);
+
+// A style sheet with its colours named: each "$name" of a theme colour above, without its
+// "k" and with a lower-case first letter ("$brand", "$grey200", "$grey" for grey 500,
+// "$linkBlue"), becomes the colour's "#rrggbb". A name that is no theme colour is left as it
+// is.
+QString themed(const QString& styleSheet);
 
 // The application theme: light, white background, brand accents, the theme font.
 void applyTheme(QApplication& app);

@@ -59,18 +59,23 @@ std::optional<QPixmap> pixmap(const QString& address, QObject* guard, std::funct
 
 void showOn(QLabel* label, const QString& address)
 {
+    static const char* const shownAddress = "olpNetworkImageAddress";
+    label->setProperty(shownAddress, address);
     if (address.isEmpty()) {
         label->setPixmap(placeholder());
         return;
     }
     QPointer<QLabel> guard(label);
     auto loaded = [guard, address]() {
-        if (guard)
-            if (auto p = pixmap(address, guard, {}))
-                guard->setPixmap(*p);
+        if (!guard || guard->property(shownAddress).toString() != address)
+            return; // gone, or given another address meanwhile
+        if (auto p = pixmap(address, guard, {}))
+            guard->setPixmap(*p);
     };
     if (auto p = pixmap(address, label, loaded))
         label->setPixmap(*p);
+    else
+        label->clear();
 }
 
 } // namespace olp::networkimage

@@ -21,7 +21,9 @@ std::optional<QPixmap> pixmap(const QString& address, QObject* guard, std::funct
 QPixmap placeholder();
 
 // Shows the picture at the address on the label: the placeholder for no address, else the
-// picture at once when it is known, or as soon as it has loaded while the label exists.
+// picture at once when it is known, or as soon as it has loaded while the label exists (the
+// label is empty meanwhile). The latest address wins: a label that is reused (a card given
+// another product) never shows the picture of an earlier address that loads later.
 void showOn(QLabel* label, const QString& address);
 
 } // namespace olp::networkimage

@@ -47,6 +47,21 @@ ZizidCard* ZizidCard::messageCard(QWidget* child, QWidget* parent)
     return card;
 }
 
+ZizidCard* ZizidCard::pageCard(QWidget* child, QMargins padding, QWidget* parent)
+{
+    Style style;
+    style.margin = QMargins(0, 0, 0, 0);
+    style.padding = padding;
+    style.borderRadius = CornerRadii::all(12);
+    auto* card = new ZizidCard(child, style, parent);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(6);
+    shadow->setOffset(0, 1);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+    return card;
+}
+
 void ZizidCard::setChild(QWidget* child)
 {
     if (child_) {

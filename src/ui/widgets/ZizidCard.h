@@ -51,6 +51,9 @@ public:
     // The raised card of messages (the error details, the notification): no margin,
     // padding 12, radius 8 and a soft drop shadow. Only a few exist at a time.
     static ZizidCard* messageCard(QWidget* child, QWidget* parent = nullptr);
+    // The raised card of the sign-in page and the full-page messages: no margin, the padding
+    // given, radius 12 and a soft drop shadow just below it.
+    static ZizidCard* pageCard(QWidget* child, QMargins padding, QWidget* parent = nullptr);
 
     // Paints a card in `outer` (the space the frame is given) for views that draw their
     // content themselves; returns the content rectangle inside the padding.

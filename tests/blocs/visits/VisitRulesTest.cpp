@@ -2,7 +2,7 @@
 
 #include "blocs/visits/VisitCreationRules.h"
 #include "blocs/visits/VisitDetailsRules.h"
-#include "blocs/visits/VisitItemEditing.h"
+#include "blocs/visits/VisitItemEditorRules.h"
 #include "blocs/visits/VisitUpdateRules.h"
 
 namespace OLP_TEST_FILE {

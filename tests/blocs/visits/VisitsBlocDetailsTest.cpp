@@ -4,6 +4,7 @@
 #include "clients/StorageClient.h"
 #include "models/UIRoute.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -13,10 +14,7 @@ using namespace olp;
 namespace {
 
 // A backend that answers the details calls by hand.
-struct FakeDetailsBackend {
-    MapCache<products::Product> products;
-    MapCache<products::ProductImage> images;
-    MapCache<routes::Route> routes;
+struct FakeDetailsBackend : test::FakeVisitCaches {
     rx::Promise<std::optional<SharedList<visits::Visit>>> sameLocation;
     std::vector<visits::UpdateVisit> updates;
     std::optional<rx::Promise<UpsertResponse<visits::Visit>>> updateAnswer;
@@ -28,10 +26,7 @@ struct FakeDetailsBackend {
 
     VisitsBackend backend()
     {
-        VisitsBackend b;
-        b.productsBySkuId = products;
-        b.productImages = images;
-        b.routes = routes;
+        VisitsBackend b = FakeVisitCaches::backend();
         b.getVisitsBySkuId = [this](int, qint64) { return sameLocation.future(); };
         b.details.loadFullVisitByUUid = [this](const QString&) {
             return rx::Future<std::optional<visits::Visit>>::ready(full);
@@ -60,8 +55,8 @@ protected:
     void SetUp() override
     {
         setConsoleEnabled(false);
-        fake.products.add(std::make_shared<IdMap<products::Product>>());
-        fake.images.add(std::make_shared<IdMap<products::ProductImage>>());
+        fake.productsBySkuId.add(std::make_shared<IdMap<products::Product>>());
+        fake.productImages.add(std::make_shared<IdMap<products::ProductImage>>());
         fake.routes.add(std::make_shared<IdMap<routes::Route>>());
         fake.full.set_id(12);
         fake.full.set_status(std::string("Completed"));
@@ -97,9 +92,9 @@ TEST_F(VisitsBlocDetailsTest, AnOpenedVisitIsShownAndItsLinesMayBeCorrected)
     const auto shown = bloc.details().currentCachedUIVisit();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->id, 12);
-    EXPECT_EQ(bloc.cachedUIVisit.valueOr(nullptr), shown);
-    ASSERT_TRUE(bloc.fullVisit.valueOr(nullptr));
-    EXPECT_EQ(bloc.fullVisit.value()->id(), 12);
+    EXPECT_EQ(bloc.cachedUIVisit().valueOr(nullptr), shown);
+    ASSERT_TRUE(bloc.fullVisit().valueOr(nullptr));
+    EXPECT_EQ(bloc.fullVisit().value()->id(), 12);
     EXPECT_EQ(editable, std::optional<bool>(true));
 }
 
@@ -110,37 +105,37 @@ TEST_F(VisitsBlocDetailsTest, AnUpdateSendsTheEditsAndKeepsThemAfterAFailure)
     const auto shown = bloc.details().currentCachedUIVisit();
     ASSERT_TRUE(shown);
 
-    bloc.editVisitRefunds(QStringLiteral("2.5"));
-    bloc.editVisitChange(QStringLiteral("1"));
-    bloc.editVisitChange(QString()); // an emptied field keeps the last amount that parsed
+    bloc.visitUpdate().editVisitRefunds(QStringLiteral("2.5"));
+    bloc.visitUpdate().editVisitChange(QStringLiteral("1"));
+    bloc.visitUpdate().editVisitChange(QString()); // an emptied field keeps the last amount that parsed
     auto route = std::make_shared<UIRoute>();
     route->id = 8;
-    bloc.editedRoute.add(route);
-    auto first = bloc.updateVisit(*shown);
+    bloc.visitUpdate().setEditedRoute(route);
+    auto first = bloc.visitUpdate().updateVisit(*shown);
     ASSERT_EQ(fake.updates.size(), 1u);
     EXPECT_EQ(fake.updates[0].refunds().value(), 250);
     EXPECT_EQ(fake.updates[0].change().value(), 100);
     EXPECT_FALSE(fake.updates[0].has_cashless());
     EXPECT_EQ(fake.updates[0].route_id().value(), 8);
     // A second press while it runs sends nothing.
-    auto second = bloc.updateVisit(*shown);
+    auto second = bloc.visitUpdate().updateVisit(*shown);
     EXPECT_TRUE(second.isReady());
     EXPECT_FALSE(second.value());
     EXPECT_EQ(fake.updates.size(), 1u);
 
     fake.updateAnswer->resolve(UpsertResponse<visits::Visit>::failed(QStringLiteral("down")));
     EXPECT_FALSE(first.value());
-    EXPECT_EQ(bloc.editedRefunds.valueOrNull(), std::optional<int>(250));
+    EXPECT_EQ(bloc.visitUpdate().editedRefunds().valueOrNull(), std::optional<int>(250));
 
-    auto retry = bloc.updateVisit(*shown);
+    auto retry = bloc.visitUpdate().updateVisit(*shown);
     visits::Visit stored = fake.full;
     stored.set_refunds(250);
     stored.set_route_id(8);
     fake.updateAnswer->resolve(UpsertResponse<visits::Visit>::ok(stored));
     EXPECT_TRUE(retry.value());
     EXPECT_EQ(shown->refunds, 2.5);
-    EXPECT_FALSE(bloc.editedRefunds.hasValue());
-    EXPECT_FALSE(bloc.editedRoute.hasValue());
+    EXPECT_FALSE(bloc.visitUpdate().editedRefunds().hasValue());
+    EXPECT_FALSE(bloc.visitUpdate().editedRoute().hasValue());
 }
 
 TEST_F(VisitsBlocDetailsTest, VisitActionsCallOnceAndTheListsAskAgainWhateverTheAnswer)
@@ -165,14 +160,14 @@ TEST_F(VisitsBlocDetailsTest, VisitActionsCallOnceAndTheListsAskAgainWhateverThe
         };
         VisitsBloc bloc(std::move(backend), storage);
         const std::vector<QDateTime> days{QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC)};
-        bloc.outSelectedDate.add(days);
+        bloc.selectDates(days);
         int asked = 0;
-        auto sub = bloc.outSelectedDate.skip(1).listen([&asked, &days](const std::vector<QDateTime>& d) {
+        auto sub = bloc.outSelectedDate().skip(1).listen([&asked, &days](const std::vector<QDateTime>& d) {
             EXPECT_EQ(d, days);
             ++asked;
         });
 
-        auto done = c.complete ? bloc.completeVisit(41) : bloc.resendInvoice(7);
+        auto done = c.complete ? bloc.visitUpdate().completeVisit(41) : bloc.visitUpdate().resendInvoice(7);
         EXPECT_EQ(completed, c.complete ? std::vector<int>{41} : std::vector<int>{});
         EXPECT_EQ(resent, c.complete ? std::vector<int>{} : std::vector<int>{7});
         EXPECT_EQ(asked, 0) << "the lists wait for the answer";
@@ -190,36 +185,39 @@ TEST_F(VisitsBlocDetailsTest, VisitActionsCallOnceAndTheListsAskAgainWhateverThe
 TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARoute)
 {
     VisitsBloc bloc(fake.backend(), storage);
-    bloc.createVisit(900);
-    EXPECT_FALSE(bloc.canSaveNewVisit());
+    bloc.visitCreation().createVisit(900);
+    EXPECT_FALSE(bloc.visitCreation().canSaveNewVisit());
     locations::LocationV2 location;
     location.add_inventory()->set_sku_id(5);
     fake.locationAnswers[0].resolve(std::vector<locations::LocationV2>{location});
-    const auto first = bloc.editedNewUIVisit.valueOr(nullptr);
+    const auto first = bloc.visitCreation().editedNewUIVisit().valueOr(nullptr);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->items.size(), 1u);
-    EXPECT_EQ(bloc.loading.valueOr(true), false);
+    EXPECT_EQ(bloc.loading().valueOr(true), false);
 
     // A new creation clears the old one at once; a failed load opens an empty list.
-    bloc.createVisit(901);
-    EXPECT_EQ(bloc.editedNewUIVisit.valueOr(nullptr), nullptr);
-    EXPECT_FALSE(bloc.save().value());
+    bloc.visitCreation().createVisit(901);
+    EXPECT_EQ(bloc.visitCreation().editedNewUIVisit().valueOr(nullptr), nullptr);
+    EXPECT_FALSE(bloc.visitCreation().save().value());
     fake.locationAnswers[1].resolve(std::nullopt);
-    const auto second = bloc.editedNewUIVisit.valueOr(nullptr);
+    const auto second = bloc.visitCreation().editedNewUIVisit().valueOr(nullptr);
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->items.empty());
-    EXPECT_EQ(bloc.loading.valueOr(true), false);
-    EXPECT_FALSE(bloc.newVisitError.valueOr(QString()).isEmpty());
+    EXPECT_EQ(bloc.loading().valueOr(true), false);
+    EXPECT_FALSE(bloc.visitCreation().newVisitError().valueOr(QString()).isEmpty());
 
     // No route: nothing is sent.
-    EXPECT_FALSE(bloc.save().value());
+    EXPECT_FALSE(bloc.visitCreation().save().value());
     EXPECT_TRUE(fake.pushes.empty());
-    second->routeId = 4;
-    bloc.changeVisitType(UIVisitType::collect);
-    bloc.changeVisitCashbagNumber(QStringLiteral("55"));
-    auto saving = bloc.save();
-    EXPECT_FALSE(bloc.canSaveNewVisit());
-    EXPECT_FALSE(bloc.save().value());
+    auto route = std::make_shared<UIRoute>();
+    route->id = 4;
+    bloc.visitCreation().changeVisitRoute(route);
+    EXPECT_EQ(second->routeId, 4);
+    bloc.visitCreation().changeVisitType(UIVisitType::collect);
+    bloc.visitCreation().changeVisitCashbagNumber(QStringLiteral("55"));
+    auto saving = bloc.visitCreation().save();
+    EXPECT_FALSE(bloc.visitCreation().canSaveNewVisit());
+    EXPECT_FALSE(bloc.visitCreation().save().value());
     ASSERT_EQ(fake.pushes.size(), 1u);
     EXPECT_EQ(fake.pushRoutes[0], std::optional<int>(4));
     EXPECT_EQ(fake.pushes[0].cash_bag_number(), "55");
@@ -228,9 +226,51 @@ TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARout
     pushed.set_id(77);
     fake.pushAnswer->resolve(UpsertResponse<visits::Visit>::ok(pushed));
     EXPECT_TRUE(saving.value());
-    ASSERT_TRUE(bloc.pushedVisit.valueOr(nullptr));
-    EXPECT_EQ(bloc.pushedVisit.value()->id(), 77);
-    EXPECT_TRUE(bloc.canSaveNewVisit());
+    ASSERT_TRUE(bloc.pushedVisit().valueOr(nullptr));
+    EXPECT_EQ(bloc.pushedVisit().value()->id(), 77);
+    EXPECT_TRUE(bloc.visitCreation().canSaveNewVisit());
+}
+
+TEST_F(VisitsBlocDetailsTest, AnswersArrivingAfterTheBlocIsGoneAreDropped)
+{
+    std::optional<rx::Promise<UpsertResponse<visits::Visit>>> itemsAnswer;
+    VisitsBackend backend = fake.backend();
+    backend.updateVisitItems = [&itemsAnswer](const visits::UpdateVisitItemsRequest&) {
+        itemsAnswer.emplace();
+        return itemsAnswer->future();
+    };
+    auto bloc = std::make_unique<VisitsBloc>(std::move(backend), storage);
+    open(*bloc);
+    const auto shown = bloc->details().currentCachedUIVisit();
+    ASSERT_TRUE(shown);
+
+    // A line correction, an update of the visit and a hand-made visit, each on its way.
+    UIVisitItem line;
+    line.uuid = QStringLiteral("line-1");
+    line.currentActual = 3;
+    line.addActual = 1;
+    bloc->itemEditor().setUIVisitItemToEdit(line, PosType::micromarket);
+    auto correction = bloc->itemEditor().upsertEditedVisit();
+    ASSERT_TRUE(itemsAnswer);
+    bloc->visitUpdate().editVisitRefunds(QStringLiteral("1"));
+    auto update = bloc->visitUpdate().updateVisit(*shown);
+    ASSERT_TRUE(fake.updateAnswer);
+    bloc->visitCreation().createVisit(900);
+    fake.locationAnswers[0].resolve(std::vector<locations::LocationV2>{});
+    auto route = std::make_shared<UIRoute>();
+    route->id = 4;
+    bloc->visitCreation().changeVisitRoute(route);
+    auto push = bloc->visitCreation().save();
+    ASSERT_TRUE(fake.pushAnswer);
+
+    bloc.reset();
+    itemsAnswer->resolve(UpsertResponse<visits::Visit>::ok(fake.full));
+    fake.updateAnswer->resolve(UpsertResponse<visits::Visit>::ok(fake.full));
+    fake.pushAnswer->resolve(UpsertResponse<visits::Visit>::ok(fake.full));
+    // The callers still hear the backend's answer; nothing of the bloc is touched.
+    EXPECT_TRUE(correction.value());
+    EXPECT_FALSE(update.value()) << "no bloc is left to show the stored visit";
+    EXPECT_TRUE(push.value());
 }
 
 } // namespace OLP_TEST_FILE

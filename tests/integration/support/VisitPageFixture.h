@@ -22,17 +22,19 @@
 #include "models/ModelConventions.h"
 #include "models/Receivables.h"
 #include "models/UIRoute.h"
+#include "pages/visits/EditVisitChangeRefundCashlessPage.h"
+#include "pages/visits/EditVisitMeterReadingPage.h"
+#include "pages/visits/EditVisitTypePage.h"
 #include "pages/visits/VisitDetailsPage.h"
-#include "pages/visits/VisitHeaderInfoRow.h"
+#include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitItemDetailsPage.h"
-#include "pages/visits/VisitItemsList.h"
-#include "pages/visits/VisitUpdateEditors.h"
-#include "ui/PaginatedZizidDataTable.h"
-#include "ui/pickers/PickerItemsView.h"
-#include "ui/pickers/RoutesPicker.h"
+#include "pages/visits/VisitItemsTableWidget.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/PaginatedZizidDataTable.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/PickerItemsView.h"
+#include "ui/pickers/RoutesPicker.h"
 #include "utils/DatePicking.h"
 
 namespace olp::test {
@@ -62,7 +64,7 @@ protected:
         await(Ridozudo::instance().loadData(), 30000);
         bloc = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
         orders = std::make_unique<PickOrdersBloc>();
-        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId.valueOr(nullptr) && bloc->productImages.valueOr(nullptr); }));
+        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }));
         server().clearCalls();
     }
     void TearDown() override
@@ -104,8 +106,8 @@ protected:
         bloc->inCurrentUIVisit(entry);
         EXPECT_TRUE(waitUntil([&] {
             auto shown = bloc->details().currentCachedUIVisit();
-            return shown && shown != before && shown->id == entry->id && bloc->isFullVisitLoading.hasValue() &&
-                   !bloc->isFullVisitLoading.value();
+            return shown && shown != before && shown->id == entry->id && bloc->isFullVisitLoading().hasValue() &&
+                   !bloc->isFullVisitLoading().value();
         })) << "visit " << entry->id << " is shown";
         return bloc->details().currentCachedUIVisit();
     }
@@ -123,7 +125,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] {
             auto shown = bloc->details().currentCachedUIVisit();
             return shown && shown->id == entry->id && page->shownVisit() && page->shownVisit()->id == entry->id &&
-                   bloc->isFullVisitLoading.hasValue() && !bloc->isFullVisitLoading.value();
+                   bloc->isFullVisitLoading().hasValue() && !bloc->isFullVisitLoading().value();
         }));
         return *page;
     }
@@ -132,8 +134,8 @@ protected:
     SharedUIVisits listedOn(const QDateTime& day)
     {
         bloc->selectDates({day});
-        EXPECT_TRUE(waitUntil([&] { return !bloc->loading.value() && bloc->visitsOnDateRangeResult.valueOr(nullptr); }));
-        return bloc->visitsOnDateRangeResult.valueOr(nullptr);
+        EXPECT_TRUE(waitUntil([&] { return !bloc->loading().value() && bloc->visitsOnDateRangeResult().valueOr(nullptr); }));
+        return bloc->visitsOnDateRangeResult().valueOr(nullptr);
     }
 
     std::unique_ptr<VisitsBloc> bloc;

@@ -52,8 +52,7 @@ protected:
         line.price = 1800;
         line.addActual = 7;
         planned->items = {line};
-        bloc->plannedDelivery.add(planned);
-        bloc->plannedDeliveryErrors.add({});
+        bloc->deliveryPlanning().beginPlannedDelivery(planned);
         nav.resize(450, 700);
         nav.show();
         nav.push(new QWidget);
@@ -62,7 +61,7 @@ protected:
 
     EditPlannedDeliveryItemPage* open(const std::optional<UIVisitItem>& line)
     {
-        bloc->selectItem(line ? PlannedLineDraft::of(*line) : PlannedLineDraft::empty());
+        bloc->deliveryPlanning().selectItem(line ? PlannedLineDraft::of(*line) : PlannedLineDraft::empty());
         auto* page = new EditPlannedDeliveryItemPage(*bloc, line);
         nav.push(page);
         return page;
@@ -73,7 +72,7 @@ protected:
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
     }
-    std::vector<UIVisitItem>& items() { return bloc->plannedDelivery.value()->items; }
+    std::vector<UIVisitItem>& items() { return bloc->deliveryPlanning().plannedDelivery().value()->items; }
 
     test::TestPlatformScope scope;
     Navigator nav;

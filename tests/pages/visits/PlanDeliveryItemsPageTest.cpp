@@ -15,6 +15,7 @@
 #include "models/UIPos.h"
 #include "pages/visits/PlanDeliveryItemsPage.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
@@ -25,14 +26,6 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 
 namespace {
-
-std::shared_ptr<const products::Product> productOf(const char* code, const char* title)
-{
-    auto p = std::make_shared<products::Product>();
-    p->set_code(code);
-    p->set_title(title);
-    return p;
-}
 
 UIVisitItem lineOf(const char* uuid, std::shared_ptr<const products::Product> product, int price, std::optional<int> quantity)
 {
@@ -75,9 +68,9 @@ protected:
         planned->uuid = QStringLiteral("next-1");
         planned->pos = std::make_shared<UIPos>();
         planned->pos->id = 8;
-        planned->items = {lineOf("a", productOf("XAB1", "Zebra"), 125, 3), lineOf("b", productOf("C2", "apple"), 50, 2)};
-        bloc->plannedDelivery.add(planned);
-        bloc->plannedDeliveryErrors.add({});
+        planned->items = {lineOf("a", test::productMessage("XAB1", "Zebra"), 125, 3),
+                          lineOf("b", test::productMessage("C2", "apple"), 50, 2)};
+        planning().beginPlannedDelivery(planned);
         nav.resize(500, 800);
         nav.show();
     }
@@ -90,13 +83,13 @@ protected:
             *bloc,
             [this]() {
                 ++saves;
-                bloc->validatePlannedDelivery();
+                planning().validatePlannedDelivery();
             },
             isScheduleDelivery, state);
         nav.push(page);
         return page;
     }
-    std::vector<UIVisitItem>& items() { return bloc->plannedDelivery.value()->items; }
+    std::vector<UIVisitItem>& items() { return planning().plannedDelivery().value()->items; }
     void clickLine(PlanDeliveryItemsPage* page, int row, QPoint offsetFromRight)
     {
         const QRect rect = page->linesView()->visualRect(page->linesModel()->index(row));
@@ -110,6 +103,7 @@ protected:
     int saves = 0;
     Navigator nav;
     std::unique_ptr<VisitsBloc> bloc;
+    DeliveryPlanningState& planning() const { return bloc->deliveryPlanning(); }
 };
 
 } // namespace
@@ -142,8 +136,8 @@ TEST_F(PlanDeliveryItemsPageTest, SearchFiltersSortsAndTotalsTheShownLines)
         EXPECT_EQ(page->totalLabel()->text(), QString::fromLatin1(c.total));
     }
     // A search for both sorts by title, upper case first.
-    items()[1].product = productOf("C2", "apple ab");
-    bloc->plannedDelivery.add(bloc->plannedDelivery.value());
+    items()[1].product = test::productMessage("C2", "apple ab");
+    planning().republishPlannedDeliveryForTests();
     page->searchField()->setText(QStringLiteral("ab"));
     ASSERT_EQ(page->linesModel()->rowCount(), 2);
     EXPECT_EQ(page->linesModel()->lineAt(0).uuid, QStringLiteral("a"));
@@ -178,35 +172,35 @@ TEST_F(PlanDeliveryItemsPageTest, TappingALineOrAddOpensTheEditorOnACopy)
     std::vector<std::optional<UIVisitItem>> opened;
     plandelivery::openLineEditor() = [&](QWidget*, VisitsBloc&, const std::optional<UIVisitItem>& line) { opened.push_back(line); };
     auto* page = open(true);
-    bloc->plannedDeliveryErrors.add({DeliveryErrors::noItems});
+    planning().publishDeliveryErrorsForTests({DeliveryErrors::noItems});
     clickLine(page, 1, QPoint(-300, 0));
     ASSERT_EQ(opened.size(), 1u);
     ASSERT_TRUE(opened[0]);
     EXPECT_EQ(opened[0]->uuid, QStringLiteral("b"));
-    ASSERT_TRUE(bloc->selectedItem.value());
-    EXPECT_EQ(bloc->selectedItem.value()->line.uuid, QStringLiteral("b"));
-    EXPECT_TRUE(bloc->plannedDeliveryErrors.value().empty());
+    ASSERT_TRUE(planning().selectedItem().value());
+    EXPECT_EQ(planning().selectedItem().value()->line.uuid, QStringLiteral("b"));
+    EXPECT_TRUE(planning().plannedDeliveryErrors().value().empty());
     QTest::mouseClick(page->addButton(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_FALSE(opened[1]);
-    EXPECT_FALSE(bloc->selectedItem.value()->line.product);
+    EXPECT_FALSE(planning().selectedItem().value()->line.product);
     EXPECT_EQ(items().size(), 2u); // a new line joins the delivery only through the editor
     plandelivery::openLineEditor() = saved;
 }
 
 TEST_F(PlanDeliveryItemsPageTest, SaveLabelErrorsAndNotes)
 {
-    bloc->planDeliveryMode = PlanDeliveryMode::edit;
+    planning().setPlanDeliveryModeForTests(PlanDeliveryMode::edit);
     auto* page = open(true);
     EXPECT_EQ(page->saveButton()->text(), QStringLiteral("Update"));
     EXPECT_FALSE(page->noItemsLine()->isVisible());
     EXPECT_FALSE(page->discardCard()->isVisible());
-    bloc->planDeliveryMode = PlanDeliveryMode::create;
+    planning().setPlanDeliveryModeForTests(PlanDeliveryMode::create);
     auto* second = open(true);
     EXPECT_EQ(second->saveButton()->text(), QStringLiteral("Create"));
 
     items().clear();
-    bloc->plannedDelivery.add(bloc->plannedDelivery.value());
+    planning().republishPlannedDeliveryForTests();
     EXPECT_EQ(second->totalLabel()->text(), QStringLiteral("$0"));
     EXPECT_FALSE(second->noItemsLine()->isVisible());
     QTest::mouseClick(second->saveButton(), Qt::LeftButton);
@@ -215,7 +209,7 @@ TEST_F(PlanDeliveryItemsPageTest, SaveLabelErrorsAndNotes)
     EXPECT_EQ(second->noItemsLine()->text(), QStringLiteral("Add at least one item"));
 
     second->notesField()->setPlainText(QStringLiteral("Leave at the dock"));
-    EXPECT_EQ(bloc->plannedDelivery.value()->note, QStringLiteral("Leave at the dock"));
+    EXPECT_EQ(planning().plannedDelivery().value()->note, QStringLiteral("Leave at the dock"));
     EXPECT_EQ(page->notesField()->toPlainText(), QStringLiteral("Leave at the dock")); // the other page follows
 }
 

@@ -12,8 +12,11 @@
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 #include "pages/visits/PlanDeliveryPage.h"
+#include "pages/visits/PlanDeliverySectionWidget.h"
+#include "pages/visits/PlanDeliverySelectorPage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "support/VisitFixtures.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePicker.h"
 #include "utils/DatePicking.h"
@@ -41,12 +44,10 @@ protected:
         product->set_title("Zebra");
         product->add_skus()->set_id(11);
         products->insert(11, product);
-        productsBySkuId.add(products);
-        productImages.add(std::make_shared<IdMap<products::ProductImage>>());
+        caches.productsBySkuId.add(products);
+        caches.productImages.add(std::make_shared<IdMap<products::ProductImage>>());
 
-        VisitsBackend b;
-        b.productsBySkuId = productsBySkuId;
-        b.productImages = productImages;
+        VisitsBackend b = caches.backend();
         b.getPendingDeliveryOrder = [this](int) {
             calls << QStringLiteral("pending");
             return rx::Future<std::optional<delivery::DeliveryOrder>>::ready(pending);
@@ -81,10 +82,9 @@ protected:
     // A fresh planned delivery, as the opener publishes it, and the page on a navigator.
     PlanDeliveryPage* openPage(bool isScheduleDelivery)
     {
-        bloc->plannedDeliveryErrors.add({});
         auto planned = std::make_shared<PlannedDelivery>();
         planned->createInvoice = !isScheduleDelivery;
-        bloc->plannedDelivery.add(planned);
+        planning().beginPlannedDelivery(planned);
         auto* page = new PlanDeliveryPage(*bloc, [] {}, isScheduleDelivery);
         nav.resize(450, 700);
         nav.push(page);
@@ -93,13 +93,13 @@ protected:
     }
     void pickEverything(std::optional<int> lastVisitId = std::nullopt)
     {
-        bloc->selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(0, 0), Qt::UTC));
-        bloc->selectDeliveryRoute(route());
+        planning().selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(0, 0), Qt::UTC));
+        planning().selectDeliveryRoute(route());
         auto pos = std::make_shared<UIPos>();
         pos->id = 8;
         pos->code = QStringLiteral("DL-8");
         pos->lastVisitId = lastVisitId;
-        bloc->selectDeliveryPos(pos);
+        planning().selectDeliveryPos(pos);
     }
     static std::shared_ptr<UIRoute> route()
     {
@@ -112,8 +112,7 @@ protected:
     PlanDeliverySelectorPage* selector() const { return qobject_cast<PlanDeliverySelectorPage*>(nav.top()); }
 
     test::TestPlatformScope scope;
-    MapCache<products::Product> productsBySkuId;
-    MapCache<products::ProductImage> productImages;
+    test::FakeVisitCaches caches;
     std::optional<delivery::DeliveryOrder> pending;
     UpsertResponse<pick_orders::FindPickOrderResponse> found =
         UpsertResponse<pick_orders::FindPickOrderResponse>::ok(pick_orders::FindPickOrderResponse{});
@@ -123,6 +122,7 @@ protected:
     plandelivery::OpenItems savedOpenItems;
     Navigator nav;
     std::unique_ptr<VisitsBloc> bloc;
+    DeliveryPlanningState& planning() const { return bloc->deliveryPlanning(); }
 };
 
 } // namespace
@@ -143,7 +143,7 @@ TEST_F(PlanDeliveryPageTest, MissingPartsShowTheirLinesUntilPicked)
     test::saveWidgetPng(&nav, QStringLiteral("plan_delivery_missing_parts"));
 
     // A route brings the POS section, still missing its point of sale.
-    bloc->selectDeliveryRoute(route());
+    planning().selectDeliveryRoute(route());
     EXPECT_FALSE(page->routeSection()->errorLine()->isVisible());
     EXPECT_EQ(page->routeSection()->valueTitle(), QStringLiteral("R4"));
     EXPECT_EQ(page->routeSection()->valueSubtitle(), QStringLiteral("Dana Driver"));
@@ -151,14 +151,14 @@ TEST_F(PlanDeliveryPageTest, MissingPartsShowTheirLinesUntilPicked)
     EXPECT_TRUE(page->posSection()->errorLine()->isVisible());
     EXPECT_EQ(page->posSection()->errorLine()->text(), QStringLiteral("Pick POS "));
 
-    bloc->selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(0, 0), Qt::UTC));
+    planning().selectDeliveryDate(QDateTime(QDate(2025, 1, 12), QTime(0, 0), Qt::UTC));
     EXPECT_FALSE(page->dateSection()->errorLine()->isVisible());
     EXPECT_EQ(page->dateSection()->valueTitle(), QStringLiteral("Jan 12, 2025"));
 
     auto pos = std::make_shared<UIPos>();
     pos->id = 8;
     pos->code = QStringLiteral("DL-8");
-    bloc->selectDeliveryPos(pos);
+    planning().selectDeliveryPos(pos);
     EXPECT_EQ(page->posSection()->valueTitle(), QStringLiteral("DL-8")); // no title: its code
     EXPECT_FALSE(page->posSection()->errorLine()->isVisible());
     test::saveWidgetPng(&nav, QStringLiteral("plan_delivery_all_picked"));
@@ -167,9 +167,9 @@ TEST_F(PlanDeliveryPageTest, MissingPartsShowTheirLinesUntilPicked)
     QTest::mouseClick(page->routeSection()->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(page->posSection()->isVisible());
     EXPECT_TRUE(page->routeSection()->addCard()->isVisible());
-    ASSERT_TRUE(bloc->plannedDelivery.value()->pos);
+    ASSERT_TRUE(planning().plannedDelivery().value()->pos);
     QTest::mouseClick(page->dateSection()->cancelButton(), Qt::LeftButton);
-    EXPECT_FALSE(bloc->plannedDelivery.value()->date.isValid());
+    EXPECT_FALSE(planning().plannedDelivery().value()->date.isValid());
 }
 
 TEST_F(PlanDeliveryPageTest, TheDatePickerOffersAYearAheadOnlyForAScheduledDelivery)
@@ -185,13 +185,13 @@ TEST_F(PlanDeliveryPageTest, TheDatePickerOffersAYearAheadOnlyForAScheduledDeliv
     ASSERT_NE(picker, nullptr);
     picker->handleCancel();
     EXPECT_EQ(nav.top(), page);
-    EXPECT_FALSE(bloc->plannedDelivery.value()->date.isValid());
+    EXPECT_FALSE(planning().plannedDelivery().value()->date.isValid());
     QTest::mouseClick(page->dateSection()->addCard(), Qt::LeftButton);
     picker = qobject_cast<DatePicker*>(nav.top());
     ASSERT_NE(picker, nullptr);
     picker->handleOk();
     EXPECT_EQ(nav.top(), page);
-    EXPECT_EQ(bloc->plannedDelivery.value()->date.date(), today.date());
+    EXPECT_EQ(planning().plannedDelivery().value()->date.date(), today.date());
 }
 
 TEST_F(PlanDeliveryPageTest, AddItemsOpensWhatTheLookupAnswers)
@@ -274,18 +274,18 @@ TEST_F(PlanDeliveryPageTest, TheSourceChoiceLoadsOnceThenOpensTheLines)
     EXPECT_EQ(opened.count, 1);
     EXPECT_FALSE(opened.state.has_value());
     EXPECT_TRUE(opened.isScheduleDelivery);
-    EXPECT_EQ(bloc->plannedDelivery.value()->items.size(), 1u);
+    EXPECT_EQ(planning().plannedDelivery().value()->items.size(), 1u);
 
     // "Blank" empties what the standing order loaded.
     EXPECT_TRUE(selector()->blankCard()->isEnabled());
     QTest::mouseClick(selector()->blankCard(), Qt::LeftButton);
     EXPECT_EQ(opened.count, 2);
-    EXPECT_TRUE(bloc->plannedDelivery.value()->items.empty());
+    EXPECT_TRUE(planning().plannedDelivery().value()->items.empty());
 
     // A point of sale with a last visit offers "Last Order"; the back arrow closes the choice.
-    auto pos = std::make_shared<UIPos>(*bloc->plannedDelivery.value()->pos);
+    auto pos = std::make_shared<UIPos>(*planning().plannedDelivery().value()->pos);
     pos->lastVisitId = 77;
-    bloc->selectDeliveryPos(pos);
+    planning().selectDeliveryPos(pos);
     EXPECT_TRUE(selector()->lastOrderCard()->isVisible());
     QTest::mouseClick(selector()->lastOrderCard(), Qt::LeftButton);
     EXPECT_EQ(calls.last(), QStringLiteral("visit"));

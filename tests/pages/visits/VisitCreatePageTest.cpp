@@ -59,7 +59,7 @@ protected:
 TEST_F(VisitCreatePageTest, TypedCountsAndTheRouteGoIntoThePushedVisit)
 {
     int closed = 0;
-    bloc->createVisit(900);
+    bloc->visitCreation().createVisit(900);
     VisitCreatePage page(*bloc, QStringLiteral("Lobby (VM-31)"), [&closed]() { ++closed; });
     page.resize(1000, 500);
     page.show();
@@ -106,7 +106,7 @@ TEST_F(VisitCreatePageTest, TypedCountsAndTheRouteGoIntoThePushedVisit)
 TEST_F(VisitCreatePageTest, ARefusedPushKeepsThePageAndAnnouncesNothing)
 {
     int closed = 0;
-    bloc->createVisit(900);
+    bloc->visitCreation().createVisit(900);
     VisitCreatePage page(*bloc, QStringLiteral("Lobby (VM-31)"), [&closed]() { ++closed; });
     page.resize(1000, 500);
     page.show();

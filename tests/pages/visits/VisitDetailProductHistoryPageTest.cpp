@@ -11,9 +11,10 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/VisitDetailProductHistoryPage.h"
-#include "pages/visits/VisitItemsList.h"
+#include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitProductHistoryRules.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "utils/Logger.h"
 
@@ -28,31 +29,19 @@ UIVisitItem lineOf(const char* position, const char* title)
 {
     UIVisitItem item;
     item.position = QString::fromLatin1(position);
-    auto product = std::make_shared<products::Product>();
-    product->set_title(title);
-    item.product = product;
+    item.product = test::productMessage("", title);
     item.current = 3;
     item.par = 4;
     item.capacity = 6;
     return item;
 }
 
-visits::Visit storedVisit(int id, enums::PosType kind, const std::string& status)
+visits::Visit historyVisit(int id, const std::string& status)
 {
-    visits::Visit v;
-    v.set_id(id);
-    v.set_status(status);
-    v.mutable_uuid()->set_value(std::string(16, static_cast<char>(id)));
-    v.mutable_created_at()->set_seconds(1'717'615'800); // 5 June 2024, 14:30 in Chicago
-    v.mutable_started_at()->set_seconds(1'717'615'800);
-    v.set_type_of_work_actual(std::string("service"));
+    visits::Visit v = test::storedVisit(id, status, 1'717'615'800); // 5 June 2024, 14:30 in Chicago
+    v.mutable_created_at()->set_seconds(1'717'615'800);
     v.set_sku_location_id(900);
-    (void)kind;
-    for (int i = 0; i < 3; ++i) {
-        auto* item = v.add_items();
-        item->set_position("A" + std::to_string(i + 1));
-        item->set_current(5 + i);
-    }
+    test::addVisitLines(v, 3);
     return v;
 }
 
@@ -118,11 +107,8 @@ protected:
     void SetUp() override
     {
         setConsoleEnabled(false);
-        VisitsBackend b;
-        products_.add(std::make_shared<IdMap<products::Product>>());
-        images_.add(std::make_shared<IdMap<products::ProductImage>>());
-        b.productsBySkuId = products_;
-        b.productImages = images_;
+        caches_.giveEmptyCatalogue();
+        VisitsBackend b = caches_.backend();
         auto location = std::make_shared<locations::Location>();
         location->set_sku_location_id(900);
         location->mutable_point_of_sale()->set_id(50);
@@ -130,8 +116,7 @@ protected:
         location->mutable_point_of_sale()->set_kind(enums::VENDING);
         auto map = std::make_shared<IdMap<locations::Location>>();
         map->insert(900, location);
-        locations_.add(map);
-        b.locationsBySkuLocationId = locations_;
+        caches_.locations.add(map);
         b.loadFullVisitById = [this](int id) {
             requested_.push_back(id);
             return pending_.future();
@@ -150,9 +135,7 @@ protected:
 
     test::TestPlatformScope scope;
     std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
-    MapCache<products::Product> products_;
-    MapCache<products::ProductImage> images_;
-    MapCache<locations::Location> locations_;
+    test::FakeVisitCaches caches_;
     rx::Promise<std::optional<visits::Visit>> pending_;
     std::vector<int> requested_;
     std::unique_ptr<VisitsBloc> visits_;
@@ -175,12 +158,12 @@ TEST_F(VisitDetailProductHistoryPageTest, TheLoadedVisitIsShownWithItsTableAndEx
     page.show();
     EXPECT_EQ(requested_, std::vector<int>{55});
     EXPECT_FALSE(page.shownVisit());
-    EXPECT_EQ(visits_->isFullVisitLoading.valueOrNull(), std::optional<bool>(true));
+    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(true));
 
-    pending_.resolve(storedVisit(55, enums::VENDING, "Completed"));
+    pending_.resolve(historyVisit(55, "Completed"));
     EXPECT_TRUE(done);
     ASSERT_TRUE(page.shownVisit());
-    EXPECT_EQ(visits_->isFullVisitLoading.valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
     ASSERT_TRUE(page.header());
     EXPECT_FALSE(page.spinner());
     // "Completed" counts as completed; a vending visit: the export, no switch, no search.
@@ -203,7 +186,7 @@ TEST_F(VisitDetailProductHistoryPageTest, AVisitNotCompletedHasNoToolbarAndAFail
     visits_->getFullVisitByProductVisit(txVisit(56));
     VisitDetailProductHistoryPage page(*visits_);
     page.show();
-    pending_.resolve(storedVisit(56, enums::VENDING, "in_progress"));
+    pending_.resolve(historyVisit(56, "in_progress"));
     ASSERT_TRUE(page.shownVisit());
     EXPECT_TRUE(page.itemsList());
     EXPECT_FALSE(page.saveToXlsButton());
@@ -217,7 +200,7 @@ TEST_F(VisitDetailProductHistoryPageTest, AVisitNotCompletedHasNoToolbarAndAFail
     EXPECT_TRUE(done);
     EXPECT_FALSE(page.shownVisit());
     EXPECT_FALSE(page.header());
-    EXPECT_EQ(visits_->isFullVisitLoading.valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
 }
 
 } // namespace OLP_TEST_FILE

@@ -13,10 +13,12 @@
 #include "clients/StorageClient.h"
 #include "models/Receivables.h"
 #include "pages/visits/VisitDetailsPage.h"
-#include "pages/visits/VisitHeaderInfoRow.h"
-#include "pages/visits/VisitItemsList.h"
-#include "pages/visits/VisitPickOrderList.h"
+#include "pages/visits/VisitFilledBarWidget.h"
+#include "pages/visits/VisitHeaderInfoRowWidget.h"
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "pages/visits/VisitPickOrderListWidget.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
@@ -31,22 +33,13 @@ namespace {
 
 visits::Visit recordedVisit(int id, enums::PosType kind, const std::string& status, int items)
 {
-    visits::Visit v;
-    v.set_id(id);
-    v.set_status(status);
-    v.mutable_uuid()->set_value(std::string(16, static_cast<char>(id)));
-    v.mutable_started_at()->set_seconds(1'709'496'300);
-    if (status == "completed")
-        v.mutable_completed_at()->set_seconds(1'709'497'000);
+    visits::Visit v = test::storedVisit(id, status, test::kVisitStartedAt,
+                                        status == "completed" ? std::optional<std::int64_t>(test::kVisitStartedAt + 700) : std::nullopt);
     v.set_total_product_sales(kind == enums::NONREVENUE ? 0 : 15000);
-    v.set_type_of_work_actual(std::string("service"));
-    (void)kind;
-    for (int i = 0; i < items; ++i) {
-        auto* item = v.add_items();
-        item->set_position("A" + std::to_string(i + 1));
-        item->set_current(5 + i);
-        item->set_add(2);
-        item->set_dex_price(i == 0 ? 150 : 125);
+    test::addVisitLines(v, items);
+    for (int i = 0; i < v.items_size(); ++i) {
+        v.mutable_items(i)->set_add(2);
+        v.mutable_items(i)->set_dex_price(i == 0 ? 150 : 125);
     }
     return v;
 }
@@ -59,59 +52,16 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-class VisitDetailsPageTest : public ::testing::Test {
+class VisitDetailsPageTest : public ::testing::Test, public test::VisitDetailsPageFixture {
 protected:
     void SetUp() override { setConsoleEnabled(false); }
     void TearDown() override { setConsoleEnabled(true); }
 
     // Opens the page on the list entry; the full visit answers at once.
-    std::unique_ptr<VisitDetailsPage> open(const visits::Visit& full, std::optional<PosType> type, bool warehouse = false)
+    std::unique_ptr<VisitDetailsPage> open(const visits::Visit& visit, std::optional<PosType> type, bool warehouse = false)
     {
-        full_ = full;
-        VisitsBackend b;
-        if (!products_.hasValue())
-            products_.add(std::make_shared<IdMap<products::Product>>());
-        images_.add(std::make_shared<IdMap<products::ProductImage>>());
-        b.productsBySkuId = products_;
-        b.productImages = images_;
-        b.getVisitsBySkuId = [this](int, qint64) {
-            auto message = std::make_shared<visits::Visit>(full_);
-            return rx::Future<std::optional<SharedList<visits::Visit>>>::ready(
-                std::make_shared<const std::vector<Shared<visits::Visit>>>(std::vector<Shared<visits::Visit>>{message}));
-        };
-        b.details.loadFullVisitByUUid = [this](const QString&) { return rx::Future<std::optional<visits::Visit>>::ready(full_); };
-        bloc_ = std::make_unique<VisitsBloc>(b, storage_);
-        PickOrdersBackend pb;
-        pb.loadFullPickOrders = [](const std::vector<int>&) {
-            return rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>::ready(std::nullopt);
-        };
-        pickOrders_ = std::make_unique<PickOrdersBloc>(pb);
-
-        UIVisit::Sources sources;
-        const auto catalogue = products_.value();
-        sources.productsBySkuId = catalogue.get();
-        auto entry = std::make_shared<UIVisit>(UIVisit::from(full, sources));
-        entry->posType = type;
-        entry->posId = warehouse ? 0 : 31;
-        entry->posCode = warehouse ? QStringLiteral("Unknown") : QStringLiteral("VM-31");
-        entry->posTitle = QStringLiteral("Lobby");
-        if (!full.has_started_at())
-            entry->isNew = true;
-        bloc_->inCurrentUIVisit(entry);
-        pickOrders_->getPickOrderForVisit(*entry);
-        auto page = std::make_unique<VisitDetailsPage>(*bloc_, *pickOrders_, entry);
-        page->resize(1200, 700);
-        page->show();
-        return page;
+        return VisitDetailsPageFixture::open(visit, type, QSize(1200, 700), std::nullopt, warehouse);
     }
-
-    test::TestPlatformScope scope;
-    std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
-    MapCache<products::Product> products_;
-    MapCache<products::ProductImage> images_;
-    visits::Visit full_;
-    std::unique_ptr<VisitsBloc> bloc_;
-    std::unique_ptr<PickOrdersBloc> pickOrders_;
 };
 
 } // namespace
@@ -132,7 +82,7 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     page->itemsList()->tableData().getRows()[0].onSelectChanged(true);
     EXPECT_TRUE(page->itemEditorHandle().isOpen());
     page->itemEditorHandle().close();
-    bloc_->editVisitRefunds(QStringLiteral("1"));
+    bloc->visitUpdate().editVisitRefunds(QStringLiteral("1"));
     QTest::mouseClick(page->action(QStringLiteral("Change Route")), Qt::LeftButton);
     EXPECT_TRUE(page->routeDialogHandle().isOpen());
     page->routeDialogHandle().close();
@@ -140,7 +90,7 @@ TEST_F(VisitDetailsPageTest, ACompletedVendingVisitShowsItsItemsAndChangeRoute)
     // The cash figures open "Update Visit" seeded with the visit's amounts.
     page->openAmountsEditor();
     EXPECT_TRUE(page->amountsDialogHandle().isOpen());
-    EXPECT_EQ(bloc_->editedRefunds.valueOrNull(), std::optional<int>(0));
+    EXPECT_EQ(bloc->visitUpdate().editedRefunds().valueOrNull(), std::optional<int>(0));
     page->amountsDialogHandle().close();
 }
 
@@ -156,7 +106,7 @@ TEST_F(VisitDetailsPageTest, AWarehouseVisitShowsEachLinesProduct)
         count.mutable_items(i)->set_sku_id(700 + i);
         catalogue->insert(700 + i, product);
     }
-    products_.add(catalogue);
+    caches.productsBySkuId.add(catalogue);
     auto page = open(count, std::nullopt, true);
     settle();
     QStringList titles;
@@ -223,7 +173,7 @@ TEST_F(VisitDetailsPageTest, HeaderShowsTheInformationRowAndOpensNotesAndClientI
     v.mutable_filled()->set_to_par_end(0.5);
     auto page = open(v, PosType::vending);
     ASSERT_TRUE(page->infoRow());
-    EXPECT_TRUE(page->infoRow()->findChild<VisitFilledBar*>());
+    EXPECT_TRUE(page->infoRow()->findChild<VisitFilledBarWidget*>());
     EXPECT_TRUE(page->infoRow()->entryValue(QStringLiteral("Service")));
     test::saveWidgetPng(page.get(), QStringLiteral("visit_details_header_info"));
 
@@ -252,7 +202,7 @@ TEST_F(VisitDetailsPageTest, LatestVisitsChoosesATappedDay)
     ASSERT_EQ(tiles.size(), 1);
     test::saveWidgetPng(page->latestVisitsHandle().navigator(), QStringLiteral("visit_details_latest_visits"));
     std::vector<int> chosen;
-    auto sub = bloc_->details().detailsUIVisit().listen([&](const std::shared_ptr<UIVisit>& v) {
+    auto sub = bloc->details().detailsUIVisit().listen([&](const std::shared_ptr<UIVisit>& v) {
         if (v)
             chosen.push_back(v->id);
     });
@@ -283,7 +233,7 @@ TEST_F(VisitDetailsPageTest, MicromarketItemsFollowTheSearchAndTheZeroMaxSwitch)
     product(1, "Diet Cola", "DC-1");
     product(2, "Sparkling Water", "COLA-W2");
     product(3, "Chips", "CH-3");
-    products_.add(catalogue);
+    caches.productsBySkuId.add(catalogue);
     visits::Visit v = recordedVisit(20, enums::MICROMARKET, "completed", 0);
     for (int sku : {1, 2, 3, 4}) {
         auto* item = v.add_items();
@@ -331,7 +281,7 @@ TEST_F(VisitDetailsPageTest, ThePickOrderShowsForAVisitNotStartedAndUnderItsSegm
         EXPECT_EQ(list->creationButton()->text(), QStringLiteral("Create Pick Order"));
         EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("visitSegments")), nullptr);
         // A new value of the order rebuilds the page around the same list.
-        pickOrders_->changePickOrderNotes(QStringLiteral("call first"));
+        pickOrders->changePickOrderNotes(QStringLiteral("call first"));
         settle();
         EXPECT_EQ(page->pickOrderList(), list);
         EXPECT_TRUE(list->isVisible());
@@ -339,7 +289,7 @@ TEST_F(VisitDetailsPageTest, ThePickOrderShowsForAVisitNotStartedAndUnderItsSegm
     }
     auto page = open(recordedVisit(12, enums::VENDING, "completed", 3), PosType::vending);
     int loads = 0;
-    auto counting = pickOrders_->editingPickOrder().listen([&](const UIPickOrderPtr&) { ++loads; });
+    auto counting = pickOrders->editingPickOrder().listen([&](const UIPickOrderPtr&) { ++loads; });
     loads = 0;
     EXPECT_EQ(page->selectedSegment(), 0);
     EXPECT_TRUE(page->itemsList());
@@ -380,7 +330,7 @@ TEST_F(VisitDetailsPageTest, AVisitChosenOnThePickOrderSegmentBringsItsPickOrder
             page->selectSegment(1);
         settle();
         int loads = 0;
-        auto counting = pickOrders_->editingPickOrder().listen([&](const UIPickOrderPtr&) { ++loads; });
+        auto counting = pickOrders->editingPickOrder().listen([&](const UIPickOrderPtr&) { ++loads; });
         loads = 0;
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("middleVisitPill")), Qt::LeftButton);
         ASSERT_TRUE(page->latestVisitsHandle().isOpen());

@@ -74,7 +74,7 @@ protected:
     void TearDown() override { setConsoleEnabled(true); }
 
     FakeItemBackend fake;
-    VisitItemEditor editor{fake.backend()};
+    VisitItemEditorState editor{fake.backend()};
     int saved = 0;
     int closed = 0;
     bool uploading = false;

@@ -13,6 +13,7 @@
 #include "pages/visits/VisitPlanogramPage.h"
 #include "pages/visits/VisitPlanogramRules.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/product_card/AppProductCard.h"
 #include "utils/Logger.h"
@@ -120,9 +121,7 @@ protected:
     {
         setConsoleEnabled(false);
         // The product caches stay empty until a test gives the products' view models.
-        VisitsBackend b;
-        b.productsBySkuId = products_;
-        b.productImages = images_;
+        VisitsBackend b = caches_.backend();
         visits_ = std::make_unique<VisitsBloc>(b, storage_);
     }
     void TearDown() override { setConsoleEnabled(true); }
@@ -137,7 +136,7 @@ protected:
             p->price = 125;
             map->insert(sku, p);
         }
-        visits_->uiProductsBySkuId.add(map);
+        visits_->publishUIProductsForTests(map);
     }
 
     std::unique_ptr<VisitPlanogramPage> open(const UIVisit& visit, VisitPlanogramPage::Options options = {})
@@ -153,8 +152,7 @@ protected:
 
     test::TestPlatformScope scope;
     std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
-    MapCache<products::Product> products_;
-    MapCache<products::ProductImage> images_;
+    test::FakeVisitCaches caches_;
     std::unique_ptr<VisitsBloc> visits_;
     PlanogramBloc planogram_;
 };
@@ -192,7 +190,7 @@ TEST_F(VisitPlanogramPageTest, CellsFollowTheRecordedRowsAndMarkStockoutsAndMism
     ASSERT_TRUE(page->stockoutSwitch());
     EXPECT_TRUE(page->stockoutSwitch()->isChecked());
     page->stockoutSwitch()->click();
-    EXPECT_EQ(visits_->highlightStockoutPlanogramItems.valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->highlightStockoutPlanogramItems().valueOrNull(), std::optional<bool>(false));
     EXPECT_FALSE(marked(page->cells()[0][0]));
     EXPECT_FALSE(marked(page->cells()[1][1]));
     EXPECT_TRUE(marked(page->cells()[1][0]));

@@ -5,7 +5,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "pages/visits/VisitUpdateEditors.h"
+#include "pages/visits/EditVisitChangeRefundCashlessPage.h"
+#include "pages/visits/EditVisitMeterReadingPage.h"
+#include "pages/visits/EditVisitTypePage.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/inputs/AppTextField.h"
 

@@ -8,6 +8,7 @@
 #include "clients/StorageClient.h"
 #include "pages/visits/VisitsMediaPage.h"
 #include "support/TestPlatform.h"
+#include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/photo_page_view/PhotoPageView.h"
@@ -50,11 +51,8 @@ protected:
         setConsoleEnabled(false);
         saved_ = DeploymentSettings::current();
         DeploymentSettings::current().imageStorageBaseUrl = QStringLiteral("https://img.example.test/");
-        VisitsBackend b;
-        products_.add(std::make_shared<IdMap<products::Product>>());
-        images_.add(std::make_shared<IdMap<products::ProductImage>>());
-        b.productsBySkuId = products_;
-        b.productImages = images_;
+        caches_.giveEmptyCatalogue();
+        VisitsBackend b = caches_.backend();
         visits_ = std::make_unique<VisitsBloc>(b, storage_);
     }
     void TearDown() override
@@ -76,8 +74,7 @@ protected:
     test::TestPlatformScope scope;
     DeploymentSettings saved_;
     std::shared_ptr<StorageClient> storage_ = std::make_shared<StorageClient>();
-    MapCache<products::Product> products_;
-    MapCache<products::ProductImage> images_;
+    test::FakeVisitCaches caches_;
     std::unique_ptr<VisitsBloc> visits_;
 };
 

@@ -17,10 +17,14 @@
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
 #include "clients/Ridozudo.h"
-#include "pages/visits/VisitHighlighting.h"
+#include "pages/visits/VisitHighlightingRules.h"
 #include "pages/visits/VisitsPage.h"
-#include "pages/visits/VisitsView.h"
-#include "pages/visits/VisitsWidgets.h"
+#include "pages/visits/VisitExceptionsRowWidget.h"
+#include "pages/visits/VisitStopTileWidget.h"
+#include "pages/visits/VisitsTableRules.h"
+#include "pages/visits/VisitsTableWidget.h"
+#include "pages/visits/VisitsTotalsWidget.h"
+#include "pages/visits/VisitsViewWidget.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/LazyListView.h"
@@ -98,10 +102,10 @@ protected:
     void show(UIVisitList visits)
     {
         auto bloc = blocProvider().visits();
-        bloc->outSelectedDate.add({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->loading.value(); }, 3000));
+        bloc->selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->loading().value(); }, 3000));
         QTest::qWait(100);
-        bloc->visitsOnDateRangeResult.add(std::make_shared<const UIVisitList>(std::move(visits)));
+        bloc->publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(std::move(visits)));
         QApplication::processEvents();
     }
 
@@ -137,12 +141,12 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     EXPECT_TRUE(view->pickOrdersLink()->isEnabled());
     test::saveWidgetPng(&nav, QStringLiteral("operations_grid"));
 
-    view->setViewMode(VisitsView::ViewMode::list);
+    view->setViewMode(VisitsViewWidget::ViewMode::list);
     QApplication::processEvents();
     EXPECT_EQ(view->body()->itemCount(), 3);
     test::saveWidgetPng(&nav, QStringLiteral("operations_list"));
 
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     EXPECT_EQ(view->body()->itemCount(), 1);
     auto* table = view->table();
@@ -177,7 +181,7 @@ TEST_F(VisitsPageTest, AnAdminSeesTotalsAndTheStopsInTheThreeViews)
     QApplication::processEvents();
     ASSERT_EQ(view->highlightingRules().size(), 1u) << "only the rules of that name go";
     EXPECT_FALSE(view->table()->visitsModel()->isHighlighted(0, dexColumn));
-    view->setViewMode(VisitsView::ViewMode::grid);
+    view->setViewMode(VisitsViewWidget::ViewMode::grid);
     EXPECT_TRUE(view->highlightingRules().empty()) << "the rules go with the table";
 }
 
@@ -224,7 +228,7 @@ TEST_F(VisitsPageTest, TheExceptionsSegmentListsTheRuleBreakersWithoutTotals)
     EXPECT_EQ(view->totals(), nullptr);
     EXPECT_EQ(view->toolRow(), nullptr);
     ASSERT_EQ(view->body()->itemCount(), 1);
-    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRowWidget*>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->labels(), QStringList{QStringLiteral("Low Sales $4.50")});
     test::saveWidgetPng(&nav, QStringLiteral("operations_exceptions"));
@@ -275,13 +279,13 @@ TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
     show(day());
     auto* item = page->view()->body()->widgetAt(0);
     ASSERT_NE(item, nullptr);
-    auto* tile = item->findChild<VisitStopTile*>();
+    auto* tile = item->findChild<VisitStopTileWidget*>();
     ASSERT_NE(tile, nullptr);
     ASSERT_FALSE(tile->shownVisits().empty());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->visitRect(0).center());
     auto bloc = blocProvider().visits();
-    ASSERT_TRUE(bloc->currentUIVisit.hasValue());
-    EXPECT_EQ(bloc->currentUIVisit.value(), tile->shownVisits().front());
+    ASSERT_TRUE(bloc->currentUIVisit().hasValue());
+    EXPECT_EQ(bloc->currentUIVisit().value(), tile->shownVisits().front());
 }
 
 TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
@@ -314,7 +318,7 @@ TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
             }
             if (!item)
                 continue; // below the fold
-            auto* tile = item->findChild<VisitStopTile*>();
+            auto* tile = item->findChild<VisitStopTileWidget*>();
             ASSERT_NE(tile, nullptr);
             ASSERT_EQ(tile->shownVisits().size(), 1u);
             EXPECT_EQ(tile->shownVisits().front()->posTitle, view->stops()[static_cast<std::size_t>(i)].visits.front()->posTitle);
@@ -376,18 +380,18 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     ASSERT_NE(anyVisible<RoutesPicker>(), nullptr);
     clickAndSettle(routeCard(7));
     auto dialog = EditDialogHandle::of(anyVisible<RoutesPicker>());
-    EXPECT_TRUE(bloc->selectedRoutes.value().empty()) << "nothing applies before Done";
+    EXPECT_TRUE(bloc->selectedRoutes().value().empty()) << "nothing applies before Done";
     clickAndSettle(dialog.doneButton());
-    ASSERT_EQ(bloc->selectedRoutes.value().size(), 1u);
-    EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
+    ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u);
+    EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
 
     page->view()->openRoutesFilter();
     QTest::qWait(50);
     clickAndSettle(routeCard(8));
     auto second = EditDialogHandle::of(anyVisible<RoutesPicker>());
     clickAndSettle(second.cancelButton());
-    ASSERT_EQ(bloc->selectedRoutes.value().size(), 1u) << "Cancel keeps the filter as it was";
-    EXPECT_EQ(bloc->selectedRoutes.value().front()->id, 7);
+    ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u) << "Cancel keeps the filter as it was";
+    EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
     Ridozudo::instance().routes.forget();
 }
@@ -425,7 +429,7 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     show(longDay());
     auto* view = page->view();
     EXPECT_EQ(view->pinnedHeader(), nullptr) << "only the table has it";
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     auto* pinned = view->pinnedHeader();
     ASSERT_NE(pinned, nullptr);
@@ -438,7 +442,7 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     QApplication::processEvents();
     ASSERT_TRUE(view->body()->isStickyHeaderShown());
     EXPECT_EQ(pinned->geometry().top(), 0);
-    EXPECT_GE(pinned->height(), VisitsTableHeader::kHeight);
+    EXPECT_GE(pinned->height(), VisitsTableHeaderWidget::kHeight);
     auto* table = view->table();
     ASSERT_NE(table, nullptr);
     EXPECT_LT(table->mapTo(view->body()->viewport(), QPoint(0, 0)).y(), -600) << "the rows scrolled under it";
@@ -471,13 +475,13 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     EXPECT_FALSE(view->sortAscending());
     EXPECT_TRUE(view->body()->isStickyHeaderShown()) << "sorting keeps the place";
 
-    view->setViewMode(VisitsView::ViewMode::grid);
+    view->setViewMode(VisitsViewWidget::ViewMode::grid);
     QApplication::processEvents();
     EXPECT_EQ(view->pinnedHeader(), nullptr);
     EXPECT_EQ(view->body()->stickyHeader(), nullptr);
 
     // The Exceptions segment keeps it in table mode; a tap there only flips the flag.
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     view->setSegment(1);
     QApplication::processEvents();
     ASSERT_NE(view->pinnedHeader(), nullptr);
@@ -491,7 +495,7 @@ TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)
     auto* page = open();
     show(day());
     auto* view = page->view();
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     auto* table = view->table();
     ASSERT_NE(table, nullptr);
@@ -503,8 +507,8 @@ TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)
     ASSERT_EQ(view->table(), table);
     EXPECT_TRUE(table->sortAscending());
     // Leaving the table and coming back starts from the page's flag again.
-    view->setViewMode(VisitsView::ViewMode::list);
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::list);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     ASSERT_NE(view->table(), nullptr);
     EXPECT_EQ(view->table()->sortAscending(), view->sortAscending());
@@ -526,7 +530,7 @@ TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesi
     auto* band = view->totalsBand();
     ASSERT_NE(band, nullptr);
     EXPECT_TRUE(band->isPhone());
-    EXPECT_GE(view->totals()->width(), VisitsTotalsBand::kPhoneWidth);
+    EXPECT_GE(view->totals()->width(), VisitsTotalsBandWidget::kPhoneWidth);
     EXPECT_GT(band->horizontalScrollBar()->maximum(), 0);
     EXPECT_LT(band->width(), 400);
     test::saveWidgetPng(&nav, QStringLiteral("operations_phone_totals"));
@@ -535,14 +539,14 @@ TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesi
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the Visits scaffold
     ASSERT_EQ(view->body()->itemCount(), 1);
-    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    auto* row = view->body()->widgetAt(0)->findChild<VisitExceptionsRowWidget*>();
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->labels().size(), 4) << row->labels().join(QStringLiteral(", ")).toStdString();
     const auto rects = row->labelRects();
     std::set<int> lineTops;
     int lineRight = -1;
     for (const auto& r : rects) {
-        EXPECT_GE(r.left(), 8 + 10 + VisitExceptionsRow::kPhoneTextWidth) << "beside the text column";
+        EXPECT_GE(r.left(), 8 + 10 + VisitExceptionsRowWidget::kPhoneTextWidth) << "beside the text column";
         EXPECT_LE(r.right(), row->width() - 8);
         lineTops.insert(r.top());
     }
@@ -560,20 +564,20 @@ TEST_F(VisitsPageTest, OnPhonesTheTotalsScrollSidewaysAndExceptionLabelsWrapBesi
             EXPECT_EQ(r.right(), lineRight);
         }
     }
-    EXPECT_GT(row->height(), VisitExceptionsRow::kHeight) << "the row grows with its lines";
+    EXPECT_GT(row->height(), VisitExceptionsRowWidget::kHeight) << "the row grows with its lines";
     EXPECT_GE(row->height(), (*lineTops.rbegin() - *lineTops.begin()) + 20 + 8);
     test::saveWidgetPng(&nav, QStringLiteral("operations_phone_exceptions"));
 
     // On a large window: one row of labels, the row at its usual height, the totals in place.
     nav.resize(1280, 800);
     QApplication::processEvents();
-    row = view->body()->widgetAt(0)->findChild<VisitExceptionsRow*>();
+    row = view->body()->widgetAt(0)->findChild<VisitExceptionsRowWidget*>();
     ASSERT_NE(row, nullptr);
     std::set<int> tops;
     for (const auto& r : row->labelRects())
         tops.insert(r.top());
     EXPECT_EQ(tops.size(), 1u);
-    EXPECT_EQ(row->height(), VisitExceptionsRow::kHeight);
+    EXPECT_EQ(row->height(), VisitExceptionsRowWidget::kHeight);
     view->setSegment(0);
     QApplication::processEvents();
     ASSERT_NE(view->totalsBand(), nullptr);
@@ -587,7 +591,7 @@ TEST_F(VisitsPageTest, TheRuleEditorOpensInsideTheCatalogueDialog)
     auto* page = open();
     show(day());
     auto* view = page->view();
-    view->setViewMode(VisitsView::ViewMode::table);
+    view->setViewMode(VisitsViewWidget::ViewMode::table);
     QApplication::processEvents();
     auto catalogueChip = [](const QString& name) -> QPushButton* {
         for (QWidget* w : QApplication::allWidgets())

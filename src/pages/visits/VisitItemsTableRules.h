@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QVariant>
+
+#include "models/UIVisit.h"
+#include "models/ZizidTableData.h"
+
+// The rules of one visit's items table: its layouts and columns, the spans of a multicolour
+// cell, the texts the details and warehouse tables share and the search. Pure functions.
+
+namespace olp {
+
+// vending and food use the full layout; a visit without a point-of-sale type is shown as
+// a delivery.
+enum class VisitItemsLayout { full, micromarket, nonRevenue, delivery };
+VisitItemsLayout visitItemsLayoutOf(const UIVisit* visit);
+
+// The two pages differ in a few sort and filter rules.
+enum class VisitItemsVariant { details, productHistory };
+
+enum class VisitItemsColumn {
+    code, product, start, add, quantity, sold, sales, spoiledRemoved, variance, end, price, par, bringBack,
+    unitOfMeasure, deliveryPrice, edited
+};
+std::vector<VisitItemsColumn> visitItemsColumns(VisitItemsLayout layout);
+
+// A multicolour cell's spans: each a QVariantMap with "text" (QString) and "color" (Argb as
+// uint); the cell's factory draws them in font size 15, one blank after each.
+constexpr const char* kVisitItemSpansKey = "spans";
+QVariantMap visitItemSpan(const QString& text, Argb color);
+ZizidDataCell visitItemSpansCell(const QString& plainText, const QVariantList& spans);
+
+// Texts shared with the warehouse table.
+// Start balance: the counted current when it is 0 or more, else the computed one.
+int visitItemStartBalance(const UIVisitItem& item);
+bool visitItemCounted(const UIVisitItem& item);
+// The add alone, or "add → addActual" when a different count was entered.
+QString visitItemAddText(const UIVisitItem& item);
+int visitItemEffectiveAdd(const UIVisitItem& item);
+// "prev → start" and " (M)" when counted.
+QString visitItemStartText(const UIVisitItem& item);
+// The thumbnail address of the line's product image; empty without one.
+QString visitItemThumbnailUrl(const UIVisitItem& item);
+
+// The items whose product title or code contains the text, ignoring case (an item without
+// a product never matches); all of them for a blank text.
+std::vector<UIVisitItem> visitItemsMatching(const std::vector<UIVisitItem>& items, const QString& text);
+
+} // namespace olp

@@ -1,0 +1,106 @@
+#include "pages/visits/VisitItemsTableWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "ui/PaginatedZizidDataTable.h"
+#include "ui/widgets/NetworkImage.h"
+
+namespace olp {
+
+QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    QString html;
+    const auto spans = cell.value.toMap().value(QString::fromLatin1(kVisitItemSpansKey)).toList();
+    for (const auto& s : spans) {
+        const auto span = s.toMap();
+        const QColor color = QColor::fromRgba(span.value(QStringLiteral("color")).toUInt());
+        html += QStringLiteral("<span style=\"color:%1\">%2</span> ")
+                    .arg(color.name(), span.value(QStringLiteral("text")).toString().toHtmlEscaped());
+    }
+    label->setText(spans.isEmpty() ? cell.text.toHtmlEscaped() : html);
+    QFont font = label->font();
+    font.setPixelSize(15);
+    label->setFont(font);
+    return label;
+}
+
+QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* image = new QLabel(box);
+    image->setFixedSize(30, 30);
+    image->setScaledContents(true);
+    networkimage::showOn(image, cell.value.toMap().value(QStringLiteral("thumbnail")).toString());
+    row->addWidget(image);
+    auto* title = new QLabel(cell.text, box);
+    title->setObjectName(QStringLiteral("visitItemProductTitle"));
+    QFont font = title->font();
+    font.setPixelSize(13);
+    title->setFont(font);
+    row->addWidget(title, 1);
+    return box;
+}
+
+VisitItemsTableWidget::VisitItemsTableWidget(const UIVisit& visit, std::vector<UIVisitItem> items, bool hideItemsWithZeroMax,
+                               std::function<void(const UIVisitItem&)> onRowTap, VisitItemsVariant variant, QWidget* parent)
+    : QWidget(parent), model_(&visit, variant), items_(std::move(items)), hideZeroMax_(hideItemsWithZeroMax),
+      onRowTap_(std::move(onRowTap))
+{
+    model_.sortInitially(items_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PaginatedZizidDataTableOptions options;
+    options.columnSpacing = 0;
+    options.dataRowHeight = 36;
+    options.sortColumnIndex = 0;
+    table_ = new PaginatedZizidDataTable(ZizidTableData{}, options, this);
+    for (int c = 0; c < static_cast<int>(model_.columns().size()); ++c) {
+        const auto column = model_.columns()[static_cast<std::size_t>(c)];
+        if (column == VisitItemsColumn::product)
+            table_->setCellFactory(c, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemProductCell(cell, p); });
+        else if (column == VisitItemsColumn::start || column == VisitItemsColumn::price)
+            table_->setCellFactory(c, [](const ZizidDataCell& cell, const ZizidDataRow&, QWidget* p) { return visitItemSpansCell(cell, p); });
+    }
+    layout->addWidget(table_);
+    rebuild();
+}
+
+void VisitItemsTableWidget::setItems(std::vector<UIVisitItem> items, bool hideItemsWithZeroMax)
+{
+    items_ = std::move(items);
+    hideZeroMax_ = hideItemsWithZeroMax;
+    rebuild();
+}
+
+void VisitItemsTableWidget::sortBy(int column, bool ascending)
+{
+    model_.sort(items_, column, ascending);
+    rebuild();
+}
+
+void VisitItemsTableWidget::rebuild()
+{
+    QPointer<VisitItemsTableWidget> self(this);
+    data_ = model_.build(
+        items_, hideZeroMax_,
+        [self](int index) {
+            if (self && self->onRowTap_ && index >= 0 && index < static_cast<int>(self->items_.size()))
+                self->onRowTap_(self->items_[static_cast<std::size_t>(index)]);
+        },
+        [self](int column, bool ascending) {
+            if (self)
+                self->sortBy(column, ascending);
+        });
+    table_->setData(data_);
+    table_->setSort(model_.sortColumnIndex(), model_.sortAscending());
+    table_->setRowsPerPage(std::max(1, VisitItemsTableModel::rowsPerPage(data_.rowCount())));
+}
+
+} // namespace olp

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "pages/visits/VisitItemsTableModel.h"
+
+namespace olp {
+
+class PaginatedZizidDataTable;
+
+// The table of one visit's items over the paginated table: its layout follows the visit it
+// was made with; a tap on a row (not in the delivery layout) calls onRowTap with the line.
+class VisitItemsTableWidget : public QWidget {
+    Q_OBJECT
+public:
+    VisitItemsTableWidget(const UIVisit& visit, std::vector<UIVisitItem> items, bool hideItemsWithZeroMax,
+                   std::function<void(const UIVisitItem&)> onRowTap, VisitItemsVariant variant = VisitItemsVariant::details,
+                   QWidget* parent = nullptr);
+
+    // New lines (the page's search) and the zero-max switch; the sort arrow stays.
+    void setItems(std::vector<UIVisitItem> items, bool hideItemsWithZeroMax);
+    // What "Save to XLS" exports.
+    const ZizidTableData& tableData() const { return data_; }
+    PaginatedZizidDataTable* table() const { return table_; }
+    const std::vector<UIVisitItem>& items() const { return items_; }
+
+private:
+    void rebuild();
+    void sortBy(int column, bool ascending);
+
+    VisitItemsTableModel model_;
+    std::vector<UIVisitItem> items_;
+    bool hideZeroMax_ = false;
+    std::function<void(const UIVisitItem&)> onRowTap_;
+    ZizidTableData data_;
+    PaginatedZizidDataTable* table_ = nullptr;
+};
+
+// Draws a cell of coloured spans (the Start and mismatched Price cells).
+QWidget* visitItemSpansCell(const ZizidDataCell& cell, QWidget* parent);
+// Draws a product cell: the thumbnail of the cell's "thumbnail" address, then its text.
+QWidget* visitItemProductCell(const ZizidDataCell& cell, QWidget* parent);
+
+} // namespace olp

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include <QTableView>
+
+#include "models/UIRoute.h"
+#include "models/UIVisit.h"
+#include "pages/visits/VisitHighlightingRules.h"
+#include "pages/visits/VisitsTableModel.h"
+
+namespace olp {
+
+// The visits table: the header sorts (one direction flag for every column, flipped by
+// each sort); a tap on the point-of-sale card opens the visit, on its filter mark asks
+// for the code.
+class VisitsTableWidget : public QTableView {
+    Q_OBJECT
+public:
+    explicit VisitsTableWidget(QWidget* parent = nullptr);
+    VisitsTableModel* visitsModel() const { return model_; }
+    void setVisits(UIVisitList visits);
+    // Sorts by the column (0 to 14) and flips the flag to the other direction.
+    void onSort(int column, bool ascending);
+    bool sortAscending() const { return sortAscending_; }
+    void setSortAscending(bool ascending) { sortAscending_ = ascending; }
+    int contentHeight() const;
+    void setTags(TagModels tags) { model_->setTags(std::move(tags)); }
+    // Whether the direction flag was set for the table as it is shown now.
+    bool hasSortFlag() const { return hasSortFlag_; }
+    void markSortFlag() { hasSortFlag_ = true; }
+
+Q_SIGNALS:
+    void visitTapped(const std::shared_ptr<UIVisit>& visit);
+    void codeTapped(const QString& code);
+
+private:
+    VisitsTableModel* model_ = nullptr;
+    bool sortAscending_ = false;
+    bool hasSortFlag_ = false;
+};
+
+} // namespace olp

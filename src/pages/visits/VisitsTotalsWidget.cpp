@@ -1,0 +1,82 @@
+#include "pages/visits/VisitsTotalsWidget.h"
+
+#include <QPainter>
+
+#include "pages/visits/VisitPainting.h"
+#include "pages/visits/VisitsTotalsRules.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+VisitsTotalsWidget::VisitsTotalsWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("visitsTotals"));
+    setFixedHeight(160);
+}
+
+void VisitsTotalsWidget::setTotals(const std::optional<VisitsTotal>& totals)
+{
+    totals_ = totals;
+    update();
+}
+
+QString VisitsTotalsWidget::valueOf(const QString& caption) const
+{
+    if (!totals_)
+        return QString();
+    for (const auto& [c, v] : visitsTotalsTiles(*totals_))
+        if (c == caption)
+            return v;
+    return QString();
+}
+
+void VisitsTotalsWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!totals_) {
+        p.setPen(QPen(kVisitsGrey, 4));
+        p.drawArc(QRect(width() / 2 - 20, height() / 2 - 20, 40, 40), 0, 270 * 16);
+        return;
+    }
+    const auto all = visitsTotalsTiles(*totals_);
+    QFont caption = font();
+    caption.setPixelSize(13);
+    QFont value = font();
+    value.setPixelSize(16);
+    value.setBold(true);
+    const int rowHeight = 60;
+    for (int row = 0; row < 2; ++row) {
+        const int first = row == 0 ? 0 : 6;
+        const int count = row == 0 ? 6 : 5;
+        const int w = (width() - 32) / count;
+        for (int i = 0; i < count; ++i) {
+            const auto& [c, v] = all[static_cast<std::size_t>(first + i)];
+            const QRect r(16 + i * w, 10 + row * (rowHeight + 20), w, rowHeight);
+            p.setFont(caption);
+            p.setPen(kVisitsGrey);
+            p.drawText(QRect(r.left(), r.top(), r.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, c);
+            p.setFont(value);
+            QColor color(ZizidTheme::kIndigo900);
+            if (c == QLatin1String("Total Exceptions"))
+                color = kVisitsRed;
+            else if (row == 1 && i < 3)
+                color = kVisitsGreen;
+            p.setPen(color);
+            QRect valueRect(r.left(), r.top() + 24, r.width(), 26);
+            if (i == 0 && row == 0) {
+                const QRect bar(r.left(), r.top() + 26, std::min(100, r.width() - 8), 22);
+                p.fillRect(bar, QColor(ZizidTheme::kGrey300));
+                const double share = totals_->visits < 1 ? 0 : static_cast<double>(totals_->completed) / totals_->visits;
+                p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()), kVisitsGreen);
+                p.setPen(Qt::black);
+                valueRect = bar;
+                p.drawText(valueRect, Qt::AlignCenter, v);
+                continue;
+            }
+            p.drawText(valueRect, Qt::AlignLeft | Qt::AlignVCenter, v);
+        }
+    }
+}
+
+} // namespace olp

@@ -1,0 +1,651 @@
+#include "pages/visits/VisitsViewWidget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/VisitsBloc.h"
+#include "clients/VevazizArar.h"
+#include "documents/VisitsReportPdf.h"
+#include "pages/visits/VisitExceptionsRowWidget.h"
+#include "pages/visits/VisitRoutes.h"
+#include "pages/visits/VisitStopTileWidget.h"
+#include "pages/visits/VisitsTableWidget.h"
+#include "pages/visits/VisitsTotalsWidget.h"
+#include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/LazyListView.h"
+#include "ui/Navigator.h"
+#include "ui/dates/DateFields.h"
+#include "ui/pickers/PosTypePicker.h"
+#include "ui/pickers/RoutesPicker.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/FlowLayout.h"
+#include "utils/DatePicking.h"
+#include "utils/Logger.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+namespace {
+
+// The item of the view's lazy list: a stop tile, an exceptions row or the table.
+class VisitsBodyItem : public QWidget {
+public:
+    explicit VisitsBodyItem(QWidget* parent) : QWidget(parent)
+    {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(8, 0, 8, 0);
+        tile = new VisitStopTileWidget(this);
+        row = new VisitExceptionsRowWidget(this);
+        l->addWidget(tile);
+        l->addWidget(row);
+    }
+    VisitsTableWidget* ensureTable()
+    {
+        if (!table) {
+            // The chips of the active highlighting rules stand above the table rows.
+            ruleChips = new QWidget(this);
+            ruleChips->setObjectName(QStringLiteral("highlightingRuleChips"));
+            new FlowLayout(ruleChips, 4);
+            layout()->addWidget(ruleChips);
+            table = new VisitsTableWidget(this);
+            layout()->addWidget(table);
+        }
+        return table;
+    }
+    void show(int which) // 0 tile, 1 row, 2 table
+    {
+        tile->setVisible(which == 0);
+        row->setVisible(which == 1);
+        if (table) {
+            table->setVisible(which == 2);
+            ruleChips->setVisible(which == 2);
+        }
+    }
+    VisitStopTileWidget* tile = nullptr;
+    VisitExceptionsRowWidget* row = nullptr;
+    VisitsTableWidget* table = nullptr;
+    QWidget* ruleChips = nullptr;
+};
+
+const char* kVisitsChipStyle = "QPushButton { color: white; background: $brand; border-radius: 16px; padding: 6px 14px; "
+                               "font-size: 14px; }";
+const char* kVisitsLinkStyle = "QPushButton { color: $linkBlue; border: none; font-size: 14px; padding: 4px 8px; } "
+                               "QPushButton:disabled { color: $grey; }";
+
+bool visitsUserIsManager()
+{
+    const auto& roles = VevazizArar::instance().user().roles;
+    return std::find(roles.begin(), roles.end(), UserRoles::manager) != roles.end();
+}
+
+} // namespace
+
+VisitsViewWidget::VisitsViewWidget(std::shared_ptr<VisitsBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("visitsView"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    rebuildScaffold();
+
+    // The Division restore: once, with the first routes.
+    subscriptions_ += blocProvider().pickerFeeds().routes.routes.listen([this](const UIRouteList& routes) {
+        if (divisionsRestored_ || routes.empty())
+            return;
+        divisionsRestored_ = true;
+        restoreDivisions(routes);
+    });
+    subscriptions_ += bloc_->outSelectedDate().listen([this](const std::vector<QDateTime>&) {
+        refreshChips();
+        refreshToolRow();
+    });
+    subscriptions_ += bloc_->selectedRoutes().listen([this](const UIRouteList&) {
+        refreshChips();
+        refreshToolRow();
+    });
+    subscriptions_ += bloc_->selectedPosTypes().listen([this](const std::vector<PosType>&) { refreshChips(); });
+}
+
+VisitsViewWidget::~VisitsViewWidget()
+{
+    scaffoldSubscriptions_.clear();
+    subscriptions_.clear();
+}
+
+VisitsTableWidget* VisitsViewWidget::table() const
+{
+    if (!body_ || viewMode_ != ViewMode::table || segment_ != 0)
+        return nullptr;
+    auto* item = static_cast<VisitsBodyItem*>(body_->widgetAt(0));
+    return item ? item->table : nullptr;
+}
+
+bool VisitsViewWidget::isToday() const
+{
+    return isTodaySelection(bloc_->outSelectedDate().valueOr({}), dates::today());
+}
+
+void VisitsViewWidget::restoreDivisions(const UIRouteList& routes)
+{
+    divisionRoutes_ = divisionRoutesOf(routes);
+    selectedTags_ += bloc_->routesTags();
+    if (selectedTags_.isEmpty())
+        return;
+    pickedRoutes_ = routesOfDivisions(routes, selectedTags_);
+    if (!pickedRoutes_.empty())
+        bloc_->selectRoutes(pickedRoutes_);
+}
+
+void VisitsViewWidget::setSegment(int segment)
+{
+    if (segment == segment_)
+        return;
+    segment_ = segment;
+    rebuildScaffold();
+}
+
+void VisitsViewWidget::setViewMode(ViewMode mode)
+{
+    if (mode != ViewMode::table)
+        tableTags_.clear(); // the rules go with the table
+    else if (viewMode_ != ViewMode::table)
+        tableFresh_ = true;
+    viewMode_ = mode;
+    setPinnedHeader(mode == ViewMode::table);
+    if (highlightingChip_)
+        highlightingChip_->setVisible(mode == ViewMode::table);
+    for (std::size_t i = 0; i < modeButtons_.size(); ++i)
+        if (modeButtons_[i])
+            modeButtons_[i]->setChecked(static_cast<int>(i) == static_cast<int>(mode));
+    refreshBody();
+}
+
+void VisitsViewWidget::setShowSkipped(bool on)
+{
+    showSkipped_ = on;
+    if (showSkippedSwitch_ && showSkippedSwitch_->isChecked() != on)
+        showSkippedSwitch_->setChecked(on);
+    bloc_->setShowSkippedVisits(on);
+}
+
+void VisitsViewWidget::rebuildScaffold()
+{
+    scaffoldSubscriptions_.clear();
+    if (scaffold_) {
+        layout_->removeWidget(scaffold_);
+        scaffold_->deleteLater();
+    }
+    shownList_.clear();
+    stops_.clear();
+
+    auto* list = new LazyListView();
+    list->setSpacing(0);
+    list->setRowHeightFunction([this](int index, int width) {
+        if (segment_ == 1)
+            return index >= 0 && index < static_cast<int>(shownList_.size())
+                ? VisitExceptionsRowWidget::heightFor(*shownList_[static_cast<std::size_t>(index)], width - 16, phone_)
+                : VisitExceptionsRowWidget::kHeight;
+        if (viewMode_ == ViewMode::table)
+            return ruleChipsHeight(tableTags_.size()) + 42 + 57 * static_cast<int>(shownList_.size()) + 4;
+        if (index < 0 || index >= static_cast<int>(stops_.size()))
+            return 0;
+        return VisitStopTileWidget::heightFor(stops_[static_cast<std::size_t>(index)],
+                                        viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, width - 16);
+    });
+    list->setFactory([this](QWidget* parent) -> QWidget* {
+        auto* item = new VisitsBodyItem(parent);
+        connect(item->tile, &VisitStopTileWidget::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+        connect(item->row, &VisitExceptionsRowWidget::tapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+        return item;
+    });
+    list->setBinder([this](QWidget* widget, int index) {
+        auto* item = static_cast<VisitsBodyItem*>(widget);
+        if (segment_ == 1) {
+            if (index >= 0 && index < static_cast<int>(shownList_.size())) {
+                item->row->setVisit(shownList_[static_cast<std::size_t>(index)]);
+                item->show(1);
+            }
+        } else if (viewMode_ == ViewMode::table) {
+            auto* table = item->ensureTable();
+            if (!table->property("wired").toBool()) {
+                table->setProperty("wired", true);
+                connect(table, &VisitsTableWidget::visitTapped, this, [this](const std::shared_ptr<UIVisit>& v) { openVisit(v); });
+                connect(table, &VisitsTableWidget::codeTapped, this, [this](const QString& code) {
+                    auto chip = std::make_shared<SearchCategory>();
+                    chip->name = QStringLiteral("Code");
+                    chip->text = code;
+                    preselect_.add(chip);
+                });
+            }
+            UIVisitList all;
+            for (const auto& stop : stops_)
+                all.insert(all.end(), stop.visits.begin(), stop.visits.end());
+            // The table's own flag lives as long as the table is shown.
+            if (tableFresh_ || !table->hasSortFlag()) {
+                table->setSortAscending(sortAscending_);
+                table->markSortFlag();
+                tableFresh_ = false;
+            }
+            table->setTags(tableTags_);
+            fillRuleChips(item->ruleChips);
+            table->setVisits(std::move(all));
+            item->show(2);
+            if (pinnedHeader_)
+                pinnedHeader_->alignTo(table->horizontalHeader());
+        } else if (index >= 0 && index < static_cast<int>(stops_.size())) {
+            item->tile->setStop(stops_[static_cast<std::size_t>(index)],
+                                viewMode_ == ViewMode::grid ? VisitStopTileWidget::Mode::grid : VisitStopTileWidget::Mode::list, isToday());
+            item->show(0);
+        }
+    });
+    body_ = list;
+
+    CategorySearchBody<UIVisit> body;
+    body.view = list;
+    body.setItems = [this](const UIVisitList& filtered) { showList(filtered); };
+
+    CategorySearchBuilder<UIVisit>::Options options;
+    options.prefixWidget = buildFilterRow();
+    options.searchTextFieldPrefixWidget = buildSegmentControl();
+    options.isLoading = bloc_->loading().stream();
+    options.isSearchHide = false;
+    options.preselectCategory = preselect_.stream();
+    // The pinned header belongs to the table mode, in both segments.
+    pinnedHeader_ = viewMode_ == ViewMode::table ? makePinnedHeader() : nullptr;
+    options.stickyHeader = pinnedHeader_;
+    totalsBand_ = nullptr;
+    toolRow_ = nullptr;
+    if (segment_ == 0) {
+        auto* header = new QWidget();
+        auto* col = new QVBoxLayout(header);
+        col->setContentsMargins(0, 0, 0, 0);
+        if (!visitsUserIsManager()) {
+            totalsBand_ = new VisitsTotalsBandWidget(header);
+            totalsBand_->setPhone(phone_);
+            col->addWidget(totalsBand_);
+        }
+        toolRow_ = buildToolRow();
+        toolRow_->setParent(header);
+        col->addWidget(toolRow_);
+        options.gridHeader = header;
+    }
+
+    rx::Stream<SharedUIVisits> source = segment_ == 1 ? bloc_->visitsWithExceptions().stream() : bloc_->visitsFilteredByCriteria().stream();
+    auto lists = source.map([this](const SharedUIVisits& l) {
+        sourceList_ = l ? *l : UIVisitList();
+        return sourceList_;
+    });
+    auto* scaffold = new CategorySearchBuilder<UIVisit>(body, lists, options, this);
+    scaffold_ = scaffold;
+    layout_->addWidget(scaffold);
+
+    if (totalsBand_) {
+        QPointer<VisitsTotalsWidget> totals = totalsBand_->totals();
+        scaffoldSubscriptions_ += rx::combineLatest(shownVisits_.stream(), bloc_->visitsWithExceptions(),
+                                                    [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
+                                                        return VisitsBloc::getVisitsTotals(shown, ex);
+                                                    })
+                                      .listen([totals](const std::optional<VisitsTotal>& t) {
+                                          if (totals)
+                                              totals->setTotals(t);
+                                      });
+    }
+    refreshChips();
+    refreshToolRow();
+}
+
+QWidget* VisitsViewWidget::buildFilterRow()
+{
+    auto* row = new QWidget();
+    row->setObjectName(QStringLiteral("visitsFilterRow"));
+    row->setFixedHeight(50);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(8, 0, 8, 0);
+    AppMultiDatePicker::Inputs inputs;
+    inputs.initialDates = bloc_->outSelectedDate().valueOr({});
+    inputs.dateLabel = dateControlLabel(inputs.initialDates, platform().clock().now().toLocalTime());
+    datePicker_ = new AppMultiDatePicker(inputs, row);
+    h->addWidget(datePicker_);
+    routesChip_ = new QPushButton(QStringLiteral("Routes"), row);
+    routesChip_->setObjectName(QStringLiteral("routesChip"));
+    routesChip_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
+    connect(routesChip_, &QPushButton::clicked, this, [this]() { openRoutesFilter(); });
+    h->addWidget(routesChip_);
+    routesClear_ = new QPushButton(QStringLiteral("\u2715"), row);
+    routesClear_->setObjectName(QStringLiteral("routesClear"));
+    routesClear_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
+    connect(routesClear_, &QPushButton::clicked, this, [this]() { clearRoutes(); });
+    h->addWidget(routesClear_);
+    h->addSpacing(8);
+    posTypeChip_ = new QPushButton(QStringLiteral("POS Type"), row);
+    posTypeChip_->setObjectName(QStringLiteral("posTypeChip"));
+    posTypeChip_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
+    connect(posTypeChip_, &QPushButton::clicked, this, [this]() { openPosTypeFilter(); });
+    h->addWidget(posTypeChip_);
+    posTypesClear_ = new QPushButton(QStringLiteral("\u2715"), row);
+    posTypesClear_->setObjectName(QStringLiteral("posTypesClear"));
+    posTypesClear_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
+    connect(posTypesClear_, &QPushButton::clicked, this, [this]() { bloc_->selectPosTypes({}); });
+    h->addWidget(posTypesClear_);
+    h->addStretch(1);
+    return row;
+}
+
+QWidget* VisitsViewWidget::buildSegmentControl()
+{
+    auto* box = new QWidget();
+    box->setFixedSize(250, 50);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 8, 16, 0);
+    h->setSpacing(0);
+    h->addStretch(1);
+    auto* group = new QButtonGroup(box);
+    const QStringList names = {QStringLiteral("Visits"), QStringLiteral("Exceptions")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* b = new QPushButton(names[i], box);
+        b->setObjectName(QStringLiteral("segment") + names[i]);
+        b->setCheckable(true);
+        b->setChecked(i == segment_);
+        b->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { border: 1px solid $brand; padding: 4px 12px; color: $brand; background: white; }"
+                           "QPushButton:checked { background: $brand; color: white; }")));
+        group->addButton(b, i);
+        h->addWidget(b);
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+        // The scaffold that holds the control goes: change it once the click is over.
+        QMetaObject::invokeMethod(this, [this, id]() { setSegment(id); }, Qt::QueuedConnection);
+    });
+    return box;
+}
+
+QWidget* VisitsViewWidget::buildToolRow()
+{
+    auto* row = new QWidget();
+    row->setObjectName(QStringLiteral("visitsToolRow"));
+    row->setFixedHeight(50);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(16, 0, 16, 0);
+    modeButtons_.clear();
+    auto* modes = new QButtonGroup(row);
+    const QStringList icons = {QStringLiteral("\u25A6"), QStringLiteral("\u2630"), QStringLiteral("\u25C9")};
+    const QStringList names = {QStringLiteral("viewGrid"), QStringLiteral("viewList"), QStringLiteral("viewTable")};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(icons[i], row);
+        b->setObjectName(names[i]);
+        b->setCheckable(true);
+        b->setChecked(i == static_cast<int>(viewMode_));
+        b->setFixedSize(50, 34);
+        b->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { color: $grey600; border: 1px solid $grey400; background: white; font-size: 18px; }"
+                           "QPushButton:checked { background: $grey300; }")));
+        modes->addButton(b, i);
+        h->addWidget(b);
+        modeButtons_.push_back(b);
+    }
+    connect(modes, &QButtonGroup::idClicked, this, [this](int id) { setViewMode(static_cast<ViewMode>(id)); });
+    h->addSpacing(16);
+    showSkippedSwitch_ = new QCheckBox(QStringLiteral("Show Skipped"), row);
+    showSkippedSwitch_->setObjectName(QStringLiteral("showSkipped"));
+    showSkippedSwitch_->setChecked(showSkipped_);
+    connect(showSkippedSwitch_, &QCheckBox::toggled, this, [this](bool on) { setShowSkipped(on); });
+    h->addWidget(showSkippedSwitch_);
+    h->addStretch(1);
+    pickOrdersLink_ = new QPushButton(QStringLiteral("Generate Pick Orders"), row);
+    pickOrdersLink_->setObjectName(QStringLiteral("generatePickOrders"));
+    pickOrdersLink_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsLinkStyle)));
+    connect(pickOrdersLink_, &QPushButton::clicked, this, [this]() { generatePickOrders(); });
+    h->addWidget(pickOrdersLink_);
+    visitsOnDayLink_ = new QPushButton(QStringLiteral("Visits on Day PDF"), row);
+    visitsOnDayLink_->setObjectName(QStringLiteral("visitsOnDayPdf"));
+    visitsOnDayLink_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsLinkStyle)));
+    connect(visitsOnDayLink_, &QPushButton::clicked, this, [this]() { visitsOnDayPdf(); });
+    h->addWidget(visitsOnDayLink_);
+    highlightingChip_ = new QPushButton(QStringLiteral("+  Add Conditional Highlighting"), row);
+    highlightingChip_->setObjectName(QStringLiteral("addHighlighting"));
+    highlightingChip_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("QPushButton { color: white; background: $lavender; border-radius: 14px; "
+                       "padding: 6px 14px; font-size: 14px; }")));
+    highlightingChip_->setVisible(viewMode_ == ViewMode::table);
+    connect(highlightingChip_, &QPushButton::clicked, this, [this]() { openHighlightingPicker(); });
+    h->addWidget(highlightingChip_);
+    return row;
+}
+
+VisitsTableHeaderWidget* VisitsViewWidget::makePinnedHeader()
+{
+    auto* header = new VisitsTableHeaderWidget();
+    connect(header, &VisitsTableHeaderWidget::sortTapped, this, [this](int column) { onPinnedSort(column); });
+    if (auto* t = table())
+        header->alignTo(t->horizontalHeader());
+    return header;
+}
+
+void VisitsViewWidget::setPinnedHeader(bool shown)
+{
+    if (!body_ || shown == static_cast<bool>(pinnedHeader_))
+        return;
+    pinnedHeader_ = shown ? makePinnedHeader() : nullptr;
+    body_->setStickyHeader(pinnedHeader_, CategorySearchScaffold::kStickyHeaderHeight);
+}
+
+void VisitsViewWidget::onPinnedSort(int column)
+{
+    sortAscending_ = !sortAscending_;
+    if (auto* t = table())
+        t->onSort(column, sortAscending_);
+}
+
+void VisitsViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool phone = isMobile(this);
+    if (phone == phone_)
+        return;
+    phone_ = phone;
+    if (totalsBand_)
+        totalsBand_->setPhone(phone);
+    refreshBody(); // the exceptions rows change their height
+}
+
+void VisitsViewWidget::showList(const UIVisitList& list)
+{
+    shownList_ = list;
+    // A search that finds nothing keeps the last figures; a day without visits has none.
+    if (!list.empty() || sourceList_.empty())
+        shownVisits_.add(std::make_shared<const UIVisitList>(list));
+    if (segment_ == 0) {
+        stops_ = buildVisitStops(list);
+        stopPosIds_ = visitPosIds(list);
+    }
+    refreshBody();
+    refreshToolRow();
+}
+
+void VisitsViewWidget::refreshBody()
+{
+    if (!body_)
+        return;
+    int count = 0;
+    if (segment_ == 1)
+        count = static_cast<int>(shownList_.size());
+    else if (viewMode_ == ViewMode::table)
+        count = shownList_.empty() ? 0 : 1;
+    else
+        count = static_cast<int>(stops_.size());
+    // The count first: laying out again binds rows, and no row may outlive its stop. The
+    // rows' heights change with the list and the view mode: setting the spacing again then
+    // makes the list measure them anew.
+    body_->setItemCount(count);
+    body_->setSpacing(0);
+    QWidget* placeholder = body_->placeholder();
+    const bool mine = placeholder && placeholder->objectName() == QLatin1String("visitsNoData");
+    if (count == 0 && scaffold_ && scaffold_->hasFilteredData() && !scaffold_->isLoadingShown()) {
+        if (!mine) {
+            auto* noData = new QLabel(QStringLiteral("No Data"));
+            noData->setObjectName(QStringLiteral("visitsNoData"));
+            noData->setAlignment(Qt::AlignCenter);
+            body_->setPlaceholder(noData, 2.0 / 3.0);
+        }
+    } else if (mine) {
+        body_->setPlaceholder(nullptr);
+    }
+}
+
+void VisitsViewWidget::refreshChips()
+{
+    const auto routes = bloc_->selectedRoutes().valueOr({});
+    if (routesChip_)
+        routesChip_->setText(routesChipText(routes, divisionRoutes_, selectedTags_));
+    if (routesClear_)
+        routesClear_->setVisible(!routes.empty());
+    const auto types = bloc_->selectedPosTypes().valueOr({});
+    if (posTypeChip_)
+        posTypeChip_->setText(posTypesChipText(types));
+    if (posTypesClear_)
+        posTypesClear_->setVisible(!types.empty());
+    if (datePicker_) {
+        const auto chosen = bloc_->outSelectedDate().valueOr({});
+        AppMultiDatePicker::Inputs inputs;
+        std::vector<QDateTime> shown;
+        for (const auto& d : chosen)
+            if (d.isValid())
+                shown.push_back(d);
+        const QDateTime now = platform().clock().now().toLocalTime();
+        const bool arrows = shown.size() <= 1;
+        inputs.initialDates = shown.empty() ? std::vector<QDateTime>{now} : shown;
+        inputs.dateLabel = dateControlLabel(shown, now);
+        inputs.filters = std::vector<FastDateFilter>{FastDateFilter::last7Days, FastDateFilter::last30days, FastDateFilter::year};
+        inputs.showFastDate = true;
+        inputs.navigationContext = this;
+        const QDateTime first = inputs.initialDates.front();
+        inputs.onPrevious = [this, arrows, first]() {
+            if (arrows)
+                bloc_->selectDates({first.addDays(-1)});
+        };
+        inputs.onNext = [this, arrows, first]() {
+            if (arrows)
+                bloc_->selectDates({first.addDays(1)});
+        };
+        inputs.onDaysPicked = [this](const std::vector<QDateTime>& picked) { bloc_->selectDates(picked); };
+        datePicker_->setInputs(inputs);
+    }
+}
+
+void VisitsViewWidget::refreshToolRow()
+{
+    const bool enabled = !stops_.empty();
+    if (pickOrdersLink_) {
+        pickOrdersLink_->setEnabled(enabled);
+        pickOrdersLink_->setToolTip(visitroutes::openers().generatePickOrders ? QString() : QStringLiteral("Not available yet"));
+    }
+    if (visitsOnDayLink_)
+        visitsOnDayLink_->setEnabled(enabled);
+}
+
+void VisitsViewWidget::openRoutesFilter()
+{
+    // The picks live on copies until "Done"; "Cancel" keeps neither routes nor Divisions.
+    auto routesCopy = std::make_shared<UIRouteList>(pickedRoutes_);
+    auto tagsCopy = std::make_shared<QStringList>(selectedTags_);
+    RoutesPickerTags tags;
+    tags.tagCategory = QStringLiteral("Division");
+    tags.selectedTags = *tagsCopy;
+    tags.onTagsPicked = [tagsCopy](const QStringList& t) { *tagsCopy = t; };
+    auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; },
+                                          bloc_->selectedRoutes().valueOr({}), tags);
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("Routes");
+    QPointer<VisitsViewWidget> self(this);
+    auto handle = std::make_shared<EditDialogHandle>();
+    options.onDone = [self, routesCopy, tagsCopy, handle]() {
+        if (self) {
+            self->pickedRoutes_ = *routesCopy;
+            self->selectedTags_ = *tagsCopy;
+            self->bloc_->selectRoutes(*routesCopy);
+            self->bloc_->saveRoutesTags(*tagsCopy);
+        }
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void VisitsViewWidget::clearRoutes()
+{
+    selectedTags_.clear();
+    bloc_->selectRoutes({});
+    bloc_->saveRoutesTags({});
+}
+
+void VisitsViewWidget::openPosTypeFilter()
+{
+    auto picked = std::make_shared<std::vector<PosType>>(bloc_->selectedPosTypes().valueOr({}));
+    auto* picker = new PosTypePicker(*picked, [picked](const std::vector<PosType>& types) { *picked = types; });
+    EditDialogOptions options;
+    QPointer<VisitsViewWidget> self(this);
+    auto handle = std::make_shared<EditDialogHandle>();
+    options.onDone = [self, picked, handle]() {
+        if (self) {
+            self->pickedPosTypes_ = *picked;
+            self->bloc_->selectPosTypes(uniquePosTypes(*picked));
+        }
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void VisitsViewWidget::generatePickOrders()
+{
+    if (stops_.empty())
+        return;
+    const auto routes = bloc_->selectedRoutes().valueOr({});
+    if (routes.empty()) {
+        showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
+        return;
+    }
+    const auto& open = visitroutes::openers().generatePickOrders;
+    if (!open)
+        return; // comes with the pick-order dialog
+    const auto chosen = bloc_->outSelectedDate().valueOr({});
+    const QDateTime day = !chosen.empty() && chosen.front().isValid() ? chosen.front() : platform().clock().now().toLocalTime();
+    open(this, day, routes, stopPosIds_);
+}
+
+void VisitsViewWidget::visitsOnDayPdf()
+{
+    if (stops_.empty())
+        return;
+    if (bloc_->selectedRoutes().valueOr({}).empty()) {
+        showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
+        return;
+    }
+    auto progress = std::make_shared<ModalRouteHandle>(showOverlayProgressDialog(this));
+    QPointer<VisitsViewWidget> self(this);
+    createVisitsOnDayReport(stops_).then([progress](const rx::Unit&) { progress->close(); },
+                                         [progress, self](const rx::Error& e) {
+                                             progress->close();
+                                             consolePrint(QStringLiteral("createVisitsOnDayReport error ") + rx::errorMessage(e));
+                                             if (self)
+                                                 showPdfErrorDialog(self, QStringLiteral("PDF File creating error"));
+                                         });
+}
+
+void VisitsViewWidget::openVisit(const std::shared_ptr<UIVisit>& visit)
+{
+    if (!visit)
+        return;
+    bloc_->inCurrentUIVisit(visit);
+    const auto& o = visitroutes::openers();
+    if (o.loadVisitPickOrder)
+        o.loadVisitPickOrder(visit);
+    if (o.openVisit)
+        o.openVisit(this, visit);
+}
+
+} // namespace olp

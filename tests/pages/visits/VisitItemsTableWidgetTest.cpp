@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+
+#include "pages/visits/VisitItemsTableWidget.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidDataTable.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+const QString kDash = QString(QChar(0x2013));
+
+UIVisitItem itemsLine(int n, double sales, int spoiled, int removed)
+{
+    UIVisitItem item;
+    item.position = QStringLiteral("A") + QString::number(n);
+    auto product = std::make_shared<products::Product>();
+    product->set_title("Sparkling Water " + std::to_string(n));
+    item.product = product;
+    item.current = 5;
+    item.currentActual = -1;
+    item.add = 4;
+    item.addActual = -1;
+    item.qtySold = 3;
+    item.productSales = sales;
+    item.spoiled = spoiled;
+    item.removed = removed;
+    item.end = 6;
+    item.capacity = 10;
+    item.price = 125;
+    item.dexPrice = 125;
+    return item;
+}
+
+UIVisit itemsVisit(PosType type)
+{
+    UIVisit v;
+    v.posType = type;
+    return v;
+}
+
+// Item rows on the shown page: those with a position in the Code column.
+int itemRowsShown(const PaginatedZizidDataTable& table)
+{
+    int n = 0;
+    for (const auto& row : table.table()->rows())
+        n += !row.cells.empty() && row.cells[0].kind != ZizidDataCell::Kind::Empty && row.cells[0].text != QLatin1String("Total") ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(VisitItemsTableWidget, TheTotalsRowKeepsSalesApartFromSpoiledAndRemoved)
+{
+    // The totals are drawn larger and bold, so they are the widest cells of their columns.
+    struct Case {
+        PosType type;
+        double sales;
+    };
+    for (const Case& c : {Case{PosType::vending, 0.0}, Case{PosType::vending, 412.5}, Case{PosType::micromarket, 1234.75}}) {
+        const UIVisit visit = itemsVisit(c.type);
+        std::vector<UIVisitItem> items{itemsLine(1, c.sales / 3, 12, 3), itemsLine(2, c.sales / 3, 0, 40), itemsLine(3, c.sales / 3, 1, 0)};
+        VisitItemsTableWidget window(visit, items, false, {});
+        auto* list = &window;
+        window.resize(1300, 300);
+        window.show();
+        QApplication::processEvents();
+        const auto columns = visitItemsColumns(visitItemsLayoutOf(&visit));
+        const int sales = static_cast<int>(std::find(columns.begin(), columns.end(), VisitItemsColumn::sales) - columns.begin());
+        const ZizidDataRow totals = list->tableData().getRows().back();
+        const ZizidDataCell& salesCell = totals.cells[static_cast<std::size_t>(sales)];
+        ASSERT_EQ(totals.cells[0].text, QStringLiteral("Total"));
+        const QFont font = ZizidTheme::font(16, 700);
+        const QHeaderView* heading = list->table()->table()->horizontalHeader();
+        const int salesEnd = heading->sectionPosition(sales) + QFontMetrics(font).horizontalAdvance(salesCell.text);
+        EXPECT_GE(heading->sectionPosition(sales + 1) - salesEnd, 8) << salesCell.text.toStdString();
+        // The spoiled/removed heading is two lines: its column is as wide as "Removed", not as
+        // the whole label on one line.
+        const QFontMetrics headingMetrics(ZizidTheme::font(12, 500));
+        EXPECT_LT(heading->sectionSize(sales + 1), headingMetrics.horizontalAdvance(QStringLiteral("Spoiled/ Removed")));
+        // The product cell (thumbnail and title) has room for its title and keeps the gap too.
+        const int product = 1;
+        auto* cell = list->table()->table()->indexWidget(list->table()->table()->tableModel()->index(0, product));
+        ASSERT_TRUE(cell);
+        auto* title = cell->findChild<QLabel*>(QStringLiteral("visitItemProductTitle"));
+        ASSERT_TRUE(title);
+        const int titleEnd = title->mapTo(cell, QPoint(0, 0)).x() + title->fontMetrics().horizontalAdvance(title->text());
+        EXPECT_LE(titleEnd, title->mapTo(cell, QPoint(title->width(), 0)).x());
+        EXPECT_GE(heading->sectionSize(product) - titleEnd, 8);
+        if (c.sales > 1000)
+            test::saveWidgetPng(list, QStringLiteral("visit_items_totals_row"));
+    }
+}
+
+TEST(VisitItemsTableWidget, TheFooterCountsTheRowsShownWithTheTotalsRow)
+{
+    struct Case {
+        const char* name;
+        PosType type;
+        int lines;
+        int zeroMaxLines; // lines without max, add and end
+        bool hideZeroMax;
+        QString label;
+        int itemRows;
+    };
+    const Case cases[] = {
+        {"seven vending lines", PosType::vending, 7, 0, true, QStringLiteral("1") + kDash + QStringLiteral("8 of 8"), 7},
+        {"micromarket, one line hidden", PosType::micromarket, 4, 1, true, QStringLiteral("1") + kDash + QStringLiteral("4 of 4"), 3},
+        {"micromarket, switch off", PosType::micromarket, 4, 1, false, QStringLiteral("1") + kDash + QStringLiteral("5 of 5"), 4},
+        {"micromarket, every line hidden", PosType::micromarket, 2, 2, true, QStringLiteral("1") + kDash + QStringLiteral("1 of 1"), 0},
+        {"150 lines, first page", PosType::vending, 150, 0, true, QStringLiteral("1") + kDash + QStringLiteral("100 of 151"), 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UIVisit visit = itemsVisit(c.type);
+        std::vector<UIVisitItem> items;
+        for (int i = 0; i < c.lines; ++i) {
+            UIVisitItem item = itemsLine(i + 1, 1.0, 0, 0);
+            if (i < c.zeroMaxLines) {
+                item.capacity = 0;
+                item.add = 0;
+                item.end = 0;
+            }
+            items.push_back(item);
+        }
+        VisitItemsTableWidget list(visit, items, c.hideZeroMax, {});
+        list.resize(1300, 600);
+        list.show();
+        EXPECT_EQ(list.table()->pageLabel(), c.label);
+        EXPECT_EQ(itemRowsShown(*list.table()), c.itemRows);
+        if (c.lines == 150) {
+            // The totals row is the last row of the second page.
+            list.table()->nextPage();
+            EXPECT_EQ(list.table()->pageLabel(), QStringLiteral("101") + kDash + QStringLiteral("200 of 151"));
+            EXPECT_EQ(list.table()->table()->rows()[50].cells[0].text, QStringLiteral("Total"));
+        }
+    }
+}
+
+} // namespace OLP_TEST_FILE

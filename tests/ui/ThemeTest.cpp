@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "ui/theme/ZizidTheme.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+TEST(Theme, AStyleSheetNamesItsColours)
+{
+    struct Case {
+        const char* sheet;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"color: $brand;", "color: #db2800;"},
+        {"background:$grey; border: 1px solid $grey400;", "background:#9e9e9e; border: 1px solid #bdbdbd;"},
+        {"QPushButton:pressed { background: $brandPressed; } #name { color: $linkBlue }",
+         "QPushButton:pressed { background: #b22000; } #name { color: #1e88e5 }"},
+        {"color: $grey800;$grey100", "color: #424242;#f5f5f5"},
+        {"color: $nothing; width: 4px;", "color: $nothing; width: 4px;"},
+        {"no colours at all", "no colours at all"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZizidTheme::themed(QString::fromLatin1(c.sheet)), QString::fromLatin1(c.expected)) << c.sheet;
+}
+
+TEST(Theme, ALabelTakesItsStyleAndKeepsTheColourAroundItWithoutOne)
+{
+    QWidget parent;
+    auto* plain = ZizidTheme::label(QStringLiteral("Loading..."), ZizidTheme::bodyText(15), &parent);
+    EXPECT_EQ(plain->parent(), &parent);
+    EXPECT_EQ(plain->text(), QStringLiteral("Loading..."));
+    EXPECT_EQ(plain->font().pixelSize(), 15);
+    EXPECT_FALSE(plain->font().bold());
+    EXPECT_TRUE(plain->styleSheet().isEmpty());
+
+    auto* red = ZizidTheme::label(QStringLiteral("Pending"), ZizidTheme::bodyText(14, 700, QColor(ZizidTheme::kBrand)), &parent);
+    EXPECT_TRUE(red->font().bold());
+    EXPECT_EQ(red->font().family(), ZizidTheme::fontFamily());
+    EXPECT_EQ(red->styleSheet(), QStringLiteral("color:#db2800;"));
+}
+
+} // namespace OLP_TEST_FILE
