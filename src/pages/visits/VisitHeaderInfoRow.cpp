@@ -13,9 +13,9 @@
 #include "blocs/visits/VisitUpdateRules.h"
 #include "models/Receivables.h"
 #include "pages/visits/VisitHeaderRules.h"
-#include "pages/visits/VisitRoutes.h"
 #include "pages/visits/VisitUpdateEditors.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/DraggableBottomMenu.h"
 #include "ui/widgets/NetworkImage.h"
@@ -124,7 +124,7 @@ void VisitHeaderInfoRow::build()
                 (self.data()->*open)();
         };
     };
-    const auto& routes = visitroutes::openers();
+    const auto& openers = pageOpeners();
     for (const VisitInfoEntry& entry : visitInfoEntries(v, delivery, notStarted, note)) {
         auto* box = new QWidget(this);
         auto* column = new QVBoxLayout(box);
@@ -145,7 +145,7 @@ void VisitHeaderInfoRow::build()
             onTap = tap(&VisitHeaderInfoRow::openSignatures);
             break;
         case Kind::media:
-            if (routes.openMedia)
+            if (openers.openMedia)
                 onTap = tap(&VisitHeaderInfoRow::openMedia);
             break;
         case Kind::meterReading:
@@ -155,7 +155,7 @@ void VisitHeaderInfoRow::build()
             onTap = tap(&VisitHeaderInfoRow::openVisitType);
             break;
         case Kind::planogram:
-            if (routes.openPlanogram)
+            if (openers.openPlanogram)
                 onTap = tap(&VisitHeaderInfoRow::openPlanogram);
             break;
         case Kind::note:
@@ -397,13 +397,13 @@ void VisitHeaderInfoRow::openNote()
 
 void VisitHeaderInfoRow::openMedia()
 {
-    if (const auto& open = visitroutes::openers().openMedia)
+    if (const auto& open = pageOpeners().openMedia)
         open(this, visitMediaTitleSuffix(visit_->startedAt));
 }
 
 void VisitHeaderInfoRow::openPlanogram()
 {
-    if (const auto& open = visitroutes::openers().openPlanogram)
+    if (const auto& open = pageOpeners().openPlanogram)
         open(this, visit_);
 }
 

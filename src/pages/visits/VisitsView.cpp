@@ -11,7 +11,6 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/VevazizArar.h"
 #include "documents/VisitsReportPdf.h"
-#include "pages/visits/VisitRoutes.h"
 #include "pages/visits/VisitsWidgets.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -22,6 +21,7 @@
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/shell/PageOpeners.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
@@ -536,7 +536,7 @@ void VisitsView::refreshToolRow()
     const bool enabled = !stops_.empty();
     if (pickOrdersLink_) {
         pickOrdersLink_->setEnabled(enabled);
-        pickOrdersLink_->setToolTip(visitroutes::openers().generatePickOrders ? QString() : QStringLiteral("Not available yet"));
+        pickOrdersLink_->setToolTip(pageOpeners().generatePickOrders ? QString() : QStringLiteral("Not available yet"));
     }
     if (visitsOnDayLink_)
         visitsOnDayLink_->setEnabled(enabled);
@@ -602,7 +602,7 @@ void VisitsView::generatePickOrders()
         showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
         return;
     }
-    const auto& open = visitroutes::openers().generatePickOrders;
+    const auto& open = pageOpeners().generatePickOrders;
     if (!open)
         return; // comes with the pick-order dialog
     const auto chosen = bloc_->outSelectedDate.valueOr({});
@@ -634,7 +634,7 @@ void VisitsView::openVisit(const std::shared_ptr<UIVisit>& visit)
     if (!visit)
         return;
     bloc_->currentUIVisit.add(visit);
-    const auto& o = visitroutes::openers();
+    const auto& o = pageOpeners();
     if (o.loadVisitPickOrder)
         o.loadVisitPickOrder(visit);
     if (o.openVisit)

@@ -19,6 +19,7 @@
 #include "clients/Ridozudo.h"
 #include "pages/visits/VisitHighlighting.h"
 #include "pages/visits/VisitsPage.h"
+#include "pages/visits/VisitsPages.h"
 #include "pages/visits/VisitsView.h"
 #include "pages/visits/VisitsWidgets.h"
 #include "support/TestPlatform.h"
@@ -30,6 +31,8 @@
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/search/CategorySearchTextField.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -71,9 +74,11 @@ protected:
         BlocProvider::resetForTests(deps);
         StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
         nav.resize(1280, 800);
+        resetPageRegistrationsForTests();
     }
     void TearDown() override
     {
+        resetPageRegistrationsForTests();
         while (nav.count() > 0) {
             QWidget* w = nav.widget(0);
             nav.removeWidget(w);
@@ -267,6 +272,28 @@ TEST_F(VisitsPageTest, DriverCheckInIsInertUntilRoutesHaveCompletedVisits)
     page->view()->clearRoutes();
     EXPECT_FALSE(checkIn->isEnabled());
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("Routes"));
+}
+
+TEST_F(VisitsPageTest, AnActionIsGreyUntilItsFamilyFillsItsSlotAndLiveAfter)
+{
+    const QStringList actions = {QStringLiteral("Create Visit"), QStringLiteral("Create Invoice"), QStringLiteral("Schedule Delivery")};
+    auto* before = open();
+    show(day());
+    for (const QString& text : actions)
+        EXPECT_FALSE(before->action(text)->isEnabled()) << text.toStdString();
+    EXPECT_EQ(before->view()->pickOrdersLink()->toolTip(), QStringLiteral("Not available yet"));
+    EXPECT_FALSE(drawerPage(DrawerPage::operations));
+
+    registerVisitsPages();
+    auto* after = open();
+    show(day());
+    for (const QString& text : actions)
+        EXPECT_TRUE(after->action(text)->isEnabled()) << text.toStdString();
+    EXPECT_EQ(after->view()->pickOrdersLink()->toolTip(), QString());
+    const PageFactory operations = drawerPage(DrawerPage::operations);
+    ASSERT_TRUE(operations);
+    std::unique_ptr<QWidget> page(operations());
+    EXPECT_NE(qobject_cast<VisitsPage*>(page.get()), nullptr);
 }
 
 TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
