@@ -5,11 +5,12 @@
 
 #include <QPointer>
 
-#include "models/ModelConventions.h"
 #include "models/PlannedDeliveryMessages.h"
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
+#include "models/Uuids.h"
 #include "utils/Logger.h"
 
 namespace olp {

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "blocs/visits/VisitCreationRules.h"
-#include "models/ModelConventions.h"
+#include "models/Uuids.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
 

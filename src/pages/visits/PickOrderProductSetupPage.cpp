@@ -11,7 +11,8 @@
 
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/VevazizArar.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"

@@ -17,7 +17,8 @@
 
 #include "blocs/VisitsBloc.h"
 #include "clients/Ridozudo.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "pages/visits/EditPlannedDeliveryItemPage.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"

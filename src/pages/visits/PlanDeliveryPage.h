@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "blocs/visits/DeliveryPlanningRules.h"
+#include "core/rx/Future.h"
 #include "core/rx/Subscription.h"
 
 class QFrame;

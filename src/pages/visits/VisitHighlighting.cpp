@@ -1,6 +1,5 @@
 #include "pages/visits/VisitHighlighting.h"
 
-#include "models/ModelConventions.h"
 #include "pages/visits/VisitStops.h"
 
 namespace olp {

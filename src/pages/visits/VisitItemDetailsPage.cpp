@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "clients/Ridozudo.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "pages/visits/VisitItemsTable.h"
 #include "ui/UploadIndicator.h"
 #include "ui/inputs/AppTextField.h"

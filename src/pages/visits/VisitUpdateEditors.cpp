@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/visits/VisitItemEditing.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "ui/inputs/AppTextField.h"
 
 namespace olp {

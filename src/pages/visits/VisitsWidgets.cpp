@@ -8,7 +8,9 @@
 
 #include "blocs/visits/VisitFilters.h"
 #include "core/MergeSort.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UICustomer.h"
 #include "pages/visits/VisitStops.h"
 #include "ui/Navigator.h"

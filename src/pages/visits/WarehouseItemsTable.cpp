@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "pages/visits/VisitItemsTable.h"
 #include "utils/TextUtils.h"
 
