@@ -1,7 +1,12 @@
 #include "blocs/BlocProvider.h"
 
+#include "blocs/HelpBloc.h"
 #include "blocs/InterimPickerFeeds.h"
-
+#include "blocs/LoginBloc.h"
+#include "blocs/PinsBloc.h"
+#include "blocs/VisitsBloc.h"
+#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"

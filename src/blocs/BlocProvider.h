@@ -6,19 +6,22 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/HelpBloc.h"
-#include "blocs/LoginBloc.h"
 #include "blocs/PickerFeeds.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subscription.h"
 
 namespace olp {
 
+class HelpBloc;
+struct HelpBackend;
+class LoginBloc;
+class PickOrdersBloc;
+struct PickOrdersBackend;
+class PinsBloc;
+class PlanogramBloc;
 class Ridozudo;
+class SignInService;
+class VisitsBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
 // tests replace them.
@@ -30,7 +33,8 @@ struct BlocProviderDependencies {
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first
 // time it is used, and connects the pipes that carry one bloc's data into another's inputs.
-// Pages reach their blocs only through it (blocProvider().login(), ...).
+// Pages reach their blocs only through it (blocProvider().login(), ...) and include the
+// headers of the blocs they use.
 //
 // Signing out ends the session for every bloc: the registry destroys its blocs and pipes
 // and creates them anew, so nothing of the previous account survives into the next one.

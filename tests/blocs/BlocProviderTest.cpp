@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/PinsBloc.h"
 #include "blocs/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"

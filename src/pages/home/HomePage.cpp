@@ -3,6 +3,7 @@
 #include <QStackedLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/LoginBloc.h"
 #include "pages/home/InsufficientPermissionsPage.h"
 #include "pages/home/SplashView.h"
 #include "pages/login/LoginPage.h"

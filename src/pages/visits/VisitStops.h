@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include "core/OrderedMap.h"
-#include "documents/DriverSheetPdf.h"
+#include "models/DriverDayMap.h"
 #include "models/UIEnums.h"
 #include "blocs/PickerFeeds.h"
 #include "models/UIRoute.h"

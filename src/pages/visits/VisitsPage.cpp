@@ -6,6 +6,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
+#include "documents/DriverSheetPdf.h"
 #include "pages/visits/VisitStops.h"
 #include "pages/visits/VisitsView.h"
 #include "ui/Alerts.h"

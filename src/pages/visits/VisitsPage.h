@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/rx/Subscription.h"
-#include "documents/DriverSheetPdf.h"
+#include "models/DriverDayMap.h"
 #include "ui/shell/ShellPage.h"
 
 namespace olp {
