@@ -20,6 +20,7 @@ struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
 class Ridozudo;
+struct SessionFeed;
 class SignInService;
 class VisitsBloc;
 
@@ -53,6 +54,9 @@ public:
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
     // for by an interim feed on the backend client's caches, or left unconnected.
     const PickerFeeds& pickerFeeds() const { return pickerFeeds_; }
+    // What pages and shared widgets read of the session (blocs/SessionFeed.h): the backend
+    // client's own, one feed for the process that outlives sign-outs.
+    static const SessionFeed& session();
 
     // Ends the session: the sign-in service drops the session user and its token, the
     // backend client stops its timer, drops answers still on their way and empties its

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "clients/Ridozudo.h"
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "models/Money.h"
 #include "pages/visits/VisitItemsTable.h"
 #include "ui/UploadIndicator.h"
@@ -32,7 +33,7 @@ VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditor& editor, const UIVisi
     : QWidget(parent), editor_(editor), item_(item), posType_(posType), options_(std::move(options))
 {
     if (!options_.isUploading)
-        options_.isUploading = []() { return Ridozudo::instance().isUploadingNow(); };
+        options_.isUploading = []() { return BlocProvider::session().isUploadingNow(); };
     kept_ = editor_.setUIVisitItemToEdit(item_, posType_);
 
     auto* layout = new QVBoxLayout(this);

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
-#include "clients/VevazizArar.h"
 #include "documents/VisitsReportPdf.h"
 #include "pages/visits/VisitsWidgets.h"
 #include "ui/Alerts.h"
@@ -77,8 +77,7 @@ const char* kVisitsLinkStyle = "QPushButton { color: #1E88E5; border: none; font
 
 bool visitsUserIsManager()
 {
-    const auto& roles = VevazizArar::instance().user().roles;
-    return std::find(roles.begin(), roles.end(), UserRoles::manager) != roles.end();
+    return BlocProvider::session().hasRole(UserRoles::manager);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "clients/VevazizArar.h"
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
@@ -100,7 +101,7 @@ SidebarPage::SidebarPage(QWidget* parent) : QWidget(parent)
     rows->setSpacing(0);
 
     // The roles of the latest sign-in, read each time the drawer is made.
-    shown_ = visibleEntries(VevazizArar::instance().user().roles);
+    shown_ = visibleEntries(BlocProvider::session().roles());
     int group = shown_.empty() ? 0 : shown_.front().group;
     for (const auto& entry : shown_) {
         if (entry.group != group) {
