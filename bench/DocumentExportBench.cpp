@@ -19,7 +19,9 @@
 
 #include "SeedGenerator.h"
 #include "documents/TableExports.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/ZizidTableData.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "app/AppStateTracking.h"
+#include "app/PageFamilies.h"
 #include "clients/Ridozudo.h"
 #include "pages/home/HomePage.h"
-#include "pages/visits/VisitDetailsRoutes.h"
 #include "ui/Alerts.h"
 #include "ui/ErrorHandler.h"
 #include "ui/Navigator.h"
@@ -36,7 +36,7 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
     navigator_ = new Navigator(this);
     navigator_->setObjectName(QStringLiteral("rootNavigator"));
     layout->addWidget(navigator_);
-    registerVisitDetailsRoutes();
+    registerPageFamilies();
     navigator_->push(new AppStateTracking(new HomePage()));
 
     // The title follows the build text once it is known; start-up does not wait for it.

@@ -1,7 +1,14 @@
 #include "blocs/BlocProvider.h"
 
+#include "blocs/HelpBloc.h"
 #include "blocs/InterimPickerFeeds.h"
-
+#include "blocs/LoginBloc.h"
+#include "blocs/PinsBloc.h"
+#include "blocs/SessionFeed.h"
+#include "blocs/VisitsBloc.h"
+#include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
+#include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -42,6 +49,20 @@ BlocProvider& BlocProvider::instance()
     if (!r)
         r.reset(new BlocProvider(withDefaults(pendingDependencies())));
     return *r;
+}
+
+const SessionFeed& BlocProvider::session()
+{
+    static const SessionFeed feed = []() {
+        SessionFeed f;
+        f.roles = []() { return VevazizArar::instance().user().roles; };
+        f.isUploadingNow = []() { return Ridozudo::instance().isUploadingNow(); };
+        // Each listener subscribes to the client's flag as it is then (tests replace it).
+        f.isUploading = rx::Stream<bool>([](const rx::Stream<bool>::Sink& sink) { Ridozudo::instance().isUploading().subscribe(sink); });
+        f.imageStorageBaseUrl = []() { return DeploymentSettings::current().imageStorageBaseUrl; };
+        return f;
+    }();
+    return feed;
 }
 
 void BlocProvider::resetForTests(BlocProviderDependencies dependencies)

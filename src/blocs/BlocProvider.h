@@ -6,19 +6,23 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/HelpBloc.h"
-#include "blocs/LoginBloc.h"
 #include "blocs/PickerFeeds.h"
-#include "blocs/PinsBloc.h"
-#include "blocs/VisitsBloc.h"
-#include "blocs/pick_orders/PickOrdersBloc.h"
-#include "blocs/planogram/PlanogramBloc.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subscription.h"
 
 namespace olp {
 
+class HelpBloc;
+struct HelpBackend;
+class LoginBloc;
+class PickOrdersBloc;
+struct PickOrdersBackend;
+class PinsBloc;
+class PlanogramBloc;
 class Ridozudo;
+struct SessionFeed;
+class SignInService;
+class VisitsBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
 // tests replace them.
@@ -30,7 +34,8 @@ struct BlocProviderDependencies {
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first
 // time it is used, and connects the pipes that carry one bloc's data into another's inputs.
-// Pages reach their blocs only through it (blocProvider().login(), ...).
+// Pages reach their blocs only through it (blocProvider().login(), ...) and include the
+// headers of the blocs they use.
 //
 // Signing out ends the session for every bloc: the registry destroys its blocs and pipes
 // and creates them anew, so nothing of the previous account survives into the next one.
@@ -49,6 +54,9 @@ public:
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
     // for by an interim feed on the backend client's caches, or left unconnected.
     const PickerFeeds& pickerFeeds() const { return pickerFeeds_; }
+    // What pages and shared widgets read of the session (blocs/SessionFeed.h): the backend
+    // client's own, one feed for the process that outlives sign-outs.
+    static const SessionFeed& session();
 
     // Ends the session: the sign-in service drops the session user and its token, the
     // backend client stops its timer, drops answers still on their way and empties its

@@ -7,6 +7,7 @@
 
 #include "clients/RidozudoCore.h"
 #include "core/rx/Subject.h"
+#include "models/ProtoStrings.h"
 #include "models/UICustomer.h"
 #include "models/UIEquipment.h"
 #include "models/UIPos.h"

@@ -4,7 +4,9 @@
 
 #include "clients/DeploymentSettings.h"
 #include "documents/DocumentImages.h"
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/Timestamps.h"
+#include "models/Uuids.h"
 #include "models/UICustomer.h"
 #include "utils/DateText.h"
 #include "utils/Logger.h"

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include <QString>
 
 #include "core/rx/Future.h"
+#include "models/DriverDayMap.h"
 
 // The driver's sheets of a day: the check-in sheet (one section per route) and the
 // bring-backs list of the first route.
@@ -16,15 +14,6 @@
 //   createDriverCheckInPdf(day, QStringLiteral("All Visits")).then([](bool ok) { ... });
 
 namespace olp {
-
-class UIRoute;
-class UIVisit;
-
-// The visits of each route, routes in the order they first occur.
-using RouteVisits = std::vector<std::pair<std::shared_ptr<UIRoute>, std::vector<std::shared_ptr<UIVisit>>>>;
-// The routes' visits under a date text ("MM/dd/yyyy"); only the first entry is printed,
-// the route codes of every entry name the file.
-using DriverDayMap = std::vector<std::pair<QString, RouteVisits>>;
 
 // True once the sheet was saved (or its save dialog cancelled); false when there is
 // nothing to print (no entry, or no visit on any route of the first entry) or the sheet

@@ -5,7 +5,7 @@
 
 #include "documents/DocumentCommon.h"
 #include "documents/DocumentSave.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIScheduleItem.h"

@@ -12,7 +12,7 @@
 
 #include "documents/DocumentCommon.h"
 #include "documents/Workbook.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "models/ZizidTableData.h"
 #include "utils/FileUtils.h"
 #include "utils/Logger.h"

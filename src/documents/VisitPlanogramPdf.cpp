@@ -2,7 +2,9 @@
 
 #include "documents/DocumentCommon.h"
 #include "documents/DocumentImages.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIVisit.h"

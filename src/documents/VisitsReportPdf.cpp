@@ -4,7 +4,8 @@
 
 #include "documents/DocumentCommon.h"
 #include "documents/DocumentSave.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/Timestamps.h"
 #include "models/UIEnums.h"
 #include "models/UIVisit.h"
 #include "utils/DateText.h"

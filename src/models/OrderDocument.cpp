@@ -2,6 +2,9 @@
 
 #include <QDate>
 
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIAuditLog.h"
 #include "models/UIProduct.h"
 #include "ProtoTime.h"
@@ -9,7 +12,6 @@
 namespace olp {
 
 namespace {
-
 
 QString vendorTitle(const std::shared_ptr<UIVendor>& vendor)
 {

@@ -1,9 +1,10 @@
 #include "models/PlannedDeliveryMessages.h"
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "models/Uuids.h"
 #include "utils/DateText.h"
 
 namespace olp {

@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "utils/DateText.h"
 #include "utils/ReCase.h"
 #include "utils/platform/Platform.h"

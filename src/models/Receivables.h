@@ -11,7 +11,7 @@
 
 #include "delivery.pb.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
+#include "models/Uuids.h"
 #include "zizid/protobuf/enums.pb.h"
 
 // A customer's receivables: invoices, payments and credit memos (credit applied to

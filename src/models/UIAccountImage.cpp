@@ -1,6 +1,6 @@
 #include "models/UIAccountImage.h"
 
-#include "models/ModelConventions.h"
+#include "models/Uuids.h"
 
 namespace olp {
 

@@ -1,7 +1,9 @@
 #include "models/UIAuditLog.h"
 
-#include "models/ModelConventions.h"
 #include "ProtoTime.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

@@ -12,7 +12,7 @@
 #include "commissions_subsidies.pb.h"
 #include "locations.pb.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
+#include "models/Uuids.h"
 #include "products.pb.h"
 #include "visits.pb.h"
 

@@ -3,6 +3,9 @@
 #include <unordered_set>
 
 #include "ProtoTime.h"
+#include "models/ModelText.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UIPos.h"
 

@@ -9,8 +9,8 @@
 
 #include "customers.pb.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
 #include "models/Pinable.h"
+#include "models/TagMap.h"
 #include "models/UIEnums.h"
 #include "zizid/protobuf/enums.pb.h"
 

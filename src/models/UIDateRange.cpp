@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 
 namespace olp {
 

@@ -4,7 +4,9 @@
 
 #include <QSet>
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 
 namespace olp {
 

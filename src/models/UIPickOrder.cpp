@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "models/ModelText.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
+#include "models/Uuids.h"
 #include "pick_orders.pb.h"
 #include "visits.pb.h"
 

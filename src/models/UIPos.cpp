@@ -3,6 +3,9 @@
 #include <type_traits>
 
 #include "core/Json.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIAuditLog.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"

@@ -11,9 +11,10 @@
 #include "customers.pb.h"
 #include "locations.pb.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
 #include "models/Pinable.h"
+#include "models/TagMap.h"
 #include "models/UIEnums.h"
+#include "models/Uuids.h"
 #include "routes.pb.h"
 
 namespace olp {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "models/ModelText.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIAuditLog.h"
 #include "utils/platform/Platform.h"
 

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
 #include "models/Pinable.h"
+#include "models/TagMap.h"
 #include "models/UIVendor.h"
 #include "products.pb.h"
 

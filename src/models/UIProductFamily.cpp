@@ -1,5 +1,8 @@
 #include "models/UIProductFamily.h"
 
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {

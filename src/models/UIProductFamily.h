@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
+#include "models/TagMap.h"
 #include "products.pb.h"
 
 namespace olp {

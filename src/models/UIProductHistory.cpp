@@ -1,6 +1,8 @@
 #include "models/UIProductHistory.h"
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIPos.h"
 #include "models/UIWarehouse.h"
 #include "utils/ReCase.h"

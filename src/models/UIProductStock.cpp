@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 
 namespace olp {
 

@@ -12,6 +12,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
+#include "models/Uuids.h"
 #include "products.pb.h"
 
 // Read-only models around one product: its stock across warehouses with the purchase

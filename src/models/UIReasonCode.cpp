@@ -1,6 +1,7 @@
 #include "models/UIReasonCode.h"
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
 
 namespace olp {
 

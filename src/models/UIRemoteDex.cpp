@@ -1,6 +1,7 @@
 #include "models/UIRemoteDex.h"
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 
 namespace olp {
 

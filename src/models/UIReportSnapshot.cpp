@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 
 namespace olp {
 

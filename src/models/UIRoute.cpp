@@ -2,6 +2,9 @@
 
 #include <type_traits>
 
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIAuditLog.h"
 #include "models/UIPos.h"
 #include "models/UITruck.h"
@@ -35,7 +38,6 @@ std::optional<qint64> secondsOf(T seconds)
 {
     return seconds != 0 ? std::optional<qint64>(static_cast<qint64>(seconds)) : std::nullopt;
 }
-
 
 template <class T>
 QString objectListText(const std::optional<std::vector<std::shared_ptr<T>>>& list, const char* className)

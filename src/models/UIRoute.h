@@ -9,7 +9,8 @@
 #include <QStringList>
 
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/TagMap.h"
 #include "routes.pb.h"
 
 // Routes with their truck, driver, warehouse, tags, schedule items and stop sequences, and

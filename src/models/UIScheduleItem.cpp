@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QTimeZone>
 
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "utils/platform/Platform.h"
@@ -34,7 +37,6 @@ routes::Date wireDate(const QDate& day)
     out.set_day(day.day());
     return out;
 }
-
 
 template <class T>
 QString objectListText(const std::vector<std::shared_ptr<T>>& list)

@@ -13,7 +13,6 @@
 
 #include "customers.pb.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
 #include "models/UIDateRange.h"
 #include "models/UIRoute.h"
 #include "pick_orders.pb.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 
 namespace olp {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "models/ProtoStrings.h"
+
 namespace olp {
 
 QString toString(TaxType type)

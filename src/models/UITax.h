@@ -10,8 +10,8 @@
 
 #include "core/OrderedMap.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
 #include "models/UIProduct.h"
+#include "models/Uuids.h"
 #include "products.pb.h"
 #include "taxes.pb.h"
 

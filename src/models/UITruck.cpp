@@ -1,6 +1,6 @@
 #include "models/UITruck.h"
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 
 namespace olp {
 

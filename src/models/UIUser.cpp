@@ -1,6 +1,7 @@
 #include "models/UIUser.h"
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
 #include "models/UIRoute.h"
 
 namespace olp {

@@ -1,6 +1,7 @@
 #include "models/UIVendor.h"
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
 
 namespace olp {
 

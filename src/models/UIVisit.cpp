@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/Json.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "models/Uuids.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
 

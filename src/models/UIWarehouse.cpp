@@ -1,5 +1,8 @@
 #include "models/UIWarehouse.h"
 
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "utils/platform/Platform.h"

@@ -11,8 +11,8 @@
 
 #include "locations.pb.h"
 #include "models/CategorySearchable.h"
-#include "models/ModelConventions.h"
 #include "models/Pinable.h"
+#include "models/Uuids.h"
 #include "products.pb.h"
 
 // Warehouses and what the warehouse pages show and edit about them: stock balances, counts

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "clients/Ridozudo.h"
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "ui/ModalBarrier.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -191,9 +192,9 @@ public:
             connect(done_, &QPushButton::clicked, this, [this]() { pressDone(); });
             row->addWidget(done_, 0, Qt::AlignVCenter);
         }
-        const Ridozudo& client = Ridozudo::instance();
-        uploading_ = client.isUploadingNow();
-        subscriptions_ += client.isUploading().listen([this](bool uploading) { uploading_ = uploading; });
+        const SessionFeed& session = BlocProvider::session();
+        uploading_ = session.isUploadingNow();
+        subscriptions_ += session.isUploading.listen([this](bool uploading) { uploading_ = uploading; });
     }
 
     QPushButton* doneButton() const { return done_; }

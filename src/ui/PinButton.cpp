@@ -1,6 +1,7 @@
 #include "ui/PinButton.h"
 
 #include "blocs/BlocProvider.h"
+#include "blocs/PinsBloc.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
 

@@ -14,6 +14,7 @@
 #include "ui/Alerts.h"
 #include "ui/ErrorHandler.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 
 namespace OLP_TEST_FILE {
 
@@ -38,6 +39,7 @@ protected:
         for (auto* a : openAlerts())
             a->close();
         QApplication::processEvents();
+        resetPageRegistrationsForTests();
     }
     test::TestPlatformScope scope{TargetPlatform::Linux};
 };

@@ -4,6 +4,7 @@
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/SessionFakes.h"
 #include "clients/Ridozudo.h"
+#include "models/ProtoStrings.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

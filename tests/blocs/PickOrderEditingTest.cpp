@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "blocs/pick_orders/PickOrderEditing.h"
-#include "models/ModelConventions.h"
 #include "models/UIProduct.h"
 
 namespace OLP_TEST_FILE {

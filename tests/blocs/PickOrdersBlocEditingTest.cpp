@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "blocs/pick_orders/PickOrdersBloc.h"
-#include "models/ModelConventions.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

@@ -4,7 +4,6 @@
 #include "customers.pb.h"
 #include "documents/DriverSheetPdf.h"
 #include "documents/WriterFixture.h"
-#include "models/ModelConventions.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 

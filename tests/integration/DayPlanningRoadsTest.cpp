@@ -12,10 +12,10 @@
 #include "clients/StorageClient.h"
 #include "documents/PickOrderPdf.h"
 #include "integration/support/FieldCallsSupport.h"
-#include "models/ModelConventions.h"
 #include "models/UIPickOrder.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
+#include "models/Uuids.h"
 #include "pages/visits/CreatePickOrdersDialog.h"
 #include "ui/widgets/BarrierDialog.h"
 

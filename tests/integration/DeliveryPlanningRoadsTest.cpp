@@ -3,10 +3,10 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
-#include "models/ModelConventions.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

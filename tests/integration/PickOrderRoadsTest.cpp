@@ -3,11 +3,11 @@
 // one added and one deleted, with only pinned lines sent; the day's generation and lists.
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
-#include "models/ModelConventions.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

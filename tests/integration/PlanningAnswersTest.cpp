@@ -8,10 +8,10 @@
 #include <QSet>
 
 #include "integration/support/FieldCallsSupport.h"
-#include "models/ModelConventions.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

@@ -2,6 +2,7 @@
 // change with their reloads, a line correction, and under injected failures each editor
 // (driven on the page offscreen) staying open with its values until a retry goes through.
 #include "integration/support/VisitPageFixture.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

@@ -5,7 +5,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/ClientFixture.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIRoute.h"
 #include "utils/DatePicking.h"
 

@@ -3,7 +3,7 @@
 #include "commissions_subsidies.pb.h"
 #include "customers.pb.h"
 #include "locations.pb.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"

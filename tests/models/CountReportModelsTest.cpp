@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIAuditLog.h"
 #include "models/UIDiruvurReport.h"
 #include "models/UITruck.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "models/UIEquipment.h"
 #include "models/UIServiceCall.h"
 #include "support/TestPlatform.h"

@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "core/Uuid.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIPickOrder.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
+#include "models/Uuids.h"
 #include "pick_orders.pb.h"
 #include "support/TestPlatform.h"
 #include "visits.pb.h"

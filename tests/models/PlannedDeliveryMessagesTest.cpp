@@ -1,11 +1,11 @@
 // The messages a planned delivery is saved as.
 #include <gtest/gtest.h>
 
-#include "models/ModelConventions.h"
 #include "models/PlannedDeliveryMessages.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

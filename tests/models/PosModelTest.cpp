@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "models/ProtoStrings.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"

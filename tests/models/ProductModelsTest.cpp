@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
 #include "models/UIVendor.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "delivery.pb.h"
-#include "models/ModelConventions.h"
 #include "models/Receivables.h"
+#include "models/Timestamps.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {

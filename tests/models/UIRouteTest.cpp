@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIScheduleItem.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "models/UIVendor.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "locations.pb.h"
+#include "models/Timestamps.h"
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "models/UIWarehouse.h"

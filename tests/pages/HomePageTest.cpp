@@ -10,14 +10,16 @@
 #include "clients/StorageClient.h"
 #include "pages/home/HomePage.h"
 #include "pages/home/InsufficientPermissionsPage.h"
-#include "pages/home/ShellPage.h"
-#include "pages/visits/VisitsPage.h"
-#include "pages/home/SidebarPage.h"
 #include "pages/login/LoginPage.h"
+#include "pages/visits/VisitsPage.h"
+#include "pages/visits/VisitsPages.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/ShellPage.h"
+#include "ui/shell/SidebarPage.h"
 #include "ui/widgets/RoundButton.h"
 
 namespace OLP_TEST_FILE {
@@ -46,10 +48,12 @@ protected:
         BlocProvider::resetForTests(deps);
         StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
         nav.resize(1100, 760);
+        registerVisitsPages();
     }
     void TearDown() override
     {
         SidebarPage::clearPagesForTests();
+        resetPageRegistrationsForTests();
         while (nav.count() > 0) {
             QWidget* w = nav.widget(0);
             nav.removeWidget(w);

@@ -22,6 +22,7 @@
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pins/PinsOverlay.h"
+#include "ui/shell/PageOpeners.h"
 
 namespace OLP_TEST_FILE {
 
@@ -86,7 +87,7 @@ protected:
         window.show();
         QApplication::processEvents();
     }
-    void TearDown() override { PinsOverlay::clearOpenersForTests(); }
+    void TearDown() override { resetPageRegistrationsForTests(); }
     void feed()
     {
         bloc->posesSink().add(mapOf<UIPos>({deliPos, lobby}));
@@ -144,11 +145,11 @@ TEST_F(PinsOverlayTest, ChipsRemoveAndOpenTheirPins)
     bloc->addPin(*lobby);
     feed();
     int opened = 0;
-    PinsOverlay::registerOpener(QStringLiteral("point_of_sales"), [&](const Pin& pin) -> QWidget* {
+    pageOpeners().pins.pointOfSales = [&](const Pin& pin) -> QWidget* {
         ++opened;
         EXPECT_EQ(pin.entity.get(), lobby.get());
         return new QLabel(QStringLiteral("details of ") + pin.pinTitle);
-    });
+    };
     auto* overlay = PinsOverlay::showPinsDashboardOverlay(bar, bloc);
     QPointer<PinsOverlay> alive(overlay);
 
@@ -163,6 +164,47 @@ TEST_F(PinsOverlayTest, ChipsRemoveAndOpenTheirPins)
     EXPECT_EQ(nav->depth(), 2);
     EXPECT_EQ(qobject_cast<QLabel*>(nav->top())->text(), QStringLiteral("details of Lobby (L8)"));
     EXPECT_TRUE(alive.isNull() || !alive->isVisible()) << "the overlay closes first";
+}
+
+TEST_F(PinsOverlayTest, EachPinGroupOpensThroughItsOwnSlotAndAnEmptySlotOpensNothing)
+{
+    auto& pins = pageOpeners().pins;
+    const auto naming = [](const char* slot) {
+        return [slot](const Pin&) -> QWidget* { return new QLabel(QString::fromLatin1(slot)); };
+    };
+    pins.pointOfSales = naming("pointOfSales");
+    pins.customers = naming("customers");
+    pins.products = naming("products");
+    pins.warehouses = naming("warehouses");
+    pins.reports = naming("reports");
+    struct Case {
+        const char* group;
+        const char* slot; // none: the group has no slot
+    };
+    const Case cases[] = {{"point_of_sales", "pointOfSales"}, {"Customers", "customers"}, {"PRODUCTS", "products"},
+                          {"warehouses", "warehouses"},       {"reports", "reports"},      {"visits", nullptr},
+                          {"point of sales", nullptr}};
+    for (const Case& c : cases) {
+        const PageOpeners::OpenPin* open = pins.forGroup(QString::fromLatin1(c.group));
+        if (!c.slot) {
+            EXPECT_EQ(open, nullptr) << c.group;
+            continue;
+        }
+        ASSERT_NE(open, nullptr) << c.group;
+        std::unique_ptr<QWidget> page((*open)(Pin{}));
+        EXPECT_EQ(qobject_cast<QLabel*>(page.get())->text(), QString::fromLatin1(c.slot)) << c.group;
+    }
+
+    // A customer pin while the customers' slot is empty: the overlay closes, nothing opens.
+    pins.customers = {};
+    bloc->addPin(*deli);
+    feed();
+    auto* overlay = PinsOverlay::showPinsDashboardOverlay(bar, bloc);
+    QPointer<PinsOverlay> alive(overlay);
+    QTest::mouseClick(overlay->chips().first(), Qt::LeftButton, {}, QPoint(8, 8));
+    QApplication::processEvents();
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
 TEST_F(PinsOverlayTest, ClearEmptiesThePinsAndClosesTheOverlay)

@@ -4,7 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "models/UIProduct.h"
 
 namespace olp {

@@ -6,11 +6,12 @@
 #include <QPointer>
 
 #include "clients/Ridozudo.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "models/Uuids.h"
 #include "utils/Logger.h"
 
 namespace olp {

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"

@@ -6,8 +6,10 @@
 
 #include <QLocale>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
+#include "models/Uuids.h"
 #include "utils/Logger.h"
 
 namespace olp {
@@ -68,7 +70,6 @@ std::vector<UIVisitItem> plannedLinesOf(const Sources& sources, const PlannedLin
     }
     return lines;
 }
-
 
 std::optional<int> plannedPriceOf(const google::protobuf::Int32Value& price, bool present)
 {

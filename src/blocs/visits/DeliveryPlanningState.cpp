@@ -1,10 +1,11 @@
 #include "blocs/visits/DeliveryPlanningState.h"
 
-#include "models/ModelConventions.h"
 #include "models/PlannedDeliveryMessages.h"
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
+#include "models/Uuids.h"
 #include "utils/Logger.h"
 
 namespace olp {

@@ -1,6 +1,7 @@
 #include "blocs/visits/VisitCreationRules.h"
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
+#include "models/Uuids.h"
 
 namespace olp {
 

@@ -3,7 +3,8 @@
 #include <QDateTime>
 
 #include "blocs/visits/VisitCreationRules.h"
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/Uuids.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 #include "utils/Logger.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/Receivables.h"
 #include "models/UIEnums.h"
 #include "utils/Logger.h"

@@ -4,7 +4,8 @@
 #include <QSet>
 
 #include "blocs/visits/VisitListRules.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/Uuids.h"
 #include "utils/DateText.h"
 
 namespace olp {

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "clients/Caches.h"
-#include "documents/DriverSheetPdf.h"
+#include "models/DriverDayMap.h"
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"

@@ -4,7 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 
 namespace olp {
 

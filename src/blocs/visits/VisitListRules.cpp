@@ -6,7 +6,8 @@
 #include <QSet>
 
 #include "core/MergeSort.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 
 namespace olp {
 

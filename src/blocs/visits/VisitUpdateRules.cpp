@@ -1,7 +1,8 @@
 #include "blocs/visits/VisitUpdateRules.h"
 
 #include "blocs/visits/VisitItemEditorRules.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 
 namespace olp {
 

@@ -3,12 +3,13 @@
 #include <QStackedLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/LoginBloc.h"
 #include "pages/home/InsufficientPermissionsPage.h"
-#include "pages/home/ShellPage.h"
-#include "pages/visits/VisitsPage.h"
 #include "pages/home/SplashView.h"
 #include "pages/login/LoginPage.h"
 #include "ui/pins/PinsOverlay.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/ShellPage.h"
 
 namespace olp {
 
@@ -67,8 +68,14 @@ void HomePage::update()
         next = new LoginPage(login_, this);
         break;
     case View::shell:
-        // The operations page is the first page of a signed-in user with an allowed role.
-        next = new VisitsPage(this);
+        // The drawer's first entry, the operations page, is the first page of a signed-in
+        // user with an allowed role; the bare frame while no family gave it.
+        if (const PageFactory first = drawerPage(DrawerPage::operations)) {
+            next = first();
+            next->setParent(this);
+        } else {
+            next = ShellPage::empty(this);
+        }
         break;
     case View::insufficientPermissions:
         next = new InsufficientPermissionsPage(this);

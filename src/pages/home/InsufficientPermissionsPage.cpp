@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/LoginBloc.h"
 #include "pages/home/HomePage.h"
 #include "ui/Navigator.h"
 #include "ui/widgets/RoundButton.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIVisit.h"
 #include "ui/theme/ZizidTheme.h"
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/ProductsSkuPicker.h"

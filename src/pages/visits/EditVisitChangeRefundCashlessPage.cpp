@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/visits/VisitUpdateRules.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/Uuids.h"
 #include "ui/inputs/AppTextField.h"
 
 namespace olp {

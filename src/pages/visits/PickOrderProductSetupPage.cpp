@@ -9,9 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
-#include "clients/VevazizArar.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
@@ -139,7 +141,7 @@ PickOrderProductSetupPage::PickOrderProductSetupPage(const UIPickOrderItem& item
 {
     consolePrint(QStringLiteral("[Build] PickOrderProductSetupPage"));
     setObjectName(QStringLiteral("pickOrderProductSetupPage"));
-    admin_ = options_.isAdmin ? *options_.isAdmin : VevazizArar::instance().user().hasRole(UserRoles::admin);
+    admin_ = options_.isAdmin ? *options_.isAdmin : BlocProvider::session().hasRole(UserRoles::admin);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 

@@ -15,9 +15,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
-#include "clients/Ridozudo.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "pages/visits/EditPlannedDeliveryItemPage.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
@@ -59,7 +61,7 @@ LineCellRects lineCellRectsOf(const QRect& cell)
 
 bool planDeliveryUploading()
 {
-    return Ridozudo::instance().isUploadingNow();
+    return BlocProvider::session().isUploadingNow();
 }
 
 } // namespace

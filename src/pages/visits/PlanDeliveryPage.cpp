@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"

@@ -12,6 +12,7 @@
 
 #include "blocs/visits/DeliveryPlanningRules.h"
 #include "core/rx/Future.h"
+#include "core/rx/Subscription.h"
 #include "pages/visits/PlanDeliveryRules.h"
 
 class QPushButton;

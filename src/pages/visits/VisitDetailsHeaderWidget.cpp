@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
 #include "ui/theme/ZizidTheme.h"

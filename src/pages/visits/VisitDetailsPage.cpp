@@ -14,7 +14,6 @@
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "documents/TableExports.h"
-#include "models/ModelConventions.h"
 #include "models/Receivables.h"
 #include "pages/visits/AccomplishedVisitsWidget.h"
 #include "pages/visits/EditVisitChangeRefundCashlessPage.h"

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
+#include "models/Uuids.h"
 #include "models/UICustomer.h"
 #include "pages/visits/VisitExceptionsRowRules.h"
 #include "pages/visits/VisitPainting.h"

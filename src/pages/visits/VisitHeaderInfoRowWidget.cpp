@@ -17,8 +17,8 @@
 #include "pages/visits/EditVisitTypePage.h"
 #include "pages/visits/VisitFilledBarWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
-#include "pages/visits/VisitRoutes.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/DraggableBottomMenu.h"
 #include "ui/widgets/NetworkImage.h"
@@ -92,7 +92,7 @@ void VisitHeaderInfoRowWidget::build()
                 (self.data()->*open)();
         };
     };
-    const auto& routes = visitroutes::openers();
+    const auto& openers = pageOpeners();
     for (const VisitInfoEntry& entry : visitInfoEntries(v, delivery, notStarted, note)) {
         auto* box = new QWidget(this);
         auto* column = new QVBoxLayout(box);
@@ -113,7 +113,7 @@ void VisitHeaderInfoRowWidget::build()
             onTap = tap(&VisitHeaderInfoRowWidget::openSignatures);
             break;
         case Kind::media:
-            if (routes.openMedia)
+            if (openers.openMedia)
                 onTap = tap(&VisitHeaderInfoRowWidget::openMedia);
             break;
         case Kind::meterReading:
@@ -123,7 +123,7 @@ void VisitHeaderInfoRowWidget::build()
             onTap = tap(&VisitHeaderInfoRowWidget::openVisitType);
             break;
         case Kind::planogram:
-            if (routes.openPlanogram)
+            if (openers.openPlanogram)
                 onTap = tap(&VisitHeaderInfoRowWidget::openPlanogram);
             break;
         case Kind::note:
@@ -365,13 +365,13 @@ void VisitHeaderInfoRowWidget::openNote()
 
 void VisitHeaderInfoRowWidget::openMedia()
 {
-    if (const auto& open = visitroutes::openers().openMedia)
+    if (const auto& open = pageOpeners().openMedia)
         open(this, visitMediaTitleSuffix(visit_->startedAt));
 }
 
 void VisitHeaderInfoRowWidget::openPlanogram()
 {
-    if (const auto& open = visitroutes::openers().openPlanogram)
+    if (const auto& open = pageOpeners().openPlanogram)
         open(this, visit_);
 }
 

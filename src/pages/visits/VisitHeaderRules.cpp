@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "models/Receivables.h"
+#include "models/Timestamps.h"
 #include "utils/ReCase.h"
 #include "utils/TextUtils.h"
 

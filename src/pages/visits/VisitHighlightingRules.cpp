@@ -1,6 +1,5 @@
 #include "pages/visits/VisitHighlightingRules.h"
 
-#include "models/ModelConventions.h"
 #include "pages/visits/VisitsTableRules.h"
 
 namespace olp {

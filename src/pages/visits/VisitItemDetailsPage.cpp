@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "clients/Ridozudo.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "pages/visits/VisitItemsTableModel.h"
 #include "ui/UploadIndicator.h"
 #include "ui/inputs/AppTextField.h"
@@ -32,7 +34,7 @@ VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditorState& editor, const U
     : QWidget(parent), editor_(editor), item_(item), posType_(posType), options_(std::move(options))
 {
     if (!options_.isUploading)
-        options_.isUploading = []() { return Ridozudo::instance().isUploadingNow(); };
+        options_.isUploading = []() { return BlocProvider::session().isUploadingNow(); };
     kept_ = editor_.setUIVisitItemToEdit(item_, posType_);
 
     auto* layout = new QVBoxLayout(this);

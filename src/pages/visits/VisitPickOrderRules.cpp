@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "utils/TextUtils.h"
 

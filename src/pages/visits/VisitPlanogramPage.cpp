@@ -21,7 +21,7 @@
 #include "documents/VisitPlanogramPdf.h"
 #include "documents/pdf/Document.h"
 #include "documents/pdf/PdfPainter.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIProduct.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"

@@ -1,6 +1,6 @@
 #include "pages/visits/VisitProductHistoryRules.h"
 
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "utils/DateText.h"
 
 namespace olp::producthistoryvisit {

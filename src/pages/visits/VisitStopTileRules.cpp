@@ -1,7 +1,10 @@
 #include "pages/visits/VisitStopTileRules.h"
 
 #include "core/MergeSort.h"
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
+#include "models/Uuids.h"
 
 namespace olp {
 

@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "models/ModelConventions.h"
+#include "models/ModelText.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
+#include "models/Uuids.h"
 #include "pages/visits/VisitPainting.h"
 #include "pages/visits/VisitStopTileRules.h"
 #include "pages/visits/VisitsViewRules.h"

@@ -12,8 +12,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
-#include "clients/DeploymentSettings.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/photo_page_view/PhotoPageView.h"
@@ -189,7 +190,7 @@ void VisitsMediaPage::rebuild()
         stack_->setCurrentIndex(1);
         return;
     }
-    const QString base = DeploymentSettings::current().imageStorageBaseUrl;
+    const QString base = BlocProvider::session().imageStorageBaseUrl();
     for (std::size_t i = 0; i < media_->size(); ++i) {
         const auto& medium = (*media_)[i];
         if (!medium)

@@ -6,15 +6,14 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
-#include "pages/home/SidebarPage.h"
-#include "pages/visits/VisitRoutes.h"
+#include "documents/DriverSheetPdf.h"
 #include "pages/visits/VisitsViewRules.h"
 #include "pages/visits/VisitsViewWidget.h"
 #include "ui/Alerts.h"
 #include "ui/LazyListView.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/help/HelpWidget.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 
@@ -42,23 +41,19 @@ protected:
 
 } // namespace
 
-VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider().visits())
+VisitsPage::VisitsPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider().visits())
 {
     setObjectName(QStringLiteral("visitsPage"));
     // Page start: "Show Skipped" off, the chosen days loaded again.
     bloc_->setShowSkippedVisits(false);
     bloc_->reloadSelectedDays();
 
-    auto options = AppBarOptions::oldDesign();
-    options.leading = new SideBarButton(SideBarButtonType::menu);
     auto* title = new QLabel(QStringLiteral("Operations"));
     title->setObjectName(QStringLiteral("visitsTitle"));
-    options.title = title;
-    options.notCombinedActions = {new AppBarHelpButton()};
-    const auto& openers = visitroutes::openers();
+    const auto& openers = pageOpeners();
     struct ActionEntry {
         QString text;
-        visitroutes::OpenAction open;
+        PageOpeners::OpenAction open;
     };
     const std::vector<ActionEntry> entries = {{QStringLiteral("Create Visit"), openers.createVisit},
                                            {QStringLiteral("Create Invoice"), openers.createInvoice},
@@ -71,8 +66,8 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
         b->setEnabled(static_cast<bool>(entry.open));
         const bool keepsMenu = entry.text == QLatin1String("Create Visit");
         connect(b, &QPushButton::clicked, this, [this, open = entry.open, keepsMenu]() {
-            if (!keepsMenu && bar_)
-                bar_->closeMenu();
+            if (!keepsMenu && bar())
+                bar()->closeMenu();
             if (open)
                 open(this);
         });
@@ -86,9 +81,7 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     connect(driverCheckIn_, &QPushButton::clicked, this, [this]() { openDriverCheckIn(); });
     actions_ << driverCheckIn_;
     combined << driverCheckIn_;
-    options.combinedActions = combined;
-    bar_ = new ZizidAppBar(options);
-    setAppBar(bar_);
+    setBar(title, combined);
 
     auto* content = new VisitsPageContent();
     auto* col = new QVBoxLayout(content);
@@ -106,7 +99,6 @@ VisitsPage::VisitsPage(QWidget* parent) : Scaffold(parent), bloc_(blocProvider()
     toTop->raise();
     content->floating = toTop;
     setBody(content);
-    setDrawer([]() { return new SidebarPage(); });
 
     QPointer<QPushButton> checkIn = driverCheckIn_;
     subscriptions_ += bloc_->visitsForDriverCheckIn().listen([checkIn](const DriverDayMap& map) {
@@ -133,8 +125,8 @@ void VisitsPage::openDriverCheckIn()
     const DriverDayMap map = bloc_->visitsForDriverCheckIn().valueOr({});
     if (map.empty())
         return;
-    if (bar_)
-        bar_->closeMenu();
+    if (bar())
+        bar()->closeMenu();
     auto* dialog = new CreatePdfDialog(map, this, bloc_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

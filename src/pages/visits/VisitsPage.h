@@ -7,27 +7,24 @@
 #include <QPushButton>
 
 #include "core/rx/Subscription.h"
-#include "documents/DriverSheetPdf.h"
-#include "ui/widgets/Scaffold.h"
-
+#include "models/DriverDayMap.h"
+#include "ui/shell/ShellPage.h"
 
 namespace olp {
 
 class VisitsBloc;
 class VisitsViewWidget;
-class ZizidAppBar;
 
-// The operations page: the app bar with its four actions, the visits view, the to-top
-// button and the sidebar. Opening it switches "Show Skipped" off and loads the chosen days
+// The operations page: in the shell's frame, the title and four actions, the visits view
+// and the to-top button. Opening it switches "Show Skipped" off and loads the chosen days
 // again.
-class VisitsPage : public Scaffold {
+class VisitsPage : public ShellPage {
     Q_OBJECT
 public:
     explicit VisitsPage(QWidget* parent = nullptr);
     ~VisitsPage() override;
 
     VisitsViewWidget* view() const { return view_; }
-    ZizidAppBar* bar() const { return bar_; }
     QPushButton* action(const QString& text) const;
     // "Driver Check In": inert (grey) while there is nothing to check in.
     QPushButton* driverCheckInButton() const { return driverCheckIn_; }
@@ -36,7 +33,6 @@ public:
 private:
     std::shared_ptr<VisitsBloc> bloc_;
     VisitsViewWidget* view_ = nullptr;
-    ZizidAppBar* bar_ = nullptr;
     QPointer<QPushButton> driverCheckIn_;
     QList<QPushButton*> actions_;
     rx::SubscriptionBag subscriptions_;

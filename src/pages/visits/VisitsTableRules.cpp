@@ -5,7 +5,10 @@
 #include <QStringList>
 
 #include "core/MergeSort.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
+#include "models/Uuids.h"
 #include "models/UICustomer.h"
 #include "utils/DateText.h"
 

@@ -1,6 +1,6 @@
 #include "pages/visits/VisitsTotalsRules.h"
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 
 namespace olp {
 

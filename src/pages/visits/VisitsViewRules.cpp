@@ -4,7 +4,9 @@
 #include <QSet>
 
 #include "core/MergeSort.h"
-#include "models/ModelConventions.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/Timestamps.h"
 #include "utils/DateText.h"
 #include "utils/TextUtils.h"
 

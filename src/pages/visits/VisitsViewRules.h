@@ -15,7 +15,7 @@
 
 #include "blocs/PickerFeeds.h"
 #include "core/OrderedMap.h"
-#include "documents/DriverSheetPdf.h"
+#include "models/DriverDayMap.h"
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"

@@ -8,11 +8,10 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
-#include "clients/VevazizArar.h"
 #include "documents/VisitsReportPdf.h"
 #include "pages/visits/VisitExceptionsRowWidget.h"
-#include "pages/visits/VisitRoutes.h"
 #include "pages/visits/VisitStopTileWidget.h"
 #include "pages/visits/VisitsTableWidget.h"
 #include "pages/visits/VisitsTotalsWidget.h"
@@ -24,6 +23,7 @@
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
 #include "utils/DatePicking.h"
@@ -81,8 +81,7 @@ const char* kVisitsLinkStyle = "QPushButton { color: $linkBlue; border: none; fo
 
 bool visitsUserIsManager()
 {
-    const auto& roles = VevazizArar::instance().user().roles;
-    return std::find(roles.begin(), roles.end(), UserRoles::manager) != roles.end();
+    return BlocProvider::session().hasRole(UserRoles::manager);
 }
 
 } // namespace
@@ -543,7 +542,7 @@ void VisitsViewWidget::refreshToolRow()
     const bool enabled = !stops_.empty();
     if (pickOrdersLink_) {
         pickOrdersLink_->setEnabled(enabled);
-        pickOrdersLink_->setToolTip(visitroutes::openers().generatePickOrders ? QString() : QStringLiteral("Not available yet"));
+        pickOrdersLink_->setToolTip(pageOpeners().generatePickOrders ? QString() : QStringLiteral("Not available yet"));
     }
     if (visitsOnDayLink_)
         visitsOnDayLink_->setEnabled(enabled);
@@ -609,7 +608,7 @@ void VisitsViewWidget::generatePickOrders()
         showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
         return;
     }
-    const auto& open = visitroutes::openers().generatePickOrders;
+    const auto& open = pageOpeners().generatePickOrders;
     if (!open)
         return; // comes with the pick-order dialog
     const auto chosen = bloc_->outSelectedDate().valueOr({});
@@ -641,7 +640,7 @@ void VisitsViewWidget::openVisit(const std::shared_ptr<UIVisit>& visit)
     if (!visit)
         return;
     bloc_->inCurrentUIVisit(visit);
-    const auto& o = visitroutes::openers();
+    const auto& o = pageOpeners();
     if (o.loadVisitPickOrder)
         o.loadVisitPickOrder(visit);
     if (o.openVisit)

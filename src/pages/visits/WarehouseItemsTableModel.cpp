@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "models/ModelConventions.h"
+#include "models/Money.h"
 #include "pages/visits/VisitItemsTableRules.h"
 #include "pages/visits/WarehouseItemsTableRules.h"
 #include "ui/theme/ZizidTheme.h"

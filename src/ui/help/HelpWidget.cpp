@@ -9,7 +9,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/HelpBloc.h"
-#include "clients/VevazizArar.h"
+#include "blocs/SessionFeed.h"
 #include "ui/Alerts.h"
 #include "ui/ShellIcons.h"
 #include "ui/theme/ZizidTheme.h"
@@ -84,7 +84,7 @@ EditHelp::EditHelp(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> b
 {
     setObjectName(QStringLiteral("editHelp"));
     // Without an entry (its load failed) there is nothing to edit: the plain dialog.
-    canEdit_ = entry_ && VevazizArar::instance().user().hasRole(UserRoles::superadmin);
+    canEdit_ = entry_ && BlocProvider::session().hasRole(UserRoles::superadmin);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "clients/DeploymentSettings.h"
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/photo_page_view/VisitVideoPage.h"
@@ -65,7 +66,7 @@ PhotoPageView::PhotoPageView(std::vector<std::shared_ptr<Media>> media, int inde
     setObjectName(QStringLiteral("photoPageView"));
     const Media* medium = index_ >= 0 && index_ < static_cast<int>(media_.size()) ? media_[static_cast<std::size_t>(index_)].get() : nullptr;
     if (medium)
-        imageUrl_ = imageAddress(DeploymentSettings::current().imageStorageBaseUrl, medium->uuid);
+        imageUrl_ = imageAddress(BlocProvider::session().imageStorageBaseUrl(), medium->uuid);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

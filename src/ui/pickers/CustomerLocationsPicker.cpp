@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -27,7 +28,6 @@ std::vector<customers::Location> customerLocationsMatching(const std::vector<cus
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 CustomerLocationsPickerCard::CustomerLocationsPickerCard(QWidget* parent) : PickerCard(parent)
 {

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/Money.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
-
 
 namespace olp {
 
@@ -42,7 +42,6 @@ CustomerBalanceLine customerBalanceLine(double balance)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 CustomersPickerCard::CustomersPickerCard(QWidget* parent) : PickerCard(parent)
 {

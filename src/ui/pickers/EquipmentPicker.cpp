@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 
@@ -32,7 +32,6 @@ QStringList equipmentCardFacts(const QString& keyCode, const QString& make, cons
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 EquipCard::EquipCard(QWidget* parent) : PickerCard(parent)
 {

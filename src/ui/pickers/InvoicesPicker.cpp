@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/Money.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/pickers/PickerSelection.h"
 #include "ui/theme/ZizidTheme.h"
@@ -61,7 +62,6 @@ void InvoicesSelection::setPicked(const std::shared_ptr<UIInvoice>& invoice, boo
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/EquipmentPicker.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/widgets/ShrinkToFitLabel.h"

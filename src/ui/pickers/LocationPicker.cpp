@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -76,7 +76,6 @@ QStringList locationPositionLines(const locations::Location& location)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 LocationPickerCard::LocationPickerCard(QWidget* parent) : PickerCard(parent)
 {

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 
@@ -29,7 +30,6 @@ QStringList posPickerLines(const UIPos& pos)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 PosPickerCard::PosPickerCard(QWidget* parent) : PickerCard(parent)
 {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/pickers/PickerSelection.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
@@ -61,7 +62,6 @@ void PosesSelection::setPicked(const std::shared_ptr<UIPos>& pos, bool picked, s
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 PosesPickerCard::PosesPickerCard(QWidget* parent) : PickerCard(parent)
 {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/PickerSelection.h"
 #include "ui/theme/ZizidTheme.h"
@@ -31,7 +32,6 @@ UIProductFamilyList productFamilyPickerTiles(const UIProductFamilyList& families
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 ProductFamilyPickerCard::ProductFamilyPickerCard(QWidget* parent) : PickerCard(parent)
 {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/ProtoStrings.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/PickerSelection.h"
@@ -114,7 +115,6 @@ QString productSmallImageUrl(const products::ProductImage& image)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 namespace {
 

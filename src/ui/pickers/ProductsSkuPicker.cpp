@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
@@ -60,7 +62,6 @@ int skuChoiceCellHeight(const products::ProductSku& sku)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 namespace {
 

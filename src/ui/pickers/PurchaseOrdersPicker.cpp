@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/Money.h"
+#include "models/ProtoStrings.h"
 #include "models/UIVendor.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/tags/StatusTags.h"
@@ -54,7 +56,6 @@ bool purchaseOrderStatusIsNew(const std::optional<QString>& status)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 PurchaseOrderCard::PurchaseOrderCard(QWidget* parent) : PickerCard(parent)
 {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "models/ProtoStrings.h"
 #include "models/UIRoute.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
@@ -86,7 +87,6 @@ int sequenceDropIndex(double x, double y, int columns, double cellWidth, double 
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 SequenceStopCard::SequenceStopCard(QWidget* parent) : QWidget(parent)
 {

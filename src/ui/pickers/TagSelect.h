@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "core/OrderedMap.h"
-#include "models/ModelConventions.h"
+#include "models/TagMap.h"
 #include "models/UITag.h"
 
 class QPushButton;

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "models/ModelConventions.h"
+#include "models/TagMap.h"
 #include "ui/pickers/TagSelect.h"
 
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "models/ModelConventions.h"
+#include "models/Timestamps.h"
 #include "models/UIVisit.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/tags/StatusTags.h"
@@ -32,7 +32,6 @@ QString visitPickerCompletedText(std::int64_t seconds)
 }
 
 // ---- the picker ------------------------------------------------------------------------
-
 
 VisitPickerCard::VisitPickerCard(QWidget* parent) : PickerCard(parent)
 {

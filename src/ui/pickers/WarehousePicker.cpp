@@ -4,7 +4,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "locations.pb.h"
-#include "models/ModelConventions.h"
+#include "models/ProtoStrings.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/VendorsPicker.h"
 #include "ui/widgets/ShrinkToFitLabel.h"

@@ -1,7 +1,5 @@
 #include "ui/pins/PinsOverlay.h"
 
-#include <map>
-
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +14,7 @@
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
 #include "utils/ReCase.h"
@@ -23,12 +22,6 @@
 namespace olp {
 
 namespace {
-
-std::map<QString, PinsOverlay::Opener>& openers()
-{
-    static std::map<QString, PinsOverlay::Opener> o;
-    return o;
-}
 
 // A pin that stands for its entity where the entity is not known (kinds without a map).
 class PinnedItem : public Pinable {
@@ -93,16 +86,6 @@ void PinChip::paintEvent(QPaintEvent*)
 }
 
 // ---- PinsOverlay -----------------------------------------------------------------------
-
-void PinsOverlay::registerOpener(const QString& groupTitle, Opener opener)
-{
-    openers()[groupTitle.toLower()] = std::move(opener);
-}
-
-void PinsOverlay::clearOpenersForTests()
-{
-    openers().clear();
-}
 
 QString PinsOverlay::groupLabel(const QString& groupTitle)
 {
@@ -290,10 +273,10 @@ void PinsOverlay::openPin(const Pin& pin)
 {
     QPointer<QWidget> host = host_;
     closeOverlay();
-    auto it = openers().find(pin.groupTitle.toLower());
-    if (it == openers().end() || !it->second)
+    const PageOpeners::OpenPin* open = pageOpeners().pins.forGroup(pin.groupTitle);
+    if (!open || !*open)
         return;
-    QWidget* page = it->second(pin);
+    QWidget* page = (*open)(pin);
     if (!page)
         return;
     if (auto* nav = host ? Navigator::of(host) : nullptr)

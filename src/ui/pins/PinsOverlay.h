@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <QPointer>
@@ -43,16 +42,12 @@ private:
 };
 
 // The pins overlay of an app bar: a search field, the pins in groups by kind and "Clear".
-// Tapping beside them closes it; tapping a chip opens its entity's page.
+// Tapping beside them closes it; tapping a chip opens its entity's page, the one the slot
+// of its group in pageOpeners().pins gives (pushed as a full-screen page; nothing while the
+// slot is empty).
 class PinsOverlay : public QWidget {
     Q_OBJECT
 public:
-    // What opening a pin of a kind does: prepare the feature's state and give the page to
-    // show (pushed as a full-screen page), or none. Feature pages register their kind.
-    using Opener = std::function<QWidget*(const Pin& pin)>;
-    static void registerOpener(const QString& groupTitle, Opener opener);
-    static void clearOpenersForTests();
-
     // Opens the overlay over the window of the app bar with the registry's pins.
     static PinsOverlay* showPinsDashboardOverlay(ZizidAppBar* host);
     static PinsOverlay* showPinsDashboardOverlay(QWidget* host, std::shared_ptr<PinsBloc> bloc);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "blocs/visits/DeliveryPlanningRules.h"
-#include "models/ModelConventions.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
+#include "models/Uuids.h"
 
 namespace OLP_TEST_FILE {
 

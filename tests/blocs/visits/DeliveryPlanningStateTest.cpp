@@ -4,10 +4,10 @@
 
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
-#include "models/ModelConventions.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
+#include "models/Uuids.h"
 #include "support/TestPlatform.h"
 #include "support/VisitFixtures.h"
 #include "utils/Logger.h"

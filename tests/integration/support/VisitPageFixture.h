@@ -19,7 +19,6 @@
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
-#include "models/ModelConventions.h"
 #include "models/Receivables.h"
 #include "models/UIRoute.h"
 #include "pages/visits/EditVisitChangeRefundCashlessPage.h"

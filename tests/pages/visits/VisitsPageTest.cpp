@@ -21,6 +21,7 @@
 #include "pages/visits/VisitsPage.h"
 #include "pages/visits/VisitExceptionsRowWidget.h"
 #include "pages/visits/VisitStopTileWidget.h"
+#include "pages/visits/VisitsPages.h"
 #include "pages/visits/VisitsTableRules.h"
 #include "pages/visits/VisitsTableWidget.h"
 #include "pages/visits/VisitsTotalsWidget.h"
@@ -34,6 +35,8 @@
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/search/CategorySearchTextField.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -75,9 +78,11 @@ protected:
         BlocProvider::resetForTests(deps);
         StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
         nav.resize(1280, 800);
+        resetPageRegistrationsForTests();
     }
     void TearDown() override
     {
+        resetPageRegistrationsForTests();
         while (nav.count() > 0) {
             QWidget* w = nav.widget(0);
             nav.removeWidget(w);
@@ -271,6 +276,28 @@ TEST_F(VisitsPageTest, DriverCheckInIsInertUntilRoutesHaveCompletedVisits)
     page->view()->clearRoutes();
     EXPECT_FALSE(checkIn->isEnabled());
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("Routes"));
+}
+
+TEST_F(VisitsPageTest, AnActionIsGreyUntilItsFamilyFillsItsSlotAndLiveAfter)
+{
+    const QStringList actions = {QStringLiteral("Create Visit"), QStringLiteral("Create Invoice"), QStringLiteral("Schedule Delivery")};
+    auto* before = open();
+    show(day());
+    for (const QString& text : actions)
+        EXPECT_FALSE(before->action(text)->isEnabled()) << text.toStdString();
+    EXPECT_EQ(before->view()->pickOrdersLink()->toolTip(), QStringLiteral("Not available yet"));
+    EXPECT_FALSE(drawerPage(DrawerPage::operations));
+
+    registerVisitsPages();
+    auto* after = open();
+    show(day());
+    for (const QString& text : actions)
+        EXPECT_TRUE(after->action(text)->isEnabled()) << text.toStdString();
+    EXPECT_EQ(after->view()->pickOrdersLink()->toolTip(), QString());
+    const PageFactory operations = drawerPage(DrawerPage::operations);
+    ASSERT_TRUE(operations);
+    std::unique_ptr<QWidget> page(operations());
+    EXPECT_NE(qobject_cast<VisitsPage*>(page.get()), nullptr);
 }
 
 TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)

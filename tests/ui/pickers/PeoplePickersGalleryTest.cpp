@@ -1,6 +1,7 @@
 // The user, truck, vendor, warehouse and equipment pickers opened from fixture feeds.
 #include <gtest/gtest.h>
 
+#include "models/TagMap.h"
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PickerGallery.h"
 #include "ui/pickers/EquipmentPicker.h"

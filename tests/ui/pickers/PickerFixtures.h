@@ -11,6 +11,7 @@
 
 #include "models/OrderDocument.h"
 #include "models/Receivables.h"
+#include "models/TagMap.h"
 #include "models/UICustomer.h"
 #include "models/UIDiruvurReport.h"
 #include "models/UIEquipment.h"

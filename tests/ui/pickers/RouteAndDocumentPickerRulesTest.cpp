@@ -1,6 +1,7 @@
 // What the routes, stop-sequence, visit, invoice and purchase-order pickers offer and show.
 #include <gtest/gtest.h>
 
+#include "models/TagMap.h"
 #include "ui/pickers/InvoicesPicker.h"
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PurchaseOrdersPicker.h"

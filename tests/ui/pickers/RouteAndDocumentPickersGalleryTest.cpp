@@ -1,6 +1,7 @@
 // The routes, stop-sequence, visit, invoice and purchase-order pickers opened from fixture feeds.
 #include <gtest/gtest.h>
 
+#include "models/TagMap.h"
 #include "ui/pickers/InvoicesPicker.h"
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PickerGallery.h"

@@ -1,4 +1,4 @@
-#include "pages/home/SidebarPage.h"
+#include "ui/shell/SidebarPage.h"
 
 #include <map>
 
@@ -7,11 +7,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "clients/VevazizArar.h"
-#include "pages/visits/VisitsPage.h"
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
+#include "ui/shell/DrawerPages.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/Scaffold.h"
 
@@ -38,28 +39,13 @@ QFrame* thinLine(QWidget* parent)
 
 std::vector<SidebarEntry> SidebarPage::entries()
 {
-    // The page of each entry is made here once it exists, e.g.
-    //   {QStringLiteral("Operations"), 0, false, []() -> QWidget* { return new VisitsPage(); }},
-    // "Maintenance" is given a new scroll controller by its page.
-    std::vector<SidebarEntry> all = {
-        {QStringLiteral("Operations"), 0, false, []() -> QWidget* { return new VisitsPage(); }},
-        {QStringLiteral("Schedule"), 0, false, {}},        // NewCalendarSchedulePage
-        {QStringLiteral("Manual Schedule"), 0, false, {}}, // ManualSchedulePage
-        {QStringLiteral("Money Room"), 0, true, {}},       // MoneyRoomRoutsPage
-        {QStringLiteral("Maintenance"), 0, false, {}},     // MaintenancePage
-        {QStringLiteral("Reports"), 0, true, {}},          // ReportPresetsPage
-        {QStringLiteral("Warehouses"), 0, false, {}},      // WarehousesPage
-        {QStringLiteral("Remote DEX"), 0, false, {}},      // RemoteDexPage
-        {QStringLiteral("Accounts"), 1, false, {}},        // AccountsPage
-        {QStringLiteral("Products"), 1, false, {}},        // ProductsMainPage
-        {QStringLiteral("Taxes"), 1, false, {}},           // TaxesMainPage
-        {QStringLiteral("Commissions"), 1, false, {}},     // CommisionSubsidyStatePage
-        {QStringLiteral("Actions Log"), 1, false, {}},     // AuditLogsPage
-        {QStringLiteral("Settings"), 2, false, {}},        // SettingsPage
-    };
-    for (auto& e : all)
+    std::vector<SidebarEntry> all;
+    for (const DrawerEntry& entry : drawerEntries()) {
+        SidebarEntry e{entry.label, entry.section, entry.hiddenFromManagers, drawerPage(entry.page)};
         if (auto it = testPages().find(e.label); it != testPages().end())
             e.page = it->second;
+        all.push_back(std::move(e));
+    }
     return all;
 }
 
@@ -115,7 +101,7 @@ SidebarPage::SidebarPage(QWidget* parent) : QWidget(parent)
     rows->setSpacing(0);
 
     // The roles of the latest sign-in, read each time the drawer is made.
-    shown_ = visibleEntries(VevazizArar::instance().user().roles);
+    shown_ = visibleEntries(BlocProvider::session().roles());
     int group = shown_.empty() ? 0 : shown_.front().group;
     for (const auto& entry : shown_) {
         if (entry.group != group) {

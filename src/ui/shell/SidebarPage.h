@@ -12,7 +12,7 @@
 namespace olp {
 
 // One entry of the sidebar: its label, its group (lines separate the groups), whether
-// managers do not see it, and how its page is made (none while the page does not exist).
+// managers do not see it, and how its page is made (none while no family gave one).
 struct SidebarEntry {
     QString label;
     int group = 0;
@@ -20,14 +20,15 @@ struct SidebarEntry {
     std::function<QWidget*()> page;
 };
 
-// The navigation drawer of the top-level pages: the pages in a fixed order, two of them
-// hidden from managers. Choosing one replaces the current route with a new page.
+// The navigation drawer of the top-level pages: the entries of drawerEntries() in their
+// order, two of them hidden from managers, each with the page its family gave
+// (setDrawerPage). Choosing one replaces the current route with a new page.
 class SidebarPage : public QWidget {
     Q_OBJECT
 public:
     explicit SidebarPage(QWidget* parent = nullptr);
 
-    // Every entry in order, with the page of each where it exists.
+    // Every entry in order, with the page of each where a family gave one.
     static std::vector<SidebarEntry> entries();
     // The entries shown to a user with these roles: those whose page exists, without
     // "Money Room" and "Reports" when the roles contain manager.
@@ -38,7 +39,7 @@ public:
     // Presses the entry with the label (false when it is not shown).
     bool press(const QString& label);
 
-    // Tests only: a page for an entry whose page does not exist yet (none to forget it).
+    // Tests only: a page for an entry in place of its family's (none to forget it).
     static void setPageForTests(const QString& label, std::function<QWidget*()> page);
     static void clearPagesForTests();
 

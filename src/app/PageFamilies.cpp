@@ -1,0 +1,13 @@
+#include "app/PageFamilies.h"
+
+#include "pages/visits/VisitsPages.h"
+
+namespace olp {
+
+void registerPageFamilies()
+{
+    // One line per family.
+    registerVisitsPages();
+}
+
+} // namespace olp

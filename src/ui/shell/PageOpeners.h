@@ -1,0 +1,90 @@
+#pragma once
+
+// The pages one family opens in another, as typed slots. Each slot is empty until the
+// family that owns its page fills it in its register<Family>Pages(); an action whose slot
+// is empty is shown grey and does nothing. A page calls a slot and never includes the
+// other family's page headers:
+//
+//     if (const auto& open = pageOpeners().openVisit)
+//         open(this, visit);
+//
+// The pins overlay opens a pin through the slot of its group in `pins`.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDateTime;
+class QString;
+class QWidget;
+
+namespace products {
+class ProductTxVisit;
+}
+
+namespace olp {
+
+struct Pin;
+class UIRoute;
+class UIVisit;
+
+struct PageOpeners {
+    // Opens the details page of the visit (already published as the current visit).
+    using OpenVisit = std::function<void(QWidget* from, const std::shared_ptr<UIVisit>& visit)>;
+    // Asks for the pick order of a visit that is being opened.
+    using LoadVisitPickOrder = std::function<void(const std::shared_ptr<UIVisit>& visit)>;
+    // Opens an editor from the page ("Create Visit", "Create Invoice", "Schedule Delivery").
+    using OpenAction = std::function<void(QWidget* from)>;
+    // "Generate Pick Orders": the day, the routes and the point-of-sale ids of the listed visits.
+    using OpenPickOrders = std::function<void(QWidget* from, const QDateTime& day, const std::vector<std::shared_ptr<UIRoute>>& routes,
+                                              const std::vector<int>& posIds)>;
+    // The media page of the current visit, with its title suffix ("on March 03, 2024").
+    using OpenVisitMedia = std::function<void(QWidget* from, const QString& titleSuffix)>;
+    // Opens the visit of a product's history row (it loads while the page opens).
+    using OpenProductHistoryVisit = std::function<void(QWidget* from, const products::ProductTxVisit& visit)>;
+    // Opens the page of a stored record by its id.
+    using OpenRecord = std::function<void(QWidget* from, int id)>;
+    // Opening a pin: prepares the family's state and gives the page to push, or none.
+    using OpenPin = std::function<QWidget*(const Pin& pin)>;
+
+    // The visits family.
+    OpenVisit openVisit;
+    LoadVisitPickOrder loadVisitPickOrder;
+    OpenAction createVisit;
+    OpenAction createInvoice;
+    OpenAction scheduleDelivery;
+    OpenPickOrders generatePickOrders;
+    // Opened from a visit's header: its recorded planogram and its media.
+    OpenVisit openPlanogram;
+    OpenVisitMedia openMedia;
+    OpenProductHistoryVisit openProductHistoryVisit;
+
+    // The families that own these records fill them.
+    OpenRecord openPointOfSale;
+    OpenRecord openProduct;
+    OpenRecord openRoute;
+    OpenRecord openCustomer;
+    OpenRecord openInvoice;
+    OpenRecord openWarehouse;
+
+    // The pins of each group ("point_of_sales", "customers", "products", "warehouses",
+    // "reports").
+    struct Pins {
+        OpenPin pointOfSales;
+        OpenPin customers;
+        OpenPin products;
+        OpenPin warehouses;
+        OpenPin reports;
+
+        // The slot of a pin group, compared without regard to case; none for another group.
+        const OpenPin* forGroup(const QString& groupTitle) const;
+    } pins;
+};
+
+// The slots, one set for the process, filled by the families' registrations.
+PageOpeners& pageOpeners();
+
+// Tests only: every slot empty again, and no drawer entry with a page.
+void resetPageRegistrationsForTests();
+
+} // namespace olp
