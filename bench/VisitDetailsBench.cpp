@@ -73,7 +73,7 @@ BENCHMARK(BM_VisitItemsTableSortAndBuild)->DenseRange(0, 12)->Unit(benchmark::kM
 
 } // namespace
 
-#include "pages/visits/CreateVisitItems.h"
+#include "pages/visits/VisitCreateRules.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QObject>
 
 #include "blocs/PickerFeeds.h"
-#include "blocs/pick_orders/PickOrderEditing.h"
+#include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
 #include "core/rx/Stream.h"

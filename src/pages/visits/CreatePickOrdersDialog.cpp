@@ -10,7 +10,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
-#include "blocs/pick_orders/PickOrderEditing.h"
+#include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "documents/PickOrderPdf.h"
 #include "ui/Alerts.h"
 #include "ui/theme/ZizidTheme.h"

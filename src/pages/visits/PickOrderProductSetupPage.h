@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "blocs/PickerFeeds.h"
-#include "blocs/pick_orders/PickOrderEditing.h"
+#include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
 

@@ -6,7 +6,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
-#include "pages/visits/CreateVisitItems.h"
+#include "pages/visits/VisitCreateRules.h"
 #include "ui/EditDialog.h"
 
 class QLabel;

@@ -10,7 +10,6 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFeed.h"
-#include "clients/Ridozudo.h"
 #include "models/Money.h"
 #include "pages/visits/VisitItemsTableModel.h"
 #include "ui/UploadIndicator.h"

@@ -1,4 +1,4 @@
-#include "blocs/pick_orders/PickOrderEditing.h"
+#include "blocs/pick_orders/PickOrderEditingRules.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pages/visits/CreateVisitItems.h"
+#include "pages/visits/VisitCreateRules.h"
 
 namespace OLP_TEST_FILE {
 
@@ -32,7 +32,7 @@ QStringList positionsOf(const std::vector<UIVisitItem>& items, const std::vector
 
 } // namespace
 
-TEST(CreateVisitItems, TypedCountsChangeEndAndLettersChangeNothing)
+TEST(VisitCreateRules, TypedCountsChangeEndAndLettersChangeNothing)
 {
     UIVisitItem item = createLine(QStringLiteral("Cola"), QStringLiteral("A1"));
     EXPECT_EQ(createVisitItemEnd(item), 15);
@@ -46,7 +46,7 @@ TEST(CreateVisitItems, TypedCountsChangeEndAndLettersChangeNothing)
     EXPECT_EQ(createVisitColumnTitle(CreateVisitColumn::currentActual), QStringLiteral("Currrent Actual"));
 }
 
-TEST(CreateVisitItems, SortsByTitleDescendingFirstThenFlipsOnEachTap)
+TEST(VisitCreateRules, SortsByTitleDescendingFirstThenFlipsOnEachTap)
 {
     std::vector<UIVisitItem> items{createLine(QStringLiteral("Apple"), QStringLiteral("A10")),
                                    createLine(QStringLiteral("Water"), QStringLiteral("A2")),
@@ -69,7 +69,7 @@ TEST(CreateVisitItems, SortsByTitleDescendingFirstThenFlipsOnEachTap)
     EXPECT_EQ(positionsOf(items, rows).first(), QStringLiteral("b1"));
 }
 
-TEST(CreateVisitItems, SearchKeepsMatchingTitlesWithoutReorderingTheVisit)
+TEST(VisitCreateRules, SearchKeepsMatchingTitlesWithoutReorderingTheVisit)
 {
     std::vector<UIVisitItem> items{createLine(QStringLiteral("Diet Cola"), QStringLiteral("A1")),
                                    createLine(QStringLiteral("Chips"), QStringLiteral("A2")),
@@ -84,7 +84,7 @@ TEST(CreateVisitItems, SearchKeepsMatchingTitlesWithoutReorderingTheVisit)
     EXPECT_TRUE(createVisitRows(items, QStringLiteral("  cola"), sort).empty());
 }
 
-TEST(CreateVisitItems, EnterMovesDownThenToTheNextColumn)
+TEST(VisitCreateRules, EnterMovesDownThenToTheNextColumn)
 {
     const FocusManager focus(3);
     struct Case {

@@ -1,4 +1,4 @@
-#include "pages/visits/CreateVisitItems.h"
+#include "pages/visits/VisitCreateRules.h"
 
 #include <algorithm>
 #include <numeric>

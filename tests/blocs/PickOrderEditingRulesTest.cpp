@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "blocs/pick_orders/PickOrderEditing.h"
+#include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "models/UIProduct.h"
 
 namespace OLP_TEST_FILE {
