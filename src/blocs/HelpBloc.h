@@ -46,7 +46,7 @@ public:
     // The current entry.
     rx::Stream<std::optional<help::Entry>> helpEntry() const { return helpEntry_; }
     std::optional<help::Entry> currentEntry() const { return helpEntry_.valueOr(std::nullopt); }
-    const rx::BehaviorSubject<HelpEntries>& entries() const { return entries_; }
+    rx::ValueStream<HelpEntries> entries() const { return entries_; }
 
     // Loads the entry of the key into the entries map. An empty key does nothing; a failed
     // load changes nothing.

@@ -86,9 +86,9 @@ public:
     // The account code of the current session (the stored one until a sign-in succeeds).
     const std::optional<QString>& currentAccountCode() const { return currentAccountCode_; }
 
-    const rx::BehaviorSubject<QString>& token() const { return token_; }
-    const rx::BehaviorSubject<QString>& pushToken() const { return pushToken_; }
-    const rx::BehaviorSubject<std::optional<std::vector<UserRoles>>>& roles() const { return roles_; }
+    rx::ValueStream<QString> token() const { return token_; }
+    rx::ValueStream<QString> pushToken() const { return pushToken_; }
+    rx::ValueStream<std::optional<std::vector<UserRoles>>> roles() const { return roles_; }
 
     // True when the roles allow the application (admin, superadmin, sales or manager).
     static bool hasAllowedRole(const std::vector<UserRoles>& roles);

@@ -112,7 +112,7 @@ public:
     const rx::BehaviorSubject<SharedReportPresets>& reportsSink() const { return reports_; }
 
     // The held groups (none until loaded or first added).
-    const rx::BehaviorSubject<PinsGroups>& groups() const { return groups_; }
+    rx::ValueStream<PinsGroups> groups() const { return groups_; }
     std::vector<Pin> heldPins() const;
 
     // Applies the search text to groups: the groups holding a pin whose pin title or
