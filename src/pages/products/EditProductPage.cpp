@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -70,6 +71,27 @@ QWidget* editorWithRemove(QWidget* card, std::function<void()> onRemove, const Q
     h->addWidget(remove, 0, Qt::AlignTop);
     return box;
 }
+
+// A SKU entry: a tap anywhere but its remove icon opens the SKU.
+class EditorSkuEntry : public QWidget {
+public:
+    explicit EditorSkuEntry(std::function<void()> onTap) : onTap_(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("skuEntry"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QWidget::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
 
 QLabel* editorError(const QString& text)
 {
@@ -397,11 +419,10 @@ QWidget* EditProductPage::skusSection(const UIProduct& product, bool noSku)
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->conversion_factor() < b->conversion_factor(); });
     const auto cellStyle = ZizidTheme::bodyText(14, 400, Qt::black);
     for (const auto& sku : shown) {
-        auto* entry = new QPushButton();
-        entry->setObjectName(QStringLiteral("skuEntry"));
-        entry->setFlat(true);
-        entry->setCursor(Qt::PointingHandCursor);
-        entry->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+        auto* entry = new EditorSkuEntry([this, sku]() {
+            bloc_->selectProductSku(sku);
+            push(new EditProductSkuPage(bloc_, sku));
+        });
         auto* entryCol = new QVBoxLayout(entry);
         entryCol->setContentsMargins(0, 4, 0, 4);
         auto* row = new QHBoxLayout();
@@ -425,11 +446,6 @@ QWidget* EditProductPage::skusSection(const UIProduct& product, bool noSku)
         row->addWidget(remove);
         entryCol->addLayout(row);
         entryCol->addWidget(new SkuDefaultForItem(*sku));
-        entry->setMinimumHeight(entry->sizeHint().height());
-        connect(entry, &QPushButton::clicked, this, [this, sku]() {
-            bloc_->selectProductSku(sku);
-            push(new EditProductSkuPage(bloc_, sku));
-        });
         col->addWidget(entry);
         auto* divider = new QFrame();
         divider->setFrameShape(QFrame::HLine);
