@@ -110,6 +110,7 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* panel = new QWidget();
     panel->setObjectName(QStringLiteral("editProductPanel"));
     panel->setStyleSheet(ZizidTheme::themed(QStringLiteral("#editProductPanel { background: $grey100; border-radius: 16px; }")));
