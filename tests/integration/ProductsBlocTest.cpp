@@ -109,6 +109,20 @@ TEST_F(ProductsBlocIntegrationTest, EditingASavedProductsSkusAndVendorLines)
     }));
 }
 
+TEST_F(ProductsBlocIntegrationTest, OnlyAdministratorsMoveVendorLines)
+{
+    auto product = productWith([](const UIProduct& p) { return p.active && !p.vendorProducts.empty(); });
+    ASSERT_TRUE(product);
+    const auto line = product->vendorProducts.front();
+    signIn("manager");
+    bloc->selectProductToEdit(*product);
+    bloc->removeVendorProduct(line);
+    EXPECT_FALSE(await(bloc->uploadProduct())) << "the backend refuses a manager";
+    const auto* kept = Ridozudo::instance().vendorProducts.value()->find(*line.id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ((*kept)->product_id().value(), product->id) << "the line stays on the product";
+}
+
 TEST_F(ProductsBlocIntegrationTest, FamiliesAreSavedAndArchived)
 {
     bloc->newProductFamily();
