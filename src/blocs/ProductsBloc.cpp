@@ -1,6 +1,7 @@
 #include "blocs/ProductsBloc.h"
 
 #include "clients/Ridozudo.h"
+#include "core/rx/Scheduler.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
@@ -101,11 +102,23 @@ void ProductsBloc::wireCatalogue()
                                                                                       catalogueMapOf(vp), catalogueMapOf(v));
                                         })
                           .listen([this](const UIProductsById& byId) {
+                              // The catalogue replaced is released after this turn, so that
+                              // freeing it does not delay the readers of the new one.
+                              struct Replaced {
+                                  UIProductsById byId;
+                                  UIProductsBySkuIdMap bySku;
+                                  UIProductList list;
+                              };
+                              auto replaced = std::make_shared<Replaced>(Replaced{uiProductsById_.valueOr(nullptr),
+                                                                                  uiProductsBySkuId_.valueOr(nullptr),
+                                                                                  uiProducts_.valueOr({})});
                               uiProductsById_.add(byId);
                               uiProductsBySkuId_.add(productrules::productsBySkuId(*byId));
                               auto list = productrules::catalogueOf(*byId);
                               productKinds_.add(productrules::productKinds(list));
                               uiProducts_.add(std::move(list));
+                              if (replaced->byId)
+                                  rx::Scheduler::post([replaced]() mutable { replaced.reset(); });
                           });
 
     // Vendor lines by vendor (empty until the lines, the vendors and the catalogue are there).
