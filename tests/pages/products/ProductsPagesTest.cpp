@@ -280,6 +280,27 @@ TEST_F(ProductsPagesTest, AddProductShowsErrorsAndKeepsTheEditWhenTheSaveFails)
     EXPECT_EQ(editor->titleField()->text(), QStringLiteral("Water"));
 }
 
+TEST_F(ProductsPagesTest, OnAPhoneTheEditorsArePages)
+{
+    giveCatalogue();
+    nav.resize(390, 844);
+    auto* page = push(new ProductsMainPage());
+    page->action(QStringLiteral("Add Product"))->click();
+    QApplication::processEvents();
+    auto* editor = nav.findChild<EditProductPage*>();
+    ASSERT_TRUE(editor);
+    auto handle = EditDialogHandle::of(editor);
+    ASSERT_TRUE(handle.isValid());
+    EXPECT_FALSE(handle.isDialogForm());
+    saveWidgetPng(&nav, QStringLiteral("product_editor_phone"));
+    editor->sectionButton(QStringLiteral("addSku"))->click();
+    QApplication::processEvents();
+    auto* sku = nav.findChild<EditProductSkuPage*>();
+    ASSERT_TRUE(sku);
+    EXPECT_TRUE(sku->unitField()->text().isEmpty()) << "a new SKU opens empty";
+    saveWidgetPng(&nav, QStringLiteral("sku_editor_phone"));
+}
+
 TEST_F(ProductsPagesTest, OnlyAdminsChangeVendorLines)
 {
     giveCatalogue();
