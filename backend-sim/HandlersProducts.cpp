@@ -553,9 +553,12 @@ void registerProductsHandlers(Registry& r)
             s->set_default_for_ordering(true);
         }
         for (auto& s : *p->mutable_skus()) {
+            // A factor given must hold at least one item; one left out counts as 1.
+            if (s.has_conversion_factor() && s.conversion_factor() < 1)
+                return invalid("The conversion factor of SKU " + s.unit_of_measure() + " of " + p->title() + " must be at least 1");
             if (!s.has_active())
                 s.set_active(true);
-            if (s.conversion_factor() <= 0)
+            if (!s.has_conversion_factor())
                 s.set_conversion_factor(1);
         }
         return grpc::Status::OK;

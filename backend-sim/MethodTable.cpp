@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "Handlers.h"
+#include "vendors.pb.h"
 
 namespace olp::sim {
 
@@ -547,7 +548,18 @@ Registry buildRegistry()
     r[P("vendors.VendorsService", "UpsertVendors")] = upsertOp("vendors");
     r[P("vendors.VendorsService", "ArchiveVendor")] = archiveOp("vendors", "id");
     r[P("vendors.VendorsService", "ListProducts")] = listOp("vendor_products");
-    r[P("vendors.VendorsService", "UpsertProducts")] = upsertOp("vendor_products");
+    // Assigning a vendor's line to a catalogue product, or taking it off one, is for
+    // administrators only; anyone may save the line's own texts.
+    r[P("vendors.VendorsService", "UpsertProducts")] = upsertOp("vendor_products", {[](Call& call, const Message&, Message* rec, const Message* before) {
+        const auto* line = static_cast<const vendors::Product*>(rec);
+        const auto* old = static_cast<const vendors::Product*>(before);
+        const bool wasAssigned = old && old->has_product_id();
+        const bool isAssigned = line->has_product_id();
+        const bool changed = wasAssigned != isAssigned || (isAssigned && old && old->product_id().value() != line->product_id().value());
+        if (changed && std::find(call.roles.begin(), call.roles.end(), "admin") == call.roles.end())
+            return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Only administrators assign vendor products to products");
+        return grpc::Status::OK;
+    }});
     r[P("vendors.VendorsService", "DeleteProducts")] = archiveOp("vendor_products", "vendor_product_ids", true);
     r[P("vendors.VendorsService", "ListPurchaseOrders")] = listOp("purchase_orders");
     r[P("vendors.VendorsService", "GetPurchaseOrder")] = getOp("purchase_orders");

@@ -74,6 +74,7 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
     addAccountRecords(g);
     addDexProvidersAndRecalculation(g);
     addReports(g);
+    addCatalogueCorners(g);
     if (size.showcase)
         addDemoShowcase(&g.seed);
     return g.seed;

@@ -135,6 +135,32 @@ void addFamilyAndProducts(Gen& g)
     }
 }
 
+// Catalogue corners the editors show: a SKU with two barcodes, an archived SKU and an
+// archived family. Added after everything else, so no other record changes.
+void addCatalogueCorners(Gen& g)
+{
+    if (g.seed.products_size() < 2)
+        return;
+    auto* first = g.seed.mutable_products(0)->mutable_skus(0);
+    first->add_barcodes(std::to_string(712345000000LL + 9));
+    auto* second = g.seed.mutable_products(1);
+    auto* tray = second->add_skus();
+    tray->set_id(g.nextSku++);
+    tray->set_unit_of_measure("Tray");
+    tray->set_conversion_factor(6);
+    tray->add_barcodes(std::to_string(912345000000LL + second->id() * 10));
+    tray->set_active(false);
+    g.ts(tray->mutable_archived_at(), g.today - 45 * 86400);
+    auto* old = g.seed.add_product_families();
+    old->set_id(static_cast<int>(families().size()) + 1);
+    old->set_name("Seasonal");
+    old->set_code("SSN");
+    old->set_active(false);
+    old->add_tags("Category:Seasonal");
+    g.ts(old->mutable_created_at(), g.today - 500 * 86400);
+    g.ts(old->mutable_updated_at(), g.today - 90 * 86400);
+}
+
 int skuOf(const Gen& g, int productIndex, bool caseSku)
 {
     return g.seed.products(productIndex).skus(caseSku ? 1 : 0).id();

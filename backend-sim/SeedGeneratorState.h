@@ -69,6 +69,7 @@ int skuOf(const Gen& g, int productIndex, bool caseSku = false);
 
 // The steps, in the order generateAccount runs them.
 void addFamilyAndProducts(Gen& g);
+void addCatalogueCorners(Gen& g);
 void addAccount(Gen& g);
 void addUsers(Gen& g);
 void addWarehousesAndTrucks(Gen& g);

@@ -1,5 +1,7 @@
 #include "app/PageFamilies.h"
 
+#include "pages/products/ProductsPages.h"
+#include "pages/settings/SettingsPages.h"
 #include "pages/visits/VisitsPages.h"
 
 namespace olp {
@@ -8,6 +10,8 @@ void registerPageFamilies()
 {
     // One line per family.
     registerVisitsPages();
+    registerProductsPages();
+    registerSettingsPages();
 }
 
 } // namespace olp

@@ -4,6 +4,7 @@
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/LoginBloc.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
@@ -12,6 +13,8 @@
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "models/UIPos.h"
+#include "models/UIWarehouse.h"
 #include "utils/Logger.h"
 
 namespace olp {
@@ -38,6 +41,8 @@ BlocProviderDependencies withDefaults(BlocProviderDependencies d)
         d.helpBackend = []() { return HelpBackend::ridozudo(); };
     if (!d.pickOrdersBackend)
         d.pickOrdersBackend = []() { return PickOrdersBackend::ridozudo(); };
+    if (!d.productsBackend)
+        d.productsBackend = []() { return ProductsBackend::ridozudo(); };
     return d;
 }
 
@@ -123,6 +128,9 @@ void BlocProvider::build()
     // 4
     visits_ = std::make_shared<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("visits");
+    // 12
+    products_ = std::make_shared<ProductsBloc>(deps_.productsBackend());
+    creationOrder_ << QStringLiteral("products");
     // 17
     planogram_ = std::make_shared<PlanogramBloc>();
     creationOrder_ << QStringLiteral("planogram");
@@ -138,6 +146,7 @@ void BlocProvider::build()
 
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance());
+    pickerFeeds_.products = products_->pickerFeed();
 
     connectPipes();
 
@@ -161,6 +170,24 @@ void BlocProvider::connectPipes()
     }
     // 2-8: trucks, routes, warehouses into routes, money room, products, users, schedules
     //      (to come with those blocs); defaultUIVisits into the routes bloc comes with it.
+    //      Until the warehouses bloc exists, the products take the warehouses of the
+    //      location cache.
+    {
+        std::weak_ptr<ProductsBloc> products = products_;
+        pipes_ += Ridozudo::instance().locationsBySkuLocationId.listen(
+            [products](const SharedIdMap<locations::Location>& locations) {
+                auto p = products.lock();
+                if (!p)
+                    return;
+                UIWarehouseList warehouses;
+                if (locations)
+                    for (const auto& [id, location] : *locations)
+                        if (location->has_warehouse())
+                            warehouses.push_back(std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(*location)));
+                p->inWarehouses(warehouses);
+            },
+            [](const rx::Error&) {});
+    }
 
     // 9: the session into the backend client, which starts its loads from it.
     {
@@ -180,12 +207,44 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
+    // Into the products: the points of sale by SKU location id (from the interim feed until
+    //      the points-of-sale bloc exists), and the tag categories of products and of
+    //      families (from the account until the settings bloc gives them).
+    {
+        std::weak_ptr<ProductsBloc> products = products_;
+        pipes_ += pickerFeeds_.poses.uiPoses.listen(
+            [products](const UIPosList& poses) {
+                auto p = products.lock();
+                if (!p)
+                    return;
+                auto bySkuLocation = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+                for (const auto& pos : poses)
+                    bySkuLocation->insert(pos->skuLocationId, pos);
+                p->inPosesBySkuLocationId(bySkuLocation);
+            },
+            [](const rx::Error&) {});
+        pipes_ += Ridozudo::instance().account.listen(
+            [products](const Shared<accounts::Account>& account) {
+                auto p = products.lock();
+                if (!p || !account)
+                    return;
+                p->inProductTags(productrules::tagsOfKind(*account, QStringLiteral("Products")));
+                p->inProductFamilyTags(productrules::tagsOfKind(*account, QStringLiteral("Product families")));
+            },
+            [](const rx::Error&) {});
+    }
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).
     // 69-83: (to come).
     // 84-85: points of sale and customers by id into the pins (to come).
     // Between 85 and 86: the report presets of ReportsBloc, each keyed by its id (by its
     //      name when the id is 0), into pinsBloc->reportsSink() (ReportPresetsByKey).
-    // 86-87: products and warehouses by id into the pins (to come).
+    // 86: the products by id into the pins.
+    {
+        const auto& sink = pins_->productsSink();
+        pipes_ += products_->uiProductsById().listen([sink](const UIProductsById& byId) { sink.add(byId); },
+                                                    [sink](const rx::Error& e) { sink.addError(e); });
+    }
+    // 87: warehouses by id into the pins (to come).
 
     // The pins follow the session's account: when another account signs in, its own pins
     // are loaded, and pins are never saved under another account's key.
@@ -212,6 +271,7 @@ void BlocProvider::destroyBlocs()
     help_.reset();
     pickOrders_.reset();
     planogram_.reset();
+    products_.reset();
     visits_.reset();
     login_.reset();
 }

@@ -19,6 +19,8 @@ class PickOrdersBloc;
 struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
+class ProductsBloc;
+struct ProductsBackend;
 class Ridozudo;
 struct SessionFeed;
 class SignInService;
@@ -30,6 +32,7 @@ struct BlocProviderDependencies {
     std::function<std::shared_ptr<SignInService>()> signIn;
     std::function<HelpBackend()> helpBackend;
     std::function<PickOrdersBackend()> pickOrdersBackend;
+    std::function<ProductsBackend()> productsBackend;
 };
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first
@@ -47,6 +50,7 @@ public:
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
+    const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
@@ -87,6 +91,7 @@ private:
     BlocProviderDependencies deps_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<HelpBloc> help_;

@@ -68,28 +68,6 @@ rx::Stream<UIPosList> interimPosesStream(const RidozudoCore& client)
                              });
 }
 
-UIProductList interimCatalogueOf(const IdMap<products::Product>& products,
-                                 const IdMap<products::ProductFamily>& families,
-                                 const IdMap<products::ProductImage>& images, const IdMap<vendors::Vendor>& vendors)
-{
-    VendorsById vendorsById;
-    for (const auto& [id, vendor] : vendors)
-        vendorsById.insert(id, *vendor);
-    UIProductList out;
-    out.reserve(products.size());
-    for (const auto& [id, product] : products) {
-        std::optional<products::ProductFamily> family;
-        if (const auto* f = families.find(product->product_family_id()))
-            family = **f;
-        std::optional<products::ProductImage> image;
-        if (const auto* i = images.find(product->product_image_id()))
-            image = **i;
-        out.push_back(std::make_shared<UIProduct>(UIProduct::fromGrpc(*product, family, image, nullptr, &vendorsById)));
-    }
-    sortCatalogue(out);
-    return out;
-}
-
 // The products the tax rules name, and every family, as the tax models take them.
 TaxProductsById interimTaxProducts(const IdMap<taxes::TaxArea>& areas, const std::vector<Shared<taxes::Tax>>& unassigned,
                                    const IdMap<products::Product>& products)
@@ -213,98 +191,6 @@ UILocationList customerLocationsOf(const IdMap<customers::Customer>& customers)
     return byId.values();
 }
 
-void sortCatalogue(UIProductList& products)
-{
-    std::stable_sort(products.begin(), products.end(), [](const auto& a, const auto& b) {
-        const bool aImage = a->image.has_value();
-        const bool bImage = b->image.has_value();
-        if (aImage != bImage)
-            return aImage;
-        return a->title < b->title;
-    });
-}
-
-UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
-{
-    if (term.isEmpty() && chosenVendors.empty())
-        return catalogue;
-    UIProductList out;
-    for (const auto& p : catalogue)
-        if (p->title.contains(term, Qt::CaseInsensitive) || p->code.contains(term, Qt::CaseInsensitive))
-            out.push_back(p);
-    const bool anyAll = std::any_of(chosenVendors.begin(), chosenVendors.end(), [](const auto& v) {
-        return v->title.value_or(QString()) == QStringLiteral("all");
-    });
-    if (chosenVendors.empty() || anyAll)
-        return out;
-    QSet<QString> titles;
-    for (const auto& v : chosenVendors)
-        titles.insert(v->title.value_or(QString()));
-    UIProductList kept;
-    for (const auto& p : out)
-        if (std::any_of(p->vendors.begin(), p->vendors.end(),
-                        [&titles](const UIVendor& v) { return titles.contains(v.title.value_or(QString())); }))
-            kept.push_back(p);
-    return kept;
-}
-
-UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor)
-{
-    if (!vendor)
-        return {};
-    UIVendorList out;
-    bool removed = false;
-    for (const auto& v : chosen) {
-        if (v->id == vendor->id) {
-            removed = true;
-            continue;
-        }
-        out.push_back(v);
-    }
-    if (!removed)
-        out.push_back(vendor);
-    return out;
-}
-
-UIProductFamilyList pickerFamilies(const UIProductFamilyList& families, const QString& term)
-{
-    UIProductFamilyList out;
-    for (const auto& f : families) {
-        if (!f->active)
-            continue;
-        if (term.isEmpty() || f->code.contains(term, Qt::CaseInsensitive) || f->name.contains(term, Qt::CaseInsensitive))
-            out.push_back(f);
-    }
-    return out;
-}
-
-QStringList productKinds(const IdMap<products::Product>& products)
-{
-    QStringList out;
-    QSet<QString> seen;
-    for (const auto& [id, product] : products) {
-        if (!product->active())
-            continue;
-        const QString kind = qs(product->kind());
-        if (kind.isEmpty() || seen.contains(kind))
-            continue;
-        seen.insert(kind);
-        out << kind;
-    }
-    return out;
-}
-
-QStringList pickerKinds(const QStringList& kinds, const QString& term)
-{
-    if (term.isEmpty())
-        return kinds;
-    QStringList out;
-    for (const auto& k : kinds)
-        if (k.contains(term, Qt::CaseInsensitive))
-            out << k;
-    return out;
-}
-
 UIVendorList filterVendors(const UIVendorList& vendors, const QString& text)
 {
     if (text.trimmed().isEmpty())
@@ -392,41 +278,6 @@ PosesPickerFeed posesFeed(const RidozudoCore& client)
 {
     PosesPickerFeed feed;
     feed.uiPoses = interimPosesStream(client);
-    return feed;
-}
-
-ProductsPickerFeed productsFeed(const RidozudoCore& client)
-{
-    ProductsPickerFeed feed;
-    const auto productsTerm = interimSearchTerm();
-    const rx::BehaviorSubject<UIVendorList> chosen;
-    const auto familiesTerm = interimSearchTerm();
-    const auto kindsTerm = interimSearchTerm();
-
-    auto catalogue = rx::combineLatest(client.products, client.productFamilies, client.productImages, client.vendors,
-                                       [](const SharedIdMap<products::Product>& p, const SharedIdMap<products::ProductFamily>& f,
-                                          const SharedIdMap<products::ProductImage>& i, const SharedIdMap<vendors::Vendor>& v) {
-                                           return interimCatalogueOf(interimMapOf(p), interimMapOf(f), interimMapOf(i), interimMapOf(v));
-                                       });
-    feed.pickerUiProducts = rx::combineLatest(catalogue, interimHolding(productsTerm), interimHolding(chosen), &pickerProducts);
-    feed.changeProductsSearchTerm = interimTermSetter(productsTerm);
-    feed.chosenVendors = interimHolding(chosen);
-    feed.changeProductVendorSelect = [chosen](const std::shared_ptr<UIVendor>& vendor) {
-        chosen.add(toggledVendors(chosen.valueOr({}), vendor));
-    };
-
-    auto families = client.productFamilies.map([](const SharedIdMap<products::ProductFamily>& map) {
-        UIProductFamilyList out;
-        for (const auto& [id, family] : interimMapOf(map))
-            out.push_back(std::make_shared<UIProductFamily>(UIProductFamily::from(*family)));
-        return out;
-    });
-    feed.pickerProductFamilies = rx::combineLatest(families, interimHolding(familiesTerm), &pickerFamilies);
-    feed.changeProductFamiliesSearchTerm = interimTermSetter(familiesTerm);
-
-    auto kinds = client.products.map([](const SharedIdMap<products::Product>& map) { return productKinds(interimMapOf(map)); });
-    feed.pickerProductKinds = rx::combineLatest(kinds, interimHolding(kindsTerm), &pickerKinds);
-    feed.changeProductKindsSearchTerm = interimTermSetter(kindsTerm);
     return feed;
 }
 
@@ -549,7 +400,6 @@ UsersPickerFeed usersFeed(const RidozudoCore& client)
 PickerFeeds pickerFeeds(const RidozudoCore& client)
 {
     PickerFeeds feeds;
-    feeds.products = productsFeed(client);
     feeds.customers = customersFeed(client);
     feeds.taxes = taxesFeed(client);
     feeds.routes = routesFeed(client);

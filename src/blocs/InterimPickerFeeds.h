@@ -36,7 +36,6 @@ PickerFeeds pickerFeeds(const RidozudoCore& client);
 
 RoutesPickerFeed routesFeed(const RidozudoCore& client);
 PosesPickerFeed posesFeed(const RidozudoCore& client);
-ProductsPickerFeed productsFeed(const RidozudoCore& client);
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
 CustomersPickerFeed customersFeed(const RidozudoCore& client);
 TaxesPickerFeed taxesFeed(const RidozudoCore& client);
@@ -63,28 +62,6 @@ UICustomerList assembleCustomers(const IdMap<customers::Customer>& customers, co
 // Every location of every customer, in the customers' order; a later location of an id
 // already listed takes the earlier one's place.
 UILocationList customerLocationsOf(const IdMap<customers::Customer>& customers);
-
-// The catalogue order: products with an image first, each group by title (character
-// codes), stable.
-void sortCatalogue(UIProductList& products);
-
-// The catalogue narrowed for the pickers: unchanged for an empty term and no chosen vendor;
-// otherwise the products whose title or code contains the term ignoring case, and, when
-// vendors are chosen and none is titled "all", those with a vendor titled as a chosen one.
-UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
-
-// The chosen vendors after a vendor chip: none clears them; a vendor already chosen (by
-// id) is removed, another appended.
-UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor);
-
-// The active families, in their order, whose code or name contains the term ignoring case.
-UIProductFamilyList pickerFamilies(const UIProductFamilyList& families, const QString& term);
-
-// The prekit zones: the kind of every active product, each once in first-seen order,
-// without the empty text.
-QStringList productKinds(const IdMap<products::Product>& products);
-// The zones containing the term ignoring case (a copy of all for an empty term).
-QStringList pickerKinds(const QStringList& kinds, const QString& term);
 
 // The vendors whose title, lower-cased, contains the lower-cased text, when the text is
 // not blank; otherwise all of them.

@@ -124,35 +124,6 @@ users::User imUser(int id, const char* name, std::optional<int> routeId)
     return u;
 }
 
-products::Product imProduct(int id, const char* title, const char* code, bool active = true, int imageId = 0,
-                          const char* kind = "", std::vector<int> vendorIds = {})
-{
-    products::Product p;
-    p.set_id(id);
-    p.set_title(title);
-    p.set_code(code);
-    p.set_active(active);
-    p.set_product_image_id(imageId);
-    p.set_kind(kind);
-    for (int v : vendorIds)
-        p.add_vendor_ids(v);
-    return p;
-}
-
-std::shared_ptr<UIProduct> imUiProduct(const char* title, const char* code, std::vector<const char*> vendorTitles = {},
-                                     bool image = false)
-{
-    auto p = std::make_shared<UIProduct>(code, title);
-    for (const char* v : vendorTitles) {
-        UIVendor vendor;
-        vendor.title = QString::fromUtf8(v);
-        p->vendors.push_back(vendor);
-    }
-    if (image)
-        p->image = products::ProductImage();
-    return p;
-}
-
 std::shared_ptr<UIVendor> imUiVendor(int id, const char* title)
 {
     auto v = std::make_shared<UIVendor>();
@@ -273,76 +244,6 @@ TEST(InterimCustomers, LocationsOncePerIdTheLaterTakingTheEarliersPlace)
     EXPECT_EQ(list[0]->customerId, 2);
 }
 
-TEST(InterimProducts, CatalogueHasImagesFirstEachGroupByCharacterCodes)
-{
-    UIProductList list{imUiProduct("beta", "1"), imUiProduct("Alpha", "2"), imUiProduct("Zulu", "3", {}, true),
-                       imUiProduct("Bravo", "4", {}, true), imUiProduct("alpha", "5")};
-    interim::sortCatalogue(list);
-    EXPECT_EQ(imTextsOf(list, [](const UIProduct& p) { return p.title; }), (QStringList{"Bravo", "Zulu", "Alpha", "alpha", "beta"}));
-}
-
-TEST(InterimProducts, PickerProductsByTermAndChosenVendors)
-{
-    const UIProductList catalogue{imUiProduct("Cola Can", "C1", {"Pepsi Co"}), imUiProduct("Chips", "X9", {"Frito"}),
-                                  imUiProduct("Water", "cola-w", {"Frito", "Pepsi Co"}), imUiProduct("Gum", "G1")};
-    struct Case {
-        const char* name;
-        QString term;
-        UIVendorList vendors;
-        QStringList expected;
-    };
-    const std::vector<Case> cases = {
-        {"nothing chosen passes the list on", "", {}, {"Cola Can", "Chips", "Water", "Gum"}},
-        {"title or code, any case", "COLA", {}, {"Cola Can", "Water"}},
-        {"a chosen vendor by title", "", {imUiVendor(1, "Frito")}, {"Chips", "Water"}},
-        {"term and vendor together", "cola", {imUiVendor(1, "Frito")}, {"Water"}},
-        {"a vendor titled all keeps every vendor", "", {imUiVendor(1, "Frito"), imUiVendor(0, "all")}, {"Cola Can", "Chips", "Water", "Gum"}},
-        {"no match", "zzz", {}, {}},
-    };
-    for (const auto& c : cases) {
-        const auto out = interim::pickerProducts(catalogue, c.term, c.vendors);
-        EXPECT_EQ(imTextsOf(out, [](const UIProduct& p) { return p.title; }), c.expected) << c.name;
-    }
-}
-
-TEST(InterimProducts, VendorChoiceTogglesByIdAndNoneClears)
-{
-    auto frito = imUiVendor(1, "Frito");
-    auto pepsi = imUiVendor(2, "Pepsi");
-    auto list = interim::toggledVendors({}, frito);
-    list = interim::toggledVendors(list, pepsi);
-    EXPECT_EQ(imTextsOf(list, [](const UIVendor& v) { return *v.title; }), (QStringList{"Frito", "Pepsi"}));
-    list = interim::toggledVendors(list, imUiVendor(1, "Frito (another object)"));
-    EXPECT_EQ(imTextsOf(list, [](const UIVendor& v) { return *v.title; }), (QStringList{"Pepsi"}));
-    EXPECT_TRUE(interim::toggledVendors(list, nullptr).empty());
-}
-
-TEST(InterimProducts, FamiliesActiveByNameOrCodeAndZonesOncePerActiveProduct)
-{
-    auto family = [](const char* name, const char* code, bool active) {
-        auto f = std::make_shared<UIProductFamily>();
-        f->name = QString::fromUtf8(name);
-        f->code = QString::fromUtf8(code);
-        f->active = active;
-        return f;
-    };
-    const UIProductFamilyList families{family("Snacks", "SN", true), family("Drinks", "DR", true), family("Old", "SNX", false)};
-    EXPECT_EQ(imTextsOf(interim::pickerFamilies(families, ""), [](const UIProductFamily& f) { return f.name; }),
-              (QStringList{"Snacks", "Drinks"}));
-    EXPECT_EQ(imTextsOf(interim::pickerFamilies(families, "sn"), [](const UIProductFamily& f) { return f.name; }),
-              (QStringList{"Snacks"}));
-    EXPECT_EQ(imTextsOf(interim::pickerFamilies(families, "dri"), [](const UIProductFamily& f) { return f.name; }),
-              (QStringList{"Drinks"}));
-
-    auto productMap = imIdMap<products::Product>({imProduct(1, "a", "1", true, 0, "Cooler"), imProduct(2, "b", "2", true, 0, ""),
-                                              imProduct(3, "c", "3", false, 0, "Freezer"), imProduct(4, "d", "4", true, 0, "Shelf"),
-                                              imProduct(5, "e", "5", true, 0, "Cooler")});
-    const auto kinds = interim::productKinds(*productMap);
-    EXPECT_EQ(kinds, (QStringList{"Cooler", "Shelf"}));
-    EXPECT_EQ(interim::pickerKinds(kinds, "coo"), (QStringList{"Cooler"}));
-    EXPECT_EQ(interim::pickerKinds(kinds, ""), kinds);
-}
-
 TEST(InterimVendors, VendorsByLowerCasedTitleAndWarehousesByDescriptionOrCode)
 {
     const UIVendorList vendors{imUiVendor(1, "Frito Lay"), imUiVendor(2, "Pepsi"), imUiVendor(3, "Lay's")};
@@ -431,32 +332,6 @@ TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
     client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5 new")}));
     EXPECT_EQ(imTextsOf(*routesSeen.value, [](const UIRoute& r) { return r.code; }), (QStringList{"R5 new"}));
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5 new"));
-}
-
-TEST_F(InterimFeedsTest, ProductsWaitForTheChosenVendorsAndFollowTheTerm)
-{
-    const auto feed = interim::productsFeed(client);
-    ImLatest<UIProductList> productsSeen(feed.pickerUiProducts);
-    client.products.add(imIdMap<products::Product>({imProduct(1, "Cola", "C1", true, 0, "", {7}), imProduct(2, "Chips", "X1", true, 9)}));
-    client.productFamilies.add(imIdMap<products::ProductFamily>({}));
-    products::ProductImage image;
-    image.set_id(9);
-    client.productImages.add(imIdMap<products::ProductImage>({image}));
-    vendors::Vendor vendor;
-    vendor.set_id(7);
-    vendor.set_title("Pepsi");
-    client.vendors.add(imIdMap<vendors::Vendor>({vendor}));
-    EXPECT_FALSE(productsSeen.value) << "the chosen vendors have no value yet";
-
-    feed.changeProductVendorSelect(nullptr);
-    ASSERT_TRUE(productsSeen.value);
-    EXPECT_EQ(imTextsOf(*productsSeen.value, [](const UIProduct& p) { return p.title; }), (QStringList{"Chips", "Cola"}));
-
-    feed.changeProductsSearchTerm(QStringLiteral("c1"));
-    EXPECT_EQ(imTextsOf(*productsSeen.value, [](const UIProduct& p) { return p.title; }), (QStringList{"Cola"}));
-    feed.changeProductsSearchTerm(QString());
-    feed.changeProductVendorSelect(imUiVendor(7, "Pepsi"));
-    EXPECT_EQ(imTextsOf(*productsSeen.value, [](const UIProduct& p) { return p.title; }), (QStringList{"Cola"}));
 }
 
 TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)

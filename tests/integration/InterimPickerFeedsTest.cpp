@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/ProductsBloc.h"
 #include "integration/support/ClientFixture.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -67,12 +68,15 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
     const bool anyPlaced = std::any_of(poses->begin(), poses->end(), [](const auto& p) { return p->customerLocation.has_value(); });
     EXPECT_TRUE(anyPlaced) << "points of sale carry their customer location";
 
-    feeds.products.changeProductVendorSelect(nullptr);
-    feeds.products.changeProductsSearchTerm(QString());
-    const auto products = firstValueOf(feeds.products.pickerUiProducts);
+    // The products' feed is the products bloc's.
+    const auto productsBloc = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
+    const auto productsFeed = productsBloc->pickerFeed();
+    productsFeed.changeProductVendorSelect(nullptr);
+    productsFeed.changeProductsSearchTerm(QString());
+    const auto products = firstValueOf(productsFeed.pickerUiProducts);
     ASSERT_TRUE(products);
     EXPECT_EQ(products->size(), client.products.value()->size());
-    const auto families = firstValueOf(feeds.products.pickerProductFamilies);
+    const auto families = firstValueOf(productsFeed.pickerProductFamilies);
     ASSERT_TRUE(families);
     EXPECT_FALSE(families->empty());
 

@@ -123,7 +123,8 @@ ZizidTableData WarehouseItemsTableModel::build(const std::vector<UIVisitItem>& i
         } else {
             row.cells.push_back(ZizidDataCell::plain(currencyTextFromCents(warehouseCataloguePrice(item))));
         }
-        row.cells.push_back(ZizidDataCell::plain(currencyText(warehouseItemCost(item) / 100.0)));
+        // The cost is held in currency units, as the purchasing rules read it.
+        row.cells.push_back(ZizidDataCell::plain(currencyText(warehouseItemCost(item))));
         rows->push_back(std::move(row));
     }
     return ZizidTableData{std::move(columns), std::make_shared<ZizidDataTableSource>(rows)};

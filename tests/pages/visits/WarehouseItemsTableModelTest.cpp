@@ -66,7 +66,7 @@ TEST(WarehouseItemsTableModel, CellsShowCataloguePriceUnlessTheDexPriceDiffers)
     EXPECT_EQ(rows[0].cells[2].text, QStringLiteral("2 \u2192 0 (M)"));
     EXPECT_EQ(rows[0].color, std::optional<Argb>(0xFFFFECB3));
     EXPECT_EQ(rows[1].cells[3].text, QStringLiteral("$3.10"));
-    EXPECT_EQ(rows[1].cells[4].text, QStringLiteral("$1.23"));
+    EXPECT_EQ(rows[1].cells[4].text, QStringLiteral("$123.45")) << "unscaled 12345 at scale 2 is the cost itself";
     EXPECT_EQ(rows[0].cells[4].text, QStringLiteral("$0.00"));
     EXPECT_DOUBLE_EQ(warehouseItemCost(plain), 123.45);
     EXPECT_EQ(WarehouseItemsTableModel().build({}).rowCount(), 0);

@@ -1,0 +1,281 @@
+#include "blocs/products/ProductCatalogueRules.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <QHash>
+#include <QSet>
+
+#include "models/ProtoStrings.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+
+namespace olp::productrules {
+
+UIProductsById assembleProductsById(const IdMap<products::Product>* products, const IdMap<products::ProductFamily>* families,
+                                    const IdMap<products::ProductImage>* images,
+                                    const IdMap<vendors::Product>* vendorProducts, const IdMap<vendors::Vendor>* vendors)
+{
+    auto out = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+    if (!products)
+        return out;
+    VendorsById vendorsById;
+    if (vendors) {
+        vendorsById.reserve(vendors->size());
+        for (const auto& [id, vendor] : *vendors)
+            vendorsById.insert(id, *vendor);
+    }
+    std::unordered_map<int, std::vector<vendors::Product>> linesByProduct;
+    if (vendorProducts)
+        for (const auto& [id, line] : *vendorProducts)
+            if (line->has_product_id())
+                linesByProduct[line->product_id().value()].push_back(*line);
+
+    out->reserve(products->size());
+    for (const auto& [id, product] : *products) {
+        std::optional<products::ProductFamily> family;
+        if (families)
+            if (const auto* f = families->find(product->product_family_id()))
+                family = **f;
+        std::optional<products::ProductImage> image;
+        if (images)
+            if (const auto* i = images->find(product->product_image_id()))
+                image = **i;
+        const auto lines = linesByProduct.find(product->id());
+        const std::vector<vendors::Product>* own = lines == linesByProduct.end() ? nullptr : &lines->second;
+        out->insert(id, std::make_shared<UIProduct>(UIProduct::fromGrpc(*product, family, image, own, &vendorsById)));
+    }
+    return out;
+}
+
+UIProductsBySkuIdMap productsBySkuId(const OrderedMap<int, std::shared_ptr<UIProduct>>& byId)
+{
+    auto out = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+    out->reserve(byId.size() * 2);
+    for (const auto& [id, product] : byId)
+        for (const auto& sku : product->skus)
+            (*out)[sku->id()] = product;
+    return out;
+}
+
+void sortCatalogue(UIProductList& products)
+{
+    std::stable_sort(products.begin(), products.end(), [](const auto& a, const auto& b) {
+        const bool aImage = a->image.has_value();
+        const bool bImage = b->image.has_value();
+        if (aImage != bImage)
+            return aImage;
+        return a->title < b->title;
+    });
+}
+
+UIProductList catalogueOf(const OrderedMap<int, std::shared_ptr<UIProduct>>& byId)
+{
+    UIProductList out = byId.values();
+    sortCatalogue(out);
+    return out;
+}
+
+QStringList productKinds(const UIProductList& products)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const auto& product : products) {
+        if (!product->active || product->kind.isEmpty() || seen.contains(product->kind))
+            continue;
+        seen.insert(product->kind);
+        out << product->kind;
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<VendorProduct>> vendorProductsOf(const IdMap<vendors::Product>& lines,
+                                                             const IdMap<vendors::Vendor>& vendors,
+                                                             const UIProductList& products)
+{
+    QHash<int, std::shared_ptr<UIProduct>> byId;
+    for (const auto& p : products)
+        byId.insert(p->id, p);
+    VendorsById vendorsById;
+    for (const auto& [id, vendor] : vendors)
+        vendorsById.insert(id, *vendor);
+    std::vector<std::shared_ptr<VendorProduct>> out;
+    out.reserve(lines.size());
+    for (const auto& [id, line] : lines) {
+        std::shared_ptr<UIProduct> product;
+        if (line->has_product_id())
+            product = byId.value(line->product_id().value());
+        auto model = std::make_shared<VendorProduct>(VendorProduct::fromGrpc(*line, &vendorsById, std::move(product)));
+        if (model->vendor)
+            out.push_back(std::move(model));
+    }
+    return out;
+}
+
+VendorProductsByKey groupByVendorTitle(const std::vector<std::shared_ptr<VendorProduct>>& lines)
+{
+    VendorProductsByKey out;
+    for (const auto& line : lines)
+        out[qs(line->vendor->title())].push_back(line);
+    return out;
+}
+
+VendorProductsByVendorId groupByVendorId(const std::vector<std::shared_ptr<VendorProduct>>& lines)
+{
+    VendorProductsByVendorId out;
+    for (const auto& line : lines)
+        out[line->vendor->id()].push_back(line);
+    return out;
+}
+
+std::vector<vendors::Vendor> vendorsOfLines(const VendorProductsByKey& byTitle)
+{
+    std::vector<vendors::Vendor> out;
+    QSet<int> seen;
+    for (const auto& [title, lines] : byTitle)
+        for (const auto& line : lines)
+            if (line->vendor && !seen.contains(line->vendor->id())) {
+                seen.insert(line->vendor->id());
+                out.push_back(*line->vendor);
+            }
+    return out;
+}
+
+UIPosList activeMarkets(const OrderedMap<int, std::shared_ptr<UIPos>>& posesBySkuLocationId)
+{
+    UIPosList out;
+    for (const auto& [id, pos] : posesBySkuLocationId)
+        if (pos && pos->active && pos->posType == PosType::micromarket)
+            out.push_back(pos);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->code < b->code; });
+    return out;
+}
+
+ProductImageList filterImages(const IdMap<products::ProductImage>& images, const QString& text)
+{
+    ProductImageList out;
+    const QString needle = text.toLower();
+    for (const auto& [id, image] : images)
+        if (needle.isEmpty() || qs(image->name()).toLower().contains(needle))
+            out.push_back(image);
+    return out;
+}
+
+TagMessageList tagsOfKind(const accounts::Account& account, const QString& kind)
+{
+    TagMessageList out;
+    for (const auto& tag : account.tags())
+        if (qs(tag.kind()).compare(kind, Qt::CaseInsensitive) == 0)
+            out.push_back(tag);
+    return out;
+}
+
+OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<TagMap>& entityTags)
+{
+    OfferedTagChoices out;
+    for (const auto& tag : tags) {
+        const QString category = qs(tag.name());
+        const QStringList* held = entityTags ? entityTags->find(category) : nullptr;
+        std::vector<UITag> values;
+        values.reserve(static_cast<std::size_t>(tag.values_size()));
+        for (const auto& value : tag.values()) {
+            UITag t;
+            t.name = qs(value);
+            t.selected = held && held->contains(t.name);
+            values.push_back(std::move(t));
+        }
+        out[category] = std::move(values);
+    }
+    return out;
+}
+
+UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
+{
+    if (term.isEmpty() && chosenVendors.empty())
+        return catalogue;
+    UIProductList out;
+    for (const auto& p : catalogue)
+        if (p->title.contains(term, Qt::CaseInsensitive) || p->code.contains(term, Qt::CaseInsensitive))
+            out.push_back(p);
+    const bool anyAll = std::any_of(chosenVendors.begin(), chosenVendors.end(), [](const auto& v) {
+        return v->title.value_or(QString()) == QStringLiteral("all");
+    });
+    if (chosenVendors.empty() || anyAll)
+        return out;
+    QSet<QString> titles;
+    for (const auto& v : chosenVendors)
+        titles.insert(v->title.value_or(QString()));
+    UIProductList kept;
+    for (const auto& p : out)
+        if (std::any_of(p->vendors.begin(), p->vendors.end(),
+                        [&titles](const UIVendor& v) { return titles.contains(v.title.value_or(QString())); }))
+            kept.push_back(p);
+    return kept;
+}
+
+UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor)
+{
+    if (!vendor)
+        return {};
+    UIVendorList out;
+    bool removed = false;
+    for (const auto& v : chosen) {
+        if (v->id == vendor->id) {
+            removed = true;
+            continue;
+        }
+        out.push_back(v);
+    }
+    if (!removed)
+        out.push_back(vendor);
+    return out;
+}
+
+UIProductFamilyList pickerFamilies(const UIProductFamilyList& families, const QString& term)
+{
+    UIProductFamilyList out;
+    for (const auto& f : families) {
+        if (!f->active)
+            continue;
+        if (term.isEmpty() || f->code.contains(term, Qt::CaseInsensitive) || f->name.contains(term, Qt::CaseInsensitive))
+            out.push_back(f);
+    }
+    return out;
+}
+
+QStringList pickerKinds(const QStringList& kinds, const QString& term)
+{
+    if (term.isEmpty())
+        return kinds;
+    QStringList out;
+    for (const auto& k : kinds)
+        if (k.contains(term, Qt::CaseInsensitive))
+            out << k;
+    return out;
+}
+
+std::optional<std::vector<std::shared_ptr<VendorProduct>>> pickerVendorProducts(const VendorProductsByKey& byTitle,
+                                                                                const std::optional<vendors::Vendor>& vendor,
+                                                                                const QString& term)
+{
+    std::vector<std::shared_ptr<VendorProduct>> source;
+    if (vendor) {
+        const auto* lines = byTitle.find(qs(vendor->title()));
+        if (!lines)
+            return std::nullopt;
+        source = *lines;
+    } else {
+        for (const auto& [title, lines] : byTitle)
+            source.insert(source.end(), lines.begin(), lines.end());
+    }
+    if (term.isEmpty())
+        return source;
+    std::vector<std::shared_ptr<VendorProduct>> out;
+    for (const auto& line : source)
+        if (line->title.contains(term, Qt::CaseInsensitive) || line->vendorCode.contains(term, Qt::CaseInsensitive))
+            out.push_back(line);
+    return out;
+}
+
+} // namespace olp::productrules

@@ -1,0 +1,71 @@
+#pragma once
+
+// Where a product is stocked: the rows of its placements and inventory lines, their sort
+// column toggling, filter and order, and keeping the rows current after an inventory of a
+// location is saved. Pure functions.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "core/OrderedMap.h"
+#include "locations.pb.h"
+#include "models/UIEnums.h"
+#include "models/UIProductStock.h"
+#include "products.pb.h"
+
+namespace olp {
+
+enum class ProductPlacementSortOrigin { code, title, location, amount, price, position, par, cap, restock, posType };
+enum class ProductPlacementSortType { asc, desc };
+enum class InventoryPageType { INFO, CHANGEPRICE, CHANGEPRODUCT };
+
+using InventoryProductRows = std::shared_ptr<const std::vector<UIInventoryProduct>>; // null: loading or failed
+
+struct SortedPlacementProducts {
+    std::vector<UIInventoryProduct> rows;
+    ProductPlacementSortOrigin origin = ProductPlacementSortOrigin::code;
+    ProductPlacementSortType type = ProductPlacementSortType::asc;
+};
+
+struct PlacementSort {
+    std::optional<ProductPlacementSortOrigin> origin;
+    std::optional<ProductPlacementSortType> type;
+};
+
+namespace placementrules {
+
+InventoryProductRows placementRows(const std::vector<products::Placement>& placements,
+                                   const UIInventoryProduct::ProductsBySkuId& products,
+                                   const UIInventoryProduct::PosesBySkuLocationId& poses,
+                                   const std::vector<UIWarehousePtr>& warehouses);
+InventoryProductRows inventoryRows(const std::vector<products::InventoryProduct>& lines,
+                                   const UIInventoryProduct::ProductsBySkuId& products,
+                                   const UIInventoryProduct::PosesBySkuLocationId& poses,
+                                   const std::vector<UIWarehousePtr>& warehouses);
+
+// A tap on a column header: none clears the sort; a new column sorts ascending, the same
+// column again flips the direction.
+PlacementSort toggledSort(const PlacementSort& current, std::optional<ProductPlacementSortOrigin> tapped);
+
+// The rows at points of sale, of the chosen kinds (all for none or an empty list), whose
+// point of sale's or customer location's code or title contains the trimmed search text
+// ignoring case, sorted by the column (unsorted, shown as code ascending, without one).
+SortedPlacementProducts sortedPlacements(const std::vector<UIInventoryProduct>& rows, const PlacementSort& sort,
+                                         const std::optional<std::vector<PosType>>& posTypes,
+                                         const std::optional<QString>& searchText);
+
+// The price a row sorts by: its own, except at a delivery point of sale whose SKU has a
+// price of its own.
+double sortPrice(const UIInventoryProduct& row);
+
+// The rows after an inventory of a location was saved: every row of that location whose
+// position and SKU match a saved line takes that line's par, capacity and restock (0 when
+// the line has none); no row is dropped or moved. None when no row changed.
+std::optional<std::vector<UIInventoryProduct>> afterInventorySave(const std::vector<UIInventoryProduct>& rows, int skuLocationId,
+                                                                  const std::vector<locations::InventoryV2>& inventory);
+
+} // namespace placementrules
+} // namespace olp

@@ -1,0 +1,46 @@
+#pragma once
+
+// ProductCard: one product of the catalogue grid (its code with an active dot, title,
+// family, picture and SKU lines). A tap calls the card's tap action with the product.
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace olp {
+
+class UIProduct;
+class ZizidCard;
+
+class ProductCard : public QWidget {
+    Q_OBJECT
+public:
+    using OnTap = std::function<void(const std::shared_ptr<UIProduct>&)>;
+    explicit ProductCard(OnTap onTap = {}, QWidget* parent = nullptr);
+
+    void setProduct(const std::shared_ptr<UIProduct>& product);
+    const std::shared_ptr<UIProduct>& product() const { return product_; }
+
+    // Tests: the texts shown, top to bottom.
+    QStringList texts() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    OnTap onTap_;
+    std::shared_ptr<UIProduct> product_;
+    QLabel* code_ = nullptr;
+    QWidget* dot_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* family_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QWidget* skus_ = nullptr;
+    QVBoxLayout* skuRows_ = nullptr;
+};
+
+} // namespace olp

@@ -1,0 +1,109 @@
+#include "pages/products/ProductsPages.h"
+
+#include <memory>
+
+#include <QPointer>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/PinsBloc.h"
+#include "blocs/ProductsBloc.h"
+#include "models/UIProduct.h"
+#include "pages/products/EditProductPage.h"
+#include "pages/products/ProductsMainPage.h"
+#include "pages/products/ProductFamiliesGrid.h"
+#include "pages/products/ProductFamiliesPage.h"
+#include "pages/products/StockProductDetailPage.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
+#include "pages/settings/SettingsPanes.h"
+
+namespace olp {
+
+namespace {
+
+// The hub's data: the product selected, and where it is stocked loading.
+void prepareProductHub(ProductsBloc& bloc, const UIProduct& product)
+{
+    bloc.selectProductId(product.id);
+    std::vector<int> skuIds;
+    for (const auto& sku : product.skus)
+        skuIds.push_back(sku->id());
+    (void)bloc.loadInventoryProducts(skuIds);
+    (void)bloc.loadInventoryPlacementsProducts(skuIds);
+}
+
+// The product editor in an editor 460 wide; Done checks, saves and closes after a save.
+void showProductEditor(QWidget* from, const std::shared_ptr<UIProduct>& product, const QString& title)
+{
+    auto bloc = blocProvider().products();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = title;
+    std::weak_ptr<ProductsBloc> weak = bloc;
+    options.onDone = [weak, handle]() {
+        auto b = weak.lock();
+        if (!b || !b->validateProduct())
+            return;
+        b->uploadProduct().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditProductPage(bloc, product), from, std::move(options));
+}
+
+} // namespace
+
+void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product)
+{
+    Navigator* nav = Navigator::of(from);
+    if (!nav || !product)
+        return;
+    auto bloc = blocProvider().products();
+    prepareProductHub(*bloc, *product);
+    nav->push(new StockProductDetailPage(bloc, product));
+}
+
+void openCreateProduct(QWidget* from)
+{
+    blocProvider().products()->addProduct();
+    showProductEditor(from, nullptr, QStringLiteral("Create Product"));
+}
+
+void openEditProduct(QWidget* from, const std::shared_ptr<UIProduct>& product)
+{
+    if (!product)
+        return;
+    blocProvider().products()->selectProductToEdit(*product);
+    showProductEditor(from, product, QString());
+}
+
+void registerProductsPages()
+{
+    setDrawerPage(DrawerPage::products, []() -> QWidget* { return new ProductsMainPage(); });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Product Families"),
+        []() -> QWidget* { return new ProductFamiliesGrid(blocProvider().products()); },
+        []() -> QWidget* { return new ProductFamiliesPage(blocProvider().products()); },
+        QStringLiteral("Add Product Family"),
+        [](QWidget* from) { openFamilyEditor(from, blocProvider().products(), nullptr); },
+    });
+
+    auto& o = pageOpeners();
+    o.openProduct = [](QWidget* from, int id) { openProductHub(from, blocProvider().products()->getProductById(id)); };
+    o.pins.products = [](const Pin& pin) -> QWidget* {
+        auto bloc = blocProvider().products();
+        auto product = std::dynamic_pointer_cast<UIProduct>(pin.entity);
+        if (!product)
+            product = bloc->getProductById(pin.id);
+        if (!product)
+            return nullptr;
+        prepareProductHub(*bloc, *product);
+        return new StockProductDetailPage(bloc, product);
+    };
+}
+
+} // namespace olp

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace olp {
+
+class UIProduct;
+
+// The products family: the "Products" drawer entry, the product opener and the pins of
+// products.
+void registerProductsPages();
+
+// Opens the product hub for the product: selects it, loads where it is stocked and pushes
+// the hub on the navigator of `from`.
+void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product);
+
+// "Add Product": a new product in the product editor, saved by its Done.
+void openCreateProduct(QWidget* from);
+// "Edit": the product in the product editor, saved by its Done.
+void openEditProduct(QWidget* from, const std::shared_ptr<UIProduct>& product);
+
+} // namespace olp

@@ -1,0 +1,251 @@
+#include "pages/products/StockProductDetailPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/ProductsBloc.h"
+#include "models/ProtoStrings.h"
+#include "models/UIProduct.h"
+#include "pages/products/ChangeProductImagePage.h"
+#include "pages/products/ProductCardRules.h"
+#include "pages/products/ProductsPages.h"
+#include "pages/products/SkuDefaultForItem.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/PinButton.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/SmallControls.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace {
+
+const char* kHubActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }"
+                              "QPushButton:disabled { color: $grey; }";
+
+// Back to the first page of the navigator.
+void hubPopToFirst(QWidget* from)
+{
+    Navigator* nav = Navigator::of(from);
+    while (nav && nav->depth() > 1)
+        nav->pop();
+}
+
+} // namespace
+
+StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
+{
+    setObjectName(QStringLiteral("stockProductDetailPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    AppBarOptions bar = AppBarOptions::oldDesign();
+    bar.backgroundColor = Qt::white;
+    title_ = new QLabel();
+    title_->setObjectName(QStringLiteral("hubTitle"));
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
+    bar.title = title_;
+    auto* close = new QPushButton(QStringLiteral("✕"));
+    close->setObjectName(QStringLiteral("hubClose"));
+    close->setFlat(true);
+    close->setFixedSize(40, 40);
+    connect(close, &QPushButton::clicked, this, [this]() {
+        if (auto* nav = Navigator::of(this))
+            nav->pop();
+    });
+    bar.leading = close;
+    bar.titleForMultipleActionsMenu = product_ ? product_->title : QString();
+
+    auto makeAction = [this](const QString& text, bool enabled) {
+        auto* b = new QPushButton(text);
+        b->setStyleSheet(ZizidTheme::themed(QLatin1String(kHubActionStyle)));
+        b->setEnabled(enabled);
+        actions_ << b;
+        return b;
+    };
+    QList<QWidget*> combined;
+    // The stock pages of a product come with the warehouse and placement pages.
+    combined << makeAction(QStringLiteral("Product Inventory"), false);
+    combined << makeAction(QStringLiteral("POS Placement"), false);
+    combined << makeAction(QStringLiteral("Add to Markets"), false);
+    auto* edit = makeAction(QStringLiteral("Edit"), true);
+    connect(edit, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        auto selected = bloc_->selectedProduct().valueOr(nullptr);
+        openEditProduct(this, selected ? selected : product_);
+    });
+    combined << edit;
+    if (product_) {
+        ArchiveButton::Inputs inputs;
+        QPointer<StockProductDetailPage> self(this);
+        auto bloc = bloc_;
+        auto product = product_;
+        if (product_->active) {
+            inputs.title = QStringLiteral("product ") + product_->title;
+            inputs.label = QStringLiteral("Archive Globaly");
+            inputs.onConfirm = [self, bloc, product]() {
+                (void)bloc->archiveProduct(product->id);
+                if (self)
+                    hubPopToFirst(self);
+            };
+        } else {
+            inputs.title = product_->title;
+            inputs.isArchived = true;
+            inputs.label = QStringLiteral("Unarchive Globally");
+            inputs.question = QStringLiteral("Unarchive product ") + product_->title;
+            inputs.onConfirm = [self, bloc, product]() {
+                bloc->unArchiveProduct(*product).then([self](bool ok) {
+                    if (ok && self)
+                        hubPopToFirst(self);
+                });
+            };
+        }
+        auto* archive = new ArchiveButton(inputs);
+        archive->setObjectName(QStringLiteral("hubArchive"));
+        actions_ << archive;
+        combined << archive;
+    }
+    combined << makeAction(QStringLiteral("Product History Log"), false);
+    if (product_) {
+        auto* pin = new PinButton(product_);
+        actions_ << pin;
+        combined << pin;
+    }
+    bar.combinedActions = combined;
+    bar_ = new ZizidAppBar(bar, this);
+    col->addWidget(bar_);
+
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget();
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(16, 16, 16, 16);
+    auto* left = new QVBoxLayout();
+    picture_ = new QLabel();
+    picture_->setObjectName(QStringLiteral("hubPicture"));
+    picture_->setFixedSize(180, 240);
+    picture_->setScaledContents(true);
+    left->addWidget(picture_, 0, Qt::AlignHCenter);
+    auto* change = new QPushButton(QStringLiteral("Change Image"));
+    change->setObjectName(QStringLiteral("hubChangeImage"));
+    change->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $linkBlue; font-size: 15px; padding: 6px; }")));
+    connect(change, &QPushButton::clicked, this, [this]() { changeImage(); });
+    left->addWidget(change, 0, Qt::AlignHCenter);
+    info_ = new QWidget();
+    infoLayout_ = new QVBoxLayout(info_);
+    infoLayout_->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(new ZizidCard(info_, true));
+    left->addStretch(1);
+    row->addLayout(left, 1);
+    row->addStretch(2);
+    scroll->setWidget(body);
+    col->addWidget(scroll, 1);
+
+    showProduct();
+    // A save or a new catalogue value refreshes the shown product.
+    const int id = product_ ? product_->id : 0;
+    subscriptions_ += bloc_->selectedProduct().listen([this, id](const std::shared_ptr<UIProduct>& selected) {
+        if (selected && selected->id == id) {
+            product_ = selected;
+            showProduct();
+        }
+    });
+}
+
+StockProductDetailPage::~StockProductDetailPage()
+{
+    subscriptions_.clear();
+}
+
+void StockProductDetailPage::showProduct()
+{
+    if (!product_)
+        return;
+    title_->setText(product_->title + (product_->active ? QString() : QStringLiteral(" (Archived)")));
+    networkimage::showOn(picture_, product_->image ? productcard::thumbnailAddress(*product_->image) : QString());
+    while (auto* item = infoLayout_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const auto labelStyle = ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey700));
+    const auto valueStyle = ZizidTheme::bodyText(15, 500, Qt::black);
+    auto pair = [&](const QString& label, const QString& value) {
+        infoLayout_->addWidget(ZizidTheme::label(label, labelStyle));
+        infoLayout_->addWidget(ZizidTheme::label(value, valueStyle));
+    };
+    pair(QStringLiteral("Product Code"), product_->code);
+    if (product_->family)
+        pair(QStringLiteral("Product Family"), qs(product_->family->name()));
+    if (!product_->kind.trimmed().isEmpty())
+        pair(QStringLiteral("Prekit Zone"), product_->kind);
+    for (const auto& sku : product_->skus) {
+        if (!sku->active())
+            continue;
+        QStringList codes;
+        for (const auto& code : sku->barcodes())
+            codes << qs(code);
+        pair(qs(sku->unit_of_measure()) + QStringLiteral(" (") + QString::number(sku->conversion_factor()) + QStringLiteral(")"),
+             codes.isEmpty() ? QStringLiteral("No Barcode") : codes.join(QStringLiteral(", ")));
+        infoLayout_->addWidget(new SkuDefaultForItem(*sku));
+    }
+}
+
+QPushButton* StockProductDetailPage::action(const QString& text) const
+{
+    for (auto* b : actions_)
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QString StockProductDetailPage::titleText() const
+{
+    return title_->text();
+}
+
+QStringList StockProductDetailPage::infoTexts() const
+{
+    QStringList out;
+    for (auto* l : info_->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            out << l->text();
+    return out;
+}
+
+void StockProductDetailPage::changeImage()
+{
+    if (!product_)
+        return;
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 500;
+    auto bloc = bloc_;
+    const int productId = product_->id;
+    // The image goes to this page's product, whatever the bloc selected since.
+    auto* picker = new ChangeProductImagePage(bloc_, product_, [bloc, productId, handle](const products::ProductImage& image) {
+        (void)bloc->setImageForProduct(productId, image);
+        handle->close();
+    });
+    *handle = showEditDialog(picker, this, options);
+}
+
+} // namespace olp

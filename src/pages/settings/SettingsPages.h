@@ -1,0 +1,9 @@
+#pragma once
+
+namespace olp {
+
+// The settings hub: the drawer entry "Settings". Its panes come from the families that own
+// them (SettingsPanes.h).
+void registerSettingsPages();
+
+} // namespace olp

@@ -1,0 +1,324 @@
+// The catalogue rules: the order, SKUs, zones, vendor lines, markets, images, tags, the
+// pickers' filters and the placement table.
+#include <gtest/gtest.h>
+
+#include "blocs/products/ProductCatalogueRules.h"
+#include "blocs/products/ProductPlacementRules.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+#include "support/ProductFixtures.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+std::shared_ptr<UIProduct> catUiProduct(const char* title, const char* code, QStringList vendorTitles = {}, bool withImage = false)
+{
+    auto p = std::make_shared<UIProduct>(QString::fromUtf8(code), QString::fromUtf8(title));
+    p->active = true;
+    for (const auto& t : vendorTitles) {
+        UIVendor v;
+        v.title = t;
+        p->vendors.push_back(v);
+    }
+    if (withImage)
+        p->image = products::ProductImage();
+    return p;
+}
+
+std::shared_ptr<UIVendor> catUiVendor(int id, const char* title)
+{
+    auto v = std::make_shared<UIVendor>();
+    v->id = id;
+    v->title = QString::fromUtf8(title);
+    return v;
+}
+
+template <class L, class F>
+QStringList catTexts(const L& list, F f)
+{
+    QStringList out;
+    for (const auto& e : list)
+        out << f(*e);
+    return out;
+}
+
+std::shared_ptr<UIPos> catPos(int skuLocationId, const char* code, std::optional<PosType> type, bool active = true,
+                              const char* locationTitle = nullptr)
+{
+    auto p = std::make_shared<UIPos>();
+    p->skuLocationId = skuLocationId;
+    p->code = QString::fromUtf8(code);
+    p->title = QStringLiteral("Title ") + p->code;
+    p->posType = type;
+    p->active = active;
+    if (locationTitle) {
+        customers::Location l;
+        l.set_title(locationTitle);
+        l.set_code("LOC");
+        p->customerLocation = l;
+    }
+    return p;
+}
+
+} // namespace
+
+TEST(ProductCatalogue, ImagesFirstThenTitleByCharacterCodes)
+{
+    UIProductList list{catUiProduct("beta", "1"), catUiProduct("Alpha", "2"), catUiProduct("Zulu", "3", {}, true),
+                       catUiProduct("Bravo", "4", {}, true), catUiProduct("alpha", "5")};
+    productrules::sortCatalogue(list);
+    EXPECT_EQ(catTexts(list, [](const UIProduct& p) { return p.title; }), (QStringList{"Bravo", "Zulu", "Alpha", "alpha", "beta"}));
+}
+
+TEST(ProductCatalogue, AssemblyWithFamiliesImagesVendorsAndTheLaterSkuOwner)
+{
+    auto products = idMapOf<products::Product>({productMessage(1, "A", "Cola", 5, 9, {skuMessage(10, "Each", 1), skuMessage(11, "Case", 12)}),
+                                                productMessage(2, "B", "Chips", 77, 0, {skuMessage(11, "Each", 1)})});
+    auto families = idMapOf<products::ProductFamily>({familyMessage(5, "Drinks", "DR")});
+    products::ProductImage image;
+    image.set_id(9);
+    auto images = idMapOf<products::ProductImage>({image});
+    auto lines = idMapOf<vendors::Product>({vendorLineMessage(1, 3, "Cola 12", "V1", 1), vendorLineMessage(2, 3, "Free", "V2", std::nullopt)});
+    auto vendorsMap = idMapOf<vendors::Vendor>({vendorMessage(3, "Pepsi")});
+
+    const auto byId = productrules::assembleProductsById(products.get(), families.get(), images.get(), lines.get(), vendorsMap.get());
+    ASSERT_EQ(byId->size(), 2u);
+    const auto& cola = byId->at(1);
+    ASSERT_TRUE(cola->family);
+    EXPECT_EQ(cola->family->name(), "Drinks");
+    EXPECT_TRUE(cola->image);
+    ASSERT_EQ(cola->vendorProducts.size(), 1u);
+    EXPECT_EQ(cola->vendorProducts[0].title, QStringLiteral("Cola 12"));
+    EXPECT_FALSE(byId->at(2)->family) << "a family the cache lacks leaves it empty";
+
+    const auto bySku = productrules::productsBySkuId(*byId);
+    EXPECT_EQ(bySku->at(10)->id, 1);
+    EXPECT_EQ(bySku->at(11)->id, 2) << "the later product in map order wins";
+
+    const auto none = productrules::assembleProductsById(products.get(), nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(none->size(), 2u) << "missing vendors and families count as empty";
+}
+
+TEST(ProductCatalogue, ZonesOfActiveProductsOnce)
+{
+    auto a = catUiProduct("a", "1");
+    a->kind = QStringLiteral("Cooler");
+    auto b = catUiProduct("b", "2");
+    auto c = catUiProduct("c", "3");
+    c->kind = QStringLiteral("Freezer");
+    c->active = false;
+    auto d = catUiProduct("d", "4");
+    d->kind = QStringLiteral("Cooler");
+    EXPECT_EQ(productrules::productKinds({a, b, c, d}), QStringList{QStringLiteral("Cooler")});
+    EXPECT_EQ(productrules::pickerKinds({"Cooler", "Shelf"}, "COO"), QStringList{"Cooler"});
+}
+
+TEST(ProductCatalogue, VendorLinesOfKnownVendorsGroupedTwoWays)
+{
+    auto lines = idMapOf<vendors::Product>({vendorLineMessage(1, 3, "Cola", "V1", 1), vendorLineMessage(2, 99, "Ghost", "V2", 1),
+                                            vendorLineMessage(3, 4, "Gum", "V3", std::nullopt), vendorLineMessage(4, 5, "Mint", "V4", 1)});
+    auto vendorsMap = idMapOf<vendors::Vendor>({vendorMessage(3, "Pepsi"), vendorMessage(4, "Wrigley"), vendorMessage(5, "Pepsi")});
+    const auto all = productrules::vendorProductsOf(*lines, *vendorsMap, {catUiProduct("x", "1")});
+    ASSERT_EQ(all.size(), 3u) << "the line of an unknown vendor is left out";
+    EXPECT_FALSE(all[1]->product) << "an unassigned line has no product";
+    const auto byTitle = productrules::groupByVendorTitle(all);
+    EXPECT_EQ(byTitle.keys(), (std::vector<QString>{"Pepsi", "Wrigley"}));
+    EXPECT_EQ(byTitle.at("Pepsi").size(), 2u) << "two vendors of one title count as one";
+    EXPECT_EQ(productrules::groupByVendorId(all).keys(), (std::vector<int>{3, 4, 5}));
+
+    struct Case {
+        const char* name;
+        std::optional<vendors::Vendor> vendor;
+        QString term;
+        std::optional<QStringList> expected;
+    };
+    const std::vector<Case> cases = {
+        {"all vendors", std::nullopt, "", QStringList{"Cola", "Mint", "Gum"}},
+        {"one vendor", vendorMessage(4, "Wrigley"), "", QStringList{"Gum"}},
+        {"a vendor without lines", vendorMessage(8, "Nobody"), "", std::nullopt},
+        {"by code any case", std::nullopt, "v4", QStringList{"Mint"}},
+    };
+    for (const auto& c : cases) {
+        const auto out = productrules::pickerVendorProducts(byTitle, c.vendor, c.term);
+        if (!c.expected) {
+            EXPECT_FALSE(out) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(out) << c.name;
+        EXPECT_EQ(catTexts(*out, [](const VendorProduct& l) { return l.title; }), *c.expected) << c.name;
+    }
+}
+
+TEST(ProductCatalogue, PickerProductsByTermAndChosenVendors)
+{
+    const UIProductList catalogue{catUiProduct("Cola Can", "C1", {"Pepsi Co"}), catUiProduct("Cabbage", "X9", {"Frito"}),
+                                  catUiProduct("Water", "ab-1", {"Frito", "Pepsi Co"}), catUiProduct("Gum", "G1")};
+    struct Case {
+        const char* name;
+        QString term;
+        UIVendorList vendors;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing chosen passes the list on", "", {}, {"Cola Can", "Cabbage", "Water", "Gum"}},
+        {"title or code, any case", "AB", {}, {"Cabbage", "Water"}},
+        {"a chosen vendor by title", "", {catUiVendor(1, "Frito")}, {"Cabbage", "Water"}},
+        {"term and vendor together", "ab", {catUiVendor(2, "Pepsi Co")}, {"Water"}},
+        {"a vendor titled all keeps every vendor", "", {catUiVendor(1, "Frito"), catUiVendor(0, "all")}, {"Cola Can", "Cabbage", "Water", "Gum"}},
+        {"no match", "zzz", {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(catTexts(productrules::pickerProducts(catalogue, c.term, c.vendors), [](const UIProduct& p) { return p.title; }), c.expected)
+            << c.name;
+    const auto same = productrules::pickerProducts(catalogue, QString(), {});
+    EXPECT_EQ(same.front().get(), catalogue.front().get()) << "the same objects";
+
+    auto list = productrules::toggledVendors({}, catUiVendor(1, "Frito"));
+    list = productrules::toggledVendors(list, catUiVendor(2, "Pepsi"));
+    list = productrules::toggledVendors(list, catUiVendor(1, "Frito (another object)"));
+    EXPECT_EQ(catTexts(list, [](const UIVendor& v) { return *v.title; }), QStringList{"Pepsi"});
+    EXPECT_TRUE(productrules::toggledVendors(list, nullptr).empty());
+}
+
+TEST(ProductCatalogue, FamiliesMarketsImagesAndTags)
+{
+    auto family = [](const char* name, const char* code, bool active) {
+        auto f = std::make_shared<UIProductFamily>();
+        f->name = QString::fromUtf8(name);
+        f->code = QString::fromUtf8(code);
+        f->active = active;
+        return f;
+    };
+    const UIProductFamilyList families{family("Snacks", "SN", true), family("Drinks", "DR", true), family("Old", "SNX", false)};
+    EXPECT_EQ(catTexts(productrules::pickerFamilies(families, ""), [](const UIProductFamily& f) { return f.name; }), (QStringList{"Snacks", "Drinks"}));
+    EXPECT_EQ(catTexts(productrules::pickerFamilies(families, "sn"), [](const UIProductFamily& f) { return f.name; }), QStringList{"Snacks"});
+
+    OrderedMap<int, std::shared_ptr<UIPos>> poses;
+    poses.insert(1, catPos(1, "MM-9", PosType::micromarket));
+    poses.insert(2, catPos(2, "MM-10", PosType::micromarket));
+    poses.insert(3, catPos(3, "MM-1", PosType::micromarket, false));
+    poses.insert(4, catPos(4, "VM-1", PosType::vending));
+    EXPECT_EQ(catTexts(productrules::activeMarkets(poses), [](const UIPos& p) { return p.code; }), (QStringList{"MM-10", "MM-9"}));
+
+    products::ProductImage a, b;
+    a.set_id(1);
+    a.set_name("cola can");
+    b.set_id(2);
+    b.set_name("Chips");
+    auto images = idMapOf<products::ProductImage>({a, b});
+    EXPECT_EQ(productrules::filterImages(*images, "").size(), 2u);
+    ASSERT_EQ(productrules::filterImages(*images, "COLA").size(), 1u);
+
+    accounts::Account account;
+    auto* t1 = account.add_tags();
+    t1->set_name("Brand");
+    t1->set_kind("products");
+    t1->add_values("Acme");
+    t1->add_values("Zeta");
+    auto* t2 = account.add_tags();
+    t2->set_name("Region");
+    t2->set_kind("Points of sale");
+    const auto productTags = productrules::tagsOfKind(account, QStringLiteral("Products"));
+    ASSERT_EQ(productTags.size(), 1u);
+    TagMap held;
+    held[QStringLiteral("Brand")] = QStringList{QStringLiteral("Zeta")};
+    const auto offered = productrules::offeredTags(productTags, held);
+    ASSERT_EQ(offered.at("Brand").size(), 2u);
+    EXPECT_FALSE(offered.at("Brand")[0].selected);
+    EXPECT_TRUE(offered.at("Brand")[1].selected);
+}
+
+TEST(ProductPlacements, SortToggling)
+{
+    PlacementSort sort;
+    const std::vector<std::pair<std::optional<ProductPlacementSortOrigin>, std::optional<ProductPlacementSortType>>> steps = {
+        {ProductPlacementSortOrigin::price, ProductPlacementSortType::asc},
+        {ProductPlacementSortOrigin::price, ProductPlacementSortType::desc},
+        {ProductPlacementSortOrigin::price, ProductPlacementSortType::asc},
+        {ProductPlacementSortOrigin::title, ProductPlacementSortType::asc},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [tap, expected] : steps) {
+        sort = placementrules::toggledSort(sort, tap);
+        EXPECT_EQ(sort.origin, tap);
+        EXPECT_EQ(sort.type, expected);
+    }
+}
+
+TEST(ProductPlacements, FilterSearchAndNaturalOrder)
+{
+    auto product = catUiProduct("Cola", "C");
+    product->skus.push_back(std::make_shared<products::ProductSku>(skuMessage(10, "Each", 1, {}, true, 900)));
+    auto row = [&product](std::shared_ptr<UIPos> pos, const char* position, double price) {
+        UIInventoryProduct r;
+        r.product = product;
+        r.pos = std::move(pos);
+        r.position = QString::fromUtf8(position);
+        r.price = price;
+        r.skuId = 10;
+        return r;
+    };
+    const std::vector<UIInventoryProduct> rows{row(catPos(1, "VM-10", PosType::vending, true, "Lobby"), "A10", 1.0),
+                                               row(catPos(2, "VM-2", PosType::vending), "A2", 2.0),
+                                               row(nullptr, "W1", 0.5),
+                                               row(catPos(3, "DL-1", PosType::delivery), "A1", 1.5)};
+    auto codes = [](const SortedPlacementProducts& s) {
+        QStringList out;
+        for (const auto& r : s.rows)
+            out << r.pos->code;
+        return out;
+    };
+    const auto unsorted = placementrules::sortedPlacements(rows, {}, std::nullopt, QStringLiteral("   "));
+    EXPECT_EQ(codes(unsorted), (QStringList{"VM-10", "VM-2", "DL-1"})) << "no warehouse row, blanks filter nothing";
+    EXPECT_EQ(unsorted.origin, ProductPlacementSortOrigin::code);
+
+    PlacementSort byPosition{ProductPlacementSortOrigin::position, ProductPlacementSortType::asc};
+    EXPECT_EQ(codes(placementrules::sortedPlacements(rows, byPosition, std::nullopt, std::nullopt)), (QStringList{"DL-1", "VM-2", "VM-10"}));
+    PlacementSort byPriceDesc{ProductPlacementSortOrigin::price, ProductPlacementSortType::desc};
+    EXPECT_EQ(codes(placementrules::sortedPlacements(rows, byPriceDesc, std::nullopt, std::nullopt)), (QStringList{"DL-1", "VM-2", "VM-10"}))
+        << "the delivery row sorts by its SKU's own price of 9.00";
+    EXPECT_EQ(codes(placementrules::sortedPlacements(rows, {}, std::vector<PosType>{PosType::delivery}, std::nullopt)), QStringList{"DL-1"});
+    EXPECT_EQ(codes(placementrules::sortedPlacements(rows, {}, std::nullopt, QStringLiteral("lob"))), QStringList{"VM-10"})
+        << "the customer location's title";
+}
+
+TEST(ProductPlacements, AnInventorySaveUpdatesEveryMatchingRowAndDropsNone)
+{
+    auto row = [](int location, const char* position, int skuId) {
+        UIInventoryProduct r;
+        r.skuLocationId = location;
+        r.position = QString::fromUtf8(position);
+        r.skuId = skuId;
+        r.par = 1;
+        r.capacity = 2;
+        return r;
+    };
+    const std::vector<UIInventoryProduct> rows{row(5, "A1", 10), row(5, "A2", 10), row(6, "A1", 10), row(5, "A3", 11)};
+    locations::InventoryV2 a2;
+    a2.set_position("A2");
+    a2.set_sku_id(10);
+    a2.set_par(4);
+    a2.set_capacity(8);
+    a2.mutable_restock()->set_value(3);
+    locations::InventoryV2 a3;
+    a3.set_position("A3");
+    a3.set_sku_id(12);
+    a3.set_par(9);
+    const auto after = placementrules::afterInventorySave(rows, 5, {a2, a3});
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), 4u) << "no row is dropped";
+    EXPECT_EQ((*after)[1].par, 4);
+    EXPECT_EQ((*after)[1].capacity, 8);
+    EXPECT_EQ((*after)[1].restock, 3);
+    EXPECT_EQ((*after)[0].par, 1) << "another position";
+    EXPECT_EQ((*after)[3].par, 1) << "the slot now holds another SKU";
+    EXPECT_EQ((*after)[2].par, 1) << "another location";
+    EXPECT_FALSE(placementrules::afterInventorySave(rows, 7, {a2})) << "a location without rows changes nothing";
+}
+
+} // namespace OLP_TEST_FILE

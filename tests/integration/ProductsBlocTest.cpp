@@ -1,0 +1,195 @@
+// The products bloc on the backend client against the stand-in: the catalogue, product,
+// SKU, family, vendor-line, image and prekit-zone writes, and the placement loads.
+#include <gtest/gtest.h>
+
+#include "blocs/ProductsBloc.h"
+#include "integration/support/ClientFixture.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class ProductsBlocIntegrationTest : public ClientFixture {
+protected:
+    void SetUp() override
+    {
+        ClientFixture::SetUp();
+        signIn("admin");
+        bool loaded = false;
+        Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
+        ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
+        bloc = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
+        ASSERT_TRUE(bloc->uiProducts().hasValue());
+    }
+    void TearDown() override
+    {
+        bloc.reset();
+        ClientFixture::TearDown();
+    }
+
+    std::shared_ptr<UIProduct> productWith(const std::function<bool(const UIProduct&)>& test) const
+    {
+        for (const auto& p : bloc->uiProducts().value())
+            if (test(*p))
+                return p;
+        return nullptr;
+    }
+
+    std::shared_ptr<ProductsBloc> bloc;
+};
+
+TEST_F(ProductsBlocIntegrationTest, TheCatalogueAndANewProductSavedWithAGeneratedCode)
+{
+    const auto& byId = *bloc->uiProductsById().value();
+    ASSERT_FALSE(byId.empty());
+    const auto& bySku = *bloc->uiProductsBySkuId().value();
+    for (const auto& [id, product] : byId)
+        for (const auto& sku : product->skus)
+            EXPECT_TRUE(bySku.contains(sku->id()));
+
+    const auto before = byId.size();
+    bloc->addProduct();
+    bloc->changeProductTitle(QStringLiteral("Integration Water"));
+    bloc->changeProductPrice(QStringLiteral("1.75"));
+    ASSERT_FALSE(bloc->currentProductFamilies().value().empty());
+    auto family = bloc->currentProductFamilies().value().front()->toGrpc();
+    bloc->changeProductFamily(family);
+    ASSERT_TRUE(bloc->validateProduct());
+    EXPECT_TRUE(await(bloc->uploadProduct()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->uiProductsById().value()->size() == before + 1; }));
+    auto saved = productWith([](const UIProduct& p) { return p.title == QStringLiteral("Integration Water"); });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->price, 175);
+    EXPECT_FALSE(saved->code.trimmed().isEmpty()) << "an empty code is generated";
+    ASSERT_EQ(saved->skus.size(), 1u);
+    EXPECT_EQ(saved->skus[0]->unit_of_measure(), "Each");
+}
+
+TEST_F(ProductsBlocIntegrationTest, EditingASavedProductsSkusAndVendorLines)
+{
+    auto product = productWith([](const UIProduct& p) { return p.active && !p.vendorProducts.empty() && p.skus.size() >= 1; });
+    ASSERT_TRUE(product) << "the catalogue has a product with a vendor line";
+    const int id = product->id;
+    const auto removedLine = product->vendorProducts.front();
+    bloc->selectProductId(id);
+    bloc->selectProductToEdit(*product);
+    bloc->removeVendorProduct(removedLine);
+    auto fresh = std::make_shared<products::ProductSku>();
+    bloc->selectProductSku(fresh);
+    ASSERT_TRUE(bloc->saveSkuItem(QStringLiteral("Tray"), QStringLiteral("7"), QStringLiteral("555 1, 5552"), QStringLiteral("3.10"), {}));
+    bloc->changeProductTitle(product->title + QStringLiteral(" (edited)"));
+    ASSERT_TRUE(bloc->validateProduct());
+    EXPECT_TRUE(await(bloc->uploadProduct()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->selectedProduct().value() && bloc->selectedProduct().value()->title.endsWith(QStringLiteral("(edited)")); }));
+
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* p = bloc->uiProductsById().value()->find(id);
+        return p && (*p)->skus.size() == product->skus.size() + 1;
+    }));
+    const auto& saved = *bloc->uiProductsById().value()->at(id);
+    const auto tray = std::find_if(saved.skus.begin(), saved.skus.end(), [](const auto& s) { return s->unit_of_measure() == "Tray"; });
+    ASSERT_NE(tray, saved.skus.end());
+    ASSERT_EQ((*tray)->barcodes_size(), 2);
+    EXPECT_EQ((*tray)->barcodes(0), "5551");
+    EXPECT_EQ((*tray)->price().value(), 310);
+    for (const auto& line : saved.vendorProducts)
+        EXPECT_NE(line.id, removedLine.id) << "the removed line left the product";
+
+    // Archiving the new SKU.
+    bool archived = await(bloc->deleteSkuItem(**tray));
+    EXPECT_TRUE(archived);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& s : bloc->uiProductsById().value()->at(id)->skus)
+            if (s->unit_of_measure() == "Tray")
+                return !s->active();
+        return true;
+    }));
+}
+
+TEST_F(ProductsBlocIntegrationTest, OnlyAdministratorsMoveVendorLines)
+{
+    auto product = productWith([](const UIProduct& p) { return p.active && !p.vendorProducts.empty(); });
+    ASSERT_TRUE(product);
+    const auto line = product->vendorProducts.front();
+    signIn("manager");
+    bloc->selectProductToEdit(*product);
+    bloc->removeVendorProduct(line);
+    EXPECT_FALSE(await(bloc->uploadProduct())) << "the backend refuses a manager";
+    const auto* kept = Ridozudo::instance().vendorProducts.value()->find(*line.id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ((*kept)->product_id().value(), product->id) << "the line stays on the product";
+}
+
+TEST_F(ProductsBlocIntegrationTest, FamiliesAreSavedAndArchived)
+{
+    bloc->newProductFamily();
+    EXPECT_FALSE(bloc->validateProductFamily());
+    bloc->changeProductFamilyName(QStringLiteral("Integration Snacks"));
+    bloc->changeProductFamilyCode(QStringLiteral("INT-SN"));
+    bloc->changeProductFamilyRoundAmount(QStringLiteral("6"));
+    ASSERT_TRUE(bloc->validateProductFamily());
+    EXPECT_TRUE(await(bloc->uploadProductFamily()));
+    std::shared_ptr<UIProductFamily> saved;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& f : bloc->currentProductFamilies().value())
+            if (f->name == QStringLiteral("Integration Snacks") && f->id != 0)
+                saved = f;
+        return saved != nullptr;
+    }));
+    EXPECT_EQ(saved->roundAmount, 6);
+    await(bloc->archiveProductFamily(saved->id));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& f : bloc->currentProductFamilies().value())
+            if (f->id == saved->id)
+                return !f->active;
+        return false;
+    }));
+}
+
+TEST_F(ProductsBlocIntegrationTest, APrekitZoneRefusedForABadFactorReportsTheBackendsMessage)
+{
+    auto product = productWith([](const UIProduct& p) { return p.active && !p.skus.empty(); });
+    ASSERT_TRUE(product);
+    auto broken = std::make_shared<UIProduct>(product->copyWithClonedSkus());
+    broken->skus[0]->set_conversion_factor(0);
+    bloc->addProductToEditKind({broken});
+    const auto result = await(bloc->addNewKind(QStringLiteral("Integration Zone")));
+    ASSERT_TRUE(result) << "the stand-in refuses a factor below 1";
+    EXPECT_TRUE(result->errorText.contains(QStringLiteral("conversion factor"))) << result->errorText.toStdString();
+    ASSERT_EQ(result->listProdError.size(), 1u);
+    EXPECT_EQ(result->listProdError[0]->id, product->id);
+
+    bloc->addProductToEditKind({std::make_shared<UIProduct>(product->copyWithClonedSkus())});
+    EXPECT_FALSE(await(bloc->addNewKind(QStringLiteral("Integration Zone"))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->productKinds().value().contains(QStringLiteral("Integration Zone")); }));
+    EXPECT_TRUE(await(bloc->removeKind(QStringLiteral("Integration Zone"))));
+}
+
+TEST_F(ProductsBlocIntegrationTest, PlacementsLoadAndImagesAreAssigned)
+{
+    auto product = productWith([](const UIProduct& p) { return p.active && !p.skus.empty(); });
+    ASSERT_TRUE(product);
+    std::vector<int> skuIds;
+    for (const auto& s : product->skus)
+        skuIds.push_back(s->id());
+    await(bloc->loadInventoryPlacementsProducts(skuIds));
+    await(bloc->loadInventoryProducts(skuIds));
+    ASSERT_TRUE(bloc->uiInventoryPlacementsProducts().value());
+    ASSERT_TRUE(bloc->uiInventoryProducts().value());
+    for (const auto& row : *bloc->uiInventoryPlacementsProducts().value())
+        EXPECT_EQ(row.product ? row.product->id : 0, product->id);
+
+    const auto images = Ridozudo::instance().productImages.value();
+    ASSERT_TRUE(images && !images->empty());
+    const auto image = *images->values().back();
+    EXPECT_TRUE(await(bloc->setImageForProduct(product->id, image)));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& p = bloc->uiProductsById().value()->at(product->id);
+        return p->image && p->image->id() == image.id();
+    }));
+}
+
+} // namespace OLP_TEST_FILE
