@@ -4,6 +4,7 @@
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/LoginBloc.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/ReportsBloc.h"
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
@@ -38,6 +39,8 @@ BlocProviderDependencies withDefaults(BlocProviderDependencies d)
         d.helpBackend = []() { return HelpBackend::ridozudo(); };
     if (!d.pickOrdersBackend)
         d.pickOrdersBackend = []() { return PickOrdersBackend::ridozudo(); };
+    if (!d.reportsBackend)
+        d.reportsBackend = []() { return ReportsBackend::ridozudo(); };
     return d;
 }
 
@@ -129,6 +132,9 @@ void BlocProvider::build()
     // 18
     pickOrders_ = std::make_shared<PickOrdersBloc>(deps_.pickOrdersBackend());
     creationOrder_ << QStringLiteral("pickOrders");
+    // 19
+    reports_ = std::make_shared<ReportsBloc>(deps_.reportsBackend());
+    creationOrder_ << QStringLiteral("reports");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -185,6 +191,15 @@ void BlocProvider::connectPipes()
     // 84-85: points of sale and customers by id into the pins (to come).
     // Between 85 and 86: the report presets of ReportsBloc, each keyed by its id (by its
     //      name when the id is 0), into pinsBloc->reportsSink() (ReportPresetsByKey).
+    {
+        auto sink = pins_->reportsSink();
+        pipes_ += reports_->presets().listen(
+            [sink](const ReportPresetList& presets) {
+                std::vector<std::shared_ptr<Pinable>> pinables(presets.begin(), presets.end());
+                sink.add(std::make_shared<const ReportPresetsByKey>(ReportPresetsByKey::fromList(pinables)));
+            },
+            [](const rx::Error&) {});
+    }
     // 86-87: products and warehouses by id into the pins (to come).
 
     // The pins follow the session's account: when another account signs in, its own pins
@@ -210,6 +225,7 @@ void BlocProvider::destroyBlocs()
     // In reverse order of creation.
     pins_.reset();
     help_.reset();
+    reports_.reset();
     pickOrders_.reset();
     planogram_.reset();
     visits_.reset();

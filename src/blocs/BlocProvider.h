@@ -20,6 +20,8 @@ struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
 class Ridozudo;
+class ReportsBloc;
+struct ReportsBackend;
 struct SessionFeed;
 class SignInService;
 class VisitsBloc;
@@ -30,6 +32,7 @@ struct BlocProviderDependencies {
     std::function<std::shared_ptr<SignInService>()> signIn;
     std::function<HelpBackend()> helpBackend;
     std::function<PickOrdersBackend()> pickOrdersBackend;
+    std::function<ReportsBackend()> reportsBackend;
 };
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first
@@ -49,6 +52,7 @@ public:
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
+    const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
@@ -89,6 +93,7 @@ private:
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
+    std::shared_ptr<ReportsBloc> reports_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     PickerFeeds pickerFeeds_;

@@ -1,0 +1,216 @@
+#include "pages/reports/ReportTableViewWidget.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "pages/reports/ReportLinkRules.h"
+#include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/PaginatedZizidDataTable.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace {
+
+ZizidCellStyle linkStyle()
+{
+    ZizidCellStyle s;
+    s.color = ZizidTheme::kLinkBlue;
+    return s;
+}
+
+} // namespace
+
+ReportTableViewWidget::ReportTableViewWidget(std::shared_ptr<ReportsBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("reportTableView"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    rebuild_.setSingleShot(true);
+    rebuild_.setInterval(0);
+    connect(&rebuild_, &QTimer::timeout, this, [this]() { build(); });
+    // The table follows the window's width 500 ms after the last resize.
+    resized_.setSingleShot(true);
+    resized_.setInterval(500);
+    connect(&resized_, &QTimer::timeout, this, [this]() { build(); });
+
+    bloc_->view().listen(this, [this](const std::vector<UIReportView>& v) { input_.columns = v; });
+    bloc_->groupedResult().listen(this, [this](const GroupedReport& g) {
+        input_.grouped = g;
+        hasGrouped_ = true;
+        scheduleBuild();
+    });
+    bloc_->columnGroupTitles().listen(this, [this](const QStringList& t) {
+        input_.groupTitles = t;
+        scheduleBuild();
+    });
+    bloc_->columnSubtotalTitle().listen(this, [this](const QString& t) {
+        input_.subtotalTitle = t;
+        scheduleBuild();
+    });
+    bloc_->columnSubaverageTitle().listen(this, [this](const QString& t) {
+        input_.subaverageTitle = t;
+        scheduleBuild();
+    });
+    bloc_->notesColumn().listen(this, [this](bool on) {
+        input_.notesColumn = on;
+        scheduleBuild();
+    });
+    bloc_->isEditMode().listen(this, [this](bool on) {
+        editMode_ = on;
+        scheduleBuild();
+    });
+    bloc_->data().listen(this, [this](const ReportData& d) {
+        input_.fields = reportrules::fieldModels(d.items);
+        scheduleBuild();
+    });
+}
+
+void ReportTableViewWidget::scheduleBuild()
+{
+    rebuild_.start();
+}
+
+void ReportTableViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (table_)
+        resized_.start();
+}
+
+void ReportTableViewWidget::build()
+{
+    if (!hasGrouped_)
+        return;
+    auto table = reporttable::build(input_);
+    if (table.shownColumns.empty())
+        return;
+    // Cell actions: editors in result-edit mode, links for entity cells.
+    auto rows = std::make_shared<std::vector<ZizidDataRow>>(table.data.getRows());
+    QPointer<ReportTableViewWidget> self(this);
+    for (std::size_t r = 0; r < rows->size(); ++r) {
+        auto& row = (*rows)[r];
+        for (std::size_t c = 0; c < row.cells.size() && c < table.sources[r].size(); ++c) {
+            const auto& source = table.sources[r][c];
+            if (!source)
+                continue;
+            auto& cell = row.cells[c];
+            if (source->type == QLatin1String("entity")) {
+                const QString column = source->column;
+                const QString text = source->rawText;
+                const auto kind = reportlink::kindOf(column);
+                const auto& o = pageOpeners();
+                const bool open = (kind == reportlink::LinkKind::pointOfSale && o.openPointOfSale) ||
+                                  (kind == reportlink::LinkKind::product && o.openProduct) ||
+                                  (kind == reportlink::LinkKind::route && o.openRoute) ||
+                                  (kind == reportlink::LinkKind::customer && o.openCustomer) ||
+                                  (kind == reportlink::LinkKind::invoice && o.openInvoice) ||
+                                  (kind == reportlink::LinkKind::warehouse && o.openWarehouse);
+                // The shown name, with the whole text for the exports.
+                cell = ZizidDataCell::showing(reportlink::nameOf(text), cell.text, open ? std::optional(linkStyle()) : std::nullopt);
+                if (open)
+                    cell.onTap = [self, column, text]() {
+                        if (self)
+                            self->openLink(column, text);
+                    };
+            } else if (editMode_) {
+                const int rr = static_cast<int>(r);
+                const int cc = static_cast<int>(c);
+                cell.onTap = [self, rr, cc]() {
+                    if (self)
+                        self->editCell(rr, cc);
+                };
+            }
+        }
+    }
+    table.data.source = std::make_shared<ZizidDataTableSource>(rows);
+    table_ = std::move(table);
+    ++builds_;
+    if (!widget_) {
+        widget_ = new PaginatedZizidDataTable(table_->data);
+        widget_->setObjectName(QStringLiteral("reportTable"));
+        layout_->addWidget(widget_);
+    } else {
+        widget_->setData(table_->data);
+    }
+}
+
+void ReportTableViewWidget::openLink(const QString& column, const QString& text)
+{
+    const auto id = reportlink::idOf(text);
+    if (!id)
+        return;
+    const auto& o = pageOpeners();
+    switch (reportlink::kindOf(column)) {
+    case reportlink::LinkKind::pointOfSale:
+        if (o.openPointOfSale)
+            o.openPointOfSale(this, *id);
+        break;
+    case reportlink::LinkKind::product:
+        if (o.openProduct)
+            o.openProduct(this, *id);
+        break;
+    case reportlink::LinkKind::route:
+        if (o.openRoute)
+            o.openRoute(this, *id);
+        break;
+    case reportlink::LinkKind::customer:
+        if (o.openCustomer)
+            o.openCustomer(this, *id);
+        break;
+    case reportlink::LinkKind::invoice:
+        if (o.openInvoice)
+            o.openInvoice(this, *id);
+        break;
+    case reportlink::LinkKind::warehouse:
+        if (o.openWarehouse)
+            o.openWarehouse(this, *id);
+        break;
+    case reportlink::LinkKind::visit:
+    case reportlink::LinkKind::none:
+        break;
+    }
+}
+
+void ReportTableViewWidget::editCell(int row, int column)
+{
+    if (!table_ || row < 0 || row >= static_cast<int>(table_->sources.size()))
+        return;
+    const auto& sources = table_->sources[static_cast<std::size_t>(row)];
+    if (column < 0 || column >= static_cast<int>(sources.size()) || !sources[static_cast<std::size_t>(column)])
+        return;
+    const reporttable::CellSource source = *sources[static_cast<std::size_t>(column)];
+    auto* editor = new QWidget();
+    auto* line = new QHBoxLayout(editor);
+    auto* field = new QLineEdit(source.rawText);
+    field->setObjectName(QStringLiteral("reportCellEditor"));
+    field->setMinimumWidth(200);
+    line->addWidget(field);
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<ReportTableViewWidget> self(this);
+    QPointer<QLineEdit> text(field);
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("Edit");
+    options.height = 200;
+    options.onDone = [self, text, handle, source]() {
+        if (!self || !text)
+            return;
+        TablePosition at;
+        at.resultRow = source.resultRow;
+        at.column = source.column;
+        at.path = self->table_ ? self->table_->path : QStringList();
+        self->bloc_->inTablePosition(at);
+        const bool stored = self->bloc_->changeCellData(text->text());
+        handle->close();
+        if (!stored)
+            showErrorDialog(QStringLiteral("Error. Please check typed data"), self);
+    };
+    *handle = showEditDialog(editor, this, options);
+    field->setFocus();
+}
+
+} // namespace olp
