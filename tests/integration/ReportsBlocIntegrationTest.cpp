@@ -2,6 +2,7 @@
 // job and of its start, cancelling and replacing a run, presets and snapshots.
 #include "blocs/ReportsBloc.h"
 #include "core/rx/Scheduler.h"
+#include "Handlers.h"
 #include "integration/support/AdminCallsSupport.h"
 
 namespace OLP_TEST_FILE {

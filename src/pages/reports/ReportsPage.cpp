@@ -172,8 +172,12 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     connect(cancel, &QPushButton::clicked, this, [this]() { bloc_->changeIsEditMode(false); });
     QPointer<ReportsPage> self(this);
     connect(saveNotes, &QPushButton::clicked, this, [this, self]() {
+        writeStarted();
         bloc_->saveEditedReport().then([self](bool ok) {
-            if (self && ok)
+            if (!self)
+                return;
+            self->writeEnded();
+            if (ok)
                 self->bloc_->changeIsEditMode(false);
         });
     });
@@ -276,6 +280,10 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     });
     bloc_->result().listen(this, [this](const ReportRows& rows) {
         rows_ = rows;
+        // The first empty result shows the run prompt; any later one "No Data".
+        promptActive_ = rows && rows->empty() && !runPromptShown_;
+        if (promptActive_)
+            runPromptShown_ = true;
         showResultArea();
     });
     bloc_->reportErrorText().listen(this, [this](const std::optional<QString>& text) {
@@ -302,6 +310,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
 ReportsPage::~ReportsPage()
 {
     overlay_.close();
+    writeOverlay_.close();
     if (xls_)
         xls_->cancel();
 }
@@ -384,17 +393,8 @@ void ReportsPage::showResultArea()
         runPrompt_->hide();
         return;
     }
-    // The run prompt shows once, at the first empty result.
-    if (rows_ && !runPromptShown_) {
-        runPromptShown_ = true;
-        runPrompt_->show();
-        noData_->hide();
-        return;
-    }
-    if (runPrompt_->isVisible() && !rows_)
-        return;
-    runPrompt_->setVisible(false);
-    noData_->show();
+    runPrompt_->setVisible(promptActive_);
+    noData_->setVisible(!promptActive_);
 }
 
 void ReportsPage::onGenerateState(ReportGenerateState state)
@@ -411,8 +411,10 @@ void ReportsPage::onGenerateState(ReportGenerateState state)
     }
     if (overlay_.isOpen() && !xls_)
         overlay_.close();
-    if (state == ReportGenerateState::done)
-        runPrompt_->hide();
+    if (state == ReportGenerateState::done) {
+        promptActive_ = false;
+        showResultArea();
+    }
 }
 
 void ReportsPage::runAction(const QString& label)
@@ -470,8 +472,13 @@ void ReportsPage::saveQueryNamed(const QString& name)
 {
     bloc_->changePresetName(name);
     QPointer<ReportsPage> self(this);
+    writeStarted();
     bloc_->saveReportQuery().then([self](bool saved) {
-        if (self && saved)
+        if (!self)
+            return;
+        self->writeEnded();
+        // A failed save keeps the form open with the edit.
+        if (saved)
             self->setQueryEdit(false);
     });
 }
@@ -488,8 +495,12 @@ void ReportsPage::deleteReport()
     alert->addAction(QStringLiteral("Delete"), [self, id]() {
         if (!self)
             return;
+        self->writeStarted();
         self->bloc_->deleteReportQuery(id).then([self](bool removed) {
-            if (!self || !removed)
+            if (!self)
+                return;
+            self->writeEnded();
+            if (!removed)
                 return;
             // The report is gone: the page goes on as a new one.
             self->preset_.reset();
@@ -571,6 +582,17 @@ void ReportsPage::startNotes()
         bloc_->inPrevTableData();
         bloc_->editReport(&table_->table()->data);
     }
+}
+
+void ReportsPage::writeStarted()
+{
+    if (!writeOverlay_.isOpen())
+        writeOverlay_ = showOverlayProgressDialog(this);
+}
+
+void ReportsPage::writeEnded()
+{
+    writeOverlay_.close();
 }
 
 void ReportsPage::showWriteError(const QString& text)

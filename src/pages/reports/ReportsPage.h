@@ -59,13 +59,18 @@ private:
     void openSnapshots();
     void startNotes();
     void showWriteError(const QString& text);
+    // A progress overlay while a write is on its way.
+    void writeStarted();
+    void writeEnded();
 
     std::shared_ptr<ReportsBloc> bloc_;
     std::shared_ptr<ReportPreset> preset_;
     bool queryEdit_ = false;
     bool runPromptShown_ = false;
+    bool promptActive_ = false;
     QString reportName_;
     ModalRouteHandle overlay_;
+    ModalRouteHandle writeOverlay_;
     std::shared_ptr<DatatableToXlsConverter> xls_;
     ReportRows rows_;
     std::optional<QString> errorText_;
