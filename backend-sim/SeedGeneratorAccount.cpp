@@ -256,10 +256,13 @@ void addReports(Gen& g)
     snap->set_id(1);
     snap->set_preset_id(3);
     snap->set_owner_id(1);
-    snap->set_description(R"([{"routes.code":{"value":"R-101","type":"string"},"visits.total_actual_sales":{"value":"245.50","type":"cents"},)"
-                          R"("notes.3":{"value":"Checked with the driver","type":"value"}}])");
-    snap->set_data("16;Color(0xffeeeeee);Route Code,16;Color(0xffeeeeee);Actual sales,16;Color(0xffeeeeee);Notes 3\r\n"
-                   "14;Color(0xffffffff);R-101,14;Color(0xffffffff);$245.50,14;Color(0xffffffff);Checked with the driver");
+    snap->set_description(R"([{"routes.code":{"value":"R1","type":"string"},"points_of_sale.entity":{"value":"Id: 3.0 | Name: Harborview Snack","type":"entity"},)"
+                          R"("report.date":{"value":"Jan 14 09:40","type":"datetime"},"visits.total_actual_sales":{"value":"245.50","type":"cents"},)"
+                          R"("visits.duration":{"value":"18m 0s","type":"duration"},"notes.6":{"value":"Checked with the driver","type":"value"}}])");
+    snap->set_data("16;Color(0xffeeeeee);Route Code,16;Color(0xffeeeeee);Point of sale,16;Color(0xffeeeeee);Date,"
+                   "16;Color(0xffeeeeee);Actual sales,16;Color(0xffeeeeee);Duration,16;Color(0xffeeeeee);Notes 6\r\n"
+                   "14;Color(0xffffffff);R1,14;Color(0xffffffff);Id: 3.0 | Name: Harborview Snack,14;Color(0xffffffff);Jan 14 09:40,"
+                   "14;Color(0xffffffff);$245.50,14;Color(0xffffffff);18m 0s,14;Color(0xffffffff);Checked with the driver");
     snap->mutable_created_at()->set_seconds(g.today - 86400 + 15 * 3600);
 }
 

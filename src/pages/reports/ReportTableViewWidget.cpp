@@ -137,6 +137,9 @@ void ReportTableViewWidget::build()
     } else {
         widget_->setData(table_->data);
     }
+    // The page scrolls, not the table: the view is as high as the table with its pager.
+    widget_->layout()->activate();
+    setMinimumHeight(std::max(widget_->sizeHint().height(), widget_->minimumSizeHint().height()));
 }
 
 void ReportTableViewWidget::openLink(const QString& column, const QString& text)

@@ -215,7 +215,6 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     runPrompt_ = new RunPromptBox([this]() { bloc_->analyze(); });
     rl->addWidget(runPrompt_, 0, Qt::AlignHCenter);
     table_ = new ReportTableViewWidget(bloc_);
-    table_->setMinimumHeight(320);
     rl->addWidget(table_, 1);
     bl->addWidget(resultArea_, 1);
     scroll->setWidget(body);
