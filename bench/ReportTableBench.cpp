@@ -109,19 +109,29 @@ void BM_ReportToFirstPage(benchmark::State& state)
     }
     QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
     double totalMs = 0;
+    double cellsMs = 0;
+    double groupMs = 0;
+    double buildMs = 0;
+    auto since = [](ReportClock::time_point t) { return std::chrono::duration<double, std::milli>(ReportClock::now() - t).count(); };
     for (auto _ : state) {
         const auto start = ReportClock::now();
         report_generator::GenerateResponse answer;
         answer.ParseFromString(bytes);
+        auto phase = ReportClock::now();
         auto rows = olp::reportrules::resultRows(answer.report(), views, {});
         auto shared = std::make_shared<const std::vector<olp::UIReportStruct>>(std::move(*rows));
+        cellsMs += since(phase);
+        phase = ReportClock::now();
         olp::reporttable::Input in;
         in.columns = views;
         in.groupTitles = {QStringLiteral("routes.code"), QStringLiteral("points_of_sale.title")};
         in.subtotalTitle = QStringLiteral("visits.total_actual_sales");
         in.grouped.rows = shared;
         in.grouped.groups = olp::reportrules::groupRows(*shared, olp::reportrules::searchRows(*shared, QString(), QString()), in.groupTitles);
+        groupMs += since(phase);
+        phase = ReportClock::now();
         auto table = olp::reporttable::build(in);
+        buildMs += since(phase);
         olp::PaginatedZizidDataTable widget(table.data);
         widget.resize(1280, 800);
         QPainter painter(&canvas);
@@ -133,6 +143,10 @@ void BM_ReportToFirstPage(benchmark::State& state)
     state.counters["floor_ms"] = floorMs;
     state.counters["run_ms"] = perRun;
     state.counters["ms/floor"] = perRun / floorMs;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["cells_ms"] = cellsMs / n;
+    state.counters["group_ms"] = groupMs / n;
+    state.counters["table_ms"] = buildMs / n;
 }
 
 BENCHMARK(BM_ReportParseFloor)->Name("report table: parse only (floor)")->Unit(benchmark::kMillisecond);

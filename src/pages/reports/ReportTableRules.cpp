@@ -44,27 +44,47 @@ ZizidCellStyle totalsStyle()
     return s;
 }
 
-struct Builder {
-    const Input& in;
-    Table& out;
-    const std::vector<UIReportStruct>& rows;
-    int groupCount = 0;
-    std::vector<std::optional<int>> digits;
+void collectKeys(const reportrules::ReportGroupNode& node, QStringList& path)
+{
+    for (const auto& [key, child] : node.children) {
+        path << key;
+        if (!child->isLeaf)
+            collectKeys(*child, path);
+    }
+}
 
-    void collectKeys(const reportrules::ReportGroupNode& node)
+// One row of the table as planned: what it is and where its data lies.
+struct RowPlan {
+    enum Kind { Totals, Heading, Data } kind = Data;
+    int depth = 0;
+    int resultRow = -1;
+    bool aboveData = false;
+    const reportrules::ReportGroupNode* node = nullptr;
+    QString key;
+};
+
+// What the rows are made from, shared by the table and its source.
+struct Context {
+    Input in;
+    std::vector<UIReportView> shown;
+    std::vector<std::optional<int>> digits;
+    bool hasGroupColumn = false;
+    int groupCount = 0;
+    std::optional<Argb> headColor;
+    std::vector<RowPlan> plan;
+    Decorate decorate;
+
+    const std::vector<UIReportStruct>& rows() const
     {
-        for (const auto& [key, child] : node.children) {
-            out.path << key;
-            if (!child->isLeaf)
-                collectKeys(*child);
-        }
+        static const std::vector<UIReportStruct> none;
+        return in.grouped.rows ? *in.grouped.rows : none;
     }
 
-    // The values of the column over every row of the node, as numbers (others skipped).
     void sumOf(const reportrules::ReportGroupNode& node, const UIReportView& column, double& sum, int& count) const
     {
+        const auto& all = rows();
         for (int index : reportrules::groupedRowIndexes(node)) {
-            const Value* v = rows[static_cast<std::size_t>(index)].fields.find(column.grpcName);
+            const Value* v = all[static_cast<std::size_t>(index)].fields.find(column.grpcName);
             if (!v)
                 continue;
             if (auto n = numberOf(v->value, column.inversed)) {
@@ -74,92 +94,143 @@ struct Builder {
         }
     }
 
-    void addHeading(const QString& key, const reportrules::ReportGroupNode& node, int depth, bool aboveData)
+    void planLevel(const reportrules::ReportGroupNode& node, int depth)
+    {
+        for (const auto& [key, child] : node.children) {
+            if (child->isLeaf) {
+                if (groupCount > 0)
+                    plan.push_back(RowPlan{RowPlan::Heading, depth, -1, true, child.get(), key});
+                for (int index : child->rows)
+                    plan.push_back(RowPlan{RowPlan::Data, depth, index, false, nullptr, QString()});
+            } else {
+                plan.push_back(RowPlan{RowPlan::Heading, depth, -1, false, child.get(), key});
+                planLevel(*child, depth + 1);
+            }
+        }
+    }
+
+    ZizidDataRow totalsRow() const
+    {
+        ZizidDataRow totals;
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const auto& column = shown[c];
+            QString text;
+            if (!(c == 0 && hasGroupColumn) && column.grandTotal && in.grouped.groups) {
+                double sum = 0;
+                int count = 0;
+                if (reportrules::isNumericType(column.type) && column.type != QLatin1String("percent"))
+                    sumOf(*in.grouped.groups, column, sum, count);
+                if (column.type == QLatin1String("money") || column.type == QLatin1String("cents"))
+                    text = currency(in.locale, sum, digits[c]);
+                else if (column.type == QLatin1String("number"))
+                    text = QString::number(static_cast<qint64>(std::trunc(sum)));
+                else if (column.type == QLatin1String("float_number"))
+                    text = QString::number(sum, 'f', digits[c].value_or(2));
+            }
+            totals.cells.push_back(ZizidDataCell::plain(text, totalsStyle()));
+        }
+        if (in.notesColumn)
+            totals.cells.push_back(ZizidDataCell::showing(QString(), QStringLiteral("Notes"), totalsStyle()));
+        if (!totals.cells.empty())
+            totals.cells.front() = ZizidDataCell::plain(QStringLiteral("Totals:"), totalsStyle());
+        totals.color = headColor;
+        return totals;
+    }
+
+    ZizidDataRow headingRow(const RowPlan& p) const
     {
         ZizidDataRow row;
-        std::vector<std::optional<CellSource>> sources;
-        for (std::size_t c = 0; c < out.shownColumns.size(); ++c) {
-            const auto& column = out.shownColumns[c];
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const auto& column = shown[c];
             if (c == 0) {
-                row.cells.push_back(ZizidDataCell::plain(QString(3 * depth, QLatin1Char(' ')) + headingKey(key)));
+                row.cells.push_back(ZizidDataCell::plain(QString(3 * p.depth, QLatin1Char(' ')) + headingKey(p.key)));
             } else if (column.grpcName == in.subtotalTitle || column.grpcName == in.subaverageTitle) {
                 const bool average = column.grpcName == in.subaverageTitle;
                 double sum = 0;
                 int count = 0;
-                sumOf(node, column, sum, count);
+                sumOf(*p.node, column, sum, count);
                 // The average of the values that are numbers.
                 const double s = average ? (count > 0 ? sum / count : 0.0) : sum;
                 QString text;
                 if (column.type == QLatin1String("money") || column.type == QLatin1String("cents"))
-                    text = currency(in.locale, s, aboveData ? digits[c] : std::nullopt);
+                    text = currency(in.locale, s, p.aboveData ? digits[c] : std::nullopt);
                 else
                     text = sumText(s, average);
                 row.cells.push_back(ZizidDataCell::plain(text));
             } else {
                 row.cells.push_back(ZizidDataCell::plain(QString()));
             }
-            sources.emplace_back();
         }
-        if (in.notesColumn) {
+        if (in.notesColumn)
             row.cells.push_back(ZizidDataCell::plain(QString()));
-            sources.emplace_back();
-        }
-        row.color = grey((groupCount - depth) * 100);
-        addRow(std::move(row), std::move(sources));
+        row.color = grey((groupCount - p.depth) * 100);
+        return row;
     }
 
-    void addData(int index)
+    CellSources sourcesOf(int index) const
     {
-        const auto& r = rows[static_cast<std::size_t>(index)];
+        CellSources out(shown.size() + (in.notesColumn ? 1 : 0));
+        if (index < 0 || index >= static_cast<int>(plan.size()) || plan[static_cast<std::size_t>(index)].kind != RowPlan::Data)
+            return out;
+        const auto& r = rows()[static_cast<std::size_t>(plan[static_cast<std::size_t>(index)].resultRow)];
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            if (c == 0 && hasGroupColumn)
+                continue;
+            if (const Value* v = r.fields.find(shown[c].grpcName))
+                out[c] = CellSource{plan[static_cast<std::size_t>(index)].resultRow, shown[c].grpcName, v->type, v->value};
+        }
+        return out;
+    }
+
+    ZizidDataRow dataRow(const RowPlan& p) const
+    {
+        const auto& r = rows()[static_cast<std::size_t>(p.resultRow)];
         ZizidDataRow row;
-        std::vector<std::optional<CellSource>> sources;
-        for (std::size_t c = 0; c < out.shownColumns.size(); ++c) {
-            const auto& column = out.shownColumns[c];
-            if (c == 0 && out.hasGroupColumn) {
-                row.cells.push_back(ZizidDataCell::plain(QString()));
-                sources.emplace_back();
-                continue;
-            }
-            const Value* v = r.fields.find(column.grpcName);
-            if (!v) {
-                // A row without the column (a snapshot of other columns) shows an empty cell.
-                row.cells.push_back(ZizidDataCell::plain(QString()));
-                sources.emplace_back();
-                continue;
-            }
-            row.cells.push_back(ZizidDataCell::plain(dataCellText(column, *v, digits[c], in.locale)));
-            sources.push_back(CellSource{index, column.grpcName, v->type, v->value});
+        row.cells.reserve(shown.size() + 1);
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const Value* v = (c == 0 && hasGroupColumn) ? nullptr : r.fields.find(shown[c].grpcName);
+            // A row without the column (a snapshot of other columns) shows an empty cell.
+            row.cells.push_back(ZizidDataCell::plain(v ? dataCellText(shown[c], *v, digits[c], in.locale) : QString()));
         }
-        if (in.notesColumn) {
+        if (in.notesColumn)
             row.cells.push_back(ZizidDataCell::plain(QString()));
-            sources.emplace_back();
-        }
         row.color = kWhite;
-        addRow(std::move(row), std::move(sources));
+        return row;
     }
 
-    void addRow(ZizidDataRow row, std::vector<std::optional<CellSource>> sources)
+    ZizidDataRow rowAt(int index) const
     {
-        rowsOut->push_back(std::move(row));
-        out.sources.push_back(std::move(sources));
+        const auto& p = plan[static_cast<std::size_t>(index)];
+        ZizidDataRow row = p.kind == RowPlan::Totals ? totalsRow() : p.kind == RowPlan::Heading ? headingRow(p) : dataRow(p);
+        if (decorate)
+            decorate(row, sourcesOf(index));
+        return row;
     }
+};
 
-    void level(const reportrules::ReportGroupNode& node, int depth)
+// The rows of a report table, each made at its first request and kept.
+class ReportTableSource : public ZizidDataTableSource {
+public:
+    explicit ReportTableSource(std::shared_ptr<const Context> context)
+        : ZizidDataTableSource(static_cast<int>(context->plan.size())), context_(std::move(context)), made_(context_->plan.size())
     {
-        for (const auto& [key, child] : node.children) {
-            if (child->isLeaf) {
-                if (groupCount > 0)
-                    addHeading(key, *child, depth, true);
-                for (int index : child->rows)
-                    addData(index);
-            } else {
-                addHeading(key, *child, depth, false);
-                level(*child, depth + 1);
-            }
-        }
     }
 
-    std::shared_ptr<std::vector<ZizidDataRow>> rowsOut = std::make_shared<std::vector<ZizidDataRow>>();
+    const ZizidDataRow* getRow(int index) const override
+    {
+        if (index < 0 || index >= static_cast<int>(made_.size()))
+            return nullptr;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto& slot = made_[static_cast<std::size_t>(index)];
+        if (!slot)
+            slot = std::make_unique<ZizidDataRow>(context_->rowAt(index));
+        return slot.get();
+    }
+
+private:
+    std::shared_ptr<const Context> context_;
+    mutable std::vector<std::unique_ptr<ZizidDataRow>> made_;
+    mutable std::mutex mutex_;
 };
 
 } // namespace
@@ -218,12 +289,13 @@ QString dataCellText(const UIReportView& column, const Value& value, std::option
     return value.value;
 }
 
-Table build(const Input& in)
+Table build(const Input& input, Decorate decorate)
 {
     Table out;
-    static const std::vector<UIReportStruct> noRows;
-    const auto& rows = in.grouped.rows ? *in.grouped.rows : noRows;
-    Builder b{in, out, rows, 0, {}, std::make_shared<std::vector<ZizidDataRow>>()};
+    auto ctx = std::make_shared<Context>();
+    ctx->in = input;
+    ctx->decorate = std::move(decorate);
+    const Input& in = ctx->in;
 
     // The group fields first: one column for several.
     std::vector<UIReportView> groupColumns;
@@ -234,67 +306,43 @@ Table build(const Input& in)
                 break;
             }
     }
-    b.groupCount = static_cast<int>(in.groupTitles.size());
+    ctx->groupCount = static_cast<int>(in.groupTitles.size());
     if (groupColumns.size() >= 2) {
         UIReportView joined = groupColumns.front();
         QStringList names;
         for (const auto& g : groupColumns)
             names << g.fieldName;
         joined.fieldName = names.join(QStringLiteral(", "));
-        out.shownColumns.push_back(joined);
+        ctx->shown.push_back(joined);
     } else if (groupColumns.size() == 1) {
-        out.shownColumns.push_back(groupColumns.front());
+        ctx->shown.push_back(groupColumns.front());
     }
     for (const auto& c : in.columns)
         if (!in.groupTitles.contains(c.grpcName))
-            out.shownColumns.push_back(c);
-    out.hasGroupColumn = b.groupCount > 0 && !out.shownColumns.empty();
-    for (const auto& c : out.shownColumns)
-        b.digits.push_back(columnDigits(c, in.fields));
+            ctx->shown.push_back(c);
+    ctx->hasGroupColumn = ctx->groupCount > 0 && !ctx->shown.empty();
+    for (const auto& c : ctx->shown)
+        ctx->digits.push_back(columnDigits(c, in.fields));
 
-    const auto headColor = grey((b.groupCount + 1) * 100);
-    for (const auto& c : out.shownColumns)
-        out.data.columns.push_back(ZizidDataColumn::plain(c.fieldName, headColor));
+    ctx->headColor = grey((ctx->groupCount + 1) * 100);
+    for (const auto& c : ctx->shown)
+        out.data.columns.push_back(ZizidDataColumn::plain(c.fieldName, ctx->headColor));
     if (in.notesColumn)
-        out.data.columns.push_back(ZizidDataColumn::plain(QStringLiteral("Notes"), headColor));
+        out.data.columns.push_back(ZizidDataColumn::plain(QStringLiteral("Notes"), ctx->headColor));
 
     if (in.grouped.groups)
-        b.collectKeys(*in.grouped.groups);
+        collectKeys(*in.grouped.groups, out.path);
 
-    // The totals row first.
-    {
-        ZizidDataRow totals;
-        std::vector<std::optional<CellSource>> sources;
-        for (std::size_t c = 0; c < out.shownColumns.size(); ++c) {
-            const auto& column = out.shownColumns[c];
-            QString text;
-            if (!(c == 0 && out.hasGroupColumn) && column.grandTotal && in.grouped.groups) {
-                double sum = 0;
-                int count = 0;
-                if (reportrules::isNumericType(column.type) && column.type != QLatin1String("percent"))
-                    b.sumOf(*in.grouped.groups, column, sum, count);
-                if (column.type == QLatin1String("money") || column.type == QLatin1String("cents"))
-                    text = currency(in.locale, sum, b.digits[c]);
-                else if (column.type == QLatin1String("number"))
-                    text = QString::number(static_cast<qint64>(std::trunc(sum)));
-                else if (column.type == QLatin1String("float_number"))
-                    text = QString::number(sum, 'f', b.digits[c].value_or(2));
-            }
-            totals.cells.push_back(ZizidDataCell::plain(text, totalsStyle()));
-            sources.emplace_back();
-        }
-        if (in.notesColumn) {
-            totals.cells.push_back(ZizidDataCell::showing(QString(), QStringLiteral("Notes"), totalsStyle()));
-            sources.emplace_back();
-        }
-        if (!totals.cells.empty())
-            totals.cells.front() = ZizidDataCell::plain(QStringLiteral("Totals:"), totalsStyle());
-        totals.color = headColor;
-        b.addRow(std::move(totals), std::move(sources));
-    }
+    // The totals row first, then the groups.
+    ctx->plan.push_back(RowPlan{RowPlan::Totals, 0, -1, false, nullptr, QString()});
     if (in.grouped.groups)
-        b.level(*in.grouped.groups, 0);
-    out.data.source = std::make_shared<ZizidDataTableSource>(b.rowsOut);
+        ctx->planLevel(*in.grouped.groups, 0);
+
+    out.shownColumns = ctx->shown;
+    out.hasGroupColumn = ctx->hasGroupColumn;
+    std::shared_ptr<const Context> shared = ctx;
+    out.sourcesOf = [shared](int row) { return shared->sourcesOf(row); };
+    out.data.source = std::make_shared<ReportTableSource>(shared);
     return out;
 }
 

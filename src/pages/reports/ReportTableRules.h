@@ -4,6 +4,8 @@
 // group fields first, as one column), group heading rows with their sub-totals or
 // sub-averages, the data rows and the totals row on top, with their shades and texts.
 
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -37,15 +39,21 @@ struct CellSource {
     QString rawText;
 };
 
+using CellSources = std::vector<std::optional<CellSource>>;
+// Gives a row made for the screen or an export its actions (taps), with its cells' sources.
+using Decorate = std::function<void(ZizidDataRow& row, const CellSources& sources)>;
+
 struct Table {
+    // Its rows are made when they are asked for: a page on screen makes only its own.
     ZizidTableData data;
     // The shown columns in their order (the group column stands for the first group field).
     std::vector<UIReportView> shownColumns;
     bool hasGroupColumn = false;
-    // Per table row, per column: the source of a data cell; none for headings and totals.
-    std::vector<std::vector<std::optional<CellSource>>> sources;
     // Every group key, depth first (the path of an edited cell).
     QStringList path;
+    // Per column: the source of a data cell of the table row; none for headings, totals and
+    // rows past the end.
+    std::function<CellSources(int row)> sourcesOf;
 };
 
 // The grey of a shade key (100 … 900); none for another key.
@@ -60,6 +68,6 @@ QString dataCellText(const UIReportView& column, const Value& value, std::option
 // The column's digits: the field model's, else the column's own.
 std::optional<int> columnDigits(const UIReportView& column, const reportrules::FieldModels& fields);
 
-Table build(const Input& input);
+Table build(const Input& input, Decorate decorate = {});
 
 } // namespace olp::reporttable

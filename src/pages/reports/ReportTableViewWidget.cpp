@@ -86,16 +86,13 @@ void ReportTableViewWidget::build()
 {
     if (!hasGrouped_)
         return;
-    auto table = reporttable::build(input_);
-    if (table.shownColumns.empty())
-        return;
-    // Cell actions: editors in result-edit mode, links for entity cells.
-    auto rows = std::make_shared<std::vector<ZizidDataRow>>(table.data.getRows());
+    // Cell actions, given as each row is made: editors in result-edit mode, links for
+    // entity cells.
     QPointer<ReportTableViewWidget> self(this);
-    for (std::size_t r = 0; r < rows->size(); ++r) {
-        auto& row = (*rows)[r];
-        for (std::size_t c = 0; c < row.cells.size() && c < table.sources[r].size(); ++c) {
-            const auto& source = table.sources[r][c];
+    const bool editing = editMode_;
+    auto decorate = [self, editing](ZizidDataRow& row, const reporttable::CellSources& sources) {
+        for (std::size_t c = 0; c < row.cells.size() && c < sources.size(); ++c) {
+            const auto& source = sources[c];
             if (!source)
                 continue;
             auto& cell = row.cells[c];
@@ -117,17 +114,19 @@ void ReportTableViewWidget::build()
                         if (self)
                             self->openLink(column, text);
                     };
-            } else if (editMode_) {
-                const int rr = static_cast<int>(r);
-                const int cc = static_cast<int>(c);
-                cell.onTap = [self, rr, cc]() {
+            } else if (editing) {
+                const int resultRow = source->resultRow;
+                const QString column = source->column;
+                cell.onTap = [self, resultRow, column]() {
                     if (self)
-                        self->editCell(rr, cc);
+                        self->editSource(resultRow, column);
                 };
             }
         }
-    }
-    table.data.source = std::make_shared<ZizidDataTableSource>(rows);
+    };
+    auto table = reporttable::build(input_, decorate);
+    if (table.shownColumns.empty())
+        return;
     table_ = std::move(table);
     ++builds_;
     if (!widget_) {
@@ -181,12 +180,23 @@ void ReportTableViewWidget::openLink(const QString& column, const QString& text)
 
 void ReportTableViewWidget::editCell(int row, int column)
 {
-    if (!table_ || row < 0 || row >= static_cast<int>(table_->sources.size()))
+    if (!table_ || !table_->sourcesOf)
         return;
-    const auto& sources = table_->sources[static_cast<std::size_t>(row)];
+    const auto sources = table_->sourcesOf(row);
     if (column < 0 || column >= static_cast<int>(sources.size()) || !sources[static_cast<std::size_t>(column)])
         return;
-    const reporttable::CellSource source = *sources[static_cast<std::size_t>(column)];
+    editSource(sources[static_cast<std::size_t>(column)]->resultRow, sources[static_cast<std::size_t>(column)]->column);
+}
+
+void ReportTableViewWidget::editSource(int resultRow, const QString& columnAddress)
+{
+    const auto rows = bloc_->currentResult();
+    if (!rows || resultRow < 0 || resultRow >= static_cast<int>(rows->size()))
+        return;
+    const Value* value = (*rows)[static_cast<std::size_t>(resultRow)].fields.find(columnAddress);
+    if (!value)
+        return;
+    reporttable::CellSource source{resultRow, columnAddress, value->type, value->value};
     auto* editor = new QWidget();
     auto* line = new QHBoxLayout(editor);
     auto* field = new QLineEdit(source.rawText);

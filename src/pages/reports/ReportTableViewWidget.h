@@ -38,6 +38,7 @@ private:
     void scheduleBuild();
     void build();
     void openLink(const QString& column, const QString& text);
+    void editSource(int resultRow, const QString& columnAddress);
 
     std::shared_ptr<ReportsBloc> bloc_;
     reporttable::Input input_;

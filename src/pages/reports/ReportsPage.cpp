@@ -259,9 +259,11 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     bloc_->dateRange().listen(this, [this](const std::optional<UIDateRange>& range) {
         if (!range)
             return;
-        rangeStart_->setDateTime(range->start.toLocalTime());
+        // Each end shows the calendar day it names in its own zone (a computed range holds
+        // UTC midnights of local days).
+        rangeStart_->setDate(range->start.date());
         if (range->end)
-            rangeEnd_->setDateTime(range->end->toLocalTime());
+            rangeEnd_->setDate(range->end->date());
     });
     bloc_->parameters().listen(this, [this](const std::vector<UIReportFilter>& list) {
         QStringList texts;
