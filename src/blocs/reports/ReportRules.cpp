@@ -42,7 +42,8 @@ QString utcText(const PbValue& value, const QString& pattern)
     if (value.kind_case() == PbValue::kNullValue || value.kind_case() == PbValue::KIND_NOT_SET)
         return QString();
     const auto seconds = static_cast<qint64>(value.number_value());
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()), pattern);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()), pattern);
 }
 
 bool isEmptyValue(const PbValue& value)
@@ -169,30 +170,41 @@ QString cellText(const QString& type, const PbValue& value, std::optional<int> d
 std::optional<std::vector<UIReportStruct>> resultRows(const report_generator::Report& report, const std::vector<UIReportView>& views,
                                                       const FieldModels& fields, QString* error)
 {
+    // Per column, once: its key as the rows hold it, its digits and whether it is a date.
+    struct ColumnPlan {
+        const UIReportView* view;
+        std::string key;
+        std::optional<int> digits;
+        bool dated;
+    };
+    std::vector<ColumnPlan> plans;
+    plans.reserve(views.size());
     QHash<QString, const UIReportView*> byAddress;
-    for (const auto& v : views)
+    for (const auto& v : views) {
         byAddress.insert(v.grpcName, &v);
+        const int dot = v.grpcName.indexOf(QLatin1Char('.'));
+        const QString table = dot < 0 ? v.grpcName : v.grpcName.left(dot);
+        const QString rest = dot < 0 ? v.grpcName : v.grpcName.mid(dot + 1);
+        std::optional<int> digits = v.fractionalDigits;
+        if (auto f = fields.find(table + rest + v.type); f != fields.end() && f->second.has_fractional_digits())
+            digits = f->second.fractional_digits().value();
+        const bool dated = v.type == QLatin1String("date") || v.type == QLatin1String("datetime") || v.type == QLatin1String("time");
+        plans.push_back(ColumnPlan{&v, v.grpcName.toStdString(), digits, dated});
+    }
     std::vector<UIReportStruct> rows;
     rows.reserve(static_cast<std::size_t>(report.values_size()));
     // Protobuf maps have no order of their own: the members follow the columns.
     for (const auto& s : report.values()) {
         UIReportStruct row;
-        row.fields.reserve(static_cast<std::size_t>(s.fields_size()));
-        for (const auto& v : views) {
-            auto it = s.fields().find(v.grpcName.toStdString());
+        row.fields.reserve(plans.size());
+        for (const auto& p : plans) {
+            auto it = s.fields().find(p.key);
             if (it == s.fields().end())
                 continue;
-            const int dot = v.grpcName.indexOf(QLatin1Char('.'));
-            const QString table = dot < 0 ? v.grpcName : v.grpcName.left(dot);
-            const QString rest = dot < 0 ? v.grpcName : v.grpcName.mid(dot + 1);
-            std::optional<int> digits = v.fractionalDigits;
-            if (auto f = fields.find(table + rest + v.type); f != fields.end() && f->second.has_fractional_digits())
-                digits = f->second.fractional_digits().value();
-            Value cell{cellText(v.type, it->second, digits), v.type, std::nullopt};
-            if ((v.type == QLatin1String("date") || v.type == QLatin1String("datetime") || v.type == QLatin1String("time")) &&
-                !isEmptyValue(it->second))
+            Value cell{cellText(p.view->type, it->second, p.digits), p.view->type, std::nullopt};
+            if (p.dated && !isEmptyValue(it->second))
                 cell.seconds = static_cast<qint64>(it->second.number_value());
-            row.fields.insert(v.grpcName, std::move(cell));
+            row.fields.insert(p.view->grpcName, std::move(cell));
         }
         if (static_cast<int>(row.fields.size()) != s.fields_size()) {
             for (const auto& [key, unused] : s.fields()) {
