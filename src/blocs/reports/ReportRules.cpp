@@ -323,9 +323,11 @@ QString shownCellText(const Value& value)
 {
     if (!value.seconds)
         return value.value;
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(*value.seconds, QTimeZone::utc());
+    // A date is a day value (UTC midnight); a date-time or a time is a moment, shown in the
+    // local zone as the office reads its clock.
     if (value.type == QLatin1String("date"))
-        return at.toString(QStringLiteral("yyyy-MM-dd"));
+        return QDateTime::fromSecsSinceEpoch(*value.seconds, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"));
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(*value.seconds, Qt::LocalTime);
     if (value.type == QLatin1String("datetime"))
         return at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (value.type == QLatin1String("time"))

@@ -85,9 +85,9 @@ std::vector<int> groupedRowIndexes(const ReportGroupNode& node);
 bool isNumericType(const QString& type);
 bool isNumberText(const QString& text);
 
-// The text a table writes for a date cell from its instant: "yyyy-MM-dd" for dates,
-// "yyyy-MM-dd HH:mm" for date-times, "HH:mm" for times (UTC); the cell's own text for
-// other types or a cell without an instant.
+// The text a table writes for a date cell from its instant, with its year: "yyyy-MM-dd"
+// for dates (their UTC day), "yyyy-MM-dd HH:mm" for date-times and "HH:mm" for times (local
+// time); the cell's own text for other types or a cell without an instant.
 QString shownCellText(const Value& value);
 
 } // namespace olp::reportrules

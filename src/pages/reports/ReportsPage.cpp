@@ -17,6 +17,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
+#include "pages/reports/CreatePdfDilog.h"
 #include "pages/reports/ReportQueryFormWidget.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
@@ -542,7 +543,11 @@ void ReportsPage::exportPdf()
 {
     if (!table_->table())
         return;
-    bloc_->createReportToPDF(table_->table()->data, QStringLiteral("landscape"), false);
+    QPointer<ReportsPage> self(this);
+    CreatePdfDilog::open(this, [self](const QString& orientation, bool perGroup) {
+        if (self && self->table_->table())
+            self->bloc_->createReportToPDF(self->table_->table()->data, orientation, perGroup);
+    });
 }
 
 void ReportsPage::openSnapshots()

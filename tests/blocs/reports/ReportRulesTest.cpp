@@ -192,6 +192,9 @@ TEST(ReportResultRowsTest, CellsFollowTheColumnsAndTheFieldModelDigits)
     const Value* date = r.fields.find(QStringLiteral("report.date"));
     EXPECT_EQ(date->value, QStringLiteral("Dec 10"));
     EXPECT_EQ(shownCellText(*date), QStringLiteral("2025-12-10"));
+    // A moment shows in the local zone (the tests run in America/Chicago), with its year.
+    const Value moment{QStringLiteral("Dec 10 03:00"), QStringLiteral("datetime"), 1765335600};
+    EXPECT_EQ(shownCellText(moment), QStringLiteral("2025-12-09 21:00"));
 
     QString why;
     (*report.add_values()->mutable_fields())["unknown.key"] = number(1);
