@@ -359,9 +359,14 @@ void ReportsPage::buildResultBar()
     options.combinedActions = combined;
     options.notCombinedActions = {refresh};
     options.showActionsMenu = true;
+    auto* old = resultBar_;
     resultBar_ = new ZizidAppBar(options);
     resultBar_->setObjectName(QStringLiteral("reportResultBar"));
-    bars_->addWidget(resultBar_);
+    bars_->insertWidget(0, resultBar_);
+    if (old) {
+        bars_->removeWidget(old);
+        old->deleteLater();
+    }
 }
 
 QStringList ReportsPage::menuLabels() const
@@ -504,8 +509,11 @@ void ReportsPage::deleteReport()
             self->writeEnded();
             if (!removed)
                 return;
-            // The report is gone: the page goes on as a new one.
+            // The report is gone: the page goes on as a new one, with a new report's menu.
             self->preset_.reset();
+            self->savedReports_ = nullptr;
+            self->buildResultBar();
+            self->bars_->setCurrentIndex(self->queryEdit_ ? 1 : 0);
             self->showWriteError(QStringLiteral("Report Deleted!"));
         });
     });

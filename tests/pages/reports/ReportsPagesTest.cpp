@@ -272,6 +272,30 @@ TEST_F(ReportsPagesTest, ASpecialPresetOffersOnlyRunsExportsAndThePin)
     EXPECT_EQ(shown, (QStringList{"Save to CSV", "Save to XLS", "Create PDF"}));
 }
 
+TEST_F(ReportsPagesTest, AfterDeleteThePageOffersANewReportsMenu)
+{
+    auto* page = openReport(salesPreset());
+    ASSERT_TRUE(page->menuLabels().contains(QStringLiteral("Delete")));
+    page->runAction(QStringLiteral("Delete"));
+    settle();
+    QPushButton* confirm = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Delete") && b->isVisible())
+                confirm = b;
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    settle();
+    QTest::qWait(20);
+    settle();
+    EXPECT_EQ(blocProvider().reports()->currentPresetId(), 0);
+    EXPECT_EQ(page->menuLabels(), (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+    QStringList shown;
+    for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+        shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+}
+
 TEST_F(ReportsPagesTest, ALinkCellOpensItsRecordThroughTheSlot)
 {
     std::vector<int> opened;
