@@ -210,6 +210,14 @@ TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTh
         return false;
     }));
 
+    // A failed delete keeps the report as it is.
+    server().failMethod("/reports.ReportsService/RemovePresets", grpc::StatusCode::UNAVAILABLE, "down");
+    EXPECT_FALSE(await(bloc->deleteReportQuery(id)));
+    settle(10);
+    EXPECT_EQ(bloc->currentPresetId(), id);
+    EXPECT_EQ(bloc->currentPresetName(), QStringLiteral("Routes only"));
+    server().clearControls();
+
     EXPECT_TRUE(await(bloc->deleteReportQuery(id)));
     settle(10);
     EXPECT_EQ(bloc->currentPresetId(), 0) << "after a delete the report is new";
