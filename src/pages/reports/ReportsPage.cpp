@@ -299,8 +299,9 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
         if (!savedReports_)
             return;
         savedReports_->setEnabled(list.has_value());
-        savedReports_->setStyleSheet(QLatin1String(kMenuActionStyle) +
-                                     (list ? ZizidTheme::appBarActionTextStyle().css() : ZizidTheme::appBarActionTextStyleDisabled().css()));
+        // Accent red while the saved tables are loaded, grey (and inert) until then.
+        const QString text = list ? ZizidTheme::appBarActionTextStyle().css() : ZizidTheme::appBarActionTextStyleDisabled().css();
+        savedReports_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding: 8px 12px; %1 }").arg(text));
     });
 
     editToolbar_->hide();
