@@ -74,35 +74,65 @@ std::vector<Row> rowsOf(const Store& store, const std::string& type)
     store.table("locations").forEach([&](const Message& m) {
         bySku[static_cast<int>(intOf(m, "sku_location_id"))] = static_cast<const locations::Location*>(&m);
     });
-    auto posColumns = [&](Row& r, const visits::Visit& v) {
-        r["report.date"] = num(static_cast<double>(v.started_at().seconds()));
-        auto it = bySku.find(v.sku_location_id());
-        if (it != bySku.end() && it->second->has_point_of_sale()) {
-            const auto& pos = it->second->point_of_sale();
-            r["pos.title"] = text(pos.title());
-            r["pos.code"] = text(pos.code());
-            r["pos.tags"] = tags(pos.tags());
-            r["pos.entity"] = entity(pos.id(), pos.title());
+    auto customerColumns = [&](Row& r, int customerId) {
+        if (const Message* c = store.table("customers").findId(customerId)) {
+            r["customers.id"] = num(customerId);
+            r["customers.name"] = text(strOf(*c, "name"));
+            r["customers.entity"] = entity(customerId, strOf(*c, "name"));
         }
-        if (const auto* route = static_cast<const routes::Route*>(store.table("routes").findId(v.route_id())))
-            r["route.code"] = text(route->code());
     };
-    if (type == "sales") {
+    auto posOf = [&](Row& r, const locations::Location& loc) {
+        const auto& pos = loc.point_of_sale();
+        r["points_of_sale.id"] = num(pos.id());
+        r["points_of_sale.title"] = text(pos.title());
+        r["points_of_sale.code"] = text(pos.code());
+        r["points_of_sale.tags"] = tags(pos.tags());
+        r["points_of_sale.entity"] = entity(pos.id(), pos.title());
+        customerColumns(r, loc.position().customer_id());
+    };
+    auto posColumns = [&](Row& r, const visits::Visit& v) {
+        const auto started = static_cast<double>(v.started_at().seconds());
+        r["report.date"] = num(started);
+        r["report.day"] = num(started);
+        r["report.time"] = num(started);
+        auto it = bySku.find(v.sku_location_id());
+        if (it != bySku.end() && it->second->has_point_of_sale())
+            posOf(r, *it->second);
+        if (const auto* route = static_cast<const routes::Route*>(store.table("routes").findId(v.route_id()))) {
+            r["routes.id"] = num(route->id());
+            r["routes.code"] = text(route->code());
+            r["routes.entity"] = entity(route->id(), route->code());
+        }
+    };
+    if (type == "points_of_sale") {
+        for (const auto& [sku, loc] : bySku) {
+            if (!loc->has_point_of_sale())
+                continue;
+            Row r;
+            posOf(r, *loc);
+            rows.push_back(std::move(r));
+        }
+    } else if (type == "sales" || type == "day_visits") {
         store.table("visits").forEach([&](const Message& m) {
             const auto& v = static_cast<const visits::Visit&>(m);
             Row r;
             posColumns(r, v);
-            r["visit.type_of_work"] = text(v.type_of_work());
-            r["visit.status"] = text(v.status());
-            r["visit.total_actual_sales"] = num(v.total_actual_sales());
-            r["visit.total_cashless_sales"] = num(v.total_cashless_sales());
-            r["visit.total_product_sales"] = num(v.total_product_sales());
-            r["visit.sold_amount"] = num(v.sold_amount());
-            r["visit.stockouts"] = num(v.number_of_stockout_exceptions());
-            r["visit.completed"] = Value();
-            r["visit.completed"].set_bool_value(v.status() == "completed");
-            r["visit.duration"] = num(v.completed_at().seconds() > v.started_at().seconds()
-                    ? static_cast<double>(v.completed_at().seconds() - v.started_at().seconds()) : 0.0);
+            r["visits.id"] = num(v.id());
+            r["visits.type_of_work"] = text(v.type_of_work());
+            r["visits.status"] = text(v.status());
+            r["visits.total_actual_sales"] = num(v.total_actual_sales());
+            r["visits.total_cashless_sales"] = num(v.total_cashless_sales());
+            r["visits.total_product_sales"] = num(v.total_product_sales());
+            r["visits.sold_amount"] = num(v.sold_amount());
+            r["visits.average_sale"] = num(v.sold_amount() > 0 ? v.total_actual_sales() / 100.0 / v.sold_amount() : 0.0);
+            r["visits.cashless_share"] = num(v.total_actual_sales() > 0 ? 100.0 * v.total_cashless_sales() / v.total_actual_sales() : 0.0);
+            r["visits.stockouts"] = num(v.number_of_stockout_exceptions());
+            r["visits.completed"] = Value();
+            r["visits.completed"].set_bool_value(v.status() == "completed");
+            const double seconds = v.completed_at().seconds() > v.started_at().seconds()
+                ? static_cast<double>(v.completed_at().seconds() - v.started_at().seconds()) : 0.0;
+            r["visits.duration"] = num(seconds);
+            r["visits.units_per_stop"] = num(seconds > 0 ? v.sold_amount() / (seconds / 60.0) : 0.0);
             rows.push_back(std::move(r));
         });
     } else if (type == "products") {
@@ -118,17 +148,21 @@ std::vector<Row> rowsOf(const Store& store, const std::string& type)
                 Row r;
                 posColumns(r, v);
                 if (auto it = bySkuId.find(item.sku_id()); it != bySkuId.end()) {
-                    r["product.title"] = text(it->second->title());
-                    r["product.code"] = text(it->second->code());
-                    r["product.tags"] = tags(it->second->tags());
-                    r["product.entity"] = entity(it->second->id(), it->second->title());
-                    if (const Message* fam = store.table("product_families").findId(it->second->product_family_id()))
-                        r["family.name"] = text(strOf(*fam, "name"));
+                    r["products.id"] = num(it->second->id());
+                    r["products.title"] = text(it->second->title());
+                    r["products.code"] = text(it->second->code());
+                    r["products.tags"] = tags(it->second->tags());
+                    r["products.entity"] = entity(it->second->id(), it->second->title());
+                    if (const Message* fam = store.table("product_families").findId(it->second->product_family_id())) {
+                        r["product_families.id"] = num(it->second->product_family_id());
+                        r["product_families.name"] = text(strOf(*fam, "name"));
+                        r["product_families.entity"] = entity(it->second->product_family_id(), strOf(*fam, "name"));
+                    }
                 }
-                r["item.qty_sold"] = num(item.qty_sold());
-                r["item.product_sales"] = num(item.product_sales());
-                r["item.spoiled"] = num(item.spoiled());
-                r["item.price"] = num(item.has_price() ? item.price().value() : 0);
+                r["visit_items.qty_sold"] = num(item.qty_sold());
+                r["visit_items.product_sales"] = num(item.product_sales());
+                r["visit_items.spoiled"] = num(item.spoiled());
+                r["visit_items.price"] = num(item.has_price() ? item.price().value() : 0);
                 rows.push_back(std::move(r));
             }
         });
@@ -204,8 +238,41 @@ std::optional<std::int64_t> parseWhen(const std::string& value)
     return d.toSecsSinceEpoch();
 }
 
+// The calendar day a filter text names, as the date-time's own wall date.
+std::optional<QDate> dayOfFilter(const std::string& value)
+{
+    const QString t = QString::fromStdString(value).trimmed();
+    QDateTime d = QDateTime::fromString(t, Qt::ISODate);
+    if (!d.isValid())
+        d = QLocale(QLocale::English, QLocale::UnitedStates).toDateTime(t, QStringLiteral("ddd, d MMM yyyy HH:mm:ss"));
+    if (!d.isValid())
+        return std::nullopt;
+    return d.date();
+}
+
+// "report.date" compares calendar days in the account's zone (the process's local zone):
+// an end at 00:00:00 keeps its whole day, and one day's filters find that day.
+bool matchesDay(const Value& v, const report_generator::Filter& f)
+{
+    const auto want = dayOfFilter(f.value());
+    if (!want || v.kind_case() != Value::kNumberValue)
+        return false;
+    const QDate have = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(v.number_value()), Qt::LocalTime).date();
+    switch (f.operator_()) {
+    case report_generator::GE: return have >= *want;
+    case report_generator::GT: return have > *want;
+    case report_generator::LT: return have < *want;
+    case report_generator::LE: return have <= *want;
+    case report_generator::NE: return have != *want;
+    case report_generator::EQ: return have == *want;
+    default: return true;
+    }
+}
+
 bool matches(const Value& v, const report_generator::Filter& f, const Column& col)
 {
+    if (f.field() == "report.date" && f.operator_() != report_generator::IsN && f.operator_() != report_generator::NoN)
+        return matchesDay(v, f);
     using report_generator::FilterOperator;
     const bool empty = v.kind_case() == Value::kNullValue || v.kind_case() == Value::KIND_NOT_SET
         || (v.kind_case() == Value::kStringValue && v.string_value().empty());
@@ -292,11 +359,13 @@ grpc::Status ReportEngine::generate(const Store& store, std::int64_t, const Mess
         }
         if (!it->second.error.empty()) {
             const std::string e = it->second.error;
+            jobOrder_.erase(std::remove(jobOrder_.begin(), jobOrder_.end(), it->first), jobOrder_.end());
             jobs_.erase(it);
             return fail(e);
         }
         out->set_status(report_generator::DONE);
         out->mutable_report()->ParseFromString(it->second.rows);
+        jobOrder_.erase(std::remove(jobOrder_.begin(), jobOrder_.end(), it->first), jobOrder_.end());
         jobs_.erase(it);
         return grpc::Status::OK;
     }
@@ -337,8 +406,8 @@ grpc::Status ReportEngine::generate(const Store& store, std::int64_t, const Mess
 
     if (p.view().empty())
         return fail("Choose at least one column");
-    if (p.limit() < 0)
-        return fail("The row limit must not be negative");
+    if (p.has_limit() && p.limit() < 1)
+        return fail("The row limit must be at least 1");
     Column col;
     bool aggregates = false;
     for (const auto& s : p.view()) {
@@ -389,6 +458,11 @@ grpc::Status ReportEngine::generate(const Store& store, std::int64_t, const Mess
     }
 
     // Run it.
+    std::string failNow;
+    {
+        std::lock_guard<std::mutex> lock(controlMutex_);
+        failNow.swap(failNext_);
+    }
     std::vector<Row> rows = rowsOf(store, lowerText(model->report_type()));
     std::vector<Row> kept;
     for (auto& row : rows) {
@@ -484,13 +558,15 @@ grpc::Status ReportEngine::generate(const Store& store, std::int64_t, const Mess
             return false;
         });
     }
-    const std::size_t limit = p.limit() > 0 ? std::min<std::size_t>(static_cast<std::size_t>(p.limit()), 100000) : 100000;
+    const std::size_t limit = p.has_limit() ? std::min<std::size_t>(static_cast<std::size_t>(p.limit()), 100000) : 100000;
     if (result.size() > limit)
         result.resize(limit);
 
     report_generator::Report report;
     for (auto& s : result)
         *report.add_values() = std::move(s);
+    if (!failNow.empty() && pollsBeforeDone_ == 0)
+        return fail(failNow);
     if (pollsBeforeDone_ == 0) {
         out->set_status(report_generator::DONE);
         *out->mutable_report() = report;
@@ -499,8 +575,15 @@ grpc::Status ReportEngine::generate(const Store& store, std::int64_t, const Mess
     const std::string id = newUuid();
     Job job;
     report.SerializeToString(&job.rows);
+    job.error = failNow;
     job.pollsLeft = pollsBeforeDone_ - 1;
     jobs_[id] = std::move(job);
+    jobOrder_.push_back(id);
+    // Jobs nobody polls to the end do not pile up.
+    while (jobOrder_.size() > kMaxJobs) {
+        jobs_.erase(jobOrder_.front());
+        jobOrder_.pop_front();
+    }
     out->set_status(report_generator::IN_PROGRESS);
     out->set_job_id(id);
     return grpc::Status::OK;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include <google/protobuf/message.h>
@@ -17,6 +19,14 @@ class Store;
 class ReportEngine {
 public:
     void setPollsBeforeDone(int polls) { pollsBeforeDone_ = polls < 0 ? 0 : polls; }
+    // The next job that starts ends with ERROR and this text (a test control).
+    void failNextJob(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(controlMutex_);
+        failNext_ = text;
+    }
+    // Jobs kept at most; the oldest goes first.
+    static constexpr std::size_t kMaxJobs = 256;
     // GenerateRequest in, GenerateResponse out; call under the store's mutex.
     grpc::Status generate(const Store& store, std::int64_t now, const google::protobuf::Message& request,
         google::protobuf::Message* response);
@@ -28,7 +38,10 @@ private:
         int pollsLeft = 0;
     };
     std::map<std::string, Job> jobs_;
+    std::deque<std::string> jobOrder_;
     int pollsBeforeDone_ = 1;
+    std::mutex controlMutex_;
+    std::string failNext_;
 };
 
 } // namespace olp::sim

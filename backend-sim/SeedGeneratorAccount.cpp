@@ -142,11 +142,13 @@ void addReports(Gen& g)
         const char* name;
         const char* type;
     };
-    auto model = [&](const char* name, const char* type, const std::vector<std::pair<const char*, std::vector<F>>>& tables) {
+    auto model = [&](const char* name, const char* type, const char* dateType,
+                     const std::vector<std::pair<const char*, std::vector<F>>>& tables) {
         auto* m = g.seed.add_report_models();
         m->set_name(name);
         m->set_report_type(type);
-        m->set_date_type("range");
+        if (*dateType)
+            m->set_date_type(dateType);
         for (const auto& [tname, fields] : tables) {
             auto* t = m->add_tables();
             t->set_name(tname);
@@ -166,40 +168,102 @@ void addReports(Gen& g)
         total->set_field_name("total");
         total->set_field_type("cents");
     };
-    const std::vector<F> report = {{"report", "date", "Date", "datetime"}};
-    const std::vector<F> pos = {{"pos", "title", "Title", "string"}, {"pos", "code", "Code", "string"},
-        {"pos", "tags", "Tags", "tags"}, {"pos", "entity", "Point of sale", "entity"}};
-    const std::vector<F> route = {{"route", "code", "Code", "string"}};
-    model("Sales by Point of Sale", "sales",
+    // The tables carry the names the client's links know; each entity table has an "id".
+    const std::vector<F> report = {{"report", "date", "Date", "datetime"}, {"report", "day", "Day", "date"},
+        {"report", "time", "Time", "time"}};
+    const std::vector<F> pos = {{"points_of_sale", "id", "Id", "number"}, {"points_of_sale", "title", "Title", "string"},
+        {"points_of_sale", "code", "Code", "string"}, {"points_of_sale", "tags", "Tags", "tags"},
+        {"points_of_sale", "entity", "Point of sale", "entity"}};
+    const std::vector<F> route = {{"routes", "id", "Id", "number"}, {"routes", "code", "Code", "string"},
+        {"routes", "entity", "Route", "entity"}};
+    const std::vector<F> customer = {{"customers", "id", "Id", "number"}, {"customers", "name", "Name", "string"},
+        {"customers", "entity", "Account", "entity"}};
+    const std::vector<F> visit = {{"visits", "id", "Id", "number"}, {"visits", "type_of_work", "Type of work", "string"},
+        {"visits", "status", "Status", "string"}, {"visits", "total_actual_sales", "Actual sales", "cents"},
+        {"visits", "total_cashless_sales", "Cashless", "cents"}, {"visits", "total_product_sales", "Product sales", "cents"},
+        {"visits", "average_sale", "Average sale", "money"}, {"visits", "cashless_share", "Cashless share", "percent"},
+        {"visits", "units_per_stop", "Units per minute", "float_number"}, {"visits", "sold_amount", "Units sold", "number"},
+        {"visits", "stockouts", "Stockouts", "number"}, {"visits", "completed", "Completed", "bool"},
+        {"visits", "duration", "Duration", "duration"}};
+    model("Sales by Point of Sale", "sales", "range", {{"Report", report}, {"Point of sale", pos}, {"Route", route},
+        {"Account", customer}, {"Visit", visit}});
+    model("Product Sales", "products", "range",
         {{"Report", report}, {"Point of sale", pos}, {"Route", route},
-            {"Visit", {{"visit", "type_of_work", "Type of work", "string"}, {"visit", "status", "Status", "string"},
-                          {"visit", "total_actual_sales", "Actual sales", "cents"}, {"visit", "total_cashless_sales", "Cashless", "cents"},
-                          {"visit", "total_product_sales", "Product sales", "cents"}, {"visit", "sold_amount", "Units sold", "number"},
-                          {"visit", "stockouts", "Stockouts", "number"}, {"visit", "completed", "Completed", "bool"},
-                          {"visit", "duration", "Duration", "duration"}}}});
-    model("Product Sales", "products",
-        {{"Report", report}, {"Point of sale", pos}, {"Route", route},
-            {"Product", {{"product", "title", "Title", "string"}, {"product", "code", "Code", "string"},
-                            {"product", "tags", "Tags", "tags"}, {"product", "entity", "Product", "entity"}}},
-            {"Family", {{"family", "name", "Name", "string"}}},
-            {"Line", {{"item", "qty_sold", "Units sold", "number"}, {"item", "product_sales", "Sales", "cents"},
-                         {"item", "spoiled", "Spoiled", "number"}, {"item", "price", "Price", "cents"}}}});
-    auto* p1 = g.seed.add_report_presets();
-    p1->set_id(1);
-    p1->set_name("Weekly sales by route");
-    p1->set_description("Actual sales per route for the last seven days");
-    p1->set_global(true);
+            {"Product", {{"products", "id", "Id", "number"}, {"products", "title", "Title", "string"}, {"products", "code", "Code", "string"},
+                            {"products", "tags", "Tags", "tags"}, {"products", "entity", "Product", "entity"}}},
+            {"Product family", {{"product_families", "id", "Id", "number"}, {"product_families", "name", "Name", "string"},
+                                   {"product_families", "entity", "Family", "entity"}}},
+            {"Line", {{"visit_items", "qty_sold", "Units sold", "number"}, {"visit_items", "product_sales", "Sales", "cents"},
+                         {"visit_items", "spoiled", "Spoiled", "number"}, {"visit_items", "price", "Price", "cents"}}}});
+    // One day's visits, and the points of sale without a date.
+    model("Visits of a Day", "day_visits", "single", {{"Report", report}, {"Point of sale", pos}, {"Route", route}, {"Visit", visit}});
+    model("Points of Sale", "points_of_sale", "", {{"Point of sale", pos}, {"Account", customer}});
+
+    auto preset = [&](int id, const char* name, const char* description, bool global, bool special, const std::string& query) {
+        auto* p = g.seed.add_report_presets();
+        p->set_id(id);
+        p->set_name(name);
+        p->set_description(description);
+        p->set_global(global);
+        p->set_special(special);
+        p->set_query(query);
+        return p;
+    };
+    auto* p1 = preset(1, "Weekly sales by route", "Actual sales per route for the last seven days", true, false,
+        R"({"name":"Weekly sales by route","report_type":"sales","representation":"Table","filters":[],"groups":[{"name":"Route Code","grpcName":"routes.code","by":""}],)"
+        R"("views":[{"fieldName":"Route Code","grpcName":"routes.code","operator":{"name":"None","number":0},"type":"string","inversed":false,"grandTotal":true},)"
+        R"({"fieldName":"Visit Actual sales","grpcName":"visits.total_actual_sales","operator":{"name":"Sum","number":5},"type":"cents","inversed":false,"grandTotal":true},)"
+        R"({"fieldName":"Visit Units sold","grpcName":"visits.sold_amount","operator":{"name":"Sum","number":5},"type":"number","inversed":false,"grandTotal":true}],)"
+        R"("order":[{"fieldName":"Visit Actual sales","grpcName":"visits.total_actual_sales","order":0}],"date_range_type":"Last Week","date_range":null,)"
+        R"("subgroup_field_name":[],"subtotal_field_name":"","subaverage_field_name":"","notes_column":false,"limit":20,"createdById":1})");
     p1->set_number_of_use(14);
     p1->set_date_of_last_use(g.day(g.today - 86400));
-    p1->set_query("{\"name\":\"Weekly sales by route\",\"report_type\":\"sales\",\"view\":[{\"field\":\"route.code\",\"operator\":\"NONE\"},"
-                  "{\"field\":\"visit.total_actual_sales\",\"operator\":\"SUM\"}],\"group_by\":[{\"field\":\"route.code\"}],\"limit\":20}");
-    auto* p2 = g.seed.add_report_presets();
-    p2->set_id(2);
-    p2->set_name("Top products");
-    p2->set_description("Best selling products");
-    p2->set_special(true);
-    p2->set_query("{\"name\":\"Top products\",\"report_type\":\"products\",\"view\":[{\"field\":\"product.title\",\"operator\":\"NONE\"},"
-                  "{\"field\":\"item.qty_sold\",\"operator\":\"SUM\"}],\"group_by\":[{\"field\":\"product.title\"}],\"limit\":10}");
+    preset(2, "Top products", "Best selling products", true, true,
+        R"({"name":"Top products","report_type":"products","representation":"Table","filters":[],"groups":[{"name":"Product Title","grpcName":"products.title","by":""}],)"
+        R"("views":[{"fieldName":"Product Title","grpcName":"products.title","operator":{"name":"None","number":0},"type":"string","inversed":false,"grandTotal":true},)"
+        R"({"fieldName":"Line Units sold","grpcName":"visit_items.qty_sold","operator":{"name":"Sum","number":5},"type":"number","inversed":false,"grandTotal":true},)"
+        R"({"fieldName":"Line Sales","grpcName":"visit_items.product_sales","operator":{"name":"Sum","number":5},"type":"cents","inversed":false,"grandTotal":true}],)"
+        R"("order":[{"fieldName":"Line Units sold","grpcName":"visit_items.qty_sold","order":0}],"date_range_type":"Current Month","date_range":null,)"
+        R"("subgroup_field_name":[],"subtotal_field_name":"","subaverage_field_name":"","notes_column":false,"limit":10,"createdById":1})");
+    // The account's own: visits by route and point of sale, with a sub-total.
+    const std::int64_t weekAgo = (g.today - 7 * 86400) * 1000;
+    const std::int64_t yesterday = (g.today - 86400) * 1000;
+    auto* p3 = preset(3, "Route visits in detail", "Every visit of the last days by route and point of sale, with notes", false, false,
+        std::string(R"({"name":"Route visits in detail","report_type":"sales","representation":"Table",)")
+            + R"("filters":[{"operator":{"name":"Not equal to","number":4},"fieldName":"Visit Status","grpcName":"visits.status","value1":"skipped","values":null,)"
+              R"("dateUnitOfMeasure":null,"caseSensitive":false,"as_parameter":true,"entity_name":null,"value_title":null}],"groups":[],)"
+              R"("views":[{"fieldName":"Route Code","grpcName":"routes.code","operator":null,"type":"string","inversed":false,"grandTotal":true},)"
+              R"({"fieldName":"Point of sale","grpcName":"points_of_sale.entity","operator":null,"type":"entity","inversed":false,"grandTotal":true},)"
+              R"({"fieldName":"Date","grpcName":"report.date","operator":null,"type":"datetime","inversed":false,"grandTotal":false},)"
+              R"({"fieldName":"Actual sales","grpcName":"visits.total_actual_sales","operator":null,"type":"cents","inversed":false,"grandTotal":true},)"
+              R"({"fieldName":"Duration","grpcName":"visits.duration","operator":null,"type":"duration","inversed":false,"grandTotal":false}],)"
+              R"("order":[{"fieldName":"Date","grpcName":"report.date","order":1}],"date_range_type":"Custom Range","date_range":{"start":)"
+            + std::to_string(weekAgo) + R"(,"end":)" + std::to_string(yesterday)
+            + R"(},"subgroup_field_name":["routes.code"],"subtotal_field_name":"visits.total_actual_sales","subaverage_field_name":"",)"
+              R"("notes_column":true,"limit":200,"createdById":1})");
+    p3->set_number_of_use(3);
+    p3->set_date_of_last_use(g.day(g.today - 2 * 86400));
+    preset(4, "Visits on a day", "The visits of one day", false, false,
+        std::string(R"({"name":"Visits on a day","report_type":"day_visits","representation":"Table","filters":[],"groups":[],)")
+            + R"("views":[{"fieldName":"Point of sale","grpcName":"points_of_sale.entity","operator":null,"type":"entity","inversed":false,"grandTotal":true},)"
+              R"({"fieldName":"Time","grpcName":"report.time","operator":null,"type":"time","inversed":false,"grandTotal":false},)"
+              R"({"fieldName":"Units sold","grpcName":"visits.sold_amount","operator":null,"type":"number","inversed":false,"grandTotal":true}],)"
+              R"("order":null,"date_range_type":"On Day","date_range":{"start":)"
+            + std::to_string(yesterday) + R"(,"end":null},"subgroup_field_name":[],"subtotal_field_name":"","subaverage_field_name":"",)"
+              R"("notes_column":false,"limit":100,"createdById":1})");
+    // A saved table of the detailed report.
+    auto* snap = g.seed.add_report_snapshots();
+    snap->set_id(1);
+    snap->set_preset_id(3);
+    snap->set_owner_id(1);
+    snap->set_description(R"([{"routes.code":{"value":"R1","type":"string"},"points_of_sale.entity":{"value":"Id: 3.0 | Name: Harborview Snack","type":"entity"},)"
+                          R"("report.date":{"value":"Jan 14 09:40","type":"datetime"},"visits.total_actual_sales":{"value":"245.50","type":"cents"},)"
+                          R"("visits.duration":{"value":"18m 0s","type":"duration"},"notes.6":{"value":"Checked with the driver","type":"value"}}])");
+    snap->set_data("16;Color(0xffeeeeee);Route Code,16;Color(0xffeeeeee);Point of sale,16;Color(0xffeeeeee);Date,"
+                   "16;Color(0xffeeeeee);Actual sales,16;Color(0xffeeeeee);Duration,16;Color(0xffeeeeee);Notes 6\r\n"
+                   "14;Color(0xffffffff);R1,14;Color(0xffffffff);Id: 3.0 | Name: Harborview Snack,14;Color(0xffffffff);Jan 14 09:40,"
+                   "14;Color(0xffffffff);$245.50,14;Color(0xffffffff);18m 0s,14;Color(0xffffffff);Checked with the driver");
+    snap->mutable_created_at()->set_seconds(g.today - 86400 + 15 * 3600);
 }
 
 } // namespace olp::sim::seedgen

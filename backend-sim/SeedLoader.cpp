@@ -134,6 +134,29 @@ void shiftTimes(Message* msg, TimeShift& shift)
     }
 }
 
+// The "date_range" of a report preset's query (milliseconds since the epoch) moves with
+// the other dates; the rest of the query text stays as it was written.
+void shiftPresetRanges(olp_sim::Seed* seed, TimeShift& shift)
+{
+    static const QRegularExpression rangeRe(QStringLiteral("(\"date_range\":\\{\"start\":)(-?\\d+)(,\"end\":)(-?\\d+|null)"));
+    for (auto& preset : *seed->mutable_report_presets()) {
+        const QString query = QString::fromStdString(preset.query());
+        const auto m = rangeRe.match(query);
+        if (!m.hasMatch())
+            continue;
+        auto movedMs = [&shift](const QString& ms) {
+            const qint64 v = ms.toLongLong();
+            const qint64 seconds = v / 1000;
+            return QString::number(shift.moved(seconds) * 1000 + (v - seconds * 1000));
+        };
+        QString end = m.captured(4);
+        if (end != QLatin1String("null"))
+            end = movedMs(end);
+        const QString replaced = m.captured(1) + movedMs(m.captured(2)) + m.captured(3) + end;
+        preset.set_query(QString(query.left(m.capturedStart(0)) + replaced + query.mid(m.capturedEnd(0))).toStdString());
+    }
+}
+
 // Counters of nested ids start above the ids the seed already uses.
 void raiseCounters(Store& store, const Message& msg, bool top)
 {
@@ -284,6 +307,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
         TimeShift shift(anchor.daysTo(localDateOf(now)), writtenIn.isValid() ? writtenIn : QTimeZone::utc());
         const std::string keep = seed.anchor_date();
         shiftTimes(&seed, shift);
+        shiftPresetRanges(&seed, shift);
         seed.set_anchor_date(keep);
     }
 

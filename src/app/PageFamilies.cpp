@@ -1,6 +1,7 @@
 #include "app/PageFamilies.h"
 
 #include "pages/products/ProductsPages.h"
+#include "pages/reports/ReportsPages.h"
 #include "pages/settings/SettingsPages.h"
 #include "pages/visits/VisitsPages.h"
 
@@ -12,6 +13,7 @@ void registerPageFamilies()
     registerVisitsPages();
     registerProductsPages();
     registerSettingsPages();
+    registerReportsPages();
 }
 
 } // namespace olp

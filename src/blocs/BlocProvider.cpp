@@ -5,6 +5,7 @@
 #include "blocs/LoginBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/ReportsBloc.h"
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
@@ -43,6 +44,8 @@ BlocProviderDependencies withDefaults(BlocProviderDependencies d)
         d.pickOrdersBackend = []() { return PickOrdersBackend::ridozudo(); };
     if (!d.productsBackend)
         d.productsBackend = []() { return ProductsBackend::ridozudo(); };
+    if (!d.reportsBackend)
+        d.reportsBackend = []() { return ReportsBackend::ridozudo(); };
     return d;
 }
 
@@ -137,6 +140,9 @@ void BlocProvider::build()
     // 18
     pickOrders_ = std::make_shared<PickOrdersBloc>(deps_.pickOrdersBackend());
     creationOrder_ << QStringLiteral("pickOrders");
+    // 19
+    reports_ = std::make_shared<ReportsBloc>(deps_.reportsBackend());
+    creationOrder_ << QStringLiteral("reports");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -238,6 +244,15 @@ void BlocProvider::connectPipes()
     // 84-85: points of sale and customers by id into the pins (to come).
     // Between 85 and 86: the report presets of ReportsBloc, each keyed by its id (by its
     //      name when the id is 0), into pinsBloc->reportsSink() (ReportPresetsByKey).
+    {
+        auto sink = pins_->reportsSink();
+        pipes_ += reports_->presets().listen(
+            [sink](const ReportPresetList& presets) {
+                std::vector<std::shared_ptr<Pinable>> pinables(presets.begin(), presets.end());
+                sink.add(std::make_shared<const ReportPresetsByKey>(ReportPresetsByKey::fromList(pinables)));
+            },
+            [](const rx::Error&) {});
+    }
     // 86: the products by id into the pins.
     {
         const auto& sink = pins_->productsSink();
@@ -269,6 +284,7 @@ void BlocProvider::destroyBlocs()
     // In reverse order of creation.
     pins_.reset();
     help_.reset();
+    reports_.reset();
     pickOrders_.reset();
     planogram_.reset();
     products_.reset();

@@ -22,6 +22,8 @@ class PlanogramBloc;
 class ProductsBloc;
 struct ProductsBackend;
 class Ridozudo;
+class ReportsBloc;
+struct ReportsBackend;
 struct SessionFeed;
 class SignInService;
 class VisitsBloc;
@@ -33,6 +35,7 @@ struct BlocProviderDependencies {
     std::function<HelpBackend()> helpBackend;
     std::function<PickOrdersBackend()> pickOrdersBackend;
     std::function<ProductsBackend()> productsBackend;
+    std::function<ReportsBackend()> reportsBackend;
 };
 
 // The registry of the feature blocs: it creates one of each, in a fixed order, the first
@@ -53,6 +56,7 @@ public:
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
+    const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
+    std::shared_ptr<ReportsBloc> reports_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     PickerFeeds pickerFeeds_;

@@ -7,7 +7,7 @@
 namespace olp {
 
 // The preset date ranges of a report.
-enum class DateRangeType { current_week, current_month, last_week, last_month, fixedDay, fixedRange };
+enum class DateRangeType { current_week, current_month, last_week, last_month, fixedRange, fixedDay };
 
 // The date filter of a report's data source.
 enum class ReportDateType { None, Single, Range };

@@ -132,6 +132,10 @@ public:
     void notifyListeners() const { changed_.add(rx::Unit{}); }
     rx::Stream<rx::Unit> changes() const { return changed_; }
 
+protected:
+    // A source that makes its rows itself, when they are asked for (getRow).
+    explicit ZizidDataTableSource(int rowCount) : rowCount_(rowCount) {}
+
 private:
     Rows rows_;
     int rowCount_ = 0;

@@ -71,7 +71,8 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"), QStringLiteral("products"),
-                           QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("help"), QStringLiteral("pinsBloc")}));
+                           QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("help"),
+                           QStringLiteral("pinsBloc")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 

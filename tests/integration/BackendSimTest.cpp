@@ -257,12 +257,12 @@ TEST_F(BackendSimTest, ReportJobRunsAndChecksNames)
     p->set_report_type("sales");
     p->set_limit(3);
     auto* v1 = p->add_view();
-    v1->set_field("route.code");
+    v1->set_field("routes.code");
     auto* v2 = p->add_view();
-    v2->set_field("visit.total_actual_sales");
+    v2->set_field("visits.total_actual_sales");
     v2->set_operator_(report_generator::SUM);
-    p->add_group_by()->set_field("route.code");
-    p->mutable_order_by()->set_field("visit.total_actual_sales DESC");
+    p->add_group_by()->set_field("routes.code");
+    p->mutable_order_by()->set_field("visits.total_actual_sales DESC");
     report_generator::GenerateResponse first;
     ASSERT_TRUE(generate(req, &first).ok());
     ASSERT_EQ(first.status(), report_generator::IN_PROGRESS);
@@ -277,8 +277,8 @@ TEST_F(BackendSimTest, ReportJobRunsAndChecksNames)
     ASSERT_LE(done.report().values_size(), 3);
     double previous = 1e18;
     for (const auto& row : done.report().values()) {
-        ASSERT_TRUE(row.fields().count("route.code"));
-        const double total = row.fields().at("visit.total_actual_sales").number_value();
+        ASSERT_TRUE(row.fields().count("routes.code"));
+        const double total = row.fields().at("visits.total_actual_sales").number_value();
         EXPECT_LE(total, previous);
         previous = total;
     }
@@ -291,14 +291,14 @@ TEST_F(BackendSimTest, ReportJobRunsAndChecksNames)
         const char* name;
         std::function<void(report_generator::ReportParams*)> change;
     } bad[] = {
-        {"unknown column", [](auto* q) { q->mutable_view(0)->set_field("route.code; DROP TABLE visits"); }},
+        {"unknown column", [](auto* q) { q->mutable_view(0)->set_field("routes.code; DROP TABLE visits"); }},
         {"unknown type", [](auto* q) { q->set_report_type("payroll"); }},
         {"no columns", [](auto* q) { q->clear_view(); }},
         {"sum of text", [](auto* q) { q->mutable_view(0)->set_operator_(report_generator::SUM); }},
-        {"bad sort", [](auto* q) { q->mutable_order_by()->set_field("visit.total_actual_sales SIDEWAYS"); }},
+        {"bad sort", [](auto* q) { q->mutable_order_by()->set_field("visits.total_actual_sales SIDEWAYS"); }},
         {"text in a number filter", [](auto* q) {
              auto* f = q->add_filter_by();
-             f->set_field("visit.sold_amount");
+             f->set_field("visits.sold_amount");
              f->set_operator_(report_generator::GT);
              f->set_value("many");
          }},

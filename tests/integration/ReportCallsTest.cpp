@@ -22,13 +22,13 @@ ReportGenerateData salesByRoute()
     ReportGenerateData d;
     d.type = QStringLiteral("sales");
     rg::Select route;
-    route.set_field("route.code");
+    route.set_field("routes.code");
     rg::Select sales;
-    sales.set_field("visit.total_actual_sales");
+    sales.set_field("visits.total_actual_sales");
     sales.set_operator_(rg::SUM);
     d.views = {route, sales};
     rg::GroupBy group;
-    group.set_field("route.code");
+    group.set_field("routes.code");
     d.groupBys = {group};
     d.limit = 20;
     return d;
@@ -39,12 +39,12 @@ TEST(GenerateRequest, TheDataWinsAndOptionalPartsAreSentOnlyWhenPresent)
 {
     auto full = salesByRoute();
     rg::Filter filter;
-    filter.set_field("route.code");
+    filter.set_field("routes.code");
     filter.set_operator_(rg::EQ);
     filter.set_value("R1");
     full.filters = {filter};
     rg::Order order;
-    order.set_field("route.code ASC");
+    order.set_field("routes.code ASC");
     full.order = order;
     full.name = QStringLiteral("Weekly sales by route");
     full.id = 0;
@@ -61,7 +61,7 @@ TEST(GenerateRequest, TheDataWinsAndOptionalPartsAreSentOnlyWhenPresent)
     ASSERT_EQ(p.filter_by_size(), 1);
     EXPECT_EQ(p.filter_by(0).value(), "R1");
     ASSERT_EQ(p.group_by_size(), 1);
-    EXPECT_EQ(p.order_by().field(), "route.code ASC");
+    EXPECT_EQ(p.order_by().field(), "routes.code ASC");
     EXPECT_EQ(p.report_name(), "Weekly sales by route");
     EXPECT_TRUE(p.has_filter_preset_id()) << "a preset id of 0 is sent too";
     EXPECT_EQ(p.filter_preset_id().value(), 0);

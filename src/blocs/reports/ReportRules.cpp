@@ -1,0 +1,338 @@
+#include "blocs/reports/ReportRules.h"
+
+#include <cmath>
+
+#include <QLocale>
+#include <QTimeZone>
+
+#include "models/ProtoStrings.h"
+
+namespace olp::reportrules {
+
+namespace {
+
+using PbValue = google::protobuf::Value;
+
+QDateTime utcMidnight(const QDate& day)
+{
+    return QDateTime(day, QTime(0, 0), QTimeZone::utc());
+}
+
+report_generator::Filter dateFilter(report_generator::FilterOperator op, const QDateTime& at)
+{
+    report_generator::Filter f;
+    f.set_field("report.date");
+    f.set_operator_(op);
+    f.set_value(filterDateText(at).toStdString());
+    return f;
+}
+
+// The shortest text of the number that always shows a decimal point: 2.5, 3.0.
+QString pointedNumber(double v)
+{
+    QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')) && !t.contains(QLatin1String("inf")) &&
+        !t.contains(QLatin1String("nan")))
+        t += QStringLiteral(".0");
+    return t;
+}
+
+QString utcText(const PbValue& value, const QString& pattern)
+{
+    if (value.kind_case() == PbValue::kNullValue || value.kind_case() == PbValue::KIND_NOT_SET)
+        return QString();
+    const auto seconds = static_cast<qint64>(value.number_value());
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()), pattern);
+}
+
+bool isEmptyValue(const PbValue& value)
+{
+    return value.kind_case() == PbValue::kNullValue || value.kind_case() == PbValue::KIND_NOT_SET;
+}
+
+} // namespace
+
+std::optional<DateSpan> dateSpan(const QDate& localToday, const std::optional<DateRangeType>& kind, const std::optional<UIDateRange>& range)
+{
+    if (!kind)
+        return std::nullopt;
+    const QDateTime today = utcMidnight(localToday);
+    const int weekday = localToday.dayOfWeek(); // Monday 1 … Sunday 7
+    switch (*kind) {
+    case DateRangeType::current_week:
+        return DateSpan{today.addDays(-(weekday - 1)), today};
+    case DateRangeType::current_month:
+        return DateSpan{utcMidnight(QDate(localToday.year(), localToday.month(), 1)), today};
+    case DateRangeType::last_week:
+        return DateSpan{today.addDays(-(weekday + 6)), today.addDays(-weekday)};
+    case DateRangeType::last_month: {
+        const QDate first(localToday.year(), localToday.month(), 1);
+        return DateSpan{utcMidnight(first.addMonths(-1)), utcMidnight(first.addDays(-1))};
+    }
+    case DateRangeType::fixedRange: {
+        const QDateTime start = range && range->start.isValid() ? range->start : today;
+        const QDateTime end = range && range->end ? *range->end : today;
+        return DateSpan{start, end};
+    }
+    case DateRangeType::fixedDay: {
+        const QDateTime start = range && range->start.isValid() ? range->start : today;
+        return DateSpan{start, start};
+    }
+    }
+    return std::nullopt;
+}
+
+QString filterDateText(const QDateTime& dateTime)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(dateTime, QStringLiteral("ddd, d MMM yyyy HH:mm:ss"));
+}
+
+std::vector<report_generator::Filter> dateFilters(ReportDateType dateType, const std::optional<DateSpan>& span)
+{
+    if (!span)
+        return {};
+    switch (dateType) {
+    case ReportDateType::Single:
+        return {dateFilter(report_generator::GE, span->end), dateFilter(report_generator::LE, span->end)};
+    case ReportDateType::Range:
+        return {dateFilter(report_generator::GE, span->start), dateFilter(report_generator::LE, span->end)};
+    case ReportDateType::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<report_generator::Order> orderOf(const std::vector<UIReportOrder>& order)
+{
+    if (order.empty())
+        return std::nullopt;
+    QStringList items;
+    for (const auto& o : order)
+        items << o.grpcName + (o.order == 0 ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    report_generator::Order message;
+    message.set_field(items.join(QStringLiteral(", ")).toStdString());
+    return message;
+}
+
+FieldModels fieldModels(const std::optional<std::vector<reports::TableModel>>& tables)
+{
+    FieldModels out;
+    if (!tables)
+        return out;
+    for (const auto& t : *tables)
+        for (const auto& f : t.fields())
+            out[qs(f.db_table_name()) + qs(f.db_field_name()) + qs(f.field_type())] = f;
+    return out;
+}
+
+QString cellText(const QString& type, const PbValue& value, std::optional<int> digits)
+{
+    if (type == QLatin1String("number"))
+        return QString::number(static_cast<qint64>(std::trunc(value.number_value())));
+    if (type == QLatin1String("float_number"))
+        return digits ? QString::number(value.number_value(), 'f', *digits) : pointedNumber(value.number_value());
+    if (type == QLatin1String("money") || type == QLatin1String("percent"))
+        return QString::number(value.number_value(), 'f', digits.value_or(2));
+    if (type == QLatin1String("cents"))
+        return QString::number(value.number_value() / 100.0, 'f', digits.value_or(2));
+    if (type == QLatin1String("date"))
+        return utcText(value, QStringLiteral("MMM dd"));
+    if (type == QLatin1String("datetime"))
+        return utcText(value, QStringLiteral("MMM dd HH:mm"));
+    if (type == QLatin1String("time"))
+        return utcText(value, QStringLiteral("HH:mm"));
+    if (type == QLatin1String("duration")) {
+        if (isEmptyValue(value))
+            return QString();
+        const auto s = static_cast<qint64>(std::trunc(value.number_value()));
+        const qint64 minutes = s / 60;
+        const qint64 rest = s - 60 * minutes;
+        return QString::number(minutes) + QStringLiteral("m ") + QString::number(rest) + QStringLiteral("s");
+    }
+    if (type == QLatin1String("string") || type == QLatin1String("tags"))
+        return isEmptyValue(value) ? QString() : qs(value.string_value());
+    if (type == QLatin1String("bool"))
+        return isEmptyValue(value) ? QString() : (value.bool_value() ? QStringLiteral("true") : QStringLiteral("false"));
+    if (type == QLatin1String("entity")) {
+        const auto& fields = value.struct_value().fields();
+        QString id;
+        if (auto it = fields.find("entity_id"); it != fields.end() && !isEmptyValue(it->second))
+            id = pointedNumber(it->second.number_value());
+        QString name;
+        if (auto it = fields.find("entity_name"); it != fields.end() && !isEmptyValue(it->second))
+            name = qs(it->second.string_value());
+        return QStringLiteral("Id: ") + id + QStringLiteral(" | Name: ") + name;
+    }
+    return QString();
+}
+
+std::optional<std::vector<UIReportStruct>> resultRows(const report_generator::Report& report, const std::vector<UIReportView>& views,
+                                                      const FieldModels& fields, QString* error)
+{
+    // Per column, once: its key as the rows hold it, its digits and whether it is a date.
+    struct ColumnPlan {
+        const UIReportView* view;
+        std::string key;
+        std::optional<int> digits;
+        bool dated;
+    };
+    std::vector<ColumnPlan> plans;
+    plans.reserve(views.size());
+    QHash<QString, const UIReportView*> byAddress;
+    for (const auto& v : views) {
+        byAddress.insert(v.grpcName, &v);
+        const int dot = v.grpcName.indexOf(QLatin1Char('.'));
+        const QString table = dot < 0 ? v.grpcName : v.grpcName.left(dot);
+        const QString rest = dot < 0 ? v.grpcName : v.grpcName.mid(dot + 1);
+        std::optional<int> digits = v.fractionalDigits;
+        if (auto f = fields.find(table + rest + v.type); f != fields.end() && f->second.has_fractional_digits())
+            digits = f->second.fractional_digits().value();
+        const bool dated = v.type == QLatin1String("date") || v.type == QLatin1String("datetime") || v.type == QLatin1String("time");
+        plans.push_back(ColumnPlan{&v, v.grpcName.toStdString(), digits, dated});
+    }
+    std::vector<UIReportStruct> rows;
+    rows.reserve(static_cast<std::size_t>(report.values_size()));
+    // Protobuf maps have no order of their own: the members follow the columns.
+    for (const auto& s : report.values()) {
+        UIReportStruct row;
+        row.fields.reserve(plans.size());
+        for (const auto& p : plans) {
+            auto it = s.fields().find(p.key);
+            if (it == s.fields().end())
+                continue;
+            Value cell{cellText(p.view->type, it->second, p.digits), p.view->type, std::nullopt};
+            if (p.dated && !isEmptyValue(it->second))
+                cell.seconds = static_cast<qint64>(it->second.number_value());
+            row.fields.insert(p.view->grpcName, std::move(cell));
+        }
+        if (static_cast<int>(row.fields.size()) != s.fields_size()) {
+            for (const auto& [key, unused] : s.fields()) {
+                if (!byAddress.contains(qs(key))) {
+                    if (error)
+                        *error = QStringLiteral("The report has a column \"%1\" that was not asked for").arg(qs(key));
+                    return std::nullopt;
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<UIReportStruct> cutToLimit(std::vector<UIReportStruct> rows, int limit)
+{
+    if (limit < 1)
+        return {};
+    if (rows.size() > static_cast<std::size_t>(limit))
+        rows.resize(static_cast<std::size_t>(limit));
+    return rows;
+}
+
+std::vector<int> searchRows(const std::vector<UIReportStruct>& rows, const QString& column, const QString& term)
+{
+    std::vector<int> kept;
+    kept.reserve(rows.size());
+    const bool searching = !column.isEmpty() && !term.isEmpty();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (searching) {
+            const Value* cell = rows[static_cast<std::size_t>(i)].fields.find(column);
+            if (!cell || !cell->value.contains(term, Qt::CaseInsensitive))
+                continue;
+        }
+        kept.push_back(i);
+    }
+    return kept;
+}
+
+namespace {
+
+std::shared_ptr<ReportGroupNode> groupLevel(const std::vector<UIReportStruct>& rows, const std::vector<int>& kept, const QStringList& titles,
+                                            int level)
+{
+    auto node = std::make_shared<ReportGroupNode>();
+    const QString& title = titles[level];
+    OrderedMap<QString, std::vector<int>> groups;
+    for (int index : kept) {
+        const Value* cell = rows[static_cast<std::size_t>(index)].fields.find(title);
+        if (!cell)
+            continue;
+        groups[cell->value].push_back(index);
+    }
+    for (auto& [key, members] : groups) {
+        if (level + 1 < titles.size()) {
+            node->children.insert(key, groupLevel(rows, members, titles, level + 1));
+        } else {
+            auto leaf = std::make_shared<ReportGroupNode>();
+            leaf->isLeaf = true;
+            leaf->rows = std::move(members);
+            node->children.insert(key, std::move(leaf));
+        }
+    }
+    return node;
+}
+
+void collectRows(const ReportGroupNode& node, std::vector<int>& out)
+{
+    if (node.isLeaf) {
+        out.insert(out.end(), node.rows.begin(), node.rows.end());
+        return;
+    }
+    for (const auto& [key, child] : node.children)
+        collectRows(*child, out);
+}
+
+} // namespace
+
+GroupedResult groupRows(const std::vector<UIReportStruct>& rows, const std::vector<int>& kept, const QStringList& titles)
+{
+    if (!titles.isEmpty())
+        return groupLevel(rows, kept, titles, 0);
+    auto node = std::make_shared<ReportGroupNode>();
+    node->children.reserve(kept.size());
+    for (int index : kept) {
+        auto leaf = std::make_shared<ReportGroupNode>();
+        leaf->isLeaf = true;
+        leaf->rows = {index};
+        node->children.insert(QString::number(index), std::move(leaf));
+    }
+    return node;
+}
+
+std::vector<int> groupedRowIndexes(const ReportGroupNode& node)
+{
+    std::vector<int> out;
+    collectRows(node, out);
+    return out;
+}
+
+bool isNumericType(const QString& type)
+{
+    return type == QLatin1String("number") || type == QLatin1String("float_number") || type == QLatin1String("money") ||
+           type == QLatin1String("cents") || type == QLatin1String("percent");
+}
+
+bool isNumberText(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok && !text.trimmed().isEmpty();
+}
+
+QString shownCellText(const Value& value)
+{
+    if (!value.seconds)
+        return value.value;
+    // A date is a day value (UTC midnight); a date-time or a time is a moment, shown in the
+    // local zone as the office reads its clock.
+    if (value.type == QLatin1String("date"))
+        return QDateTime::fromSecsSinceEpoch(*value.seconds, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"));
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(*value.seconds, Qt::LocalTime);
+    if (value.type == QLatin1String("datetime"))
+        return at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (value.type == QLatin1String("time"))
+        return at.toString(QStringLiteral("HH:mm"));
+    return value.value;
+}
+
+} // namespace olp::reportrules

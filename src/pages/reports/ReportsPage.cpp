@@ -1,0 +1,619 @@
+#include "pages/reports/ReportsPage.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/PinsBloc.h"
+#include "documents/TableExports.h"
+#include "pages/reports/CreatePdfDilog.h"
+#include "pages/reports/ReportQueryFormWidget.h"
+#include "pages/reports/ReportTableViewWidget.h"
+#include "pages/reports/ReportsPageRules.h"
+#include "ui/Alerts.h"
+#include "ui/Navigator.h"
+#include "ui/PinButton.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace {
+
+constexpr const char* kMenuActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; }";
+
+const std::vector<std::pair<DateRangeType, const char*>>& rangeKinds()
+{
+    static const std::vector<std::pair<DateRangeType, const char*>> kinds{
+        {DateRangeType::current_week, "Current Week"}, {DateRangeType::current_month, "Current Month"},
+        {DateRangeType::last_week, "Last Week"},       {DateRangeType::last_month, "Last Month"},
+        {DateRangeType::fixedRange, "Custom Range"},   {DateRangeType::fixedDay, "On Day"}};
+    return kinds;
+}
+
+// The run prompt: a play box that starts the report.
+class RunPromptBox : public QLabel {
+public:
+    explicit RunPromptBox(std::function<void()> onTap) : QLabel(QStringLiteral("▶")), onTap_(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("runPrompt"));
+        setAlignment(Qt::AlignCenter);
+        setFixedSize(150, 70);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("QLabel { background: rgba(144, 202, 249, 204); color: white; border-radius: 35px; font-size: 40px; }"));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+} // namespace
+
+ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, QWidget* parent)
+    : QWidget(parent), bloc_(blocProvider().reports()), preset_(std::move(preset)), queryEdit_(queryEdit)
+{
+    setObjectName(QStringLiteral("reportsPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    bloc_->setReportGenerateState();
+    reportName_ = preset_ ? preset_->name : QString();
+    bloc_->clearErrors();
+    bloc_->inTablePosition(std::nullopt);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    bars_ = new QStackedWidget();
+    col->addWidget(bars_);
+    buildResultBar();
+
+    // The query-edit bar: close, the name, "Save".
+    auto* editBar = new QWidget();
+    editBar->setObjectName(QStringLiteral("queryEditBar"));
+    editBar->setFixedHeight(56);
+    auto* eb = new QHBoxLayout(editBar);
+    auto* close = new QToolButton();
+    close->setObjectName(QStringLiteral("closeQueryForm"));
+    close->setText(QStringLiteral("✕"));
+    connect(close, &QToolButton::clicked, this, [this]() { setQueryEdit(false); });
+    eb->addWidget(close);
+    editTitle_ = ZizidTheme::label(reportName_, ZizidTheme::bodyText(18, 600, QColor(Qt::black)));
+    editTitle_->setAlignment(Qt::AlignCenter);
+    eb->addWidget(editTitle_, 1);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("saveQuery"));
+    save->setFlat(true);
+    save->setStyleSheet(ZizidTheme::appBarActionTextStyle().css());
+    connect(save, &QPushButton::clicked, this, [this]() { saveQuery(); });
+    eb->addWidget(save);
+    bars_->addWidget(editBar);
+
+    writeError_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)));
+    writeError_->setObjectName(QStringLiteral("reportWriteError"));
+    writeError_->setWordWrap(true);
+    writeError_->hide();
+    col->addWidget(writeError_);
+
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget();
+    auto* bl = new QVBoxLayout(body);
+    bl->setContentsMargins(0, 0, 0, 0);
+
+    formBox_ = new QWidget();
+    auto* fl = new QVBoxLayout(formBox_);
+    fl->setContentsMargins(0, 0, 0, 0);
+    form_ = new ReportQueryFormWidget(bloc_);
+    fl->addWidget(form_);
+    bl->addWidget(formBox_);
+
+    // The parameter bar: the parameters, the date range, and the result-edit toolbar.
+    auto* params = new QWidget();
+    params->setObjectName(QStringLiteral("reportParameterBar"));
+    auto* pl = new QHBoxLayout(params);
+    pl->setContentsMargins(12, 6, 12, 6);
+    parameters_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(Qt::black)));
+    parameters_->setObjectName(QStringLiteral("reportParameters"));
+    pl->addWidget(parameters_);
+    rangeKind_ = new QComboBox();
+    rangeKind_->setObjectName(QStringLiteral("rangeKind"));
+    for (const auto& [kind, text] : rangeKinds())
+        rangeKind_->addItem(QString::fromLatin1(text), static_cast<int>(kind));
+    pl->addWidget(rangeKind_);
+    rangeStart_ = new QDateTimeEdit();
+    rangeStart_->setObjectName(QStringLiteral("rangeStart"));
+    rangeStart_->setCalendarPopup(true);
+    rangeStart_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    rangeEnd_ = new QDateTimeEdit();
+    rangeEnd_->setObjectName(QStringLiteral("rangeEnd"));
+    rangeEnd_->setCalendarPopup(true);
+    rangeEnd_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    pl->addWidget(rangeStart_);
+    pl->addWidget(rangeEnd_);
+    pl->addStretch(1);
+    editToolbar_ = new QWidget();
+    auto* tl = new QHBoxLayout(editToolbar_);
+    tl->setContentsMargins(0, 0, 0, 0);
+    doneEditing_ = new QPushButton(QStringLiteral("Done"));
+    auto* addColumn = new QPushButton(QStringLiteral("Add Column"));
+    addColumn->setObjectName(QStringLiteral("addNotesColumn"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelNotes"));
+    auto* saveNotes = new QPushButton(QStringLiteral("Save"));
+    saveNotes->setObjectName(QStringLiteral("saveNotes"));
+    tl->addWidget(doneEditing_);
+    tl->addWidget(addColumn);
+    tl->addWidget(cancel);
+    tl->addWidget(saveNotes);
+    pl->addWidget(editToolbar_);
+    bl->addWidget(params);
+    connect(doneEditing_, &QPushButton::clicked, this, [this]() { bloc_->inTablePosition(std::nullopt); });
+    connect(addColumn, &QPushButton::clicked, this, [this]() { bloc_->addColumn(); });
+    connect(cancel, &QPushButton::clicked, this, [this]() { bloc_->changeIsEditMode(false); });
+    QPointer<ReportsPage> self(this);
+    connect(saveNotes, &QPushButton::clicked, this, [this, self]() {
+        writeStarted();
+        bloc_->saveEditedReport().then([self](bool ok) {
+            if (!self)
+                return;
+            self->writeEnded();
+            if (ok)
+                self->bloc_->changeIsEditMode(false);
+        });
+    });
+
+    // The column search.
+    auto* search = new QWidget();
+    auto* sl = new QHBoxLayout(search);
+    sl->setContentsMargins(12, 0, 12, 6);
+    searchColumn_ = new QComboBox();
+    searchColumn_->setObjectName(QStringLiteral("searchColumn"));
+    searchTerm_ = new QLineEdit();
+    searchTerm_->setObjectName(QStringLiteral("searchTerm"));
+    searchTerm_->setPlaceholderText(QStringLiteral("Search"));
+    searchTerm_->setClearButtonEnabled(true);
+    sl->addWidget(searchColumn_);
+    sl->addWidget(searchTerm_, 1);
+    bl->addWidget(search);
+    auto* rule = new QFrame();
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("color: black; background: black;"));
+    bl->addWidget(rule);
+
+    resultArea_ = new QWidget();
+    resultArea_->setObjectName(QStringLiteral("reportResultArea"));
+    auto* rl = new QVBoxLayout(resultArea_);
+    error_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(18, 400, QColor(ZizidTheme::kBrand)));
+    error_->setObjectName(QStringLiteral("reportErrorText"));
+    error_->setWordWrap(true);
+    rl->addWidget(error_);
+    noData_ = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, QColor(Qt::black)));
+    noData_->setObjectName(QStringLiteral("reportNoData"));
+    noData_->setAlignment(Qt::AlignCenter);
+    rl->addWidget(noData_);
+    runPrompt_ = new RunPromptBox([this]() { bloc_->analyze(); });
+    rl->addWidget(runPrompt_, 0, Qt::AlignHCenter);
+    table_ = new ReportTableViewWidget(bloc_);
+    rl->addWidget(table_, 1);
+    bl->addWidget(resultArea_, 1);
+    scroll->setWidget(body);
+    col->addWidget(scroll, 1);
+
+    // The date range controls write to the bloc; the bloc's values show in them.
+    connect(rangeKind_, &QComboBox::activated, this, [this](int index) {
+        bloc_->changeDateRangeType(static_cast<DateRangeType>(rangeKind_->itemData(index).toInt()));
+    });
+    auto rangeChanged = [this]() {
+        const QDateTime start(rangeStart_->date(), QTime(0, 0));
+        std::optional<QDateTime> end;
+        if (bloc_->currentDateRangeType() == DateRangeType::fixedRange)
+            end = QDateTime(rangeEnd_->date(), QTime(0, 0));
+        if (end && *end < start) {
+            showWriteError(QStringLiteral("The end of the range lies before its start."));
+            return;
+        }
+        showWriteError(QString());
+        bloc_->changeDateRange(start, end);
+    };
+    connect(rangeStart_, &QDateTimeEdit::editingFinished, this, rangeChanged);
+    connect(rangeEnd_, &QDateTimeEdit::editingFinished, this, rangeChanged);
+    connect(searchColumn_, &QComboBox::activated, this, [this](int index) {
+        bloc_->changeColumnSearchTitle(searchColumn_->itemData(index).toString());
+    });
+    connect(searchTerm_, &QLineEdit::textChanged, this, [this](const QString& t) { bloc_->changeColumnSearchTerm(t); });
+
+    bloc_->presetName().listen(this, [this](const QString& name) {
+        reportName_ = name;
+        resultTitle_->setText(name);
+        editTitle_->setText(name);
+    });
+    bloc_->reportGenerateState().listen(this, [this](ReportGenerateState s) { onGenerateState(s); });
+    bloc_->dateRangeType().listen(this, [this](DateRangeType kind) {
+        rangeKind_->setCurrentIndex(rangeKind_->findData(static_cast<int>(kind)));
+        const bool fixed = kind == DateRangeType::fixedRange || kind == DateRangeType::fixedDay;
+        rangeStart_->setEnabled(fixed);
+        rangeEnd_->setVisible(kind != DateRangeType::fixedDay);
+        rangeEnd_->setEnabled(kind == DateRangeType::fixedRange);
+    });
+    bloc_->dateRange().listen(this, [this](const std::optional<UIDateRange>& range) {
+        if (!range)
+            return;
+        // Each end shows the calendar day it names in its own zone (a computed range holds
+        // UTC midnights of local days).
+        rangeStart_->setDate(range->start.date());
+        if (range->end)
+            rangeEnd_->setDate(range->end->date());
+    });
+    bloc_->parameters().listen(this, [this](const std::vector<UIReportFilter>& list) {
+        QStringList texts;
+        for (const auto& f : list)
+            texts << reportspage::filterLabel(f);
+        parameters_->setText(texts.join(QStringLiteral("   ")));
+    });
+    bloc_->view().listen(this, [this](const std::vector<UIReportView>& views) {
+        const QString current = searchColumn_->currentData().toString();
+        searchColumn_->clear();
+        searchColumn_->addItem(QStringLiteral("Column"), QString());
+        for (const auto& v : views)
+            searchColumn_->addItem(v.fieldName, v.grpcName);
+        searchColumn_->setCurrentIndex(std::max(0, searchColumn_->findData(current)));
+    });
+    bloc_->result().listen(this, [this](const ReportRows& rows) {
+        rows_ = rows;
+        // The first empty result shows the run prompt; any later one "No Data".
+        promptActive_ = rows && rows->empty() && !runPromptShown_;
+        if (promptActive_)
+            runPromptShown_ = true;
+        showResultArea();
+    });
+    bloc_->reportErrorText().listen(this, [this](const std::optional<QString>& text) {
+        errorText_ = text;
+        showResultArea();
+    });
+    bloc_->isEditMode().listen(this, [this](bool on) { editToolbar_->setVisible(on); });
+    bloc_->tablePosition().listen(this, [this](const std::optional<TablePosition>& at) { doneEditing_->setVisible(at.has_value()); });
+    bloc_->writeErrorText().listen(this, [this](const std::optional<QString>& text) { showWriteError(text.value_or(QString())); });
+    bloc_->outPrevTableData().listen(this, [this](const std::optional<std::vector<UIReportSnapshot>>& list) {
+        if (!savedReports_)
+            return;
+        savedReports_->setEnabled(list.has_value());
+        // Accent red while the saved tables are loaded, grey (and inert) until then.
+        const QString text = list ? ZizidTheme::appBarActionTextStyle().css() : ZizidTheme::appBarActionTextStyleDisabled().css();
+        savedReports_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding: 8px 12px; %1 }").arg(text));
+    });
+
+    editToolbar_->hide();
+    doneEditing_->hide();
+    setQueryEdit(queryEdit_);
+    showResultArea();
+}
+
+ReportsPage::~ReportsPage()
+{
+    overlay_.close();
+    writeOverlay_.close();
+    if (xls_)
+        xls_->cancel();
+}
+
+void ReportsPage::buildResultBar()
+{
+    resultTitle_ = new QLabel(reportName_);
+    resultTitle_->setObjectName(QStringLiteral("reportTitle"));
+    QList<QWidget*> combined;
+    const bool special = preset_ && preset_->special;
+    for (const auto& label : reportspage::menuActions(static_cast<bool>(preset_), special, preset_ && preset_->id != 0)) {
+        if (label == QLatin1String("Pin")) {
+            auto* pin = new PinButton(preset_);
+            pin->setObjectName(QStringLiteral("reportPin"));
+            QPointer<PinButton> guard(pin);
+            // The pin carries the current filters and range of the report.
+            bloc_->selectedPreset().listen(pin, [this, guard](const ReportPresetPtr& p) {
+                (void)guard;
+                if (p && preset_)
+                    preset_->setParameters(p->parameters());
+            });
+            combined << pin;
+            continue;
+        }
+        auto* b = new QPushButton(label);
+        b->setObjectName(QStringLiteral("reportAction"));
+        b->setStyleSheet(QLatin1String(kMenuActionStyle));
+        connect(b, &QPushButton::clicked, this, [this, label]() { runAction(label); });
+        if (label == QLatin1String("Saved Reports")) {
+            savedReports_ = b;
+            b->setEnabled(false);
+        }
+        combined << b;
+    }
+    auto* refresh = new QToolButton();
+    refresh->setObjectName(QStringLiteral("runReport"));
+    refresh->setText(QStringLiteral("⟳"));
+    refresh->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 24px; }") +
+                           QStringLiteral("QToolButton { color: %1; }").arg(QColor(ZizidTheme::kBrand).name()));
+    refresh->setToolTip(QStringLiteral("Run"));
+    connect(refresh, &QToolButton::clicked, this, [this]() { bloc_->analyze(); });
+    auto options = AppBarOptions::oldDesign();
+    options.title = resultTitle_;
+    options.combinedActions = combined;
+    options.notCombinedActions = {refresh};
+    options.showActionsMenu = true;
+    auto* old = resultBar_;
+    resultBar_ = new ZizidAppBar(options);
+    resultBar_->setObjectName(QStringLiteral("reportResultBar"));
+    bars_->insertWidget(0, resultBar_);
+    if (old) {
+        bars_->removeWidget(old);
+        old->deleteLater();
+    }
+}
+
+QStringList ReportsPage::menuLabels() const
+{
+    return reportspage::menuActions(static_cast<bool>(preset_), preset_ && preset_->special, preset_ && preset_->id != 0);
+}
+
+void ReportsPage::setQueryEdit(bool on)
+{
+    queryEdit_ = on;
+    bars_->setCurrentIndex(on ? 1 : 0);
+    formBox_->setVisible(on);
+    resultArea_->setVisible(!on);
+}
+
+void ReportsPage::showResultArea()
+{
+    const bool hasRows = rows_ && !rows_->empty();
+    if (errorText_) {
+        error_->setText(*errorText_);
+        error_->show();
+        noData_->hide();
+        runPrompt_->hide();
+        table_->hide();
+        return;
+    }
+    error_->hide();
+    table_->setVisible(hasRows);
+    if (hasRows) {
+        noData_->hide();
+        runPrompt_->hide();
+        return;
+    }
+    runPrompt_->setVisible(promptActive_);
+    noData_->setVisible(!promptActive_);
+}
+
+void ReportsPage::onGenerateState(ReportGenerateState state)
+{
+    if (state == ReportGenerateState::inProgress) {
+        if (!overlay_.isOpen()) {
+            QPointer<ReportsPage> self(this);
+            overlay_ = showCancelableOverlayProgressDialog(this, [self]() {
+                if (self)
+                    self->bloc_->cancelGenerateReport();
+            });
+        }
+        return;
+    }
+    if (overlay_.isOpen() && !xls_)
+        overlay_.close();
+    if (state == ReportGenerateState::done) {
+        promptActive_ = false;
+        showResultArea();
+    }
+}
+
+void ReportsPage::runAction(const QString& label)
+{
+    if (label != QLatin1String("Edit/Add Notes") && resultBar_)
+        resultBar_->closeMenu();
+    if (label == QLatin1String("Edit"))
+        setQueryEdit(true);
+    else if (label == QLatin1String("Delete"))
+        deleteReport();
+    else if (label == QLatin1String("Save to CSV"))
+        exportCsv();
+    else if (label == QLatin1String("Save to XLS"))
+        exportXls();
+    else if (label == QLatin1String("Create PDF"))
+        exportPdf();
+    else if (label == QLatin1String("Saved Reports"))
+        openSnapshots();
+    else if (label == QLatin1String("Edit/Add Notes"))
+        startNotes();
+}
+
+void ReportsPage::saveQuery()
+{
+    auto* content = new QWidget();
+    auto* col = new QVBoxLayout(content);
+    auto* name = new QLineEdit(reportName_);
+    name->setObjectName(QStringLiteral("reportNameField"));
+    name->setPlaceholderText(QStringLiteral("Report Name"));
+    col->addWidget(name);
+    auto* hint = ZizidTheme::label(QString(), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)));
+    col->addWidget(hint);
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<ReportsPage> self(this);
+    QPointer<QLineEdit> field(name);
+    QPointer<QLabel> message(hint);
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("Report Name");
+    options.height = 200;
+    options.onDone = [self, field, message, handle]() {
+        if (!self || !field)
+            return;
+        if (field->text().trimmed().isEmpty()) {
+            if (message)
+                message->setText(QStringLiteral("Input Report Name"));
+            return;
+        }
+        handle->close();
+        self->saveQueryNamed(field->text().trimmed());
+    };
+    *handle = showEditDialog(content, this, options);
+}
+
+void ReportsPage::saveQueryNamed(const QString& name)
+{
+    bloc_->changePresetName(name);
+    QPointer<ReportsPage> self(this);
+    writeStarted();
+    bloc_->saveReportQuery().then([self](bool saved) {
+        if (!self)
+            return;
+        self->writeEnded();
+        // A failed save keeps the form open with the edit.
+        if (saved)
+            self->setQueryEdit(false);
+    });
+}
+
+void ReportsPage::deleteReport()
+{
+    if (!preset_ || preset_->id == 0)
+        return;
+    auto* alert = new CupertinoAlert(window());
+    alert->setMessage(QStringLiteral("Delete '") + reportName_ + QStringLiteral("' report?"), 16);
+    QPointer<ReportsPage> self(this);
+    const int id = preset_->id;
+    alert->addAction(QStringLiteral("Cancel"));
+    alert->addAction(QStringLiteral("Delete"), [self, id]() {
+        if (!self)
+            return;
+        self->writeStarted();
+        self->bloc_->deleteReportQuery(id).then([self](bool removed) {
+            if (!self)
+                return;
+            self->writeEnded();
+            if (!removed)
+                return;
+            // The report is gone: the page goes on as a new one, with a new report's menu.
+            self->preset_.reset();
+            self->savedReports_ = nullptr;
+            self->buildResultBar();
+            self->bars_->setCurrentIndex(self->queryEdit_ ? 1 : 0);
+            self->showWriteError(QStringLiteral("Report Deleted!"));
+        });
+    });
+    alert->present();
+}
+
+void ReportsPage::exportCsv()
+{
+    if (!table_->table())
+        return;
+    (void)bloc_->saveReportToCsv(table_->table()->data, QLocale().decimalPoint());
+}
+
+void ReportsPage::exportXls()
+{
+    if (!table_->table() || overlay_.isOpen())
+        return;
+    QPointer<ReportsPage> self(this);
+    xls_ = bloc_->saveReportToXls(table_->table()->data, QLocale().decimalPoint());
+    overlay_ = showOverlayProgressDialog(this, [self]() {
+        if (self && self->xls_) {
+            self->xls_->cancel();
+            self->xls_.reset();
+        }
+    });
+    xls_->setOnComplete([self]() {
+        if (!self)
+            return;
+        self->overlay_.close();
+        self->xls_.reset();
+    });
+}
+
+void ReportsPage::exportPdf()
+{
+    if (!table_->table())
+        return;
+    QPointer<ReportsPage> self(this);
+    CreatePdfDilog::open(this, [self](const QString& orientation, bool perGroup) {
+        if (self && self->table_->table())
+            self->bloc_->createReportToPDF(self->table_->table()->data, orientation, perGroup);
+    });
+}
+
+void ReportsPage::openSnapshots()
+{
+    const auto list = bloc_->currentPrevTables();
+    if (!list)
+        return;
+    auto* content = new QWidget();
+    auto* col = new QVBoxLayout(content);
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<ReportsPage> self(this);
+    if (list->empty())
+        col->addWidget(ZizidTheme::label(QStringLiteral("No saved reports"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
+    for (const auto& s : *list) {
+        const QString when = s.createdAt ? s.createdAt->toLocalTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString();
+        auto* b = new QPushButton(when.isEmpty() ? QStringLiteral("Saved report") : when);
+        b->setObjectName(QStringLiteral("savedReport"));
+        connect(b, &QPushButton::clicked, content, [self, s, handle]() {
+            handle->close();
+            if (self)
+                self->bloc_->showPrevReportData(s);
+        });
+        col->addWidget(b);
+    }
+    col->addStretch(1);
+    EditDialogOptions options;
+    options.hasAppBar = false;
+    *handle = showEditDialog(content, this, options);
+}
+
+void ReportsPage::startNotes()
+{
+    bloc_->changeIsEditMode(true);
+    if (resultBar_)
+        resultBar_->closeMenu();
+    bloc_->inTablePosition(std::nullopt);
+    if (table_->table()) {
+        bloc_->inPrevTableData();
+        bloc_->editReport(&table_->table()->data);
+    }
+}
+
+void ReportsPage::writeStarted()
+{
+    if (!writeOverlay_.isOpen())
+        writeOverlay_ = showOverlayProgressDialog(this);
+}
+
+void ReportsPage::writeEnded()
+{
+    writeOverlay_.close();
+}
+
+void ReportsPage::showWriteError(const QString& text)
+{
+    writeError_->setText(text);
+    writeError_->setVisible(!text.isEmpty());
+}
+
+} // namespace olp

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "blocs/ReportsBloc.h"
+#include "ui/EditDialog.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+namespace olp {
+
+class ReportQueryFormWidget;
+class ReportTableViewWidget;
+class ZizidAppBar;
+
+// The page of one report: its parameters and date range, the column search and the result
+// table, with the run (and its cancelable progress), the query form, saving, deleting,
+// notes and snapshots, the exports and the pin. Opened in query-edit mode for a new report.
+class ReportsPage : public QWidget {
+    Q_OBJECT
+public:
+    ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, QWidget* parent = nullptr);
+    ~ReportsPage() override;
+
+    bool isQueryEdit() const { return queryEdit_; }
+    void setQueryEdit(bool on);
+    // The labels of the actions menu, in order.
+    QStringList menuLabels() const;
+    // Runs a menu action by its label.
+    void runAction(const QString& label);
+    bool isOverlayOpen() const { return overlay_.isOpen(); }
+    ReportTableViewWidget* tableView() const { return table_; }
+    ReportQueryFormWidget* queryForm() const { return form_; }
+    QLabel* errorLabel() const { return error_; }
+    QLabel* noDataLabel() const { return noData_; }
+    QWidget* runPrompt() const { return runPrompt_; }
+    ZizidAppBar* resultBar() const { return resultBar_; }
+    // "Save" of the query-edit bar: the name dialog, then the save.
+    void saveQuery();
+    // Saves under the name (what the name dialog's Done does).
+    void saveQueryNamed(const QString& name);
+    void deleteReport();
+
+private:
+    void buildResultBar();
+    void showResultArea();
+    void onGenerateState(ReportGenerateState state);
+    void exportCsv();
+    void exportXls();
+    void exportPdf();
+    void openSnapshots();
+    void startNotes();
+    void showWriteError(const QString& text);
+    // A progress overlay while a write is on its way.
+    void writeStarted();
+    void writeEnded();
+
+    std::shared_ptr<ReportsBloc> bloc_;
+    std::shared_ptr<ReportPreset> preset_;
+    bool queryEdit_ = false;
+    bool runPromptShown_ = false;
+    bool promptActive_ = false;
+    QString reportName_;
+    ModalRouteHandle overlay_;
+    ModalRouteHandle writeOverlay_;
+    std::shared_ptr<DatatableToXlsConverter> xls_;
+    ReportRows rows_;
+    std::optional<QString> errorText_;
+    QStackedWidget* bars_ = nullptr;
+    ZizidAppBar* resultBar_ = nullptr;
+    QLabel* resultTitle_ = nullptr;
+    QLabel* editTitle_ = nullptr;
+    QWidget* formBox_ = nullptr;
+    ReportQueryFormWidget* form_ = nullptr;
+    QWidget* resultArea_ = nullptr;
+    QLabel* error_ = nullptr;
+    QLabel* noData_ = nullptr;
+    QWidget* runPrompt_ = nullptr;
+    ReportTableViewWidget* table_ = nullptr;
+    QComboBox* rangeKind_ = nullptr;
+    QDateTimeEdit* rangeStart_ = nullptr;
+    QDateTimeEdit* rangeEnd_ = nullptr;
+    QLabel* parameters_ = nullptr;
+    QComboBox* searchColumn_ = nullptr;
+    QLineEdit* searchTerm_ = nullptr;
+    QWidget* editToolbar_ = nullptr;
+    QPushButton* doneEditing_ = nullptr;
+    QPushButton* savedReports_ = nullptr;
+    QLabel* writeError_ = nullptr;
+};
+
+} // namespace olp

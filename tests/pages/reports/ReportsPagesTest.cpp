@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/PinsBloc.h"
+#include "blocs/SessionFakes.h"
+#include "clients/StorageClient.h"
+#include "clients/VevazizArar.h"
+#include "pages/reports/PresetsGridWidget.h"
+#include "pages/reports/ReportPresetsPage.h"
+#include "pages/reports/ReportTableViewWidget.h"
+#include "pages/reports/ReportsPage.h"
+#include "pages/reports/ReportsPageRules.h"
+#include "pages/reports/ReportsPages.h"
+#include "support/ReportFixtures.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidDataTable.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+reports::FilterPreset presetMessage(int id, const char* name, bool global, bool special, int uses, const char* lastUse,
+                                    const char* description = "")
+{
+    reports::FilterPreset m;
+    m.set_id(id);
+    m.set_global(global);
+    m.set_special(special);
+    m.set_number_of_use(uses);
+    m.set_date_of_last_use(lastUse);
+    m.set_description(description);
+    m.set_query(QStringLiteral(R"({"name":"%1","report_type":"sales","filters":[],"views":[]})").arg(QString::fromUtf8(name)).toStdString());
+    return m;
+}
+
+class ReportsPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        deps.reportsBackend = [this]() { return fake.backend(); };
+        BlocProvider::resetForTests(deps);
+        StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
+        resetPageRegistrationsForTests();
+        registerReportsPages();
+        fake.models.add(salesModels());
+        std::vector<Shared<reports::FilterPreset>> list;
+        for (const auto& m : {presetMessage(1, "beta", true, false, 3, "2026-12-01", "Weekly sales per route"),
+                              presetMessage(2, "Alpha", true, true, 3, ""), presetMessage(3, "alpha2", true, false, 0, "2026-12-01"),
+                              presetMessage(4, "Mine", false, false, 5, "2026-12-02", "   ")})
+            list.push_back(std::make_shared<reports::FilterPreset>(m));
+        fake.presets.add(std::make_shared<const std::vector<Shared<reports::FilterPreset>>>(list));
+        VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+        nav.resize(1280, 800);
+    }
+
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    void settle()
+    {
+        rx::Scheduler::flush();
+        QApplication::processEvents();
+        rx::Scheduler::flush();
+        QApplication::processEvents();
+    }
+
+    ReportsPage* openReport(const ReportPreset& preset)
+    {
+        auto p = std::make_shared<ReportPreset>(preset);
+        blocProvider().reports()->selectReportPreset(*p);
+        auto* page = new ReportsPage(false, p);
+        nav.push(page);
+        nav.show();
+        settle();
+        return page;
+    }
+
+    QStringList names(PresetsGridWidget* grid)
+    {
+        QStringList out;
+        for (auto* label : grid->findChildren<QLabel*>(QStringLiteral("presetName")))
+            out << label->text();
+        return out;
+    }
+
+    TestPlatformScope scope;
+    std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
+    FakeReports fake;
+    Navigator nav;
+};
+
+} // namespace
+
+TEST(ReportsPageRulesTest, MenusByKindOfReport)
+{
+    struct Case {
+        bool hasPreset, special, hasId;
+        QStringList labels;
+    } cases[] = {
+        {true, false, true,
+         {"Edit", "Delete", "Save to CSV", "Save to XLS", "Create PDF", "Saved Reports", "Edit/Add Notes", "Pin"}},
+        {true, true, true, {"Save to CSV", "Save to XLS", "Create PDF", "Pin"}},
+        {false, false, false, {"Edit", "Save to CSV", "Save to XLS", "Create PDF"}},
+        {true, false, false, {"Edit", "Save to CSV", "Save to XLS", "Create PDF", "Saved Reports", "Edit/Add Notes", "Pin"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportspage::menuActions(c.hasPreset, c.special, c.hasId), c.labels) << c.hasPreset << c.special << c.hasId;
+}
+
+TEST(ReportsPageRulesTest, SectionsSortByNameWithoutCase)
+{
+    std::vector<std::shared_ptr<ReportPreset>> list;
+    for (const char* n : {"beta", "Alpha", "alpha2"}) {
+        auto p = std::make_shared<ReportPreset>();
+        p->name = QString::fromUtf8(n);
+        list.push_back(p);
+    }
+    auto s = reportspage::sections(list, QString());
+    ASSERT_EQ(s.global.size(), 3u);
+    EXPECT_EQ(s.global[0]->name, QStringLiteral("Alpha"));
+    EXPECT_EQ(s.global[1]->name, QStringLiteral("alpha2"));
+    EXPECT_TRUE(s.custom.empty());
+    EXPECT_TRUE(reportspage::sections(list, QStringLiteral("zzz")).global.empty());
+    ReportPreset used;
+    used.numberOfUse = 3;
+    EXPECT_FALSE(reportspage::showsUseCount(used));
+    used.dateOfLastUse = QStringLiteral("2026-12-01");
+    EXPECT_TRUE(reportspage::showsUseCount(used));
+}
+
+TEST_F(ReportsPagesTest, TheDrawerOpensThePresetsInTwoSections)
+{
+    const auto factory = drawerPage(DrawerPage::reports);
+    ASSERT_TRUE(factory);
+    auto* page = qobject_cast<ReportPresetsPage*>(factory());
+    ASSERT_NE(page, nullptr);
+    nav.push(page);
+    nav.show();
+    settle();
+    EXPECT_EQ(names(page->globalGrid()), (QStringList{"Alpha", "alpha2", "beta"}));
+    EXPECT_EQ(names(page->customGrid()), (QStringList{"Mine"}));
+    // The count shows only for a report used before; a blank description is no description.
+    EXPECT_EQ(page->customGrid()->findChildren<QLabel*>(QStringLiteral("presetUseCount")).size(), 1);
+    EXPECT_TRUE(page->customGrid()->findChildren<QLabel*>(QStringLiteral("presetDescription")).isEmpty());
+    EXPECT_EQ(page->globalGrid()->findChildren<QLabel*>(QStringLiteral("presetUseCount")).size(), 1);
+    saveWidgetPng(&nav, QStringLiteral("reports_presets_page"));
+    nav.resize(390, 844);
+    settle();
+    saveWidgetPng(&nav, QStringLiteral("reports_presets_page_phone"));
+
+    page->searchField()->setText(QStringLiteral("ALPHA"));
+    settle();
+    EXPECT_EQ(names(page->globalGrid()), (QStringList{"Alpha", "alpha2"}));
+    EXPECT_FALSE(page->customGrid()->isVisibleTo(page));
+}
+
+TEST_F(ReportsPagesTest, ACardOpensItsReportAndAddReportANewOne)
+{
+    auto* page = new ReportPresetsPage();
+    nav.push(page);
+    nav.show();
+    settle();
+    auto* card = page->customGrid()->findChild<QWidget*>(QStringLiteral("presetCard"));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton);
+    settle();
+    auto* report = qobject_cast<ReportsPage*>(nav.currentWidget());
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->isQueryEdit());
+    EXPECT_EQ(blocProvider().reports()->currentPresetName(), QStringLiteral("Mine"));
+    nav.pop();
+    settle();
+    page->findChild<QPushButton*>(QStringLiteral("addReport"))->click();
+    settle();
+    report = qobject_cast<ReportsPage*>(nav.currentWidget());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isQueryEdit());
+    EXPECT_EQ(report->menuLabels(), (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+    EXPECT_EQ(blocProvider().reports()->currentPresetId(), 0);
+    saveWidgetPng(&nav, QStringLiteral("reports_new_report_form"));
+}
+
+TEST_F(ReportsPagesTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
+{
+    auto* page = openReport(salesPreset(10));
+    EXPECT_EQ(page->menuLabels().first(), QStringLiteral("Edit"));
+    EXPECT_TRUE(page->runPrompt()->isVisibleTo(page)) << "the first empty result shows the run prompt";
+    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
+    settle();
+    EXPECT_TRUE(page->isOverlayOpen());
+    ASSERT_EQ(fake.calls.size(), 1u);
+    fake.answer(0, inProgress("job-1"));
+    fake.tick();
+    ASSERT_EQ(fake.calls.size(), 2u);
+    fake.answer(1, done(4));
+    settle();
+    QTest::qWait(20);
+    settle();
+    EXPECT_FALSE(page->isOverlayOpen());
+    ASSERT_TRUE(page->tableView()->table().has_value());
+    // The totals row, then the four rows.
+    EXPECT_EQ(page->tableView()->table()->data.rowCount(), 5);
+    EXPECT_EQ(page->tableView()->table()->data.getRows().front().cells.front().text, QStringLiteral("Totals:"));
+    EXPECT_EQ(page->tableView()->table()->data.getRows().front().cells[1].text, QStringLiteral("$6.00"));
+    saveWidgetPng(&nav, QStringLiteral("reports_result"));
+
+    // A failed run shows its text in place of the table.
+    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
+    settle();
+    report_generator::GenerateResponse failed;
+    failed.set_status(report_generator::ERROR);
+    failed.set_error("Unknown column");
+    fake.answer(2, failed);
+    settle();
+    EXPECT_FALSE(page->isOverlayOpen());
+    EXPECT_TRUE(page->errorLabel()->isVisibleTo(page));
+    EXPECT_EQ(page->errorLabel()->text(), QStringLiteral("Unknown column"));
+    nav.resize(390, 844);
+    settle();
+    saveWidgetPng(&nav, QStringLiteral("reports_result_error_phone"));
+}
+
+TEST_F(ReportsPagesTest, CancelClosesTheOverlayAndDropsTheJob)
+{
+    auto* page = openReport(salesPreset(10));
+    blocProvider().reports()->analyze();
+    settle();
+    ASSERT_TRUE(page->isOverlayOpen());
+    fake.answer(0, inProgress("job-1"));
+    blocProvider().reports()->cancelGenerateReport();
+    EXPECT_FALSE(fake.tick);
+    EXPECT_FALSE(blocProvider().reports()->generatorHandler());
+}
+
+TEST_F(ReportsPagesTest, ASpecialPresetOffersOnlyRunsExportsAndThePin)
+{
+    auto preset = salesPreset();
+    preset.special = true;
+    auto* page = openReport(preset);
+    EXPECT_EQ(page->menuLabels(), (QStringList{"Save to CSV", "Save to XLS", "Create PDF", "Pin"}));
+    QStringList shown;
+    for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+        shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"Save to CSV", "Save to XLS", "Create PDF"}));
+}
+
+TEST_F(ReportsPagesTest, AfterDeleteThePageOffersANewReportsMenu)
+{
+    auto* page = openReport(salesPreset());
+    ASSERT_TRUE(page->menuLabels().contains(QStringLiteral("Delete")));
+    page->runAction(QStringLiteral("Delete"));
+    settle();
+    QPushButton* confirm = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Delete") && b->isVisible())
+                confirm = b;
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    settle();
+    QTest::qWait(20);
+    settle();
+    EXPECT_EQ(blocProvider().reports()->currentPresetId(), 0);
+    EXPECT_EQ(page->menuLabels(), (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+    QStringList shown;
+    for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+        shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+}
+
+TEST_F(ReportsPagesTest, ALinkCellOpensItsRecordThroughTheSlot)
+{
+    std::vector<int> opened;
+    pageOpeners().openRoute = [&](QWidget*, int id) { opened.push_back(id); };
+    auto preset = salesPreset(10);
+    UIReportView link;
+    link.fieldName = QStringLiteral("Route");
+    link.grpcName = QStringLiteral("routes.entity");
+    link.type = QStringLiteral("entity");
+    preset.views.push_back(link);
+    auto* page = openReport(preset);
+    blocProvider().reports()->analyze();
+    report_generator::GenerateResponse r = done(1);
+    auto& entity = *(*r.mutable_report()->mutable_values(0)->mutable_fields())["routes.entity"].mutable_struct_value()->mutable_fields();
+    entity["entity_id"].set_number_value(12);
+    entity["entity_name"].set_string_value("R-12: North loop");
+    fake.answer(0, r);
+    settle();
+    QTest::qWait(20);
+    settle();
+    ASSERT_TRUE(page->tableView()->table().has_value());
+    const auto rows = page->tableView()->tableWidget()->data().getRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& cell = rows[1].cells[2];
+    EXPECT_EQ(cell.shownText(), QStringLiteral("R-12: North loop")) << "a name is split at its first \":\" only";
+    ASSERT_TRUE(cell.onTap);
+    cell.onTap();
+    EXPECT_EQ(opened, std::vector<int>{12});
+    saveWidgetPng(&nav, QStringLiteral("reports_link_cell"));
+
+    // Without the slot the name shows without a tap.
+    pageOpeners().openRoute = nullptr;
+    blocProvider().reports()->changeColumnSearchTerm(QString());
+    settle();
+    QTest::qWait(20);
+    const auto plain = page->tableView()->tableWidget()->data().getRows();
+    EXPECT_FALSE(plain[1].cells[2].onTap);
+}
+
+TEST_F(ReportsPagesTest, AReportsPinOpensNothingForAManager)
+{
+    auto preset = std::make_shared<ReportPreset>(salesPreset());
+    Pin pin = Pin::fromPinable(*preset);
+    pin.entity = preset;
+    VevazizArar::instance().setUser(sessionUser({UserRoles::manager}));
+    EXPECT_EQ(pageOpeners().pins.reports(pin), nullptr);
+    VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+    Json::Object params;
+    params.insert(QStringLiteral("date_range_type"), Json(QStringLiteral("On Day")));
+    pin.parameters = params;
+    std::unique_ptr<QWidget> page(pageOpeners().pins.reports(pin));
+    ASSERT_NE(page, nullptr);
+    settle();
+    EXPECT_EQ(blocProvider().reports()->currentDateRangeType(), DateRangeType::fixedDay);
+}
+
+} // namespace OLP_TEST_FILE
