@@ -480,6 +480,11 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     ASSERT_NE(pinned, nullptr);
     EXPECT_EQ(view->body()->stickyHeader(), pinned);
     EXPECT_FALSE(view->body()->isStickyHeaderShown()) << "at the top the table's own header is in view";
+    // No strip is kept for the pinned row: the table starts right below the tool row.
+    ASSERT_NE(view->body()->widgetAt(0), nullptr);
+    EXPECT_EQ(view->body()->widgetAt(0)->y(), view->body()->header()->geometry().bottom() + 1);
+    EXPECT_EQ(view->toolRow()->mapTo(view->body()->viewport(), QPoint(0, view->toolRow()->height())).y(),
+              view->body()->widgetAt(0)->y());
 
     auto* bar = view->body()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 600);
