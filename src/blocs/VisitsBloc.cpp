@@ -214,9 +214,15 @@ void VisitsBloc::selectDates(const std::vector<QDateTime>& dates)
 {
     if (dates.empty())
         return;
-    outSelectedDate_.add(dates);
-    const QDateTime from = dates.front();
-    const QDateTime to = (dates.size() >= 2 ? dates.back() : dates.front()).addMSecs(kVisitsBlocDayMs);
+    // The bloc counts days as UTC midnights: a day from elsewhere (a local midnight, say) is
+    // taken by its calendar date, whatever its zone.
+    std::vector<QDateTime> days;
+    days.reserve(dates.size());
+    for (const QDateTime& d : dates)
+        days.push_back(dates::dayValueOf(d));
+    outSelectedDate_.add(days);
+    const QDateTime from = days.front();
+    const QDateTime to = (days.size() >= 2 ? days.back() : days.front()).addMSecs(kVisitsBlocDayMs);
     if (backend_.loadOneDayOverrides)
         backend_.loadOneDayOverrides(from, to).then([](const rx::Unit&) {}, [](const rx::Error&) {});
 }

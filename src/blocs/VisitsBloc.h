@@ -165,7 +165,8 @@ public:
     const QStringList& routesTags() const { return routesTags_; }
 
     // Selects the days (first = start, last = end; one for a single day) and reloads the
-    // one-day overrides of that span. An empty list changes nothing.
+    // one-day overrides of that span. Each day is taken by its calendar date in its own
+    // zone (kept as that date's UTC midnight). An empty list changes nothing.
     void selectDates(const std::vector<QDateTime>& dates);
     // Loads the selected days again (nothing before a first selection), so that the lists
     // show what the backend now holds.

@@ -249,7 +249,9 @@ void LazyScrollView::scrollContentsBy(int, int)
 
 bool LazyScrollView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest && watched == header_)
+    // The header's height follows its size hint: after a change of its layout, and as it is
+    // shown (its children may arrange themselves anew for the window they are shown in).
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && watched == header_)
         relayout();
     return QAbstractScrollArea::eventFilter(watched, event);
 }

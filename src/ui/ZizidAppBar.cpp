@@ -302,9 +302,15 @@ void ZizidAppBar::openActionsMenu()
         auto* col = new QVBoxLayout(panel);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(0);
-        header->setParent(panel);
-        col->addWidget(header);
-        col->addWidget(line(panel, 1));
+        // A menu without a title or an icon has no header row: the actions start at the top.
+        const bool titled = options_.iconForMultipleActionsMenu || options_.titleForMultipleActionsMenu;
+        if (titled) {
+            header->setParent(panel);
+            col->addWidget(header);
+            col->addWidget(line(panel, 1));
+        } else {
+            delete header;
+        }
         bool first = true;
         for (QWidget* w : foldedActions_) {
             if (!first)
@@ -316,7 +322,9 @@ void ZizidAppBar::openActionsMenu()
             col->addWidget(w);
         }
         const int w = 200;
-        const int h = 50 * static_cast<int>(foldedActions_.size()) + 62;
+        // Without a header the actions and the lines between them take the whole height.
+        const int n = static_cast<int>(foldedActions_.size());
+        const int h = titled ? 50 * n + 62 : 50 * n + (n - 1);
         QPoint anchor = menuButton_->mapTo(window, QPoint(menuButton_->width(), menuButton_->height()));
         int x = std::clamp(anchor.x() - w, 8, std::max(8, window->width() - w - 8));
         int y = std::clamp(anchor.y() + 4, 8, std::max(8, window->height() - h - 8));

@@ -78,6 +78,11 @@ QDateTime dayValue(QDate date)
     return QDateTime(date, QTime(0, 0), Qt::UTC);
 }
 
+QDateTime dayValueOf(const QDateTime& moment)
+{
+    return moment.isValid() ? dayValue(moment.date()) : QDateTime();
+}
+
 QDateTime localMidnight(QDate date)
 {
     return QDateTime(date, QTime(0, 0), Qt::LocalTime);

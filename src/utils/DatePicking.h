@@ -39,6 +39,10 @@ QDateTime today();
 
 // Midnight UTC of the date: the value of a tapped day.
 QDateTime dayValue(QDate date);
+// The day value of a moment's calendar date, read in the moment's own zone: a local
+// midnight, a UTC midnight and a midnight at any offset of the same date give the same
+// day. An invalid moment stays invalid.
+QDateTime dayValueOf(const QDateTime& moment);
 // Midnight local time of the date.
 QDateTime localMidnight(QDate date);
 

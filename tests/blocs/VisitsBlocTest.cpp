@@ -3,6 +3,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestPlatform.h"
 #include "support/VisitFixtures.h"
 #include "utils/DatePicking.h"
@@ -203,6 +204,61 @@ TEST_F(VisitsBlocTest, AFutureDayIsPlannedWithoutDownloadAndFailedPickOrdersCoun
     EXPECT_EQ(listed->front()->status, QStringLiteral("Scheduled"));
     EXPECT_EQ(listed->front()->pickOrderId, 0);
     EXPECT_FALSE(bloc->loading().value());
+}
+
+TEST_F(VisitsBlocTest, ADayFromAnyZoneCountsByItsCalendarDate)
+{
+    // West of UTC a local midnight lies after the UTC midnight of its date (once taken for a
+    // day to come); east of it, before (once taken for the day before).
+    for (const char* zone : {"America/Chicago", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        test::ScopedTimeZone inZone(zone);
+        auto bloc = makeBloc();
+        fake.defaultVisits.add(listOf({}));
+        const QDate localToday = scope.clock->now().toLocalTime().date();
+        const QDateTime today = dates::today();
+        ASSERT_EQ(today, QDateTime(localToday, QTime(0, 0), Qt::UTC));
+        struct Given {
+            const char* what;
+            QDateTime day;
+        };
+        const Given todays[] = {{"local midnight", QDateTime(localToday, QTime(0, 0), Qt::LocalTime)},
+                                {"midnight nine hours east", QDateTime(localToday, QTime(0, 0), Qt::OffsetFromUTC, 9 * 3600)},
+                                {"midnight six hours west", QDateTime(localToday, QTime(0, 0), Qt::OffsetFromUTC, -6 * 3600)},
+                                {"late in the local day", QDateTime(localToday, QTime(23, 59), Qt::LocalTime)}};
+        for (const Given& g : todays) {
+            SCOPED_TRACE(g.what);
+            const std::size_t asked = fake.visitRequests.size();
+            bloc->selectDates({g.day});
+            EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{today});
+            // Today is downloaded (a day to come is not) and merged with its plan (a past day is not).
+            ASSERT_EQ(fake.visitRequests.size(), asked + 1);
+            EXPECT_EQ(fake.visitRequests.back(), (std::vector<std::optional<QDateTime>>{today}));
+            EXPECT_EQ(fake.overrideRequests.back(), std::make_pair(today, today.addDays(1)));
+            fake.visitAnswers.back().resolve(listOf({}));
+            ASSERT_TRUE(bloc->visitsOnDateRangeResult().value());
+            EXPECT_EQ(bloc->visitsOnDateRangeResult().value()->size(), 1u) << "the planned visit of today";
+        }
+
+        // A quick span starts at the local midnight of its first day: a past range from that day.
+        const std::vector<QDateTime> week = dates::fastDateRange(FastDateFilter::last7Days, today);
+        const QDateTime first(localToday.addDays(-7), QTime(0, 0), Qt::UTC);
+        const std::size_t asked = fake.visitRequests.size();
+        bloc->selectDates(week);
+        EXPECT_EQ(bloc->outSelectedDate().value(), (std::vector<QDateTime>{first, today}));
+        ASSERT_EQ(fake.visitRequests.size(), asked + 1);
+        EXPECT_EQ(fake.visitRequests.back(), (std::vector<std::optional<QDateTime>>{first, today}));
+        fake.visitAnswers.back().resolve(listOf({visit(5, 7, 900, "Completed", 100)}));
+        EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult().value()), (std::vector<int>{5})) << "recorded visits only";
+
+        // The local midnight of tomorrow is a day to come: planned, not downloaded.
+        const std::size_t before = fake.visitRequests.size();
+        bloc->selectDates({QDateTime(localToday.addDays(1), QTime(0, 0), Qt::LocalTime)});
+        EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{today.addDays(1)});
+        EXPECT_EQ(fake.visitRequests.size(), before);
+        ASSERT_TRUE(bloc->visitsOnDateRangeResult().value());
+        EXPECT_EQ(bloc->visitsOnDateRangeResult().value()->size(), 1u);
+    }
 }
 
 TEST_F(VisitsBlocTest, InactivePointsOfSaleAreFilteredAgainWhenThePosesChange)

@@ -138,7 +138,8 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
         settle(300);
         ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() != nullptr && !bloc->isFullVisitLoading().valueOr(true); }))
             << "the header is shown";
-        const EditDialogHandle& handle = c.open();
+        // A copy: the header that holds an editor's handle is built again once it closes.
+        const EditDialogHandle handle = c.open();
         ASSERT_TRUE(handle.isOpen());
         c.type(handle);
         server().failMethod(kUpdateVisit, grpc::StatusCode::UNAVAILABLE, "down", 1);

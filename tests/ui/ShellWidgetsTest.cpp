@@ -121,6 +121,50 @@ TEST(ZizidAppBar, TheMenuPopoverHoldsTheFoldedActionsAndGivesThemBack)
     EXPECT_NE(buttonWithText(bar, QStringLiteral("Action 2")), nullptr);
 }
 
+TEST(ZizidAppBar, AMenuWithoutATitleHasNoHeaderRow)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    AppBarOptions o = AppBarOptions::oldDesign();
+    o.title = new QLabel(QStringLiteral("Operations"));
+    o.combinedActions = makeActions(&window, 4);
+    auto* bar = new ZizidAppBar(o, &window);
+    bar->setGeometry(0, 0, 1000, 56);
+    window.show();
+    bar->openActionsMenu();
+    ASSERT_NE(bar->openMenu(), nullptr);
+    auto* panel = bar->openMenu()->findChild<QWidget*>(QStringLiteral("appBarMenuPanel"));
+    ASSERT_NE(panel, nullptr);
+    QApplication::processEvents();
+    test::saveWidgetPng(&window, QStringLiteral("appbar_menu_untitled"));
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("appBarMenuTitle")), nullptr);
+    // The panel holds the actions alone (and the lines between them), the first at its top.
+    EXPECT_EQ(panel->height(), 4 * 50 + 3);
+    auto* first = buttonWithText(panel, QStringLiteral("Action 1"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->y(), 0);
+    EXPECT_EQ(first->height(), 50);
+    auto* last = buttonWithText(panel, QStringLiteral("Action 4"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->geometry().bottom(), panel->height() - 1);
+    bar->closeMenu();
+    QApplication::processEvents();
+
+    // With a title the header row stands above them again.
+    AppBarOptions titled = AppBarOptions::oldDesign();
+    titled.combinedActions = makeActions(&window, 4);
+    titled.titleForMultipleActionsMenu = QStringLiteral("Actions");
+    auto* other = new ZizidAppBar(titled, &window);
+    other->openActionsMenu();
+    auto* titledPanel = other->openMenu()->findChild<QWidget*>(QStringLiteral("appBarMenuPanel"));
+    ASSERT_NE(titledPanel, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(titledPanel->height(), 4 * 50 + 62);
+    EXPECT_NE(titledPanel->findChild<QLabel*>(QStringLiteral("appBarMenuTitle")), nullptr);
+    EXPECT_GT(buttonWithText(titledPanel, QStringLiteral("Action 1"))->y(), 50) << "below the header row";
+    other->closeMenu();
+}
+
 TEST(UploadIndicator, FollowsOnlyLaterUploadStates)
 {
     Ridozudo::instance().resetForTests();

@@ -137,20 +137,8 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
     pickOrders_.editingPickOrder().listen(this, [self](const UIPickOrderPtr&) {
         if (!self || !self->shown_ || self->shown_->startedAt.value_or(0) != 0)
             return;
-        // The header's note editor writes into the pick order at every key; building the
-        // header again would close that editor, so the page follows once it has closed.
-        if (self->infoRow_ && self->infoRow_->dialogHandle().isOpen()) {
-            if (!self->rebuildAfterHeaderEditor_) {
-                self->rebuildAfterHeaderEditor_ = true;
-                self->infoRow_->dialogHandle().removed().then([self](const rx::Unit&) {
-                    if (!self)
-                        return;
-                    self->rebuildAfterHeaderEditor_ = false;
-                    self->rebuild();
-                });
-            }
-            return;
-        }
+        // (The header's note editor writes into the pick order at every key: the page
+        // follows once it has closed, as rebuild() waits for every editor of the header.)
         self->rebuild();
     });
     rebuild();
@@ -186,11 +174,32 @@ QPushButton* VisitDetailsPage::action(const QString& label) const
     return nullptr;
 }
 
+bool VisitDetailsPage::headerEditorOpen() const
+{
+    return infoRow_ && (infoRow_->dialogHandle().isOpen() || infoRow_->sheetHandle().isOpen());
+}
+
 void VisitDetailsPage::rebuild()
 {
-    consolePrint(QStringLiteral("[Build] VisitDetailsPage"));
     if (!shown_)
         return;
+    // An editor opened from the header belongs to it, and building the header again would
+    // close it with what was typed: the page is built once it has closed, from what holds then.
+    if (headerEditorOpen()) {
+        if (!rebuildAfterHeaderEditor_) {
+            rebuildAfterHeaderEditor_ = true;
+            const ModalRouteHandle& open = infoRow_->dialogHandle().isOpen() ? infoRow_->dialogHandle() : infoRow_->sheetHandle();
+            QPointer<VisitDetailsPage> self(this);
+            open.removed().then([self](const rx::Unit&) {
+                if (!self)
+                    return;
+                self->rebuildAfterHeaderEditor_ = false;
+                self->rebuild();
+            });
+        }
+        return;
+    }
+    consolePrint(QStringLiteral("[Build] VisitDetailsPage"));
     const UIVisit& v = *shown_;
     title_->setText(visitDetailsTitle(v));
 

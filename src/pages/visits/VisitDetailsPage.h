@@ -53,7 +53,9 @@ public:
     const EditDialogHandle& routeDialogHandle() const { return routeDialog_; }
 
 private:
+    // Builds the page for the shown visit; waits while an editor of the header is open.
     void rebuild();
+    bool headerEditorOpen() const;
     void rebuildItems();
     // The items list again, with the search text and the zero-max switch.
     void refreshVisitItems();
@@ -110,7 +112,7 @@ private:
     VisitDetailsHeaderWidget* header_ = nullptr;
     int selectedSegment_ = 0;
     VisitPickOrderListWidget* pickOrderList_ = nullptr;
-    // A pick-order change arrived while an editor of the header was open.
+    // A rebuild waits for the open editor of the header to close.
     bool rebuildAfterHeaderEditor_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "pages/visits/VisitsTableHeaderView.h"
 #include "pages/visits/VisitsTableModel.h"
 #include "pages/visits/VisitsTableRules.h"
 #include "ui/theme/ZizidTheme.h"
@@ -60,20 +61,13 @@ void VisitsTableHeaderWidget::resizeEvent(QResizeEvent* event)
 
 void VisitsTableHeaderWidget::placeCell(int column, const QRect& r)
 {
-    // The title shrinks to 12 pixels, then ends with an ellipsis.
+    // The same heading as the table's own row: shrunk to 12 pixels on up to two lines, then
+    // ended with an ellipsis.
     QPushButton* cell = cells_[static_cast<std::size_t>(column)];
     cell->setGeometry(r);
-    const QString title = visitColumnTitle(column);
-    QFont f = cell->font();
-    int size = 14;
-    for (; size > 12; --size) {
-        f.setPixelSize(size);
-        if (QFontMetrics(f).horizontalAdvance(title) <= r.width() - 4)
-            break;
-    }
-    f.setPixelSize(size);
-    cell->setFont(f);
-    cell->setText(QFontMetrics(f).elidedText(title, Qt::ElideRight, std::max(0, r.width() - 4)));
+    const VisitHeading heading = fitVisitHeading(visitColumnTitle(column), font(), r.size());
+    cell->setFont(heading.font);
+    cell->setText(heading.lines.join(QLatin1Char('\n')));
 }
 
 void VisitsTableHeaderWidget::placeCells()

@@ -76,9 +76,12 @@ QVariant VisitsTableModel::data(const QModelIndex& index, int role) const
 
 QVariant VisitsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    // The heading may stand shortened in its cell: its tooltip is the whole title.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return section >= kFirstValueColumn ? visitColumnTitle(section - kFirstValueColumn) : QString();
+    if (section < kFirstValueColumn)
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    return visitColumnTitle(section - kFirstValueColumn);
 }
 
 } // namespace olp

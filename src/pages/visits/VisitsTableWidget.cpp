@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "pages/visits/VisitPosCardDelegate.h"
+#include "pages/visits/VisitsTableHeaderView.h"
 #include "pages/visits/VisitsTableRules.h"
 
 namespace olp {
@@ -11,6 +12,7 @@ namespace olp {
 VisitsTableWidget::VisitsTableWidget(QWidget* parent) : QTableView(parent), model_(new VisitsTableModel(this))
 {
     setObjectName(QStringLiteral("visitsTable"));
+    setHorizontalHeader(new VisitsTableHeaderView(this));
     setModel(model_);
     setItemDelegateForColumn(VisitsTableModel::kPosColumn, new VisitPosCardDelegate(this));
     verticalHeader()->hide();

@@ -185,6 +185,9 @@ void VisitsViewWidget::rebuildScaffold()
 
     auto* list = new LazyListView();
     list->setSpacing(0);
+    // The scroll bar keeps its room in both segments: what stands above the rows (the
+    // segment switch among it) stays put when a segment's list is too short to scroll.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setRowHeightFunction([this](int index, int width) {
         if (segment_ == 1)
             return index >= 0 && index < static_cast<int>(shownList_.size())

@@ -69,6 +69,12 @@ QFont ShrinkToFitLabel::fittedFont(const QString& text, const QFont& font, const
     return f;
 }
 
+QStringList ShrinkToFitLabel::fittedLines(const QString& text, const QFont& font, const QSizeF& box, int maxLines, int minSize)
+{
+    bool overflow = false;
+    return shrinkLines(text, fittedFont(text, font, box, maxLines, minSize), box.width(), maxLines, &overflow);
+}
+
 void ShrinkToFitLabel::paintFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style,
                                    Qt::Alignment alignment, int maxLines, int minSize)
 {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QSizeF>
+#include <QStringList>
 #include <QWidget>
 
 #include "ui/theme/ZizidTheme.h"
@@ -33,6 +34,10 @@ public:
 
     // The font the text fits the box with (the rule above), for views that paint text.
     static QFont fittedFont(const QString& text, const QFont& font, const QSizeF& box, int maxLines = 1, int minSize = kMinSize);
+    // The lines the text is drawn in at the fitted font (the last one elided when even the
+    // smallest size does not fit).
+    static QStringList fittedLines(const QString& text, const QFont& font, const QSizeF& box, int maxLines = 1,
+                                   int minSize = kMinSize);
     // Draws the text fitted into the box, elided when even the smallest size does not fit.
     static void paintFitted(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style,
                             Qt::Alignment alignment = Qt::AlignCenter, int maxLines = 1, int minSize = kMinSize);

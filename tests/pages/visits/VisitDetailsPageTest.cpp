@@ -5,13 +5,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "models/Receivables.h"
+#include "pages/visits/EditVisitTypePage.h"
+#include "pages/visits/VisitDetailsHeaderWidget.h"
 #include "pages/visits/VisitDetailsPage.h"
 #include "pages/visits/VisitFilledBarWidget.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
@@ -20,6 +24,7 @@
 #include "support/TestPlatform.h"
 #include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/inputs/AppTextField.h"
 #include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidDataTable.h"
@@ -191,6 +196,51 @@ TEST_F(VisitDetailsPageTest, HeaderShowsTheInformationRowAndOpensNotesAndClientI
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Door code 4411, ask for Sam at the desk"),
                                   QStringLiteral("Route App 5.2 Android 14")}));
+}
+
+TEST_F(VisitDetailsPageTest, AnEditorOfTheHeaderSurvivesAReloadOfTheShownVisitWithWhatWasTyped)
+{
+    // The visit's machine is known to the caches, so that every build of the page shows it.
+    visits::Visit recorded = recordedVisit(19, enums::VENDING, "completed", 1);
+    recorded.set_sku_location_id(900);
+    auto location = std::make_shared<locations::Location>();
+    location->set_sku_location_id(900);
+    location->mutable_point_of_sale()->set_id(31);
+    location->mutable_point_of_sale()->set_kind(enums::VENDING);
+    auto locations = std::make_shared<IdMap<locations::Location>>();
+    locations->insert(900, location);
+    caches.locations.add(locations);
+    auto page = open(recorded, PosType::vending);
+    settle();
+    QPointer<VisitDetailsHeaderWidget> header = page->header();
+    QPointer<VisitHeaderInfoRowWidget> info = page->infoRow();
+    ASSERT_TRUE(header && info);
+    info->openVisitType();
+    ASSERT_TRUE(info->dialogHandle().isOpen());
+    QPointer<EditVisitTypePage> editor = info->dialogHandle().navigator()->findChild<EditVisitTypePage*>();
+    ASSERT_TRUE(editor);
+    QTest::mouseClick(editor->collectButton(), Qt::LeftButton);
+    QTest::keyClicks(editor->bagField()->lineEdit(), QStringLiteral("B-12"));
+
+    // The shown visit loads again (its notes changed elsewhere) while the editor is open.
+    full.set_notes("Changed elsewhere");
+    bloc->inCurrentUIVisit(bloc->currentUIVisit().value());
+    settle();
+    ASSERT_TRUE(info && editor) << "the header was built again under the editor";
+    EXPECT_TRUE(info->dialogHandle().isOpen());
+    EXPECT_EQ(page->header(), header.data());
+    EXPECT_TRUE(editor->collectButton()->isChecked());
+    EXPECT_EQ(editor->bagField()->text(), QStringLiteral("B-12"));
+    test::saveWidgetPng(page->window(), QStringLiteral("visit_details_header_editor_kept"));
+
+    // Once it closes, the page follows: the header is built for the reloaded visit.
+    QTest::mouseClick(info->dialogHandle().cancelButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(header) << "the header of the earlier build is gone";
+    ASSERT_TRUE(page->header());
+    ASSERT_TRUE(page->infoRow());
+    EXPECT_FALSE(page->infoRow()->dialogHandle().isOpen());
+    EXPECT_EQ(bloc->fullVisit().value()->notes(), "Changed elsewhere");
 }
 
 TEST_F(VisitDetailsPageTest, LatestVisitsChoosesATappedDay)

@@ -300,6 +300,24 @@ TEST_F(VisitsPageTest, AnActionIsGreyUntilItsFamilyFillsItsSlotAndLiveAfter)
     EXPECT_NE(qobject_cast<VisitsPage*>(page.get()), nullptr);
 }
 
+TEST_F(VisitsPageTest, TheActionsMenuOpensWithCreateVisitAtItsTop)
+{
+    registerVisitsPages();
+    auto* page = open();
+    show(day());
+    page->bar()->openActionsMenu();
+    ASSERT_NE(page->bar()->openMenu(), nullptr);
+    QApplication::processEvents();
+    test::saveWidgetPng(&nav, QStringLiteral("operations_actions_menu"));
+    auto* panel = page->bar()->openMenu()->findChild<QWidget*>(QStringLiteral("appBarMenuPanel"));
+    ASSERT_NE(panel, nullptr);
+    // No header row: the menu has no title.
+    const QPoint top = page->action(QStringLiteral("Create Visit"))->mapTo(panel, QPoint(0, 0));
+    EXPECT_EQ(top.y(), 0);
+    EXPECT_EQ(panel->height(), 4 * 50 + 3);
+    page->bar()->closeMenu();
+}
+
 TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
 {
     auto* page = open();
@@ -462,6 +480,11 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     ASSERT_NE(pinned, nullptr);
     EXPECT_EQ(view->body()->stickyHeader(), pinned);
     EXPECT_FALSE(view->body()->isStickyHeaderShown()) << "at the top the table's own header is in view";
+    // No strip is kept for the pinned row: the table starts right below the tool row.
+    ASSERT_NE(view->body()->widgetAt(0), nullptr);
+    EXPECT_EQ(view->body()->widgetAt(0)->y(), view->body()->header()->geometry().bottom() + 1);
+    EXPECT_EQ(view->toolRow()->mapTo(view->body()->viewport(), QPoint(0, view->toolRow()->height())).y(),
+              view->body()->widgetAt(0)->y());
 
     auto* bar = view->body()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 600);
@@ -515,6 +538,44 @@ TEST_F(VisitsPageTest, TheTableHeaderStaysPinnedWhileTheRowsScrollAndSortsFromTh
     EXPECT_EQ(view->body()->stickyHeader(), view->pinnedHeader());
     QTest::mouseClick(view->pinnedHeader()->cell(0), Qt::LeftButton);
     EXPECT_TRUE(view->sortAscending());
+}
+
+TEST_F(VisitsPageTest, TheSegmentSwitchStaysWhereItIsWhenTheSegmentChanges)
+{
+    // A long list of visits (the scroll area scrolls) against a short list of exceptions
+    // (it does not), in each view mode.
+    auto* page = open();
+    auto visits = longDay();
+    visits.front()->posType = PosType::vending; // one low-sales exception
+    visits.front()->totalProductSales = 4.5;
+    show(visits);
+    auto* view = page->view();
+    auto switchPlace = [&]() {
+        auto* b = view->findChild<QPushButton*>(QStringLiteral("segmentVisits"));
+        auto* e = view->findChild<QPushButton*>(QStringLiteral("segmentExceptions"));
+        return b && e ? QRect(b->mapTo(&nav, QPoint(0, 0)), e->mapTo(&nav, QPoint(e->width(), e->height()))) : QRect();
+    };
+    for (const auto mode : {VisitsViewWidget::ViewMode::grid, VisitsViewWidget::ViewMode::table}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        view->setViewMode(mode);
+        QApplication::processEvents();
+        ASSERT_GT(view->body()->verticalScrollBar()->maximum(), 0);
+        const QRect onVisits = switchPlace();
+        ASSERT_FALSE(onVisits.isNull());
+        if (mode == VisitsViewWidget::ViewMode::grid)
+            test::saveWidgetPng(&nav, QStringLiteral("operations_segment_visits"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("segmentExceptions")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 1; }, 1000));
+        QApplication::processEvents();
+        ASSERT_EQ(view->body()->itemCount(), 1);
+        EXPECT_EQ(switchPlace(), onVisits);
+        if (mode == VisitsViewWidget::ViewMode::grid)
+            test::saveWidgetPng(&nav, QStringLiteral("operations_segment_exceptions"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("segmentVisits")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return view->segment() == 0; }, 1000));
+        QApplication::processEvents();
+        EXPECT_EQ(switchPlace(), onVisits);
+    }
 }
 
 TEST_F(VisitsPageTest, TheTableKeepsItsDirectionFlagWhileItIsShown)

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QPushButton>
+
+#include "models/UICustomer.h"
+#include "pages/visits/VisitPosCardDelegate.h"
+#include "pages/visits/VisitsTableHeaderView.h"
+#include "pages/visits/VisitsTableHeaderWidget.h"
+#include "pages/visits/VisitsTableModel.h"
+#include "pages/visits/VisitsTableRules.h"
+#include "pages/visits/VisitsTableWidget.h"
+#include "routes.pb.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+std::shared_ptr<UIVisit> tableVisit(int id, const char* route, const char* title)
+{
+    auto v = std::make_shared<UIVisit>();
+    v->id = id;
+    v->uuid = QStringLiteral("uuid-%1").arg(id);
+    v->status = QStringLiteral("Completed");
+    v->startedAt = QDateTime(QDate(2026, 12, 15), QTime(9, id), Qt::LocalTime).toSecsSinceEpoch();
+    v->completedAt = *v->startedAt + 600;
+    v->posType = PosType::vending;
+    v->posId = 100 + id;
+    v->posCode = QStringLiteral("P%1").arg(100 + id);
+    v->posTitle = QString::fromLatin1(title);
+    auto r = std::make_shared<routes::Route>();
+    r->set_id(id);
+    r->set_code(route);
+    v->route = r;
+    auto location = std::make_shared<UILocation>();
+    location->title = QStringLiteral("Lobby %1").arg(id);
+    v->location = location;
+    return v;
+}
+
+// How a text stands: whole, or its start followed by an ellipsis; never cut at its start.
+bool keepsItsStart(const QStringList& lines, const QString& text)
+{
+    QString shown = lines.join(QLatin1Char(' '));
+    if (shown.endsWith(kEllipsis))
+        shown.chop(1);
+    return !shown.isEmpty() && text.startsWith(shown.trimmed());
+}
+
+bool isWhole(const QStringList& lines, const QString& text)
+{
+    return lines.join(QLatin1Char(' ')) == text;
+}
+
+// The table as the operations page shows it, at a window width.
+struct ShownTable {
+    explicit ShownTable(int width)
+    {
+        window.resize(width, 500);
+        table = new VisitsTableWidget(&window);
+        table->setGeometry(8, 0, width - 16, 400);
+        table->setVisits({tableVisit(1, "R1 Millbrook", "Machine 1"),
+                          tableVisit(2, "R4 Riverside North Industrial Park and Harbour", "Lobby Snacks"),
+                          tableVisit(3, "R12", "Front Desk Vending Machine by the Long Corridor to the Loading Dock of the North Warehouse Building Two")});
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    VisitsTableWidget* table = nullptr;
+};
+
+} // namespace
+
+TEST(VisitsTableHeadings, ShrinkToTwelvePixelsOnTwoLinesThenEndWithAnEllipsis)
+{
+    QFont font = QApplication::font();
+    enum class Shown { wholeAt14, whole, wholeSmaller, elided };
+    struct Case {
+        const char* title;
+        int width;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"Date", 60, Shown::wholeAt14},
+        {"Counted Cash", 90, Shown::wholeAt14},
+        {"Cash + Cashless", 64, Shown::whole}, // "Cash +" over "Cashless"
+        {"Cashless", 60, Shown::wholeSmaller},
+        {"Expected Coins", 30, Shown::elided},
+        {"Counted Cash", 40, Shown::elided},  // "Counted" alone is too wide: "Coun…"
+    };
+    for (const Case& c : cases) {
+        const QString title = QString::fromLatin1(c.title);
+        SCOPED_TRACE(std::string(c.title) + " in " + std::to_string(c.width));
+        const VisitHeading h = fitVisitHeading(title, font, QSize(c.width, VisitsTableHeaderWidget::kHeight));
+        ASSERT_FALSE(h.lines.isEmpty());
+        EXPECT_LE(h.lines.size(), 2);
+        const int size = h.font.pixelSize();
+        EXPECT_GE(size, 12);
+        EXPECT_LE(size, 14);
+        const QFontMetricsF fm(h.font);
+        for (const QString& line : h.lines)
+            EXPECT_LE(fm.horizontalAdvance(line), c.width - 4 + 0.01) << line.toStdString();
+        EXPECT_LE(h.lines.size() * fm.lineSpacing(), VisitsTableHeaderWidget::kHeight);
+        EXPECT_TRUE(keepsItsStart(h.lines, title)) << h.lines.join(QLatin1Char('|')).toStdString();
+        switch (c.shown) {
+        case Shown::wholeAt14:
+            EXPECT_TRUE(isWhole(h.lines, title) && size == 14) << size;
+            break;
+        case Shown::whole:
+            EXPECT_TRUE(isWhole(h.lines, title));
+            break;
+        case Shown::wholeSmaller:
+            EXPECT_TRUE(isWhole(h.lines, title) && size < 14) << size;
+            break;
+        case Shown::elided:
+            EXPECT_TRUE(h.lines.last().endsWith(kEllipsis) && size == 12) << h.lines.last().toStdString();
+            break;
+        }
+    }
+}
+
+TEST(VisitsTableHeadings, TheTablesOwnRowShowsEveryTitleWholeAt1280AndItsTooltip)
+{
+    ShownTable shown(1280);
+    auto* header = shown.table->horizontalHeader();
+    ASSERT_NE(qobject_cast<VisitsTableHeaderView*>(header), nullptr);
+    test::saveWidgetPng(&shown.window, QStringLiteral("visits_table_headings_1280"));
+    auto* model = shown.table->visitsModel();
+    VisitsTableHeaderWidget pinned;
+    pinned.setParent(&shown.window);
+    pinned.setGeometry(0, 420, 1280, VisitsTableHeaderWidget::kHeight);
+    pinned.show();
+    pinned.alignTo(header);
+    for (int column = 0; column < kVisitColumnCount; ++column) {
+        const int section = VisitsTableModel::kFirstValueColumn + column;
+        const QString title = visitColumnTitle(column);
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString(), title);
+        const VisitHeading h = fitVisitHeading(title, header->font(), QSize(header->sectionSize(section), header->height()));
+        EXPECT_TRUE(isWhole(h.lines, title)) << h.lines.join(QLatin1Char('|')).toStdString() << " in " << header->sectionSize(section);
+        // The pinned twin shows the same heading.
+        EXPECT_EQ(pinned.cell(column)->text(), h.lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(pinned.cell(column)->toolTip(), title);
+    }
+    EXPECT_FALSE(model->headerData(VisitsTableModel::kPosColumn, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    test::saveWidgetPng(&pinned, QStringLiteral("visits_table_pinned_headings_1280"));
+}
+
+TEST(VisitsTableHeadings, InANarrowWindowTheyEndWithAnEllipsisButKeepTheirStart)
+{
+    ShownTable shown(900);
+    auto* header = shown.table->horizontalHeader();
+    test::saveWidgetPng(&shown.window, QStringLiteral("visits_table_headings_900"));
+    int elided = 0;
+    for (int column = 0; column < kVisitColumnCount; ++column) {
+        const int section = VisitsTableModel::kFirstValueColumn + column;
+        const QString title = visitColumnTitle(column);
+        const VisitHeading h = fitVisitHeading(title, header->font(), QSize(header->sectionSize(section), header->height()));
+        EXPECT_TRUE(keepsItsStart(h.lines, title)) << h.lines.join(QLatin1Char('|')).toStdString();
+        if (!isWhole(h.lines, title))
+            ++elided;
+    }
+    EXPECT_GT(elided, 0) << "the case this test is about";
+}
+
+TEST(VisitsTablePosCard, TheRouteAndTheTitlesKeepTheirStartAndEndWithAnEllipsis)
+{
+    ShownTable shown(1280);
+    test::saveWidgetPng(shown.table, QStringLiteral("visits_table_pos_cards"));
+    struct Case {
+        int row;
+        const char* route;
+        bool routeWhole;
+        bool titleWhole;
+    };
+    const Case cases[] = {{0, "R1 Millbrook", true, true},
+                          {1, "R4 Riverside North Industrial Park and Harbour", false, true},
+                          {2, "R12", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        const auto visit = shown.table->visitsModel()->visitAt(c.row);
+        ASSERT_NE(visit, nullptr);
+        const QRect cell = shown.table->visualRect(shown.table->visitsModel()->index(c.row, VisitsTableModel::kPosColumn));
+        ASSERT_GT(cell.width(), 0);
+        const auto texts = VisitPosCardDelegate::texts(*visit, cell, shown.table->font());
+        ASSERT_EQ(texts.size(), 4u) << "title, customer and location, code, route";
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.text.toStdString());
+            EXPECT_TRUE(cell.contains(t.box.toAlignedRect())) << "inside its cell";
+            const QStringList lines = ShrinkToFitLabel::fittedLines(t.text, t.style.font, t.box.size(), t.maxLines, t.minSize);
+            EXPECT_TRUE(keepsItsStart(lines, t.text)) << lines.join(QLatin1Char('|')).toStdString();
+            const QFont f = ShrinkToFitLabel::fittedFont(t.text, t.style.font, t.box.size(), t.maxLines, t.minSize);
+            EXPECT_LE(lines.size() * QFontMetricsF(f).lineSpacing(), t.box.height() + 0.01) << "the lines fit its box";
+        }
+        const auto& route = texts[3];
+        ASSERT_EQ(route.text, QString::fromLatin1(c.route));
+        EXPECT_TRUE(route.alignment & Qt::AlignRight);
+        const QStringList routeLines = ShrinkToFitLabel::fittedLines(route.text, route.style.font, route.box.size(), 2, 12);
+        EXPECT_EQ(isWhole(routeLines, route.text), c.routeWhole) << routeLines.join(QLatin1Char('|')).toStdString();
+        if (!c.routeWhole) {
+            EXPECT_TRUE(routeLines.last().endsWith(kEllipsis));
+        }
+        const auto& title = texts[0];
+        const QStringList titleLines = ShrinkToFitLabel::fittedLines(title.text, title.style.font, title.box.size(), 2, 8);
+        EXPECT_EQ(isWhole(titleLines, title.text), c.titleWhole) << titleLines.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+} // namespace OLP_TEST_FILE
