@@ -12,13 +12,17 @@
 
 namespace olp {
 
+class BleBloc;
+class CountOperationUploadBloc;
 class HelpBloc;
 struct HelpBackend;
 class LoginBloc;
+class MoneyRoomBloc;
 class PickOrdersBloc;
 struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
+class RemoteDexBloc;
 class Ridozudo;
 struct SessionFeed;
 class SignInService;
@@ -44,6 +48,7 @@ class BlocProvider {
 public:
     static BlocProvider& instance();
 
+    const std::shared_ptr<BleBloc>& ble() const { return ble_; }
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
@@ -51,6 +56,9 @@ public:
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
+    const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
+    const std::shared_ptr<RemoteDexBloc>& remoteDex() const { return remoteDex_; }
+    const std::shared_ptr<CountOperationUploadBloc>& countOperationUpload() const { return countOperationUpload_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
     // for by an interim feed on the backend client's caches, or left unconnected.
     const PickerFeeds& pickerFeeds() const { return pickerFeeds_; }
@@ -64,6 +72,10 @@ public:
     // created anew with its pipes. Completes when the new blocs are in place.
     rx::Future<rx::Unit> signOut();
     bool isSigningOut() const { return signingOut_; }
+
+    // The application came back to the foreground: the saved count reports are restored
+    // and the counter link's scan restarts.
+    void applicationResumed() const;
 
     // The fields in the order they were created (for checks of the order).
     const QStringList& creationOrder() const { return creationOrder_; }
@@ -85,12 +97,16 @@ private:
     void destroyBlocs();
 
     BlocProviderDependencies deps_;
+    std::shared_ptr<BleBloc> ble_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
+    std::shared_ptr<MoneyRoomBloc> moneyRoom_;
+    std::shared_ptr<RemoteDexBloc> remoteDex_;
+    std::shared_ptr<CountOperationUploadBloc> countOperationUpload_;
     PickerFeeds pickerFeeds_;
     rx::SubscriptionBag pipes_;
     QStringList creationOrder_;
