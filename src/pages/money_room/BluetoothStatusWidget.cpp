@@ -16,6 +16,7 @@ BluetoothStatusWidget::BluetoothStatusWidget(rx::Stream<BleStatus> status, std::
     setObjectName(QStringLiteral("bluetoothStatus"));
     setAttribute(Qt::WA_StyledBackground);
     setCursor(Qt::PointingHandCursor);
+    setFixedHeight(28);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 4, 10, 4);
     row->setSpacing(6);

@@ -9,6 +9,7 @@
 #include "clients/StorageClient.h"
 #include "support/MoneyRoomFixtures.h"
 #include "support/TestPlatform.h"
+#include "utils/Logger.h"
 #include "utils/Persistance.h"
 
 namespace OLP_TEST_FILE {
@@ -48,6 +49,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
+    void TearDown() override { setConsoleEnabled(true); }
+    bool quiet = (setConsoleEnabled(false), true);
     test::TestPlatformScope scope;
     std::shared_ptr<LoginBloc> login = std::make_shared<LoginBloc>(std::make_shared<StorageClient>(), std::make_shared<test::FakeSignIn>());
     test::ManualTimers timers;

@@ -5,6 +5,7 @@
 #include "models/UIRoute.h"
 #include "support/MoneyRoomFixtures.h"
 #include "support/TestPlatform.h"
+#include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
 
@@ -32,6 +33,8 @@ protected:
         return bloc;
     }
 
+    void TearDown() override { setConsoleEnabled(true); }
+    bool quiet = (setConsoleEnabled(false), true);
     test::TestPlatformScope scope;
     test::FakeMoneyRoomBackend fake;
     test::ManualTimers timers;
