@@ -23,6 +23,7 @@ RemoteDexBackend RemoteDexBackend::ridozudo()
     RemoteDexBackend b;
     b.loadRemoteDex = [](const QString& day) { return Ridozudo::instance().loadRemoteDex(day); };
     b.loadRemoteDexProviders = []() { return Ridozudo::instance().loadRemoteDexProviders(); };
+    b.getDex = [](int id) { return Ridozudo::instance().getDex(id); };
     b.now = []() { return Platform::instance().clock().now(); };
     return b;
 }
@@ -82,6 +83,23 @@ void RemoteDexBloc::selectDate(const QDateTime& day) const
 {
     state_.add(nullptr);
     date_.add(QDateTime(day.date(), QTime(0, 0), Qt::UTC));
+}
+
+} // namespace olp
+
+namespace olp {
+
+rx::Stream<dex::Dex> RemoteDexBloc::dexById(int id) const
+{
+    auto load = backend_.getDex;
+    return rx::Stream<dex::Dex>([load, id](const rx::Stream<dex::Dex>::Sink& down) {
+        if (id == 0 || !load)
+            return;
+        load(id).then([down](const std::optional<dex::Dex>& record) {
+            if (record && down.active())
+                down.data(*record);
+        });
+    });
 }
 
 } // namespace olp

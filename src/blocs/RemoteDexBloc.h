@@ -25,6 +25,7 @@ struct RemoteDexBackend {
     // None after a failure (the client logs it).
     std::function<rx::Future<std::optional<std::vector<dex::ListRemoteDexResponse_Item>>>(const QString& day)> loadRemoteDex;
     std::function<rx::Future<std::optional<std::vector<dex::Provider>>>()> loadRemoteDexProviders;
+    std::function<rx::Future<std::optional<dex::Dex>>(int id)> getDex;
     std::function<QDateTime()> now;
     static RemoteDexBackend ridozudo();
 };
@@ -48,6 +49,9 @@ public:
     void selectNextDate() const;
     // A day from the picker (its calendar date).
     void selectDate(const QDateTime& day) const;
+    // The DEX record of an id for the point-of-sale DEX page: the record once loaded; no
+    // value for an id of 0 or a failed load.
+    rx::Stream<dex::Dex> dexById(int id) const;
 
 private:
     RemoteDexBackend backend_;
