@@ -234,7 +234,9 @@ ReportPtr unassignedReport(const visits::CountOperation& op)
     r->bagNumber = qs(op.cash_bag_number());
     r->log = qs(op.log());
     r->uuid = qs(op.uuid());
-    r->reportDate = utcFromSeconds(op.updated_at().seconds());
+    // An operation the backend never updated has no update time: its creation stands in.
+    const std::int64_t updated = op.updated_at().seconds();
+    r->reportDate = utcFromSeconds(updated != 0 ? updated : op.created_at().seconds());
     r->coins = op.coins();
     r->bills = op.bills();
     r->routeId = op.route_id();

@@ -281,3 +281,17 @@ TEST(MoneyRoomRules, UnassignedBagsOfARangeOrOfOneDay)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(MoneyRoomRules, AnUnassignedBagIsDatedByItsUpdateOrElseItsCreation)
+{
+    auto op = olp::test::countOperation(QStringLiteral("B1"), 1, 2, QStringLiteral("u"), 0, olp::test::utcSeconds(2024, 3, 4, 9));
+    op.mutable_updated_at()->set_seconds(olp::test::utcSeconds(2024, 3, 5, 9));
+    EXPECT_EQ(olp::moneyroom::unassignedReport(op)->reportDate, QDateTime(QDate(2024, 3, 5), QTime(9, 0), Qt::UTC));
+    op.clear_updated_at();
+    EXPECT_EQ(olp::moneyroom::unassignedReport(op)->reportDate, QDateTime(QDate(2024, 3, 4), QTime(9, 0), Qt::UTC));
+    EXPECT_TRUE(olp::moneyroom::unassignedReport(op)->isFromBle);
+}
+
+} // namespace OLP_TEST_FILE
