@@ -49,8 +49,17 @@ grpc::Status listVisits(Call& call, const visits::ListVisitsRequest& req, visits
         }
         if (req.has_work_completed() && req.work_completed() != visits::Any) {
             const bool done = lowerText(v.status()) == "completed";
-            if ((req.work_completed() == visits::Completed) != done)
+            if (lowerText(req.type_of_work()) == "collect") {
+                // The money room's filter: counted bags (count operations) or bags of
+                // completed visits still to count.
+                const bool counted = v.count_money_operations_size() > 0;
+                const bool match = req.work_completed() == visits::Completed ? done && counted
+                                                                             : done && !counted && !v.cash_bag_number().empty();
+                if (!match)
+                    return;
+            } else if ((req.work_completed() == visits::Completed) != done) {
                 return;
+            }
         }
         rows.push_back(&v);
     });

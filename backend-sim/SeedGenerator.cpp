@@ -77,6 +77,8 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
     addCatalogueCorners(g);
     if (size.showcase)
         addDemoShowcase(&g.seed);
+    if (size.showcase)
+        addMoneyRoomDemo(&g.seed);
     return g.seed;
 }
 

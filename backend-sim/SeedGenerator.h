@@ -33,4 +33,8 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
 // of sale's last visit. Does nothing to an account without the demo's points of sale.
 void addDemoShowcase(olp_sim::Seed* seed);
 
+// Adds the demo's money room of today: completed collect visits on routes 1 and 2, some
+// counted and some still to count, and today's remote DEX files of both providers.
+void addMoneyRoomDemo(olp_sim::Seed* seed);
+
 } // namespace olp::sim

@@ -1,5 +1,6 @@
 #include "app/PageFamilies.h"
 
+#include "pages/money_room/MoneyRoomPages.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/reports/ReportsPages.h"
 #include "pages/settings/SettingsPages.h"
@@ -14,6 +15,7 @@ void registerPageFamilies()
     registerProductsPages();
     registerSettingsPages();
     registerReportsPages();
+    registerMoneyRoomPages();
 }
 
 } // namespace olp

@@ -6,6 +6,7 @@
 
 #include "app/AppStateTracking.h"
 #include "app/PageFamilies.h"
+#include "blocs/BlocProvider.h"
 #include "clients/Ridozudo.h"
 #include "pages/home/HomePage.h"
 #include "ui/Alerts.h"
@@ -37,7 +38,9 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
     navigator_->setObjectName(QStringLiteral("rootNavigator"));
     layout->addWidget(navigator_);
     registerPageFamilies();
-    navigator_->push(new AppStateTracking(new HomePage()));
+    auto* root = new AppStateTracking(new HomePage());
+    connect(root, &AppStateTracking::resumed, this, []() { blocProvider().applicationResumed(); });
+    navigator_->push(root);
 
     // The title follows the build text once it is known; start-up does not wait for it.
     QTimer::singleShot(0, this, [this]() { setWindowTitle(titlePrefix() + getBuildInfo()); });

@@ -1,10 +1,14 @@
 #include "blocs/BlocProvider.h"
 
+#include "blocs/BleBloc.h"
+#include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/LoginBloc.h"
+#include "blocs/MoneyRoomBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/RemoteDexBloc.h"
 #include "blocs/ReportsBloc.h"
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
@@ -15,6 +19,7 @@
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
 #include "models/UIPos.h"
+#include "models/UIRoute.h"
 #include "models/UIWarehouse.h"
 #include "utils/Logger.h"
 
@@ -122,6 +127,9 @@ void BlocProvider::build()
     creationOrder_.clear();
     ++generation_;
 
+    // 1
+    ble_ = std::make_shared<BleBloc>(std::make_shared<StorageClient>());
+    creationOrder_ << QStringLiteral("ble");
     // 2
     Ridozudo::instance();
     creationOrder_ << QStringLiteral("ridozudo");
@@ -143,9 +151,15 @@ void BlocProvider::build()
     // 19
     reports_ = std::make_shared<ReportsBloc>(deps_.reportsBackend());
     creationOrder_ << QStringLiteral("reports");
+    // 21
+    moneyRoom_ = std::make_shared<MoneyRoomBloc>(MoneyRoomBackend::ridozudo());
+    creationOrder_ << QStringLiteral("moneyRoom");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
+    // 32
+    remoteDex_ = std::make_shared<RemoteDexBloc>(RemoteDexBackend::ridozudo());
+    creationOrder_ << QStringLiteral("remoteDex");
     // 36
     pins_ = std::make_shared<PinsBloc>(std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("pinsBloc");
@@ -153,10 +167,41 @@ void BlocProvider::build()
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance());
     pickerFeeds_.products = products_->pickerFeed();
+    pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
 
     connectPipes();
 
-    // 37 countOperationUpload comes here, after all pipes.
+    // 37, after all pipes: the upload queue of the counted bags.
+    {
+        std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;
+        std::weak_ptr<LoginBloc> login = login_;
+        countOperationUpload_ = std::make_shared<CountOperationUploadBloc>(
+            *login_, CountOperationUploadBackend::ridozudo(),
+            [login]() -> std::optional<QString> {
+                auto l = login.lock();
+                return l ? l->currentAccountCode() : std::nullopt;
+            },
+            [moneyRoom]() {
+                if (auto m = moneyRoom.lock())
+                    m->resyncData();
+            });
+        creationOrder_ << QStringLiteral("countOperationUpload");
+        std::weak_ptr<CountOperationUploadBloc> queue = countOperationUpload_;
+        moneyRoom_->setUploadSink([queue](const UIDiruvurReport& report) {
+            if (auto q = queue.lock())
+                q->inReport(report);
+        });
+    }
+}
+
+void BlocProvider::applicationResumed() const
+{
+    if (countOperationUpload_)
+        countOperationUpload_->restoreReports();
+    if (ble_) {
+        ble_->stopScan();
+        ble_->startScan();
+    }
 }
 
 // The pipes, in their order of connection. Each listens for the life of its blocs and
@@ -174,10 +219,21 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 2-8: trucks, routes, warehouses into routes, money room, products, users, schedules
-    //      (to come with those blocs); defaultUIVisits into the routes bloc comes with it.
-    //      Until the warehouses bloc exists, the products take the warehouses of the
-    //      location cache.
+    // 2: trucks into routes (to come with those blocs).
+    // 3: the route list into the money room. Until the routes bloc exists its list comes
+    //    from the interim feed on the backend client's caches.
+    {
+        std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;
+        pipes_ += pickerFeeds_.routes.routes.listen(
+            [moneyRoom](const UIRouteList& routes) {
+                if (auto m = moneyRoom.lock())
+                    m->inUiRoutes(routes);
+            },
+            [](const rx::Error&) {});
+    }
+    // 4-8: warehouses into routes, products, users, schedules (to come with those blocs);
+    //      defaultUIVisits into the routes bloc comes with it. Until the warehouses bloc
+    //      exists, the products take the warehouses of the location cache.
     {
         std::weak_ptr<ProductsBloc> products = products_;
         pipes_ += Ridozudo::instance().locationsBySkuLocationId.listen(
@@ -200,6 +256,40 @@ void BlocProvider::connectPipes()
         auto target = &Ridozudo::instance().currentUser;
         pipes_ += login_->currentUser().listen([target](const CurrentUser& u) { target->add(u); },
                                                [target](const rx::Error& e) { target->addError(e); });
+    }
+
+    // 44-46: the counter link's status, report and log into the money room.
+    {
+        std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;
+        pipes_ += ble_->status().listen([moneyRoom](BleStatus s) {
+            if (auto m = moneyRoom.lock())
+                m->inBleStatusFromBLE(s);
+        });
+        pipes_ += ble_->report().listen([moneyRoom](const DiruvurReport& r) {
+            if (auto m = moneyRoom.lock())
+                m->intReportFromBLE(r);
+        });
+        pipes_ += ble_->log().listen([moneyRoom](const QString& log) {
+            if (auto m = moneyRoom.lock())
+                m->inBleLog(log);
+        });
+    }
+    // 74: the points of sale by id into the remote DEX. Until the points-of-sale bloc
+    //     exists its list comes from the interim feed.
+    {
+        std::weak_ptr<RemoteDexBloc> remoteDex = remoteDex_;
+        pipes_ += pickerFeeds_.poses.uiPoses.listen(
+            [remoteDex](const UIPosList& poses) {
+                auto r = remoteDex.lock();
+                if (!r)
+                    return;
+                UIRemoteDex::PosesById byId;
+                for (const auto& pos : poses)
+                    if (pos)
+                        byId.insert(pos->id, pos);
+                r->posesByIdSink(byId);
+            },
+            [](const rx::Error&) {});
     }
 
     // 10-67: the feature blocs' pipes (to come with those blocs). Until the points of sale
@@ -282,14 +372,18 @@ void BlocProvider::destroyBlocs()
     pipes_.clear();
     pickerFeeds_ = PickerFeeds();
     // In reverse order of creation.
+    countOperationUpload_.reset();
     pins_.reset();
+    remoteDex_.reset();
     help_.reset();
+    moneyRoom_.reset();
     reports_.reset();
     pickOrders_.reset();
     planogram_.reset();
     products_.reset();
     visits_.reset();
     login_.reset();
+    ble_.reset();
 }
 
 rx::Future<rx::Unit> BlocProvider::signOut()

@@ -12,14 +12,18 @@
 
 namespace olp {
 
+class BleBloc;
+class CountOperationUploadBloc;
 class HelpBloc;
 struct HelpBackend;
 class LoginBloc;
+class MoneyRoomBloc;
 class PickOrdersBloc;
 struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
 class ProductsBloc;
+class RemoteDexBloc;
 struct ProductsBackend;
 class Ridozudo;
 class ReportsBloc;
@@ -50,6 +54,7 @@ class BlocProvider {
 public:
     static BlocProvider& instance();
 
+    const std::shared_ptr<BleBloc>& ble() const { return ble_; }
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
@@ -59,6 +64,9 @@ public:
     const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
+    const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
+    const std::shared_ptr<RemoteDexBloc>& remoteDex() const { return remoteDex_; }
+    const std::shared_ptr<CountOperationUploadBloc>& countOperationUpload() const { return countOperationUpload_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
     // for by an interim feed on the backend client's caches, or left unconnected.
     const PickerFeeds& pickerFeeds() const { return pickerFeeds_; }
@@ -72,6 +80,10 @@ public:
     // created anew with its pipes. Completes when the new blocs are in place.
     rx::Future<rx::Unit> signOut();
     bool isSigningOut() const { return signingOut_; }
+
+    // The application came back to the foreground: the saved count reports are restored
+    // and the counter link's scan restarts.
+    void applicationResumed() const;
 
     // The fields in the order they were created (for checks of the order).
     const QStringList& creationOrder() const { return creationOrder_; }
@@ -93,6 +105,7 @@ private:
     void destroyBlocs();
 
     BlocProviderDependencies deps_;
+    std::shared_ptr<BleBloc> ble_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<ProductsBloc> products_;
@@ -101,6 +114,9 @@ private:
     std::shared_ptr<ReportsBloc> reports_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
+    std::shared_ptr<MoneyRoomBloc> moneyRoom_;
+    std::shared_ptr<RemoteDexBloc> remoteDex_;
+    std::shared_ptr<CountOperationUploadBloc> countOperationUpload_;
     PickerFeeds pickerFeeds_;
     rx::SubscriptionBag pipes_;
     QStringList creationOrder_;

@@ -207,6 +207,8 @@ QString UIDiruvurReport::toJson() const
     o.insert(QStringLiteral("is_from_ble"), Json(isFromBle));
     o.insert(QStringLiteral("visit_id"), intOrNull(visitId));
     o.insert(QStringLiteral("route_id"), intOrNull(routeId));
+    if (accountCode)
+        o.insert(QStringLiteral("account_code"), Json(*accountCode));
     return Json(std::move(o)).dump();
 }
 
@@ -243,6 +245,7 @@ std::optional<UIDiruvurReport> UIDiruvurReport::fromJson(const QString& text, QS
     report.isFromBle = r.flag("is_from_ble").value_or(false);
     report.uuid = r.text("uuid").value_or(QString());
     report.routeId = r.integer("route_id");
+    report.accountCode = r.text("account_code");
 
     if (!r.contains("report_date"))
         return failWith(error, QStringLiteral("Count report has no \"report_date\""));

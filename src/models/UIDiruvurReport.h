@@ -53,10 +53,14 @@ public:
     bool synced = false;
     std::optional<int> visitId;
     std::optional<int> routeId;
+    // The account whose session counted the bag; a file without one belongs to whoever
+    // signs in.
+    std::optional<QString> accountCode;
 
     // The file text: one JSON object without blanks, members in the order "bag_number",
     // "coins", "state", "bills", "log", "uuid", "synced", "visit_uuid", "report_date",
-    // "is_from_ble", "visit_id", "route_id"; absent values as null. The report date is
+    // "is_from_ble", "visit_id", "route_id"; absent values as null; then "account_code" when
+    // the report has one. The report date is
     // written as 2024-03-05T14:07:09.000Z (six fraction digits when it has microseconds).
     // visit and note are not written.
     QString toJson() const;

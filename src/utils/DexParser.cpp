@@ -257,6 +257,19 @@ QString dexGroupOf(const QString& identifier, const OrderedMap<QString, QString>
     return table.value(identifier.left(2)).trimmed();
 }
 
+// The lines of a DEX text: a line ends at "\n", "\r\n" or a lone "\r", so files written
+// with any of the three breaks read alike.
+QStringList dexLines(const QString& text)
+{
+    QStringList out;
+    for (QString piece : text.split(QLatin1Char('\n'))) {
+        if (piece.endsWith(QLatin1Char('\r')))
+            piece.chop(1);
+        out << piece.split(QLatin1Char('\r'));
+    }
+    return out;
+}
+
 void dexParseFailed()
 {
     logger().sendToSentry();
@@ -287,9 +300,9 @@ QString DexParser::parseDex(const QString& text) const
     const QString events = QStringLiteral("events");
     Json::Object result;
     try {
-        for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        for (const QString& raw : dexLines(text)) {
             const DexLine line(raw);
-            if (line.identifier.isEmpty())
+            if (line.identifier.trimmed().isEmpty())
                 continue;
             const QString group = dexGroupOf(line.identifier, tables_->groupNames);
             if (group.isEmpty())
@@ -338,9 +351,9 @@ DexParser::DisplayMap DexParser::parseDexToMap(const QString& text) const
     const QString events = QStringLiteral("Events");
     DisplayMap result;
     try {
-        for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        for (const QString& raw : dexLines(text)) {
             const DexLine line(raw);
-            if (line.identifier.isEmpty())
+            if (line.identifier.trimmed().isEmpty())
                 continue;
             const QString title = dexGroupOf(line.identifier, tables_->groupTitles);
             if (title.isEmpty())

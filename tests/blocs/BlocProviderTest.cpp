@@ -70,9 +70,10 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     auto& registry = blocProvider();
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
-              (QStringList{QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"), QStringLiteral("products"),
-                           QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("help"),
-                           QStringLiteral("pinsBloc")}));
+              (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
+                           QStringLiteral("products"), QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"),
+                           QStringLiteral("moneyRoom"), QStringLiteral("help"), QStringLiteral("remoteDex"), QStringLiteral("pinsBloc"),
+                           QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 

@@ -113,3 +113,24 @@ TEST(DexParser, AProductLineWithIndexTenStartsARecordAndTheTwoCallsDoNotMeet)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(DexParser, AnyLineBreakGivesTheSameDocumentAndBlankIdentifiersAreSkipped)
+{
+    const olp::DexParser parser;
+    const QString lf = QStringLiteral("DXS*9252131001*VA*V0/6*1\nST*001*0001\nID1*SN1*GF5\nCA17*0*5*12\nCA17*1*10*7\nPA1*A1*125\nPA2*4*500\n"
+                                      "  *junk\nPA1*A2*150\nPA2*2*300\nEA2*DO*3\nG85*1234\nSE*9*0001\nDXE*1*1\n");
+    QString crlf = lf;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QString cr = lf;
+    cr.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const QString doc = parser.parseDex(lf);
+    EXPECT_TRUE(doc.contains(QStringLiteral("\"number\":\"A2\"")));
+    EXPECT_EQ(parser.parseDex(crlf), doc);
+    EXPECT_EQ(parser.parseDex(cr), doc);
+    EXPECT_EQ(mapText(parser.parseDexToMap(cr)), mapText(parser.parseDexToMap(lf)));
+    EXPECT_FALSE(mapText(parser.parseDexToMap(lf)).contains(QStringLiteral("junk")));
+}
+
+} // namespace OLP_TEST_FILE

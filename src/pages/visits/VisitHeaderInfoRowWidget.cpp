@@ -148,13 +148,16 @@ void VisitHeaderInfoRowWidget::build()
                             0, Qt::AlignBottom);
             break;
         }
+        case Kind::dex:
+            if (openers.openVisitDex)
+                onTap = [this, open = openers.openVisitDex]() { open(this); };
+            break;
         case Kind::customer:
         case Kind::location:
         case Kind::invoice:
-        case Kind::dex:
         case Kind::bag:
         case Kind::visitNumber:
-            // The customer's, invoice's and DEX file's pages come later; plain texts until then.
+            // The customer's and invoice's pages come later; plain texts until then.
             break;
         }
         if (!value && onTap)

@@ -12,9 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QDateTime;
+#include <QDateTime>
+
 class QString;
 class QWidget;
 
@@ -44,6 +46,10 @@ struct PageOpeners {
     using OpenProductHistoryVisit = std::function<void(QWidget* from, const products::ProductTxVisit& visit)>;
     // Opens the page of a stored record by its id.
     using OpenRecord = std::function<void(QWidget* from, int id)>;
+    // Opens the settings hub at one of its sections ("Zizid Key"), in place of the page.
+    using OpenSettings = std::function<void(QWidget* from, const QString& section)>;
+    // Opens the DEX record of a point of sale (its id, and the date its title shows).
+    using OpenPosDex = std::function<void(QWidget* from, int dexId, const std::optional<QDateTime>& date)>;
     // Opening a pin: prepares the family's state and gives the page to push, or none.
     using OpenPin = std::function<QWidget*(const Pin& pin)>;
 
@@ -58,6 +64,12 @@ struct PageOpeners {
     OpenVisit openPlanogram;
     OpenVisitMedia openMedia;
     OpenProductHistoryVisit openProductHistoryVisit;
+    // The DEX record of the current visit (the money room family fills it).
+    OpenAction openVisitDex;
+    // The DEX record of a point of sale (the money room family fills it).
+    OpenPosDex openPosDex;
+    // The settings family fills it.
+    OpenSettings openSettings;
 
     // The families that own these records fill them.
     OpenRecord openPointOfSale;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/MoneyRoomBloc.h"
 #include "blocs/SessionFeed.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
@@ -144,7 +145,9 @@ bool SidebarPage::press(const QString& label)
 
 void SidebarPage::open(const SidebarEntry& entry)
 {
-    // The money room reloads first (MoneyRoomBloc.resyncData, once that bloc exists).
+    // The money room reloads first, on every press.
+    if (const auto& moneyRoom = blocProvider().moneyRoom())
+        moneyRoom->resyncData();
     if (!entry.page)
         return;
     Navigator* nav = Navigator::of(this);

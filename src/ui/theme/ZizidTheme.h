@@ -44,6 +44,19 @@ constexpr QRgb kLinkBlue = 0xFF1E88E5;
 constexpr QRgb kIosBlue = 0xFF007AFF;
 constexpr QRgb kLavender = 0xFF7172AC; // conditional highlighting and visit type labels
 constexpr QRgb kIndigo900 = 0xFF1A237E;
+// The money room's bag states and progress bars, the link pill and the DEX freshness marks.
+constexpr QRgb kCyanAccent = 0xFF18FFFF;     // ready to count
+constexpr QRgb kIndigo100 = 0xFFC5CAE9;      // collected bags
+constexpr QRgb kYellow800 = 0xFFF9A825;      // bags partly counted
+constexpr QRgb kLimeAccent = 0xFFAEEA00;     // every bag counted, counted bag cards
+constexpr QRgb kCyanBag = 0xFF00E5FF;        // bags not counted yet
+constexpr QRgb kCountedBar = 0xFFFFEB3B;     // the counted totals bar
+constexpr QRgb kBagInput = 0xFFCD1F00;       // typed amounts
+constexpr QRgb kInputUnderline = 0xFFDB3100; // the selected input's underline
+constexpr QRgb kLinkConnected = 0xFF2196F3;  // the counter link when connected
+constexpr QRgb kDialogBlue = 0xFF5370EB;     // "Cancel" of the delete question
+constexpr QRgb kFreshGreen = 0xFF00E031;
+constexpr QRgb kFreshYellow = 0xFFFFE602;
 
 QColor brand();
 // A shade of the primary swatch (50, 100, ..., 900).

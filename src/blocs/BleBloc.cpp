@@ -1,0 +1,38 @@
+#include "blocs/BleBloc.h"
+
+#include "clients/StorageClient.h"
+
+namespace olp {
+
+BleBloc::BleBloc(std::shared_ptr<StorageClient> storage, QObject* parent) : QObject(parent), storage_(std::move(storage)) {}
+
+BleBloc::~BleBloc() = default;
+
+void BleBloc::startScan() const {}
+
+void BleBloc::stopScan() const {}
+
+void BleBloc::saveKey(const QString& serial) const
+{
+    if (storage_)
+        (void)storage_->setKey(keyName(), serial);
+}
+
+bool BleBloc::addZizidKeySerial(const QString& serial) const
+{
+    const QString trimmed = serial.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    saveKey(trimmed);
+    keySerial_.add(trimmed);
+    return true;
+}
+
+void BleBloc::removeZizidKeySerial() const
+{
+    if (storage_)
+        (void)storage_->removeKey(keyName());
+    keySerial_.add(std::nullopt);
+}
+
+} // namespace olp

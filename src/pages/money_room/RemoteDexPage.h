@@ -1,0 +1,66 @@
+#pragma once
+
+// "Remote DEX": the DEX records that the machines sent on one day, with their point of
+// sale, route and provider, the providers' freshness, a search, a type and a provider
+// filter and a sortable table. A row's arrow opens its point of sale.
+
+#include <memory>
+#include <optional>
+
+#include "blocs/RemoteDexBloc.h"
+#include "pages/money_room/RemoteDexPageRules.h"
+#include "ui/shell/ShellPage.h"
+
+class QButtonGroup;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace olp {
+
+class AppDatePicker;
+
+class RemoteDexPage : public ShellPage {
+    Q_OBJECT
+public:
+    explicit RemoteDexPage(std::shared_ptr<RemoteDexBloc> bloc, QWidget* parent = nullptr);
+    RemoteDexPage();
+
+    QLineEdit* searchField() const { return search_; }
+    QTableWidget* table() const { return table_; }
+    AppDatePicker* dayPicker() const { return dayPicker_; }
+    bool isWaiting() const;
+    QString noticeText() const;
+    QStringList providerSegments() const;
+    void sortBy(remotedexpage::Column column);
+    void chooseType(int segment);
+    void chooseProvider(int segment);
+    // The row's arrow: its point of sale, when the row has one.
+    void openRow(int row);
+    const std::vector<UIRemoteDex>& shown() const { return shown_; }
+
+private:
+    void showState(const SharedRemoteDexState& state);
+    void refresh();
+
+    std::shared_ptr<RemoteDexBloc> bloc_;
+    SharedRemoteDexState state_;
+    std::vector<UIRemoteDex> shown_;
+    remotedexpage::Column sortColumn_ = remotedexpage::Column::time;
+    bool sortAscending_ = false;
+    int providerSegment_ = 0;
+    std::optional<QString> provider_;
+    int typeSegment_ = 0;
+    QLineEdit* search_ = nullptr;
+    AppDatePicker* dayPicker_ = nullptr;
+    QWidget* waiting_ = nullptr;
+    QWidget* content_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QWidget* providers_ = nullptr;
+    QHBoxLayout* providersRow_ = nullptr;
+    QStringList providerNames_;
+    QTableWidget* table_ = nullptr;
+};
+
+} // namespace olp

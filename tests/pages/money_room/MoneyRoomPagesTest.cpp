@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "models/UIRoute.h"
+#include "pages/money_room/BagDetailsWidget.h"
+#include "pages/money_room/BagSectionWidget.h"
+#include "pages/money_room/BluetoothStatusWidget.h"
+#include "pages/money_room/CoinSound.h"
+#include "pages/money_room/CountedBagPopupWidget.h"
+#include "pages/money_room/MoneyRoomBagsPage.h"
+#include "pages/money_room/MoneyRoomRoutsPage.h"
+#include "pages/money_room/MoneyRoomUnassignegBagsPage.h"
+#include "pages/money_room/RawDataPage.h"
+#include "pages/money_room/RouteCardWidget.h"
+#include "pages/money_room/RouteTotalsWidget.h"
+#include "pages/money_room/UnassignedBagsTileWidget.h"
+#include "ui/LazyGridView.h"
+#include "ui/Navigator.h"
+#include "ui/dates/DateFields.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+#include "support/FakeUiTimers.h"
+#include "support/MoneyRoomFixtures.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using test::collectVisit;
+using test::countOperation;
+using test::localSeconds;
+
+class MoneyRoomPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        scope.clock->set(QDateTime(QDate(2024, 3, 4), QTime(14, 5), Qt::LocalTime));
+        coinsound::setPlayer([this](QString*) {
+            ++sounds;
+            return true;
+        });
+        fake.fillEmpty();
+        auto routes = std::make_shared<IdMap<routes::Route>>();
+        routes->insert(7, test::routeMessage(7, QStringLiteral("R7")));
+        routes->insert(8, test::routeMessage(8, QStringLiteral("R8")));
+        fake.routes.add(routes);
+        const auto t = localSeconds(2024, 3, 4, 9);
+        auto counted = std::make_shared<visits::Visit>(*collectVisit({.id = 1, .bag = QStringLiteral("11"), .started = t, .completed = t}));
+        *counted->add_count_money_operations() = countOperation(QStringLiteral("11"), 1050, 12000, QStringLiteral("c1"), 7, t + 60);
+        fake.counted = {counted};
+        fake.notCounted = {collectVisit({.id = 2, .bag = QStringLiteral("12"), .started = t, .completed = t})};
+        fake.any = {counted, fake.notCounted[0]};
+        for (int i = 0; i < 3; ++i)
+            fake.abandoned.push_back(countOperation(QStringLiteral("9%1").arg(i), 1000, 234, QStringLiteral("a%1").arg(i), i == 0 ? 7 : 0,
+                                                    localSeconds(2024, 3, 3, 10 + i)));
+        nav.resize(1280, 800);
+    }
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        bloc.reset();
+        coinsound::resetPlayer();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+    std::shared_ptr<MoneyRoomBloc> makeBloc()
+    {
+        MoneyRoomClock clock;
+        clock.timers = timers.sources();
+        clock.now = [this]() { return scope.clock->now(); };
+        bloc = std::make_shared<MoneyRoomBloc>(fake.backend(), clock);
+        bloc->setUploadSink([this](const UIDiruvurReport& r) { uploaded.push_back(r); });
+        auto r7 = std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(7, QStringLiteral("R7"))));
+        r7->driverName = QStringLiteral("Dana Driver");
+        bloc->inUiRoutes({r7, std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(8, QStringLiteral("R8"))))});
+        return bloc;
+    }
+    MoneyRoomRoutsPage* openRoutes()
+    {
+        auto* page = new MoneyRoomRoutsPage(makeBloc());
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    test::TestPlatformScope scope;
+    test::OfflineBackend offline;
+    test::FakeMoneyRoomBackend fake;
+    test::ManualTimers timers;
+    test::FakeUiTimeSources uiTimers;
+    std::shared_ptr<MoneyRoomBloc> bloc;
+    std::vector<UIDiruvurReport> uploaded;
+    int sounds = 0;
+    Navigator nav;
+};
+
+TEST_F(MoneyRoomPagesTest, TheRoutesPageShowsTodaysRoutesTotalsAndTheUnassignedLine)
+{
+    auto* page = openRoutes();
+    EXPECT_EQ(page->tile()->text(), QStringLiteral("You have 3 unassigned bags with $37.02 unaccounted"));
+    EXPECT_EQ(page->totals()->figure(QStringLiteral("Unassigned")), QStringLiteral("3"));
+    EXPECT_EQ(page->totals()->figure(QStringLiteral("Routes")), QStringLiteral("1"));
+    EXPECT_EQ(page->totals()->figure(QStringLiteral("Collected")), QStringLiteral("2"));
+    EXPECT_EQ(page->totals()->figure(QStringLiteral("Counted amount")), QStringLiteral("$130.50"));
+    EXPECT_EQ(page->bluetooth()->text(), QStringLiteral("Link Key")) << "no link on the desktop";
+    EXPECT_EQ(page->dateField()->pill()->label(), QStringLiteral("Today"));
+    ASSERT_EQ(page->grid()->itemCount(), 1);
+    auto* card = qobject_cast<RouteCardWidget*>(page->grid()->widgetAt(0));
+    ASSERT_TRUE(card);
+    test::saveWidgetPng(&nav, QStringLiteral("money_room_routes"));
+
+    // The left arrow steps a day back; the right one brings today again.
+    bloc->selectDates({QDateTime(QDate(2024, 3, 3), QTime(0, 0), Qt::UTC)});
+    QApplication::processEvents();
+    EXPECT_EQ(page->dateField()->pill()->label(), QStringLiteral("Mar 03, 2024"));
+    bloc->selectDates({QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)});
+    QApplication::processEvents();
+    ASSERT_EQ(page->grid()->itemCount(), 1);
+    card = qobject_cast<RouteCardWidget*>(page->grid()->widgetAt(0));
+    card->tap();
+    QApplication::processEvents();
+    auto* bags = qobject_cast<MoneyRoomBagsPage*>(nav.top());
+    ASSERT_TRUE(bags);
+    EXPECT_EQ(bags->title(), QStringLiteral("Route: R7 - Date: Today"));
+    EXPECT_EQ(bloc->selectedRouteId().value(), 7);
+}
+
+TEST_F(MoneyRoomPagesTest, TheBagsPageShowsItsSectionsTotalsAndThePopup)
+{
+    openRoutes();
+    auto* bags = new MoneyRoomBagsPage(bloc, QStringLiteral("All Routes"), {QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)}, std::nullopt);
+    nav.push(bags);
+    EXPECT_FALSE(bags->hasList()) << "the list does not replay: the page waits";
+    bloc->openRouteBags(std::nullopt);
+    QApplication::processEvents();
+    ASSERT_TRUE(bags->hasList());
+    EXPECT_EQ(bags->countedSection()->headingText(), QStringLiteral("Counted: 1"));
+    EXPECT_EQ(bags->notCountedSection()->headingText(), QStringLiteral("Not Counted   1"));
+    EXPECT_EQ(bags->unassignedSection()->headingText(), QStringLiteral("Unassigned   3"));
+    EXPECT_EQ(bags->countedMoneyTexts(),
+              (QStringList{QStringLiteral("Coins: $10.50"), QStringLiteral("Bills: $120.00"), QStringLiteral("Total: $130.50")}));
+    test::saveWidgetPng(&nav, QStringLiteral("money_room_bags"));
+
+    // Three counter reports: the first shows with the sound, one during the show is dropped,
+    // one during the hold replaces the content.
+    bloc->intReportFromBLE(DiruvurReport{QStringLiteral("12"), 250, 4000, QString()});
+    QApplication::processEvents();
+    auto* popup = bags->popup();
+    EXPECT_EQ(popup->phase(), moneyroompages::CountedBagPopupState::Phase::showing);
+    EXPECT_EQ(sounds, 1);
+    bloc->intReportFromBLE(DiruvurReport{QStringLiteral("77"), 1, 1, QString()});
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(popup->texts().value(0), QStringLiteral("12"));
+    ASSERT_FALSE(uiTimers.timers.empty());
+    for (auto* t : uiTimers.timers)
+        if (t->isActive() && t->intervalMs == 300)
+            t->fire();
+    EXPECT_EQ(popup->phase(), moneyroompages::CountedBagPopupState::Phase::held);
+    bloc->intReportFromBLE(DiruvurReport{QStringLiteral("78"), 5, 6, QString()});
+    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(popup->texts(), (QStringList{QStringLiteral("78"), QStringLiteral("0.06"), QStringLiteral("0.05")}));
+    test::saveWidgetPng(&nav, QStringLiteral("money_room_counted_bag_popup"));
+    ASSERT_EQ(uploaded.size(), 3u);
+    EXPECT_EQ(uploaded[0].state, UIDiruvurReportState::counted);
+    EXPECT_EQ(uploaded[0].visitId, 2) << "bag 12 goes up with its visit";
+
+    // Leaving with unassigned bags asks first.
+    bags->onBackPressed();
+    ASSERT_TRUE(bags->backQuestion());
+    EXPECT_EQ(nav.top(), bags);
+}
+
+TEST_F(MoneyRoomPagesTest, TheBagEditorTypesOnTheSelectedBagAndConfirms)
+{
+    openRoutes();
+    auto report = std::make_shared<UIDiruvurReport>();
+    report->uuid = QStringLiteral("u1");
+    report->note = QStringLiteral("Multiple visits with same cash bag number found");
+    bloc->selectUIReport(report);
+    BagDetailsWidget editor(bloc, {});
+    editor.resize(1280, 480);
+    EXPECT_EQ(editor.headerText(), QStringLiteral("Unknown Bag Number"));
+    EXPECT_TRUE(editor.offersUnassignedActions());
+    EXPECT_EQ(editor.noteText(), report->note.value());
+    editor.pressKey(QStringLiteral("4"));
+    editor.pressKey(QStringLiteral("2"));
+    EXPECT_EQ(editor.headerText(), QStringLiteral("Bag #42"));
+    EXPECT_TRUE(editor.noteText().isEmpty()) << "a key clears the note";
+    editor.selectField(1);
+    for (const char* k : {"1", "2", "3", "4"})
+        editor.pressKey(QString::fromLatin1(k));
+    EXPECT_EQ(editor.fieldTexts(), (QStringList{QStringLiteral("42"), QStringLiteral("$12.34"), QStringLiteral("0")}));
+    test::saveWidgetPng(&editor, QStringLiteral("money_room_bag_details"));
+    editor.confirm();
+    ASSERT_EQ(uploaded.size(), 1u);
+    EXPECT_EQ(uploaded[0].coins, 1234);
+    EXPECT_EQ(uploaded[0].bills, 0);
+}
+
+TEST_F(MoneyRoomPagesTest, TheUnassignedPageCountsEveryBagAndGroupsTheRangeByDay)
+{
+    openRoutes();
+    UIDateRange range;
+    range.start = QDateTime(QDate(2024, 3, 3), QTime(11, 0), Qt::LocalTime);
+    range.end = range.start;
+    bloc->setUnassignedRange(range);
+    auto* page = new MoneyRoomUnassignegBagsPage(bloc);
+    nav.push(page);
+    QApplication::processEvents();
+    EXPECT_EQ(page->summaryText(), QStringLiteral("You have 3 unassigned bags with $37.02 unaccounted"));
+    EXPECT_EQ(page->shownBags(), 3);
+    EXPECT_EQ(page->groupHeadings(), QStringList{QStringLiteral("Mar 03, 2024")});
+    page->searchField()->setText(QStringLiteral("91"));
+    EXPECT_EQ(page->shownBags(), 1);
+    page->applyPickedRange(std::vector<QDateTime>{range.start});
+    EXPECT_EQ(bloc->unassignedRange().value(), range) << "one picked day changes nothing";
+    test::saveWidgetPng(&nav, QStringLiteral("money_room_unassigned_bags"));
+    page->leave();
+    EXPECT_NE(bloc->unassignedRange().value(), range);
+}
+
+TEST_F(MoneyRoomPagesTest, TheLinkPillAndTheLogPage)
+{
+    rx::BehaviorSubject<BleStatus> status;
+    int taps = 0;
+    BluetoothStatusWidget pill(status.stream(), [&]() { ++taps; });
+    pill.tap();
+    EXPECT_EQ(taps, 0) << "without a key the settings slot is asked (empty here)";
+    status.add(BleStatus::disconnected);
+    EXPECT_EQ(pill.text(), QStringLiteral("Connecting"));
+    status.add(BleStatus::connected);
+    EXPECT_TRUE(pill.text().startsWith(QStringLiteral("Connected")));
+    pill.tap();
+    EXPECT_EQ(taps, 1);
+
+    rx::BehaviorSubject<QString> log;
+    RawDataPage raw(log.stream());
+    EXPECT_EQ(raw.shownText(), QStringLiteral("No Data"));
+    log.add(QStringLiteral("Start Scanning\nDiscovered AB-12\n"));
+    EXPECT_TRUE(raw.shownText().contains(QStringLiteral("AB-12")));
+    raw.resize(600, 400);
+    test::saveWidgetPng(&raw, QStringLiteral("money_room_log_data"));
+}
+
+} // namespace OLP_TEST_FILE
