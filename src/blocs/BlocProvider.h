@@ -12,15 +12,20 @@
 
 namespace olp {
 
+class EquipmentBloc;
 class HelpBloc;
+class InventoryBloc;
+class LocationInfoBloc;
 struct HelpBackend;
 class LoginBloc;
 class PickOrdersBloc;
 struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
+class PointOfSalesBloc;
 class Ridozudo;
 struct SessionFeed;
+class SettingsBloc;
 class SignInService;
 class VisitsBloc;
 
@@ -47,8 +52,13 @@ public:
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
+    const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
+    const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
+    const std::shared_ptr<InventoryBloc>& inventory() const { return inventory_; }
+    const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
+    const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
@@ -87,8 +97,13 @@ private:
     BlocProviderDependencies deps_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<LocationInfoBloc> locationInfo_;
+    std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
+    std::shared_ptr<InventoryBloc> inventory_;
+    std::shared_ptr<SettingsBloc> settings_;
+    std::shared_ptr<EquipmentBloc> equipment_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     PickerFeeds pickerFeeds_;

@@ -70,8 +70,9 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     auto& registry = blocProvider();
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
-              (QStringList{QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"), QStringLiteral("planogram"),
-                           QStringLiteral("pickOrders"), QStringLiteral("help"), QStringLiteral("pinsBloc")}));
+              (QStringList{QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"), QStringLiteral("locationInfo"),
+                           QStringLiteral("poses"), QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("inventory"),
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("help"), QStringLiteral("pinsBloc")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 

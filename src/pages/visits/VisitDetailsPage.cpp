@@ -25,6 +25,7 @@
 #include "pages/visits/VisitItemDetailsPage.h"
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
+#include "pages/visits/VisitPosLink.h"
 #include "pages/visits/WarehouseItemsTableModel.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/Icons.h"
@@ -256,7 +257,8 @@ void VisitDetailsPage::rebuild()
     auto* blockLayout = new QVBoxLayout(block);
     auto* first = new QHBoxLayout;
     if (!warehouse)
-        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), block));
+        first->addWidget(posCodeLink(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), v.posId,
+                                     visits_.poses().valueOr(nullptr).get(), block));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), !hasPosId, block));
     if (!v.status.trimmed().isEmpty())
         first->addWidget(ZizidTheme::label(visitStatusText(v.status), ZizidTheme::bodyText(14), block));

@@ -44,6 +44,8 @@ constexpr QRgb kLinkBlue = 0xFF1E88E5;
 constexpr QRgb kIosBlue = 0xFF007AFF;
 constexpr QRgb kLavender = 0xFF7172AC; // conditional highlighting and visit type labels
 constexpr QRgb kIndigo900 = 0xFF1A237E;
+constexpr QRgb kYellowAccent = 0xFFFFFF00; // the audit notice bar
+constexpr QRgb kBlue500 = 0xFF2196F3;
 
 QColor brand();
 // A shade of the primary swatch (50, 100, ..., 900).
