@@ -1,5 +1,6 @@
 #include "app/PageFamilies.h"
 
+#include "pages/pos/PosPages.h"
 #include "pages/visits/VisitsPages.h"
 
 namespace olp {
@@ -8,6 +9,7 @@ void registerPageFamilies()
 {
     // One line per family.
     registerVisitsPages();
+    registerPosPages();
 }
 
 } // namespace olp
