@@ -76,6 +76,7 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
     addReports(g);
     if (size.showcase)
         addDemoShowcase(&g.seed);
+    addPointOfSaleFacts(&g.seed);
     return g.seed;
 }
 
