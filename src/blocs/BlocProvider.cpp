@@ -14,6 +14,7 @@
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "clients/DeploymentSettings.h"
+#include "models/UIVisit.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -284,6 +285,18 @@ void BlocProvider::connectPipes()
         pipes_ += locationInfo_->locationInventoryCopyInfo().listen([inventory](const std::optional<LocationInfo>& info) {
             if (auto i = inventory.lock())
                 i->inCopyLocationInfo(info);
+        });
+    }
+    //   A shown visit (also one opened from a product's history) makes its own stock
+    //   location the location info's, so that what is read of it is that machine's.
+    {
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        pipes_ += visits_->detailsUIVisit().listen([locationInfo](const std::shared_ptr<UIVisit>& visit) {
+            auto l = locationInfo.lock();
+            if (!l || !visit || visit->skuLocationId == 0)
+                return;
+            if (l->currentLocationId().valueOr(std::nullopt) != visit->skuLocationId)
+                l->setCurrentLocationId(visit->skuLocationId);
         });
     }
     //   The products by SKU id into the visits, the planogram and the location info; until

@@ -33,6 +33,8 @@
 #include "ui/ZizidDataTable.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/tags/StatusTags.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
@@ -134,6 +136,10 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
             self->loading_ = loading;
             self->rebuild();
         }
+    });
+    visits_.locationInfo().listen(this, [self](const std::optional<LocationInfo>&) {
+        if (self && self->shown_ && self->shown_->items.empty() && self->shown_->hasActualPlanogram)
+            self->rebuildItems();
     });
     pickOrders_.editingPickOrder().listen(this, [self](const UIPickOrderPtr&) {
         if (!self || !self->shown_ || self->shown_->startedAt.value_or(0) != 0)
@@ -399,6 +405,28 @@ void VisitDetailsPage::rebuildItems()
         return;
     }
     if (v.items.empty()) {
+        // A machine with a recorded planogram and no stock lines of its own is offered a new
+        // planogram; only the visit's own location, once loaded, counts.
+        if (v.hasActualPlanogram && (v.posType == PosType::vending || v.posType == PosType::food)) {
+            const auto info = visits_.locationInfo().valueOr(std::nullopt);
+            const bool known = info && !info->isLoading && info->skuLocationId() == v.skuLocationId;
+            if (!known) {
+                layout->addWidget(new CircularProgressIndicator(itemsArea_), 0, Qt::AlignHCenter);
+            } else if (info->inventory.empty()) {
+                const auto& setup = pageOpeners().openPlanogramSetup;
+                auto* offer = new QPushButton(QStringLiteral("Setup New Planogram"), itemsArea_);
+                offer->setObjectName(QStringLiteral("setupNewPlanogram"));
+                offer->setFlat(true);
+                offer->setEnabled(static_cast<bool>(setup));
+                auto shown = shown_;
+                connect(offer, &QPushButton::clicked, this, [this, shown]() {
+                    if (const auto& open = pageOpeners().openPlanogramSetup)
+                        open(this, shown);
+                });
+                layout->addWidget(offer, 0, Qt::AlignHCenter);
+            }
+            return;
+        }
         layout->addWidget(ZizidTheme::label(QStringLiteral("No Items"), ZizidTheme::bodyText(14), itemsArea_), 0,
                           Qt::AlignHCenter);
         return;

@@ -59,6 +59,9 @@ struct PageOpeners {
     OpenVisitMedia openMedia;
     OpenProductHistoryVisit openProductHistoryVisit;
 
+    // "Setup New Planogram" of a visit: the builder on the visit's own machine.
+    OpenVisit openPlanogramSetup;
+
     // The families that own these records fill them.
     OpenRecord openPointOfSale;
     OpenRecord openProduct;
