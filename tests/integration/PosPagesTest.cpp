@@ -125,6 +125,7 @@ TEST_F(PosPagesTest, AMarketsPageShowsItsInventoryAndTheDexListAsksFromLocalMidn
     const auto request = lastRequest<dex::ListDexRequest>(kListDex);
     EXPECT_EQ(request.point_of_sale_id(), market->id);
     EXPECT_EQ(request.since(), QDateTime(today(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch());
+    EXPECT_EQ(request.order_by(), dex::ASC) << "the day's first reads, not the newest";
 }
 
 TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include "accounts.pb.h"
 #include "blocs/PickerFeeds.h"
 #include "blocs/pos/PosRules.h"
 #include "clients/Caches.h"
@@ -34,10 +35,6 @@
 #include "models/UITag.h"
 #include "routes.pb.h"
 #include "visits.pb.h"
-
-namespace accounts {
-class Tag;
-}
 
 namespace olp {
 

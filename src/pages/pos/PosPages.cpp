@@ -7,6 +7,7 @@
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/UIVisit.h"
 #include "pages/planogram/PlanogramBuilder.h"
+#include "pages/pos/ManageEquipment.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosOpeners.h"
 #include <QPointer>
@@ -48,6 +49,10 @@ void registerPosPages()
             if (Navigator* nav = Navigator::of(opener))
                 nav->push(new PlanogramBuilder());
         });
+    };
+    posOpeners().openManageEquipment = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
+        if (Navigator* nav = Navigator::of(from); nav && pos)
+            nav->push(new ManageEquipment(pos));
     };
     o.pins.pointOfSales = [](const Pin& pin) -> QWidget* {
         auto pos = std::dynamic_pointer_cast<UIPos>(pin.entity);
