@@ -18,6 +18,9 @@
 #include "pages/planogram/PlanogramBuilder.h"
 #include "pages/pos/EditPosPage.h"
 #include "pages/pos/InventoryView.h"
+#include "pages/pos/ManageEquipment.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "models/UIEquipment.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramView.h"
@@ -239,6 +242,33 @@ TEST_F(PosPagesTest, AMarketsInventoryBuilderAddsALineAndSavesIt)
     EXPECT_EQ(request.sku_location_id(), market->skuLocationId);
     EXPECT_EQ(static_cast<std::size_t>(request.inventories_size()), before + 1);
     EXPECT_TRUE(request.planogram().empty()) << "an inventory carries no planogram";
+}
+
+TEST_F(PosPagesTest, AMarketsCatalogueSyncsAndAPieceMovesOntoAPointOfSale)
+{
+    auto poses = blocProvider().poses();
+    const auto market = firstOf(PosType::micromarket);
+    ASSERT_TRUE(market);
+    EXPECT_TRUE(await(poses->syncVdiByPosId(market->id), 15000));
+    const auto sync = lastRequest<locations::SyncVdiCatalogRequest>("/locations.LocationsService/SyncVdiCatalog");
+    EXPECT_EQ(sync.point_of_sale_id(), market->id);
+
+    auto equipment = blocProvider().equipment();
+    ASSERT_TRUE(waitUntil([&] { return !equipment->equipmentAtWarehouses().valueOr({}).empty(); }, 15000))
+        << "the demo account keeps spare equipment in its warehouses";
+    const auto piece = equipment->equipmentAtWarehouses().value().front();
+    auto target = std::make_shared<UIPos>(market->copy());
+    target->equipment.reset();
+    auto* page = new ManageEquipment(target);
+    nav.push(page);
+    QApplication::processEvents();
+    EXPECT_EQ(page->cardTitles().size(), 0);
+    page->movePiece(*piece);
+    ASSERT_TRUE(waitUntil([&] { return page->cardTitles().size() == 1; }, 15000));
+    const auto saved = lastRequest<equipment::UpsertEquipmentRequest>("/equipment.EquipmentService/UpsertEquipment");
+    ASSERT_EQ(saved.equipment_size(), 1);
+    EXPECT_EQ(saved.equipment(0).sku_location_id(), market->skuLocationId);
+    saveWidgetPng(&nav, QStringLiteral("pos_manage_equipment"));
 }
 
 } // namespace OLP_TEST_FILE
