@@ -92,5 +92,9 @@ void addWarehouseWork(Gen& g);
 void addAccountRecords(Gen& g);
 void addDexProvidersAndRecalculation(Gen& g);
 void addReports(Gen& g);
+// The facts a point of sale's page shows that the other steps leave out: the fill level,
+// the last remote DEX read, the catalogue sync time of a market and the equipment placed
+// there. Only fields of existing records change, from what the account already holds.
+void addPointOfSaleFacts(olp_sim::Seed* seed);
 
 } // namespace olp::sim::seedgen

@@ -1,6 +1,7 @@
 #include "app/PageFamilies.h"
 
 #include "pages/money_room/MoneyRoomPages.h"
+#include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/reports/ReportsPages.h"
 #include "pages/settings/SettingsPages.h"
@@ -16,6 +17,7 @@ void registerPageFamilies()
     registerSettingsPages();
     registerReportsPages();
     registerMoneyRoomPages();
+    registerPosPages();
 }
 
 } // namespace olp

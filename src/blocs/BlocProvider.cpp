@@ -12,9 +12,15 @@
 #include "blocs/ReportsBloc.h"
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/inventory/InventoryBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/settings/SettingsBloc.h"
 #include "clients/DeploymentSettings.h"
+#include "models/UIVisit.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -139,11 +145,40 @@ void BlocProvider::build()
     // 4
     visits_ = std::make_shared<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("visits");
+    // 7
+    locationInfo_ = std::make_shared<LocationInfoBloc>(LocationInfoBackend::ridozudo());
+    creationOrder_ << QStringLiteral("locationInfo");
     // 12
     products_ = std::make_shared<ProductsBloc>(deps_.productsBackend());
     creationOrder_ << QStringLiteral("products");
+    // 13
+    {
+        PointOfSalesSteps steps;
+        std::weak_ptr<VisitsBloc> visits = visits_;
+        steps.uiVisitFromVisit = [visits](const Shared<visits::Visit>& visit) {
+            auto v = visits.lock();
+            return v ? v->uiVisitFromVisit(visit) : std::shared_ptr<UIVisit>();
+        };
+        steps.clearVisitMedia = [visits]() {
+            if (auto v = visits.lock())
+                v->inMediaFromUIVisit({});
+        };
+        // steps.selectCurrentCustomerId comes with the customers bloc.
+        poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
+    }
+    creationOrder_ << QStringLiteral("poses");
     // 17
-    planogram_ = std::make_shared<PlanogramBloc>();
+    {
+        PlanogramBackend backend = PlanogramBackend::ridozudo();
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        backend.reloadLocation = [locationInfo](int skuLocationId) {
+            if (auto l = locationInfo.lock()) {
+                l->setCurrentLocationId(std::nullopt);
+                l->setCurrentLocationId(skuLocationId);
+            }
+        };
+        planogram_ = std::make_shared<PlanogramBloc>(std::move(backend));
+    }
     creationOrder_ << QStringLiteral("planogram");
     // 18
     pickOrders_ = std::make_shared<PickOrdersBloc>(deps_.pickOrdersBackend());
@@ -151,9 +186,27 @@ void BlocProvider::build()
     // 19
     reports_ = std::make_shared<ReportsBloc>(deps_.reportsBackend());
     creationOrder_ << QStringLiteral("reports");
+    // 20
+    {
+        InventorySteps steps;
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        steps.reloadLocation = [locationInfo]() {
+            if (auto l = locationInfo.lock())
+                l->reloadSkuLocation();
+        };
+        // steps.changeProductInventory comes with the products bloc.
+        inventory_ = std::make_shared<InventoryBloc>(InventoryBackend::ridozudo(), std::move(steps));
+    }
+    creationOrder_ << QStringLiteral("inventory");
     // 21
     moneyRoom_ = std::make_shared<MoneyRoomBloc>(MoneyRoomBackend::ridozudo());
     creationOrder_ << QStringLiteral("moneyRoom");
+    // 22
+    settings_ = std::make_shared<SettingsBloc>(Ridozudo::instance().account.stream());
+    creationOrder_ << QStringLiteral("settings");
+    // 23
+    equipment_ = std::make_shared<EquipmentBloc>(EquipmentBackend::ridozudo());
+    creationOrder_ << QStringLiteral("equipment");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -165,7 +218,17 @@ void BlocProvider::build()
     creationOrder_ << QStringLiteral("pinsBloc");
 
     // The pickers' feeds, once every bloc exists.
-    pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance());
+    pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
+    pickerFeeds_.equipment.locations = equipment_->locations();
+    pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
+    {
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        pickerFeeds_.locationInfo.allAvailableTags = locationInfo_->allAvailableTags();
+        pickerFeeds_.locationInfo.changeTagSearchTerm = [locationInfo](const QString& text) {
+            if (auto l = locationInfo.lock())
+                l->changeTagSearchTerm(text);
+        };
+    }
     pickerFeeds_.products = products_->pickerFeed();
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
 
@@ -208,11 +271,10 @@ void BlocProvider::applicationResumed() const
 // passes every value and error event of its source into its target.
 void BlocProvider::connectPipes()
 {
-    // 1: the current points of sale into the visits. Until the points-of-sale bloc exists
-    //    its list comes from the interim feed on the backend client's caches.
+    // 1: the current points of sale into the visits.
     {
         std::weak_ptr<VisitsBloc> visits = visits_;
-        pipes_ += pickerFeeds_.poses.uiPoses.listen(
+        pipes_ += poses_->uiPoses().listen(
             [visits](const UIPosList& list) {
                 if (auto v = visits.lock())
                     v->inPoses(std::make_shared<const UIPosList>(list));
@@ -274,8 +336,7 @@ void BlocProvider::connectPipes()
                 m->inBleLog(log);
         });
     }
-    // 74: the points of sale by id into the remote DEX. Until the points-of-sale bloc
-    //     exists its list comes from the interim feed.
+    // 74: the points of sale by id into the remote DEX.
     {
         std::weak_ptr<RemoteDexBloc> remoteDex = remoteDex_;
         pipes_ += pickerFeeds_.poses.uiPoses.listen(
@@ -292,20 +353,36 @@ void BlocProvider::connectPipes()
             [](const rx::Error&) {});
     }
 
-    // 10-67: the feature blocs' pipes (to come with those blocs). Until the points of sale
-    //      have their own bloc, the pick orders take theirs from the pickers' interim feed.
+    // 10-67: the feature blocs' pipes (the others come with their blocs).
+    //   Tax areas, rule sets and point-of-sale tags into the points of sale; until the
+    //   taxes and commissions blocs exist they come from the interim feeds.
+    {
+        std::weak_ptr<PointOfSalesBloc> poses = poses_;
+        pipes_ += pickerFeeds_.taxes.uiTaxAreas.listen([poses](const UITaxAreaList& areas) {
+            if (auto p = poses.lock())
+                p->inTaxAreas(areas);
+        });
+        pipes_ += interim::commissionRulesFeed(Ridozudo::instance()).listen([poses](const UICommissionSubsidiesById& rules) {
+            if (auto p = poses.lock())
+                p->inCommissionsSubsidies(rules);
+        });
+        pipes_ += settings_->pointOfSaleTags().listen([poses](const PosTagList& tags) {
+            if (auto p = poses.lock())
+                p->inPosTags(tags);
+        });
+    }
+    //   The points of sale into the pick orders.
     {
         std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
-        pipes_ += pickerFeeds_.poses.uiPoses.listen(
+        pipes_ += poses_->uiPoses().listen(
             [pickOrders](const UIPosList& poses) {
                 if (auto p = pickOrders.lock())
                     p->inUiPoses(poses);
             },
             [](const rx::Error&) {});
     }
-    // Into the products: the points of sale by SKU location id (from the interim feed until
-    //      the points-of-sale bloc exists), and the tag categories of products and of
-    //      families (from the account until the settings bloc gives them).
+    // Into the products: the points of sale by SKU location id, and the tag categories of
+    //      products and of families (from the account until the settings bloc gives them).
     {
         std::weak_ptr<ProductsBloc> products = products_;
         pipes_ += pickerFeeds_.poses.uiPoses.listen(
@@ -329,9 +406,71 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
+    //   The selected point of sale into the planogram; the shown location into the
+    //   planogram, the inventory and the visits; the copy sources into the planogram and
+    //   the inventory.
+    {
+        std::weak_ptr<PlanogramBloc> planogram = planogram_;
+        std::weak_ptr<InventoryBloc> inventory = inventory_;
+        std::weak_ptr<VisitsBloc> visits = visits_;
+        pipes_ += poses_->selectedPos().listen([planogram](const UIPosPtr& pos) {
+            if (auto p = planogram.lock())
+                p->inCurrentPos(pos);
+        });
+        pipes_ += locationInfo_->locationInfo().listen([planogram, inventory, visits](const LocationInfo& info) {
+            if (auto p = planogram.lock())
+                p->inLocationInfo(info);
+            if (auto i = inventory.lock())
+                i->inLocationInfo(info);
+            if (auto v = visits.lock())
+                v->inLocationInfo(info);
+        });
+        pipes_ += locationInfo_->locationPlanogramCopyInfo().listen([planogram](const std::optional<LocationInfo>& info) {
+            if (auto p = planogram.lock())
+                p->inCopyLocationInfo(info);
+        });
+        pipes_ += locationInfo_->locationInventoryCopyInfo().listen([inventory](const std::optional<LocationInfo>& info) {
+            if (auto i = inventory.lock())
+                i->inCopyLocationInfo(info);
+        });
+    }
+    //   A shown visit (also one opened from a product's history) makes its own stock
+    //   location the location info's, so that what is read of it is that machine's.
+    {
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        pipes_ += visits_->detailsUIVisit().listen([locationInfo](const std::shared_ptr<UIVisit>& visit) {
+            auto l = locationInfo.lock();
+            if (!l || !visit || visit->skuLocationId == 0)
+                return;
+            if (l->currentLocationId().valueOr(std::nullopt) != visit->skuLocationId)
+                l->setCurrentLocationId(visit->skuLocationId);
+        });
+    }
+    //   The products by SKU id into the visits, the planogram and the location info.
+    {
+        std::weak_ptr<PlanogramBloc> planogram = planogram_;
+        std::weak_ptr<VisitsBloc> visits = visits_;
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        pipes_ += products_->uiProductsBySkuId().listen([planogram, visits, locationInfo](const UIProductsBySkuId& products) {
+                          if (auto v = visits.lock())
+                              v->inUiProductsBySkuId(products);
+                          if (auto p = planogram.lock())
+                              p->inProductsBySkuId(products);
+                          if (auto l = locationInfo.lock())
+                              l->inUiProductsBySkuId(products);
+                      });
+    }
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).
     // 69-83: (to come).
-    // 84-85: points of sale and customers by id into the pins (to come).
+    // 84: the points of sale by id into the pins.
+    {
+        std::weak_ptr<PinsBloc> pins = pins_;
+        pipes_ += poses_->posesById().listen([pins](const UIPosesById& byId) {
+            if (auto p = pins.lock())
+                p->posesSink().add(byId);
+        });
+    }
+    // 85: customers by id into the pins (to come).
     // Between 85 and 86: the report presets of ReportsBloc, each keyed by its id (by its
     //      name when the id is 0), into pinsBloc->reportsSink() (ReportPresetsByKey).
     {
@@ -376,11 +515,16 @@ void BlocProvider::destroyBlocs()
     pins_.reset();
     remoteDex_.reset();
     help_.reset();
+    equipment_.reset();
+    settings_.reset();
     moneyRoom_.reset();
+    inventory_.reset();
     reports_.reset();
     pickOrders_.reset();
     planogram_.reset();
+    poses_.reset();
     products_.reset();
+    locationInfo_.reset();
     visits_.reset();
     login_.reset();
     ble_.reset();

@@ -14,7 +14,10 @@ namespace olp {
 
 class BleBloc;
 class CountOperationUploadBloc;
+class EquipmentBloc;
 class HelpBloc;
+class InventoryBloc;
+class LocationInfoBloc;
 struct HelpBackend;
 class LoginBloc;
 class MoneyRoomBloc;
@@ -22,6 +25,7 @@ class PickOrdersBloc;
 struct PickOrdersBackend;
 class PinsBloc;
 class PlanogramBloc;
+class PointOfSalesBloc;
 class ProductsBloc;
 class RemoteDexBloc;
 struct ProductsBackend;
@@ -29,6 +33,7 @@ class Ridozudo;
 class ReportsBloc;
 struct ReportsBackend;
 struct SessionFeed;
+class SettingsBloc;
 class SignInService;
 class VisitsBloc;
 
@@ -58,10 +63,15 @@ public:
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
+    const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
+    const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
+    const std::shared_ptr<InventoryBloc>& inventory() const { return inventory_; }
+    const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
+    const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
@@ -108,10 +118,15 @@ private:
     std::shared_ptr<BleBloc> ble_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<ProductsBloc> products_;
+    std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<ReportsBloc> reports_;
+    std::shared_ptr<InventoryBloc> inventory_;
+    std::shared_ptr<SettingsBloc> settings_;
+    std::shared_ptr<EquipmentBloc> equipment_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;

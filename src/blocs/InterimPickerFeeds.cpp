@@ -8,6 +8,8 @@
 #include "clients/RidozudoCore.h"
 #include "core/rx/Subject.h"
 #include "models/ProtoStrings.h"
+#include "blocs/visits/VisitListRules.h"
+#include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"
 #include "models/UIEquipment.h"
 #include "models/UIPos.h"
@@ -59,15 +61,6 @@ UIRouteList interimRoutesOf(const SharedIdMap<routes::Route>& routes)
     return out;
 }
 
-rx::Stream<UIPosList> interimPosesStream(const RidozudoCore& client)
-{
-    return rx::combineLatest(client.routes, client.locationsBySkuLocationId, client.customers,
-                             [](const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,
-                                const SharedIdMap<customers::Customer>& customers) {
-                                 return assemblePoses(interimMapOf(routes), interimMapOf(locations), interimMapOf(customers));
-                             });
-}
-
 // The products the tax rules name, and every family, as the tax models take them.
 TaxProductsById interimTaxProducts(const IdMap<taxes::TaxArea>& areas, const std::vector<Shared<taxes::Tax>>& unassigned,
                                    const IdMap<products::Product>& products)
@@ -98,55 +91,9 @@ TaxProductFamiliesById interimTaxFamilies(const IdMap<products::ProductFamily>& 
     return out;
 }
 
-EquipmentLocationsById interimLocationValues(const IdMap<locations::Location>& locations)
-{
-    EquipmentLocationsById out;
-    for (const auto& [id, location] : locations)
-        out.insert(id, *location);
-    return out;
-}
-
 } // namespace
 
 // ---- rules -------------------------------------------------------------------------------
-
-UIPosList assemblePoses(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
-                        const IdMap<customers::Customer>& customers)
-{
-    QHash<int, const customers::Location*> customerLocations;
-    for (const auto& [id, customer] : customers)
-        for (const auto& location : customer->locations())
-            customerLocations.insert(location.id(), &location);
-    QHash<int, const locations::Location*> warehouses;
-    for (const auto& [id, location] : locations)
-        if (location->has_warehouse())
-            warehouses.insert(location->warehouse().id(), location.get());
-
-    UIPosList out;
-    for (const auto& [id, location] : locations) {
-        if (!location->has_point_of_sale())
-            continue;
-        const auto& pos = location->point_of_sale();
-        const customers::Location* customerLocation = customerLocations.value(pos.location_id(), nullptr);
-        const Shared<customers::Customer>* customer = customers.find(location->position().customer_id());
-        const Shared<routes::Route>* scheduleRoute = routes.find(pos.schedule_route_id());
-        const QString routeTitle = scheduleRoute ? qs((*scheduleRoute)->code()) : QStringLiteral("Unknown Route");
-        const locations::Location* warehouse =
-            pos.has_warehouse_id() ? warehouses.value(pos.warehouse_id().value(), nullptr) : nullptr;
-        std::shared_ptr<UICustomer> payTo;
-        if (pos.has_pay_to_customer_id())
-            if (const auto* c = customers.find(pos.pay_to_customer_id().value()))
-                payTo = std::make_shared<UICustomer>(UICustomer::fromGrpc(**c, {}));
-        const routes::Route* defaultRoute = nullptr;
-        if (pos.has_route_id())
-            if (const auto* r = routes.find(pos.route_id().value()))
-                defaultRoute = r->get();
-        out.push_back(std::make_shared<UIPos>(UIPos::fromGrpc(*location, customerLocation, customer ? customer->get() : nullptr,
-                                                              nullptr, nullptr, routeTitle, location->lat(), location->lon(),
-                                                              warehouse, std::move(payTo), defaultRoute)));
-    }
-    return out;
-}
 
 UICustomerList assembleCustomers(const IdMap<customers::Customer>& customers, const UIPosList& poses)
 {
@@ -274,13 +221,6 @@ RoutesPickerFeed routesFeed(const RidozudoCore& client)
     return feed;
 }
 
-PosesPickerFeed posesFeed(const RidozudoCore& client)
-{
-    PosesPickerFeed feed;
-    feed.uiPoses = interimPosesStream(client);
-    return feed;
-}
-
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
 {
     VendorsPickerFeed feed;
@@ -303,10 +243,10 @@ VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
     return feed;
 }
 
-CustomersPickerFeed customersFeed(const RidozudoCore& client)
+CustomersPickerFeed customersFeed(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
 {
     CustomersPickerFeed feed;
-    feed.customers = rx::combineLatest(client.customers, interimPosesStream(client),
+    feed.customers = rx::combineLatest(client.customers, poses,
                                        [](const SharedIdMap<customers::Customer>& map, const UIPosList& poses) {
                                            return assembleCustomers(interimMapOf(map), poses);
                                        });
@@ -361,26 +301,25 @@ TrucksPickerFeed trucksFeed(const RidozudoCore& client)
     return feed;
 }
 
-EquipmentPickerFeed equipmentFeed(const RidozudoCore& client)
+rx::Stream<UIProductsBySkuId> uiProductsBySkuIdFeed(const rx::Stream<SharedIdMap<products::Product>>& productsBySkuId,
+                                                    const rx::Stream<SharedIdMap<products::ProductImage>>& productImages)
 {
-    EquipmentPickerFeed feed;
-    feed.locations = client.locationsBySkuLocationId.stream();
-    feed.equipmentAtWarehouses = rx::combineLatest(
-        client.equipment, client.locationsBySkuLocationId, client.locationsByPosId,
-        [](const SharedIdMap<equipment::Equipment>& equipment, const SharedIdMap<locations::Location>& bySku,
-           const SharedIdMap<locations::Location>& byPos) {
-            const auto locationsBySku = interimLocationValues(interimMapOf(bySku));
-            const auto locationsByPos = interimLocationValues(interimMapOf(byPos));
-            UIEquipmentList out;
-            for (const auto& [id, piece] : interimMapOf(equipment)) {
-                auto model = std::make_shared<UIEquipment>(UIEquipment::fromGrpc(*piece, locationsBySku, locationsByPos));
-                const QString kind = model->location ? qs(model->location->kind()).toLower() : QString();
-                if (kind == QStringLiteral("warehouse") || kind == QStringLiteral("truck"))
-                    out.push_back(std::move(model));
-            }
-            return out;
-        });
-    return feed;
+    // The images may never come: the products are shown without them until they do.
+    auto images = productImages.startWith(SharedIdMap<products::ProductImage>());
+    return rx::combineLatest(productsBySkuId, images,
+                             [](const SharedIdMap<products::Product>& products, const SharedIdMap<products::ProductImage>& images) {
+                                 return uiProductsBySkuIdFrom(interimMapOf(products), images.get());
+                             });
+}
+
+rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client)
+{
+    return client.commissionsSubsidies.map([](const SharedIdMap<commissions_subsidies::CommissionSubsidy>& map) {
+        UICommissionSubsidiesById out;
+        for (const auto& [id, rule] : interimMapOf(map))
+            out.insert(id, std::make_shared<UICommissionSubsidy>(UICommissionSubsidy::fromGrpc(*rule, {}, {})));
+        return out;
+    });
 }
 
 UsersPickerFeed usersFeed(const RidozudoCore& client)
@@ -397,16 +336,15 @@ UsersPickerFeed usersFeed(const RidozudoCore& client)
     return feed;
 }
 
-PickerFeeds pickerFeeds(const RidozudoCore& client)
+PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
 {
     PickerFeeds feeds;
-    feeds.customers = customersFeed(client);
+    feeds.customers = customersFeed(client, poses);
     feeds.taxes = taxesFeed(client);
     feeds.routes = routesFeed(client);
-    feeds.poses = posesFeed(client);
+    feeds.poses.uiPoses = poses;
     feeds.trucks = trucksFeed(client);
     feeds.vendors = vendorsFeed(client);
-    feeds.equipment = equipmentFeed(client);
     feeds.users = usersFeed(client);
     return feeds;
 }

@@ -10,12 +10,15 @@
 // creation are left unconnected here: only their own blocs can fill them.
 
 #include "blocs/PickerFeeds.h"
+#include "blocs/pos/LocationInfoRules.h"
+#include "blocs/pos/PosRules.h"
 
 namespace customers {
 class Customer;
 }
 namespace products {
 class Product;
+class ProductImage;
 }
 namespace routes {
 class Route;
@@ -32,27 +35,25 @@ namespace interim {
 
 // ---- the feeds ---------------------------------------------------------------------
 
-PickerFeeds pickerFeeds(const RidozudoCore& client);
+// Every feed that an interim function fills; the customers take the given points of sale.
+PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
 RoutesPickerFeed routesFeed(const RidozudoCore& client);
-PosesPickerFeed posesFeed(const RidozudoCore& client);
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
-CustomersPickerFeed customersFeed(const RidozudoCore& client);
+CustomersPickerFeed customersFeed(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 TaxesPickerFeed taxesFeed(const RidozudoCore& client);
 TrucksPickerFeed trucksFeed(const RidozudoCore& client);
-EquipmentPickerFeed equipmentFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
 
-// ---- the rules they follow -----------------------------------------------------------
+// The products as view models by each of their SKU ids, again for each change of the
+// products or their images (the products bloc's uiProductsBySkuId once it exists).
+rx::Stream<UIProductsBySkuId> uiProductsBySkuIdFeed(const rx::Stream<SharedIdMap<products::Product>>& productsBySkuId,
+                                                    const rx::Stream<SharedIdMap<products::ProductImage>>& productImages);
+// The commission and subsidy rules by id, without their lines (the commissions bloc's map
+// once it exists).
+rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client);
 
-// One point of sale per location that holds one, in the locations' order, with its
-// customer location (by the point of sale's locationId; the later of two equal ids wins),
-// that location's customer (by the position's customerId), the code of its schedule route
-// ("Unknown Route" without one), the location's coordinates, its warehouse (by the
-// warehouse's own id), its pay-to customer and its default route. Tax areas and rule sets
-// are left out.
-UIPosList assemblePoses(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
-                        const IdMap<customers::Customer>& customers);
+// ---- the rules they follow -----------------------------------------------------------
 
 // The active customers, each with one group per location (in the message's order) holding
 // the points of sale placed there, most groups first; then "No Customer" with one group

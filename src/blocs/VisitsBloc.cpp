@@ -86,14 +86,6 @@ VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> sto
     pipeCache(subscriptions_, backend_.productImages, productImages_);
     pipeCache(subscriptions_, backend_.oneDayOverrides, oneDayOverrides_);
     pipeCache(subscriptions_, backend_.account, account_);
-    // The products as view models by SKU id (the visit's planogram page), again for each
-    // change of the products or their images.
-    auto productsChanged = [this]() {
-        if (const auto products = productsBySkuId_.valueOr(nullptr))
-            uiProductsBySkuId_.add(uiProductsBySkuIdFrom(*products, productImages_.valueOr(nullptr).get()));
-    };
-    subscriptions_ += productsBySkuId_.listen([productsChanged](const auto&) { productsChanged(); });
-    subscriptions_ += productImages_.listen([productsChanged](const auto&) { productsChanged(); });
 
     // 4: the first default visits select today (and so load its visits).
     subscriptions_ += defaultUIVisits_.listen([this](const SharedUIVisits&) {

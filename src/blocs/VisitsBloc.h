@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include "accounts.pb.h"
+#include "blocs/pos/LocationInfoRules.h"
 #include "blocs/visits/DeliveryPlanningState.h"
 #include "blocs/visits/PlannedVisitRules.h"
 #include "blocs/visits/VisitCreationState.h"
@@ -60,17 +61,10 @@ class UIRoute;
 // The enumerations of visit editing and delivery planning live beside their rules
 // (VisitItemEditorRules.h, DeliveryPlanningRules.h).
 
-// The location shown by the point-of-sale details and its inventory lines.
-struct LocationInfo {
-    Shared<locations::Location> location;
-    std::vector<locations::InventoryV2> inventory;
-};
-
 using SharedUIVisits = std::shared_ptr<const UIVisitList>; // null: absent (a load is running)
 using SharedUIPoses = std::shared_ptr<const UIPosList>;    // null: absent
 using UIRouteList = std::vector<std::shared_ptr<UIRoute>>;
 using MediaList = std::vector<std::shared_ptr<const Media>>;
-using UIProductsBySkuId = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>>;
 
 // What the bloc reads of the backend: the application's client, or a stand-in in tests.
 struct VisitsBackend {
@@ -128,7 +122,8 @@ public:
     rx::ValueStream<SharedList<routes::OneDayOverride>> oneDayOverrides() const { return oneDayOverrides_; }
     rx::ValueStream<SharedList<visits::Visit>> defaultVisits() const { return defaultVisits_; }
     rx::ValueStream<Shared<accounts::Account>> account() const { return account_; }
-    // The products as view models by SKU id (the visit's planogram page).
+    // The products as view models by SKU id (the visit's planogram page), as the registry
+    // pipes them in.
     rx::ValueStream<UIProductsBySkuId> uiProductsBySkuId() const { return uiProductsBySkuId_; }
     // The customer locations by id.
     rx::ValueStream<SharedUILocationsById> uiLocationsById() const { return uiLocationsById_; }
@@ -137,6 +132,8 @@ public:
     // The current points of sale.
     void inPoses(const SharedUIPoses& poses) const { poses_.add(poses); }
     rx::ValueStream<SharedUIPoses> poses() const { return poses_; }
+    // The products as view models by SKU id.
+    void inUiProductsBySkuId(const UIProductsBySkuId& products) const { uiProductsBySkuId_.add(products); }
     // The location shown by the point-of-sale details (used by visit details only).
     void inLocationInfo(const std::optional<LocationInfo>& info) const { locationInfo_.add(info); }
     rx::ValueStream<std::optional<LocationInfo>> locationInfo() const { return locationInfo_; }

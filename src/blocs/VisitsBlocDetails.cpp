@@ -64,9 +64,18 @@ void VisitsBloc::connectHelpers()
     subscriptions_ += currentUiVisitsBySkuId_.listen([this](const SharedUIVisits& list) { details_->setSameLocationVisits(list); });
     subscriptions_ += productsBySkuId_.listen([this](const SharedIdMap<products::Product>& map) { details_->setProducts(map); });
     subscriptions_ += productImages_.listen([this](const SharedIdMap<products::ProductImage>& map) { details_->setProductImages(map); });
-    subscriptions_ += locationInfo_.listen([this](const std::optional<LocationInfo>& info) {
-        details_->setLocationHasInventory(info ? std::optional<bool>(!info->inventory.empty()) : std::nullopt);
-    });
+    // Whether the shown visit's own machine has stock lines: only a location that has
+    // finished loading and is the visit's own counts.
+    auto locationHasInventory = [this]() {
+        const auto info = locationInfo_.valueOr(std::nullopt);
+        const auto visit = currentUIVisit_.valueOr(nullptr);
+        std::optional<bool> has;
+        if (info && !info->isLoading && visit && info->skuLocationId() == visit->skuLocationId)
+            has = !info->inventory.empty();
+        details_->setLocationHasInventory(has);
+    };
+    subscriptions_ += locationInfo_.listen([locationHasInventory](const std::optional<LocationInfo>&) { locationHasInventory(); });
+    subscriptions_ += currentUIVisit_.listen([locationHasInventory](const std::shared_ptr<UIVisit>&) { locationHasInventory(); });
 
     // What the details give back into the bloc's subjects.
     subscriptions_ += details_->currentFullVisit().listen([this](const std::shared_ptr<const visits::Visit>& v) { fullVisit_.add(v); });

@@ -71,9 +71,10 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
-                           QStringLiteral("products"), QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"),
-                           QStringLiteral("moneyRoom"), QStringLiteral("help"), QStringLiteral("remoteDex"), QStringLiteral("pinsBloc"),
-                           QStringLiteral("countOperationUpload")}));
+                           QStringLiteral("locationInfo"), QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("planogram"),
+                           QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("help"), QStringLiteral("remoteDex"),
+                           QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "models/ProtoStrings.h"
@@ -174,7 +175,7 @@ TEST(InterimPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAn
     auto b = imPosLocation(101, 2, "B2", 99, 3, 42, false);
     auto locationMap = imLocationMap({a, imWarehouseLocation(200, 7, "W1", "Main"), b, imTruckLocation(300, "T1", 5)});
 
-    const auto poseList = interim::assemblePoses(*routeMap, *locationMap, *customerMap);
+    const auto poseList = assemblePointsOfSale(*routeMap, *locationMap, *customerMap, {}, {});
 
     ASSERT_EQ(poseList.size(), 2u) << "warehouses and trucks are no points of sale; inactive ones are kept";
     EXPECT_EQ(poseList[0]->code, QStringLiteral("A1"));
@@ -210,7 +211,7 @@ TEST(InterimCustomers, MostLocationsFirstThenNoCustomerWithThePointsOfSaleWithou
     });
     auto locationMap = imLocationMap({imPosLocation(100, 1, "P1", 21, 2, 0), imPosLocation(101, 2, "P2", 30, 3, 0),
                                   imPosLocation(102, 3, "P3", 0, 0, 0), imPosLocation(103, 4, "P4", 21, 2, 0)});
-    const auto poses = interim::assemblePoses(IdMap<routes::Route>(), *locationMap, *customerMap);
+    const auto poses = assemblePointsOfSale(IdMap<routes::Route>(), *locationMap, *customerMap, {}, {});
 
     const auto list = interim::assembleCustomers(*customerMap, poses);
 
@@ -308,7 +309,8 @@ protected:
 
 TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
 {
-    const auto feeds = interim::pickerFeeds(client);
+    PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
+    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
     ImLatest<UIRouteList> routesSeen(feeds.routes.routes);
     ImLatest<UIUserList> usersSeen(feeds.users.users);
     ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
@@ -336,7 +338,7 @@ TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
 
 TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
 {
-    const auto feeds = interim::pickerFeeds(client);
+    const auto feeds = interim::pickerFeeds(client, rx::Stream<UIPosList>());
     ImLatest<UIDiruvurReportList> reports(feeds.moneyRoom.uiReportsForPicker);
     ImLatest<UIScheduleItemStopList> stops(feeds.calendarSequence.combinedSequenceCurrentMonthScheduleStopsUI);
     ImLatest<TagValuesByCategory> tags(feeds.locationInfo.allAvailableTags);

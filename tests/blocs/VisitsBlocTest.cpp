@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "blocs/InterimPickerFeeds.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
@@ -317,6 +318,9 @@ TEST_F(VisitsBlocTest, RoutesTagsAreStoredPerAccount)
 TEST_F(VisitsBlocTest, TheCachedProductsBecomeViewModelsBySkuWithTheirImages)
 {
     auto bloc = makeBloc();
+    // The registry pipes the interim feed of the client's caches into the bloc.
+    auto pipe = interim::uiProductsBySkuIdFeed(fake.productsBySkuId, fake.productImages)
+                    .listen([&bloc](const UIProductsBySkuId& models) { bloc->inUiProductsBySkuId(models); });
     EXPECT_FALSE(bloc->uiProductsBySkuId().hasValue()) << "nothing before the products are in";
     auto product = [](int id, const char* title, int imageId) {
         auto p = std::make_shared<products::Product>();

@@ -4,6 +4,8 @@
 
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
 #include "integration/support/ClientFixture.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -47,7 +49,8 @@ protected:
 TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomersAndUsersArrive)
 {
     auto& client = Ridozudo::instance();
-    const auto feeds = interim::pickerFeeds(client);
+    PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
+    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
 
     const auto routes = firstValueOf(feeds.routes.routes);
     ASSERT_TRUE(routes);
@@ -108,7 +111,9 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
     EXPECT_FALSE(vendors->empty());
     const auto taxes = firstValueOf(feeds.taxes.uiTaxes);
     ASSERT_TRUE(taxes);
-    const auto equipment = firstValueOf(feeds.equipment.equipmentAtWarehouses);
+    // The equipment now comes from its bloc.
+    EquipmentBloc equipmentBloc(EquipmentBackend::ridozudo());
+    const auto equipment = firstValueOf(rx::Stream<UIEquipmentList>(equipmentBloc.equipmentAtWarehouses()));
     ASSERT_TRUE(equipment);
 }
 

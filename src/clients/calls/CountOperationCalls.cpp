@@ -187,12 +187,29 @@ rx::Future<std::optional<dex::Dex>> CountOperationCalls::getDex(int id)
 
 rx::Future<std::optional<std::vector<dex::Dex>>> CountOperationCalls::getDexList(int pointOfSaleId, std::optional<QDateTime> day)
 {
-    using Result = std::optional<std::vector<dex::Dex>>;
     const QDate date = day ? day->date() : platform().clock().now().toUTC().date();
     dex::ListDexRequest request;
     request.set_point_of_sale_id(pointOfSaleId);
     request.set_page_size(240);
     request.set_since(static_cast<int>(QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch()));
+    return listDex(std::move(request));
+}
+
+rx::Future<std::optional<std::vector<dex::Dex>>> CountOperationCalls::getDexListSince(int pointOfSaleId, const QDateTime& since)
+{
+    // Oldest first, so that the 240 records begin at the instant asked for rather than at
+    // the newest read.
+    dex::ListDexRequest request;
+    request.set_point_of_sale_id(pointOfSaleId);
+    request.set_page_size(240);
+    request.set_since(static_cast<int>(since.toSecsSinceEpoch()));
+    request.set_order_by(dex::ASC);
+    return listDex(std::move(request));
+}
+
+rx::Future<std::optional<std::vector<dex::Dex>>> CountOperationCalls::listDex(dex::ListDexRequest request)
+{
+    using Result = std::optional<std::vector<dex::Dex>>;
     return frame::run<Result>(
         OLP_RPC(dex::DexService, ListDex), std::move(request),
         [](dex::ListDexResponse& r, const Stopwatch& w) -> Result {

@@ -40,6 +40,11 @@ public:
     // At most 240 DEX records of the point of sale since UTC midnight of the day's date
     // (today's UTC date without a day).
     rx::Future<std::optional<std::vector<dex::Dex>>> getDexList(int pointOfSaleId, std::optional<QDateTime> day = std::nullopt);
+    // At most 240 DEX records of the point of sale since the instant (a local day's midnight
+    // for the DEX picker).
+    rx::Future<std::optional<std::vector<dex::Dex>>> getDexListSince(int pointOfSaleId, const QDateTime& since);
+    // One ListDex call, logged as "[Network] getDexList in ...".
+    rx::Future<std::optional<std::vector<dex::Dex>>> listDex(dex::ListDexRequest request);
     // The remote DEX records of a day ("yyyy-MM-dd").
     rx::Future<std::optional<std::vector<dex::ListRemoteDexResponse_Item>>> loadRemoteDex(const QString& date);
     rx::Future<std::optional<std::vector<dex::Provider>>> loadRemoteDexProviders();

@@ -14,6 +14,7 @@
 #include "documents/TableExports.h"
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitProductHistoryRules.h"
+#include "pages/visits/VisitPosLink.h"
 #include "ui/Icons.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/tags/StatusTags.h"
@@ -124,13 +125,15 @@ void VisitDetailProductHistoryPage::rebuild()
     const bool warehouse = isWarehouseVisit(v);
 
     // Header: code and type of work; title (or warehouse), route and point-of-sale type.
-    // The code and the route are plain texts until their pages can be opened from here.
+    // The code opens the point of sale's page; the route is plain text until its page can be
+    // opened from here.
     header_ = new QWidget(content_);
     auto* lines = new QVBoxLayout(header_);
     lines->setContentsMargins(0, 0, 0, 0);
     auto* first = new QHBoxLayout;
     if (!v.warehouse)
-        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(22, 700), header_));
+        first->addWidget(posCodeLink(v.posCode.value_or(QString()), ZizidTheme::bodyText(22, 700), v.posId,
+                                     visits_.poses().valueOr(nullptr).get(), header_));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), warehouse, header_));
     first->addStretch(1);
     lines->addLayout(first);

@@ -25,6 +25,7 @@
 #include "pages/visits/VisitItemDetailsPage.h"
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
+#include "pages/visits/VisitPosLink.h"
 #include "pages/visits/WarehouseItemsTableModel.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/Icons.h"
@@ -32,6 +33,8 @@
 #include "ui/ZizidDataTable.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/tags/StatusTags.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
@@ -133,6 +136,10 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
             self->loading_ = loading;
             self->rebuild();
         }
+    });
+    visits_.locationInfo().listen(this, [self](const std::optional<LocationInfo>&) {
+        if (self && self->shown_ && self->shown_->items.empty() && self->shown_->hasActualPlanogram)
+            self->rebuildItems();
     });
     pickOrders_.editingPickOrder().listen(this, [self](const UIPickOrderPtr&) {
         if (!self || !self->shown_ || self->shown_->startedAt.value_or(0) != 0)
@@ -265,7 +272,8 @@ void VisitDetailsPage::rebuild()
     auto* blockLayout = new QVBoxLayout(block);
     auto* first = new QHBoxLayout;
     if (!warehouse)
-        first->addWidget(ZizidTheme::label(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), block));
+        first->addWidget(posCodeLink(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), v.posId,
+                                     visits_.poses().valueOr(nullptr).get(), block));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), !hasPosId, block));
     if (!v.status.trimmed().isEmpty())
         first->addWidget(ZizidTheme::label(visitStatusText(v.status), ZizidTheme::bodyText(14), block));
@@ -406,6 +414,28 @@ void VisitDetailsPage::rebuildItems()
         return;
     }
     if (v.items.empty()) {
+        // A machine with a recorded planogram and no stock lines of its own is offered a new
+        // planogram; only the visit's own location, once loaded, counts.
+        if (v.hasActualPlanogram && (v.posType == PosType::vending || v.posType == PosType::food)) {
+            const auto info = visits_.locationInfo().valueOr(std::nullopt);
+            const bool known = info && !info->isLoading && info->skuLocationId() == v.skuLocationId;
+            if (!known) {
+                layout->addWidget(new CircularProgressIndicator(itemsArea_), 0, Qt::AlignHCenter);
+            } else if (info->inventory.empty()) {
+                const auto& setup = pageOpeners().openPlanogramSetup;
+                auto* offer = new QPushButton(QStringLiteral("Setup New Planogram"), itemsArea_);
+                offer->setObjectName(QStringLiteral("setupNewPlanogram"));
+                offer->setFlat(true);
+                offer->setEnabled(static_cast<bool>(setup));
+                auto shown = shown_;
+                connect(offer, &QPushButton::clicked, this, [this, shown]() {
+                    if (const auto& open = pageOpeners().openPlanogramSetup)
+                        open(this, shown);
+                });
+                layout->addWidget(offer, 0, Qt::AlignHCenter);
+            }
+            return;
+        }
         layout->addWidget(ZizidTheme::label(QStringLiteral("No Items"), ZizidTheme::bodyText(14), itemsArea_), 0,
                           Qt::AlignHCenter);
         return;

@@ -20,6 +20,7 @@
 #include "models/UIVisit.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "pages/visits/VisitPickOrderRules.h"
+#include "pages/visits/VisitPosLink.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
@@ -258,9 +259,10 @@ void VisitPickOrderListWidget::buildPosInfo(const UIPickOrder& order)
     auto* column = static_cast<QVBoxLayout*>(posInfo_->layout());
     auto* first = new QHBoxLayout;
     if (order.pos) {
-        // The point of sale's and the route's own pages come with their subsystems; until then
-        // both are plain text.
-        first->addWidget(ZizidTheme::label(order.pos->code, ZizidTheme::bodyText(16, 700), posInfo_));
+        // The code opens the point of sale's page; the route stays plain text until its page
+        // comes.
+        const UIPosList listed{order.pos};
+        first->addWidget(posCodeLink(order.pos->code, ZizidTheme::bodyText(16, 700), order.pos->id, &listed, posInfo_));
         first->addWidget(new PosTypeLabel(order.pos->posType.value_or(PosType::vending), order.pos->id == 0, posInfo_));
     }
     first->addStretch();

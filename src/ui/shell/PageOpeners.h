@@ -71,6 +71,9 @@ struct PageOpeners {
     // The settings family fills it.
     OpenSettings openSettings;
 
+    // "Setup New Planogram" of a visit: the builder on the visit's own machine.
+    OpenVisit openPlanogramSetup;
+
     // The families that own these records fill them.
     OpenRecord openPointOfSale;
     OpenRecord openProduct;

@@ -130,6 +130,7 @@ QString themed(const QString& styleSheet)
         {QStringLiteral("orange600"), kOrange600}, {QStringLiteral("orangeBright"), kOrangeBright},
         {QStringLiteral("linkBlue"), kLinkBlue},   {QStringLiteral("iosBlue"), kIosBlue},
         {QStringLiteral("lavender"), kLavender},   {QStringLiteral("indigo900"), kIndigo900},
+        {QStringLiteral("yellowAccent"), kYellowAccent}, {QStringLiteral("blue500"), kBlue500},
     };
     static const QRegularExpression name(QStringLiteral("\\$([A-Za-z][A-Za-z0-9]*)"));
     QString out;

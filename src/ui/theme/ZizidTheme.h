@@ -57,6 +57,8 @@ constexpr QRgb kLinkConnected = 0xFF2196F3;  // the counter link when connected
 constexpr QRgb kDialogBlue = 0xFF5370EB;     // "Cancel" of the delete question
 constexpr QRgb kFreshGreen = 0xFF00E031;
 constexpr QRgb kFreshYellow = 0xFFFFE602;
+constexpr QRgb kYellowAccent = 0xFFFFFF00; // the audit notice bar
+constexpr QRgb kBlue500 = 0xFF2196F3;
 
 QColor brand();
 // A shade of the primary swatch (50, 100, ..., 900).

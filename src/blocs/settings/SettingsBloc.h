@@ -1,0 +1,34 @@
+#pragma once
+
+// The settings state the other blocs read: for now the account's tag categories of points
+// of sale. The settings pages extend it with their own state.
+
+#include <vector>
+
+#include <QObject>
+
+#include "accounts.pb.h"
+#include "clients/Caches.h"
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+
+namespace olp {
+
+class SettingsBloc : public QObject {
+    Q_OBJECT
+public:
+    explicit SettingsBloc(rx::Stream<Shared<accounts::Account>> account, QObject* parent = nullptr);
+    ~SettingsBloc() override;
+
+    // The account's tag categories whose kind is "Points of sale" (compared without case).
+    rx::ValueStream<std::vector<accounts::Tag>> pointOfSaleTags() const { return pointOfSaleTags_; }
+
+    // The categories of one kind, in the account's order.
+    static std::vector<accounts::Tag> tagsOfKind(const accounts::Account& account, const QString& kind);
+
+private:
+    rx::SubscriptionBag subscriptions_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> pointOfSaleTags_;
+};
+
+} // namespace olp

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "blocs/pos/LocationInfoRules.h"
+#include "models/UIEnums.h"
+#include "ui/EditDialog.h"
+
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace olp {
+
+// One shown cell of the builder: its line's place in the editing list and the line with
+// its product.
+struct InventoryBuilderCell {
+    int index = 0;
+    UIInventoryCellItem item;
+};
+
+// The cells the builder shows: those whose product title contains the trimmed search text
+// (ignoring case), by title as the characters compare (lines without a product last).
+std::vector<InventoryBuilderCell> inventoryBuilderCells(const std::vector<locations::InventoryV2>& lines,
+                                                        const UIProductsBySkuId& products, const QString& search);
+// How many lines have a product that is archived.
+int archivedProductsCount(const std::vector<locations::InventoryV2>& lines, const UIProductsBySkuId& products);
+
+// The stock list of a market, non-revenue or delivery point of sale ("Order Builder" for a
+// delivery one): add, edit, select and delete lines, import a market's list, save.
+class InventoryBuilder : public QWidget {
+    Q_OBJECT
+public:
+    explicit InventoryBuilder(std::optional<PosType> kind, QWidget* parent = nullptr);
+    ~InventoryBuilder() override;
+
+    QString titleText() const;
+    const std::vector<InventoryBuilderCell>& cells() const { return cells_; }
+    void setSearch(const QString& text);
+    void setSelectionMode(bool on);
+    void tapCell(int shownIndex);
+    void addItem();
+    void deleteSelected();
+    void save();
+    void openImport();
+    const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
+
+private:
+    void rebuild();
+    void openEditor(const locations::InventoryV2& item);
+    void close();
+
+    std::optional<PosType> kind_;
+    bool selecting_ = false;
+    QString search_;
+    std::vector<InventoryBuilderCell> cells_;
+    QVBoxLayout* body_ = nullptr;
+    QWidget* content_ = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    QPushButton* select_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    EditDialogHandle itemEditor_;
+    EditDialogHandle importDialog_;
+};
+
+} // namespace olp

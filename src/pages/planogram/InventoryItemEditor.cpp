@@ -1,0 +1,153 @@
+#include "pages/planogram/InventoryItemEditor.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
+#include "models/UIProduct.h"
+#include "pages/planogram/PlanogramItemProductCell.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/pickers/ProductsSkuPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+
+namespace olp {
+
+InventoryItemEditor::InventoryItemEditor(locations::InventoryV2 opened, std::optional<PosType> kind, std::vector<int> skuIds, QWidget* parent)
+    : QWidget(parent), kind_(kind), skuIds_(std::move(skuIds))
+{
+    setObjectName(QStringLiteral("inventoryItemEditor"));
+    auto inventory = blocProvider().inventory();
+    auto* outer = new QVBoxLayout(this);
+    AppTextFieldOptions o;
+    o.labelText = QStringLiteral("Price");
+    o.keyboardType = AppKeyboardType::number;
+    o.inputFormatters.push_back(&formatters::numberDotTwoDecimals);
+    o.onChanged = [inventory](const QString& t) { inventory->inventoryItemPriceChanged(t); };
+    price_ = new AppTextField(o, this);
+    price_->setObjectName(QStringLiteral("fieldPrice"));
+    price_->setText(QString::number(opened.price() / 100.0, 'f', 2));
+    layout_ = new QVBoxLayout;
+    outer->addLayout(layout_);
+    outer->addStretch();
+    QPointer<InventoryItemEditor> self(this);
+    inventory->editingInventoryItemStream().listen(this, [self](const InventoryLinePtr&) {
+        if (self)
+            self->rebuild();
+    });
+    inventory->edititingInventoryItemErrorsStream().listen(this, [self](const auto&) {
+        if (self)
+            self->rebuild();
+    });
+}
+
+void InventoryItemEditor::rebuild()
+{
+    auto inventory = blocProvider().inventory();
+    const auto item = inventory->editingInventoryItemStream().valueOr(nullptr);
+    const auto products = blocProvider().planogram()->productsBySkuId();
+    if (content_ && item && content_->property("skuId").toInt() == item->sku_id() &&
+        content_->property("errors").toBool() == inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt).has_value())
+        return;
+    price_->setParent(this);
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    labels_.clear();
+    content_ = new QWidget(this);
+    layout_->addWidget(content_);
+    auto* column = new QVBoxLayout(content_);
+    if (!products.hasValue() || !item) {
+        column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
+        return;
+    }
+    content_->setProperty("skuId", item->sku_id());
+    const auto errors = inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt);
+    content_->setProperty("errors", errors.has_value());
+    const auto product = products.value() ? products.value()->value(item->sku_id()) : nullptr;
+    auto* row = new QHBoxLayout;
+    row->addWidget(ZizidTheme::label(QStringLiteral("Product: "), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), content_));
+    QPointer<InventoryItemEditor> self(this);
+    const auto kind = kind_;
+    if (product) {
+        const int skuId = item->sku_id();
+        row->addWidget(new PlanogramItemProductCell(product, PlanogramItemProductCell::skuOf(*product, skuId), true,
+                                                    [self, inventory, skuId]() {
+                                                        if (self) {
+                                                            auto& ids = self->skuIds_;
+                                                            ids.erase(std::remove(ids.begin(), ids.end(), skuId), ids.end());
+                                                        }
+                                                        inventory->productForInventoryRemoved();
+                                                    },
+                                                    kind_ == PosType::delivery, content_),
+                       1);
+    } else {
+        auto* add = new QPushButton(QStringLiteral("+ Add"), content_);
+        add->setObjectName(QStringLiteral("addProduct"));
+        connect(add, &QPushButton::clicked, this, [self, inventory, kind]() {
+            if (!self)
+                return;
+            ProductsPickerOptions options;
+            options.skipSkuIds = self->skuIds_;
+            options.useMinConversionFactor = kind == PosType::micromarket;
+            options.skipProducts = kind == PosType::micromarket;
+            auto* picker = new ProductsSkuPicker(
+                [self, inventory, kind](const UIProductPtr& p, const ProductSkuPtr& sku) {
+                    if (!p || !sku || !self)
+                        return;
+                    inventory->inventoryItemProductChanged(*p, *sku, kind);
+                    if (Navigator* nav = Navigator::of(self)) {
+                        nav->pop();
+                        nav->pop();
+                    }
+                    if (const auto now = inventory->editingInventoryItemStream().valueOr(nullptr))
+                        self->price_->setText(QString::number(now->price() / 100.0, 'f', 2));
+                },
+                options);
+            if (Navigator* nav = Navigator::of(self))
+                nav->push(picker);
+            else
+                picker->deleteLater();
+        });
+        row->addWidget(add);
+        row->addStretch();
+    }
+    column->addLayout(row);
+    if (errors && std::find(errors->begin(), errors->end(), EditingInventoryItemError::emptyProduct) != errors->end())
+        column->addWidget(ZizidTheme::label(QStringLiteral("Choose product"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)), content_));
+    price_->setParent(content_);
+    column->addWidget(price_);
+    price_->show();
+    labels_ << QStringLiteral("Price");
+    auto field = [this, column](const QString& label, const QString& text, std::function<void(const QString&)> changed) {
+        AppTextFieldOptions o;
+        o.labelText = label;
+        o.keyboardType = AppKeyboardType::number;
+        o.onChanged = std::move(changed);
+        auto* f = new AppTextField(o, content_);
+        f->setObjectName(QStringLiteral("field") + label);
+        f->setText(text);
+        column->addWidget(f);
+        labels_ << label;
+    };
+    const QString restock = item->has_restock() ? QString::number(item->restock().value()) : QString();
+    if (kind_ == PosType::delivery)
+        field(QStringLiteral("Quantity"), QString::number(item->par()), [inventory](const QString& t) { inventory->inventoryItemQuantityChanged(t); });
+    else if (kind_ != PosType::micromarket)
+        field(QStringLiteral("Par"), QString::number(item->par()), [inventory](const QString& t) { inventory->inventoryItemParChanged(t); });
+    field(kind_ == PosType::micromarket ? QStringLiteral("Min") : QStringLiteral("Restock"), restock,
+          [inventory](const QString& t) { inventory->inventoryItemRestockChanged(t); });
+    if (kind_ != PosType::delivery)
+        field(kind_ == PosType::micromarket ? QStringLiteral("Max") : QStringLiteral("Cap"), QString::number(item->capacity()),
+              [inventory](const QString& t) { inventory->inventoryItemCapChanged(t); });
+}
+
+} // namespace olp

@@ -1,0 +1,243 @@
+#include "pages/planogram/PlanogramBuilder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "models/UIProduct.h"
+#include "pages/planogram/PlanogramItemEditor.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/pickers/PosPicker.h"
+#include "ui/product_card/ProductCellRules.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/NetworkImage.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("planogramBuilder"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPointer<PlanogramBuilder> self(this);
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.title = ZizidTheme::label(QStringLiteral("Planogram Builder"), ZizidTheme::bodyText(20, 700), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setFlat(true);
+    connect(cancel, &QPushButton::clicked, this, [self]() {
+        if (self)
+            self->close();
+    });
+    options.leading = cancel;
+    auto* import = new QPushButton(QStringLiteral("Import"), this);
+    import->setObjectName(QStringLiteral("planogramImport"));
+    import->setFlat(true);
+    connect(import, &QPushButton::clicked, this, &PlanogramBuilder::openImport);
+    auto* save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("planogramSave"));
+    save->setFlat(true);
+    connect(save, &QPushButton::clicked, this, &PlanogramBuilder::save);
+    options.notCombinedActions = {import, save};
+    layout->addWidget(new ZizidAppBar(options, this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    auto* holder = new QWidget(scroll);
+    body_ = new QVBoxLayout(holder);
+    scroll->setWidget(holder);
+    layout->addWidget(scroll, 1);
+
+    auto bloc = blocProvider().planogram();
+    bloc->editingPlanogram().listen(this, [self](const PlanogramDataPtr&) {
+        if (self)
+            self->rebuild();
+    });
+    bloc->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
+        if (self)
+            self->rebuild();
+    });
+    bloc->copyLoaded().listen(this, [self](bool) {
+        if (self)
+            self->rebuild();
+    });
+    rebuild();
+}
+
+PlanogramBuilder::~PlanogramBuilder()
+{
+    // A copy source not applied yet stops applying with the builder.
+    if (auto bloc = blocProvider().planogram())
+        bloc->clearCopySource();
+}
+
+void PlanogramBuilder::close()
+{
+    if (Navigator* nav = Navigator::of(this))
+        nav->pop();
+}
+
+void PlanogramBuilder::rebuild()
+{
+    consolePrint(QStringLiteral("[Build] PlanogramBuilder"));
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    body_->addWidget(content_);
+    auto* column = new QVBoxLayout(content_);
+    labels_.clear();
+    changed_ = 0;
+    bodyText_.clear();
+    auto bloc = blocProvider().planogram();
+    if ((importChosen_ && !bloc->copyLoaded().valueOr(false)) || !bloc->productsBySkuId().hasValue()) {
+        column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
+        return;
+    }
+    const auto data = bloc->editingPlanogram().valueOr(nullptr);
+    if (!data) {
+        bodyText_ = QStringLiteral("No planogram created for this POS");
+        column->addWidget(ZizidTheme::label(bodyText_, ZizidTheme::bodyText(16), content_), 0, Qt::AlignCenter);
+        return;
+    }
+    const auto products = bloc->productsBySkuId().value();
+    const int rowHeight = 90;
+    QPointer<PlanogramBuilder> self(this);
+    const int rowCount = data->planogram ? static_cast<int>(data->planogram->size()) : 0;
+    for (int r = 0; r < rowCount; ++r) {
+        const QStringList labels = (*data->planogram)[static_cast<std::size_t>(r)];
+        auto* band = new QWidget(content_);
+        band->setObjectName(QStringLiteral("planogramRow"));
+        band->setFixedHeight(rowHeight);
+        auto* line = new QHBoxLayout(band);
+        for (int i = 0; i < labels.size(); ++i) {
+            planogram::PlanogramItem item;
+            item.position = labels[i];
+            item.rowIndex = r;
+            item.indexInRow = i;
+            bool changed = false;
+            if (labels[i] != QStringLiteral("-")) {
+                if (const auto* l = lineOfLabel(*data, labels[i])) {
+                    item.inventoryItem = std::make_shared<locations::InventoryV2>(*l);
+                    if (products)
+                        item.product = products->value(l->sku_id());
+                    changed = slotChanged(*data, r, i, l);
+                }
+            }
+            labels_ << labels[i];
+            changed_ += changed ? 1 : 0;
+            auto* cell = new QPushButton(content_);
+            cell->setObjectName(QStringLiteral("planogramCell"));
+            cell->setText(labels[i]);
+            if (item.product) {
+                cell->setToolTip(item.product->title);
+                cell->setText(labels[i] + QStringLiteral("\n") + item.product->title.left(14));
+            } else if (!item.inventoryItem) {
+                cell->setText(labels[i] + QStringLiteral("\n+"));
+            }
+            cell->setStyleSheet(ZizidTheme::themed(changed ? QStringLiteral("background:$orangeBright; border:2px solid $orangeBright;")
+                                                           : QStringLiteral("background:white; border:1px solid $grey300;")));
+            cell->setMinimumHeight(rowHeight - 10);
+            connect(cell, &QPushButton::clicked, this, [self, item]() {
+                if (self)
+                    self->openCell(item);
+            });
+            line->addWidget(cell, 1);
+        }
+        if (labels.isEmpty())
+            line->addStretch(1);
+        auto* plus = new QPushButton(QStringLiteral("+"), band);
+        plus->setObjectName(QStringLiteral("addSlot"));
+        auto* minus = new QPushButton(QStringLiteral("\u2212"), band);
+        minus->setObjectName(QStringLiteral("removeSlot"));
+        connect(plus, &QPushButton::clicked, this, [bloc, r]() { bloc->addSlot(r); });
+        const bool empty = labels.isEmpty();
+        connect(minus, &QPushButton::clicked, this, [bloc, r, empty]() {
+            if (empty) {
+                bloc->removePlanogramRow(r);
+            } else {
+                consolePrint(QStringLiteral("remooove cell"));
+                bloc->removeSlot(r);
+            }
+        });
+        auto* buttons = new QVBoxLayout;
+        buttons->addWidget(plus);
+        buttons->addWidget(minus);
+        line->addLayout(buttons);
+        column->addWidget(band);
+    }
+    auto* addRow = new QPushButton(QStringLiteral("+"), content_);
+    addRow->setObjectName(QStringLiteral("addRow"));
+    addRow->setFixedHeight(rowHeight);
+    connect(addRow, &QPushButton::clicked, this, [bloc]() {
+        consolePrint(QStringLiteral("add row"));
+        bloc->addPlanogramRow();
+    });
+    column->addWidget(addRow);
+    column->addStretch();
+}
+
+void PlanogramBuilder::openCell(const planogram::PlanogramItem& item)
+{
+    auto bloc = blocProvider().planogram();
+    if (!item.inventoryItem)
+        bloc->createNewPlanogramItem(item.indexInRow, item.rowIndex, item.position);
+    else
+        bloc->editPlanogramItem(item);
+    auto* editor = new PlanogramItemEditor();
+    EditDialogOptions options;
+    options.width = 450;
+    QPointer<PlanogramBuilder> self(this);
+    options.onDone = [self, bloc]() {
+        if (bloc->savePlanogramItem() && self)
+            self->itemEditor_.close();
+    };
+    options.onCancel = [bloc, item]() {
+        bloc->resetEditingItem(item);
+        bloc->resetTempPlanogramItem();
+    };
+    itemEditor_ = showEditDialog(editor, this, std::move(options));
+}
+
+void PlanogramBuilder::save()
+{
+    QPointer<PlanogramBuilder> self(this);
+    blocProvider().planogram()->savePlanogram().then([self](bool ok) {
+        // The builder closes once the backend took the planogram; a failure (reported by the
+        // client) keeps the edit on screen.
+        if (ok && self)
+            self->close();
+    });
+}
+
+void PlanogramBuilder::openImport()
+{
+    QPointer<PlanogramBuilder> self(this);
+    PosPickerOptions pickerOptions;
+    pickerOptions.posType = PosType::vending;
+    auto* picker = new PosPicker(
+        [self](const UIPosPtr& pos) {
+            if (!self || !pos)
+                return;
+            auto& registry = blocProvider();
+            registry.locationInfo()->setCurrentLocationIdPlanogramCopy(pos->skuLocationId);
+            registry.planogram()->selectPosForCopy(pos);
+            self->importDialog_.close();
+            self->importChosen_ = true;
+            self->rebuild();
+        },
+        pickerOptions);
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("Target POS");
+    importDialog_ = showEditDialog(picker, this, std::move(options));
+}
+
+} // namespace olp

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/EditDialog.h"
+
+class QVBoxLayout;
+
+namespace olp {
+
+namespace planogram {
+struct PlanogramItem;
+}
+
+// The builder of a machine's planogram: rows of slot cells, a row's plus and minus, a new
+// row, "Import" of another machine's planogram and "Save", which closes the page once the
+// backend took it (the edit stays on a failure).
+class PlanogramBuilder : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlanogramBuilder(QWidget* parent = nullptr);
+    ~PlanogramBuilder() override;
+
+    void save();
+    void openImport();
+    void openCell(const planogram::PlanogramItem& item);
+    // The cells shown (tests): their labels, row by row, and how many are marked changed.
+    QStringList cellLabels() const { return labels_; }
+    int changedCells() const { return changed_; }
+    QString bodyText() const { return bodyText_; }
+    const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
+
+private:
+    void rebuild();
+    void close();
+
+    bool importChosen_ = false;
+    QVBoxLayout* body_ = nullptr;
+    QWidget* content_ = nullptr;
+    QStringList labels_;
+    int changed_ = 0;
+    QString bodyText_;
+    EditDialogHandle itemEditor_;
+    EditDialogHandle importDialog_;
+};
+
+} // namespace olp

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace olp {
+
+class AppTextField;
+
+// One slot of the planogram being built: position, product and SKU, price, par, cap,
+// restock, remove-before-replacement, "Prev" and "Next" (each saves the slot first) and
+// "Delete Item". It edits the planogram bloc's temporary item.
+class PlanogramItemEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlanogramItemEditor(QWidget* parent = nullptr);
+
+    AppTextField* positionField() const { return position_; }
+    AppTextField* priceField() const { return price_; }
+    void moveTo(bool next);
+    void deleteItem();
+
+private:
+    void fill();
+    void showErrors();
+    void rebuildProduct();
+
+    AppTextField* position_ = nullptr;
+    AppTextField* price_ = nullptr;
+    AppTextField* par_ = nullptr;
+    AppTextField* cap_ = nullptr;
+    AppTextField* restock_ = nullptr;
+    QWidget* product_ = nullptr;
+    QVBoxLayout* productBox_ = nullptr;
+    QWidget* prev_ = nullptr;
+    QWidget* next_ = nullptr;
+};
+
+} // namespace olp

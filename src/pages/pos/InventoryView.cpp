@@ -1,0 +1,183 @@
+#include "pages/pos/InventoryView.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "models/UIProduct.h"
+#include "pages/pos/PosPlanogramItemEditor.h"
+#include "ui/product_card/AppProductCard.h"
+#include "ui/product_card/ProductCellRules.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+std::vector<UIInventoryCellItem> inventoryViewItems(const std::vector<UIInventoryCellItem>& items, InventorySource source,
+                                                    std::optional<PosType> kind)
+{
+    std::vector<UIInventoryCellItem> out;
+    for (const auto& item : items) {
+        const auto& l = item.inventory;
+        if (source == InventorySource::warehouseOrTruck) {
+            if (l.amount() > 0)
+                out.push_back(item);
+        } else if (kind == PosType::delivery || l.capacity() != 0 || l.par() != 0 || l.amount() != 0) {
+            out.push_back(item);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const UIInventoryCellItem& a, const UIInventoryCellItem& b) {
+        if (!a.product || !b.product)
+            return a.product && !b.product;
+        return a.product->title.toLower() < b.product->title.toLower();
+    });
+    return out;
+}
+
+QString inventoryViewEmptyText(InventorySource source, std::optional<PosType> kind)
+{
+    if (kind == PosType::delivery)
+        return QStringLiteral("No Next Order");
+    return source == InventorySource::micromarket ? QStringLiteral("This POS Has No Data") : QStringLiteral("Warehouse/Truck Has No Data");
+}
+
+QStringList inventoryViewRow(const UIInventoryCellItem& item, std::optional<PosType> kind)
+{
+    const auto& l = item.inventory;
+    const QString min = kind == PosType::micromarket ? (l.has_restock() ? QString::number(l.restock().value()) : QString())
+                                                      : QString::number(l.par());
+    return {item.product ? item.product->code : QString(), item.product ? item.product->title : QString(), simpleCurrencyText(l.price()),
+            QString::number(l.amount()), min, QString::number(l.capacity()),
+            l.ads() == 0 ? QString() : QString::number(l.ads(), 'f', 2)};
+}
+
+InventoryView::InventoryView(InventorySource source, InventoryViewType type, QWidget* parent)
+    : QWidget(parent), source_(source), type_(type)
+{
+    setObjectName(QStringLiteral("inventoryView"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    QPointer<InventoryView> self(this);
+    // The warehouses' own stream comes with the warehouses pages; a point of sale's is the
+    // location info's.
+    if (source_ == InventorySource::micromarket)
+        blocProvider().locationInfo()->searchedLocationInfoWithProducts().listen(this, [self](const LocationInfoWithProducts& info) {
+            if (self) {
+                self->info_ = info;
+                self->rebuild();
+            }
+        });
+    rebuild();
+}
+
+void InventoryView::rebuild()
+{
+    consolePrint(QStringLiteral("[Build] InventoryView"));
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    layout_->addWidget(content_);
+    auto* column = new QVBoxLayout(content_);
+    shown_ = 0;
+    if (!info_ || !info_->location) {
+        content_->setMinimumHeight(300);
+        column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
+        return;
+    }
+    const std::optional<PosType> kind = info_->location->has_point_of_sale()
+                                            ? UIPosType::posTypeFromProto(info_->location->point_of_sale().kind())
+                                            : std::nullopt;
+    if (info_->items.empty()) {
+        column->addWidget(ZizidTheme::label(inventoryViewEmptyText(source_, kind), ZizidTheme::bodyText(16), content_), 0, Qt::AlignCenter);
+        return;
+    }
+    const auto items = inventoryViewItems(info_->items, source_, kind);
+    shown_ = static_cast<int>(items.size());
+    if (type_ == InventoryViewType::list) {
+        auto* model = new QStandardItemModel(0, 7, content_);
+        model->setHorizontalHeaderLabels({QStringLiteral("Product Code"), QStringLiteral("Product Title"), QStringLiteral("Price"),
+                                          QStringLiteral("Amount"), QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("ADS")});
+        for (const auto& item : items) {
+            QList<QStandardItem*> cells;
+            for (const auto& text : inventoryViewRow(item, kind))
+                cells << new QStandardItem(text);
+            model->appendRow(cells);
+        }
+        auto* table = new QTableView(content_);
+        table->setObjectName(QStringLiteral("inventoryTable"));
+        table->setModel(model);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        table->verticalHeader()->hide();
+        table->setMinimumHeight(std::min(600, 40 + 30 * shown_));
+        column->addWidget(table);
+        return;
+    }
+    auto* grid = new QGridLayout;
+    grid->setSpacing(16);
+    const int columns = std::max(1, width() / 355);
+    QPointer<InventoryView> self(this);
+    int at = 0;
+    for (const auto& item : items) {
+        const auto line = item.inventory;
+        std::function<void()> tap;
+        if (source_ == InventorySource::micromarket)
+            tap = [self, line]() {
+                if (self)
+                    self->openItem(line);
+            };
+        auto* cell = AppProductCard::inventoryCell(item, std::move(tap), false, source_ == InventorySource::micromarket, false, kind, content_);
+        cell->setFixedHeight(85);
+        cell->setMaximumWidth(355);
+        grid->addWidget(cell, at / columns, at % columns);
+        ++at;
+    }
+    column->addLayout(grid);
+}
+
+void InventoryView::openItem(const locations::InventoryV2& line)
+{
+    auto& registry = blocProvider();
+    auto inventory = registry.inventory();
+    if (!inventory->editInventory())
+        return;
+    inventory->editInventoryItem(line);
+    std::vector<int> skus;
+    if (info_)
+        for (const auto& item : info_->items)
+            skus.push_back(item.inventory.sku_id());
+    std::optional<PosType> kind;
+    if (info_ && info_->location && info_->location->has_point_of_sale())
+        kind = UIPosType::posTypeFromProto(info_->location->point_of_sale().kind());
+    auto* editor = new PosPlanogramItemEditor(kind, line, skus);
+    EditDialogOptions options;
+    options.width = 450;
+    auto locationInfo = registry.locationInfo();
+    QPointer<InventoryView> self(this);
+    options.onDone = [self, inventory, locationInfo]() {
+        if (!inventory->saveEditingInventoryItem(true))
+            return;
+        inventory->saveInventory().then([self, inventory, locationInfo](bool ok) {
+            if (!ok)
+                return;
+            inventory->removeAllItem();
+            locationInfo->reloadSkuLocation();
+            if (self)
+                self->itemEditor_.close();
+        });
+    };
+    itemEditor_ = showEditDialog(editor, this, std::move(options));
+}
+
+} // namespace olp

@@ -1,0 +1,152 @@
+#include "pages/pos/ManageEquipment.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "models/UIEquipment.h"
+#include "models/ProtoStrings.h"
+#include "pages/pos/PosOpeners.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/pickers/EquipmentPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ZizidCard.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent), pos_(std::move(pos))
+{
+    setObjectName(QStringLiteral("manageEquipment"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.title = ZizidTheme::label(QStringLiteral("Equipment"), ZizidTheme::bodyText(20, 700), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setFlat(true);
+    connect(cancel, &QPushButton::clicked, this, [this]() {
+        if (Navigator* nav = Navigator::of(this))
+            nav->pop();
+    });
+    options.leading = cancel;
+    auto* add = new QPushButton(QStringLiteral("Add"), this);
+    add->setFlat(true);
+    add->setEnabled(static_cast<bool>(posOpeners().openEquipmentEditor));
+    QPointer<ManageEquipment> self(this);
+    connect(add, &QPushButton::clicked, this, [self]() {
+        if (!self || !self->pos_)
+            return;
+        auto equipment = blocProvider().equipment();
+        equipment->createEquipment();
+        equipment->changeLocationByPos(*self->pos_);
+        if (const auto& open = posOpeners().openEquipmentEditor)
+            open(self, QStringLiteral("Create Equipment"));
+    });
+    auto* fromWarehouse = new QPushButton(QStringLiteral("Add from Warehouse"), this);
+    fromWarehouse->setObjectName(QStringLiteral("addFromWarehouse"));
+    fromWarehouse->setFlat(true);
+    connect(fromWarehouse, &QPushButton::clicked, this, &ManageEquipment::openAddFromWarehouse);
+    options.notCombinedActions = {add, fromWarehouse};
+    layout->addWidget(new ZizidAppBar(options, this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    auto* holder = new QWidget(scroll);
+    list_ = new QVBoxLayout(holder);
+    scroll->setWidget(holder);
+    layout->addWidget(scroll, 1);
+    // "Add from Warehouse" is live only while some piece stands in a warehouse or truck.
+    QPointer<QPushButton> button(fromWarehouse);
+    fromWarehouse->setEnabled(false);
+    blocProvider().equipment()->equipmentAtWarehouses().listen(this, [button](const UIEquipmentList& pieces) {
+        if (button)
+            button->setEnabled(!pieces.empty());
+    });
+    rebuild();
+}
+
+void ManageEquipment::rebuild()
+{
+    consolePrint(QStringLiteral("[Build] ManageEquipment"));
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    list_->addWidget(content_);
+    auto* column = new QVBoxLayout(content_);
+    titles_.clear();
+    if (!pos_ || !pos_->equipment || pos_->equipment->empty()) {
+        column->addWidget(ZizidTheme::label(QStringLiteral("This POS has no Equipment"), ZizidTheme::bodyText(16), content_), 0, Qt::AlignCenter);
+        return;
+    }
+    auto equipment = blocProvider().equipment();
+    for (const auto& piece : *pos_->equipment) {
+        auto* inner = new QWidget;
+        auto* lines = new QVBoxLayout(inner);
+        const auto model = equipment->uiEquipmentById(piece.id());
+        QString title;
+        if (model) {
+            title = model->make.isEmpty() ? model->model : model->make + QStringLiteral(" ") + model->model;
+            lines->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(16, 600), inner));
+            if (model->code && !model->code->trimmed().isEmpty())
+                lines->addWidget(ZizidTheme::label(QStringLiteral("VEQ: ") + *model->code, ZizidTheme::bodyText(12), inner));
+            lines->addWidget(ZizidTheme::label(model->active ? QStringLiteral("Edit") : QStringLiteral("Archived"), ZizidTheme::bodyText(14, 500), inner));
+            lines->addWidget(ZizidTheme::label(QStringLiteral("Purchase Price ") + QString::number(model->costPaid / 100.0, 'f', 2),
+                                               ZizidTheme::bodyText(12), inner));
+        } else {
+            title = QStringLiteral("#") + QString::number(piece.id());
+            lines->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(16, 600), inner));
+            lines->addWidget(ZizidTheme::label(QStringLiteral("Code: ") + qs(piece.code()), ZizidTheme::bodyText(13), inner));
+            lines->addWidget(ZizidTheme::label(QStringLiteral("Make: ") + qs(piece.make()), ZizidTheme::bodyText(13), inner));
+            lines->addWidget(ZizidTheme::label(QStringLiteral("Model: ") + qs(piece.model()), ZizidTheme::bodyText(13), inner));
+            lines->addWidget(ZizidTheme::label(QStringLiteral("Description: ") + qs(piece.description()),
+                                               ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey)), inner));
+        }
+        titles_ << title;
+        column->addWidget(new ZizidCard(inner, true, content_));
+    }
+    column->addStretch();
+}
+
+void ManageEquipment::openAddFromWarehouse()
+{
+    QPointer<ManageEquipment> self(this);
+    auto* picker = new EquipmentPicker([self](const UIEquipmentPtr& piece) {
+        if (self && piece)
+            self->movePiece(*piece);
+    });
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("Add Equipment");
+    options.onDone = [self]() {
+        if (self)
+            self->pickerDialog_.close();
+    };
+    pickerDialog_ = showEditDialog(picker, this, std::move(options));
+}
+
+void ManageEquipment::movePiece(const UIEquipment& piece)
+{
+    if (!pos_)
+        return;
+    QPointer<ManageEquipment> self(this);
+    const auto message = piece.toLocationsGrpc();
+    auto pos = pos_;
+    blocProvider().equipment()->uploadEquipmentOnNewPos(piece, *pos_).then([self, message, pos](bool ok) {
+        if (!ok)
+            return;
+        if (!pos->equipment)
+            pos->equipment = std::vector<locations::Equipment>();
+        pos->equipment->push_back(message);
+        if (self) {
+            self->rebuild();
+            self->pickerDialog_.close();
+        }
+    });
+}
+
+} // namespace olp

@@ -1,0 +1,377 @@
+#include "pages/pos/PointOfSaleDetailsPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/pos/PosRules.h"
+#include "models/Timestamps.h"
+#include "pages/planogram/InventoryBuilder.h"
+#include "pages/planogram/PlanogramBuilder.h"
+#include "pages/pos/DexDatePicker.h"
+#include "pages/pos/EditPosPage.h"
+#include "pages/pos/InventoryView.h"
+#include "pages/pos/PosDetailsGeneralInfoBlock.h"
+#include "pages/pos/PosDetailsRules.h"
+#include "pages/pos/PosOpeners.h"
+#include "pages/pos/PosPlanogramView.h"
+#include "ui/Navigator.h"
+#include "ui/PinButton.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/tags/StatusTags.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/AuditLogWidget.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/Logger.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+namespace {
+
+class PosTitleLabel : public QLabel {
+public:
+    PosTitleLabel(const QString& text, std::function<void()> onDoubleTap, QWidget* parent)
+        : QLabel(text, parent), onDoubleTap_(std::move(onDoubleTap))
+    {
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        if (onDoubleTap_)
+            onDoubleTap_();
+    }
+
+private:
+    std::function<void()> onDoubleTap_;
+};
+
+QPushButton* posAction(const QString& label, bool enabled, QWidget* parent)
+{
+    auto* b = new QPushButton(label, parent);
+    b->setObjectName(QStringLiteral("posAction"));
+    b->setFlat(true);
+    b->setEnabled(enabled);
+    return b;
+}
+
+} // namespace
+
+PointOfSaleDetailsPage::PointOfSaleDetailsPage(UIPosPtr pos, QWidget* parent) : QWidget(parent), opened_(std::move(pos))
+{
+    setObjectName(QStringLiteral("pointOfSaleDetailsPage"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    auto& registry = blocProvider();
+    auto poses = registry.poses();
+    auto locationInfo = registry.locationInfo();
+    const int posId = opened_ ? opened_->id : 0;
+    const int skuLocationId = opened_ ? opened_->skuLocationId : 0;
+    poses->selectPos(std::nullopt);
+    poses->clearLastVisit();
+    poses->selectPos(posId);
+    locationInfo->setCurrentLocationId(std::nullopt);
+    locationInfo->setCurrentLocationId(std::nullopt);
+    // The filters and the location follow the selection; this runs even when the page has
+    // closed meanwhile.
+    QTimer::singleShot(250, locationInfo.get(), [locationInfo, skuLocationId]() {
+        locationInfo->inProductFamily(std::nullopt);
+        locationInfo->inLevelValue(std::nullopt);
+        locationInfo->changeSearchTerm(QString());
+        locationInfo->setCurrentLocationId(std::nullopt);
+        locationInfo->setCurrentLocationId(skuLocationId);
+        locationInfo->inSelectedTag(std::nullopt);
+    });
+    QPointer<PointOfSaleDetailsPage> self(this);
+    poses->selectedPos().listen(this, [self](const UIPosPtr& p) {
+        if (self) {
+            self->shown_ = p;
+            self->rebuild();
+        }
+    });
+}
+
+QString PointOfSaleDetailsPage::titleText() const
+{
+    return shown_ ? QStringLiteral("POS ") + shown_->code : QString();
+}
+
+QWidget* PointOfSaleDetailsPage::action(const QString& label) const
+{
+    if (!bar_)
+        return nullptr;
+    for (auto* w : bar_->findChildren<QPushButton*>(QStringLiteral("posAction")))
+        if (w->text() == label)
+            return w;
+    for (auto* w : bar_->findChildren<QPushButton*>())
+        if (w->text() == label)
+            return w;
+    return nullptr;
+}
+
+void PointOfSaleDetailsPage::copyIds()
+{
+    if (shown_)
+        platform().clipboard().setText(QStringLiteral("POS Id ") + QString::number(shown_->id) + QStringLiteral(" SkuLocation Id ") +
+                                       QString::number(shown_->skuLocationId));
+}
+
+void PointOfSaleDetailsPage::rebuild()
+{
+    consolePrint(QStringLiteral("[Build] PointOfSaleDetailsPage"));
+    while (auto* item = layout_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    bar_ = nullptr;
+    scroll_ = nullptr;
+    if (!shown_)
+        return;
+    QPointer<PointOfSaleDetailsPage> self(this);
+    auto pos = shown_;
+
+    // The app bar: title (a double tap copies the ids) and the actions, always in its menu.
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.title = new PosTitleLabel(titleText(), [self]() {
+        if (self)
+            self->copyIds();
+    }, this);
+    options.title->setObjectName(QStringLiteral("posTitle"));
+    options.titleForMultipleActionsMenu = titleText();
+    if (pos->posType)
+        options.iconForMultipleActionsMenu = new PosTypeLabel(pos->posType, false, this);
+    QList<QWidget*> actions;
+    auto add = [&actions, this](const QString& label, bool enabled, std::function<void()> run) {
+        auto* b = posAction(label, enabled, this);
+        connect(b, &QPushButton::clicked, this, [run]() {
+            if (run)
+                run();
+        });
+        actions << b;
+    };
+    const auto& openers = posOpeners();
+    add(QStringLiteral("Edit POS"), true, [self]() {
+        if (self)
+            self->editPos();
+    });
+    add(QStringLiteral("Manage Schedule"), static_cast<bool>(openers.openManageSchedule), [self, pos]() {
+        if (self && posOpeners().openManageSchedule)
+            posOpeners().openManageSchedule(self, pos);
+    });
+    add(inventoryActionLabel(pos->posType), true, [self]() {
+        if (self)
+            self->manageInventory();
+    });
+    add(QStringLiteral("Manage Equipment"), static_cast<bool>(openers.openManageEquipment), [self, pos]() {
+        if (self && posOpeners().openManageEquipment)
+            posOpeners().openManageEquipment(self, pos);
+    });
+    if (pos->posType == PosType::micromarket && pos->vdiMmsProviderId != 0)
+        add(QStringLiteral("Sync VDI"), true, [self]() {
+            if (self)
+                self->syncVdi();
+        });
+    if (hasPlanogram(pos->posType))
+        add(QStringLiteral("DEX History"), true, [self]() {
+            if (self)
+                self->showDexHistory();
+        });
+    add(QStringLiteral("Service History"), static_cast<bool>(openers.openServiceHistory), [self, pos]() {
+        if (self && posOpeners().openServiceHistory)
+            posOpeners().openServiceHistory(self, pos);
+    });
+    ArchiveButton::Inputs archive;
+    archive.title = QStringLiteral("POS ") + (opened_ ? opened_->code : pos->code);
+    auto opened = opened_;
+    archive.onConfirm = [opened]() {
+        if (opened)
+            (void)blocProvider().poses()->archivePOS(*opened);
+    };
+    actions << new ArchiveButton(archive, this);
+    actions << new PinButton(pos, this);
+    options.combinedActions = actions;
+    options.showActionsMenu = true;
+    bar_ = new ZizidAppBar(options, this);
+    layout_->addWidget(bar_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll_);
+    body->setObjectName(QStringLiteral("posDetailsBody"));
+    body->setAttribute(Qt::WA_StyledBackground, true);
+    body->setStyleSheet(ZizidTheme::themed(QStringLiteral("#posDetailsBody { background:$grey100; }")));
+    auto* column = new QVBoxLayout(body);
+    column->addWidget(AuditLogWidget::notice(*pos, body));
+    auto* header = new QWidget(body);
+    auto* headerColumn = new QVBoxLayout(header);
+    headerColumn->addWidget(ZizidTheme::label(pos->code, ZizidTheme::bodyText(22, 700), header));
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(ZizidTheme::label(pos->title, ZizidTheme::bodyText(18), header));
+    titleRow->addWidget(new PosTypeLabel(pos->posType, false, header));
+    titleRow->addStretch();
+    headerColumn->addLayout(titleRow);
+    column->addWidget(header);
+    column->addWidget(new PosDetailsGeneralInfoBlock(pos, body));
+    column->addWidget(statusBlock(body));
+    if (hasPlanogram(pos->posType))
+        column->addWidget(new PosPlanogramView(pos, body));
+    else
+        column->addWidget(new InventoryView(InventorySource::micromarket,
+                                            viewType_ == 1 && pos->posType == PosType::micromarket ? InventoryViewType::list
+                                                                                                    : InventoryViewType::grid,
+                                            body));
+    column->addStretch();
+    scroll_->setWidget(body);
+    layout_->addWidget(scroll_, 1);
+}
+
+QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    block->setObjectName(QStringLiteral("posStatus"));
+    auto* row = new QHBoxLayout(block);
+    const bool phone = isMobile(this);
+    auto* update = ZizidTheme::label(lastUpdateText(shown_->lastVisitDate, shown_->lastRemoteDexAt, platform().clock().now()),
+                                     ZizidTheme::bodyText(phone ? 14 : 18), block);
+    update->setObjectName(QStringLiteral("lastUpdate"));
+    row->addWidget(update);
+    auto* level = new QProgressBar(block);
+    level->setObjectName(QStringLiteral("productLevel"));
+    level->setRange(0, 10000);
+    level->setValue(static_cast<int>(std::clamp(shown_->productLevel, 0.0, 1.0) * 10000));
+    level->setFormat(QStringLiteral("\u2713 ") + productLevelText(shown_->productLevel));
+    level->setTextVisible(true);
+    level->setFixedSize(100, 22);
+    level->setStyleSheet(ZizidTheme::themed(QStringLiteral(
+        "QProgressBar { background:$grey300; border-radius:11px; color:white; text-align:center; } QProgressBar::chunk { background:$green; border-radius:11px; }")));
+    row->addWidget(level);
+    if (shown_->posType == PosType::micromarket) {
+        QPointer<PointOfSaleDetailsPage> self(this);
+        auto* gridButton = new QPushButton(QStringLiteral("Grid"), block);
+        auto* listButton = new QPushButton(QStringLiteral("List"), block);
+        gridButton->setObjectName(QStringLiteral("gridView"));
+        listButton->setObjectName(QStringLiteral("listView"));
+        gridButton->setCheckable(true);
+        listButton->setCheckable(true);
+        gridButton->setChecked(viewType_ == 0);
+        listButton->setChecked(viewType_ == 1);
+        connect(gridButton, &QPushButton::clicked, this, [self]() {
+            if (self) {
+                self->viewType_ = 0;
+                self->rebuild();
+            }
+        });
+        connect(listButton, &QPushButton::clicked, this, [self]() {
+            if (self) {
+                self->viewType_ = 1;
+                self->rebuild();
+            }
+        });
+        row->addWidget(gridButton);
+        row->addWidget(listButton);
+        auto* search = new QLineEdit(block);
+        search->setObjectName(QStringLiteral("posInventorySearch"));
+        search->setPlaceholderText(QStringLiteral("Search"));
+        search->setClearButtonEnabled(true);
+        search->setFixedWidth(300);
+        search->setText(blocProvider().locationInfo()->searchTerm().valueOr(QString()));
+        auto locationInfo = blocProvider().locationInfo();
+        connect(search, &QLineEdit::textChanged, this, [locationInfo](const QString& t) { locationInfo->changeSearchTerm(t); });
+        row->addWidget(search);
+    }
+    row->addStretch();
+    return block;
+}
+
+void PointOfSaleDetailsPage::editPos()
+{
+    if (!shown_)
+        return;
+    if (bar_)
+        bar_->closeMenu();
+    auto poses = blocProvider().poses();
+    poses->editPos(*shown_);
+    auto* form = new EditPosPage(shown_);
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Edit POS");
+    QPointer<PointOfSaleDetailsPage> self(this);
+    options.onDone = [self, poses]() {
+        if (!poses->validatePos())
+            return;
+        poses->uploadPos().then([self](bool ok) {
+            if (ok && self)
+                self->editor_.close();
+        });
+    };
+    editor_ = showEditDialog(form, this, std::move(options));
+}
+
+void PointOfSaleDetailsPage::manageInventory()
+{
+    if (!shown_)
+        return;
+    if (bar_)
+        bar_->closeMenu();
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    auto& registry = blocProvider();
+    if (hasPlanogram(shown_->posType)) {
+        registry.planogram()->editPlanogram();
+        nav->push(new PlanogramBuilder());
+    } else {
+        registry.inventory()->editInventory();
+        nav->push(new InventoryBuilder(shown_->posType));
+    }
+}
+
+void PointOfSaleDetailsPage::syncVdi()
+{
+    if (!shown_)
+        return;
+    if (bar_)
+        bar_->closeMenu();
+    auto overlay = showOverlayProgressDialog(this);
+    auto poses = blocProvider().poses();
+    poses->syncVdiByPosId(shown_->id).then([overlay, poses](bool ok) {
+        overlay.close();
+        if (ok)
+            (void)poses->reloadSkuLocation();
+    });
+}
+
+void PointOfSaleDetailsPage::showDexHistory()
+{
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<PointOfSaleDetailsPage> self(this);
+    auto* picker = new DexDatePicker([self, handle](const dex::Dex& read) {
+        handle->close();
+        blocProvider().poses()->inSelectedDexId(read.id());
+        if (self && posOpeners().openPosDex)
+            posOpeners().openPosDex(self, localFromSeconds(read.created_at().seconds()));
+    });
+    EditDialogOptions options;
+    options.width = 460;
+    options.onDone = [handle]() { handle->close(); };
+    *handle = showEditDialog(picker, this, std::move(options));
+}
+
+} // namespace olp

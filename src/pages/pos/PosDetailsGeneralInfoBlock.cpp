@@ -1,0 +1,190 @@
+#include "pages/pos/PosDetailsGeneralInfoBlock.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/VisitsBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
+#include "models/UICommissionSubsidy.h"
+#include "models/UITax.h"
+#include "models/UIVisit.h"
+#include "models/UIWarehouse.h"
+#include "pages/pos/PosDetailsRules.h"
+#include "pages/pos/PosOpeners.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+PosDetailsGeneralInfoBlock::PosDetailsGeneralInfoBlock(UIPosPtr pos, QWidget* parent) : QWidget(parent), pos_(std::move(pos))
+{
+    setObjectName(QStringLiteral("posGeneralInfo"));
+    setLayout(new QVBoxLayout);
+    layout()->setContentsMargins(8, 8, 8, 8);
+    auto& registry = blocProvider();
+    QPointer<PosDetailsGeneralInfoBlock> self(this);
+    registry.poses()->lastVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
+        if (self) {
+            self->lastVisit_ = v;
+            self->rebuild();
+        }
+    });
+    registry.visits()->outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
+        if (self) {
+            self->mediaCount_ = static_cast<int>(media.size());
+            self->rebuild();
+        }
+    });
+    rebuild();
+}
+
+namespace {
+
+bool linkOpens(PosInfoLink link)
+{
+    const auto& o = pageOpeners();
+    const auto& p = posOpeners();
+    switch (link) {
+    case PosInfoLink::none: return false;
+    case PosInfoLink::account: return static_cast<bool>(o.openCustomer);
+    case PosInfoLink::route: return static_cast<bool>(o.openRoute);
+    case PosInfoLink::warehouse: return static_cast<bool>(o.openWarehouse);
+    case PosInfoLink::equipment: return static_cast<bool>(p.openManageEquipment);
+    case PosInfoLink::taxArea: return static_cast<bool>(p.openTaxArea);
+    case PosInfoLink::commission: return static_cast<bool>(p.openCommissionRule);
+    case PosInfoLink::lastVisit: return static_cast<bool>(o.openVisit);
+    case PosInfoLink::media: return static_cast<bool>(o.openMedia);
+    case PosInfoLink::remoteDex: return static_cast<bool>(p.openPosDex);
+    }
+    return false;
+}
+
+QWidget* infoCell(const PosInfoRow& row, std::function<void()> onTap, QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    cell->setObjectName(QStringLiteral("info") + QString(row.label).remove(QLatin1Char(' ')));
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 16, 0);
+    column->addWidget(ZizidTheme::label(row.label, ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)), cell));
+    const bool tappable = static_cast<bool>(onTap);
+    auto style = ZizidTheme::bodyText(16, 600, tappable ? QColor(ZizidTheme::kLinkBlue) : QColor(Qt::black));
+    column->addWidget(new LinkText(row.value, style, std::move(onTap), cell));
+    return cell;
+}
+
+} // namespace
+
+void PosDetailsGeneralInfoBlock::rebuild()
+{
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    auto* inner = new QWidget;
+    const bool phone = isMobile(this);
+    auto* column = new QVBoxLayout(inner);
+    QPointer<PosDetailsGeneralInfoBlock> self(this);
+    auto group = [&](const std::vector<PosInfoRow>& rows) {
+        auto* strip = new QWidget(inner);
+        QBoxLayout* line = phone ? static_cast<QBoxLayout*>(new QVBoxLayout(strip)) : new QHBoxLayout(strip);
+        line->setContentsMargins(0, 0, 0, 0);
+        for (const auto& row : rows) {
+            std::function<void()> tap;
+            if (linkOpens(row.link)) {
+                const int link = static_cast<int>(row.link);
+                tap = [self, link]() {
+                    if (self)
+                        self->follow(link);
+                };
+            }
+            line->addWidget(infoCell(row, std::move(tap), strip));
+        }
+        line->addStretch();
+        if (phone)
+            return static_cast<QWidget*>(strip);
+        auto* scroll = new QScrollArea(inner);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFixedHeight(70);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(strip);
+        return static_cast<QWidget*>(scroll);
+    };
+    if (pos_) {
+        column->addWidget(group(posInfoFirstGroup(*pos_)));
+        if (phone) {
+            auto* rule = new QFrame(inner);
+            rule->setFrameShape(QFrame::HLine);
+            column->addWidget(rule);
+        } else {
+            column->addSpacing(16);
+        }
+        column->addWidget(group(posInfoSecondGroup(*pos_, lastVisit_, mediaCount_)));
+    }
+    content_ = new ZizidCard(inner, true, this);
+    layout()->addWidget(content_);
+}
+
+void PosDetailsGeneralInfoBlock::follow(int linkValue)
+{
+    if (!pos_)
+        return;
+    const auto link = static_cast<PosInfoLink>(linkValue);
+    auto& registry = blocProvider();
+    const auto& o = pageOpeners();
+    const auto& p = posOpeners();
+    switch (link) {
+    case PosInfoLink::none: break;
+    case PosInfoLink::account:
+        if (pos_->customer && o.openCustomer)
+            o.openCustomer(this, pos_->customer->id());
+        break;
+    case PosInfoLink::route:
+        if (o.openRoute)
+            o.openRoute(this, pos_->scheduleRouteId);
+        break;
+    case PosInfoLink::warehouse:
+        if (pos_->warehouse && o.openWarehouse)
+            o.openWarehouse(this, pos_->warehouse->id);
+        break;
+    case PosInfoLink::equipment:
+        if (p.openManageEquipment)
+            p.openManageEquipment(this, pos_);
+        break;
+    case PosInfoLink::taxArea:
+        if (p.openTaxArea)
+            p.openTaxArea(this, pos_->taxArea);
+        break;
+    case PosInfoLink::commission:
+        if (p.openCommissionRule)
+            p.openCommissionRule(this, pos_->commissionSubsidyId);
+        break;
+    case PosInfoLink::lastVisit:
+        if (lastVisit_ && o.openVisit) {
+            registry.visits()->inCurrentUIVisit(lastVisit_);
+            if (o.loadVisitPickOrder)
+                o.loadVisitPickOrder(lastVisit_);
+            o.openVisit(this, lastVisit_);
+        }
+        break;
+    case PosInfoLink::media:
+        if (o.openMedia)
+            o.openMedia(this, visitMediaSubtitle(lastVisit_));
+        break;
+    case PosInfoLink::remoteDex:
+        if (p.openPosDex && pos_->lastRemoteDexAt) {
+            registry.poses()->inSelectedDexId(pos_->lastRemoteDexId.value_or(0));
+            p.openPosDex(this, *pos_->lastRemoteDexAt);
+        }
+        break;
+    }
+}
+
+} // namespace olp

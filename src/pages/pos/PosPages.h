@@ -1,0 +1,10 @@
+#pragma once
+
+namespace olp {
+
+// The points-of-sale family's pages: a point of sale's page (opened from its code in the
+// visit pages and the pick orders, and from its pins), its editor and builders. It has no
+// drawer entry. Called once at start-up, before the first page.
+void registerPosPages();
+
+} // namespace olp

@@ -1,0 +1,203 @@
+#include "pages/pos/PosPlanogramItemEditor.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "models/UIProduct.h"
+#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PosOpeners.h"
+#include "ui/EditDialog.h"
+#include "ui/Icons.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/pickers/ProductsSkuPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/ZizidCard.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+PosPlanogramItemEditor::PosPlanogramItemEditor(std::optional<PosType> type, locations::InventoryV2 opened, std::vector<int> skipSkuIds,
+                                               QWidget* parent)
+    : QWidget(parent), type_(type), opened_(std::move(opened)), skipSkuIds_(std::move(skipSkuIds))
+{
+    setObjectName(QStringLiteral("posPlanogramItemEditor"));
+    layout_ = new QVBoxLayout(this);
+    QPointer<PosPlanogramItemEditor> self(this);
+    auto inventory = blocProvider().inventory();
+    // The fields are rebuilt when the product or the errors change; typed numbers update in
+    // place so that the cursor stays.
+    inventory->editingInventoryItemStream().listen(this, [self](const InventoryLinePtr&) {
+        if (self)
+            self->rebuild();
+    });
+    inventory->edititingInventoryItemErrorsStream().listen(this, [self](const auto&) {
+        if (self)
+            self->rebuild();
+    });
+    blocProvider().planogram()->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
+        if (self)
+            self->rebuild();
+    });
+    rebuild();
+}
+
+QStringList PosPlanogramItemEditor::fieldLabels() const
+{
+    return labels_;
+}
+
+void PosPlanogramItemEditor::rebuild()
+{
+    auto& registry = blocProvider();
+    auto inventory = registry.inventory();
+    const auto item = inventory->editingInventoryItemStream().valueOr(nullptr);
+    const auto products = registry.planogram()->productsBySkuId();
+    // A keystroke changes a number only: the fields keep their widgets and the cursor.
+    if (content_ && item && !fields_.empty() && content_->property("skuId").toInt() == item->sku_id() &&
+        content_->property("errors").toBool() == inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt).has_value())
+        return;
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    fields_.clear();
+    labels_.clear();
+    content_ = new QWidget(this);
+    layout_->addWidget(content_);
+    auto* column = new QVBoxLayout(content_);
+    if (!products.hasValue() || !item) {
+        column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
+        return;
+    }
+    content_->setProperty("skuId", item->sku_id());
+    const auto errors = inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt);
+    content_->setProperty("errors", errors.has_value());
+    const auto productMap = products.value();
+    const auto product = productMap ? productMap->value(item->sku_id()) : nullptr;
+
+    auto* productRow = new QHBoxLayout;
+    productRow->addWidget(ZizidTheme::label(QStringLiteral("Product: "), ZizidTheme::bodyText(16), content_));
+    QPointer<PosPlanogramItemEditor> self(this);
+    if (!product) {
+        auto* add = new QPushButton(QStringLiteral("+ Add"), content_);
+        add->setObjectName(QStringLiteral("addProduct"));
+        const auto type = type_;
+        const auto skip = skipSkuIds_;
+        connect(add, &QPushButton::clicked, this, [self, inventory, type, skip]() {
+            if (!self)
+                return;
+            ProductsPickerOptions options;
+            options.skipSkuIds = skip;
+            options.skipProducts = type == PosType::micromarket;
+            QPointer<QWidget> pickerHolder;
+            auto* picker = new ProductsSkuPicker(
+                [self, inventory, type](const UIProductPtr& p, const ProductSkuPtr& sku) {
+                    if (!p || !sku)
+                        return;
+                    inventory->inventoryItemProductChanged(*p, *sku, type);
+                    if (self)
+                        if (Navigator* nav = Navigator::of(self)) {
+                            nav->pop();
+                            nav->pop();
+                        }
+                },
+                options);
+            if (Navigator* nav = Navigator::of(self))
+                nav->push(picker);
+            else
+                picker->deleteLater();
+        });
+        productRow->addWidget(add);
+    } else {
+        auto sku = PlanogramItemProductCell::skuOf(*product, item->sku_id());
+        productRow->addWidget(new PlanogramItemProductCell(product, sku, true, [inventory]() { inventory->productForInventoryRemoved(); },
+                                                           type_ == PosType::delivery, content_),
+                              1);
+    }
+    column->addLayout(productRow);
+    if (errors && std::find(errors->begin(), errors->end(), EditingInventoryItemError::emptyProduct) != errors->end())
+        column->addWidget(ZizidTheme::label(QStringLiteral("Choose Product"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)), content_));
+
+    auto field = [this, &column](const QString& label, const QString& text, std::function<void(const QString&)> changed) {
+        AppTextFieldOptions options;
+        options.labelText = label;
+        options.onChanged = std::move(changed);
+        options.keyboardType = AppKeyboardType::number;
+        auto* f = new AppTextField(options, content_);
+        f->setObjectName(QStringLiteral("field") + label);
+        f->setText(text);
+        column->addWidget(f);
+        fields_.push_back(f);
+        labels_ << label;
+    };
+    const QString restock = item->has_restock() ? QString::number(item->restock().value()) : QString();
+    if (type_ != PosType::micromarket)
+        field(type_ == PosType::delivery || !type_ ? QStringLiteral("Quantity") : QStringLiteral("Par"), QString::number(item->par()),
+              [inventory](const QString& t) { inventory->inventoryItemParChanged(t); });
+    if (type_ == PosType::micromarket)
+        field(QStringLiteral("Min"), restock, [inventory](const QString& t) { inventory->inventoryItemRestockChanged(t); });
+    if (type_ && type_ != PosType::delivery)
+        field(type_ == PosType::micromarket ? QStringLiteral("Max") : QStringLiteral("Cap"), QString::number(item->capacity()),
+              [inventory](const QString& t) { inventory->inventoryItemCapChanged(t); });
+    if (type_ && type_ != PosType::delivery && type_ != PosType::micromarket)
+        field(QStringLiteral("Restock"), restock, [inventory](const QString& t) { inventory->inventoryItemRestockChanged(t); });
+
+    auto* replaceCard = new QWidget(content_);
+    auto* replaceRow = new QHBoxLayout(replaceCard);
+    replaceRow->addWidget(ZizidTheme::label(QStringLiteral("Remove Before Replacement"), ZizidTheme::bodyText(16), replaceCard), 1);
+    auto* replace = new QCheckBox(replaceCard);
+    replace->setObjectName(QStringLiteral("removeBeforeReplacement"));
+    replace->setChecked(item->replace_stock());
+    connect(replace, &QCheckBox::toggled, this, [inventory](bool on) { inventory->toggleRemoveBeforeReplacement(on); });
+    replaceRow->addWidget(replace);
+    column->addWidget(new ZizidCard(replaceCard, true, content_));
+
+    auto* tagsRow = new QWidget(content_);
+    auto* tags = new FlowLayout(tagsRow);
+    tags->addWidget(ZizidTheme::label(QStringLiteral("Tags"), ZizidTheme::bodyText(16, 600), tagsRow));
+    if (product)
+        for (const auto& [category, values] : product->tags)
+            for (const auto& value : values)
+                tags->addWidget(ZizidTheme::label(category + QStringLiteral(": ") + value, ZizidTheme::bodyText(13), tagsRow));
+    column->addWidget(tagsRow);
+    column->addStretch();
+    auto* remove = new QPushButton(QStringLiteral("Remove"), content_);
+    remove->setObjectName(QStringLiteral("removeFromInventory"));
+    remove->setIcon(icons::icon(QStringLiteral("delete"), QColor(Qt::white)));
+    remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("background:$brand; color:white; padding:8px; border-radius:8px;")));
+    connect(remove, &QPushButton::clicked, this, &PosPlanogramItemEditor::removeFromInventory);
+    column->addWidget(remove);
+}
+
+void PosPlanogramItemEditor::removeFromInventory()
+{
+    auto& registry = blocProvider();
+    auto inventory = registry.inventory();
+    auto locationInfo = registry.locationInfo();
+    inventory->removeInventoryItem();
+    QPointer<PosPlanogramItemEditor> self(this);
+    inventory->saveInventory().then(
+        [self, inventory, locationInfo](bool ok) {
+            if (!ok)
+                return;
+            inventory->removeAllItem();
+            locationInfo->reloadSkuLocation();
+            if (self)
+                EditDialogHandle::of(self).close();
+        },
+        [](const rx::Error& e) { Logger::instance().addToLog(QStringLiteral("_removeFromInventoryButton ") + rx::errorMessage(e)); });
+}
+
+} // namespace olp

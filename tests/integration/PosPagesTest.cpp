@@ -1,0 +1,274 @@
+// A point of sale's pages and blocs with the demo account, through the real channel to the
+// stand-in backend: its page for a machine and a market (also at phone width), the editor,
+// the builders, and every load and write they make.
+#include <set>
+
+#include <QApplication>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/inventory/InventoryBloc.h"
+#include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
+#include "integration/support/FieldCallsSupport.h"
+#include "models/UIProduct.h"
+#include "pages/planogram/InventoryBuilder.h"
+#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/planogram/PlanogramBuilder.h"
+#include "pages/pos/EditPosPage.h"
+#include "pages/pos/InventoryView.h"
+#include "pages/pos/ManageEquipment.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "models/UIEquipment.h"
+#include "pages/pos/PointOfSaleDetailsPage.h"
+#include "pages/pos/PosPages.h"
+#include "pages/pos/PosPlanogramView.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class PosPagesTest : public FieldCallsFixture {
+protected:
+    static inline const std::string kUpsertInventory = "/locations.LocationsService/UpsertInventory";
+    static inline const std::string kUpsertLocations = "/locations.LocationsService/UpsertLocations";
+    static inline const std::string kListDex = "/dex.DexService/ListDex";
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        registerPosPages();
+        await(Ridozudo::instance().loadData(), 30000);
+        auto poses = blocProvider().poses();
+        ASSERT_TRUE(waitUntil([&] { return !poses->uiPoses().valueOr({}).empty(); }));
+        ASSERT_TRUE(waitUntil([&] { return blocProvider().planogram()->productsBySkuId().valueOr(nullptr) != nullptr; }));
+        nav.resize(1280, 900);
+        nav.show();
+    }
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+        FieldCallsFixture::TearDown();
+    }
+
+    UIPosPtr firstOf(PosType type, bool withPlanogram = false)
+    {
+        for (const auto& p : blocProvider().poses()->uiPoses().value())
+            if (p->posType == type && (!withPlanogram || !p->planogram.empty()))
+                return p;
+        return nullptr;
+    }
+
+    PointOfSaleDetailsPage* openPage(const UIPosPtr& pos)
+    {
+        auto& open = pageOpeners().openPointOfSale;
+        EXPECT_TRUE(open) << "the family fills the slot";
+        auto* from = new QWidget;
+        nav.push(from);
+        open(from, pos->id);
+        QApplication::processEvents();
+        return qobject_cast<PointOfSaleDetailsPage*>(nav.currentWidget());
+    }
+
+    Navigator nav;
+};
+
+TEST_F(PosPagesTest, AMachinesPageShowsItsPlanogramWithTheMachinesOwnLines)
+{
+    const auto machine = firstOf(PosType::vending, true);
+    ASSERT_TRUE(machine);
+    auto* page = openPage(machine);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* view = page->findChild<PosPlanogramView*>();
+        return view && view->rowCount() > 0;
+    }, 15000));
+    EXPECT_EQ(page->titleText(), QStringLiteral("POS ") + machine->code);
+    EXPECT_TRUE(page->action(QStringLiteral("DEX History")));
+    EXPECT_FALSE(page->action(QStringLiteral("Sync VDI")));
+    page->copyIds();
+    QTest::qWait(300);
+    saveWidgetPng(&nav, QStringLiteral("pos_machine_page"));
+    nav.resize(400, 800);
+    QTest::qWait(200);
+    saveWidgetPng(&nav, QStringLiteral("pos_machine_page_phone"));
+}
+
+TEST_F(PosPagesTest, AMarketsPageShowsItsInventoryAndTheDexListAsksFromLocalMidnight)
+{
+    const auto market = firstOf(PosType::micromarket);
+    ASSERT_TRUE(market);
+    auto* page = openPage(market);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* view = page->findChild<InventoryView*>();
+        return view && view->shownCount() > 0;
+    }, 15000));
+    EXPECT_FALSE(page->action(QStringLiteral("DEX History")));
+    EXPECT_TRUE(page->action(QStringLiteral("Manage Inventory")));
+    QTest::qWait(300);
+    saveWidgetPng(&nav, QStringLiteral("pos_market_page"));
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kListDex).empty(); }));
+    const auto request = lastRequest<dex::ListDexRequest>(kListDex);
+    EXPECT_EQ(request.point_of_sale_id(), market->id);
+    EXPECT_EQ(request.since(), QDateTime(today(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch());
+    EXPECT_EQ(request.order_by(), dex::ASC) << "the day's first reads, not the newest";
+}
+
+TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)
+{
+    const auto machine = firstOf(PosType::vending, true);
+    ASSERT_TRUE(machine);
+    auto* page = openPage(machine);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->shownPos() != nullptr; }));
+    page->editPos();
+    QApplication::processEvents();
+    auto* form = nav.window()->findChild<EditPosPage*>();
+    ASSERT_TRUE(form);
+    auto poses = blocProvider().poses();
+    poses->changePosTitle(QStringLiteral("   "));
+    EXPECT_FALSE(poses->validatePos());
+    QApplication::processEvents();
+    EXPECT_TRUE(form->shownErrors().contains(QStringLiteral("Title cannot be blank")));
+    saveWidgetPng(nav.window(), QStringLiteral("pos_editor"));
+
+    poses->changePosTitle(QStringLiteral("Renamed Lobby"));
+    ASSERT_TRUE(poses->validatePos());
+    EXPECT_TRUE(await(poses->uploadPos(), 15000));
+    const auto sent = lastRequest<locations::UpsertLocationsRequest>(kUpsertLocations);
+    ASSERT_GT(sent.points_of_sale_size(), 0);
+    EXPECT_EQ(sent.points_of_sale(0).title(), "Renamed Lobby");
+    ASSERT_TRUE(waitUntil([&] {
+        const auto p = poses->getUiPosById(machine->id);
+        return p && p->title == QStringLiteral("Renamed Lobby");
+    }));
+
+    // A refused save keeps the edit for another try.
+    server().failMethod(kUpsertLocations, grpc::StatusCode::INVALID_ARGUMENT, "no");
+    poses->changePosTitle(QStringLiteral("Second try"));
+    EXPECT_FALSE(await(poses->uploadPos(), 15000));
+    EXPECT_EQ(poses->editingPos().value()->title, QStringLiteral("Second try"));
+    EXPECT_FALSE(errors.isEmpty());
+}
+
+TEST_F(PosPagesTest, ThePlanogramBuilderSavesTheRowsAndClosesOnlyWhenSaved)
+{
+    const auto machine = firstOf(PosType::vending, true);
+    ASSERT_TRUE(machine);
+    auto* page = openPage(machine);
+    ASSERT_TRUE(page);
+    auto planogram = blocProvider().planogram();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto saved = planogram->savedPlanogram().valueOr(std::nullopt);
+        return saved && saved->skuLocationId == machine->skuLocationId && saved->inventory && !saved->inventory->empty();
+    }, 15000));
+    page->manageInventory();
+    QApplication::processEvents();
+    auto* builder = qobject_cast<PlanogramBuilder*>(nav.currentWidget());
+    ASSERT_TRUE(builder);
+    EXPECT_FALSE(builder->cellLabels().isEmpty());
+    saveWidgetPng(&nav, QStringLiteral("planogram_builder"));
+
+    server().failMethod(kUpsertInventory, grpc::StatusCode::INVALID_ARGUMENT, "refused");
+    planogram->addPlanogramRow();
+    builder->save();
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertInventory).empty(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(nav.currentWidget(), builder) << "a failed save keeps the builder and its edit";
+    server().clearControls();
+    builder->save();
+    ASSERT_TRUE(waitUntil([&] { return nav.currentWidget() != builder; }, 15000));
+    const auto request = lastRequest<locations::UpsertInventoryRequest>(kUpsertInventory);
+    EXPECT_EQ(request.sku_location_id(), machine->skuLocationId);
+    EXPECT_TRUE(QString::fromStdString(request.planogram()).endsWith(QStringLiteral(",[]]"))) << request.planogram();
+}
+
+TEST_F(PosPagesTest, AMarketsInventoryBuilderAddsALineAndSavesIt)
+{
+    const auto market = firstOf(PosType::micromarket);
+    ASSERT_TRUE(market);
+    auto* page = openPage(market);
+    ASSERT_TRUE(page);
+    auto inventory = blocProvider().inventory();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto data = inventory->currentInventoryData().valueOr(nullptr);
+        return data && data->skuLocationId == market->skuLocationId;
+    }, 15000));
+    page->manageInventory();
+    QApplication::processEvents();
+    auto* builder = qobject_cast<InventoryBuilder*>(nav.currentWidget());
+    ASSERT_TRUE(builder);
+    EXPECT_EQ(builder->titleText(), QStringLiteral("Inventory Builder"));
+    const auto before = inventory->editingInventoryStream().value()->inventory->size();
+    saveWidgetPng(&nav, QStringLiteral("inventory_builder"));
+
+    // A product the market does not carry yet.
+    std::shared_ptr<UIProduct> product;
+    ProductSkuPtr sku;
+    std::set<int> carried;
+    for (const auto& l : *inventory->editingInventoryStream().value()->inventory)
+        carried.insert(l.sku_id());
+    for (const auto& [skuId, p] : *blocProvider().planogram()->productsBySkuId().value())
+        if (!carried.count(skuId) && p && !p->skus.empty()) {
+            product = p;
+            sku = PlanogramItemProductCell::skuOf(*p, skuId);
+            break;
+        }
+    ASSERT_TRUE(product && sku);
+    inventory->addInventoryItem();
+    inventory->inventoryItemProductChanged(*product, *sku, PosType::micromarket);
+    inventory->inventoryItemCapChanged(QStringLiteral("12"));
+    ASSERT_TRUE(inventory->saveEditingInventoryItem());
+    builder->save();
+    ASSERT_TRUE(waitUntil([&] { return nav.currentWidget() != builder; }, 15000));
+    const auto request = lastRequest<locations::UpsertInventoryRequest>(kUpsertInventory);
+    EXPECT_EQ(request.sku_location_id(), market->skuLocationId);
+    EXPECT_EQ(static_cast<std::size_t>(request.inventories_size()), before + 1);
+    EXPECT_TRUE(request.planogram().empty()) << "an inventory carries no planogram";
+}
+
+TEST_F(PosPagesTest, AMarketsCatalogueSyncsAndAPieceMovesOntoAPointOfSale)
+{
+    auto poses = blocProvider().poses();
+    const auto market = firstOf(PosType::micromarket);
+    ASSERT_TRUE(market);
+    EXPECT_TRUE(await(poses->syncVdiByPosId(market->id), 15000));
+    const auto sync = lastRequest<locations::SyncVdiCatalogRequest>("/locations.LocationsService/SyncVdiCatalog");
+    EXPECT_EQ(sync.point_of_sale_id(), market->id);
+
+    auto equipment = blocProvider().equipment();
+    ASSERT_TRUE(waitUntil([&] { return !equipment->equipmentAtWarehouses().valueOr({}).empty(); }, 15000))
+        << "the demo account keeps spare equipment in its warehouses";
+    const auto piece = equipment->equipmentAtWarehouses().value().front();
+    auto target = std::make_shared<UIPos>(market->copy());
+    target->equipment.reset();
+    auto* page = new ManageEquipment(target);
+    nav.push(page);
+    QApplication::processEvents();
+    EXPECT_EQ(page->cardTitles().size(), 0);
+    page->movePiece(*piece);
+    ASSERT_TRUE(waitUntil([&] { return page->cardTitles().size() == 1; }, 15000));
+    const auto saved = lastRequest<equipment::UpsertEquipmentRequest>("/equipment.EquipmentService/UpsertEquipment");
+    ASSERT_EQ(saved.equipment_size(), 1);
+    EXPECT_EQ(saved.equipment(0).sku_location_id(), market->skuLocationId);
+    saveWidgetPng(&nav, QStringLiteral("pos_manage_equipment"));
+}
+
+} // namespace OLP_TEST_FILE
