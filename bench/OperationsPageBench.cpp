@@ -4,10 +4,14 @@
 // visits bloc and an offscreen 1280 x 800 visits view, then times from the moment the
 // day's ListVisits answer reaches the bloc to the first paint that shows its visits, in
 // the grid and in the table view. Beside it the floor (UIVisit::from of the same
-// messages alone) and the cost of one 20-second refresh of the recent visits.
+// messages alone) and the cost of one 20-second refresh of the recent visits. The paint
+// benchmarks also run the floor after each paint, under the same load: paint_ms and
+// floor_ms are the medians of their runs and paint/floor the one against the other.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +106,28 @@ struct PageUnderTest {
     }
 };
 
+// The floor of one run: the view models of the day's messages, nothing else.
+double uiVisitFromMs(const olp::SharedList<visits::Visit>& day)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<olp::UIVisit> built;
+    built.reserve(day->size());
+    for (const auto& v : *day)
+        built.push_back(olp::UIVisit::from(*v));
+    benchmark::DoNotOptimize(built);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double operationsMedian(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
 void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMode mode)
 {
     auto& f = OperationsFixture::get();
@@ -109,23 +135,46 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMo
         state.SkipWithError(f.error.c_str());
         return;
     }
+    // Before the operations page first paints a day, the application has built the view
+    // models of the recent visits, as many as these: one untimed page gives the process
+    // the same start (a first run alone also pays for the heap's first growth).
+    {
+        PageUnderTest warmUp(mode);
+        warmUp.answer.resolve(f.today);
+        QPixmap painted = warmUp.window->grab();
+        benchmark::DoNotOptimize(painted);
+    }
     int shown = 0;
+    std::vector<double> paints;
+    std::vector<double> floors;
     for (auto _ : state) {
         state.PauseTiming();
         auto page = std::make_unique<PageUnderTest>(mode);
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         page->answer.resolve(f.today);
         QPixmap painted = page->window->grab();
         benchmark::DoNotOptimize(painted);
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
+        paints.push_back(ms);
         shown = page->view->body()->itemCount();
         page.reset();
+        // The floor under the same load, right after the paint.
+        floors.push_back(uiVisitFromMs(f.today));
         state.ResumeTiming();
     }
     if (shown == 0)
         state.SkipWithError("the view showed no visits");
     state.counters["visits"] = static_cast<double>(f.today->size());
     state.counters["items_in_list"] = shown;
+    const double paintMs = operationsMedian(paints);
+    const double floorMs = operationsMedian(floors);
+    state.counters["paint_ms"] = paintMs;
+    state.counters["floor_ms"] = floorMs;
+    if (floorMs > 0)
+        state.counters["paint/floor"] = paintMs / floorMs;
 }
 
 void BM_OperationsFirstPaintGrid(benchmark::State& state)
@@ -148,13 +197,8 @@ void BM_OperationsFloorUIVisitFrom(benchmark::State& state)
         state.SkipWithError(f.error.c_str());
         return;
     }
-    for (auto _ : state) {
-        std::vector<olp::UIVisit> built;
-        built.reserve(f.today->size());
-        for (const auto& v : *f.today)
-            built.push_back(olp::UIVisit::from(*v));
-        benchmark::DoNotOptimize(built);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(uiVisitFromMs(f.today));
 }
 BENCHMARK(BM_OperationsFloorUIVisitFrom)->Unit(benchmark::kMillisecond);
 

@@ -33,8 +33,13 @@ Ridozudo::Ridozudo()
     // A signed-in user with an allowed role starts the start-up load.
     subscriptions_ += currentUser.listen([this](const CurrentUser& user) { startLoadsFor(user); }, [](const rx::Error&) {});
 
+    deriveProductsBySkuId();
+}
+
+void Ridozudo::deriveProductsBySkuId()
+{
     // Products by SKU id, derived from every new product map.
-    subscriptions_ += products.listen([this](const SharedIdMap<products::Product>& map) {
+    productsBySkuFeed_ = products.listen([this](const SharedIdMap<products::Product>& map) {
         try {
             auto bySku = std::make_shared<IdMap<products::Product>>();
             if (map) {
@@ -260,12 +265,14 @@ void Ridozudo::signOut()
 {
     refreshTimer_.stop();
     endSession();
+    deriveProductsBySkuId(); // the session's end ended it with every other listener
 }
 
 void Ridozudo::resetForTests()
 {
     refreshTimer_.stop();
     endSession(true);
+    deriveProductsBySkuId();
     uploadingError_ = rx::StreamController<QString>();
     collapsedUploadingError_ = rx::StreamController<GrpcError>();
     isUploading_ = rx::PublishSubject<bool>();

@@ -75,8 +75,9 @@ public:
     // The range a load without ends asks for, given now.
     static std::pair<QDateTime, QDateTime> defaultOverridesRange(const QDateTime& nowLocal);
 
-    // Ends the session: stops the refresh timer, drops every answer still on its way and
-    // empties every cache.
+    // Ends the session: stops the refresh timer, drops every answer still on its way,
+    // empties every cache and ends every subscription made to the caches and the visits
+    // refresh during the session (a listener of the next session subscribes again).
     void signOut();
     bool refreshTimerActive() const { return refreshTimer_.isActive(); }
 
@@ -86,9 +87,12 @@ public:
 private:
     Ridozudo();
     void startLoadsFor(const CurrentUser& user);
+    // Keeps productsBySkuId following the products (again after each session's end).
+    void deriveProductsBySkuId();
 
     QTimer refreshTimer_;
     rx::SubscriptionBag subscriptions_;
+    rx::Subscription productsBySkuFeed_;
 };
 
 } // namespace olp

@@ -94,41 +94,20 @@ void RidozudoCore::endSession(bool forgetCaches)
         else if (cache.hasValue())
             cache.add(Ptr(std::make_shared<typename Ptr::element_type>()));
     };
-    clearMap(users);
-    clearMap(locationsBySkuLocationId);
-    clearMap(locationsByPosId);
-    clearMap(customers);
-    clearMap(routes);
-    clearMap(scheduleRanges);
-    clearMap(products);
-    clearMap(vendorProducts);
-    clearMap(productsBySkuId);
-    clearMap(productFamilies);
-    clearMap(productImages);
-    clearMap(vendors);
-    clearMap(receipts);
-    clearMap(purchaseOrders);
-    clearMap(taxAreas);
-    clearMap(unassignedTaxesCache);
-    clearMap(commissionsSubsidies);
-    clearMap(grpcPresetsCache);
-    clearMap(reasonCodes);
-    clearMap(equipment);
-    clearMap(oneDayOverridesByDate);
-    clearMap(serviceCalls);
-    clearMap(serviceCallsHistory);
-    clearMap(auditLogs);
-    clearMap(mergeCandidates);
-    clearMap(warehouseTransfers);
+    forEachSessionSubject([&clearMap](const auto& cache) { clearMap(cache); }, [](const auto&) {});
     if (forgetCaches) {
         account.forget();
         grpcReportModelsCache.forget();
-        return;
+    } else {
+        if (account.hasValue())
+            account.add(std::make_shared<accounts::Account>());
+        if (grpcReportModelsCache.hasValue())
+            grpcReportModelsCache.add(SharedList<reports::ReportModel>(std::make_shared<std::vector<Shared<reports::ReportModel>>>()));
     }
-    if (account.hasValue())
-        account.add(std::make_shared<accounts::Account>());
-    if (grpcReportModelsCache.hasValue())
-        grpcReportModelsCache.add(SharedList<reports::ReportModel>(std::make_shared<std::vector<Shared<reports::ReportModel>>>()));
+    // Then whoever listened during the session stops listening: a bloc or page that
+    // outlives its session (kept by a widget, say) neither follows the next account's
+    // caches nor asks for its visits. Listeners of the next session attach afresh.
+    forEachSessionSubject([](const auto& cache) { cache.endListeners(); }, [](const auto& subject) { subject.endListeners(); });
 }
 
 } // namespace olp

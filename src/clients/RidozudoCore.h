@@ -142,12 +142,50 @@ public:
 
 protected:
     RidozudoCore();
-    // Drops every cache's content and every answer still on its way (sign-out).
+    // Drops every cache's content and every answer still on its way (sign-out), then ends
+    // every subscription to the caches and the visits refresh made during the session.
     void endSession(bool forgetCaches = false);
 
     quint64 session_ = 1;
 
 private:
+    // Calls onCache for every cache that endSession empties, then onOther for the other
+    // subjects a session's listeners follow (the account, the report models, the visits
+    // refresh signal).
+    template <class OnCache, class OnOther>
+    void forEachSessionSubject(OnCache onCache, OnOther onOther) const
+    {
+        onCache(users);
+        onCache(locationsBySkuLocationId);
+        onCache(locationsByPosId);
+        onCache(customers);
+        onCache(routes);
+        onCache(scheduleRanges);
+        onCache(products);
+        onCache(vendorProducts);
+        onCache(productsBySkuId);
+        onCache(productFamilies);
+        onCache(productImages);
+        onCache(vendors);
+        onCache(receipts);
+        onCache(purchaseOrders);
+        onCache(taxAreas);
+        onCache(unassignedTaxesCache);
+        onCache(commissionsSubsidies);
+        onCache(grpcPresetsCache);
+        onCache(reasonCodes);
+        onCache(equipment);
+        onCache(oneDayOverridesByDate);
+        onCache(serviceCalls);
+        onCache(serviceCallsHistory);
+        onCache(auditLogs);
+        onCache(mergeCandidates);
+        onCache(warehouseTransfers);
+        onOther(account);
+        onOther(grpcReportModelsCache);
+        onOther(visitsRefresh);
+    }
+
     rx::PublishSubject<bool> isUploading_;
     mutable bool uploadingNow_ = false;
     rx::StreamController<QString> uploadingError_;

@@ -93,6 +93,31 @@ TEST(Rx, PublishSubjectDoesNotReplay)
     EXPECT_EQ(r.events, (Strings{"2"}));
 }
 
+TEST(Rx, EndingTheListenersEndsTheirPipelinesAndLeavesTheSubjectOpen)
+{
+    BehaviorSubject<int> subject;
+    subject.add(1);
+    Recorder before;
+    before.listen<int>(subject.map([](int v) { return v * 10; }));
+    subject.endListeners();
+    EXPECT_FALSE(subject.hasListener());
+    subject.add(2);
+    EXPECT_EQ(before.events, (Strings{"10", "done"}));
+    EXPECT_FALSE(subject.isClosed());
+    // A later listener gets the latest value and what follows.
+    Recorder after;
+    after.listen<int>(subject);
+    subject.add(3);
+    EXPECT_EQ(after.events, (Strings{"2", "3"}));
+
+    PublishSubject<int> signal;
+    Recorder published;
+    published.listen<int>(signal);
+    signal.endListeners();
+    signal.add(4);
+    EXPECT_EQ(published.events, (Strings{"done"}));
+}
+
 TEST(Rx, NeverSetIsToldApartFromSetToNothing)
 {
     BehaviorSubject<std::optional<int>> selected;

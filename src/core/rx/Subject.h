@@ -97,6 +97,16 @@ public:
         dispatch(std::move(e));
     }
 
+    // Ends every current subscription (each gets its done event) and keeps the subject
+    // open: later listeners attach as usual and get the latest event.
+    void endListeners()
+    {
+        const auto ended = std::move(listeners_);
+        listeners_.clear();
+        for (const auto& l : ended)
+            l.sink.done();
+    }
+
     bool closed() const { return closed_; }
     bool hasListener() const
     {
@@ -208,6 +218,8 @@ public:
     void add(const T& value) const { core_->add(value); }
     void addError(const Error& error) const { core_->addError(error); }
     void close() const { core_->close(); }
+    // Ends every current subscription; the subject stays open for new listeners.
+    void endListeners() const { core_->endListeners(); }
     bool isClosed() const { return core_->closed(); }
     bool hasListener() const { return core_->hasListener(); }
     const Stream<T>& stream() const { return *this; }
@@ -281,6 +293,9 @@ public:
     // Forgets the latest value without telling anyone: the subject reads as never set
     // again (a fresh client in tests).
     void forget() const { core_->latest_ = detail::Event<T>{}; }
+    // Ends every current subscription without telling a value; the subject stays open and
+    // replays its latest value to new listeners.
+    void endListeners() const { core_->endListeners(); }
 
     bool isClosed() const { return core_->closed(); }
     bool hasListener() const { return core_->hasListener(); }
