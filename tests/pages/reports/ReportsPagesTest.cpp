@@ -23,6 +23,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/PaginatedZizidDataTable.h"
+#include "ui/ZizidAppBar.h"
 #include "ui/ZizidDataTable.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
