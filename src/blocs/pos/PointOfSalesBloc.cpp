@@ -142,7 +142,8 @@ PointOfSalesBloc::PointOfSalesBloc(PointOfSalesBackend backend, PointOfSalesStep
                                         [](const QDateTime& day, const UIPosPtr& pos) { return std::make_pair(day, pos); })
                           .switchMap([this](const std::pair<QDateTime, UIPosPtr>& pair) {
                               using R = std::optional<std::vector<dex::Dex>>;
-                              const auto& [day, pos] = pair;
+                              const QDateTime& day = pair.first;
+                              const UIPosPtr& pos = pair.second;
                               if (!pos || !day.isValid() || !backend_.getDexListSince)
                                   return rx::Future<R>::ready(R(std::vector<dex::Dex>()));
                               return backend_.getDexListSince(pos->id, dexDayStart(day)).map([day](const R& list) -> R {
