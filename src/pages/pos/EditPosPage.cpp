@@ -61,7 +61,7 @@ EditPosPage::EditPosPage(UIPosPtr pos, QWidget* parent) : QWidget(parent), creat
     scroll->setWidget(form);
     outer->addWidget(scroll);
 
-    auto field = [this, form](const QString& label, std::function<void(const QString&)> changed, bool number = false) {
+    auto field = [form](const QString& label, std::function<void(const QString&)> changed, bool number = false) {
         AppTextFieldOptions o;
         o.labelText = label;
         o.onChanged = std::move(changed);
