@@ -17,7 +17,7 @@
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
-#include "pages/settings/SettingsPanes.h"
+#include "ui/shell/SettingsPanes.h"
 
 namespace olp {
 

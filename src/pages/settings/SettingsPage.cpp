@@ -6,7 +6,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "pages/settings/SettingsPanes.h"
+#include "ui/shell/SettingsPanes.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"
 

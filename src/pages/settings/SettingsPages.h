@@ -3,7 +3,7 @@
 namespace olp {
 
 // The settings hub: the drawer entry "Settings". Its panes come from the families that own
-// them (SettingsPanes.h).
+// them (ui/shell/SettingsPanes.h).
 void registerSettingsPages();
 
 } // namespace olp

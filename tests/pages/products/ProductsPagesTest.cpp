@@ -31,7 +31,7 @@
 #include "pages/products/VendorProductPicker.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
-#include "pages/settings/SettingsPanes.h"
+#include "ui/shell/SettingsPanes.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"

@@ -1,4 +1,4 @@
-#include "pages/settings/SettingsPanes.h"
+#include "ui/shell/SettingsPanes.h"
 
 namespace olp {
 
