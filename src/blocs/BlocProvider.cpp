@@ -194,7 +194,13 @@ void BlocProvider::build()
             if (auto l = locationInfo.lock())
                 l->reloadSkuLocation();
         };
-        // steps.changeProductInventory comes with the products bloc.
+        // A saved stock list also changes the product rows of that location.
+        std::weak_ptr<ProductsBloc> products = products_;
+        steps.changeProductInventory = [products](const InventoryData& sent) {
+            auto p = products.lock();
+            if (p && sent.skuLocationId && sent.inventory)
+                p->changeProductInventory(*sent.skuLocationId, *sent.inventory);
+        };
         inventory_ = std::make_shared<InventoryBloc>(InventoryBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("inventory");
