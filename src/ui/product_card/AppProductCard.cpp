@@ -188,6 +188,9 @@ void PlanogramItem::paintEvent(QPaintEvent*)
 InventoryCell::InventoryCell(Inputs inputs, QWidget* parent) : QWidget(parent), inputs_(std::move(inputs))
 {
     setObjectName(QStringLiteral("inventoryCell"));
+    // Always its own height: in a grid that scrolls, the rows would otherwise be squeezed into
+    // the visible height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const QString title = inputs_.product ? inputs_.product->title : QString();
     setToolTip(title);
     setAccessibleName(title);
