@@ -196,7 +196,7 @@ void CountOperationUploadBloc::uploadNext(std::shared_ptr<std::vector<QString>> 
             }
             next();
         },
-        [this, alive, uuid, failed, next](const rx::Error& e) {
+        [alive, uuid, failed, next](const rx::Error& e) {
             if (!alive.lock())
                 return;
             Logger::instance().addToLog(QStringLiteral("Failed to upload count operation ") + uuid + QStringLiteral(" report ") +
