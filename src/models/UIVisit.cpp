@@ -282,7 +282,7 @@ UIVisit UIVisit::from(const visits::Visit& visit, const Sources& sources)
     v.removed = visit.removed();
 
     v.hasActualPlanogram = visit.has_actual_planogram();
-    if (v.hasActualPlanogram) {
+    if (v.hasActualPlanogram && !sources.skipActualPlanogram) {
         QString error;
         if (auto rows = readPlanogramRows(qs(visit.actual_planogram()), &error))
             v.actualPlanogram = std::move(*rows);

@@ -184,6 +184,8 @@ struct UIVisitSources {
     std::shared_ptr<const routes::Route> route;
     std::shared_ptr<UILocation> location;
     bool skipVisitItems = false;
+    // A list entry leaves the recorded planogram unread: only a visit's own page shows it.
+    bool skipActualPlanogram = false;
     std::shared_ptr<const locations::Warehouse> warehouse;
 };
 

@@ -120,8 +120,15 @@ std::shared_ptr<UIVisit> buildVisitViewModel(const visits::Visit& visit, const V
         sources.title = QStringLiteral("Unknown");
     sources.route = route;
     sources.location = customerLocation;
-    if (kind == VisitListKind::dateRange && location && location->has_warehouse())
-        sources.warehouse = std::shared_ptr<const locations::Warehouse>(location, &location->warehouse());
+    if (kind == VisitListKind::dateRange) {
+        // The day's list shows visit-level figures only; a visit's lines and recorded
+        // planogram are built from its full record when its page opens, so the first paint
+        // of a long day does not build every line of every visit.
+        sources.skipVisitItems = true;
+        sources.skipActualPlanogram = true;
+        if (location && location->has_warehouse())
+            sources.warehouse = std::shared_ptr<const locations::Warehouse>(location, &location->warehouse());
+    }
     return std::make_shared<UIVisit>(UIVisit::from(visit, sources));
 }
 

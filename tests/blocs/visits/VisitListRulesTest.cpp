@@ -189,6 +189,30 @@ TEST(VisitListRules, AVisitCreatedByHandIsListedOnce)
     EXPECT_EQ(loaded.size(), 1u);
 }
 
+TEST(VisitListRules, TheDaysListLeavesLinesAndPlanogramToTheVisitsOwnPage)
+{
+    const Fixture f;
+    auto message = std::make_shared<visits::Visit>(*visit(1, 1, "Completed", at(9)));
+    message->add_items()->set_sku_id(100);
+    message->add_items()->set_sku_id(101);
+    message->set_actual_planogram(R"([["A1","B1"]])");
+    message->set_total_product_sales(1250);
+    message->mutable_collect()->set_actual_sales_bills(2000);
+
+    const auto listed = f.dateRange({message});
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0]->items.empty());
+    EXPECT_TRUE(listed[0]->actualPlanogram.empty());
+    EXPECT_TRUE(listed[0]->hasActualPlanogram) << "the list still knows a planogram was recorded";
+    EXPECT_DOUBLE_EQ(listed[0]->totalProductSales, 12.5) << "visit-level figures are all there";
+    EXPECT_EQ(listed[0]->bills, 2000);
+
+    const auto bySku = calculateVisitsBySkuId({message}, f.lookups());
+    ASSERT_EQ(bySku.size(), 1u);
+    EXPECT_EQ(bySku[0]->items.size(), 2u);
+    EXPECT_EQ(bySku[0]->actualPlanogram.size(), 1u);
+}
+
 TEST(VisitListRules, VisitsOfOneLocationAreNumberedPerLocalDay)
 {
     const Fixture f;
