@@ -18,13 +18,13 @@
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
-#include "pages/reports/ReportQueryFormWidget.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/reports/ReportQueryForm.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -124,7 +124,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     formBox_ = new QWidget();
     auto* fl = new QVBoxLayout(formBox_);
     fl->setContentsMargins(0, 0, 0, 0);
-    form_ = new ReportQueryFormWidget(bloc_);
+    form_ = new ReportQueryForm(bloc_, preset_ ? std::optional<QString>(preset_->description) : std::nullopt);
     fl->addWidget(form_);
     bl->addWidget(formBox_);
 

@@ -17,7 +17,7 @@ class QStackedWidget;
 
 namespace olp {
 
-class ReportQueryFormWidget;
+class ReportQueryForm;
 class ReportTableViewWidget;
 class ZizidAppBar;
 
@@ -38,7 +38,7 @@ public:
     void runAction(const QString& label);
     bool isOverlayOpen() const { return overlay_.isOpen(); }
     ReportTableViewWidget* tableView() const { return table_; }
-    ReportQueryFormWidget* queryForm() const { return form_; }
+    ReportQueryForm* queryForm() const { return form_; }
     QLabel* errorLabel() const { return error_; }
     QLabel* noDataLabel() const { return noData_; }
     QWidget* runPrompt() const { return runPrompt_; }
@@ -79,7 +79,7 @@ private:
     QLabel* resultTitle_ = nullptr;
     QLabel* editTitle_ = nullptr;
     QWidget* formBox_ = nullptr;
-    ReportQueryFormWidget* form_ = nullptr;
+    ReportQueryForm* form_ = nullptr;
     QWidget* resultArea_ = nullptr;
     QLabel* error_ = nullptr;
     QLabel* noData_ = nullptr;
