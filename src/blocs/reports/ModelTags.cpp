@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <QDebug>
+#include "utils/Logger.h"
 
 namespace olp::modeltags {
 
@@ -46,7 +46,7 @@ QString modelNameOf(const QString& selected)
         selected == QLatin1String("count_operation_routes"))
         return QStringLiteral("Routes");
     if (!modelNames().contains(selected))
-        qDebug().noquote() << QStringLiteral("ERROR: Model ") + selected + QStringLiteral(" not found");
+        consolePrint(QStringLiteral("ERROR: Model ") + selected + QStringLiteral(" not found"));
     return selected;
 }
 

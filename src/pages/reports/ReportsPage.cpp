@@ -1,7 +1,5 @@
 #include "pages/reports/ReportsPage.h"
 
-#include <QComboBox>
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +16,7 @@
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
+#include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/Alerts.h"
@@ -32,15 +31,6 @@ namespace olp {
 namespace {
 
 constexpr const char* kMenuActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; }";
-
-const std::vector<std::pair<DateRangeType, const char*>>& rangeKinds()
-{
-    static const std::vector<std::pair<DateRangeType, const char*>> kinds{
-        {DateRangeType::current_week, "Current Week"}, {DateRangeType::current_month, "Current Month"},
-        {DateRangeType::last_week, "Last Week"},       {DateRangeType::last_month, "Last Month"},
-        {DateRangeType::fixedRange, "Custom Range"},   {DateRangeType::fixedDay, "On Day"}};
-    return kinds;
-}
 
 // The run prompt: a play box that starts the report.
 class RunPromptBox : public QLabel {
@@ -129,29 +119,6 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     bl->addWidget(formBox_);
 
     // The parameter bar: the parameters, the date range, and the result-edit toolbar.
-    auto* params = new QWidget();
-    params->setObjectName(QStringLiteral("reportParameterBar"));
-    auto* pl = new QHBoxLayout(params);
-    pl->setContentsMargins(12, 6, 12, 6);
-    parameters_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(Qt::black)));
-    parameters_->setObjectName(QStringLiteral("reportParameters"));
-    pl->addWidget(parameters_);
-    rangeKind_ = new QComboBox();
-    rangeKind_->setObjectName(QStringLiteral("rangeKind"));
-    for (const auto& [kind, text] : rangeKinds())
-        rangeKind_->addItem(QString::fromLatin1(text), static_cast<int>(kind));
-    pl->addWidget(rangeKind_);
-    rangeStart_ = new QDateTimeEdit();
-    rangeStart_->setObjectName(QStringLiteral("rangeStart"));
-    rangeStart_->setCalendarPopup(true);
-    rangeStart_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    rangeEnd_ = new QDateTimeEdit();
-    rangeEnd_->setObjectName(QStringLiteral("rangeEnd"));
-    rangeEnd_->setCalendarPopup(true);
-    rangeEnd_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    pl->addWidget(rangeStart_);
-    pl->addWidget(rangeEnd_);
-    pl->addStretch(1);
     editToolbar_ = new QWidget();
     auto* tl = new QHBoxLayout(editToolbar_);
     tl->setContentsMargins(0, 0, 0, 0);
@@ -166,8 +133,8 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     tl->addWidget(addColumn);
     tl->addWidget(cancel);
     tl->addWidget(saveNotes);
-    pl->addWidget(editToolbar_);
-    bl->addWidget(params);
+    params_ = new ReportParameterBar(bloc_, editToolbar_);
+    bl->addWidget(params_);
     connect(doneEditing_, &QPushButton::clicked, this, [this]() { bloc_->inTablePosition(std::nullopt); });
     connect(addColumn, &QPushButton::clicked, this, [this]() { bloc_->addColumn(); });
     connect(cancel, &QPushButton::clicked, this, [this]() { bloc_->changeIsEditMode(false); });
@@ -184,18 +151,8 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     });
 
     // The column search.
-    auto* search = new QWidget();
-    auto* sl = new QHBoxLayout(search);
-    sl->setContentsMargins(12, 0, 12, 6);
-    searchColumn_ = new QComboBox();
-    searchColumn_->setObjectName(QStringLiteral("searchColumn"));
-    searchTerm_ = new QLineEdit();
-    searchTerm_->setObjectName(QStringLiteral("searchTerm"));
-    searchTerm_->setPlaceholderText(QStringLiteral("Search"));
-    searchTerm_->setClearButtonEnabled(true);
-    sl->addWidget(searchColumn_);
-    sl->addWidget(searchTerm_, 1);
-    bl->addWidget(search);
+    search_ = new ReportColumnSearch(bloc_);
+    bl->addWidget(search_);
     auto* rule = new QFrame();
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
@@ -221,28 +178,6 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     scroll->setWidget(body);
     col->addWidget(scroll, 1);
 
-    // The date range controls write to the bloc; the bloc's values show in them.
-    connect(rangeKind_, &QComboBox::activated, this, [this](int index) {
-        bloc_->changeDateRangeType(static_cast<DateRangeType>(rangeKind_->itemData(index).toInt()));
-    });
-    auto rangeChanged = [this]() {
-        const QDateTime start(rangeStart_->date(), QTime(0, 0));
-        std::optional<QDateTime> end;
-        if (bloc_->currentDateRangeType() == DateRangeType::fixedRange)
-            end = QDateTime(rangeEnd_->date(), QTime(0, 0));
-        if (end && *end < start) {
-            showWriteError(QStringLiteral("The end of the range lies before its start."));
-            return;
-        }
-        showWriteError(QString());
-        bloc_->changeDateRange(start, end);
-    };
-    connect(rangeStart_, &QDateTimeEdit::editingFinished, this, rangeChanged);
-    connect(rangeEnd_, &QDateTimeEdit::editingFinished, this, rangeChanged);
-    connect(searchColumn_, &QComboBox::activated, this, [this](int index) {
-        bloc_->changeColumnSearchTitle(searchColumn_->itemData(index).toString());
-    });
-    connect(searchTerm_, &QLineEdit::textChanged, this, [this](const QString& t) { bloc_->changeColumnSearchTerm(t); });
 
     bloc_->presetName().listen(this, [this](const QString& name) {
         reportName_ = name;
@@ -250,36 +185,6 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
         editTitle_->setText(name);
     });
     bloc_->reportGenerateState().listen(this, [this](ReportGenerateState s) { onGenerateState(s); });
-    bloc_->dateRangeType().listen(this, [this](DateRangeType kind) {
-        rangeKind_->setCurrentIndex(rangeKind_->findData(static_cast<int>(kind)));
-        const bool fixed = kind == DateRangeType::fixedRange || kind == DateRangeType::fixedDay;
-        rangeStart_->setEnabled(fixed);
-        rangeEnd_->setVisible(kind != DateRangeType::fixedDay);
-        rangeEnd_->setEnabled(kind == DateRangeType::fixedRange);
-    });
-    bloc_->dateRange().listen(this, [this](const std::optional<UIDateRange>& range) {
-        if (!range)
-            return;
-        // Each end shows the calendar day it names in its own zone (a computed range holds
-        // UTC midnights of local days).
-        rangeStart_->setDate(range->start.date());
-        if (range->end)
-            rangeEnd_->setDate(range->end->date());
-    });
-    bloc_->parameters().listen(this, [this](const std::vector<UIReportFilter>& list) {
-        QStringList texts;
-        for (const auto& f : list)
-            texts << reportspage::filterLabel(f);
-        parameters_->setText(texts.join(QStringLiteral("   ")));
-    });
-    bloc_->view().listen(this, [this](const std::vector<UIReportView>& views) {
-        const QString current = searchColumn_->currentData().toString();
-        searchColumn_->clear();
-        searchColumn_->addItem(QStringLiteral("Column"), QString());
-        for (const auto& v : views)
-            searchColumn_->addItem(v.fieldName, v.grpcName);
-        searchColumn_->setCurrentIndex(std::max(0, searchColumn_->findData(current)));
-    });
     bloc_->result().listen(this, [this](const ReportRows& rows) {
         rows_ = rows;
         // The first empty result shows the run prompt; any later one "No Data".
