@@ -16,6 +16,7 @@
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
+#include "pages/reports/EditedReportsPicker.h"
 #include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
@@ -466,30 +467,16 @@ void ReportsPage::exportPdf()
 
 void ReportsPage::openSnapshots()
 {
-    const auto list = bloc_->currentPrevTables();
-    if (!list)
-        return;
-    auto* content = new QWidget();
-    auto* col = new QVBoxLayout(content);
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<ReportsPage> self(this);
-    if (list->empty())
-        col->addWidget(ZizidTheme::label(QStringLiteral("No saved reports"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
-    for (const auto& s : *list) {
-        const QString when = s.createdAt ? s.createdAt->toLocalTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString();
-        auto* b = new QPushButton(when.isEmpty() ? QStringLiteral("Saved report") : when);
-        b->setObjectName(QStringLiteral("savedReport"));
-        connect(b, &QPushButton::clicked, content, [self, s, handle]() {
-            handle->close();
-            if (self)
-                self->bloc_->showPrevReportData(s);
-        });
-        col->addWidget(b);
-    }
-    col->addStretch(1);
+    auto* picker = new EditedReportsPicker(bloc_, [self, handle](const UIReportSnapshot& snapshot) {
+        handle->close();
+        if (self)
+            self->bloc_->showPrevReportData(snapshot);
+    });
     EditDialogOptions options;
-    options.hasAppBar = false;
-    *handle = showEditDialog(content, this, options);
+    options.titleText = QStringLiteral("Saved Reports");
+    *handle = showEditDialog(picker, this, options);
 }
 
 void ReportsPage::startNotes()

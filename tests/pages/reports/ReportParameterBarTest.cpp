@@ -10,6 +10,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
 #include "models/UIRoute.h"
+#include "pages/reports/EditedReportsPicker.h"
 #include "pages/reports/ReportEntityPickers.h"
 #include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportsPageRules.h"
@@ -264,6 +265,26 @@ TEST_F(ReportParameterBarTest, TheColumnSearchPicksAColumnThenSearches)
     EXPECT_EQ(search->heading()->text(), QStringLiteral("Search By"));
     EXPECT_EQ(search->chipLabels(), QStringList{QStringLiteral("Route Code")});
     EXPECT_TRUE(search->field()->text().isEmpty());
+}
+
+TEST_F(ReportParameterBarTest, TheSavedReportsPickerListsTheSnapshots)
+{
+    std::vector<UIReportSnapshot> picked;
+    EditedReportsPicker picker(bloc, [&picked](const UIReportSnapshot& s) { picked.push_back(s); });
+    settle();
+    EXPECT_TRUE(picker.cards().empty());
+    EXPECT_FALSE(picker.noData()->isHidden());
+
+    UIReportSnapshot snapshot;
+    snapshot.id = 4;
+    snapshot.description = QStringLiteral("[]");
+    snapshot.createdAt = QDateTime(QDate(2024, 3, 2), QTime(14, 5), Qt::UTC);
+    EXPECT_EQ(reportCardTime(snapshot), QStringLiteral("03-02-2024 08:05")) << "local time of a Chicago test run";
+    ReportCard card(snapshot, [&picked](const UIReportSnapshot& s) { picked.push_back(s); });
+    EXPECT_EQ(card.text(), QStringLiteral("Report 03-02-2024 08:05"));
+    card.tap();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].id, 4);
 }
 
 } // namespace OLP_TEST_FILE
