@@ -69,7 +69,7 @@ void DateRangePickerDialog::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-rx::Future<std::optional<DateRangeType>> DateRangePickerDialog::show(QWidget* from)
+rx::Future<std::optional<DateRangeType>> DateRangePickerDialog::open(QWidget* from)
 {
     rx::Promise<std::optional<DateRangeType>> result;
     auto route = std::make_shared<ModalRouteHandle>();
@@ -228,7 +228,7 @@ void ReportParameterBar::chooseDate(bool rangeForm)
         pickDay(false);
         return;
     }
-    DateRangePickerDialog::show(this).then([self, bloc, earliest, now, pickDay](const std::optional<DateRangeType>& kind) {
+    DateRangePickerDialog::open(this).then([self, bloc, earliest, now, pickDay](const std::optional<DateRangeType>& kind) {
         if (!kind || !self)
             return;
         if (*kind == DateRangeType::fixedRange) {

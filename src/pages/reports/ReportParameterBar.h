@@ -31,7 +31,7 @@ class RequestChip;
 class DateRangePickerDialog : public QWidget {
     Q_OBJECT
 public:
-    static rx::Future<std::optional<DateRangeType>> show(QWidget* from);
+    static rx::Future<std::optional<DateRangeType>> open(QWidget* from);
     // The open dialog's rows are tapped by label (tests); false when there is none.
     static bool tapOpen(QWidget* from, const QString& label);
 

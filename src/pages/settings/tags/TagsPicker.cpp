@@ -1,5 +1,6 @@
 #include "pages/settings/tags/TagsPicker.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
