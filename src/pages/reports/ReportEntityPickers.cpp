@@ -18,6 +18,7 @@
 #include "models/UITax.h"
 #include "models/UIUser.h"
 #include "pages/settings/tags/TagsPicker.h"
+#include "pages/users/UserCard.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -51,7 +52,7 @@ rx::Stream<std::vector<Item>> mapped(const rx::Stream<std::vector<std::shared_pt
 
 Item routeItem(const UIRoute& r)
 {
-    return Item{r.id.value_or(0), nonEmpty(r.code), nonEmpty(r.code), r.code, {}};
+    return Item{r.id.value_or(0), nonEmpty(r.code), nonEmpty(r.code), r.code, {}, {}};
 }
 
 } // namespace
@@ -83,22 +84,34 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
 {
     if (isOneOf(name, {"customers", "pay_to_customers"}))
         return mapped(feeds.customers.customers,
-                      [](const UICustomer& c) { return Item{c.id, nonEmpty(c.title), nonEmpty(c.title), c.title, c.code}; });
+                      [](const UICustomer& c) { return Item{c.id, nonEmpty(c.title), nonEmpty(c.title), c.title, c.code, {}}; });
     if (name == QLatin1String("points_of_sale"))
-        return mapped(feeds.poses.uiPoses, [](const UIPos& p) { return Item{p.id, nonEmpty(p.code), nonEmpty(p.code), p.code, p.title}; });
+        return mapped(feeds.poses.uiPoses, [](const UIPos& p) { return Item{p.id, nonEmpty(p.code), nonEmpty(p.code), p.code, p.title, {}}; });
     if (name == QLatin1String("products"))
         return mapped(feeds.products.pickerUiProducts,
-                      [](const UIProduct& p) { return Item{p.id, nonEmpty(p.title), nonEmpty(p.title), p.title, p.code}; });
+                      [](const UIProduct& p) { return Item{p.id, nonEmpty(p.title), nonEmpty(p.title), p.title, p.code, {}}; });
     if (name == QLatin1String("product_families"))
         return mapped(feeds.products.pickerProductFamilies,
-                      [](const UIProductFamily& f) { return Item{f.id, nonEmpty(f.code), nonEmpty(f.name), f.name, f.code}; });
+                      [](const UIProductFamily& f) { return Item{f.id, nonEmpty(f.code), nonEmpty(f.name), f.name, f.code, {}}; });
     if (name == QLatin1String("users"))
-        return mapped(feeds.users.users, [](const UIUser& u) { return Item{u.id, u.name, u.name, u.name.value_or(QString()), {}}; });
+        return feeds.users.users.map([](const UIUserList& users) {
+            std::vector<Item> out;
+            for (const auto& u : users) {
+                if (!u)
+                    continue;
+                Item item{u->id, u->name, u->name, u->name.value_or(QString()), {}, {}};
+                item.makeCard = [u](std::function<void()> onTap) -> QWidget* {
+                    return new UserCard(u, [onTap](const std::shared_ptr<UIUser>&) { onTap(); }, false);
+                };
+                out.push_back(std::move(item));
+            }
+            return out;
+        });
     if (name == QLatin1String("tax_areas"))
         return mapped(feeds.taxes.uiTaxAreas,
-                      [](const UITaxArea& a) { return Item{a.id, nonEmpty(a.code), nonEmpty(a.code), a.code, a.name}; });
+                      [](const UITaxArea& a) { return Item{a.id, nonEmpty(a.code), nonEmpty(a.code), a.code, a.name, {}}; });
     if (name == QLatin1String("taxes"))
-        return mapped(feeds.taxes.uiTaxes, [](const UITax& t) { return Item{t.id, nonEmpty(t.code), nonEmpty(t.code), t.code, t.description}; });
+        return mapped(feeds.taxes.uiTaxes, [](const UITax& t) { return Item{t.id, nonEmpty(t.code), nonEmpty(t.code), t.code, t.description, {}}; });
     if (isOneOf(name, {"warehouse", "peer_warehouse", "route_warehouse", "pos_warehouse", "visit_warehouse"}))
         return feeds.vendors.filteredWarehouses.map([](const LocationMessageList& list) {
             std::vector<Item> out;
@@ -106,7 +119,7 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
                 if (l && l->has_warehouse()) {
                     const QString code = QString::fromStdString(l->warehouse().code());
                     out.push_back(Item{l->warehouse().id(), nonEmpty(code), nonEmpty(code), code,
-                                       QString::fromStdString(l->warehouse().description())});
+                                       QString::fromStdString(l->warehouse().description()), {}});
                 }
             return out;
         });
@@ -215,11 +228,12 @@ void EntityPicker::rebuild()
     for (const auto& item : shown_) {
         const int id = item.id;
         const auto title = item.title;
-        cards_->addWidget(new EntityCard(item, [this, id, title]() {
+        auto onTap = [this, id, title]() {
             auto onSelect = onSelect_; // the dialog may close and take the picker with it
             if (onSelect)
                 onSelect(id, title);
-        }));
+        };
+        cards_->addWidget(item.makeCard ? item.makeCard(onTap) : new EntityCard(item, onTap));
     }
     cards_->addStretch(1);
     noData_->setVisible(shown_.empty());

@@ -34,6 +34,8 @@ struct Item {
     std::optional<QString> sortKey;
     QString text;
     QString subtitle;
+    // The record's own card given the tap, for kinds that have one; a plain card otherwise.
+    std::function<QWidget*(std::function<void()> onTap)> makeCard;
 };
 
 // Sorted by key as plain text (upper case before lower case), items without a key last;

@@ -10,10 +10,13 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
 #include "models/UIRoute.h"
+#include "models/UIUser.h"
 #include "pages/reports/EditedReportsPicker.h"
 #include "pages/reports/ReportEntityPickers.h"
 #include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportsPageRules.h"
+#include "pages/settings/tags/TagsPicker.h"
+#include "pages/users/UserCard.h"
 #include "support/ReportFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -114,10 +117,10 @@ TEST(ReportParameterRules, ChipsOfEachKind)
 
 TEST(EntityPickerRules, SortedByKeyWithTheKeylessLast)
 {
-    std::vector<entitypicker::Item> items{{1, QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("b"), {}},
-                                          {2, std::nullopt, std::nullopt, QString(), {}},
-                                          {3, QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("B"), {}},
-                                          {4, QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a"), {}}};
+    std::vector<entitypicker::Item> items{{1, QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("b"), {}, {}},
+                                          {2, std::nullopt, std::nullopt, QString(), {}, {}},
+                                          {3, QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("B"), {}, {}},
+                                          {4, QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a"), {}, {}}};
     auto sorted = items;
     entitypicker::sortItems(QStringLiteral("routes"), sorted);
     std::vector<int> ids;
@@ -285,6 +288,66 @@ TEST_F(ReportParameterBarTest, TheSavedReportsPickerListsTheSnapshots)
     card.tap();
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].id, 4);
+}
+
+TEST_F(ReportParameterBarTest, ATagParameterTakesTheTagsChosenInItsDialog)
+{
+    accounts::Account account;
+    auto* region = account.add_tags();
+    region->set_id(1);
+    region->set_name("Region");
+    region->set_kind("Points of sale");
+    region->add_values("North");
+    region->add_values("South");
+    bloc->setModelTags(modeltags::tagsByModel(account));
+    auto f = parameter("Point of sale Tags", "points_of_sale.tags");
+    f.entityName = QStringLiteral("tag");
+    f.valueTitle = QStringLiteral("points_of_sale");
+    f.value = QString();
+    bloc->addReportFilter(f);
+    settle();
+    EXPECT_EQ(labels().last(), QStringLiteral("Point of sale Tags : Any"));
+    EXPECT_FALSE(bar->chips().back()->showsDelete());
+    bar->chooseValue(0);
+    settle();
+    auto* picker = nav.findChild<TagsPicker*>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->categories(), QStringList{QStringLiteral("Region")});
+    picker->toggle(QStringLiteral("Region"), QStringLiteral("North"));
+    picker->toggle(QStringLiteral("Region"), QStringLiteral("South"));
+    const auto editor = EditDialogHandle::of(picker);
+    ASSERT_TRUE(editor.isValid());
+    static_cast<QAbstractButton*>(editor.doneButton())->click();
+    settle();
+    EXPECT_EQ(bloc->currentFilters()[0].values, (QStringList{"Region:North", "Region:South"}));
+    EXPECT_EQ(labels().last(), QStringLiteral("Point of sale Tags : Region: (North,South)"));
+    // Clearing takes both values away.
+    bar->chips().back()->deleteButton()->click();
+    settle();
+    EXPECT_FALSE(bloc->currentFilters()[0].values);
+    EXPECT_EQ(bloc->currentFilters()[0].entityName, QStringLiteral("tag"));
+}
+
+TEST_F(ReportParameterBarTest, AUserParameterIsPickedOnItsUserCard)
+{
+    auto user = std::make_shared<UIUser>();
+    user->id = 9;
+    user->name = QStringLiteral("Dana");
+    rx::BehaviorSubject<UIUserList> users;
+    users.add(UIUserList{user});
+    PickerFeeds feeds;
+    feeds.users.users = users;
+    std::vector<int> picked;
+    EntityPicker picker(QStringLiteral("users"), [&picked](int id, const std::optional<QString>&) { picked.push_back(id); }, feeds);
+    settle();
+    auto* card = picker.findChild<UserCard*>();
+    ASSERT_NE(card, nullptr);
+    card->tap();
+    EXPECT_EQ(picked, std::vector<int>{9});
+    // Without records the picker says so.
+    EntityPicker empty(QStringLiteral("visits"), {}, feeds);
+    settle();
+    EXPECT_FALSE(empty.noData()->isHidden());
 }
 
 } // namespace OLP_TEST_FILE
