@@ -326,6 +326,19 @@ void BlocProvider::connectPipes()
                                                [target](const rx::Error& e) { target->addError(e); });
     }
 
+    // 21: the account's tag categories by record kind into the reports (from the account
+    //     until the settings bloc publishes its tagsByModel).
+    {
+        std::weak_ptr<ReportsBloc> reports = reports_;
+        pipes_ += Ridozudo::instance().account.listen(
+            [reports](const Shared<accounts::Account>& account) {
+                auto r = reports.lock();
+                if (r && account)
+                    r->setModelTags(modeltags::tagsByModel(*account));
+            },
+            [](const rx::Error&) {});
+    }
+
     // 44-46: the counter link's status, report and log into the money room.
     {
         std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;

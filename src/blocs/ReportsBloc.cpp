@@ -215,6 +215,31 @@ void ReportsBloc::renameViewItem(int index, const QString& title)
     view_.add(list);
 }
 
+void ReportsBloc::setViewItemGrandTotal(int index, bool on)
+{
+    auto list = currentView();
+    if (index >= 0 && index < static_cast<int>(list.size()))
+        list[static_cast<std::size_t>(index)].grandTotal = on;
+    view_.add(list);
+}
+
+void ReportsBloc::setModelTags(const modeltags::TagsByModel& tags)
+{
+    modelTags_.add(tags);
+}
+
+void ReportsBloc::selectTagModel(const QString& model)
+{
+    selectedTagModel_.add(model);
+}
+
+rx::Stream<std::optional<modeltags::CategoryTags>> ReportsBloc::combinedModelTags() const
+{
+    return rx::combineLatest(modelTags_, selectedTagModel_, [](const modeltags::TagsByModel& map, const QString& model) {
+        return modeltags::combinedModelTags(map, model);
+    });
+}
+
 void ReportsBloc::moveViewItem(int from, int to)
 {
     auto list = currentView();

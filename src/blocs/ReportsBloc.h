@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "blocs/reports/ModelTags.h"
 #include "blocs/reports/ReportGeneratorHandler.h"
 #include "blocs/reports/ReportRules.h"
 #include "clients/Caches.h"
@@ -109,6 +110,9 @@ public:
     rx::Stream<bool> isPDFInProgress() const { return isPdfInProgress_; }
     rx::Stream<std::optional<std::vector<UIReportSnapshot>>> outPrevTableData() const { return prevTables_; }
     rx::Stream<std::optional<TablePosition>> tablePosition() const { return tablePosition_; }
+    // The tag categories of the record kind last selected for a tag field (none when that
+    // kind has no entry), from the account's categories by kind.
+    rx::Stream<std::optional<modeltags::CategoryTags>> combinedModelTags() const;
 
     // Current values (defaults while never set).
     int getLimit() const;
@@ -146,6 +150,7 @@ public:
     void addViewItem(const UIReportView& item);
     void removeViewItem(int index);
     void renameViewItem(int index, const QString& title);
+    void setViewItemGrandTotal(int index, bool on);
     void moveViewItem(int from, int to);
     void addReportFilter(const UIReportFilter& filter);
     void removeReportFilter(int index);
@@ -168,6 +173,10 @@ public:
     void changeColumnSearchTerm(const QString& term);
     void clearErrors();
     void inTablePosition(const std::optional<TablePosition>& position);
+    // The account's tag categories by record kind (the registry pipes them in).
+    void setModelTags(const modeltags::TagsByModel& tags);
+    // The table (or tag kind) whose categories the tag pickers show.
+    void selectTagModel(const QString& model);
 
     // Applies a preset; a pin passes its own range, range kind and filters.
     void selectReportPreset(const ReportPreset& preset, const std::optional<UIDateRange>& dateRange = std::nullopt,
@@ -252,6 +261,8 @@ private:
     rx::BehaviorSubject<std::optional<std::vector<UIReportSnapshot>>> prevTables_{kLater};
     rx::BehaviorSubject<std::optional<TablePosition>> tablePosition_{kLater};
     rx::BehaviorSubject<bool> isEditMode_{kLater};
+    rx::BehaviorSubject<modeltags::TagsByModel> modelTags_{kLater};
+    rx::BehaviorSubject<QString> selectedTagModel_{kLater};
     std::shared_ptr<ReportGeneratorHandler> handler_;
     rx::SubscriptionBag subscriptions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -218,6 +218,8 @@ public:
     // and is published as the shown visit (none when the load failed); completes once
     // published.
     rx::Future<rx::Unit> getFullVisitByProductVisit(const products::ProductTxVisit& visit);
+    // The full visit of that id from the backend as a view model; none when it has none.
+    rx::Future<std::shared_ptr<UIVisit>> uiVisitById(int visitId);
 
     // The helpers the other visit pages act on: the chosen visit's loads, shown visit,
     // neighbours and media; the item editor of the shown visit; its update editors; visits

@@ -143,4 +143,20 @@ rx::Future<rx::Unit> VisitsBloc::getFullVisitByProductVisit(const products::Prod
     return done.future();
 }
 
+rx::Future<std::shared_ptr<UIVisit>> VisitsBloc::uiVisitById(int visitId)
+{
+    rx::Promise<std::shared_ptr<UIVisit>> result;
+    if (!backend_.loadFullVisitById) {
+        result.resolve(nullptr);
+        return result.future();
+    }
+    QPointer<VisitsBloc> self(this);
+    backend_.loadFullVisitById(visitId).then(
+        [self, result](const std::optional<visits::Visit>& full) {
+            result.resolve(self && full ? self->uiVisitFromVisit(std::make_shared<const visits::Visit>(*full)) : nullptr);
+        },
+        [result](const rx::Error&) { result.resolve(nullptr); });
+    return result.future();
+}
+
 } // namespace olp

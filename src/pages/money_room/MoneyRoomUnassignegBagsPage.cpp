@@ -103,7 +103,12 @@ MoneyRoomUnassignegBagsPage::MoneyRoomUnassignegBagsPage(std::shared_ptr<MoneyRo
 
     auto* searchRow = new QHBoxLayout();
     searchRow->setContentsMargins(12, 12, 12, 4);
-    chip_ = new RequestChip({chipLabel(std::nullopt), QColor(ZizidTheme::kBrand), 16, [this]() { pickRange(); }, {}, {}}, this);
+    RequestChip::Inputs chip;
+    chip.label = chipLabel(std::nullopt);
+    chip.background = QColor(ZizidTheme::kBrand);
+    chip.cornerRadius = 16;
+    chip.onTap = [this]() { pickRange(); };
+    chip_ = new RequestChip(std::move(chip), this);
     searchRow->addWidget(chip_);
     search_ = new QLineEdit(this);
     search_->setPlaceholderText(QStringLiteral("Search"));

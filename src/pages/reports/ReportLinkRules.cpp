@@ -15,11 +15,16 @@ LinkKind kindOf(const QString& columnAddress)
         return LinkKind::product;
     if (table == QLatin1String("routes"))
         return LinkKind::route;
-    if (table == QLatin1String("customers"))
+    if (table == QLatin1String("customers") || table == QLatin1String("pay_to_customers"))
         return LinkKind::customer;
     if (table == QLatin1String("invoices"))
         return LinkKind::invoice;
-    if (table == QLatin1String("warehouses"))
+    if (table == QLatin1String("payments"))
+        return LinkKind::payment;
+    if (table == QLatin1String("taxes"))
+        return LinkKind::tax;
+    if (table == QLatin1String("warehouses") || table == QLatin1String("warehouse") || table == QLatin1String("peer_warehouse") ||
+        table == QLatin1String("route_warehouse") || table == QLatin1String("pos_warehouse") || table == QLatin1String("visit_warehouse"))
         return LinkKind::warehouse;
     if (table == QLatin1String("visits"))
         return LinkKind::visit;
@@ -45,6 +50,19 @@ QString nameOf(const QString& cellText)
     if (colon < 0)
         return QString();
     return rest.mid(colon + 1).trimmed();
+}
+
+} // namespace olp::reportlink
+
+namespace olp::reportlink {
+
+QString shownText(LinkKind kind, const QString& cellText)
+{
+    const QString name = nameOf(cellText);
+    if (kind == LinkKind::route || kind == LinkKind::none || !name.trimmed().isEmpty())
+        return name;
+    const auto id = idOf(cellText);
+    return id ? QString::number(*id) : QString();
 }
 
 } // namespace olp::reportlink

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
+#include "blocs/VisitsBloc.h"
 #include "pages/reports/ReportLinkRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -15,6 +17,36 @@
 namespace olp {
 
 namespace {
+
+using OpenRecordSlot = const PageOpeners::OpenRecord*;
+
+// The opener slot of a kind of record; none for a kind that opens no page (visits open
+// through the visit slots).
+OpenRecordSlot slotOf(const PageOpeners& o, reportlink::LinkKind kind)
+{
+    switch (kind) {
+    case reportlink::LinkKind::pointOfSale:
+        return &o.openPointOfSale;
+    case reportlink::LinkKind::product:
+        return &o.openProduct;
+    case reportlink::LinkKind::route:
+        return &o.openRoute;
+    case reportlink::LinkKind::customer:
+        return &o.openCustomer;
+    case reportlink::LinkKind::invoice:
+        return &o.openInvoice;
+    case reportlink::LinkKind::payment:
+        return &o.openPayment;
+    case reportlink::LinkKind::tax:
+        return &o.openTax;
+    case reportlink::LinkKind::warehouse:
+        return &o.openWarehouse;
+    case reportlink::LinkKind::visit:
+    case reportlink::LinkKind::none:
+        break;
+    }
+    return nullptr;
+}
 
 ZizidCellStyle linkStyle()
 {
@@ -101,14 +133,12 @@ void ReportTableViewWidget::build()
                 const QString text = source->rawText;
                 const auto kind = reportlink::kindOf(column);
                 const auto& o = pageOpeners();
-                const bool open = (kind == reportlink::LinkKind::pointOfSale && o.openPointOfSale) ||
-                                  (kind == reportlink::LinkKind::product && o.openProduct) ||
-                                  (kind == reportlink::LinkKind::route && o.openRoute) ||
-                                  (kind == reportlink::LinkKind::customer && o.openCustomer) ||
-                                  (kind == reportlink::LinkKind::invoice && o.openInvoice) ||
-                                  (kind == reportlink::LinkKind::warehouse && o.openWarehouse);
+                const OpenRecordSlot slot = slotOf(o, kind);
+                // No tap without the page's slot, nor without an id.
+                const bool canOpen = kind == reportlink::LinkKind::visit ? static_cast<bool>(o.openVisit) : slot && *slot;
+                const bool open = canOpen && reportlink::idOf(text).has_value();
                 // The shown name, with the whole text for the exports.
-                cell = ZizidDataCell::showing(reportlink::nameOf(text), cell.text, open ? std::optional(linkStyle()) : std::nullopt);
+                cell = ZizidDataCell::showing(reportlink::shownText(kind, text), cell.text, open ? std::optional(linkStyle()) : std::nullopt);
                 if (open)
                     cell.onTap = [self, column, text]() {
                         if (self)
@@ -146,36 +176,23 @@ void ReportTableViewWidget::openLink(const QString& column, const QString& text)
     const auto id = reportlink::idOf(text);
     if (!id)
         return;
-    const auto& o = pageOpeners();
-    switch (reportlink::kindOf(column)) {
-    case reportlink::LinkKind::pointOfSale:
-        if (o.openPointOfSale)
-            o.openPointOfSale(this, *id);
-        break;
-    case reportlink::LinkKind::product:
-        if (o.openProduct)
-            o.openProduct(this, *id);
-        break;
-    case reportlink::LinkKind::route:
-        if (o.openRoute)
-            o.openRoute(this, *id);
-        break;
-    case reportlink::LinkKind::customer:
-        if (o.openCustomer)
-            o.openCustomer(this, *id);
-        break;
-    case reportlink::LinkKind::invoice:
-        if (o.openInvoice)
-            o.openInvoice(this, *id);
-        break;
-    case reportlink::LinkKind::warehouse:
-        if (o.openWarehouse)
-            o.openWarehouse(this, *id);
-        break;
-    case reportlink::LinkKind::visit:
-    case reportlink::LinkKind::none:
-        break;
+    const auto kind = reportlink::kindOf(column);
+    if (kind == reportlink::LinkKind::visit) {
+        // The full visit loads first; its pick order is asked for as its page opens.
+        QPointer<ReportTableViewWidget> self(this);
+        blocProvider().visits()->uiVisitById(*id).then([self](const std::shared_ptr<UIVisit>& visit) {
+            const auto& o = pageOpeners();
+            if (!self || !visit || !o.openVisit)
+                return;
+            if (o.loadVisitPickOrder)
+                o.loadVisitPickOrder(visit);
+            o.openVisit(self, visit);
+        });
+        return;
     }
+    const OpenRecordSlot slot = slotOf(pageOpeners(), kind);
+    if (slot && *slot)
+        (*slot)(this, *id);
 }
 
 void ReportTableViewWidget::editCell(int row, int column)

@@ -1,7 +1,5 @@
 #include "pages/reports/ReportsPage.h"
 
-#include <QComboBox>
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +16,15 @@
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
-#include "pages/reports/ReportQueryFormWidget.h"
+#include "pages/reports/EditedReportsPicker.h"
+#include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/reports/ReportQueryForm.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -32,15 +32,6 @@ namespace olp {
 namespace {
 
 constexpr const char* kMenuActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; }";
-
-const std::vector<std::pair<DateRangeType, const char*>>& rangeKinds()
-{
-    static const std::vector<std::pair<DateRangeType, const char*>> kinds{
-        {DateRangeType::current_week, "Current Week"}, {DateRangeType::current_month, "Current Month"},
-        {DateRangeType::last_week, "Last Week"},       {DateRangeType::last_month, "Last Month"},
-        {DateRangeType::fixedRange, "Custom Range"},   {DateRangeType::fixedDay, "On Day"}};
-    return kinds;
-}
 
 // The run prompt: a play box that starts the report.
 class RunPromptBox : public QLabel {
@@ -124,34 +115,11 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     formBox_ = new QWidget();
     auto* fl = new QVBoxLayout(formBox_);
     fl->setContentsMargins(0, 0, 0, 0);
-    form_ = new ReportQueryFormWidget(bloc_);
+    form_ = new ReportQueryForm(bloc_, preset_ ? std::optional<QString>(preset_->description) : std::nullopt);
     fl->addWidget(form_);
     bl->addWidget(formBox_);
 
     // The parameter bar: the parameters, the date range, and the result-edit toolbar.
-    auto* params = new QWidget();
-    params->setObjectName(QStringLiteral("reportParameterBar"));
-    auto* pl = new QHBoxLayout(params);
-    pl->setContentsMargins(12, 6, 12, 6);
-    parameters_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(Qt::black)));
-    parameters_->setObjectName(QStringLiteral("reportParameters"));
-    pl->addWidget(parameters_);
-    rangeKind_ = new QComboBox();
-    rangeKind_->setObjectName(QStringLiteral("rangeKind"));
-    for (const auto& [kind, text] : rangeKinds())
-        rangeKind_->addItem(QString::fromLatin1(text), static_cast<int>(kind));
-    pl->addWidget(rangeKind_);
-    rangeStart_ = new QDateTimeEdit();
-    rangeStart_->setObjectName(QStringLiteral("rangeStart"));
-    rangeStart_->setCalendarPopup(true);
-    rangeStart_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    rangeEnd_ = new QDateTimeEdit();
-    rangeEnd_->setObjectName(QStringLiteral("rangeEnd"));
-    rangeEnd_->setCalendarPopup(true);
-    rangeEnd_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    pl->addWidget(rangeStart_);
-    pl->addWidget(rangeEnd_);
-    pl->addStretch(1);
     editToolbar_ = new QWidget();
     auto* tl = new QHBoxLayout(editToolbar_);
     tl->setContentsMargins(0, 0, 0, 0);
@@ -166,8 +134,8 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     tl->addWidget(addColumn);
     tl->addWidget(cancel);
     tl->addWidget(saveNotes);
-    pl->addWidget(editToolbar_);
-    bl->addWidget(params);
+    params_ = new ReportParameterBar(bloc_, editToolbar_);
+    bl->addWidget(params_);
     connect(doneEditing_, &QPushButton::clicked, this, [this]() { bloc_->inTablePosition(std::nullopt); });
     connect(addColumn, &QPushButton::clicked, this, [this]() { bloc_->addColumn(); });
     connect(cancel, &QPushButton::clicked, this, [this]() { bloc_->changeIsEditMode(false); });
@@ -184,18 +152,8 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     });
 
     // The column search.
-    auto* search = new QWidget();
-    auto* sl = new QHBoxLayout(search);
-    sl->setContentsMargins(12, 0, 12, 6);
-    searchColumn_ = new QComboBox();
-    searchColumn_->setObjectName(QStringLiteral("searchColumn"));
-    searchTerm_ = new QLineEdit();
-    searchTerm_->setObjectName(QStringLiteral("searchTerm"));
-    searchTerm_->setPlaceholderText(QStringLiteral("Search"));
-    searchTerm_->setClearButtonEnabled(true);
-    sl->addWidget(searchColumn_);
-    sl->addWidget(searchTerm_, 1);
-    bl->addWidget(search);
+    search_ = new ReportColumnSearch(bloc_);
+    bl->addWidget(search_);
     auto* rule = new QFrame();
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
@@ -221,28 +179,6 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     scroll->setWidget(body);
     col->addWidget(scroll, 1);
 
-    // The date range controls write to the bloc; the bloc's values show in them.
-    connect(rangeKind_, &QComboBox::activated, this, [this](int index) {
-        bloc_->changeDateRangeType(static_cast<DateRangeType>(rangeKind_->itemData(index).toInt()));
-    });
-    auto rangeChanged = [this]() {
-        const QDateTime start(rangeStart_->date(), QTime(0, 0));
-        std::optional<QDateTime> end;
-        if (bloc_->currentDateRangeType() == DateRangeType::fixedRange)
-            end = QDateTime(rangeEnd_->date(), QTime(0, 0));
-        if (end && *end < start) {
-            showWriteError(QStringLiteral("The end of the range lies before its start."));
-            return;
-        }
-        showWriteError(QString());
-        bloc_->changeDateRange(start, end);
-    };
-    connect(rangeStart_, &QDateTimeEdit::editingFinished, this, rangeChanged);
-    connect(rangeEnd_, &QDateTimeEdit::editingFinished, this, rangeChanged);
-    connect(searchColumn_, &QComboBox::activated, this, [this](int index) {
-        bloc_->changeColumnSearchTitle(searchColumn_->itemData(index).toString());
-    });
-    connect(searchTerm_, &QLineEdit::textChanged, this, [this](const QString& t) { bloc_->changeColumnSearchTerm(t); });
 
     bloc_->presetName().listen(this, [this](const QString& name) {
         reportName_ = name;
@@ -250,36 +186,6 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
         editTitle_->setText(name);
     });
     bloc_->reportGenerateState().listen(this, [this](ReportGenerateState s) { onGenerateState(s); });
-    bloc_->dateRangeType().listen(this, [this](DateRangeType kind) {
-        rangeKind_->setCurrentIndex(rangeKind_->findData(static_cast<int>(kind)));
-        const bool fixed = kind == DateRangeType::fixedRange || kind == DateRangeType::fixedDay;
-        rangeStart_->setEnabled(fixed);
-        rangeEnd_->setVisible(kind != DateRangeType::fixedDay);
-        rangeEnd_->setEnabled(kind == DateRangeType::fixedRange);
-    });
-    bloc_->dateRange().listen(this, [this](const std::optional<UIDateRange>& range) {
-        if (!range)
-            return;
-        // Each end shows the calendar day it names in its own zone (a computed range holds
-        // UTC midnights of local days).
-        rangeStart_->setDate(range->start.date());
-        if (range->end)
-            rangeEnd_->setDate(range->end->date());
-    });
-    bloc_->parameters().listen(this, [this](const std::vector<UIReportFilter>& list) {
-        QStringList texts;
-        for (const auto& f : list)
-            texts << reportspage::filterLabel(f);
-        parameters_->setText(texts.join(QStringLiteral("   ")));
-    });
-    bloc_->view().listen(this, [this](const std::vector<UIReportView>& views) {
-        const QString current = searchColumn_->currentData().toString();
-        searchColumn_->clear();
-        searchColumn_->addItem(QStringLiteral("Column"), QString());
-        for (const auto& v : views)
-            searchColumn_->addItem(v.fieldName, v.grpcName);
-        searchColumn_->setCurrentIndex(std::max(0, searchColumn_->findData(current)));
-    });
     bloc_->result().listen(this, [this](const ReportRows& rows) {
         rows_ = rows;
         // The first empty result shows the run prompt; any later one "No Data".
@@ -561,30 +467,16 @@ void ReportsPage::exportPdf()
 
 void ReportsPage::openSnapshots()
 {
-    const auto list = bloc_->currentPrevTables();
-    if (!list)
-        return;
-    auto* content = new QWidget();
-    auto* col = new QVBoxLayout(content);
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<ReportsPage> self(this);
-    if (list->empty())
-        col->addWidget(ZizidTheme::label(QStringLiteral("No saved reports"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
-    for (const auto& s : *list) {
-        const QString when = s.createdAt ? s.createdAt->toLocalTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString();
-        auto* b = new QPushButton(when.isEmpty() ? QStringLiteral("Saved report") : when);
-        b->setObjectName(QStringLiteral("savedReport"));
-        connect(b, &QPushButton::clicked, content, [self, s, handle]() {
-            handle->close();
-            if (self)
-                self->bloc_->showPrevReportData(s);
-        });
-        col->addWidget(b);
-    }
-    col->addStretch(1);
+    auto* picker = new EditedReportsPicker(bloc_, [self, handle](const UIReportSnapshot& snapshot) {
+        handle->close();
+        if (self)
+            self->bloc_->showPrevReportData(snapshot);
+    });
     EditDialogOptions options;
-    options.hasAppBar = false;
-    *handle = showEditDialog(content, this, options);
+    options.titleText = QStringLiteral("Saved Reports");
+    *handle = showEditDialog(picker, this, options);
 }
 
 void ReportsPage::startNotes()

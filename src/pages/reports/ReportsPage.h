@@ -7,8 +7,6 @@
 #include "blocs/ReportsBloc.h"
 #include "ui/EditDialog.h"
 
-class QComboBox;
-class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +15,9 @@ class QStackedWidget;
 
 namespace olp {
 
-class ReportQueryFormWidget;
+class ReportColumnSearch;
+class ReportParameterBar;
+class ReportQueryForm;
 class ReportTableViewWidget;
 class ZizidAppBar;
 
@@ -38,11 +38,13 @@ public:
     void runAction(const QString& label);
     bool isOverlayOpen() const { return overlay_.isOpen(); }
     ReportTableViewWidget* tableView() const { return table_; }
-    ReportQueryFormWidget* queryForm() const { return form_; }
+    ReportQueryForm* queryForm() const { return form_; }
     QLabel* errorLabel() const { return error_; }
     QLabel* noDataLabel() const { return noData_; }
     QWidget* runPrompt() const { return runPrompt_; }
     ZizidAppBar* resultBar() const { return resultBar_; }
+    ReportParameterBar* parameterBar() const { return params_; }
+    ReportColumnSearch* columnSearch() const { return search_; }
     // "Save" of the query-edit bar: the name dialog, then the save.
     void saveQuery();
     // Saves under the name (what the name dialog's Done does).
@@ -79,19 +81,15 @@ private:
     QLabel* resultTitle_ = nullptr;
     QLabel* editTitle_ = nullptr;
     QWidget* formBox_ = nullptr;
-    ReportQueryFormWidget* form_ = nullptr;
+    ReportQueryForm* form_ = nullptr;
     QWidget* resultArea_ = nullptr;
     QLabel* error_ = nullptr;
     QLabel* noData_ = nullptr;
     QWidget* runPrompt_ = nullptr;
     ReportTableViewWidget* table_ = nullptr;
-    QComboBox* rangeKind_ = nullptr;
-    QDateTimeEdit* rangeStart_ = nullptr;
-    QDateTimeEdit* rangeEnd_ = nullptr;
-    QLabel* parameters_ = nullptr;
-    QComboBox* searchColumn_ = nullptr;
-    QLineEdit* searchTerm_ = nullptr;
     QWidget* editToolbar_ = nullptr;
+    ReportParameterBar* params_ = nullptr;
+    ReportColumnSearch* search_ = nullptr;
     QPushButton* doneEditing_ = nullptr;
     QPushButton* savedReports_ = nullptr;
     QLabel* writeError_ = nullptr;

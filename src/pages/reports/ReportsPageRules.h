@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "models/UIDateRange.h"
 #include "models/reports/ReportPreset.h"
+#include "ui/reports/DesignerRules.h"
 
 namespace olp::reportspage {
 
@@ -35,5 +37,27 @@ bool showsUseCount(const ReportPreset& preset);
 QString filterLabel(const UIReportFilter& filter);
 // The label of a column chip: its title, and the aggregation unless none.
 QString viewLabel(const UIReportView& view);
+
+// --- The parameter bar
+
+// "Date Range: Current Week", "Date Range: Mar 01, 2024 - Mar 09, 2024", "Exact Date:
+// Mar 04, 2024"; the range kind reads "Current Month" when it has none.
+QString dateChipText(ReportDateType dateType, const std::optional<DateRangeType>& kind, const std::optional<UIDateRange>& range);
+// The six kinds of range in their order, with their labels.
+const std::vector<std::pair<DateRangeType, QString>>& dateRangeChoices();
+
+enum class ParameterKind { tag, entity, posType, plain };
+ParameterKind parameterKind(const UIReportFilter& filter);
+// "<field> : <value>", "Any" without a value.
+QString parameterLabel(const UIReportFilter& filter);
+// The filter without its value, as the chip's clear mark leaves it; none when the chip
+// offers no clearing (nothing to clear).
+std::optional<UIReportFilter> clearedParameter(const UIReportFilter& filter);
+// The filter with a typed value, a picked record (id and title), a picked type or the
+// chosen tags (every category's tags in its values, written "<category>:<tag>").
+UIReportFilter withTypedValue(const UIReportFilter& filter, const QString& text);
+UIReportFilter withEntity(const UIReportFilter& filter, int id, const std::optional<QString>& title);
+UIReportFilter withPosType(const UIReportFilter& filter, const QString& type);
+UIReportFilter withTags(const UIReportFilter& filter, const designer::TagSelection& tags);
 
 } // namespace olp::reportspage

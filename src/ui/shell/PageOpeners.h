@@ -80,6 +80,9 @@ struct PageOpeners {
     OpenRecord openRoute;
     OpenRecord openCustomer;
     OpenRecord openInvoice;
+    OpenRecord openPayment;
+    // Opens the tax area that holds the tax of that id.
+    OpenRecord openTax;
     OpenRecord openWarehouse;
 
     // The pins of each group ("point_of_sales", "customers", "products", "warehouses",

@@ -1,0 +1,263 @@
+#include "pages/reports/ReportEntityPickers.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/ReportsBloc.h"
+#include "locations.pb.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+#include "models/UIRoute.h"
+#include "models/UITax.h"
+#include "models/UIUser.h"
+#include "pages/settings/tags/TagsPicker.h"
+#include "pages/users/UserCard.h"
+#include "ui/pickers/PosTypePicker.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace entitypicker {
+
+namespace {
+
+bool isOneOf(const QString& name, std::initializer_list<const char*> names)
+{
+    return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == QLatin1String(n); });
+}
+
+std::optional<QString> nonEmpty(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+template <class T, class F>
+rx::Stream<std::vector<Item>> mapped(const rx::Stream<std::vector<std::shared_ptr<T>>>& stream, F f)
+{
+    return stream.map([f](const std::vector<std::shared_ptr<T>>& list) {
+        std::vector<Item> out;
+        for (const auto& record : list)
+            if (record)
+                out.push_back(f(*record));
+        return out;
+    });
+}
+
+Item routeItem(const UIRoute& r)
+{
+    return Item{r.id.value_or(0), nonEmpty(r.code), nonEmpty(r.code), r.code, {}, {}};
+}
+
+} // namespace
+
+void sortItems(const QString& entityName, std::vector<Item>& items)
+{
+    if (isOneOf(entityName, {"products", "tax_items"}))
+        return;
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (!a.sortKey || !b.sortKey)
+            return a.sortKey.has_value() && !b.sortKey.has_value();
+        return QString::compare(*a.sortKey, *b.sortKey, Qt::CaseSensitive) < 0;
+    });
+}
+
+std::vector<Item> matching(const std::vector<Item>& items, const QString& search)
+{
+    const QString needle = search.trimmed();
+    if (needle.isEmpty())
+        return items;
+    std::vector<Item> out;
+    for (const auto& item : items)
+        if (item.text.contains(needle, Qt::CaseInsensitive) || item.subtitle.contains(needle, Qt::CaseInsensitive))
+            out.push_back(item);
+    return out;
+}
+
+rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& feeds)
+{
+    if (isOneOf(name, {"customers", "pay_to_customers"}))
+        return mapped(feeds.customers.customers,
+                      [](const UICustomer& c) { return Item{c.id, nonEmpty(c.title), nonEmpty(c.title), c.title, c.code, {}}; });
+    if (name == QLatin1String("points_of_sale"))
+        return mapped(feeds.poses.uiPoses, [](const UIPos& p) { return Item{p.id, nonEmpty(p.code), nonEmpty(p.code), p.code, p.title, {}}; });
+    if (name == QLatin1String("products"))
+        return mapped(feeds.products.pickerUiProducts,
+                      [](const UIProduct& p) { return Item{p.id, nonEmpty(p.title), nonEmpty(p.title), p.title, p.code, {}}; });
+    if (name == QLatin1String("product_families"))
+        return mapped(feeds.products.pickerProductFamilies,
+                      [](const UIProductFamily& f) { return Item{f.id, nonEmpty(f.code), nonEmpty(f.name), f.name, f.code, {}}; });
+    if (name == QLatin1String("users"))
+        return feeds.users.users.map([](const UIUserList& users) {
+            std::vector<Item> out;
+            for (const auto& u : users) {
+                if (!u)
+                    continue;
+                Item item{u->id, u->name, u->name, u->name.value_or(QString()), {}, {}};
+                item.makeCard = [u](std::function<void()> onTap) -> QWidget* {
+                    return new UserCard(u, [onTap](const std::shared_ptr<UIUser>&) { onTap(); }, false);
+                };
+                out.push_back(std::move(item));
+            }
+            return out;
+        });
+    if (name == QLatin1String("tax_areas"))
+        return mapped(feeds.taxes.uiTaxAreas,
+                      [](const UITaxArea& a) { return Item{a.id, nonEmpty(a.code), nonEmpty(a.code), a.code, a.name, {}}; });
+    if (name == QLatin1String("taxes"))
+        return mapped(feeds.taxes.uiTaxes, [](const UITax& t) { return Item{t.id, nonEmpty(t.code), nonEmpty(t.code), t.code, t.description, {}}; });
+    if (isOneOf(name, {"warehouse", "peer_warehouse", "route_warehouse", "pos_warehouse", "visit_warehouse"}))
+        return feeds.vendors.filteredWarehouses.map([](const LocationMessageList& list) {
+            std::vector<Item> out;
+            for (const auto& l : list)
+                if (l && l->has_warehouse()) {
+                    const QString code = QString::fromStdString(l->warehouse().code());
+                    out.push_back(Item{l->warehouse().id(), nonEmpty(code), nonEmpty(code), code,
+                                       QString::fromStdString(l->warehouse().description()), {}});
+                }
+            return out;
+        });
+    if (isOneOf(name, {"locations", "sku_locations", "visits", "commissions", "subsidies", "commission_items", "subsidy_items", "tax_items"}))
+        return rx::just(std::vector<Item>{});
+    return mapped(feeds.routes.routes, routeItem);
+}
+
+} // namespace entitypicker
+
+namespace {
+
+// A white card that reports taps.
+class EntityCard : public QWidget {
+public:
+    EntityCard(const entitypicker::Item& item, std::function<void()> onTap) : onTap_(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("entityCard"));
+        setAttribute(Qt::WA_StyledBackground);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("#entityCard { background: white; border-radius: 8px; }"));
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 8, 12, 8);
+        column->addWidget(ZizidTheme::label(item.text, ZizidTheme::bodyText(15, 600, Qt::black), this));
+        if (!item.subtitle.isEmpty())
+            column->addWidget(ZizidTheme::label(item.subtitle, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)), this));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QWidget::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+} // namespace
+
+EntityPicker::EntityPicker(const QString& entityName, std::function<void(int, const std::optional<QString>&)> onSelect,
+                           const PickerFeeds& feeds, QWidget* parent)
+    : QWidget(parent), entityName_(entityName), onSelect_(std::move(onSelect))
+{
+    setObjectName(QStringLiteral("entityPicker"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#entityPicker { background: #F5F5F5; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    column->addWidget(search_);
+    auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    cards_ = new QVBoxLayout(content);
+    cards_->setContentsMargins(0, 0, 0, 0);
+    cards_->setSpacing(8);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+    noData_ = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black), this);
+    noData_->setAlignment(Qt::AlignCenter);
+    column->addWidget(noData_, 1);
+    connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
+    subscriptions_ += entitypicker::itemsFor(entityName, feeds).listen([this](const std::vector<entitypicker::Item>& items) {
+        items_ = items;
+        rebuild();
+    });
+    rebuild();
+}
+
+QStringList EntityPicker::shownTexts() const
+{
+    QStringList out;
+    for (const auto& item : shown_)
+        out << item.text;
+    return out;
+}
+
+bool EntityPicker::tap(const QString& text)
+{
+    for (const auto& item : shown_)
+        if (item.text == text) {
+            auto onSelect = onSelect_;
+            if (onSelect)
+                onSelect(item.id, item.title);
+            return true;
+        }
+    return false;
+}
+
+void EntityPicker::rebuild()
+{
+    shown_ = entitypicker::matching(items_, search_->text());
+    entitypicker::sortItems(entityName_, shown_);
+    while (auto* item = cards_->takeAt(0)) {
+        if (auto* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    for (const auto& item : shown_) {
+        const int id = item.id;
+        const auto title = item.title;
+        auto onTap = [this, id, title]() {
+            auto onSelect = onSelect_; // the dialog may close and take the picker with it
+            if (onSelect)
+                onSelect(id, title);
+        };
+        cards_->addWidget(item.makeCard ? item.makeCard(onTap) : new EntityCard(item, onTap));
+    }
+    cards_->addStretch(1);
+    noData_->setVisible(shown_.empty());
+    scroll_->setVisible(!shown_.empty());
+}
+
+StaticEntityPicker::StaticEntityPicker(const QString& name, std::shared_ptr<ReportsBloc> bloc, OnSelect onSelect, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const QString lower = name.toLower();
+    if (lower.contains(QLatin1String("tag"))) {
+        content_ = new TagsPicker(bloc->combinedModelTags(), tags_,
+                                  [onSelect](const designer::TagSelection& tags) { onSelect(std::nullopt, tags); }, this);
+    } else if (lower == QLatin1String("points_of_sale.pos_type")) {
+        content_ = new PosTypePicker(std::vector<PosType>{}, [onSelect](const std::vector<PosType>& types) {
+            if (!types.empty())
+                onSelect(PosTypePicker::label(types.front()), std::nullopt);
+        }, this);
+    } else {
+        content_ = new QWidget(this);
+    }
+    column->addWidget(content_);
+}
+
+} // namespace olp
