@@ -87,6 +87,7 @@ struct EditPosPage::SectionBuilder {
         card->setObjectName(QStringLiteral("section") + QString(heading).remove(QLatin1Char(' ')));
         card->setAttribute(Qt::WA_StyledBackground);
         card->setStyleSheet(ZizidTheme::themed(QStringLiteral("#%1 { background: $grey200; border-radius: 10px; }").arg(card->objectName())));
+        card->setMinimumHeight(48);
         auto* line = new QHBoxLayout(card);
         if (value.isEmpty()) {
             auto* add = new QPushButton(QStringLiteral("+  Add"), card);
@@ -122,7 +123,8 @@ struct EditPosPage::SectionBuilder {
         line->setContentsMargins(4, 0, 4, 0);
         line->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(16), button), 1);
         line->addWidget(ZizidTheme::label(value + QStringLiteral("  \u203A"), ZizidTheme::bodyText(16), button));
-        button->setMinimumHeight(40);
+        button->setMinimumHeight(44);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         QObject::connect(button, &QPushButton::clicked, button, [onTap]() { onTap(); });
         box()->addWidget(button);
     }

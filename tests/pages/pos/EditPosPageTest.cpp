@@ -165,6 +165,10 @@ TEST_F(EditPosPageTest, CreatingShowsEmptyFieldsAndAnInertEquipmentCardWithoutPi
     const auto shown = page->shownErrors();
     for (const auto* text : {"Title cannot be blank", "Pick POS location ", "Pick Tax Area ", "Type must not be empty"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     olp::test::saveWidgetPng(&nav, QStringLiteral("pos_editor_create_phone"));
 }
 
