@@ -183,6 +183,7 @@ TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)
     EXPECT_FALSE(poses->validatePos());
     QApplication::processEvents();
     EXPECT_TRUE(form->shownErrors().contains(QStringLiteral("Title cannot be blank")));
+    QTest::qWait(100);
     saveWidgetPng(nav.window(), QStringLiteral("pos_editor"));
 
     poses->changePosTitle(QStringLiteral("Renamed Lobby"));

@@ -493,6 +493,10 @@ void EditPosPage::rebuildSections()
     }),
                        1);
     lowerSections_->layout()->addWidget(tagsCard);
+    // The form's height follows the new sections at once, so the scroll area never squeezes them.
+    sections_->layout()->activate();
+    lowerSections_->layout()->activate();
+    column_->activate();
 }
 
 } // namespace olp
