@@ -1,9 +1,78 @@
 // What a point of sale's page shows beyond the records the other steps make.
 #include "SeedGeneratorState.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace olp::sim::seedgen {
+
+void addPointOfSaleShowcase(olp_sim::Seed* seed)
+{
+    // A non-revenue point of sale: the break room stock of the first market's site, with
+    // part of that market's stock list.
+    const locations::Location* market = nullptr;
+    int lastSku = 0;
+    int lastPos = 0;
+    for (const auto& l : seed->locations()) {
+        lastSku = std::max(lastSku, l.sku_location_id());
+        if (!l.has_point_of_sale())
+            continue;
+        lastPos = std::max(lastPos, l.point_of_sale().id());
+        if (!market && l.point_of_sale().kind() == enums::MICROMARKET)
+            market = &l;
+    }
+    if (market) {
+        locations::Location room = *market;
+        room.set_sku_location_id(lastSku + 1);
+        room.clear_equipment();
+        auto* pos = room.mutable_point_of_sale();
+        pos->set_id(lastPos + 1);
+        pos->set_sku_location_id(room.sku_location_id());
+        pos->set_kind(enums::NONREVENUE);
+        pos->set_code("P" + std::to_string(2000 + pos->id()));
+        std::string title = market->point_of_sale().title();
+        if (const auto at = title.rfind(" Market"); at != std::string::npos)
+            title.erase(at);
+        pos->set_title(title + " Break Room");
+        pos->set_machine("");
+        pos->set_vdi_mms_provider_id(0);
+        pos->clear_vdi_market_id();
+        pos->clear_planogram();
+        pos->set_delivery_type("");
+        const int marketSku = market->sku_location_id();
+        *seed->add_locations() = room;
+        for (int i = 0; i < seed->inventories_size(); ++i) {
+            if (seed->inventories(i).sku_location_id() != marketSku)
+                continue;
+            locations::LocationV3 stock = seed->inventories(i);
+            stock.set_sku_location_id(room.sku_location_id());
+            while (stock.inventory_size() > 12)
+                stock.mutable_inventory()->RemoveLast();
+            for (auto& line : *stock.mutable_inventory()) {
+                line.set_par(6);
+                line.set_capacity(8);
+                line.set_amount(std::min(line.amount(), 8));
+            }
+            *seed->add_inventories() = stock;
+            break;
+        }
+    }
+
+    // Reference photos of every third machine that has equipment placed there.
+    for (auto& l : *seed->mutable_locations()) {
+        if (!l.has_point_of_sale() || l.point_of_sale().kind() != enums::VENDING || l.point_of_sale().id() % 3 != 1)
+            continue;
+        auto* pos = l.mutable_point_of_sale();
+        std::string name = "pos-" + pos->code() + "-front";
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        pos->set_reference_image_url("@images@/static/" + name + ".jpeg");
+        auto* img = seed->add_images();
+        img->set_name(name);
+        img->set_color(pos->id() % 2 ? "#546e7a" : "#00838f");
+        img->set_label("Reference photo: " + pos->title());
+    }
+}
 
 void addPointOfSaleFacts(olp_sim::Seed* seed)
 {

@@ -96,5 +96,8 @@ void addReports(Gen& g);
 // the last remote DEX read, the catalogue sync time of a market and the equipment placed
 // there. Only fields of existing records change, from what the account already holds.
 void addPointOfSaleFacts(olp_sim::Seed* seed);
+// The demo's non-revenue point of sale (at the first market's site, with part of its stock
+// list) and the reference photos of some machines.
+void addPointOfSaleShowcase(olp_sim::Seed* seed);
 
 } // namespace olp::sim::seedgen

@@ -336,7 +336,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
             const Message& m = r->GetRepeatedMessage(seed, f, k);
             raiseCounters(store, m, true);
             auto rec = cloneMessage(m);
-            if (f->name() == "product_images" || f->name() == "visits")
+            if (f->name() == "product_images" || f->name() == "visits" || f->name() == "locations")
                 resolveImageAddresses(rec.get(), env.imageBaseUrl);
             t.put(std::move(rec));
         }

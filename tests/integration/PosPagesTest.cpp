@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -24,6 +25,7 @@
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramView.h"
+#include "pages/pos/UIEquipmentCard.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -131,6 +133,40 @@ TEST_F(PosPagesTest, AMarketsPageShowsItsInventoryAndTheDexListAsksFromLocalMidn
     EXPECT_EQ(request.order_by(), dex::ASC) << "the day's first reads, not the newest";
 }
 
+TEST_F(PosPagesTest, TheBreakRoomStockShowsWithoutDexAndAMachinesEquipmentShowsItsReferencePhoto)
+{
+    const auto room = firstOf(PosType::nonRevenue);
+    ASSERT_TRUE(room) << "the demo account has a non-revenue point of sale";
+    auto* page = openPage(room);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* view = page->findChild<InventoryView*>();
+        return view && view->shownCount() > 0;
+    }, 15000));
+    EXPECT_FALSE(page->action(QStringLiteral("DEX History")));
+    EXPECT_FALSE(page->action(QStringLiteral("Sync VDI")));
+
+    UIPosPtr photographed;
+    for (const auto& p : blocProvider().poses()->uiPoses().value())
+        if (!p->referenceImageUrl.isEmpty() && p->equipment && !p->equipment->empty())
+            photographed = p;
+    ASSERT_TRUE(photographed) << "some demo machines have a reference photo and equipment";
+    auto equipment = blocProvider().equipment();
+    const int pieceId = photographed->equipment->front().id();
+    ASSERT_TRUE(waitUntil([&] { return equipment->uiEquipmentById(pieceId) != nullptr; }, 15000));
+    auto* list = new ManageEquipment(photographed);
+    nav.push(list);
+    // The card shown now (a rebuild leaves the old ones hidden until they go).
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto* card : list->findChildren<UIEquipmentCard*>())
+            if (card->isVisible() && !card->photo()->pixmap().isNull())
+                return true;
+        return false;
+    }, 15000)) << "the card loads the point of sale's photo from the image storage";
+    QTest::qWait(200);
+    saveWidgetPng(&nav, QStringLiteral("pos_equipment_with_photo"));
+}
+
 TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)
 {
     const auto machine = firstOf(PosType::vending, true);
@@ -147,6 +183,7 @@ TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)
     EXPECT_FALSE(poses->validatePos());
     QApplication::processEvents();
     EXPECT_TRUE(form->shownErrors().contains(QStringLiteral("Title cannot be blank")));
+    QTest::qWait(100);
     saveWidgetPng(nav.window(), QStringLiteral("pos_editor"));
 
     poses->changePosTitle(QStringLiteral("Renamed Lobby"));

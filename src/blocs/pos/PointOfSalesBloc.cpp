@@ -62,13 +62,14 @@ PointOfSalesBloc::PointOfSalesBloc(PointOfSalesBackend backend, PointOfSalesStep
     taxAreas_.add({});
     commissionsSubsidies_.add({});
 
-    // The list, assembled once per change and shared by every reader.
+    // The list, assembled once per change and shared by every reader; a change of a few
+    // locations assembles only those.
+    auto assembler = std::make_shared<PosAssembler>();
     subscriptions_ += rx::combineLatest(routes_, locations_, customers_, taxAreas_, commissionsSubsidies_,
-                                        [](const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,
-                                           const SharedIdMap<customers::Customer>& customers, const UITaxAreaList& areas,
-                                           const UICommissionSubsidiesById& rules) {
-                                            return assemblePointsOfSale(posMapOf(routes), posMapOf(locations), posMapOf(customers),
-                                                                        areas, rules);
+                                        [assembler](const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,
+                                                    const SharedIdMap<customers::Customer>& customers, const UITaxAreaList& areas,
+                                                    const UICommissionSubsidiesById& rules) {
+                                            return assembler->assemble(routes, locations, customers, areas, rules);
                                         })
                           .listen([this](const UIPosList& list) {
                               auto byId = std::make_shared<OrderedMap<int, UIPosPtr>>();

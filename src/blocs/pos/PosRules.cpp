@@ -17,35 +17,35 @@
 
 namespace olp {
 
-UIPosList assemblePointsOfSale(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
-                               const IdMap<customers::Customer>& customers, const UITaxAreaList& taxAreas,
-                               const UICommissionSubsidiesById& rules)
-{
-    QHash<int, const customers::Location*> customerLocations;
-    for (const auto& [id, customer] : customers)
-        for (const auto& location : customer->locations())
-            customerLocations.insert(location.id(), &location);
-    QHash<int, const locations::Location*> warehouses;
-    for (const auto& [id, location] : locations)
-        if (location->has_warehouse())
-            warehouses.insert(location->warehouse().id(), location.get());
-    QHash<int, std::shared_ptr<UITaxArea>> areasById;
-    for (auto it = taxAreas.rbegin(); it != taxAreas.rend(); ++it)
-        if (*it)
-            areasById.insert((*it)->id, *it); // the first of equal ids wins
+namespace {
 
-    UIPosList out;
-    out.reserve(locations.size());
-    for (const auto& [id, location] : locations) {
-        if (!location->has_point_of_sale())
-            continue;
-        const auto& pos = location->point_of_sale();
+// What the points of sale are made of besides their own location records.
+struct PosReferences {
+    const IdMap<routes::Route>& routes;
+    const IdMap<customers::Customer>& customers;
+    QHash<int, const customers::Location*> customerLocations;
+    QHash<int, std::shared_ptr<UITaxArea>> areasById;
+    const UICommissionSubsidiesById& rules;
+
+    PosReferences(const IdMap<routes::Route>& routes, const IdMap<customers::Customer>& customers, const UITaxAreaList& taxAreas,
+                  const UICommissionSubsidiesById& rules)
+        : routes(routes), customers(customers), rules(rules)
+    {
+        for (const auto& [id, customer] : customers)
+            for (const auto& location : customer->locations())
+                customerLocations.insert(location.id(), &location);
+        for (auto it = taxAreas.rbegin(); it != taxAreas.rend(); ++it)
+            if (*it)
+                areasById.insert((*it)->id, *it); // the first of equal ids wins
+    }
+
+    UIPosPtr build(const locations::Location& location, const locations::Location* warehouse) const
+    {
+        const auto& pos = location.point_of_sale();
         const customers::Location* customerLocation = customerLocations.value(pos.location_id(), nullptr);
-        const Shared<customers::Customer>* customer = customers.find(location->position().customer_id());
+        const Shared<customers::Customer>* customer = customers.find(location.position().customer_id());
         const Shared<routes::Route>* scheduleRoute = routes.find(pos.schedule_route_id());
         const QString routeTitle = scheduleRoute ? qs((*scheduleRoute)->code()) : QStringLiteral("Unknown Route");
-        const locations::Location* warehouse =
-            pos.has_warehouse_id() ? warehouses.value(pos.warehouse_id().value(), nullptr) : nullptr;
         std::shared_ptr<UICustomer> payTo;
         if (pos.has_pay_to_customer_id())
             if (const auto* c = customers.find(pos.pay_to_customer_id().value()))
@@ -57,11 +57,95 @@ UIPosList assemblePointsOfSale(const IdMap<routes::Route>& routes, const IdMap<l
         std::shared_ptr<UICommissionSubsidy> rule;
         if (const auto* found = rules.find(pos.commission_subsidy_id()))
             rule = *found;
-        out.push_back(std::make_shared<UIPos>(UIPos::fromGrpc(*location, customerLocation, customer ? customer->get() : nullptr,
-                                                              areasById.value(pos.tax_area_id()), std::move(rule), routeTitle,
-                                                              location->lat(), location->lon(), warehouse, std::move(payTo),
-                                                              defaultRoute)));
+        return std::make_shared<UIPos>(UIPos::fromGrpc(location, customerLocation, customer ? customer->get() : nullptr,
+                                                       areasById.value(pos.tax_area_id()), std::move(rule), routeTitle, location.lat(),
+                                                       location.lon(), warehouse, std::move(payTo), defaultRoute));
     }
+};
+
+// The warehouse records by the warehouse's own id.
+QHash<int, Shared<locations::Location>> warehousesOf(const IdMap<locations::Location>& locations)
+{
+    QHash<int, Shared<locations::Location>> warehouses;
+    for (const auto& [id, location] : locations)
+        if (location->has_warehouse())
+            warehouses.insert(location->warehouse().id(), location);
+    return warehouses;
+}
+
+Shared<locations::Location> warehouseOf(const locations::PointOfSale& pos, const QHash<int, Shared<locations::Location>>& warehouses)
+{
+    return pos.has_warehouse_id() ? warehouses.value(pos.warehouse_id().value()) : nullptr;
+}
+
+bool sameRules(const UICommissionSubsidiesById& a, const UICommissionSubsidiesById& b)
+{
+    if (a.size() != b.size())
+        return false;
+    auto i = a.begin();
+    auto j = b.begin();
+    for (; i != a.end(); ++i, ++j)
+        if (i->first != j->first || i->second != j->second)
+            return false;
+    return true;
+}
+
+} // namespace
+
+UIPosList assemblePointsOfSale(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
+                               const IdMap<customers::Customer>& customers, const UITaxAreaList& taxAreas,
+                               const UICommissionSubsidiesById& rules)
+{
+    const PosReferences references(routes, customers, taxAreas, rules);
+    const auto warehouses = warehousesOf(locations);
+    UIPosList out;
+    out.reserve(locations.size());
+    for (const auto& [id, location] : locations)
+        if (location->has_point_of_sale())
+            out.push_back(references.build(*location, warehouseOf(location->point_of_sale(), warehouses).get()));
+    return out;
+}
+
+UIPosList PosAssembler::assemble(const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,
+                                 const SharedIdMap<customers::Customer>& customers, const UITaxAreaList& taxAreas,
+                                 const UICommissionSubsidiesById& rules)
+{
+    static const IdMap<routes::Route> noRoutes;
+    static const IdMap<locations::Location> noLocations;
+    static const IdMap<customers::Customer> noCustomers;
+    const bool sameReferences = built_ && routes == routes_ && customers == customers_ && taxAreas == taxAreas_ && sameRules(rules, rules_);
+    if (!sameReferences)
+        entries_.clear();
+    routes_ = routes;
+    customers_ = customers;
+    taxAreas_ = taxAreas;
+    rules_ = rules;
+    built_ = true;
+
+    const auto& locationMap = locations ? *locations : noLocations;
+    const auto warehouses = warehousesOf(locationMap);
+    std::optional<PosReferences> references;
+    QHash<int, Entry> next;
+    next.reserve(static_cast<qsizetype>(locationMap.size()));
+    UIPosList out;
+    out.reserve(locationMap.size());
+    for (const auto& [id, location] : locationMap) {
+        if (!location->has_point_of_sale())
+            continue;
+        auto warehouse = warehouseOf(location->point_of_sale(), warehouses);
+        const auto previous = entries_.constFind(id);
+        UIPosPtr pos;
+        if (previous != entries_.constEnd() && previous->location == location && previous->warehouse == warehouse) {
+            pos = previous->pos;
+        } else {
+            if (!references)
+                references.emplace(routes ? *routes : noRoutes, customers ? *customers : noCustomers, taxAreas, rules);
+            pos = references->build(*location, warehouse.get());
+        }
+        next.insert(id, Entry{location, std::move(warehouse), pos});
+        out.push_back(std::move(pos));
+    }
+    entries_ = std::move(next);
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include "blocs/PickerFeeds.h"
@@ -37,6 +38,30 @@ using UICommissionSubsidiesById = OrderedMap<int, std::shared_ptr<UICommissionSu
 UIPosList assemblePointsOfSale(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
                                const IdMap<customers::Customer>& customers, const UITaxAreaList& taxAreas,
                                const UICommissionSubsidiesById& rules);
+
+// The same assembly kept between changes: a point of sale whose location record and
+// warehouse record are the ones of the last call keeps its model, as long as the routes,
+// customers, tax areas and rule sets are those of the last call too; any change of those
+// assembles every point of sale again.
+class PosAssembler {
+public:
+    UIPosList assemble(const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,
+                       const SharedIdMap<customers::Customer>& customers, const UITaxAreaList& taxAreas,
+                       const UICommissionSubsidiesById& rules);
+
+private:
+    struct Entry {
+        Shared<locations::Location> location;
+        Shared<locations::Location> warehouse;
+        std::shared_ptr<UIPos> pos;
+    };
+    bool built_ = false;
+    SharedIdMap<routes::Route> routes_;
+    SharedIdMap<customers::Customer> customers_;
+    UITaxAreaList taxAreas_;
+    UICommissionSubsidiesById rules_;
+    QHash<int, Entry> entries_;
+};
 
 // What is wrong with an edited point of sale.
 enum class EditingPosError {

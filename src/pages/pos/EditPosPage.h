@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "models/UIPos.h"
+#include "ui/pickers/TagSelect.h"
 
 class QVBoxLayout;
 
@@ -22,11 +23,14 @@ public:
     AppTextField* titleField() const { return title_; }
     AppTextField* telemeterField() const { return telemeter_; }
     AppTextField* vdiProviderField() const { return vdiProvider_; }
+    AppTextField* vdiMarketIdField() const { return vdiMarketId_; }
     // The error texts shown (tests).
     QStringList shownErrors() const;
 
 private:
+    struct SectionBuilder;
     void rebuildSections();
+    void copyVdiMarketId();
 
     bool creating_ = false;
     AppTextField* code_ = nullptr;
@@ -34,7 +38,11 @@ private:
     AppTextField* telemeter_ = nullptr;
     AppTextField* canteen_ = nullptr;
     AppTextField* vdiProvider_ = nullptr;
+    AppTextField* vdiMarketId_ = nullptr;
+    std::optional<OfferedTags> allTags_;
+    // Location to work days, then the tags below the provider id.
     QWidget* sections_ = nullptr;
+    QWidget* lowerSections_ = nullptr;
     QVBoxLayout* column_ = nullptr;
 };
 

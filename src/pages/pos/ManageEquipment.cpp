@@ -1,5 +1,6 @@
 #include "pages/pos/ManageEquipment.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -8,9 +9,10 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
-#include "models/UIEquipment.h"
 #include "models/ProtoStrings.h"
+#include "models/UIEquipment.h"
 #include "pages/pos/PosOpeners.h"
+#include "pages/pos/UIEquipmentCard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/EquipmentPicker.h"
@@ -62,11 +64,14 @@ ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent
     // "Add from Warehouse" is live only while some piece stands in a warehouse or truck.
     QPointer<QPushButton> button(fromWarehouse);
     fromWarehouse->setEnabled(false);
-    blocProvider().equipment()->equipmentAtWarehouses().listen(this, [button](const UIEquipmentList& pieces) {
+    rebuild();
+    // The cards follow the equipment records as they load.
+    blocProvider().equipment()->equipmentAtWarehouses().listen(this, [button, self](const UIEquipmentList& pieces) {
         if (button)
             button->setEnabled(!pieces.empty());
+        if (self)
+            self->rebuild();
     });
-    rebuild();
 }
 
 void ManageEquipment::rebuild()
@@ -86,27 +91,27 @@ void ManageEquipment::rebuild()
     }
     auto equipment = blocProvider().equipment();
     for (const auto& piece : *pos_->equipment) {
+        // The equipment bloc's record when it knows the piece, else what the point of sale
+        // carries of it.
+        if (const auto model = equipment->uiEquipmentById(piece.id())) {
+            titles_ << equipmentCardTitle(model->make, model->model);
+            column->addWidget(new UIEquipmentCard(model, content_));
+            continue;
+        }
         auto* inner = new QWidget;
         auto* lines = new QVBoxLayout(inner);
-        const auto model = equipment->uiEquipmentById(piece.id());
-        QString title;
-        if (model) {
-            title = model->make.isEmpty() ? model->model : model->make + QStringLiteral(" ") + model->model;
-            lines->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(16, 600), inner));
-            if (model->code && !model->code->trimmed().isEmpty())
-                lines->addWidget(ZizidTheme::label(QStringLiteral("VEQ: ") + *model->code, ZizidTheme::bodyText(12), inner));
-            lines->addWidget(ZizidTheme::label(model->active ? QStringLiteral("Edit") : QStringLiteral("Archived"), ZizidTheme::bodyText(14, 500), inner));
-            lines->addWidget(ZizidTheme::label(QStringLiteral("Purchase Price ") + QString::number(model->costPaid / 100.0, 'f', 2),
-                                               ZizidTheme::bodyText(12), inner));
-        } else {
-            title = QStringLiteral("#") + QString::number(piece.id());
-            lines->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(16, 600), inner));
-            lines->addWidget(ZizidTheme::label(QStringLiteral("Code: ") + qs(piece.code()), ZizidTheme::bodyText(13), inner));
-            lines->addWidget(ZizidTheme::label(QStringLiteral("Make: ") + qs(piece.make()), ZizidTheme::bodyText(13), inner));
-            lines->addWidget(ZizidTheme::label(QStringLiteral("Model: ") + qs(piece.model()), ZizidTheme::bodyText(13), inner));
-            lines->addWidget(ZizidTheme::label(QStringLiteral("Description: ") + qs(piece.description()),
-                                               ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey)), inner));
-        }
+        const QString title = QStringLiteral("#") + QString::number(piece.id());
+        lines->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(16, 600), inner));
+        auto fact = [inner, lines](const QString& label, const QString& value) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(13), inner));
+            row->addWidget(ZizidTheme::label(value, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey)), inner), 1);
+            lines->addLayout(row);
+        };
+        fact(QStringLiteral("Code: "), qs(piece.code()));
+        fact(QStringLiteral("Make: "), qs(piece.make()));
+        fact(QStringLiteral("Model: "), qs(piece.model()));
+        fact(QStringLiteral("Description: "), qs(piece.description()));
         titles_ << title;
         column->addWidget(new ZizidCard(inner, true, content_));
     }

@@ -5,6 +5,7 @@
 #include "models/UICommissionSubsidy.h"
 #include "models/UIPos.h"
 #include "models/UITax.h"
+#include "models/UIWarehouse.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestPlatform.h"
 #include "utils/DatePicking.h"
@@ -202,6 +203,69 @@ TEST(PosRulesTest, AssemblyResolvesReferencesAndListsWithoutMissingOnes)
     EXPECT_FALSE(list[1]->defaultRoute) << "a default route not in the cache";
     EXPECT_FALSE(list[1]->customer);
     EXPECT_TRUE(assemblePointsOfSale(routes, {}, {}, {}, {}).empty());
+}
+
+TEST(PosRulesTest, TheKeptAssemblyRebuildsOnlyWhatChanged)
+{
+    auto location = [](int sku, int posId, int warehouseId) {
+        auto l = std::make_shared<locations::Location>();
+        l->set_sku_location_id(sku);
+        if (posId) {
+            l->mutable_point_of_sale()->set_id(posId);
+            l->mutable_point_of_sale()->set_title("T" + std::to_string(posId));
+            if (warehouseId)
+                l->mutable_point_of_sale()->mutable_warehouse_id()->set_value(warehouseId);
+        } else {
+            l->mutable_warehouse()->set_id(warehouseId);
+            l->mutable_warehouse()->set_code("W" + std::to_string(warehouseId));
+        }
+        return l;
+    };
+    auto map = std::make_shared<IdMap<locations::Location>>();
+    map->insert(1, location(1, 11, 0));
+    map->insert(2, location(2, 12, 90));
+    map->insert(3, location(3, 0, 90));
+    auto routes = std::make_shared<IdMap<routes::Route>>();
+    auto customers = std::make_shared<IdMap<customers::Customer>>();
+    PosAssembler assembler;
+    const auto first = assembler.assemble(routes, map, customers, {}, {});
+    ASSERT_EQ(first.size(), 2u);
+
+    // One record replaced: only its point of sale is new.
+    auto renamed = std::make_shared<IdMap<locations::Location>>(*map);
+    auto changed = std::make_shared<locations::Location>(*(*renamed)[1]);
+    changed->mutable_point_of_sale()->set_title("Renamed");
+    (*renamed)[1] = changed;
+    const auto second = assembler.assemble(routes, renamed, customers, {}, {});
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_NE(second[0], first[0]);
+    EXPECT_EQ(second[0]->title, QStringLiteral("Renamed"));
+    EXPECT_EQ(second[1], first[1]);
+
+    // Its warehouse record replaced: the point of sale that names it is new.
+    auto moved = std::make_shared<IdMap<locations::Location>>(*renamed);
+    auto warehouse = std::make_shared<locations::Location>(*(*moved)[3]);
+    warehouse->mutable_warehouse()->set_code("W90b");
+    (*moved)[3] = warehouse;
+    const auto third = assembler.assemble(routes, moved, customers, {}, {});
+    EXPECT_EQ(third[0], second[0]);
+    EXPECT_NE(third[1], second[1]);
+    ASSERT_TRUE(third[1]->warehouse);
+    EXPECT_EQ(third[1]->warehouse->code, QStringLiteral("W90b"));
+
+    // Other customers, tax areas or rules: every point of sale again, and a removed one goes.
+    auto area = std::make_shared<UITaxArea>();
+    area->id = 3;
+    const auto fourth = assembler.assemble(routes, moved, customers, {area}, {});
+    EXPECT_NE(fourth[0], third[0]);
+    EXPECT_NE(fourth[1], third[1]);
+    auto fewer = std::make_shared<IdMap<locations::Location>>();
+    fewer->insert(2, (*moved)[2]);
+    fewer->insert(3, (*moved)[3]);
+    const auto fifth = assembler.assemble(routes, fewer, customers, {area}, {});
+    ASSERT_EQ(fifth.size(), 1u);
+    EXPECT_EQ(fifth[0], fourth[1]);
+    EXPECT_EQ(assembler.assemble(routes, nullptr, customers, {area}, {}).size(), 0u);
 }
 
 } // namespace OLP_TEST_FILE
