@@ -18,6 +18,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/routes/RoutesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -145,6 +146,9 @@ void BlocProvider::build()
     // 4
     visits_ = std::make_shared<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("visits");
+    // 5
+    routes_ = std::make_shared<RoutesBloc>(RoutesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("routes");
     // 7
     locationInfo_ = std::make_shared<LocationInfoBloc>(LocationInfoBackend::ridozudo());
     creationOrder_ << QStringLiteral("locationInfo");
@@ -225,6 +229,7 @@ void BlocProvider::build()
 
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
+    pickerFeeds_.routes.routes = routes_->uiRoutes();
     pickerFeeds_.equipment.locations = equipment_->locations();
     pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
     {
@@ -287,9 +292,27 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 2: trucks into routes (to come with those blocs).
-    // 3: the route list into the money room. Until the routes bloc exists its list comes
-    //    from the interim feed on the backend client's caches.
+    // 1: the default visits into the routes (absent counts as empty).
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += visits_->defaultUIVisits().listen(
+            [routes](const SharedUIVisits& visits) {
+                if (auto r = routes.lock())
+                    r->inVisits(visits);
+            },
+            [](const rx::Error&) {});
+    }
+    // 2: the trucks into the routes (the trucks feed until the trucks bloc exists).
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += pickerFeeds_.trucks.allTrucks.listen(
+            [routes](const UITruckList& trucks) {
+                if (auto r = routes.lock())
+                    r->inTrucks(trucks);
+            },
+            [](const rx::Error&) {});
+    }
+    // 3: the route list into the money room.
     {
         std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;
         pipes_ += pickerFeeds_.routes.routes.listen(
@@ -299,22 +322,23 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 4-8: warehouses into routes, products, users, schedules (to come with those blocs);
-    //      defaultUIVisits into the routes bloc comes with it. Until the warehouses bloc
-    //      exists, the products take the warehouses of the location cache.
+    // 4-8: warehouses into routes, products, users, schedules (the others to come with
+    //      those blocs). Until the warehouses bloc exists, the warehouses are those of the
+    //      location cache.
     {
         std::weak_ptr<ProductsBloc> products = products_;
+        std::weak_ptr<RoutesBloc> routes = routes_;
         pipes_ += Ridozudo::instance().locationsBySkuLocationId.listen(
-            [products](const SharedIdMap<locations::Location>& locations) {
-                auto p = products.lock();
-                if (!p)
-                    return;
+            [products, routes](const SharedIdMap<locations::Location>& locations) {
                 UIWarehouseList warehouses;
                 if (locations)
                     for (const auto& [id, location] : *locations)
                         if (location->has_warehouse())
                             warehouses.push_back(std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(*location)));
-                p->inWarehouses(warehouses);
+                if (auto r = routes.lock())
+                    r->inWarehouses(warehouses);
+                if (auto p = products.lock())
+                    p->inWarehouses(warehouses);
             },
             [](const rx::Error&) {});
     }
@@ -355,6 +379,33 @@ void BlocProvider::connectPipes()
                     if (pos)
                         byId.insert(pos->id, pos);
                 r->posesByIdSink(byId);
+            },
+            [](const rx::Error&) {});
+    }
+
+    // 20: the points of sale by id into the routes.
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += poses_->posesById().listen([routes](const UIPosesById& byId) {
+            if (auto r = routes.lock())
+                r->inPosesById(byId);
+        });
+    }
+    // 24: the account's "Routes" tag categories into the routes.
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += settings_->routeTags().listen([routes](const std::vector<accounts::Tag>& tags) {
+            if (auto r = routes.lock())
+                r->inRouteTags(tags);
+        });
+    }
+    // 43: the route list into the pick orders.
+    {
+        std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
+        pipes_ += routes_->uiRoutes().listen(
+            [pickOrders](const UIRouteList& routes) {
+                if (auto p = pickOrders.lock())
+                    p->inUiRoutes(routes);
             },
             [](const rx::Error&) {});
     }
@@ -531,6 +582,7 @@ void BlocProvider::destroyBlocs()
     poses_.reset();
     products_.reset();
     locationInfo_.reset();
+    routes_.reset();
     visits_.reset();
     login_.reset();
     ble_.reset();

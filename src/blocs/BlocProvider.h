@@ -28,6 +28,7 @@ class PlanogramBloc;
 class PointOfSalesBloc;
 class ProductsBloc;
 class RemoteDexBloc;
+class RoutesBloc;
 struct ProductsBackend;
 class Ridozudo;
 class ReportsBloc;
@@ -63,6 +64,7 @@ public:
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
+    const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
@@ -118,6 +120,7 @@ private:
     std::shared_ptr<BleBloc> ble_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<RoutesBloc> routes_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
