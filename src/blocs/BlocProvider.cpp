@@ -19,6 +19,7 @@
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/routes/RoutesBloc.h"
+#include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -171,6 +172,9 @@ void BlocProvider::build()
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("poses");
+    // 16
+    schedules_ = std::make_shared<SchedulesBloc>(SchedulesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("schedules");
     // 17
     {
         PlanogramBackend backend = PlanogramBackend::ridozudo();
@@ -322,8 +326,27 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 4-8: warehouses into routes, products, users, schedules (the others to come with
-    //      those blocs). Until the warehouses bloc exists, the warehouses are those of the
+    // 8: the route list into the schedules.
+    {
+        std::weak_ptr<SchedulesBloc> schedules = schedules_;
+        pipes_ += routes_->uiRoutes().listen(
+            [schedules](const UIRouteList& routes) {
+                if (auto s = schedules.lock())
+                    s->inRoutes(routes);
+            },
+            [](const rx::Error&) {});
+    }
+    // 10: the points of sale into the schedules.
+    {
+        std::weak_ptr<SchedulesBloc> schedules = schedules_;
+        pipes_ += poses_->uiPoses().listen(
+            [schedules](const UIPosList& poses) {
+                if (auto s = schedules.lock())
+                    s->inPoses(poses);
+            },
+            [](const rx::Error&) {});
+    }
+    // 4-7: warehouses into routes, products, users (the others to come with those blocs). Until the warehouses bloc exists, the warehouses are those of the
     //      location cache.
     {
         std::weak_ptr<ProductsBloc> products = products_;
@@ -579,6 +602,7 @@ void BlocProvider::destroyBlocs()
     reports_.reset();
     pickOrders_.reset();
     planogram_.reset();
+    schedules_.reset();
     poses_.reset();
     products_.reset();
     locationInfo_.reset();

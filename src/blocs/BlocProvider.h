@@ -29,6 +29,7 @@ class PointOfSalesBloc;
 class ProductsBloc;
 class RemoteDexBloc;
 class RoutesBloc;
+class SchedulesBloc;
 struct ProductsBackend;
 class Ridozudo;
 class ReportsBloc;
@@ -68,6 +69,7 @@ public:
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
+    const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
@@ -124,6 +126,7 @@ private:
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<SchedulesBloc> schedules_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<ReportsBloc> reports_;

@@ -6,6 +6,7 @@
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
 #include "utils/Logger.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -29,6 +30,8 @@ RoutesBackend RoutesBackend::ridozudo()
 
 RoutesBloc::RoutesBloc(RoutesBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
+    if (!backend_.now)
+        backend_.now = []() { return Platform::instance().clock().now(); };
     // Until the actions-log card gives audit logs, the route details go without them.
     auditLogByRouteId_.add(std::make_shared<const OrderedMap<int, std::shared_ptr<UIAuditLog>>>());
 

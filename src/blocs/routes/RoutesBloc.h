@@ -40,8 +40,8 @@ struct RoutesBackend {
     std::function<rx::Future<bool>(int routeId)> archiveRoute;
     // Replaces the route cache.
     std::function<rx::Future<rx::Unit>()> loadRoutes;
-    // The device clock.
-    std::function<QDateTime()> now = []() { return QDateTime::currentDateTime(); };
+    // The device clock (the platform's when empty).
+    std::function<QDateTime()> now;
 
     static RoutesBackend ridozudo();
 };

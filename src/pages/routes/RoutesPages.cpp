@@ -1,0 +1,70 @@
+#include "pages/routes/RoutesPages.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "models/UIRoute.h"
+#include "pages/routes/EditRoutePage.h"
+#include "pages/routes/RouteDetailsPage.h"
+#include "pages/routes/RoutesGrid.h"
+#include "pages/routes/RoutesPage.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+
+namespace olp {
+
+void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool truckOptional)
+{
+    auto bloc = blocProvider().routes();
+    if (route)
+        bloc->editRoute(*route);
+    else
+        bloc->createRoute();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 450;
+    options.titleText = route ? QStringLiteral("Edit Route") : QStringLiteral("Create Route");
+    std::weak_ptr<RoutesBloc> weak = bloc;
+    options.onDone = [weak, handle, truckOptional]() {
+        auto b = weak.lock();
+        if (!b || !b->validateRoute(truckOptional))
+            return;
+        b->uploadRoute().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditRoutePage(), from, std::move(options));
+}
+
+void registerRoutesPages()
+{
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Routes"),
+        []() -> QWidget* {
+            // The pane is one column: a route row opens the routes page.
+            auto at = std::make_shared<QPointer<QWidget>>();
+            auto* grid = new RoutesGrid([at](const std::shared_ptr<UIRoute>&) {
+                if (Navigator* nav = *at ? Navigator::of(*at) : nullptr)
+                    nav->push(new RoutesPage());
+            });
+            *at = grid;
+            return grid;
+        },
+        []() -> QWidget* { return new RoutesPage(); },
+        QStringLiteral("Add Route"),
+        [](QWidget* from) { openRouteEditor(from, nullptr, true); },
+    });
+    pageOpeners().openRoute = [](QWidget* from, int id) {
+        Navigator* nav = Navigator::of(from);
+        if (!nav)
+            return;
+        nav->push(new RouteDetailsPage(id));
+    };
+}
+
+} // namespace olp
