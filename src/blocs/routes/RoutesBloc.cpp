@@ -34,6 +34,8 @@ RoutesBloc::RoutesBloc(RoutesBackend backend, QObject* parent) : QObject(parent)
         backend_.now = []() { return Platform::instance().clock().now(); };
     // Until the actions-log card gives audit logs, the route details go without them.
     auditLogByRouteId_.add(std::make_shared<const OrderedMap<int, std::shared_ptr<UIAuditLog>>>());
+    // The route list does not wait for the first visits.
+    visits_.add(std::make_shared<const UIVisitList>());
 
     auto forward = [this](const auto& source, const auto& target) {
         subscriptions_ += source.listen([target](const auto& v) { target.add(v); },

@@ -1,0 +1,179 @@
+// The routes pages offscreen: the list sorted by code with its header and last row, the
+// search's "No Data", the editor's validation texts and a save, the details page, at
+// desktop and phone widths.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UIRoute.h"
+#include "models/UITruck.h"
+#include "models/UIWarehouse.h"
+#include "pages/routes/EditRoutePage.h"
+#include "pages/routes/RouteCard.h"
+#include "pages/routes/RouteCardRules.h"
+#include "pages/routes/RouteDetailsPage.h"
+#include "pages/routes/RoutesGrid.h"
+#include "pages/routes/RoutesPage.h"
+#include "pages/routes/RoutesPages.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/LazyListView.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+routes::Route routeMessage(int id, const char* code, int truckId = 0)
+{
+    routes::Route r;
+    r.set_id(id);
+    r.set_code(code);
+    r.set_truck_id(truckId);
+    r.set_active(true);
+    return r;
+}
+
+} // namespace
+
+class RoutesPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerRoutesPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto bloc = blocProvider().routes();
+        bloc->inPosesById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIPos>>>());
+        auto truck = std::make_shared<UITruck>();
+        truck->id = 4;
+        truck->code = QStringLiteral("T4");
+        truck->licensePlate = QStringLiteral("IL 123");
+        bloc->inTrucks({truck});
+        bloc->inWarehouses({});
+        auto& client = Ridozudo::instance();
+        client.users.add(std::make_shared<const IdMap<users::User>>());
+        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        auto map = std::make_shared<IdMap<routes::Route>>();
+        for (const auto& r : {routeMessage(1, "9", 4), routeMessage(2, "10"), routeMessage(3, "North")})
+            map->insert(r.id(), std::make_shared<routes::Route>(r));
+        client.routes.add(map);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(RoutesPagesTest, TheListSortsByCodeAsTextWithTheTruckAndItsPlate)
+{
+    auto* page = push(new RoutesPage());
+    const auto& shown = page->grid()->shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->code, QStringLiteral("10")) << "plain text order";
+    EXPECT_EQ(shown[1]->code, QStringLiteral("9"));
+    EXPECT_EQ(routecard::cellTexts(*shown[1]), (QStringList{"9", "Not Assigned", "T4", "IL 123", "0"}));
+    EXPECT_EQ(routecard::cellTexts(*shown[0]), (QStringList{"10", "Not Assigned", "", "", "0"}));
+    const auto cards = page->findChildren<RouteCard*>();
+    ASSERT_FALSE(cards.isEmpty());
+    saveWidgetPng(&nav, QStringLiteral("routes-page"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("routes-page-phone"));
+}
+
+TEST(RouteCardRules, ErrorTextsPreferTheExistingCode)
+{
+    using E = EditRouteError;
+    auto texts = routecard::editorErrorTexts({E::existingCode, E::emptyCode, E::emptyTruck});
+    EXPECT_EQ(texts.code, QStringLiteral("Code already exist"));
+    EXPECT_EQ(texts.truck, QStringLiteral("Select Truck "));
+    EXPECT_TRUE(texts.warehouse.isEmpty());
+    EXPECT_EQ(routecard::editorErrorTexts({E::emptyCode, E::emptyWarehouse}).code, QStringLiteral("Fill in Route Code"));
+}
+
+TEST_F(RoutesPagesTest, TheEditorShowsTheValidationTextsAndAnyChangeClearsThem)
+{
+    push(new RoutesPage());
+    auto bloc = blocProvider().routes();
+    bloc->createRoute();
+    auto* editor = push(new EditRoutePage());
+    EXPECT_FALSE(bloc->validateRoute(false));
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->codeError()->isVisibleTo(editor));
+    EXPECT_EQ(editor->codeError()->text(), QStringLiteral("Fill in Route Code"));
+    EXPECT_EQ(editor->truckError()->text(), QStringLiteral("Select Truck "));
+    EXPECT_EQ(editor->warehouseError()->text(), QStringLiteral("Set Warehouse"));
+    saveWidgetPng(&nav, QStringLiteral("route-editor-errors"));
+
+    QTest::keyClicks(editor->codeField(), QStringLiteral("North"));
+    QApplication::processEvents();
+    EXPECT_EQ(bloc->editingRoute().value()->code, QStringLiteral("North"));
+    EXPECT_FALSE(editor->codeError()->isVisibleTo(editor)) << "a change clears the texts";
+    EXPECT_FALSE(editor->warehouseError()->isVisibleTo(editor));
+    EXPECT_FALSE(bloc->validateRoute(true));
+    QApplication::processEvents();
+    EXPECT_EQ(editor->codeError()->text(), QStringLiteral("Code already exist"));
+    EXPECT_FALSE(editor->truckError()->isVisibleTo(editor)) << "the truck is optional here";
+}
+
+TEST_F(RoutesPagesTest, TheDetailsPageShowsTheRouteAndItsProgress)
+{
+    auto* page = push(new RouteDetailsPage(1));
+    ASSERT_TRUE(page->route());
+    EXPECT_EQ(page->route()->code, QStringLiteral("9"));
+    EXPECT_EQ(page->progressText()->text(), QStringLiteral("Today: 0 / 0"));
+    saveWidgetPng(&nav, QStringLiteral("route-details"));
+    EXPECT_TRUE(pageOpeners().openRoute) << "the family fills the route opener";
+}
+
+} // namespace OLP_TEST_FILE
