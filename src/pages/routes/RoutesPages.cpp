@@ -10,6 +10,8 @@
 #include "pages/routes/RouteDetailsPage.h"
 #include "pages/routes/RoutesGrid.h"
 #include "pages/routes/RoutesPage.h"
+#include "pages/pos/PosOpeners.h"
+#include "pages/schedule/AddToRoutePage.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -59,6 +61,18 @@ void registerRoutesPages()
         QStringLiteral("Add Route"),
         [](QWidget* from) { openRouteEditor(from, nullptr, true); },
     });
+    // "Manage Schedule" of a point of sale: the routes, each opening its schedule there.
+    posOpeners().openManageSchedule = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
+        if (!pos)
+            return;
+        AddToRoutePage::Options page;
+        page.loadFirst = true;
+        EditDialogOptions options;
+        options.width = 450;
+        options.titleText = QStringLiteral("Manage Schedule");
+        options.appBarBackgroundColor = QColor(Qt::transparent);
+        showEditDialog(new AddToRoutePage(pos, page), from, std::move(options));
+    };
     pageOpeners().openRoute = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);
         if (!nav)
