@@ -18,6 +18,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
@@ -221,6 +222,9 @@ void BlocProvider::build()
     // 23
     equipment_ = std::make_shared<EquipmentBloc>(EquipmentBackend::ridozudo());
     creationOrder_ << QStringLiteral("equipment");
+    // 26
+    calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
+    creationOrder_ << QStringLiteral("calendarSchedule");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -433,6 +437,31 @@ void BlocProvider::connectPipes()
             [](const rx::Error&) {});
     }
 
+    // 51: the points of sale by id into the calendar; 52: the schedules bloc's edited
+    //     items; 53: the customers (from the customers feed until that bloc exists);
+    //     72: the route list by id.
+    {
+        std::weak_ptr<CalendarScheduleBloc> calendar = calendarSchedule_;
+        pipes_ += poses_->posesById().listen([calendar](const UIPosesById& byId) {
+            if (auto c = calendar.lock())
+                c->inPosesById(byId);
+        });
+        pipes_ += schedules_->editingSchedules().listen([calendar](const UIScheduleItemList& items) {
+            if (auto c = calendar.lock())
+                c->inScheduleItems(items);
+        });
+        pipes_ += pickerFeeds_.customers.customers.listen(
+            [calendar](const UICustomerList& customers) {
+                if (auto c = calendar.lock())
+                    c->inCustomers(customers);
+            },
+            [](const rx::Error&) {});
+        pipes_ += routes_->uiRoutesById().listen([calendar](const UIRoutesById& byId) {
+            if (auto c = calendar.lock())
+                c->inUiRoutesById(byId);
+        });
+    }
+
     // 10-67: the feature blocs' pipes (the others come with their blocs).
     //   Tax areas, rule sets and point-of-sale tags into the points of sale; until the
     //   taxes and commissions blocs exist they come from the interim feeds.
@@ -596,6 +625,7 @@ void BlocProvider::destroyBlocs()
     remoteDex_.reset();
     help_.reset();
     equipment_.reset();
+    calendarSchedule_.reset();
     settings_.reset();
     moneyRoom_.reset();
     inventory_.reset();

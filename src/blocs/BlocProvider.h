@@ -13,6 +13,7 @@
 namespace olp {
 
 class BleBloc;
+class CalendarScheduleBloc;
 class CountOperationUploadBloc;
 class EquipmentBloc;
 class HelpBloc;
@@ -70,6 +71,7 @@ public:
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
+    const std::shared_ptr<CalendarScheduleBloc>& calendarSchedule() const { return calendarSchedule_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
@@ -127,6 +129,7 @@ private:
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<SchedulesBloc> schedules_;
+    std::shared_ptr<CalendarScheduleBloc> calendarSchedule_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<ReportsBloc> reports_;

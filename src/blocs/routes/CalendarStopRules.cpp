@@ -66,7 +66,8 @@ CalendarStops monthStops(const CalendarStopInputs& in)
     const qint64 w0 = in.windowStart.toMSecsSinceEpoch();
     const qint64 w1 = in.windowEnd.toMSecsSinceEpoch();
     const qint64 days = (w1 - w0) / kCalendarDayMs;
-    const std::optional<qint64> selected = in.selectedDate ? std::optional<qint64>(in.selectedDate->toMSecsSinceEpoch()) : std::nullopt;
+    const bool hasSelected = in.selectedDate.has_value();
+    const qint64 selectedMs = hasSelected ? in.selectedDate->toMSecsSinceEpoch() : 0;
     const QSet<int> routeIds(in.routeIds.begin(), in.routeIds.end());
     const QSet<int> posIds(in.posIds.begin(), in.posIds.end());
     auto routeOf = [&in](int routeId) -> std::shared_ptr<UIRoute> {
@@ -179,7 +180,7 @@ CalendarStops monthStops(const CalendarStopInputs& in)
                         applied = *last;
                         working.erase(last);
                     }
-                    if (selected && *selected == date)
+                    if (hasSelected && selectedMs == date)
                         row->isScheduledForDate = true;
                     UIScheduledVisit v;
                     v.scheduleItemId = item->id();
@@ -209,13 +210,13 @@ CalendarStops monthStops(const CalendarStopInputs& in)
                 v.routeId = o->route_id();
                 v.pointOfSaleId = pos->id;
                 v.oneDayOverride = *o;
-                if (selected && *selected == v.date.toMSecsSinceEpoch())
+                if (hasSelected && selectedMs == v.date.toMSecsSinceEpoch())
                     row->isScheduledForDate = true;
                 row->scheduledVisits.push_back(std::move(v));
             }
             rows.insert(rows.end(), posRows.begin(), posRows.end());
         }
-        if (selected && !in.includeUnscheduledPos)
+        if (hasSelected && !in.includeUnscheduledPos)
             rows.erase(std::remove_if(rows.begin(), rows.end(), [](const std::shared_ptr<SchedulePos1>& r) { return !r->isScheduledForDate; }),
                        rows.end());
         if (rows.empty())
@@ -243,7 +244,7 @@ CalendarStops monthStops(const CalendarStopInputs& in)
         return titleBefore(x->customer.has_title() ? &a : nullptr, y->customer.has_title() ? &b : nullptr);
     });
 
-    if (selected)
+    if (hasSelected)
         return out;
     QHash<qint64, int> counts;
     for (qint64 i = 0; i <= days; ++i)

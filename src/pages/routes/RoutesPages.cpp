@@ -12,6 +12,8 @@
 #include "pages/routes/RoutesPage.h"
 #include "pages/pos/PosOpeners.h"
 #include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "ui/shell/DrawerPages.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -45,6 +47,7 @@ void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool 
 
 void registerRoutesPages()
 {
+    setDrawerPage(DrawerPage::schedule, []() -> QWidget* { return new NewCalendarSchedulePage(); });
     addSettingsPane(SettingsPane{
         QStringLiteral("Routes"),
         []() -> QWidget* {

@@ -24,6 +24,13 @@
 #include "pages/routes/RoutesGrid.h"
 #include "pages/routes/RoutesPage.h"
 #include "pages/routes/RoutesPages.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "pages/schedule/ScheduleEditorPage.h"
+#include "pages/schedule/EditSchedulePage.h"
+#include "blocs/routes/SchedulesBloc.h"
+#include "models/UIPos.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/LazyListView.h"
@@ -174,6 +181,63 @@ TEST_F(RoutesPagesTest, TheDetailsPageShowsTheRouteAndItsProgress)
     EXPECT_EQ(page->progressText()->text(), QStringLiteral("Today: 0 / 0"));
     saveWidgetPng(&nav, QStringLiteral("route-details"));
     EXPECT_TRUE(pageOpeners().openRoute) << "the family fills the route opener";
+}
+
+TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange)
+{
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 10;
+    pos->code = QStringLiteral("V10");
+    pos->title = QStringLiteral("Lobby");
+    blocProvider().schedules()->inPoses({pos});
+    auto* page = push(new AddToRoutePage(pos, {}));
+    ASSERT_EQ(page->shown().size(), 3u);
+    saveWidgetPng(&nav, QStringLiteral("add-to-route"));
+    page->chooseRoute(page->shown()[1]);
+    QApplication::processEvents();
+    auto* add = nav.currentWidget()->findChild<QPushButton*>(QStringLiteral("addSchedule"));
+    ASSERT_TRUE(add);
+    add->click();
+    QApplication::processEvents();
+    auto* editor = qobject_cast<ScheduleEditorPage*>(nav.currentWidget());
+    ASSERT_TRUE(editor);
+    auto* sunday = editor->editor()->dayCell(0);
+    ASSERT_TRUE(sunday);
+    EXPECT_EQ(sunday->text(), QStringLiteral("N"));
+    EXPECT_EQ(editor->editor()->endDateLink()->text(), QStringLiteral("Infinite"));
+    auto* collect = editor->findChild<QPushButton*>(QStringLiteral("scheduleTypeCollect"));
+    ASSERT_TRUE(collect);
+    collect->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->editor()->dayCell(0)->text(), QStringLiteral("C"));
+    saveWidgetPng(&nav, QStringLiteral("schedule-editor"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("schedule-editor-phone"));
+}
+
+TEST_F(RoutesPagesTest, TheCalendarShowsItsMonthAndChips)
+{
+    auto* page = push(new NewCalendarSchedulePage());
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Division"));
+    EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("POS Types"));
+    EXPECT_FALSE(page->monthTitle()->text().isEmpty());
+    blocProvider().calendarSchedule()->selectRouteById(1);
+    QApplication::processEvents();
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("9"));
+    saveWidgetPng(&nav, QStringLiteral("calendar"));
+}
+
+TEST(CalendarWindow, OpeningAndMonthWindows)
+{
+    using calendarrules::monthWindow;
+    using calendarrules::openingWindow;
+    EXPECT_EQ(openingWindow(QDate(2026, 3, 10)).first.date(), QDate(2026, 2, 25));
+    EXPECT_EQ(openingWindow(QDate(2026, 2, 10)).first.date(), QDate(2026, 1, 22));
+    EXPECT_EQ(openingWindow(QDate(2026, 1, 10)).first.date(), QDate(2025, 12, 25));
+    EXPECT_EQ(openingWindow(QDate(2026, 3, 10)).second, QDateTime(QDate(2026, 4, 7), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(monthWindow(2026, 3).first.date(), QDate(2026, 2, 22)) << "the last seven days of February";
+    EXPECT_EQ(monthWindow(2026, 12).second.date(), QDate(2027, 1, 7));
 }
 
 } // namespace OLP_TEST_FILE
