@@ -60,11 +60,10 @@ CalendarScheduleBloc::CalendarScheduleBloc(CalendarScheduleBackend backend, QObj
         routes_ = r;
         scheduleRecalculation();
     });
-    if (backend_.oneDayOverrides)
-        subscriptions_ += backend_.oneDayOverrides.listen([this](const SharedList<routes::OneDayOverride>& o) {
-            overrides_ = o;
-            scheduleRecalculation();
-        });
+    subscriptions_ += backend_.oneDayOverrides.listen([this](const SharedList<routes::OneDayOverride>& o) {
+        overrides_ = o;
+        scheduleRecalculation();
+    });
     subscriptions_ += backend_.scheduleRanges.listen([this](const SharedList<routes::ScheduleRange>& r) {
         ranges_ = r;
         scheduleRecalculation();

@@ -17,6 +17,7 @@
 
 #include "blocs/routes/CalendarStopRules.h"
 #include "blocs/routes/RoutesBloc.h"
+#include "blocs/routes/ScheduleRules.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
 
