@@ -65,7 +65,7 @@ QWidget* choiceCard(const QString& objectName, const QString& value, const QStri
         row->addWidget(remove);
     }
     ZizidCardStyle s;
-    s.color = QColor(ZizidTheme::kGrey200);
+    s.color = QColor(ZizidTheme::kGrey300);
     s.padding = QMargins(12, 10, 12, 10);
     auto* card = new ZizidCard(content, s);
     card->setObjectName(objectName);

@@ -145,6 +145,7 @@ EditSchedulePage::EditSchedulePage(QString posTitle, QString routeTitle, QWidget
     grid_ = new QGridLayout(gridBox);
     grid_->setHorizontalSpacing(5);
     grid_->setVerticalSpacing(20);
+    grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     col->addSpacing(8);
     col->addWidget(gridBox);
     dayError_ = ZizidTheme::label(QStringLiteral("Choose Day in Rotation"), ZizidTheme::bodyText(13, 400, kAccent));

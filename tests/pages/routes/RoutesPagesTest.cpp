@@ -77,8 +77,6 @@ protected:
         truck->id = 4;
         truck->code = QStringLiteral("T4");
         truck->licensePlate = QStringLiteral("IL 123");
-        bloc->inTrucks({truck});
-        bloc->inWarehouses({});
         auto& client = Ridozudo::instance();
         client.users.add(std::make_shared<const IdMap<users::User>>());
         client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
@@ -87,6 +85,9 @@ protected:
         for (const auto& r : {routeMessage(1, "9", 4), routeMessage(2, "10"), routeMessage(3, "North")})
             map->insert(r.id(), std::make_shared<routes::Route>(r));
         client.routes.add(map);
+        // After the caches, whose trucks feed gives none.
+        bloc->inTrucks({truck});
+        bloc->inWarehouses({});
     }
     void TearDown() override
     {
