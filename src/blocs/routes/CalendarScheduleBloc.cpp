@@ -157,6 +157,36 @@ void CalendarScheduleBloc::scheduleRecalculation()
     QTimer::singleShot(30, this, [this]() { recalculate(); });
 }
 
+std::optional<std::vector<QDateTime>> CalendarScheduleBloc::plannedDays(int routeId, int posId, const QDateTime& from, int days) const
+{
+    if (!posesById_ || !routes_)
+        return std::nullopt;
+    const auto* pos = posesById_->find(posId);
+    if (!pos || !*pos)
+        return std::nullopt;
+    CalendarStopInputs in;
+    in.poses = {*pos};
+    in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*routes_);
+    if (overrides_)
+        for (const auto& o : *overrides_)
+            if (o->point_of_sale_id() == posId)
+                in.overrides.push_back(*o);
+    in.routeIds = {routeId};
+    in.includeUnscheduledPos = true;
+    in.windowStart = from;
+    in.windowEnd = from.addDays(days);
+    const auto out = calendarrules::monthStops(in);
+    if (out.stops.empty())
+        return std::nullopt;
+    std::vector<QDateTime> dates;
+    for (const auto& stop : out.stops)
+        for (const auto& row : stop->poses())
+            for (const auto& v : row->scheduledVisits)
+                if (!(v.oneDayOverride && v.oneDayOverride->canceled()))
+                    dates.push_back(v.date);
+    return dates;
+}
+
 void CalendarScheduleBloc::recalculate()
 {
     pending_ = false;

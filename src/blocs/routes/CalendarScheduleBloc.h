@@ -76,6 +76,10 @@ public:
     // The one route of the map with the id, or no route filter at all.
     void selectRouteById(std::optional<int> routeId) const;
     void selectFilterPosTypes(const std::vector<PosType>& types) const { filterPosTypes_.add(types); }
+    // The planned days (UTC midnights) of the point of sale on the route from the day on
+    // for the given number of days, from the schedule items and one-day overrides in hand;
+    // none when its route plans nothing for it.
+    std::optional<std::vector<QDateTime>> plannedDays(int routeId, int posId, const QDateTime& from, int days) const;
     // Recomputes the stops now (the pipes' debounce skipped), for tests and benchmarks.
     void recalculate();
 
