@@ -1,6 +1,7 @@
 #include "blocs/routes/CalendarStopRules.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <QSet>
 
 #include "blocs/visits/PlannedVisitRules.h"
@@ -249,17 +250,19 @@ CalendarStops monthStops(const CalendarStopInputs& in)
     QHash<qint64, int> counts;
     for (qint64 i = 0; i <= days; ++i)
         counts.insert(w0 + i * kCalendarDayMs, 0);
-    QSet<QString> seen;
+    // One visit per date, route and point of sale.
+    std::unordered_set<quint64> seen;
     for (const auto& stop : out.stops)
         for (const auto& row : stop->poses())
             for (const auto& v : row->scheduledVisits) {
                 if (v.oneDayOverride && v.oneDayOverride->canceled())
                     continue;
                 const qint64 d = v.date.toMSecsSinceEpoch();
-                const QString key = QStringLiteral("%1/%2/%3").arg(d).arg(v.routeId).arg(v.pointOfSaleId);
-                if (seen.contains(key))
+                const quint64 day = static_cast<quint64>(floorDivDays(d - w0) + 1024) & 0xFFFF;
+                const quint64 key = (day << 48) | ((static_cast<quint64>(v.routeId) & 0xFFFFFF) << 24)
+                                    | (static_cast<quint64>(v.pointOfSaleId) & 0xFFFFFF);
+                if (!seen.insert(key).second)
                     continue;
-                seen.insert(key);
                 auto it = counts.find(d);
                 if (it != counts.end())
                     ++*it;
