@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "models/UIRoute.h"
 #include "pages/routes/EditRoutePage.h"
@@ -75,6 +76,14 @@ void registerRoutesPages()
         options.titleText = QStringLiteral("Manage Schedule");
         options.appBarBackgroundColor = QColor(Qt::transparent);
         showEditDialog(new AddToRoutePage(pos, page), from, std::move(options));
+    };
+    pageOpeners().openRouteCalendar = [](QWidget* from, std::optional<int> routeId) {
+        Navigator* nav = Navigator::of(from);
+        if (!nav)
+            return;
+        // The one route of the route list, or none.
+        blocProvider().calendarSchedule()->selectRouteById(routeId);
+        nav->push(new NewCalendarSchedulePage(true));
     };
     pageOpeners().openRoute = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);

@@ -283,6 +283,23 @@ TEST_F(RoutesPagesTest, ClearSchedulesAsksFirstAndClearsTheRouteShown)
     EXPECT_EQ(edited->schedules->front().point_of_sale_id(), 11) << "only the other point of sale's item stays";
 }
 
+TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
+{
+    auto* from = push(new RoutesPage());
+    ASSERT_TRUE(pageOpeners().openRouteCalendar);
+    pageOpeners().openRouteCalendar(from, 1);
+    QApplication::processEvents();
+    auto* calendar = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("9"));
+    EXPECT_TRUE(calendar->findChild<QPushButton*>(QStringLiteral("calendarClose")));
+    pageOpeners().openRouteCalendar(from, std::nullopt);
+    QApplication::processEvents();
+    auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Division")) << "no route: no route filter";
+}
+
 TEST(CalendarWindow, OpeningAndMonthWindows)
 {
     using calendarrules::monthWindow;
