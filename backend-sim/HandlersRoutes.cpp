@@ -47,14 +47,17 @@ grpc::Status buildRoute(Call& call, const In& in, routes::Route* route)
         s->set_route_id(route->id());
         s->mutable_created_at()->set_seconds(call.now());
         s->mutable_updated_at()->set_seconds(call.now());
-        std::int64_t start = dayValueAt(call.now());
+        // The day count starts on the Sunday on or before the range start (UTC midnight),
+        // so that day 0 of the cycle is a Sunday and the editor's weekdays stay weekdays.
+        QDate first = QDateTime::fromSecsSinceEpoch(dayValueAt(call.now()), QTimeZone::utc()).date();
         if (item.has_range_start() && item.range_start().year() > 0) {
             const QDate d(item.range_start().year(), item.range_start().month(), item.range_start().day());
             if (!d.isValid())
                 return invalid("range_start is no calendar day");
-            start = QDateTime(d, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+            first = d;
         }
-        s->mutable_start_date()->set_seconds(start);
+        first = first.addDays(-(first.dayOfWeek() % 7));
+        s->mutable_start_date()->set_seconds(QDateTime(first, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
     }
     return grpc::Status::OK;
 }

@@ -39,7 +39,8 @@ void addAccount(Gen& g)
     };
     const std::vector<TagDef> tags = {{"Category", "Products", {}}, {"Diet", "Products", {"Regular", "Sugar Free", "Gluten Free"}},
         {"Region", "Points of sale", {"North", "South", "East", "West"}}, {"Segment", "Customers", {"Healthcare", "Industrial", "Office", "Education"}},
-        {"Area", "Routes", {"Downtown", "Suburbs", "Industrial Park"}}, {"Shelf", "Product families", {"Top", "Middle", "Bottom"}}};
+        {"Area", "Routes", {"Downtown", "Suburbs", "Industrial Park"}}, {"Shelf", "Product families", {"Top", "Middle", "Bottom"}},
+        {"Division", "Routes", {"South", "North", "Central"}}};
     int tagId = 1;
     for (const auto& t : tags) {
         auto* tag = a->add_tags();

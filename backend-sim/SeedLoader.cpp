@@ -294,6 +294,35 @@ void createTables(Store& store)
     }
 }
 
+// After the shift a schedule item's day count starts on the Sunday on or before its range
+// start again (UTC midnight), and its day in cycle moves forward by as many days, so its
+// planned dates stay where the shift put them; the stop sequences follow their weekdays.
+static void keepScheduleWeekdays(olp_sim::Seed* seed, qint64 days)
+{
+    for (auto& route : *seed->mutable_routes()) {
+        for (auto& item : *route.mutable_schedule()) {
+            const int cycle = 7 * item.weeks_in_rotation();
+            if (cycle <= 0 || !item.has_range_start() || item.range_start().year() <= 1970 || item.range_start().year() >= 2100)
+                continue;
+            const QDate first(item.range_start().year(), item.range_start().month(), item.range_start().day());
+            if (!first.isValid())
+                continue;
+            const QDate sunday = first.addDays(-(first.dayOfWeek() % 7));
+            const std::int64_t newStart = QDateTime(sunday, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+            const std::int64_t moved = (item.start_date().seconds() - newStart) / 86400;
+            item.set_day_in_cycle(static_cast<int>(((item.day_in_cycle() + moved) % cycle + cycle) % cycle));
+            item.mutable_start_date()->set_seconds(newStart);
+            item.mutable_start_date()->set_nanos(0);
+        }
+        for (auto& sequence : *route.mutable_location_sequences()) {
+            const int dow = sequence.day_of_week();
+            if (dow < 1 || dow > 7)
+                continue;
+            sequence.set_day_of_week(static_cast<int>(((dow - 1 + days) % 7 + 7) % 7) + 1);
+        }
+    }
+}
+
 bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::string* error)
 {
     olp_sim::Seed seed = original;
@@ -308,6 +337,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
         const std::string keep = seed.anchor_date();
         shiftTimes(&seed, shift);
         shiftPresetRanges(&seed, shift);
+        keepScheduleWeekdays(&seed, anchor.daysTo(localDateOf(now)));
         seed.set_anchor_date(keep);
     }
 

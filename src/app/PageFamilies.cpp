@@ -4,6 +4,7 @@
 #include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/reports/ReportsPages.h"
+#include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
 #include "pages/visits/VisitsPages.h"
 
@@ -18,6 +19,7 @@ void registerPageFamilies()
     registerReportsPages();
     registerMoneyRoomPages();
     registerPosPages();
+    registerRoutesPages();
 }
 
 } // namespace olp

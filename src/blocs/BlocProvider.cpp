@@ -18,6 +18,9 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -145,6 +148,9 @@ void BlocProvider::build()
     // 4
     visits_ = std::make_shared<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("visits");
+    // 5
+    routes_ = std::make_shared<RoutesBloc>(RoutesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("routes");
     // 7
     locationInfo_ = std::make_shared<LocationInfoBloc>(LocationInfoBackend::ridozudo());
     creationOrder_ << QStringLiteral("locationInfo");
@@ -167,6 +173,9 @@ void BlocProvider::build()
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("poses");
+    // 16
+    schedules_ = std::make_shared<SchedulesBloc>(SchedulesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("schedules");
     // 17
     {
         PlanogramBackend backend = PlanogramBackend::ridozudo();
@@ -213,6 +222,9 @@ void BlocProvider::build()
     // 23
     equipment_ = std::make_shared<EquipmentBloc>(EquipmentBackend::ridozudo());
     creationOrder_ << QStringLiteral("equipment");
+    // 26
+    calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
+    creationOrder_ << QStringLiteral("calendarSchedule");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -225,6 +237,7 @@ void BlocProvider::build()
 
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
+    pickerFeeds_.routes.routes = routes_->uiRoutes();
     pickerFeeds_.equipment.locations = equipment_->locations();
     pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
     {
@@ -287,9 +300,27 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 2: trucks into routes (to come with those blocs).
-    // 3: the route list into the money room. Until the routes bloc exists its list comes
-    //    from the interim feed on the backend client's caches.
+    // 1: the default visits into the routes (absent counts as empty).
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += visits_->defaultUIVisits().listen(
+            [routes](const SharedUIVisits& visits) {
+                if (auto r = routes.lock())
+                    r->inVisits(visits);
+            },
+            [](const rx::Error&) {});
+    }
+    // 2: the trucks into the routes (the trucks feed until the trucks bloc exists).
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += pickerFeeds_.trucks.allTrucks.listen(
+            [routes](const UITruckList& trucks) {
+                if (auto r = routes.lock())
+                    r->inTrucks(trucks);
+            },
+            [](const rx::Error&) {});
+    }
+    // 3: the route list into the money room.
     {
         std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;
         pipes_ += pickerFeeds_.routes.routes.listen(
@@ -299,22 +330,42 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 4-8: warehouses into routes, products, users, schedules (to come with those blocs);
-    //      defaultUIVisits into the routes bloc comes with it. Until the warehouses bloc
-    //      exists, the products take the warehouses of the location cache.
+    // 8: the route list into the schedules.
+    {
+        std::weak_ptr<SchedulesBloc> schedules = schedules_;
+        pipes_ += routes_->uiRoutes().listen(
+            [schedules](const UIRouteList& routes) {
+                if (auto s = schedules.lock())
+                    s->inRoutes(routes);
+            },
+            [](const rx::Error&) {});
+    }
+    // 10: the points of sale into the schedules.
+    {
+        std::weak_ptr<SchedulesBloc> schedules = schedules_;
+        pipes_ += poses_->uiPoses().listen(
+            [schedules](const UIPosList& poses) {
+                if (auto s = schedules.lock())
+                    s->inPoses(poses);
+            },
+            [](const rx::Error&) {});
+    }
+    // 4-7: warehouses into routes, products, users (the others to come with those blocs). Until the warehouses bloc exists, the warehouses are those of the
+    //      location cache.
     {
         std::weak_ptr<ProductsBloc> products = products_;
+        std::weak_ptr<RoutesBloc> routes = routes_;
         pipes_ += Ridozudo::instance().locationsBySkuLocationId.listen(
-            [products](const SharedIdMap<locations::Location>& locations) {
-                auto p = products.lock();
-                if (!p)
-                    return;
+            [products, routes](const SharedIdMap<locations::Location>& locations) {
                 UIWarehouseList warehouses;
                 if (locations)
                     for (const auto& [id, location] : *locations)
                         if (location->has_warehouse())
                             warehouses.push_back(std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(*location)));
-                p->inWarehouses(warehouses);
+                if (auto r = routes.lock())
+                    r->inWarehouses(warehouses);
+                if (auto p = products.lock())
+                    p->inWarehouses(warehouses);
             },
             [](const rx::Error&) {});
     }
@@ -370,6 +421,58 @@ void BlocProvider::connectPipes()
                 r->posesByIdSink(byId);
             },
             [](const rx::Error&) {});
+    }
+
+    // 20: the points of sale by id into the routes.
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += poses_->posesById().listen([routes](const UIPosesById& byId) {
+            if (auto r = routes.lock())
+                r->inPosesById(byId);
+        });
+    }
+    // 24: the account's "Routes" tag categories into the routes.
+    {
+        std::weak_ptr<RoutesBloc> routes = routes_;
+        pipes_ += settings_->routeTags().listen([routes](const std::vector<accounts::Tag>& tags) {
+            if (auto r = routes.lock())
+                r->inRouteTags(tags);
+        });
+    }
+    // 43: the route list into the pick orders.
+    {
+        std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
+        pipes_ += routes_->uiRoutes().listen(
+            [pickOrders](const UIRouteList& routes) {
+                if (auto p = pickOrders.lock())
+                    p->inUiRoutes(routes);
+            },
+            [](const rx::Error&) {});
+    }
+
+    // 51: the points of sale by id into the calendar; 52: the schedules bloc's edited
+    //     items; 53: the customers (from the customers feed until that bloc exists);
+    //     72: the route list by id.
+    {
+        std::weak_ptr<CalendarScheduleBloc> calendar = calendarSchedule_;
+        pipes_ += poses_->posesById().listen([calendar](const UIPosesById& byId) {
+            if (auto c = calendar.lock())
+                c->inPosesById(byId);
+        });
+        pipes_ += schedules_->editingSchedules().listen([calendar](const UIScheduleItemList& items) {
+            if (auto c = calendar.lock())
+                c->inScheduleItems(items);
+        });
+        pipes_ += pickerFeeds_.customers.customers.listen(
+            [calendar](const UICustomerList& customers) {
+                if (auto c = calendar.lock())
+                    c->inCustomers(customers);
+            },
+            [](const rx::Error&) {});
+        pipes_ += routes_->uiRoutesById().listen([calendar](const UIRoutesById& byId) {
+            if (auto c = calendar.lock())
+                c->inUiRoutesById(byId);
+        });
     }
 
     // 10-67: the feature blocs' pipes (the others come with their blocs).
@@ -535,15 +638,18 @@ void BlocProvider::destroyBlocs()
     remoteDex_.reset();
     help_.reset();
     equipment_.reset();
+    calendarSchedule_.reset();
     settings_.reset();
     moneyRoom_.reset();
     inventory_.reset();
     reports_.reset();
     pickOrders_.reset();
     planogram_.reset();
+    schedules_.reset();
     poses_.reset();
     products_.reset();
     locationInfo_.reset();
+    routes_.reset();
     visits_.reset();
     login_.reset();
     ble_.reset();

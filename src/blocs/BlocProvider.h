@@ -13,6 +13,7 @@
 namespace olp {
 
 class BleBloc;
+class CalendarScheduleBloc;
 class CountOperationUploadBloc;
 class EquipmentBloc;
 class HelpBloc;
@@ -28,6 +29,8 @@ class PlanogramBloc;
 class PointOfSalesBloc;
 class ProductsBloc;
 class RemoteDexBloc;
+class RoutesBloc;
+class SchedulesBloc;
 struct ProductsBackend;
 class Ridozudo;
 class ReportsBloc;
@@ -63,9 +66,12 @@ public:
     Ridozudo& ridozudo() const;
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
+    const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
+    const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
+    const std::shared_ptr<CalendarScheduleBloc>& calendarSchedule() const { return calendarSchedule_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
@@ -118,9 +124,12 @@ private:
     std::shared_ptr<BleBloc> ble_;
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<RoutesBloc> routes_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<SchedulesBloc> schedules_;
+    std::shared_ptr<CalendarScheduleBloc> calendarSchedule_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<ReportsBloc> reports_;

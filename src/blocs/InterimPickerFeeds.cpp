@@ -214,13 +214,6 @@ UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const Id
 
 // ---- feeds -------------------------------------------------------------------------------
 
-RoutesPickerFeed routesFeed(const RidozudoCore& client)
-{
-    RoutesPickerFeed feed;
-    feed.routes = client.routes.map(&interimRoutesOf);
-    return feed;
-}
-
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
 {
     VendorsPickerFeed feed;
@@ -341,7 +334,6 @@ PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>&
     PickerFeeds feeds;
     feeds.customers = customersFeed(client, poses);
     feeds.taxes = taxesFeed(client);
-    feeds.routes = routesFeed(client);
     feeds.poses.uiPoses = poses;
     feeds.trucks = trucksFeed(client);
     feeds.vendors = vendorsFeed(client);

@@ -38,7 +38,6 @@ namespace interim {
 // Every feed that an interim function fills; the customers take the given points of sale.
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
-RoutesPickerFeed routesFeed(const RidozudoCore& client);
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
 CustomersPickerFeed customersFeed(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 TaxesPickerFeed taxesFeed(const RidozudoCore& client);

@@ -125,7 +125,7 @@ routes::ScheduleItem UIScheduleItem::toGrpc() const
         out.set_point_of_sale_id(pos->id);
     if (route && route->id)
         out.set_route_id(*route->id);
-    out.set_day_in_cycle(dayInCycle);
+    out.set_day_in_cycle(dayInCycle.value_or(0));
     out.set_weeks_in_rotation(weeksInRotation);
     *out.mutable_start_date() = toTimestamp(startDate);
     out.set_type_of_work(ss(serviceTypeText(typeOfWork.value_or(ServiceType::service))));

@@ -50,8 +50,9 @@ public:
     std::shared_ptr<UIRoute> route;
     // The length of the cycle in weeks.
     int weeksInRotation = 0;
-    // The day of the cycle, counted from startDate.
-    int dayInCycle = 0;
+    // The day of the cycle, counted from startDate (week index × 7 + weekday, Sunday 0);
+    // none once the editor cleared it.
+    std::optional<int> dayInCycle = 0;
     // UTC; a new entry counts from 2019-01-06.
     QDateTime startDate = defaultStartDate();
     bool inventory = false;

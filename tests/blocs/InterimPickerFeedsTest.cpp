@@ -307,22 +307,19 @@ protected:
     Ridozudo& client = Ridozudo::instance();
 };
 
-TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
+TEST_F(InterimFeedsTest, UsersAndPosesFollowTheCaches)
 {
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
     const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
-    ImLatest<UIRouteList> routesSeen(feeds.routes.routes);
     ImLatest<UIUserList> usersSeen(feeds.users.users);
     ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
-    EXPECT_FALSE(routesSeen.value) << "nothing before the cache has a value";
+    EXPECT_FALSE(usersSeen.value) << "nothing before the cache has a value";
 
     client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5"), imRoute(2, "R2")}));
     client.users.add(imIdMap<users::User>({imUser(1, "Ann", 2)}));
     client.customers.add(imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby")})}));
     client.locationsBySkuLocationId.add(imLocationMap({imPosLocation(100, 1, "P1", 10, 1, 5)}));
 
-    ASSERT_TRUE(routesSeen.value);
-    EXPECT_EQ(imTextsOf(*routesSeen.value, [](const UIRoute& r) { return r.code; }), (QStringList{"R5", "R2"}));
     ASSERT_TRUE(usersSeen.value);
     ASSERT_EQ(usersSeen.value->size(), 1u);
     ASSERT_TRUE((*usersSeen.value)[0]->route);
@@ -332,7 +329,6 @@ TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5"));
 
     client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5 new")}));
-    EXPECT_EQ(imTextsOf(*routesSeen.value, [](const UIRoute& r) { return r.code; }), (QStringList{"R5 new"}));
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5 new"));
 }
 

@@ -46,16 +46,11 @@ protected:
     }
 };
 
-TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomersAndUsersArrive)
+TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUsersArrive)
 {
     auto& client = Ridozudo::instance();
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
     const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
-
-    const auto routes = firstValueOf(feeds.routes.routes);
-    ASSERT_TRUE(routes);
-    ASSERT_FALSE(routes->empty());
-    EXPECT_EQ(routes->size(), client.routes.value()->size()) << "one route per cached route";
 
     const auto poses = firstValueOf(feeds.poses.uiPoses);
     ASSERT_TRUE(poses);

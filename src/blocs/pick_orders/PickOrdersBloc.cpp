@@ -75,15 +75,6 @@ PickOrdersBackend PickOrdersBackend::ridozudo()
         return Ridozudo::instance().generateRoutePickOrders(routeIds, date);
     };
     b.loadPickOrders = [](const QDateTime& date) { return Ridozudo::instance().loadPickOrders(date); };
-    b.routeById = [](int routeId) -> std::shared_ptr<UIRoute> {
-        const auto& routes = Ridozudo::instance().routes.valueOr(nullptr);
-        if (!routes)
-            return nullptr;
-        const auto* route = routes->find(routeId);
-        if (!route || !*route)
-            return nullptr;
-        return std::make_shared<UIRoute>(UIRoute::fromGrpc(**route));
-    };
     return b;
 }
 
@@ -96,6 +87,14 @@ PickOrdersBloc::~PickOrdersBloc() = default;
 void PickOrdersBloc::inUiPoses(const UIPosList& poses)
 {
     poses_ = poses;
+}
+
+void PickOrdersBloc::inUiRoutes(const UIRouteList& routes)
+{
+    routesById_.clear();
+    for (const auto& route : routes)
+        if (route && route->id)
+            routesById_.insert(*route->id, route);
 }
 
 std::shared_ptr<UIPos> PickOrdersBloc::posById(int id) const

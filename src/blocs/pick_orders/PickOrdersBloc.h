@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 
 #include "blocs/PickerFeeds.h"
@@ -37,7 +38,7 @@ struct PickOrdersBackend {
     std::function<rx::Future<std::optional<visits::Visit>>(const QString& uuid)> loadFullVisitByUuid;
     std::function<rx::Future<bool>(const std::vector<int>& routeIds, const QDateTime& date)> generateRoutePickOrders;
     std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const QDateTime& date)> loadPickOrders;
-    // The route with the id (none when the routes cache lacks it).
+    // The route with the id when the piped route list lacks it (none: no such route).
     std::function<std::shared_ptr<UIRoute>(int routeId)> routeById;
 
     static PickOrdersBackend ridozudo();
@@ -53,6 +54,8 @@ public:
 
     // The points of sale the orders are shown with (the registry pipes them in).
     void inUiPoses(const UIPosList& poses);
+    // The application's route list (the routes bloc's).
+    void inUiRoutes(const UIRouteList& routes);
 
     rx::Stream<UIPickOrderPtr> editingPickOrder() const { return editingPickOrder_; }
     UIPickOrderPtr currentEditingPickOrder() const { return editingPickOrder_.valueOr(nullptr); }
@@ -131,6 +134,7 @@ private:
 
     PickOrdersBackend backend_;
     UIPosList poses_;
+    QHash<int, std::shared_ptr<UIRoute>> routesById_;
     rx::BehaviorSubject<UIPickOrderPtr> editingPickOrder_;
     rx::BehaviorSubject<UIPickOrderPtr> selectedPickOrder_;
     rx::BehaviorSubject<bool> isPickOrderLoading_ = rx::BehaviorSubject<bool>::seeded(false);

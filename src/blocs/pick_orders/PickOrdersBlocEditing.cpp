@@ -22,7 +22,12 @@ UIPickOrderPtr PickOrdersBloc::uiPickOrderOf(const pick_orders::PickOrder& messa
         pos = std::make_shared<UIPos>();
         pos->id = message.point_of_sale_id();
     }
-    std::shared_ptr<UIRoute> route = backend_.routeById && message.route_id() != 0 ? backend_.routeById(message.route_id()) : nullptr;
+    std::shared_ptr<UIRoute> route;
+    if (message.route_id() != 0) {
+        route = routesById_.value(message.route_id());
+        if (!route && backend_.routeById)
+            route = backend_.routeById(message.route_id());
+    }
     return std::make_shared<UIPickOrder>(UIPickOrder::fromGrpc(message, std::move(pos), std::move(route), std::move(lines)));
 }
 

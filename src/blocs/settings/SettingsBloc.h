@@ -22,6 +22,8 @@ public:
 
     // The account's tag categories whose kind is "Points of sale" (compared without case).
     rx::ValueStream<std::vector<accounts::Tag>> pointOfSaleTags() const { return pointOfSaleTags_; }
+    // The account's tag categories whose kind is "Routes".
+    rx::ValueStream<std::vector<accounts::Tag>> routeTags() const { return routeTags_; }
 
     // The categories of one kind, in the account's order.
     static std::vector<accounts::Tag> tagsOfKind(const accounts::Account& account, const QString& kind);
@@ -29,6 +31,7 @@ public:
 private:
     rx::SubscriptionBag subscriptions_;
     rx::BehaviorSubject<std::vector<accounts::Tag>> pointOfSaleTags_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> routeTags_;
 };
 
 } // namespace olp

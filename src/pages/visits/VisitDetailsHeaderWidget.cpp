@@ -9,7 +9,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "utils/platform/Platform.h"
 #include "models/Money.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
@@ -132,9 +135,20 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
     auto* figures = new QWidget;
     auto* figuresRow = new QHBoxLayout(figures);
     figuresRow->setContentsMargins(0, 0, 0, 0);
-    for (const QString& label : visitFigureLabels(v, previous != nullptr, false)) {
+    // "Next Visit" from the schedule of the visit's route: the 151 days from today.
+    const QDateTime nowUtc = Platform::instance().clock().now().toUTC();
+    std::optional<std::vector<QDateTime>> planned;
+    if (const auto& calendar = blocProvider().calendarSchedule())
+        planned = calendar->plannedDays(v.routeId, v.posId.value_or(0), QDateTime(nowUtc.date(), QTime(0, 0), Qt::UTC), 150);
+    std::vector<ScheduledVisitDay> scheduled;
+    if (planned)
+        for (const auto& day : *planned)
+            scheduled.push_back(ScheduledVisitDay{v.routeId, v.posId.value_or(0), day});
+    for (const QString& label : visitFigureLabels(v, previous != nullptr, planned.has_value())) {
         QColor color;
-        const QString value = visitHeaderFigureValue(v, previous.get(), label, color);
+        const QString value = label == QLatin1String("Next Visit")
+                                  ? visitNextVisitText(scheduled, v.routeId, v.posId.value_or(0), nowUtc)
+                                  : visitHeaderFigureValue(v, previous.get(), label, color);
         const QString shownLabel = label == QLatin1String("Notes") ? QString() : label;
         figureLabels_ << shownLabel;
         auto* entry = visitHeaderEntry(shownLabel, value, figures, color);

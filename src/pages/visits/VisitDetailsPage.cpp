@@ -305,7 +305,22 @@ void VisitDetailsPage::rebuild()
     second->addWidget(ZizidTheme::label(title, ZizidTheme::bodyText(14), block));
     if (!warehouse) {
         const QString route = v.route ? QString::fromStdString(v.route->code()) : v.routeTitle();
-        second->addWidget(ZizidTheme::label(route, ZizidTheme::bodyText(14), block));
+        if (pageOpeners().openRouteCalendar) {
+            // The route's calendar, full-screen.
+            auto* link = new QPushButton(route, block);
+            link->setObjectName(QStringLiteral("visitRouteCalendar"));
+            link->setFlat(true);
+            link->setCursor(Qt::PointingHandCursor);
+            link->setStyleSheet(ZizidTheme::themed(QStringLiteral("color:$brand; font-size:14px; border:none;")));
+            const int routeId = v.routeId;
+            connect(link, &QPushButton::clicked, this, [self, routeId]() {
+                if (self && pageOpeners().openRouteCalendar)
+                    pageOpeners().openRouteCalendar(self, routeId != 0 ? std::optional<int>(routeId) : std::nullopt);
+            });
+            second->addWidget(link);
+        } else {
+            second->addWidget(ZizidTheme::label(route, ZizidTheme::bodyText(14), block));
+        }
     }
     second->addWidget(new PosTypeLabel(v.posType, !hasPosId, block));
     second->addStretch();

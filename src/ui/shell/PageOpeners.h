@@ -50,6 +50,8 @@ struct PageOpeners {
     using OpenSettings = std::function<void(QWidget* from, const QString& section)>;
     // Opens the DEX record of a point of sale (its id, and the date its title shows).
     using OpenPosDex = std::function<void(QWidget* from, int dexId, const std::optional<QDateTime>& date)>;
+    // Opens the calendar schedule full-screen on one route (none: no route filter).
+    using OpenRouteCalendar = std::function<void(QWidget* from, std::optional<int> routeId)>;
     // Opening a pin: prepares the family's state and gives the page to push, or none.
     using OpenPin = std::function<QWidget*(const Pin& pin)>;
 
@@ -84,6 +86,8 @@ struct PageOpeners {
     // Opens the tax area that holds the tax of that id.
     OpenRecord openTax;
     OpenRecord openWarehouse;
+    // The routes family fills it.
+    OpenRouteCalendar openRouteCalendar;
 
     // The pins of each group ("point_of_sales", "customers", "products", "warehouses",
     // "reports").

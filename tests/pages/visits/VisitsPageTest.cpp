@@ -415,6 +415,11 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
         r->add_tags("Division:North");
         routes->insert(id, r);
     }
+    // The route list is the routes bloc's: it is built once the caches it reads are in.
+    auto& client = Ridozudo::instance();
+    client.users.add(std::make_shared<const IdMap<users::User>>());
+    client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+    client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
     Ridozudo::instance().routes.add(routes);
     auto* page = open();
     show(day());
@@ -439,6 +444,9 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
     Ridozudo::instance().routes.forget();
+    client.users.forget();
+    client.customers.forget();
+    client.locationsBySkuLocationId.forget();
 }
 
 } // namespace OLP_TEST_FILE

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace olp {
+
+// The route editor: code, truck, warehouse and tags of the routes bloc's edited route,
+// with the validation texts under each. It sits in an edit dialog whose Done validates
+// and saves.
+class EditRoutePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditRoutePage(QWidget* parent = nullptr);
+
+    QLineEdit* codeField() const { return code_; }
+    QLabel* codeError() const { return codeError_; }
+    QLabel* truckError() const { return truckError_; }
+    QLabel* warehouseError() const { return warehouseError_; }
+
+private:
+    void showRoute();
+    void showErrors();
+
+    QLineEdit* code_ = nullptr;
+    QLabel* codeError_ = nullptr;
+    QWidget* truckBox_ = nullptr;
+    QLabel* truckError_ = nullptr;
+    QWidget* warehouseBox_ = nullptr;
+    QLabel* warehouseError_ = nullptr;
+    QVBoxLayout* tagsBox_ = nullptr;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp

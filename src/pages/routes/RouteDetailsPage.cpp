@@ -1,0 +1,130 @@
+#include "pages/routes/RouteDetailsPage.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "models/UITruck.h"
+#include "models/UIWarehouse.h"
+#include "pages/routes/RoutesPages.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+QString routeProgressText(const UIRoute& route)
+{
+    const auto done = route.todayVisits ? route.todayVisits->size() : 0;
+    const auto due = route.todayPoses ? route.todayPoses->size() : 0;
+    return QStringLiteral("%1 / %2").arg(done).arg(due);
+}
+
+RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(parent), routeId_(routeId)
+{
+    setObjectName(QStringLiteral("routeDetailsPage"));
+    setAutoFillBackground(true);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    AppBarOptions bar = AppBarOptions::oldDesign();
+    bar.showPinsDashboard = false;
+    title_ = new QLabel();
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
+    bar.title = title_;
+    auto* edit = new QPushButton(QStringLiteral("Edit Route"));
+    edit->setObjectName(QStringLiteral("editRoute"));
+    edit->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
+    connect(edit, &QPushButton::clicked, this, [this]() {
+        if (route_)
+            openRouteEditor(this, route_, false);
+    });
+    bar.notCombinedActions = {edit};
+    col->addWidget(new ZizidAppBar(bar, this));
+
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget();
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(16, 16, 16, 16);
+    inner->setSpacing(8);
+    facts_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 400, Qt::black));
+    facts_->setObjectName(QStringLiteral("routeFacts"));
+    inner->addWidget(facts_);
+    progress_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 600, Qt::black));
+    progress_->setObjectName(QStringLiteral("routeProgress"));
+    inner->addWidget(progress_);
+    lists_ = new QVBoxLayout();
+    inner->addLayout(lists_);
+    inner->addStretch(1);
+    scroll->setWidget(body);
+    col->addWidget(scroll, 1);
+
+    blocProvider().routes()->setCurrentRouteId(routeId_);
+    subscriptions_ += blocProvider().routes()->currentRouteDetails().listen([this](const std::shared_ptr<UIRoute>& route) {
+        if (route)
+            show(route);
+    });
+}
+
+void RouteDetailsPage::show(const std::shared_ptr<UIRoute>& route)
+{
+    if (route->id.value_or(0) != routeId_)
+        return;
+    route_ = route;
+    title_->setText(route->code);
+    QStringList facts;
+    facts << QStringLiteral("Driver: ") + route->driverName.value_or(QString());
+    facts << QStringLiteral("Truck: ") + (route->truck ? route->truck->code : QString());
+    facts << QStringLiteral("Warehouse: ") + (route->warehouse ? route->warehouse->code : QString());
+    facts_->setText(facts.join(QLatin1Char('\n')));
+    progress_->setText(QStringLiteral("Today: ") + routeProgressText(*route));
+    while (auto* item = lists_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    auto addList = [this](const QString& heading, const UIPosList& poses, const QString& name) {
+        lists_->addWidget(ZizidTheme::label(heading, ZizidTheme::bodyText(16, 600, Qt::black)));
+        auto* content = new QWidget();
+        auto* rows = new QVBoxLayout(content);
+        rows->setContentsMargins(0, 0, 0, 0);
+        int shown = 0;
+        for (const auto& pos : poses) {
+            if (!pos)
+                continue;
+            auto* row = new QPushButton(pos->title + QStringLiteral(", ") + pos->code);
+            row->setObjectName(name + QStringLiteral("Row"));
+            row->setCursor(Qt::PointingHandCursor);
+            row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; font-size: 15px; padding: 6px; }"));
+            const int id = pos->id;
+            connect(row, &QPushButton::clicked, this, [this, id]() {
+                if (const auto& open = pageOpeners().openPointOfSale)
+                    open(this, id);
+            });
+            rows->addWidget(row);
+            ++shown;
+        }
+        if (shown == 0)
+            rows->addWidget(ZizidTheme::label(QStringLiteral("Not set"), ZizidTheme::bodyText(15, 500, QColor(ZizidTheme::kGrey))));
+        ZizidCardStyle s;
+        s.shadow = true;
+        auto* card = new ZizidCard(content, s);
+        card->setObjectName(name);
+        lists_->addWidget(card);
+    };
+    addList(QStringLiteral("Today"), route->todayPoses.value_or(UIPosList()), QStringLiteral("routeTodayPoses"));
+    addList(QStringLiteral("Points of sale"), route->allPoses.value_or(UIPosList()), QStringLiteral("routeOtherPoses"));
+}
+
+} // namespace olp

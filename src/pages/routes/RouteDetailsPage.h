@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace olp {
+
+class UIRoute;
+
+// One route: its code, driver, truck and warehouse, today's progress (completed visits
+// over the points of sale due today), the points of sale due today and the others, and
+// "Edit Route".
+class RouteDetailsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit RouteDetailsPage(int routeId, QWidget* parent = nullptr);
+
+    QLabel* progressText() const { return progress_; }
+    const std::shared_ptr<UIRoute>& route() const { return route_; }
+
+private:
+    void show(const std::shared_ptr<UIRoute>& route);
+
+    int routeId_;
+    std::shared_ptr<UIRoute> route_;
+    QLabel* title_ = nullptr;
+    QLabel* facts_ = nullptr;
+    QLabel* progress_ = nullptr;
+    QVBoxLayout* lists_ = nullptr;
+    rx::SubscriptionBag subscriptions_;
+};
+
+// "3 / 5": today's completed visits over the points of sale due today.
+QString routeProgressText(const UIRoute& route);
+
+} // namespace olp

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace olp {
+
+class RoutesGrid;
+
+// The routes list as a page (phones reach it from the settings hub): title "Routes" and
+// "Add", which creates a route.
+class RoutesPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit RoutesPage(QWidget* parent = nullptr);
+
+    RoutesGrid* grid() const { return grid_; }
+
+private:
+    RoutesGrid* grid_ = nullptr;
+};
+
+} // namespace olp

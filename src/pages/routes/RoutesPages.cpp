@@ -1,0 +1,96 @@
+#include "pages/routes/RoutesPages.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "models/UIRoute.h"
+#include "pages/routes/EditRoutePage.h"
+#include "pages/routes/RouteDetailsPage.h"
+#include "pages/routes/RoutesGrid.h"
+#include "pages/routes/RoutesPage.h"
+#include "pages/pos/PosOpeners.h"
+#include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+
+namespace olp {
+
+void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool truckOptional)
+{
+    auto bloc = blocProvider().routes();
+    if (route)
+        bloc->editRoute(*route);
+    else
+        bloc->createRoute();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 450;
+    options.titleText = route ? QStringLiteral("Edit Route") : QStringLiteral("Create Route");
+    std::weak_ptr<RoutesBloc> weak = bloc;
+    options.onDone = [weak, handle, truckOptional]() {
+        auto b = weak.lock();
+        if (!b || !b->validateRoute(truckOptional))
+            return;
+        b->uploadRoute().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditRoutePage(), from, std::move(options));
+}
+
+void registerRoutesPages()
+{
+    setDrawerPage(DrawerPage::schedule, []() -> QWidget* { return new NewCalendarSchedulePage(); });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Routes"),
+        []() -> QWidget* {
+            // The pane is one column: a route row opens the routes page.
+            auto at = std::make_shared<QPointer<QWidget>>();
+            auto* grid = new RoutesGrid([at](const std::shared_ptr<UIRoute>&) {
+                if (Navigator* nav = *at ? Navigator::of(*at) : nullptr)
+                    nav->push(new RoutesPage());
+            });
+            *at = grid;
+            return grid;
+        },
+        []() -> QWidget* { return new RoutesPage(); },
+        QStringLiteral("Add Route"),
+        [](QWidget* from) { openRouteEditor(from, nullptr, true); },
+    });
+    // "Manage Schedule" of a point of sale: the routes, each opening its schedule there.
+    posOpeners().openManageSchedule = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
+        if (!pos)
+            return;
+        AddToRoutePage::Options page;
+        page.loadFirst = true;
+        EditDialogOptions options;
+        options.width = 450;
+        options.titleText = QStringLiteral("Manage Schedule");
+        options.appBarBackgroundColor = QColor(Qt::transparent);
+        showEditDialog(new AddToRoutePage(pos, page), from, std::move(options));
+    };
+    pageOpeners().openRouteCalendar = [](QWidget* from, std::optional<int> routeId) {
+        Navigator* nav = Navigator::of(from);
+        if (!nav)
+            return;
+        // The one route of the route list, or none.
+        blocProvider().calendarSchedule()->selectRouteById(routeId);
+        nav->push(new NewCalendarSchedulePage(true));
+    };
+    pageOpeners().openRoute = [](QWidget* from, int id) {
+        Navigator* nav = Navigator::of(from);
+        if (!nav)
+            return;
+        nav->push(new RouteDetailsPage(id));
+    };
+}
+
+} // namespace olp

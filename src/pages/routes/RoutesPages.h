@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace olp {
+
+class UIRoute;
+
+// The routes family: the "Routes" pane of the settings hub and the route opener.
+void registerRoutesPages();
+
+// Opens the route editor dialog on a copy of the route (none: a new route). Done
+// validates (a truck is needed unless optional) and saves; a failed save keeps it open.
+void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool truckOptional);
+
+} // namespace olp

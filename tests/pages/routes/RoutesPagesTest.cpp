@@ -1,0 +1,315 @@
+// The routes pages offscreen: the list sorted by code with its header and last row, the
+// search's "No Data", the editor's validation texts and a save, the details page, at
+// desktop and phone widths.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UIRoute.h"
+#include "models/UITruck.h"
+#include "models/UIWarehouse.h"
+#include "pages/routes/EditRoutePage.h"
+#include "pages/routes/RouteCard.h"
+#include "pages/routes/RouteCardRules.h"
+#include "pages/routes/RouteDetailsPage.h"
+#include "pages/routes/RoutesGrid.h"
+#include "pages/routes/RoutesPage.h"
+#include "pages/routes/RoutesPages.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "pages/schedule/ScheduleEditorPage.h"
+#include "pages/schedule/EditSchedulePage.h"
+#include "blocs/routes/SchedulesBloc.h"
+#include "models/UIPos.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/LazyListView.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+#include "ui/Alerts.h"
+#include "pages/schedule/ScheduleItemRanges.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+routes::Route routeMessage(int id, const char* code, int truckId = 0)
+{
+    routes::Route r;
+    r.set_id(id);
+    r.set_code(code);
+    r.set_truck_id(truckId);
+    r.set_active(true);
+    return r;
+}
+
+} // namespace
+
+class RoutesPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerRoutesPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto bloc = blocProvider().routes();
+        bloc->inPosesById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIPos>>>());
+        auto truck = std::make_shared<UITruck>();
+        truck->id = 4;
+        truck->code = QStringLiteral("T4");
+        truck->licensePlate = QStringLiteral("IL 123");
+        auto& client = Ridozudo::instance();
+        client.users.add(std::make_shared<const IdMap<users::User>>());
+        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        auto map = std::make_shared<IdMap<routes::Route>>();
+        for (const auto& r : {routeMessage(1, "9", 4), routeMessage(2, "10"), routeMessage(3, "North")})
+            map->insert(r.id(), std::make_shared<routes::Route>(r));
+        client.routes.add(map);
+        // After the caches, whose trucks feed gives none.
+        bloc->inTrucks({truck});
+        bloc->inWarehouses({});
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(RoutesPagesTest, TheListSortsByCodeAsTextWithTheTruckAndItsPlate)
+{
+    auto* page = push(new RoutesPage());
+    const auto& shown = page->grid()->shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->code, QStringLiteral("10")) << "plain text order";
+    EXPECT_EQ(shown[1]->code, QStringLiteral("9"));
+    EXPECT_EQ(routecard::cellTexts(*shown[1]), (QStringList{"9", "Not Assigned", "T4", "IL 123", "0"}));
+    EXPECT_EQ(routecard::cellTexts(*shown[0]), (QStringList{"10", "Not Assigned", "", "", "0"}));
+    const auto cards = page->findChildren<RouteCard*>();
+    ASSERT_FALSE(cards.isEmpty());
+    saveWidgetPng(&nav, QStringLiteral("routes-page"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("routes-page-phone"));
+}
+
+TEST(RouteCardRules, ErrorTextsPreferTheExistingCode)
+{
+    using E = EditRouteError;
+    auto texts = routecard::editorErrorTexts({E::existingCode, E::emptyCode, E::emptyTruck});
+    EXPECT_EQ(texts.code, QStringLiteral("Code already exist"));
+    EXPECT_EQ(texts.truck, QStringLiteral("Select Truck "));
+    EXPECT_TRUE(texts.warehouse.isEmpty());
+    EXPECT_EQ(routecard::editorErrorTexts({E::emptyCode, E::emptyWarehouse}).code, QStringLiteral("Fill in Route Code"));
+}
+
+TEST_F(RoutesPagesTest, TheEditorShowsTheValidationTextsAndAnyChangeClearsThem)
+{
+    push(new RoutesPage());
+    auto bloc = blocProvider().routes();
+    bloc->createRoute();
+    auto* editor = push(new EditRoutePage());
+    EXPECT_FALSE(bloc->validateRoute(false));
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->codeError()->isVisibleTo(editor));
+    EXPECT_EQ(editor->codeError()->text(), QStringLiteral("Fill in Route Code"));
+    EXPECT_EQ(editor->truckError()->text(), QStringLiteral("Select Truck "));
+    EXPECT_EQ(editor->warehouseError()->text(), QStringLiteral("Set Warehouse"));
+    saveWidgetPng(&nav, QStringLiteral("route-editor-errors"));
+
+    QTest::keyClicks(editor->codeField(), QStringLiteral("North"));
+    QApplication::processEvents();
+    EXPECT_EQ(bloc->editingRoute().value()->code, QStringLiteral("North"));
+    EXPECT_FALSE(editor->codeError()->isVisibleTo(editor)) << "a change clears the texts";
+    EXPECT_FALSE(editor->warehouseError()->isVisibleTo(editor));
+    EXPECT_FALSE(bloc->validateRoute(true));
+    QApplication::processEvents();
+    EXPECT_EQ(editor->codeError()->text(), QStringLiteral("Code already exist"));
+    EXPECT_FALSE(editor->truckError()->isVisibleTo(editor)) << "the truck is optional here";
+}
+
+TEST_F(RoutesPagesTest, TheDetailsPageShowsTheRouteAndItsProgress)
+{
+    auto* page = push(new RouteDetailsPage(1));
+    ASSERT_TRUE(page->route());
+    EXPECT_EQ(page->route()->code, QStringLiteral("9"));
+    EXPECT_EQ(page->progressText()->text(), QStringLiteral("Today: 0 / 0"));
+    saveWidgetPng(&nav, QStringLiteral("route-details"));
+    EXPECT_TRUE(pageOpeners().openRoute) << "the family fills the route opener";
+}
+
+TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange)
+{
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 10;
+    pos->code = QStringLiteral("V10");
+    pos->title = QStringLiteral("Lobby");
+    blocProvider().schedules()->inPoses({pos});
+    auto* page = push(new AddToRoutePage(pos, {}));
+    ASSERT_EQ(page->shown().size(), 3u);
+    saveWidgetPng(&nav, QStringLiteral("add-to-route"));
+    page->chooseRoute(page->shown()[1]);
+    QApplication::processEvents();
+    auto* add = nav.currentWidget()->findChild<QPushButton*>(QStringLiteral("addSchedule"));
+    ASSERT_TRUE(add);
+    add->click();
+    QApplication::processEvents();
+    auto* editor = qobject_cast<ScheduleEditorPage*>(nav.currentWidget());
+    ASSERT_TRUE(editor);
+    auto* sunday = editor->editor()->dayCell(0);
+    ASSERT_TRUE(sunday);
+    EXPECT_EQ(sunday->text(), QStringLiteral("N"));
+    EXPECT_EQ(editor->editor()->endDateLink()->text(), QStringLiteral("Infinite"));
+    auto* collect = editor->findChild<QPushButton*>(QStringLiteral("scheduleTypeCollect"));
+    ASSERT_TRUE(collect);
+    collect->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->editor()->dayCell(0)->text(), QStringLiteral("C"));
+    saveWidgetPng(&nav, QStringLiteral("schedule-editor"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("schedule-editor-phone"));
+}
+
+TEST_F(RoutesPagesTest, TheCalendarShowsItsMonthAndChips)
+{
+    auto* page = push(new NewCalendarSchedulePage());
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Division"));
+    EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("POS Types"));
+    EXPECT_FALSE(page->monthTitle()->text().isEmpty());
+    blocProvider().calendarSchedule()->selectRouteById(1);
+    QApplication::processEvents();
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("9"));
+    saveWidgetPng(&nav, QStringLiteral("calendar"));
+}
+
+TEST_F(RoutesPagesTest, ClearSchedulesAsksFirstAndClearsTheRouteShown)
+{
+    auto& client = Ridozudo::instance();
+    auto map = std::make_shared<IdMap<routes::Route>>(*client.routes.value());
+    routes::Route withItems = routeMessage(2, "10");
+    for (int posId : {10, 11}) {
+        auto* item = withItems.add_schedule();
+        item->set_id(posId * 10);
+        item->set_point_of_sale_id(posId);
+        item->set_weeks_in_rotation(1);
+        item->set_type_of_work("collect");
+        item->mutable_range_start()->set_year(2024);
+        item->mutable_range_start()->set_month(3);
+        item->mutable_range_start()->set_day(1);
+        item->mutable_range_end()->set_year(2100);
+        item->mutable_range_end()->set_month(1);
+        item->mutable_range_end()->set_day(1);
+    }
+    map->insert(2, std::make_shared<routes::Route>(withItems));
+    client.routes.add(map);
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 10;
+    auto schedules = blocProvider().schedules();
+    schedules->inPoses({pos});
+    schedules->setRouteId(2);
+    schedules->setPosId(10);
+    // Another route in the editor: the clear acts on the route shown all the same.
+    blocProvider().routes()->editRoute(*blocProvider().routes()->uiRoutesById().value()->value(1));
+    auto* ranges = push(new ScheduleItemRanges(QStringLiteral("Lobby, V10"), pos, QStringLiteral("10")));
+    EXPECT_EQ(ranges->rangeTexts(), (QStringList{"Mar 01 2024 - Infinite"}));
+    ASSERT_TRUE(ranges->clearSchedules()->isVisibleTo(ranges));
+    ranges->clearSchedules()->click();
+    QApplication::processEvents();
+    CupertinoAlert* alert = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible())
+            alert = a;
+    ASSERT_TRUE(alert) << "it asks first";
+    EXPECT_EQ(blocProvider().routes()->editingRoute().value()->id, 1) << "nothing changed before the answer";
+    QPushButton* clear = nullptr;
+    for (auto* b : alert->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Clear"))
+            clear = b;
+    ASSERT_TRUE(clear);
+    clear->click();
+    QApplication::processEvents();
+    const auto edited = blocProvider().routes()->editingRoute().value();
+    EXPECT_EQ(edited->id, 2);
+    ASSERT_EQ(edited->schedules->size(), 1u);
+    EXPECT_EQ(edited->schedules->front().point_of_sale_id(), 11) << "only the other point of sale's item stays";
+}
+
+TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
+{
+    auto* from = push(new RoutesPage());
+    ASSERT_TRUE(pageOpeners().openRouteCalendar);
+    pageOpeners().openRouteCalendar(from, 1);
+    QApplication::processEvents();
+    auto* calendar = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("9"));
+    EXPECT_TRUE(calendar->findChild<QPushButton*>(QStringLiteral("calendarClose")));
+    pageOpeners().openRouteCalendar(from, std::nullopt);
+    QApplication::processEvents();
+    auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Division")) << "no route: no route filter";
+}
+
+TEST(CalendarWindow, OpeningAndMonthWindows)
+{
+    using calendarrules::monthWindow;
+    using calendarrules::openingWindow;
+    EXPECT_EQ(openingWindow(QDate(2026, 3, 10)).first.date(), QDate(2026, 2, 25));
+    EXPECT_EQ(openingWindow(QDate(2026, 2, 10)).first.date(), QDate(2026, 1, 22));
+    EXPECT_EQ(openingWindow(QDate(2026, 1, 10)).first.date(), QDate(2025, 12, 25));
+    EXPECT_EQ(openingWindow(QDate(2026, 3, 10)).second, QDateTime(QDate(2026, 4, 7), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(monthWindow(2026, 3).first.date(), QDate(2026, 2, 22)) << "the last seven days of February";
+    EXPECT_EQ(monthWindow(2026, 12).second.date(), QDate(2027, 1, 7));
+}
+
+} // namespace OLP_TEST_FILE
