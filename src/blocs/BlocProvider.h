@@ -14,6 +14,7 @@ namespace olp {
 
 class BleBloc;
 class CountOperationUploadBloc;
+class CustomersBloc;
 class EquipmentBloc;
 class HelpBloc;
 class InventoryBloc;
@@ -64,6 +65,7 @@ public:
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
+    const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
@@ -119,6 +121,7 @@ private:
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
+    std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<PlanogramBloc> planogram_;

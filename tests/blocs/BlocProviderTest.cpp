@@ -71,7 +71,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
-                           QStringLiteral("locationInfo"), QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("planogram"),
+                           QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
                            QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("help"), QStringLiteral("remoteDex"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/customers/CustomersBloc.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
@@ -50,7 +51,7 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
 {
     auto& client = Ridozudo::instance();
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
-    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
+    const auto feeds = interim::pickerFeeds(client);
 
     const auto routes = firstValueOf(feeds.routes.routes);
     ASSERT_TRUE(routes);
@@ -83,7 +84,10 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
     ASSERT_TRUE(families);
     EXPECT_FALSE(families->empty());
 
-    const auto customers = firstValueOf(feeds.customers.customers);
+    // The customers' feeds are the customers bloc's.
+    CustomersBloc customersBloc(CustomersBackend::ridozudo());
+    customersBloc.inPosesBySkuLocationId(firstValueOf(rx::Stream<UIPosesBySkuLocationId>(posesBloc.posesBySkuLocationId())).value_or(nullptr));
+    const auto customers = firstValueOf(rx::Stream<UICustomerList>(customersBloc.customerList()));
     ASSERT_TRUE(customers);
     ASSERT_GE(customers->size(), 2u);
     EXPECT_EQ(customers->back()->title, QStringLiteral("No Customer"));
@@ -92,7 +96,7 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
         for (const auto& g : c->locationGroups)
             placedPoses += g->poses.size();
     EXPECT_GT(placedPoses, 0u);
-    const auto locations = firstValueOf(feeds.customers.customerLocations);
+    const auto locations = firstValueOf(customersBloc.customerLocations());
     ASSERT_TRUE(locations);
     EXPECT_FALSE(locations->empty());
 
