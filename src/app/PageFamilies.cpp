@@ -1,5 +1,6 @@
 #include "app/PageFamilies.h"
 
+#include "pages/accounts/AccountsPages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
@@ -18,6 +19,7 @@ void registerPageFamilies()
     registerReportsPages();
     registerMoneyRoomPages();
     registerPosPages();
+    registerAccountsPages();
 }
 
 } // namespace olp

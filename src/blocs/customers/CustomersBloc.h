@@ -98,6 +98,11 @@ public:
 
     // ---- the selected customer's balance data ----
     rx::ValueStream<SharedBalanceData> customerBalanceData() const { return customerBalanceData_; }
+    rx::ValueStream<std::vector<QDateTime>> balanceDataDateRange() const { return balanceDataDateRange_; }
+    rx::ValueStream<BalanceDataType> balanceDataType() const { return balanceDataType_; }
+    void selectBalanceDateRange(const std::vector<QDateTime>& range) const { balanceDataDateRange_.add(range); }
+    void selectBalanceDataType(BalanceDataType type) const { balanceDataType_.add(type); }
+    void selectCustomerBalanceDataSearchTerm(const QString& text) const { balanceDataSearchTerm_.add(text); }
 
     // ---- editing ----
     rx::ValueStream<std::shared_ptr<UICustomer>> customerToEdit() const { return customerToEdit_; }
