@@ -79,6 +79,7 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
         addDemoShowcase(&g.seed);
     if (size.showcase)
         addMoneyRoomDemo(&g.seed);
+    settleCustomerAccounts(&g.seed);
     addPointOfSaleFacts(&g.seed);
     return g.seed;
 }

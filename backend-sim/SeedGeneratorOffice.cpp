@@ -2,6 +2,8 @@
 // commissions and subsidies, and a pending delivery order.
 #include "SeedGeneratorState.h"
 
+#include <map>
+
 namespace olp::sim::seedgen {
 
 namespace {
@@ -186,6 +188,30 @@ void addDeliveryOrder(Gen& g, const std::vector<PosInfo>& poses)
         item->set_price(g.seed.products(2).price() * 12);
         break;
     }
+}
+
+void settleCustomerAccounts(olp_sim::Seed* seed)
+{
+    std::map<int, long long> owed;
+    for (const auto& inv : seed->invoices())
+        if (!inv.voided() && !inv.paid())
+            owed[inv.customer_id()] += inv.unpaid_amount();
+    for (auto& cu : *seed->mutable_customers())
+        cu.set_ballance(-static_cast<int>(owed[cu.id()]));
+    const int n = seed->customers_size();
+    if (n > 0)
+        seed->mutable_customers(0)->set_web("https://www.northgate-health.example");
+    if (n > 1)
+        seed->mutable_customers(1)->set_web("lakeside-industrial.example");
+    if (n > 2)
+        seed->mutable_customers(2)->add_emails("billing@3.customer.example");
+    // A customer without unpaid invoices holds an unapplied credit.
+    for (auto& cu : *seed->mutable_customers())
+        if (owed[cu.id()] == 0 && cu.id() > 3) {
+            cu.set_credit(2500);
+            cu.set_ballance(2500);
+            break;
+        }
 }
 
 } // namespace olp::sim::seedgen

@@ -96,5 +96,8 @@ void addReports(Gen& g);
 // the last remote DEX read, the catalogue sync time of a market and the equipment placed
 // there. Only fields of existing records change, from what the account already holds.
 void addPointOfSaleFacts(olp_sim::Seed* seed);
+// Each customer's stored balance from its unpaid invoices (negative when owed), a credit at
+// one customer, web addresses at two and a second e-mail at one.
+void settleCustomerAccounts(olp_sim::Seed* seed);
 
 } // namespace olp::sim::seedgen

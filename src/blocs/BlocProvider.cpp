@@ -232,7 +232,7 @@ void BlocProvider::build()
     creationOrder_ << QStringLiteral("pinsBloc");
 
     // The pickers' feeds, once every bloc exists.
-    pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance());
+    pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
     pickerFeeds_.equipment.locations = equipment_->locations();
     pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
     {

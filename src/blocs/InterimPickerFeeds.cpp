@@ -281,7 +281,7 @@ UsersPickerFeed usersFeed(const RidozudoCore& client)
     return feed;
 }
 
-PickerFeeds pickerFeeds(const RidozudoCore& client)
+PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
 {
     PickerFeeds feeds;
     feeds.taxes = taxesFeed(client);

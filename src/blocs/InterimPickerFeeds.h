@@ -35,8 +35,8 @@ namespace interim {
 
 // ---- the feeds ---------------------------------------------------------------------
 
-// Every feed that an interim function fills.
-PickerFeeds pickerFeeds(const RidozudoCore& client);
+// Every feed that an interim function fills; the points of sale are the given ones.
+PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
 RoutesPickerFeed routesFeed(const RidozudoCore& client);
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);

@@ -265,7 +265,7 @@ protected:
 TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
 {
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
-    const auto feeds = interim::pickerFeeds(client);
+    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
     ImLatest<UIRouteList> routesSeen(feeds.routes.routes);
     ImLatest<UIUserList> usersSeen(feeds.users.users);
     ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
@@ -293,7 +293,7 @@ TEST_F(InterimFeedsTest, RoutesUsersAndPosesFollowTheCaches)
 
 TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
 {
-    const auto feeds = interim::pickerFeeds(client);
+    const auto feeds = interim::pickerFeeds(client, rx::Stream<UIPosList>());
     ImLatest<UIDiruvurReportList> reports(feeds.moneyRoom.uiReportsForPicker);
     ImLatest<UIScheduleItemStopList> stops(feeds.calendarSequence.combinedSequenceCurrentMonthScheduleStopsUI);
     ImLatest<TagValuesByCategory> tags(feeds.locationInfo.allAvailableTags);

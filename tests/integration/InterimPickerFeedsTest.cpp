@@ -51,7 +51,7 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsRoutesPointsOfSaleProductsCustomer
 {
     auto& client = Ridozudo::instance();
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
-    const auto feeds = interim::pickerFeeds(client);
+    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
 
     const auto routes = firstValueOf(feeds.routes.routes);
     ASSERT_TRUE(routes);
