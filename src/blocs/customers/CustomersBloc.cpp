@@ -98,7 +98,8 @@ CustomersBloc::CustomersBloc(CustomersBackend backend, QObject* parent) : QObjec
                               for (const auto& p : poses)
                                   f.posIds.push_back(p->id);
                               for (const auto& r : routes)
-                                  f.routeIds.push_back(r->id);
+                                  if (r->id)
+                                      f.routeIds.push_back(*r->id);
                               f.balance = balance;
                               return customersrules::filterCustomers(list, f);
                           })
