@@ -33,17 +33,17 @@ namespace olp {
 
 namespace {
 
-const char* kActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }";
+const char* kDetailsActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }";
 
-QPushButton* action(const QString& text, QWidget* parent)
+QPushButton* detailsAction(const QString& text, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
-    b->setStyleSheet(QLatin1String(kActionStyle));
+    b->setStyleSheet(QLatin1String(kDetailsActionStyle));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 
-QLabel* money(double units, QWidget* parent)
+QLabel* detailsMoney(double units, QWidget* parent)
 {
     return ZizidTheme::label(currencyText(units),
                              ZizidTheme::bodyText(16, 500, QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand)), parent);
@@ -92,10 +92,10 @@ AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std
     QList<QWidget*> actions;
     // "No Customer" is no stored customer: nothing may edit, extend or archive it.
     if (accountsrules::isStoredCustomer(*customer_)) {
-        auto* edit = action(QStringLiteral("Edit Account"), this);
+        auto* edit = detailsAction(QStringLiteral("Edit Account"), this);
         connect(edit, &QPushButton::clicked, this, [this]() { editAccount(); });
         actions << edit;
-        auto* locations = action(QStringLiteral("Add Location"), this);
+        auto* locations = detailsAction(QStringLiteral("Add Location"), this);
         connect(locations, &QPushButton::clicked, this, [this]() { editLocations(); });
         actions << locations;
         ArchiveButton::Inputs archive;
@@ -238,7 +238,7 @@ QWidget* AccountDetailsPage::facts(QWidget* parent)
         row->addWidget(box);
         facts_ << label;
     };
-    add(QStringLiteral("Balance"), money(customer_->balance, strip));
+    add(QStringLiteral("Balance"), detailsMoney(customer_->balance, strip));
     if (!customer_->web.isEmpty()) {
         const QUrl target = customersrules::webTarget(customer_->web);
         if (target.isValid()) {
@@ -260,7 +260,7 @@ QWidget* AccountDetailsPage::facts(QWidget* parent)
         add(QStringLiteral("Phone Number"), ZizidTheme::label(customer_->phoneNumber, ZizidTheme::bodyText(16, 500, Qt::black), strip));
     if (!customer_->contactName.isEmpty())
         add(QStringLiteral("Contact Name"), ZizidTheme::label(customer_->contactName, ZizidTheme::bodyText(16, 500, Qt::black), strip));
-    add(QStringLiteral("Credit"), money(customer_->credit, strip));
+    add(QStringLiteral("Credit"), detailsMoney(customer_->credit, strip));
     return strip;
 }
 

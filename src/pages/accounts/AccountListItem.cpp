@@ -19,10 +19,10 @@ namespace olp {
 
 
 namespace {
-constexpr int kCardWidth = 230;
-constexpr int kCardHeight = 96;
-constexpr int kGap = 8;
-constexpr int kPadding = 16;
+constexpr int kRowCardWidth = 230;
+constexpr int kRowCardHeight = 96;
+constexpr int kRowGap = 8;
+constexpr int kRowPadding = 16;
 } // namespace
 
 AccountListItem::AccountListItem(QWidget* parent) : QWidget(parent)
@@ -35,10 +35,10 @@ int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int
     const int header = isMobile ? 190 : 84;
     const int cards = static_cast<int>(accountsrules::shownGroups(customer, filterPosIds).size());
     if (cards == 0)
-        return header + 2 * kPadding + 8;
-    const int perRow = std::max(1, (width - 2 * kPadding - 16 + kGap) / (kCardWidth + kGap));
+        return header + 2 * kRowPadding + 8;
+    const int perRow = std::max(1, (width - 2 * kRowPadding - 16 + kRowGap) / (kRowCardWidth + kRowGap));
     const int rows = (cards + perRow - 1) / perRow;
-    return header + 2 * kPadding + 8 + 12 + rows * kCardHeight + (rows - 1) * kGap;
+    return header + 2 * kRowPadding + 8 + 12 + rows * kRowCardHeight + (rows - 1) * kRowGap;
 }
 
 void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const std::vector<int>& filterPosIds, bool typeFilterSet,
@@ -61,7 +61,7 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     panel->setStyleSheet(QStringLiteral("#accountPanel { background: white; border-radius: 16px; }"));
     outer->addWidget(panel);
     auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    col->setContentsMargins(kRowPadding, kRowPadding, kRowPadding, kRowPadding);
     col->setSpacing(8);
 
     auto* top = new QHBoxLayout();
@@ -99,7 +99,7 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     const auto groups = accountsrules::shownGroups(*customer_, filterPosIds);
     if (!groups.empty()) {
         auto* flowBox = new QWidget(panel);
-        auto* flow = new FlowLayout(flowBox, kGap);
+        auto* flow = new FlowLayout(flowBox, kRowGap);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const auto& group : groups)
             flow->addWidget(new CompactLocationGroupCard(group, filterPosIds, flowBox));

@@ -34,9 +34,9 @@ namespace olp {
 
 namespace {
 
-const char* kActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }";
+const char* kAccountsActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }";
 
-std::vector<int> idsOf(const UIPosList& poses)
+std::vector<int> accountsIdsOf(const UIPosList& poses)
 {
     std::vector<int> out;
     for (const auto& p : poses)
@@ -61,7 +61,7 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     QList<QWidget*> actions;
     auto add = [this, &actions](const QString& text, void (AccountsPage::*run)()) {
         auto* b = new QPushButton(text);
-        b->setStyleSheet(QLatin1String(kActionStyle));
+        b->setStyleSheet(QLatin1String(kAccountsActionStyle));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, [this, run]() {
             if (bar())
@@ -123,14 +123,14 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
         if (!*shown || !self)
             return;
         static_cast<AccountListItem*>(widget)->bind((*shown)->shownAt(static_cast<std::size_t>(index)),
-                                                    idsOf(b->selectedFilterPoses().valueOr({})),
+                                                    accountsIdsOf(b->selectedFilterPoses().valueOr({})),
                                                     !b->selectedFilterPosTypes().valueOr({}).empty(), isMobile(self));
     });
     list_->setRowHeightFunction([shown, b, self](int index, int width) {
         if (!*shown || !self)
             return 0;
         const auto& c = (*shown)->shownAt(static_cast<std::size_t>(index));
-        return AccountListItem::heightFor(*c, idsOf(b->selectedFilterPoses().valueOr({})), isMobile(self), width);
+        return AccountListItem::heightFor(*c, accountsIdsOf(b->selectedFilterPoses().valueOr({})), isMobile(self), width);
     });
     auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black));
     noData->setObjectName(QStringLiteral("noData"));
@@ -155,7 +155,7 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     auto rows = rx::combineLatest(bloc_->filteredCustomerList(), bloc_->selectedFilterPoses(), bloc_->selectedFilterPosTypes(),
                                   [](const UICustomerList& list, const UIPosList& poses, const std::vector<PosType>& types) {
                                       UICustomerList out;
-                                      const auto ids = idsOf(poses);
+                                      const auto ids = accountsIdsOf(poses);
                                       for (const auto& c : accountsrules::sortedByTitle(list))
                                           if (!accountsrules::rowHidden(*c, ids, !types.empty()))
                                               out.push_back(c);

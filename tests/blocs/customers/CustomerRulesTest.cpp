@@ -165,7 +165,7 @@ TEST(CustomerRules, LocationsByIdAndLookUpAndCommissions)
 {
     const auto customers = mapOf({customer(1, "Acme", {place(10, "Lobby"), place(11, "Dock")}),
                                   customer(2, "Globex", {place(12, "Roof"), place(10, "Hall")}, false)});
-    const auto byId = customerLocationsById(customers);
+    const auto byId = customersrules::customerLocationsById(customers);
     QStringList names;
     for (const auto& l : byId.values())
         names << l->title;
