@@ -1,10 +1,14 @@
 #include "pages/accounts/EditCustomerPage.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "blocs/customers/CustomersBloc.h"
+#include "models/Receivables.h"
+#include "pages/accounts/PaymentPickers.h"
+#include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -55,6 +59,39 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, QWidget*
     addField(QStringLiteral("Province"), c.province, [b](const QString& v) { b->changeCustomerProvince(v); });
     addField(QStringLiteral("State"), c.state, [b](const QString& v) { b->changeCustomerState(v); });
     addField(QStringLiteral("Zip code"), c.zipCode, [b](const QString& v) { b->changeCustomerZip(v); });
+    // The payment terms open their pickers in the editor's own navigator.
+    auto addChoiceRow = [this, content](const QString& name, const QString& label, std::function<QWidget*()> makePicker) {
+        auto* row = new QPushButton(label, content);
+        row->setObjectName(name);
+        row->setCursor(Qt::PointingHandCursor);
+        row->setStyleSheet(ZizidTheme::themed(QStringLiteral(
+            "QPushButton { text-align: left; padding: 10px; border: 1px solid $grey300; border-radius: 8px; background: white; font-size: 15px; }")));
+        connect(row, &QPushButton::clicked, this, [this, makePicker]() {
+            if (Navigator* nav = Navigator::of(this))
+                nav->push(makePicker());
+        });
+        column_->addWidget(row);
+        return row;
+    };
+    auto* period = addChoiceRow(QStringLiteral("paymentPeriod"), QString(), [b]() -> QWidget* {
+        const auto edited = b->customerToEdit().valueOr(nullptr);
+        return new PaymentPeriodPicker(edited ? edited->paymentPeriod : std::nullopt,
+                                       [b](const QString& v) { b->changeCustomerPaymentPeriod(v); });
+    });
+    auto* type = addChoiceRow(QStringLiteral("paymentType"), QString(), [b]() -> QWidget* {
+        const auto edited = b->customerToEdit().valueOr(nullptr);
+        return new PaymentTypePicker(edited ? edited->paymentType : std::nullopt,
+                                     [b](enums::PaymentType v) { b->changeCustomerPaymentType(v); });
+    });
+    QPointer<QPushButton> periodRow = period;
+    QPointer<QPushButton> typeRow = type;
+    bloc_->customerToEdit().listen(this, [periodRow, typeRow](const std::shared_ptr<UICustomer>& c) {
+        if (periodRow)
+            periodRow->setText(QStringLiteral("Payment Period: ") + (c && c->paymentPeriod ? *c->paymentPeriod : QString()));
+        if (typeRow)
+            typeRow->setText(QStringLiteral("Payment Type: ") +
+                             (c && c->paymentType ? UIPayment::paymentTypeToString(*c->paymentType) : QString()));
+    });
     column_->addStretch();
 
     bloc_->customerErrors().listen(this, [this](const std::optional<std::vector<CustomerErrors>>& errors) {

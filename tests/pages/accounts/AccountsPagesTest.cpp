@@ -16,6 +16,7 @@
 #include "pages/accounts/EditCustomerPage.h"
 #include "pages/accounts/EditLocationPage.h"
 #include "pages/accounts/LocationGroupCards.h"
+#include "pages/accounts/PaymentPickers.h"
 #include "support/AccountsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -189,6 +190,28 @@ TEST_F(AccountsPagesTest, BalanceTypePickerMarksTheChoiceAndReportsATap)
     EXPECT_EQ(texts, (QStringList{"Positive Balance", "Negative Balance", "All   \u2714"}));
     picker.rows()[1]->click();
     EXPECT_EQ(picked, std::optional(BalanceType::owes));
+}
+
+TEST_F(AccountsPagesTest, PaymentPickersMarkTheCurrentValueAndReturnATap)
+{
+    std::optional<QString> period;
+    auto* periods = push(new PaymentPeriodPicker(QStringLiteral("Monthly"), [&period](const QString& v) { period = v; }));
+    ASSERT_EQ(periods->rows().size(), 2);
+    EXPECT_TRUE(periods->rows()[0]->text().endsWith(QStringLiteral("\u2714")));
+    EXPECT_FALSE(periods->rows()[1]->text().endsWith(QStringLiteral("\u2714")));
+    const int depth = nav.count();
+    periods->rows()[1]->click();
+    EXPECT_EQ(period, std::optional<QString>(QStringLiteral("Quarterly")));
+    EXPECT_EQ(nav.count(), depth - 1) << "a tap closes the page";
+
+    std::optional<enums::PaymentType> type;
+    auto* types = push(new PaymentTypePicker(std::nullopt, [&type](enums::PaymentType v) { type = v; }));
+    QStringList texts;
+    for (auto* r : types->rows())
+        texts << r->text();
+    EXPECT_EQ(texts, (QStringList{"Credit Card", "Check", "Cash", "Bank Transfer", "Write-Off"})) << "none marked";
+    types->backButton()->click();
+    EXPECT_FALSE(type) << "back reports nothing";
 }
 
 } // namespace OLP_TEST_FILE
