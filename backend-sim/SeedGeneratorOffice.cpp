@@ -2,6 +2,7 @@
 // commissions and subsidies, and a pending delivery order.
 #include "SeedGeneratorState.h"
 
+#include <cctype>
 #include <map>
 
 namespace olp::sim::seedgen {
@@ -198,11 +199,19 @@ void settleCustomerAccounts(olp_sim::Seed* seed)
             owed[inv.customer_id()] += inv.unpaid_amount();
     for (auto& cu : *seed->mutable_customers())
         cu.set_ballance(-static_cast<int>(owed[cu.id()]));
+    // The site's name from the title: lower case, letters and digits only.
+    auto site = [](const std::string& title) {
+        std::string out;
+        for (char ch : title)
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return out + ".example";
+    };
     const int n = seed->customers_size();
     if (n > 0)
-        seed->mutable_customers(0)->set_web("https://www.northgate-health.example");
+        seed->mutable_customers(0)->set_web("https://www." + site(seed->customers(0).title()));
     if (n > 1)
-        seed->mutable_customers(1)->set_web("lakeside-industrial.example");
+        seed->mutable_customers(1)->set_web(site(seed->customers(1).title()));
     if (n > 2)
         seed->mutable_customers(2)->add_emails("billing@3.customer.example");
     // A customer without unpaid invoices holds an unapplied credit.
