@@ -46,8 +46,10 @@ struct FakeCustomersBackend {
     void give(std::vector<customers::Customer> list)
     {
         auto map = std::make_shared<IdMap<customers::Customer>>();
-        for (auto& c : list)
-            map->insert(c.id(), std::make_shared<const customers::Customer>(std::move(c)));
+        for (auto& c : list) {
+            const int id = c.id();
+            map->insert(id, std::make_shared<const customers::Customer>(std::move(c)));
+        }
         customers.add(map);
     }
 };

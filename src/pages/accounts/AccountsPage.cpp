@@ -165,10 +165,10 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     options.prefixWidget = filterRow;
     options.hasSubCategoriesSearchOption = true;
     options.isMobile = isMobile(this);
-    search_ = new CategorySearchBuilder<UICustomer>(body, rows, options, content);
     // Until the first list arrives the list says so.
     list_->setPlaceholder(noData, 2.0 / 3.0);
     *placed = true;
+    search_ = new CategorySearchBuilder<UICustomer>(body, rows, options, content);
     col->addWidget(search_, 1);
     setBody(content);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "blocs/BlocProvider.h"
 #include "models/UICustomer.h"
@@ -24,6 +25,7 @@
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -163,15 +165,15 @@ TEST_F(AccountsPagesTest, EditorsShowTheirErrorTexts)
     EXPECT_EQ(editor->field(QStringLiteral("Title"))->errorText(), std::optional<QString>(QStringLiteral("Input customer title")));
     EXPECT_EQ(editor->field(QStringLiteral("Code"))->errorText(), std::optional<QString>(QStringLiteral("Input customer code")));
     saveWidgetPng(&nav, QStringLiteral("edit-customer"));
-    editor->field(QStringLiteral("Title"))->lineEdit()->setText(QStringLiteral("Harbor"));
+    QTest::keyClicks(editor->field(QStringLiteral("Title"))->lineEdit(), QStringLiteral("Harbor"));
     EXPECT_EQ(bloc->customerToEdit().value()->title, QStringLiteral("Harbor")) << "every keystroke reaches the bloc";
     EXPECT_FALSE(editor->field(QStringLiteral("Title"))->errorText());
 
     bloc->putCustomerToEdit(nullptr);
     bloc->selectLocationToEdit(std::nullopt);
     auto* location = push(new EditLocationPage(bloc, true));
-    location->field(QStringLiteral("Title"))->lineEdit()->setText(QStringLiteral("Dock"));
-    location->field(QStringLiteral("Code"))->lineEdit()->setText(QStringLiteral("D1"));
+    QTest::keyClicks(location->field(QStringLiteral("Title"))->lineEdit(), QStringLiteral("Dock"));
+    QTest::keyClicks(location->field(QStringLiteral("Code"))->lineEdit(), QStringLiteral("D1"));
     EXPECT_FALSE(bloc->saveLocation(true));
     EXPECT_EQ(location->field(QStringLiteral("Address"))->errorText(), std::optional<QString>(QStringLiteral("Input location address")));
     EXPECT_TRUE(location->accountError()->isVisible());
@@ -194,6 +196,7 @@ TEST_F(AccountsPagesTest, BalanceTypePickerMarksTheChoiceAndReportsATap)
 
 TEST_F(AccountsPagesTest, PaymentPickersMarkTheCurrentValueAndReturnATap)
 {
+    push(new QWidget()); // the pickers stand above the editor
     std::optional<QString> period;
     auto* periods = push(new PaymentPeriodPicker(QStringLiteral("Monthly"), [&period](const QString& v) { period = v; }));
     ASSERT_EQ(periods->rows().size(), 2);
