@@ -168,6 +168,7 @@ void AccountDetailsPage::rebuild()
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inner = new QWidget();
     inner->setObjectName(QStringLiteral("accountDetailsBody"));
     inner->setAttribute(Qt::WA_StyledBackground);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -124,13 +125,13 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
             return;
         static_cast<AccountListItem*>(widget)->bind((*shown)->shownAt(static_cast<std::size_t>(index)),
                                                     accountsIdsOf(b->selectedFilterPoses().valueOr({})),
-                                                    !b->selectedFilterPosTypes().valueOr({}).empty(), isMobile(self));
+                                                    !b->selectedFilterPosTypes().valueOr({}).empty(), self->mobileRows_);
     });
     list_->setRowHeightFunction([shown, b, self](int index, int width) {
         if (!*shown || !self)
             return 0;
         const auto& c = (*shown)->shownAt(static_cast<std::size_t>(index));
-        return AccountListItem::heightFor(*c, accountsIdsOf(b->selectedFilterPoses().valueOr({})), isMobile(self), width);
+        return AccountListItem::heightFor(*c, accountsIdsOf(b->selectedFilterPoses().valueOr({})), self->mobileRows_, width);
     });
     auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black));
     noData->setObjectName(QStringLiteral("noData"));
@@ -180,6 +181,18 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
 }
 
 AccountsPage::~AccountsPage() = default;
+
+void AccountsPage::resizeEvent(QResizeEvent* event)
+{
+    ShellPage::resizeEvent(event);
+    const bool mobile = isMobile(this);
+    if (mobile != mobileRows_) {
+        mobileRows_ = mobile;
+        // Heights change with the layout: the count again lays the rows out anew.
+        list_->setItemCount(list_->itemCount());
+        list_->rebind();
+    }
+}
 
 QStringList AccountsPage::rowTitles() const
 {

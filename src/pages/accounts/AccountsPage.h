@@ -43,6 +43,9 @@ public:
     void createLocation();
     void createPos();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showChips();
 
@@ -58,6 +61,8 @@ private:
     UIPosList keptPoses_;
     std::vector<PosType> keptTypes_;
     rx::Subscription openAfterCreate_;
+    // The rows' layout follows the window's size class.
+    bool mobileRows_ = false;
 };
 
 } // namespace olp
