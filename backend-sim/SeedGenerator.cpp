@@ -81,6 +81,7 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
         addMoneyRoomDemo(&g.seed);
     if (size.showcase)
         addPointOfSaleShowcase(&g.seed);
+    settleCustomerAccounts(&g.seed);
     addPointOfSaleFacts(&g.seed);
     return g.seed;
 }

@@ -2,6 +2,9 @@
 // commissions and subsidies, and a pending delivery order.
 #include "SeedGeneratorState.h"
 
+#include <cctype>
+#include <map>
+
 namespace olp::sim::seedgen {
 
 namespace {
@@ -186,6 +189,38 @@ void addDeliveryOrder(Gen& g, const std::vector<PosInfo>& poses)
         item->set_price(g.seed.products(2).price() * 12);
         break;
     }
+}
+
+void settleCustomerAccounts(olp_sim::Seed* seed)
+{
+    std::map<int, long long> owed;
+    for (const auto& inv : seed->invoices())
+        if (!inv.voided() && !inv.paid())
+            owed[inv.customer_id()] += inv.unpaid_amount();
+    for (auto& cu : *seed->mutable_customers())
+        cu.set_ballance(-static_cast<int>(owed[cu.id()]));
+    // The site's name from the title: lower case, letters and digits only.
+    auto site = [](const std::string& title) {
+        std::string out;
+        for (char ch : title)
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return out + ".example";
+    };
+    const int n = seed->customers_size();
+    if (n > 0)
+        seed->mutable_customers(0)->set_web("https://www." + site(seed->customers(0).title()));
+    if (n > 1)
+        seed->mutable_customers(1)->set_web(site(seed->customers(1).title()));
+    if (n > 2)
+        seed->mutable_customers(2)->add_emails("billing@3.customer.example");
+    // A customer without unpaid invoices holds an unapplied credit.
+    for (auto& cu : *seed->mutable_customers())
+        if (owed[cu.id()] == 0 && cu.id() > 3) {
+            cu.set_credit(2500);
+            cu.set_ballance(2500);
+            break;
+        }
 }
 
 } // namespace olp::sim::seedgen

@@ -99,5 +99,8 @@ void addPointOfSaleFacts(olp_sim::Seed* seed);
 // The demo's non-revenue point of sale (at the first market's site, with part of its stock
 // list) and the reference photos of some machines.
 void addPointOfSaleShowcase(olp_sim::Seed* seed);
+// Each customer's stored balance from its unpaid invoices (negative when owed), a credit at
+// one customer, web addresses at two and a second e-mail at one.
+void settleCustomerAccounts(olp_sim::Seed* seed);
 
 } // namespace olp::sim::seedgen

@@ -1,5 +1,6 @@
 #include "app/PageFamilies.h"
 
+#include "pages/accounts/AccountsPages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
@@ -20,6 +21,7 @@ void registerPageFamilies()
     registerMoneyRoomPages();
     registerPosPages();
     registerRoutesPages();
+    registerAccountsPages();
 }
 
 } // namespace olp

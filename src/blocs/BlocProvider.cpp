@@ -22,6 +22,7 @@
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
+#include "blocs/customers/CustomersBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
 #include "clients/Ridozudo.h"
@@ -154,6 +155,9 @@ void BlocProvider::build()
     // 7
     locationInfo_ = std::make_shared<LocationInfoBloc>(LocationInfoBackend::ridozudo());
     creationOrder_ << QStringLiteral("locationInfo");
+    // 8
+    customers_ = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
+    creationOrder_ << QStringLiteral("customers");
     // 12
     products_ = std::make_shared<ProductsBloc>(deps_.productsBackend());
     creationOrder_ << QStringLiteral("products");
@@ -169,7 +173,11 @@ void BlocProvider::build()
             if (auto v = visits.lock())
                 v->inMediaFromUIVisit({});
         };
-        // steps.selectCurrentCustomerId comes with the customers bloc.
+        std::weak_ptr<CustomersBloc> customers = customers_;
+        steps.selectCurrentCustomerId = [customers](int customerId) {
+            if (auto c = customers.lock())
+                c->selectCurrentCustomerId(customerId);
+        };
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("poses");
@@ -249,6 +257,8 @@ void BlocProvider::build()
         };
     }
     pickerFeeds_.products = products_->pickerFeed();
+    pickerFeeds_.customers.customers = customers_->customerList();
+    pickerFeeds_.customers.customerLocations = customers_->customerLocations();
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
 
     connectPipes();
@@ -493,6 +503,23 @@ void BlocProvider::connectPipes()
                 p->inPosTags(tags);
         });
     }
+    //   26, 27: the account's customer tags and the points of sale by sku location id into
+    //   the customers, with the commission rules until their bloc exists.
+    {
+        std::weak_ptr<CustomersBloc> customers = customers_;
+        pipes_ += settings_->customerTags().listen([customers](const std::vector<accounts::Tag>& tags) {
+            if (auto c = customers.lock())
+                c->inCustomerTagCategories(tags);
+        });
+        pipes_ += poses_->posesBySkuLocationId().listen([customers](const UIPosesBySkuLocationId& poses) {
+            if (auto c = customers.lock())
+                c->inPosesBySkuLocationId(poses);
+        });
+        pipes_ += interim::commissionRulesFeed(Ridozudo::instance()).listen([customers](const UICommissionSubsidiesById& rules) {
+            if (auto c = customers.lock())
+                c->inCommissionsSubsidiesById(std::make_shared<const UICommissionSubsidiesById>(rules));
+        });
+    }
     //   The points of sale into the pick orders.
     {
         std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
@@ -592,7 +619,17 @@ void BlocProvider::connectPipes()
                 p->posesSink().add(byId);
         });
     }
-    // 85: customers by id into the pins (to come).
+    // 85: customers by id into the pins.
+    {
+        auto sink = pins_->customersSink();
+        pipes_ += customers_->customerList().listen([sink](const UICustomerList& list) {
+            auto byId = std::make_shared<OrderedMap<int, std::shared_ptr<UICustomer>>>();
+            for (const auto& c : list)
+                if (!byId->contains(c->id))
+                    byId->insert(c->id, c);
+            sink.add(byId);
+        });
+    }
     // Between 85 and 86: the report presets of ReportsBloc, each keyed by its id (by its
     //      name when the id is 0), into pinsBloc->reportsSink() (ReportPresetsByKey).
     {
@@ -648,6 +685,7 @@ void BlocProvider::destroyBlocs()
     schedules_.reset();
     poses_.reset();
     products_.reset();
+    customers_.reset();
     locationInfo_.reset();
     routes_.reset();
     visits_.reset();

@@ -15,6 +15,7 @@ namespace olp {
 class BleBloc;
 class CalendarScheduleBloc;
 class CountOperationUploadBloc;
+class CustomersBloc;
 class EquipmentBloc;
 class HelpBloc;
 class InventoryBloc;
@@ -68,6 +69,7 @@ public:
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
+    const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
@@ -126,6 +128,7 @@ private:
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<RoutesBloc> routes_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
+    std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<SchedulesBloc> schedules_;

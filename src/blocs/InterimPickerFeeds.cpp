@@ -95,49 +95,6 @@ TaxProductFamiliesById interimTaxFamilies(const IdMap<products::ProductFamily>& 
 
 // ---- rules -------------------------------------------------------------------------------
 
-UICustomerList assembleCustomers(const IdMap<customers::Customer>& customers, const UIPosList& poses)
-{
-    QHash<int, UIPosList> posesByLocation;
-    UIPosList withoutLocation;
-    for (const auto& pos : poses) {
-        if (pos->customerLocation)
-            posesByLocation[pos->customerLocation->id()].push_back(pos);
-        else
-            withoutLocation.push_back(pos);
-    }
-    UICustomerList out;
-    for (const auto& [id, customer] : customers) {
-        std::vector<std::shared_ptr<LocationGroup>> groups;
-        for (const auto& location : customer->locations())
-            groups.push_back(std::make_shared<LocationGroup>(location, posesByLocation.value(location.id())));
-        auto model = std::make_shared<UICustomer>(UICustomer::fromGrpc(*customer, std::move(groups)));
-        if (model->active)
-            out.push_back(std::move(model));
-    }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return a->locationGroups.size() > b->locationGroups.size();
-    });
-    auto none = std::make_shared<UICustomer>();
-    none->title = QStringLiteral("No Customer");
-    none->code = QStringLiteral("No Customer");
-    none->active = true;
-    customers::Location noLocation;
-    noLocation.set_title("No Location");
-    noLocation.set_code("No Location");
-    none->locationGroups.push_back(std::make_shared<LocationGroup>(noLocation, withoutLocation));
-    out.push_back(std::move(none));
-    return out;
-}
-
-UILocationList customerLocationsOf(const IdMap<customers::Customer>& customers)
-{
-    OrderedMap<int, std::shared_ptr<UILocation>> byId;
-    for (const auto& [id, customer] : customers)
-        for (const auto& location : customer->locations())
-            byId.insert(location.id(), std::make_shared<UILocation>(UILocation::fromGrpc(location, *customer)));
-    return byId.values();
-}
-
 UIVendorList filterVendors(const UIVendorList& vendors, const QString& text)
 {
     if (text.trimmed().isEmpty())
@@ -236,18 +193,6 @@ VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
     return feed;
 }
 
-CustomersPickerFeed customersFeed(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
-{
-    CustomersPickerFeed feed;
-    feed.customers = rx::combineLatest(client.customers, poses,
-                                       [](const SharedIdMap<customers::Customer>& map, const UIPosList& poses) {
-                                           return assembleCustomers(interimMapOf(map), poses);
-                                       });
-    feed.customerLocations = client.customers.map(
-        [](const SharedIdMap<customers::Customer>& map) { return customerLocationsOf(interimMapOf(map)); });
-    return feed;
-}
-
 TaxesPickerFeed taxesFeed(const RidozudoCore& client)
 {
     TaxesPickerFeed feed;
@@ -332,7 +277,6 @@ UsersPickerFeed usersFeed(const RidozudoCore& client)
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
 {
     PickerFeeds feeds;
-    feeds.customers = customersFeed(client, poses);
     feeds.taxes = taxesFeed(client);
     feeds.poses.uiPoses = poses;
     feeds.trucks = trucksFeed(client);

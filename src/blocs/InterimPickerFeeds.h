@@ -35,11 +35,10 @@ namespace interim {
 
 // ---- the feeds ---------------------------------------------------------------------
 
-// Every feed that an interim function fills; the customers take the given points of sale.
+// Every feed that an interim function fills; the points of sale are the given ones.
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
-CustomersPickerFeed customersFeed(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 TaxesPickerFeed taxesFeed(const RidozudoCore& client);
 TrucksPickerFeed trucksFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
@@ -53,15 +52,6 @@ rx::Stream<UIProductsBySkuId> uiProductsBySkuIdFeed(const rx::Stream<SharedIdMap
 rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client);
 
 // ---- the rules they follow -----------------------------------------------------------
-
-// The active customers, each with one group per location (in the message's order) holding
-// the points of sale placed there, most groups first; then "No Customer" with one group
-// "No Location" holding the points of sale without a customer location.
-UICustomerList assembleCustomers(const IdMap<customers::Customer>& customers, const UIPosList& poses);
-
-// Every location of every customer, in the customers' order; a later location of an id
-// already listed takes the earlier one's place.
-UILocationList customerLocationsOf(const IdMap<customers::Customer>& customers);
 
 // The vendors whose title, lower-cased, contains the lower-cased text, when the text is
 // not blank; otherwise all of them.

@@ -200,51 +200,6 @@ TEST(InterimPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAn
     EXPECT_FALSE(poseList[1]->defaultRoute);
 }
 
-TEST(InterimCustomers, MostLocationsFirstThenNoCustomerWithThePointsOfSaleWithoutLocation)
-{
-    auto customerMap = imIdMap<customers::Customer>({
-        imCustomer(1, "One", {imCustomerLocation(10, "a")}),
-        imCustomer(2, "Three", {imCustomerLocation(20, "a"), imCustomerLocation(21, "b"), imCustomerLocation(22, "c")}),
-        imCustomer(3, "Gone", {imCustomerLocation(30, "a"), imCustomerLocation(31, "b"), imCustomerLocation(32, "c"), imCustomerLocation(33, "d")},
-                 false),
-        imCustomer(4, "Two", {imCustomerLocation(40, "a"), imCustomerLocation(41, "b")}),
-    });
-    auto locationMap = imLocationMap({imPosLocation(100, 1, "P1", 21, 2, 0), imPosLocation(101, 2, "P2", 30, 3, 0),
-                                  imPosLocation(102, 3, "P3", 0, 0, 0), imPosLocation(103, 4, "P4", 21, 2, 0)});
-    const auto poses = assemblePointsOfSale(IdMap<routes::Route>(), *locationMap, *customerMap, {}, {});
-
-    const auto list = interim::assembleCustomers(*customerMap, poses);
-
-    EXPECT_EQ(imTextsOf(list, [](const UICustomer& c) { return c.title; }),
-              (QStringList{"Three", "Two", "One", "No Customer"}));
-    const auto& three = *list[0];
-    ASSERT_EQ(three.locationGroups.size(), 3u);
-    EXPECT_TRUE(three.locationGroups[0]->poses.empty()) << "a location without points of sale keeps its group";
-    ASSERT_EQ(three.locationGroups[1]->poses.size(), 2u);
-    EXPECT_EQ(three.locationGroups[1]->poses[0]->code, QStringLiteral("P1"));
-    EXPECT_EQ(three.locationGroups[1]->poses[1]->code, QStringLiteral("P4"));
-
-    const auto& none = *list.back();
-    EXPECT_EQ(none.id, 0);
-    EXPECT_EQ(none.code, QStringLiteral("No Customer"));
-    EXPECT_TRUE(none.active);
-    EXPECT_DOUBLE_EQ(none.balance, 0);
-    ASSERT_EQ(none.locationGroups.size(), 1u);
-    ASSERT_TRUE(none.locationGroups[0]->location.has_value());
-    EXPECT_EQ(none.locationGroups[0]->location->title(), "No Location");
-    ASSERT_EQ(none.locationGroups[0]->poses.size(), 1u) << "the inactive customer's point of sale is in no group";
-    EXPECT_EQ(none.locationGroups[0]->poses[0]->code, QStringLiteral("P3"));
-}
-
-TEST(InterimCustomers, LocationsOncePerIdTheLaterTakingTheEarliersPlace)
-{
-    auto customerMap = imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby"), imCustomerLocation(11, "Dock")}),
-                                                 imCustomer(2, "Globex", {imCustomerLocation(12, "Roof"), imCustomerLocation(10, "Hall")})});
-    const auto list = interim::customerLocationsOf(*customerMap);
-    EXPECT_EQ(imTextsOf(list, [](const UILocation& l) { return l.title; }), (QStringList{"Hall", "Dock", "Roof"}));
-    EXPECT_EQ(list[0]->customerId, 2);
-}
-
 TEST(InterimVendors, VendorsByLowerCasedTitleAndWarehousesByDescriptionOrCode)
 {
     const UIVendorList vendors{imUiVendor(1, "Frito Lay"), imUiVendor(2, "Pepsi"), imUiVendor(3, "Lay's")};

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/customers/CustomersBloc.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
@@ -78,7 +79,10 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
     ASSERT_TRUE(families);
     EXPECT_FALSE(families->empty());
 
-    const auto customers = firstValueOf(feeds.customers.customers);
+    // The customers' feeds are the customers bloc's.
+    CustomersBloc customersBloc(CustomersBackend::ridozudo());
+    customersBloc.inPosesBySkuLocationId(firstValueOf(rx::Stream<UIPosesBySkuLocationId>(posesBloc.posesBySkuLocationId())).value_or(nullptr));
+    const auto customers = firstValueOf(rx::Stream<UICustomerList>(customersBloc.customerList()));
     ASSERT_TRUE(customers);
     ASSERT_GE(customers->size(), 2u);
     EXPECT_EQ(customers->back()->title, QStringLiteral("No Customer"));
@@ -87,7 +91,7 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
         for (const auto& g : c->locationGroups)
             placedPoses += g->poses.size();
     EXPECT_GT(placedPoses, 0u);
-    const auto locations = firstValueOf(feeds.customers.customerLocations);
+    const auto locations = firstValueOf(customersBloc.customerLocations());
     ASSERT_TRUE(locations);
     EXPECT_FALSE(locations->empty());
 

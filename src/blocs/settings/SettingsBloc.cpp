@@ -9,6 +9,7 @@ SettingsBloc::SettingsBloc(rx::Stream<Shared<accounts::Account>> account, QObjec
     subscriptions_ += account.listen([this](const Shared<accounts::Account>& a) {
         pointOfSaleTags_.add(a ? tagsOfKind(*a, QStringLiteral("Points of sale")) : std::vector<accounts::Tag>());
         routeTags_.add(a ? tagsOfKind(*a, QStringLiteral("Routes")) : std::vector<accounts::Tag>());
+        customerTags_.add(a ? tagsOfKind(*a, QStringLiteral("Customers")) : std::vector<accounts::Tag>());
     });
 }
 

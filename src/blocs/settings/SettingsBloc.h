@@ -1,7 +1,7 @@
 #pragma once
 
 // The settings state the other blocs read: for now the account's tag categories of points
-// of sale. The settings pages extend it with their own state.
+// of sale and of customers. The settings pages extend it with their own state.
 
 #include <vector>
 
@@ -24,6 +24,8 @@ public:
     rx::ValueStream<std::vector<accounts::Tag>> pointOfSaleTags() const { return pointOfSaleTags_; }
     // The account's tag categories whose kind is "Routes".
     rx::ValueStream<std::vector<accounts::Tag>> routeTags() const { return routeTags_; }
+    // Those whose kind is "Customers".
+    rx::ValueStream<std::vector<accounts::Tag>> customerTags() const { return customerTags_; }
 
     // The categories of one kind, in the account's order.
     static std::vector<accounts::Tag> tagsOfKind(const accounts::Account& account, const QString& kind);
@@ -32,6 +34,7 @@ private:
     rx::SubscriptionBag subscriptions_;
     rx::BehaviorSubject<std::vector<accounts::Tag>> pointOfSaleTags_;
     rx::BehaviorSubject<std::vector<accounts::Tag>> routeTags_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> customerTags_;
 };
 
 } // namespace olp

@@ -153,11 +153,18 @@ void VisitHeaderInfoRowWidget::build()
                 onTap = [this, open = openers.openVisitDex]() { open(this); };
             break;
         case Kind::customer:
+            // The account opens once its customer is loaded (its opener finds it).
+            if (v.customer && pageOpeners().openCustomer)
+                onTap = [this, id = v.customer->id()]() {
+                    if (const auto& open = pageOpeners().openCustomer)
+                        open(this, id);
+                };
+            break;
         case Kind::location:
         case Kind::invoice:
         case Kind::bag:
         case Kind::visitNumber:
-            // The customer's and invoice's pages come later; plain texts until then.
+            // The invoice's page comes later; plain texts until then.
             break;
         }
         if (!value && onTap)

@@ -1,0 +1,211 @@
+#pragma once
+
+// The customers bloc (the pages call customers accounts): the customers joined with their
+// locations and the points of sale placed there, the accounts page's filters, the selected
+// customer with its balance data, and the edited copies of a customer and a location with
+// their validation, upload and archive. The receivables pages add their own members to the
+// subjects kept here.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDateTime>
+#include <QObject>
+
+#include "accounts.pb.h"
+#include "blocs/customers/CustomerRules.h"
+#include "clients/Caches.h"
+#include "clients/UpsertResponse.h"
+#include "core/rx/Future.h"
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+#include "customers.pb.h"
+#include "delivery.pb.h"
+#include "models/CustomerStatements.h"
+#include "models/UICustomer.h"
+#include "products.pb.h"
+#include "routes.pb.h"
+#include "users.pb.h"
+
+namespace locations {
+class Location;
+}
+
+namespace olp {
+
+class UICommissionSubsidy;
+class UIRoute;
+
+struct CustomersBackend {
+    rx::Stream<SharedIdMap<customers::Customer>> customers;
+    rx::Stream<SharedIdMap<routes::Route>> routes;
+    rx::Stream<SharedIdMap<users::User>> users;
+    rx::Stream<SharedIdMap<products::Product>> productsBySkuId;
+    rx::Stream<SharedIdMap<locations::Location>> locationsBySkuLocationId;
+    rx::Stream<Shared<accounts::Account>> account;
+    std::function<rx::Future<UpsertResponse<std::vector<customers::Customer>>>(const std::vector<customers::Customer>&)> upsertCustomers;
+    std::function<rx::Future<UpsertResponse<NoData>>(const std::vector<int>&)> archiveCustomers;
+    std::function<rx::Future<rx::Unit>()> loadSkuLocations;
+    std::function<rx::Future<rx::Unit>()> loadCustomers;
+    std::function<rx::Future<std::optional<IdMap<delivery::Invoice>>>(const std::vector<int>&)> loadInvoices;
+    std::function<rx::Future<std::optional<IdMap<delivery::Payment>>>(int)> loadPayments;
+    std::function<rx::Future<std::optional<IdMap<delivery::CreditMemo>>>(int)> loadCreditMemos;
+    std::function<rx::Future<std::optional<IdMap<customers::Customer>>>(const std::vector<int>&)> getCustomers;
+    static CustomersBackend ridozudo();
+};
+
+using SharedPosesBySkuLocationId = std::shared_ptr<const PosesBySkuLocationId>;
+using UICommissionSubsidyList = std::vector<std::shared_ptr<UICommissionSubsidy>>;
+using SharedBalanceData = std::shared_ptr<CustomerBalanceData>; // null: none (loading or failed)
+
+class CustomersBloc : public QObject {
+    Q_OBJECT
+public:
+    explicit CustomersBloc(CustomersBackend backend, QObject* parent = nullptr);
+    ~CustomersBloc() override;
+
+    // ---- inputs the registry pipes in ----
+    void inPosesBySkuLocationId(const SharedPosesBySkuLocationId& poses) const { posesBySkuLocationId_.add(poses); }
+    void inCustomerTagCategories(const std::vector<accounts::Tag>& tags) const { customerTagCategories_.add(tags); }
+    void inCommissionsSubsidiesById(const std::shared_ptr<const OrderedMap<int, std::shared_ptr<UICommissionSubsidy>>>& rules) const
+    {
+        commissionsSubsidiesById_.add(rules);
+    }
+
+    // ---- customers, locations and filters ----
+    rx::ValueStream<UICustomerList> customerList() const { return customerList_; }
+    rx::ValueStream<UICustomerList> filteredCustomerList() const { return filteredCustomerList_; }
+    rx::ValueStream<std::optional<int>> currentCustomerId() const { return currentCustomerId_; }
+    rx::ValueStream<UILocationsById> uiLocationsById() const { return uiLocationsById_; }
+    rx::Stream<UILocationList> customerLocations() const;
+    rx::ValueStream<UIRouteList> selectedFilterRoutes() const { return selectedFilterRoutes_; }
+    rx::ValueStream<std::vector<PosType>> selectedFilterPosTypes() const { return selectedFilterPosTypes_; }
+    rx::ValueStream<BalanceType> selectedBalanceType() const { return selectedBalanceType_; }
+    rx::ValueStream<UICustomerList> selectedFilterCustomers() const { return selectedFilterCustomers_; }
+    rx::ValueStream<UIPosList> selectedFilterPoses() const { return selectedFilterPoses_; }
+    rx::Stream<std::optional<UICommissionSubsidyList>> selectedCustomerCommissions() const;
+    std::shared_ptr<UICustomer> getUICustomerById(int id) const;
+
+    void selectFilterCustomers(const UICustomerList& list) const { selectedFilterCustomers_.add(list); }
+    void selectFilterRoutes(const UIRouteList& list) const { selectedFilterRoutes_.add(list); }
+    void selectFilterPoses(const UIPosList& list) const { selectedFilterPoses_.add(list); }
+    void selectFilterPosTypes(const std::vector<PosType>& list) const { selectedFilterPosTypes_.add(list); }
+    void selectBalanceType(BalanceType type) const { selectedBalanceType_.add(type); }
+    // None into the balance data, then the id: its balance data loads again.
+    void selectCurrentCustomerId(int customerId) const;
+
+    // ---- the selected customer's balance data ----
+    rx::ValueStream<SharedBalanceData> customerBalanceData() const { return customerBalanceData_; }
+    rx::ValueStream<std::vector<QDateTime>> balanceDataDateRange() const { return balanceDataDateRange_; }
+    rx::ValueStream<BalanceDataType> balanceDataType() const { return balanceDataType_; }
+    void selectBalanceDateRange(const std::vector<QDateTime>& range) const { balanceDataDateRange_.add(range); }
+    void selectBalanceDataType(BalanceDataType type) const { balanceDataType_.add(type); }
+    void selectCustomerBalanceDataSearchTerm(const QString& text) const { balanceDataSearchTerm_.add(text); }
+
+    // ---- editing ----
+    rx::ValueStream<std::shared_ptr<UICustomer>> customerToEdit() const { return customerToEdit_; }
+    rx::ValueStream<std::optional<std::vector<CustomerErrors>>> customerErrors() const { return customerErrors_; }
+    rx::ValueStream<std::shared_ptr<customers::Location>> selectedLocation() const { return selectedLocation_; }
+    rx::ValueStream<std::optional<std::vector<LocationErrors>>> locationErrors() const { return locationErrors_; }
+    rx::Stream<CustomerTagsByCategory> allTags() const;
+    rx::Stream<std::vector<LocationGroup>> editedCustomerPosGroups() const;
+
+    // Put the edited copies in place. A customer goes in as its edit copy; a new one is a
+    // default customer. A location goes in as a copy, with the index of the group it was
+    // opened from (none for a location that is not yet in a group).
+    void selectCustomerToEdit(const std::shared_ptr<UICustomer>& customer) const;
+    void createCustomerToEdit() const;
+    void putCustomerToEdit(const std::shared_ptr<UICustomer>& customer) const { customerToEdit_.add(customer); }
+    void selectLocationToEdit(const std::optional<customers::Location>& location, std::optional<int> groupIndex = std::nullopt) const;
+
+    void changeCustomerTitle(const QString& v) const;
+    void changeCustomerCode(const QString& v) const;
+    void changeCustomerPhoneNumber(const QString& v) const;
+    void changeCustomerContactName(const QString& v) const;
+    void changeCustomerWeb(const QString& v) const;
+    void changeCustomerAddress1(const QString& v) const;
+    void changeCustomerAddress2(const QString& v) const;
+    void changeCustomerAddress3(const QString& v) const;
+    void changeCustomerCity(const QString& v) const;
+    void changeCustomerProvince(const QString& v) const;
+    void changeCustomerState(const QString& v) const;
+    void changeCustomerZip(const QString& v) const;
+    void changeCustomerPaymentPeriod(const QString& v) const;
+    void changeCustomerPaymentType(enums::PaymentType v) const;
+    void changeCustomerTags(const TagMap& tags) const;
+    void changeCustomerEmail(const QString& v, int position) const;
+    void addCustomerEmail() const;
+
+    void changeLocationTitle(const QString& v) const;
+    void changeLocationCode(const QString& v) const;
+    void changeLocationDescription(const QString& v) const;
+    void changeLocationAddress(const QString& v) const;
+    void changeLocationCity(const QString& v) const;
+    void changeLocationState(const QString& v) const;
+    void changeLocationZip(const QString& v) const;
+    void changeLocationPoBox(const QString& v) const;
+    void changeLocationContactName(const QString& v) const;
+    void changeLocationContactEmail(const QString& v) const;
+    void changeLocationContactPhone(const QString& v, int position) const;
+    void addLocationPhone() const;
+
+    bool validateCustomer() const;
+    bool saveLocation(bool isNew) const;
+    rx::Future<UpsertResponse<std::vector<customers::Customer>>> uploadCustomer() const;
+    rx::Future<bool> uploadLocation() const;
+    rx::Future<rx::Unit> archiveCustomer(const UICustomer& customer) const;
+
+private:
+    void changeCustomer(const std::function<void(UICustomer&)>& change) const;
+    void changeLocation(const std::function<void(customers::Location&)>& change) const;
+    void afterWrite(int customerId) const;
+    void loadBalanceData(std::optional<int> customerId) const;
+
+    CustomersBackend backend_;
+    rx::SubscriptionBag subscriptions_;
+    // In the order of the customers bloc's state; the receivables' own members come with
+    // their pages.
+    rx::BehaviorSubject<CustomersStatementData> statementsData_;
+    rx::BehaviorSubject<SharedIdMap<products::Product>> productsBySkuId_;
+    rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsBySkuLocationId_;
+    rx::BehaviorSubject<SharedPosesBySkuLocationId> posesBySkuLocationId_;
+    rx::BehaviorSubject<SharedIdMap<customers::Customer>> customersById_;
+    rx::BehaviorSubject<UICustomerList> customerList_;
+    rx::BehaviorSubject<SharedIdMap<routes::Route>> routesById_;
+    rx::BehaviorSubject<UICustomerList> filteredCustomerList_;
+    rx::BehaviorSubject<std::optional<int>> currentCustomerId_;
+    rx::BehaviorSubject<UILocationsById> uiLocationsById_;
+    rx::BehaviorSubject<std::shared_ptr<UICustomer>> customerToEdit_;
+    rx::BehaviorSubject<std::optional<std::vector<CustomerErrors>>> customerErrors_;
+    rx::BehaviorSubject<std::shared_ptr<customers::Location>> selectedLocation_;
+    rx::BehaviorSubject<std::optional<std::vector<LocationErrors>>> locationErrors_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> customerTagCategories_;
+    rx::BehaviorSubject<std::shared_ptr<UIPayment>> editingPayment_;
+    rx::BehaviorSubject<std::shared_ptr<UICreditMemo>> editingCreditMemo_;
+    rx::BehaviorSubject<int> selectedInvoiceId_;
+    rx::BehaviorSubject<int> selectedPaymentId_;
+    rx::BehaviorSubject<std::shared_ptr<UIInvoice>> selectedInvoice_;
+    rx::BehaviorSubject<std::shared_ptr<UIPayment>> selectedPayment_;
+    rx::BehaviorSubject<std::shared_ptr<const OrderedMap<int, std::shared_ptr<UICommissionSubsidy>>>> commissionsSubsidiesById_;
+    rx::BehaviorSubject<UIRouteList> selectedFilterRoutes_;
+    rx::BehaviorSubject<std::vector<PosType>> selectedFilterPosTypes_;
+    rx::BehaviorSubject<BalanceType> selectedBalanceType_;
+    rx::BehaviorSubject<UICustomerList> selectedFilterCustomers_;
+    rx::BehaviorSubject<UIPosList> selectedFilterPoses_;
+    rx::BehaviorSubject<Shared<accounts::Account>> account_;
+    rx::BehaviorSubject<std::vector<QDateTime>> balanceDataDateRange_;
+    rx::BehaviorSubject<BalanceDataType> balanceDataType_;
+    rx::BehaviorSubject<SharedBalanceData> customerBalanceData_;
+    rx::BehaviorSubject<QString> balanceDataSearchTerm_;
+    rx::BehaviorSubject<QString> statementsSearchTerm_;
+    rx::BehaviorSubject<QDateTime> customersStatemetsDataDateTime_;
+    // The loaded balance record before it is merged with the list and the users.
+    rx::BehaviorSubject<SharedBalanceData> loadedBalanceData_;
+    rx::BehaviorSubject<SharedIdMap<users::User>> users_;
+    // The group the edited location was opened from.
+    mutable std::optional<int> editedGroupIndex_;
+};
+
+} // namespace olp

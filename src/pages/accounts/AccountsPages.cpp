@@ -1,0 +1,41 @@
+#include "pages/accounts/AccountsPages.h"
+
+#include "blocs/BlocProvider.h"
+#include "blocs/PinsBloc.h"
+#include "blocs/customers/CustomersBloc.h"
+#include "models/UICustomer.h"
+#include "pages/accounts/AccountDetailsPage.h"
+#include "pages/accounts/AccountsPage.h"
+#include "ui/Navigator.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
+
+namespace olp {
+
+void registerAccountsPages()
+{
+    setDrawerPage(DrawerPage::accounts, []() -> QWidget* { return new AccountsPage(); });
+    auto& o = pageOpeners();
+    // A customer not (yet) in the list opens nothing.
+    o.openCustomer = [](QWidget* from, int id) {
+        const auto customers = blocProvider().customers();
+        const auto customer = customers->getUICustomerById(id);
+        Navigator* nav = Navigator::of(from);
+        if (!customer || !nav)
+            return;
+        customers->selectCurrentCustomerId(id);
+        nav->push(new AccountDetailsPage(customer));
+    };
+    o.pins.customers = [](const Pin& pin) -> QWidget* {
+        const auto customers = blocProvider().customers();
+        auto customer = std::dynamic_pointer_cast<UICustomer>(pin.entity);
+        if (!customer)
+            customer = customers->getUICustomerById(pin.id);
+        if (!customer)
+            return nullptr;
+        customers->selectCurrentCustomerId(customer->id);
+        return new AccountDetailsPage(customer);
+    };
+}
+
+} // namespace olp

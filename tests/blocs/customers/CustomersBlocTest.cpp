@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "blocs/customers/CustomersBloc.h"
+#include "customers.pb.h"
+#include "models/UIPos.h"
+#include "support/TestPlatform.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+struct FakeCustomers {
+    rx::BehaviorSubject<SharedIdMap<customers::Customer>> customers;
+    rx::BehaviorSubject<SharedIdMap<routes::Route>> routes;
+    rx::BehaviorSubject<SharedIdMap<users::User>> users;
+    std::vector<std::string> calls;
+    std::vector<customers::Customer> sent;
+    bool failUpsert = false;
+    // The balance loads answered by hand, to tell their order apart.
+    std::vector<rx::Promise<std::optional<IdMap<customers::Customer>>>> pendingGets;
+
+    CustomersBackend backend()
+    {
+        CustomersBackend b;
+        b.customers = customers.stream();
+        b.routes = routes.stream();
+        b.users = users.stream();
+        b.upsertCustomers = [this](const std::vector<customers::Customer>& list) {
+            sent = list;
+            using R = UpsertResponse<std::vector<customers::Customer>>;
+            return rx::Future<R>::ready(failUpsert ? R::failed(QStringLiteral("refused")) : R::ok(list));
+        };
+        b.loadInvoices = [this](const std::vector<int>&) {
+            calls.push_back("invoices");
+            return rx::Future<std::optional<IdMap<delivery::Invoice>>>::ready(IdMap<delivery::Invoice>());
+        };
+        b.loadPayments = [this](int) {
+            calls.push_back("payments");
+            return rx::Future<std::optional<IdMap<delivery::Payment>>>::ready(IdMap<delivery::Payment>());
+        };
+        b.loadCreditMemos = [this](int) {
+            calls.push_back("memos");
+            return rx::Future<std::optional<IdMap<delivery::CreditMemo>>>::ready(IdMap<delivery::CreditMemo>());
+        };
+        b.getCustomers = [this](const std::vector<int>&) {
+            calls.push_back("customers");
+            pendingGets.emplace_back();
+            return pendingGets.back().future();
+        };
+        return b;
+    }
+};
+
+Shared<customers::Customer> customer(int id, const char* title)
+{
+    auto c = std::make_shared<customers::Customer>();
+    c->set_id(id);
+    c->set_title(title);
+    c->set_code(title);
+    c->set_active(true);
+    auto* l = c->add_locations();
+    l->set_id(id * 10);
+    l->set_title("Main");
+    return c;
+}
+
+} // namespace
+
+class CustomersBlocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto map = std::make_shared<IdMap<customers::Customer>>();
+        map->insert(1, customer(1, "Acme"));
+        map->insert(2, customer(2, "Globex"));
+        fake.customers.add(map);
+        fake.users.add(std::make_shared<IdMap<users::User>>());
+        bloc = std::make_unique<CustomersBloc>(fake.backend());
+    }
+
+    test::TestPlatformScope scope;
+    FakeCustomers fake;
+    std::unique_ptr<CustomersBloc> bloc;
+};
+
+TEST_F(CustomersBlocTest, TheListWaitsForRoutesAndPointsOfSale)
+{
+    EXPECT_FALSE(bloc->customerList().hasValue());
+    fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+    EXPECT_FALSE(bloc->customerList().hasValue());
+    bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
+    ASSERT_TRUE(bloc->customerList().hasValue());
+    EXPECT_EQ(bloc->customerList().value().size(), 3u);
+    ASSERT_TRUE(bloc->filteredCustomerList().hasValue());
+    bloc->selectBalanceType(BalanceType::owes);
+    EXPECT_TRUE(bloc->filteredCustomerList().value().empty());
+    EXPECT_EQ(bloc->getUICustomerById(0)->title, QStringLiteral("No Customer"));
+}
+
+TEST_F(CustomersBlocTest, ChangesClearErrorsAndEmailsAppendPastTheEnd)
+{
+    bloc->createCustomerToEdit();
+    EXPECT_FALSE(bloc->validateCustomer());
+    ASSERT_TRUE(bloc->customerErrors().value());
+    EXPECT_EQ(*bloc->customerErrors().value(), (std::vector<CustomerErrors>{CustomerErrors::wrongTitle, CustomerErrors::wrongCode}));
+    bloc->changeCustomerTitle(QStringLiteral("T"));
+    EXPECT_FALSE(bloc->customerErrors().value()) << "a change clears the errors at once";
+    bloc->changeCustomerEmail(QStringLiteral("a@x"), 0);
+    bloc->changeCustomerEmail(QStringLiteral("b@x"), 3);
+    EXPECT_EQ(bloc->customerToEdit().value()->emails, (QStringList{"a@x", "b@x"}));
+}
+
+TEST_F(CustomersBlocTest, SavingALocationNeedsItsFieldsAndAnAccount)
+{
+    bloc->putCustomerToEdit(nullptr);
+    bloc->selectLocationToEdit(std::nullopt);
+    EXPECT_FALSE(bloc->saveLocation(true));
+    EXPECT_EQ(bloc->locationErrors().value()->size(), 4u);
+    bloc->changeLocationContactEmail(QStringLiteral("c@x"));
+    EXPECT_EQ(bloc->selectedLocation().value()->contacts().email(), "c@x");
+    EXPECT_TRUE(bloc->selectedLocation().value()->contacts().name().empty());
+    bloc->changeLocationTitle(QStringLiteral("Dock"));
+    bloc->changeLocationCode(QStringLiteral("D"));
+    bloc->changeLocationAddress(QStringLiteral("1 Road"));
+    EXPECT_FALSE(bloc->saveLocation(true));
+    EXPECT_EQ(*bloc->locationErrors().value(), (std::vector<LocationErrors>{LocationErrors::noLocation}));
+    bloc->createCustomerToEdit();
+    EXPECT_TRUE(bloc->saveLocation(true));
+    ASSERT_EQ(bloc->customerToEdit().value()->locationGroups.size(), 1u);
+
+    // Edited again before any upload, the new location changes its own group only.
+    bloc->selectLocationToEdit(std::nullopt);
+    bloc->changeLocationTitle(QStringLiteral("Office"));
+    bloc->changeLocationCode(QStringLiteral("O"));
+    bloc->changeLocationAddress(QStringLiteral("2 Road"));
+    EXPECT_TRUE(bloc->saveLocation(true));
+    bloc->selectLocationToEdit(*bloc->customerToEdit().value()->locationGroups[0]->location, 0);
+    bloc->changeLocationTitle(QStringLiteral("Dock, renamed"));
+    EXPECT_TRUE(bloc->saveLocation(false));
+    const auto& groups = bloc->customerToEdit().value()->locationGroups;
+    EXPECT_EQ(groups[0]->location->title(), "Dock, renamed");
+    EXPECT_EQ(groups[1]->location->title(), "Office");
+}
+
+TEST_F(CustomersBlocTest, UploadSelectsTheCustomerWhateverTheAnswer)
+{
+    bloc->createCustomerToEdit();
+    bloc->changeCustomerTitle(QStringLiteral("T"));
+    bloc->changeCustomerCode(QStringLiteral("C"));
+    fake.failUpsert = true;
+    bool done = false;
+    bloc->uploadCustomer().then([&done](const UpsertResponse<std::vector<customers::Customer>>& r) { done = !r.success; });
+    EXPECT_TRUE(done);
+    ASSERT_EQ(fake.sent.size(), 1u);
+    EXPECT_EQ(fake.sent[0].code(), "C");
+    EXPECT_EQ(bloc->currentCustomerId().value(), std::optional<int>(0));
+    EXPECT_EQ(bloc->customerToEdit().value()->title, QStringLiteral("T")) << "the edit is kept for another try";
+}
+
+TEST_F(CustomersBlocTest, BalanceDataOfACustomerNoLongerSelectedIsDropped)
+{
+    fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+    bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
+    bloc->selectCurrentCustomerId(1);
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"invoices", "payments", "memos", "customers"}));
+    bloc->selectCurrentCustomerId(2);
+    ASSERT_EQ(fake.pendingGets.size(), 2u);
+    fake.pendingGets[1].resolve(IdMap<customers::Customer>());
+    ASSERT_TRUE(bloc->customerBalanceData().value());
+    EXPECT_EQ(bloc->customerBalanceData().value()->customer->title, QStringLiteral("Globex"));
+    fake.pendingGets[0].resolve(IdMap<customers::Customer>());
+    EXPECT_EQ(bloc->customerBalanceData().value()->customer->id, 2) << "the late answer for customer 1 publishes nothing";
+
+    bloc->selectCurrentCustomerId(1);
+    EXPECT_EQ(bloc->customerBalanceData().value(), nullptr) << "selecting clears the data first";
+    fake.pendingGets[2].resolve(std::nullopt);
+    EXPECT_EQ(bloc->customerBalanceData().value(), nullptr) << "a failed call gives none";
+}
+
+} // namespace OLP_TEST_FILE

@@ -1,0 +1,220 @@
+// The accounts pages offscreen: the list with its chips and "No Data", an account's page
+// with its facts and actions, the editors' error texts and the balance type picker.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "pages/accounts/AccountDetailsPage.h"
+#include "pages/accounts/AccountListItem.h"
+#include "pages/accounts/AccountsPage.h"
+#include "pages/accounts/BalanceTypePicker.h"
+#include "pages/accounts/EditCustomerPage.h"
+#include "pages/accounts/EditLocationPage.h"
+#include "pages/accounts/LocationGroupCards.h"
+#include "pages/accounts/PaymentPickers.h"
+#include "support/AccountsFixtures.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/LazyListView.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class AccountsPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        nav.resize(1280, 800);
+        bloc = std::make_shared<CustomersBloc>(fake.backend());
+        auto beta = customerMessage(1, "beta", 0, 2);
+        beta.set_web("beta.example");
+        beta.add_emails("ap@beta.example");
+        beta.set_phone_number("(555) 010-1000");
+        beta.set_credit(1250);
+        fake.give({beta, customerMessage(2, "Alpha", -1)});
+        auto poses = std::make_shared<PosesBySkuLocationId>();
+        auto pos = std::make_shared<UIPos>();
+        pos->id = 7;
+        pos->skuLocationId = 70;
+        pos->code = QStringLiteral("V-101");
+        pos->title = QStringLiteral("Lobby snacks");
+        pos->posType = PosType::vending;
+        customers::Location at;
+        at.set_id(10);
+        pos->customerLocation = at;
+        poses->insert(70, pos);
+        bloc->inPosesBySkuLocationId(poses);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    FakeCustomersBackend fake;
+    std::shared_ptr<CustomersBloc> bloc;
+    Navigator nav;
+};
+
+TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
+{
+    bloc->selectBalanceType(BalanceType::owes);
+    auto* page = push(new AccountsPage(bloc));
+    EXPECT_EQ(bloc->selectedBalanceType().value(), BalanceType::all) << "the page opens unfiltered";
+    EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha", "No Customer", "beta"}));
+    EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts"));
+    EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Balance"));
+    EXPECT_FALSE(page->chipDelete(AccountsPage::accountsChip)->isVisible());
+    saveWidgetPng(&nav, QStringLiteral("accounts-list"));
+
+    bloc->selectFilterCustomers(bloc->customerList().value());
+    EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts: C1 +2"));
+    EXPECT_TRUE(page->chipDelete(AccountsPage::accountsChip)->isVisible());
+    page->clearChip(AccountsPage::accountsChip);
+    EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts"));
+    bloc->selectFilterPosTypes({PosType::food});
+    EXPECT_EQ(page->chip(AccountsPage::posTypesChip)->text(), QStringLiteral("Pos Types: Food"));
+    QApplication::processEvents();
+    EXPECT_TRUE(page->rowTitles().isEmpty()) << "no account has a food machine";
+    auto* noData = page->findChild<QLabel*>(QStringLiteral("noData"));
+    ASSERT_TRUE(noData);
+    EXPECT_TRUE(noData->isVisible());
+    bloc->selectFilterPosTypes({});
+    bloc->selectBalanceType(BalanceType::owes);
+    QApplication::processEvents();
+    EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Negative Balance"));
+    EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
+}
+
+TEST_F(AccountsPagesTest, AccountPageWaitsThenShowsFactsCardsAndActions)
+{
+    const auto beta = bloc->getUICustomerById(1);
+    ASSERT_TRUE(beta);
+    auto* page = push(new AccountDetailsPage(beta, bloc));
+    EXPECT_TRUE(page->isWaiting()) << "nothing before the balance data";
+    bloc->selectCurrentCustomerId(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(page->isWaiting());
+    EXPECT_EQ(page->factLabels(), (QStringList{"Balance", "Web", "Email", "Phone Number", "Credit"}));
+    EXPECT_EQ(page->tabLabels(), (QStringList{"Account Info"})) << "no rules: no Commissions chip";
+    const auto cards = page->findChildren<LocationGroupDetailsCard*>();
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards[0]->posCards().size(), 1);
+    auto* link = page->findChild<LinkText*>();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->text(), QStringLiteral("https://beta.example")) << "the link shows where it leads";
+    QStringList actions;
+    for (auto* w : page->bar()->options().combinedActions.value_or(QList<QWidget*>()))
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            actions << b->text();
+    EXPECT_TRUE(actions.contains(QStringLiteral("Edit Account")));
+    saveWidgetPng(&nav, QStringLiteral("account-details"));
+}
+
+TEST_F(AccountsPagesTest, NoCustomerOffersNeitherEditNorArchive)
+{
+    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(0), bloc));
+    for (auto* w : page->bar()->options().combinedActions.value_or(QList<QWidget*>()))
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_NE(b->text(), QStringLiteral("Edit Account"));
+            EXPECT_NE(b->text(), QStringLiteral("Add Location"));
+            EXPECT_NE(b->text(), QStringLiteral("Archive"));
+        }
+}
+
+TEST_F(AccountsPagesTest, EditorsShowTheirErrorTexts)
+{
+    bloc->createCustomerToEdit();
+    auto* editor = push(new EditCustomerPage(bloc));
+    EXPECT_FALSE(bloc->validateCustomer());
+    EXPECT_EQ(editor->field(QStringLiteral("Title"))->errorText(), std::optional<QString>(QStringLiteral("Input customer title")));
+    EXPECT_EQ(editor->field(QStringLiteral("Code"))->errorText(), std::optional<QString>(QStringLiteral("Input customer code")));
+    saveWidgetPng(&nav, QStringLiteral("edit-customer"));
+    QTest::keyClicks(editor->field(QStringLiteral("Title"))->lineEdit(), QStringLiteral("Harbor"));
+    EXPECT_EQ(bloc->customerToEdit().value()->title, QStringLiteral("Harbor")) << "every keystroke reaches the bloc";
+    EXPECT_FALSE(editor->field(QStringLiteral("Title"))->errorText());
+
+    bloc->putCustomerToEdit(nullptr);
+    bloc->selectLocationToEdit(std::nullopt);
+    auto* location = push(new EditLocationPage(bloc, true));
+    QTest::keyClicks(location->field(QStringLiteral("Title"))->lineEdit(), QStringLiteral("Dock"));
+    QTest::keyClicks(location->field(QStringLiteral("Code"))->lineEdit(), QStringLiteral("D1"));
+    EXPECT_FALSE(bloc->saveLocation(true));
+    EXPECT_EQ(location->field(QStringLiteral("Address"))->errorText(), std::optional<QString>(QStringLiteral("Input location address")));
+    EXPECT_TRUE(location->accountError()->isVisible());
+    EXPECT_EQ(location->accountError()->text(), QStringLiteral("Pick location "));
+    EXPECT_FALSE(location->field(QStringLiteral("Title"))->errorText());
+    saveWidgetPng(&nav, QStringLiteral("edit-location"));
+}
+
+TEST_F(AccountsPagesTest, BalanceTypePickerMarksTheChoiceAndReportsATap)
+{
+    std::optional<BalanceType> picked;
+    BalanceTypePicker picker(BalanceType::all, [&picked](BalanceType t) { picked = t; });
+    QStringList texts;
+    for (auto* r : picker.rows())
+        texts << r->text();
+    EXPECT_EQ(texts, (QStringList{"Positive Balance", "Negative Balance", "All   \u2714"}));
+    picker.rows()[1]->click();
+    EXPECT_EQ(picked, std::optional(BalanceType::owes));
+}
+
+TEST_F(AccountsPagesTest, PaymentPickersMarkTheCurrentValueAndReturnATap)
+{
+    push(new QWidget()); // the pickers stand above the editor
+    std::optional<QString> period;
+    auto* periods = push(new PaymentPeriodPicker(QStringLiteral("Monthly"), [&period](const QString& v) { period = v; }));
+    ASSERT_EQ(periods->rows().size(), 2);
+    EXPECT_TRUE(periods->rows()[0]->text().endsWith(QStringLiteral("\u2714")));
+    EXPECT_FALSE(periods->rows()[1]->text().endsWith(QStringLiteral("\u2714")));
+    const int depth = nav.count();
+    periods->rows()[1]->click();
+    EXPECT_EQ(period, std::optional<QString>(QStringLiteral("Quarterly")));
+    EXPECT_EQ(nav.count(), depth - 1) << "a tap closes the page";
+
+    std::optional<enums::PaymentType> type;
+    auto* types = push(new PaymentTypePicker(std::nullopt, [&type](enums::PaymentType v) { type = v; }));
+    QStringList texts;
+    for (auto* r : types->rows())
+        texts << r->text();
+    EXPECT_EQ(texts, (QStringList{"Credit Card", "Check", "Cash", "Bank Transfer", "Write-Off"})) << "none marked";
+    types->backButton()->click();
+    EXPECT_FALSE(type) << "back reports nothing";
+}
+
+} // namespace OLP_TEST_FILE

@@ -1,0 +1,78 @@
+#pragma once
+
+// What the accounts pages' tests share: a customers backend on hand-fed caches whose
+// balance loads answer at once, and customer messages.
+
+#include <vector>
+
+#include "blocs/customers/CustomersBloc.h"
+#include "customers.pb.h"
+
+namespace olp::test {
+
+struct FakeCustomersBackend {
+    rx::BehaviorSubject<SharedIdMap<customers::Customer>> customers;
+    rx::BehaviorSubject<SharedIdMap<routes::Route>> routes = rx::BehaviorSubject<SharedIdMap<routes::Route>>::seeded(
+        std::make_shared<IdMap<routes::Route>>());
+    rx::BehaviorSubject<SharedIdMap<users::User>> users =
+        rx::BehaviorSubject<SharedIdMap<users::User>>::seeded(std::make_shared<IdMap<users::User>>());
+    bool failUpsert = false;
+    int upserts = 0;
+
+    CustomersBackend backend()
+    {
+        CustomersBackend b;
+        b.customers = customers.stream();
+        b.routes = routes.stream();
+        b.users = users.stream();
+        b.upsertCustomers = [this](const std::vector<customers::Customer>& list) {
+            ++upserts;
+            using R = UpsertResponse<std::vector<customers::Customer>>;
+            return rx::Future<R>::ready(failUpsert ? R::failed(QStringLiteral("refused")) : R::ok(list));
+        };
+        b.loadInvoices = [](const std::vector<int>&) {
+            return rx::Future<std::optional<IdMap<delivery::Invoice>>>::ready(IdMap<delivery::Invoice>());
+        };
+        b.loadPayments = [](int) { return rx::Future<std::optional<IdMap<delivery::Payment>>>::ready(IdMap<delivery::Payment>()); };
+        b.loadCreditMemos = [](int) {
+            return rx::Future<std::optional<IdMap<delivery::CreditMemo>>>::ready(IdMap<delivery::CreditMemo>());
+        };
+        b.getCustomers = [](const std::vector<int>&) {
+            return rx::Future<std::optional<IdMap<customers::Customer>>>::ready(IdMap<customers::Customer>());
+        };
+        return b;
+    }
+
+    void give(std::vector<customers::Customer> list)
+    {
+        auto map = std::make_shared<IdMap<customers::Customer>>();
+        for (auto& c : list) {
+            const int id = c.id();
+            map->insert(id, std::make_shared<const customers::Customer>(std::move(c)));
+        }
+        customers.add(map);
+    }
+};
+
+inline customers::Customer customerMessage(int id, const char* title, int ballanceCents = 0, int locations = 1)
+{
+    customers::Customer c;
+    c.set_id(id);
+    c.set_title(title);
+    c.set_code(std::string("C") + std::to_string(id));
+    c.set_active(true);
+    c.set_ballance(ballanceCents);
+    c.set_addr_1(std::to_string(id) + " Main Street");
+    c.set_city("Springfield");
+    c.set_zip("62701");
+    for (int i = 0; i < locations; ++i) {
+        auto* l = c.add_locations();
+        l->set_id(id * 10 + i);
+        l->set_title(i == 0 ? "Main building" : "Annex");
+        l->set_code(c.code() + "-" + std::to_string(i + 1));
+        l->set_address("1 Dock Road");
+    }
+    return c;
+}
+
+} // namespace olp::test
