@@ -162,15 +162,6 @@ ProductImageList filterImages(const IdMap<products::ProductImage>& images, const
     return out;
 }
 
-TagMessageList tagsOfKind(const accounts::Account& account, const QString& kind)
-{
-    TagMessageList out;
-    for (const auto& tag : account.tags())
-        if (qs(tag.kind()).compare(kind, Qt::CaseInsensitive) == 0)
-            out.push_back(tag);
-    return out;
-}
-
 OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<TagMap>& entityTags)
 {
     OfferedTagChoices out;

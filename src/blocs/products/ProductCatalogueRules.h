@@ -73,10 +73,6 @@ UIPosList activeMarkets(const OrderedMap<int, std::shared_ptr<UIPos>>& posesBySk
 // The images whose name contains the text ignoring case (all for an empty text), map order.
 ProductImageList filterImages(const IdMap<products::ProductImage>& images, const QString& text);
 
-// The tags of the account whose kind is the given one, ignoring case ("Products",
-// "Product families").
-TagMessageList tagsOfKind(const accounts::Account& account, const QString& kind);
-
 // The tag choices of an editor: per tag category (a later one of a name replaces the
 // earlier), its values, each marked when the entity's tags hold it under that category.
 OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<TagMap>& entityTags);

@@ -8,6 +8,8 @@ SettingsBloc::SettingsBloc(rx::Stream<Shared<accounts::Account>> account, QObjec
 {
     subscriptions_ += account.listen([this](const Shared<accounts::Account>& a) {
         pointOfSaleTags_.add(a ? tagsOfKind(*a, QStringLiteral("Points of sale")) : std::vector<accounts::Tag>());
+        productTags_.add(a ? tagsOfKind(*a, QStringLiteral("Products")) : std::vector<accounts::Tag>());
+        productFamilyTags_.add(a ? tagsOfKind(*a, QStringLiteral("Product families")) : std::vector<accounts::Tag>());
     });
 }
 

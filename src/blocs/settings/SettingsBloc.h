@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings state the other blocs read: for now the account's tag categories of points
-// of sale. The settings pages extend it with their own state.
+// of sale, of products and of product families. The settings pages extend it with their own
+// state.
 
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
 
     // The account's tag categories whose kind is "Points of sale" (compared without case).
     rx::ValueStream<std::vector<accounts::Tag>> pointOfSaleTags() const { return pointOfSaleTags_; }
+    // Those of kind "Products" and of kind "Product families".
+    rx::ValueStream<std::vector<accounts::Tag>> productTags() const { return productTags_; }
+    rx::ValueStream<std::vector<accounts::Tag>> productFamilyTags() const { return productFamilyTags_; }
 
     // The categories of one kind, in the account's order.
     static std::vector<accounts::Tag> tagsOfKind(const accounts::Account& account, const QString& kind);
@@ -29,6 +33,8 @@ public:
 private:
     rx::SubscriptionBag subscriptions_;
     rx::BehaviorSubject<std::vector<accounts::Tag>> pointOfSaleTags_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> productTags_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> productFamilyTags_;
 };
 
 } // namespace olp

@@ -4,6 +4,7 @@
 
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductPlacementRules.h"
+#include "blocs/settings/SettingsBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
@@ -223,7 +224,7 @@ TEST(ProductCatalogue, FamiliesMarketsImagesAndTags)
     auto* t2 = account.add_tags();
     t2->set_name("Region");
     t2->set_kind("Points of sale");
-    const auto productTags = productrules::tagsOfKind(account, QStringLiteral("Products"));
+    const auto productTags = SettingsBloc::tagsOfKind(account, QStringLiteral("Products"));
     ASSERT_EQ(productTags.size(), 1u);
     TagMap held;
     held[QStringLiteral("Brand")] = QStringList{QStringLiteral("Zeta")};
