@@ -16,11 +16,13 @@
 #include "blocs/inventory/InventoryBloc.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
 #include "pages/planogram/PlanogramItemProductCell.h"
 #include "pages/pos/PosOpeners.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
+#include "pages/products/ArchiveSkuPage.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/EditProductSkuPage.h"
@@ -469,6 +471,52 @@ TEST_F(ProductsPagesTest, AStockedItemsProductCellEditsTheProduct)
     ASSERT_EQ(fake.productUpserts.size(), 1u);
     EXPECT_EQ(fake.productUpserts[0][0].title(), "Cola Light");
     EXPECT_FALSE(handle.isOpen()) << "closed after the save";
+}
+
+TEST_F(ProductsPagesTest, TheSkuArchivePageListsItsPlacementsAndClosesOnlyOnceArchived)
+{
+    giveCatalogue();
+    auto bloc = blocProvider().products();
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    auto pos = std::make_shared<UIPos>();
+    pos->skuLocationId = 40;
+    pos->title = QStringLiteral("Lobby Machine");
+    pos->posType = PosType::vending;
+    poses->insert(40, pos);
+    bloc->inPosesBySkuLocationId(poses);
+    bloc->selectProductToEdit(*bloc->uiProductsById().value()->at(1));
+    (void)bloc->loadInventoryPlacementsProducts({10, 11});
+    const auto caseSku = bloc->editedProduct().value()->skus[1];
+
+    auto* root = push(new QWidget());
+    auto* page = push(new ArchiveSkuPage(bloc, *caseSku));
+    EXPECT_EQ(page->placementTexts(), QStringList{QStringLiteral("There are no Placements")}) << "while the placements load";
+    products::Placement here;
+    here.set_sku_id(11);
+    here.set_sku_location_id(40);
+    here.set_ident("A1");
+    products::Placement other = here;
+    other.set_sku_id(10);
+    ASSERT_EQ(fake.placementAnswers.size(), 1u);
+    fake.placementAnswers[0].resolve(std::vector<products::Placement>{here, other});
+    QApplication::processEvents();
+    EXPECT_EQ(page->placementTexts(), (QStringList{"Placements", "Lobby Machine"})) << "only the rows of this SKU";
+    saveWidgetPng(&nav, QStringLiteral("sku_archive"));
+
+    // Refused: the SKU stays on the product and the page stays open.
+    fake.skuArchiveTaken = false;
+    page->archive();
+    QApplication::processEvents();
+    EXPECT_EQ(fake.archivedSkus, std::vector<int>{11});
+    EXPECT_EQ(nav.top(), page);
+    EXPECT_EQ(bloc->editedProduct().value()->skus.size(), 2u);
+
+    fake.skuArchiveTaken = true;
+    page->archive();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), root) << "closed once archived";
+    ASSERT_EQ(bloc->editedProduct().value()->skus.size(), 1u);
+    EXPECT_EQ(bloc->editedProduct().value()->skus[0]->unit_of_measure(), "Each");
 }
 
 } // namespace OLP_TEST_FILE
