@@ -5,6 +5,7 @@
 // vendor, the markets, the image search, the tag choices and the pickers' filters. Pure
 // functions, tested without a screen.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,6 +84,24 @@ OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<Ta
 // code contains the term ignoring case, and, when vendors are chosen and none is titled
 // "all", those with a vendor titled as a chosen one.
 UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
+
+// The same answers as pickerProducts, a keystroke at a time: the titles and codes are
+// folded once per catalogue, a text seen before is answered from memory, and a text that
+// extends one seen before is looked for among that one's products only.
+class PickerProductsSearch {
+public:
+    UIProductList operator()(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
+
+private:
+    // The positions in the catalogue of the products that the text matches.
+    const std::vector<std::size_t>& matches(const QString& term);
+
+    UIProductList catalogue_;
+    std::vector<QString> titles_;
+    std::vector<QString> codes_;
+    std::map<QString, std::vector<std::size_t>> found_;
+};
+
 // None clears the chosen vendors; a vendor already chosen (by id) is removed, another
 // appended.
 UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor);
