@@ -86,6 +86,12 @@ struct ProductsPagesFixture {
         if (!olp::bench::client::signIn(admin, &error) || !olp::bench::client::loadAll(&error))
             return;
         bloc = olp::blocProvider().products();
+        // The registry's blocs go while the application still exists.
+        qAddPostRoutine([] {
+            auto& f = get();
+            f.bloc.reset();
+            olp::BlocProvider::resetForTests();
+        });
         if (!bloc || !bloc->uiProducts().hasValue() || bloc->uiProducts().value().empty()) {
             error = "the catalogue did not arrive";
             return;
@@ -268,7 +274,7 @@ void productsExport(benchmark::State& state)
     double total = 0, floorTotal = 0;
     for (auto _ : state) {
         const auto start = PagesClock::now();
-        const QByteArray bytes = olp::ProductsToXlsConverter::workbook(olp::ProductsToXlsConverter::rows(products));
+        const QByteArray bytes = olp::ProductsToXlsConverter::catalogueWorkbook(products);
         benchmark::DoNotOptimize(bytes.data());
         const double ms = pagesMsSince(start);
         state.SetIterationTime(ms / 1000.0);
