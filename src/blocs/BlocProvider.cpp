@@ -530,8 +530,8 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // Into the products: the points of sale by SKU location id, and the tag categories of
-    //      products and of families (from the account until the settings bloc gives them).
+    // Into the products: the points of sale by SKU location id, and the settings' tag
+    //      categories of products and of families.
     {
         std::weak_ptr<ProductsBloc> products = products_;
         pipes_ += pickerFeeds_.poses.uiPoses.listen(
@@ -545,15 +545,14 @@ void BlocProvider::connectPipes()
                 p->inPosesBySkuLocationId(bySkuLocation);
             },
             [](const rx::Error&) {});
-        pipes_ += Ridozudo::instance().account.listen(
-            [products](const Shared<accounts::Account>& account) {
-                auto p = products.lock();
-                if (!p || !account)
-                    return;
-                p->inProductTags(productrules::tagsOfKind(*account, QStringLiteral("Products")));
-                p->inProductFamilyTags(productrules::tagsOfKind(*account, QStringLiteral("Product families")));
-            },
-            [](const rx::Error&) {});
+        pipes_ += settings_->productTags().listen([products](const std::vector<accounts::Tag>& tags) {
+            if (auto p = products.lock())
+                p->inProductTags(tags);
+        });
+        pipes_ += settings_->productFamilyTags().listen([products](const std::vector<accounts::Tag>& tags) {
+            if (auto p = products.lock())
+                p->inProductFamilyTags(tags);
+        });
     }
     //   The selected point of sale into the planogram; the shown location into the
     //   planogram, the inventory and the visits; the copy sources into the planogram and
@@ -595,18 +594,22 @@ void BlocProvider::connectPipes()
                 l->setCurrentLocationId(visit->skuLocationId);
         });
     }
-    //   The products by SKU id into the visits, the planogram and the location info.
+    //   The products by SKU id into the visits, the planogram, the location info and the
+    //   pick orders.
     {
         std::weak_ptr<PlanogramBloc> planogram = planogram_;
         std::weak_ptr<VisitsBloc> visits = visits_;
         std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
-        pipes_ += products_->uiProductsBySkuId().listen([planogram, visits, locationInfo](const UIProductsBySkuId& products) {
+        std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
+        pipes_ += products_->uiProductsBySkuId().listen([planogram, visits, locationInfo, pickOrders](const UIProductsBySkuId& products) {
                           if (auto v = visits.lock())
                               v->inUiProductsBySkuId(products);
                           if (auto p = planogram.lock())
                               p->inProductsBySkuId(products);
                           if (auto l = locationInfo.lock())
                               l->inUiProductsBySkuId(products);
+                          if (auto o = pickOrders.lock())
+                              o->inUiProductsBySkuId(products);
                       });
     }
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).

@@ -239,17 +239,6 @@ TrucksPickerFeed trucksFeed(const RidozudoCore& client)
     return feed;
 }
 
-rx::Stream<UIProductsBySkuId> uiProductsBySkuIdFeed(const rx::Stream<SharedIdMap<products::Product>>& productsBySkuId,
-                                                    const rx::Stream<SharedIdMap<products::ProductImage>>& productImages)
-{
-    // The images may never come: the products are shown without them until they do.
-    auto images = productImages.startWith(SharedIdMap<products::ProductImage>());
-    return rx::combineLatest(productsBySkuId, images,
-                             [](const SharedIdMap<products::Product>& products, const SharedIdMap<products::ProductImage>& images) {
-                                 return uiProductsBySkuIdFrom(interimMapOf(products), images.get());
-                             });
-}
-
 rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client)
 {
     return client.commissionsSubsidies.map([](const SharedIdMap<commissions_subsidies::CommissionSubsidy>& map) {

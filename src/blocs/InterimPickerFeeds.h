@@ -43,10 +43,6 @@ TaxesPickerFeed taxesFeed(const RidozudoCore& client);
 TrucksPickerFeed trucksFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
 
-// The products as view models by each of their SKU ids, again for each change of the
-// products or their images (the products bloc's uiProductsBySkuId once it exists).
-rx::Stream<UIProductsBySkuId> uiProductsBySkuIdFeed(const rx::Stream<SharedIdMap<products::Product>>& productsBySkuId,
-                                                    const rx::Stream<SharedIdMap<products::ProductImage>>& productImages);
 // The commission and subsidy rules by id, without their lines (the commissions bloc's map
 // once it exists).
 rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client);

@@ -190,7 +190,12 @@ std::shared_ptr<UIProduct> ProductsBloc::getProductById(int id) const
 
 rx::Stream<UIProductList> ProductsBloc::pickerUiProducts() const
 {
-    return rx::combineLatest(uiProducts_.stream(), productsSearchTerm_.stream(), selectedVendors_.stream(), &productrules::pickerProducts);
+    // Each picker's stream keeps its own memory of the texts typed into it.
+    auto search = std::make_shared<productrules::PickerProductsSearch>();
+    return rx::combineLatest(uiProducts_.stream(), productsSearchTerm_.stream(), selectedVendors_.stream(),
+                             [search](const UIProductList& catalogue, const QString& term, const UIVendorList& vendors) {
+                                 return (*search)(catalogue, term, vendors);
+                             });
 }
 
 rx::Stream<UIProductFamilyList> ProductsBloc::pickerProductFamilies() const

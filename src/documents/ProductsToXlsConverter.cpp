@@ -1,5 +1,8 @@
 #include "documents/ProductsToXlsConverter.h"
 
+#include <algorithm>
+#include <string>
+
 #include "documents/Workbook.h"
 #include "models/ProtoStrings.h"
 
@@ -54,6 +57,66 @@ QByteArray ProductsToXlsConverter::workbook(const std::vector<QStringList>& rows
         for (int c = 0; c < row.size(); ++c)
             sheet.text(r, c, row[c]);
         ++r;
+    }
+    return sheet.finish();
+}
+
+namespace {
+
+// A message's text: plain ASCII as it is, anything else read as the other cells are, so
+// that a malformed sequence is replaced and never reaches the sheet.
+void messageText(XlsxSheet& sheet, int row, int column, const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        sheet.textUtf8(row, column, text.c_str(), text.size());
+    else
+        sheet.text(row, column, QString::fromStdString(text));
+}
+
+} // namespace
+
+QByteArray ProductsToXlsConverter::catalogueWorkbook(const std::vector<UIProductPtr>& products)
+{
+    XlsxSheet sheet;
+    const auto& titles = headers();
+    for (int c = 0; c < titles.size(); ++c)
+        sheet.text(1, c, titles[c]);
+    int r = 2;
+    std::string codes;
+    for (const auto& product : products) {
+        if (!product || !product->active)
+            continue;
+        const QByteArray code = product->code.toUtf8();
+        const QByteArray title = product->title.toUtf8();
+        auto productCells = [&]() {
+            sheet.text(r, 0, code);
+            sheet.text(r, 1, title);
+            if (product->family)
+                messageText(sheet, r, 2, product->family->name());
+        };
+        if (product->skus.empty()) {
+            productCells();
+            ++r;
+            continue;
+        }
+        for (const auto& sku : product->skus) {
+            if (!sku->active())
+                continue;
+            productCells();
+            messageText(sheet, r, 3, sku->unit_of_measure());
+            const std::string factor = std::to_string(sku->conversion_factor());
+            sheet.textUtf8(r, 4, factor.c_str(), factor.size());
+            codes.clear();
+            for (const auto& barcode : sku->barcodes()) {
+                if (!codes.empty())
+                    codes += ", ";
+                codes += barcode;
+            }
+            messageText(sheet, r, 5, codes);
+            ++r;
+        }
     }
     return sheet.finish();
 }

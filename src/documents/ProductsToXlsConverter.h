@@ -25,6 +25,9 @@ public:
     static QString fileName(const QDate& day);
     // The workbook: an empty row 1, the titles in row 2, the rows from row 3.
     static QByteArray workbook(const std::vector<QStringList>& rows);
+    // The workbook of rows(products), written straight from the products: the texts the
+    // messages hold in UTF-8 go to the sheet as they are.
+    static QByteArray catalogueWorkbook(const std::vector<UIProductPtr>& products);
 };
 
 } // namespace olp

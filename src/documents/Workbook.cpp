@@ -53,6 +53,15 @@ void XlsxSheet::text(int row, int column, const QByteArray& utf8)
         throw std::runtime_error(std::string("Cannot write a cell: ") + lxw_strerror(e));
 }
 
+void XlsxSheet::textUtf8(int row, int column, const char* utf8, std::size_t size)
+{
+    if (size == 0)
+        return;
+    const lxw_error e = worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), utf8, nullptr);
+    if (e != LXW_NO_ERROR && e != LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+        throw std::runtime_error(std::string("Cannot write a cell: ") + lxw_strerror(e));
+}
+
 void XlsxSheet::text(int row, int column, QStringView value)
 {
     if (value.isEmpty())

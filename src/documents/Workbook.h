@@ -34,6 +34,8 @@ public:
     // A text cell (an empty text writes no cell).
     void text(int row, int column, QStringView value);
     void text(int row, int column, const QByteArray& utf8);
+    // A text already in UTF-8, as the messages hold it (ended by a zero byte).
+    void textUtf8(int row, int column, const char* utf8, std::size_t size);
     void number(int row, int column, double value);
     // Closes the workbook and returns its bytes.
     QByteArray finish();

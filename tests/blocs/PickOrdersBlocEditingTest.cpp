@@ -38,13 +38,6 @@ struct FakeBackend {
             upserts.push_back(order);
             return rx::Future<UpsertResponse<pick_orders::PickOrder>>::ready(UpsertResponse<pick_orders::PickOrder>::ok(order));
         };
-        b.productBySkuId = [](int skuId) -> std::shared_ptr<UIProduct> {
-            if (skuId == 0)
-                return nullptr;
-            auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(skuId), QStringLiteral("Product %1").arg(skuId));
-            p->price = 100 * skuId;
-            return p;
-        };
         b.generatePointOfSalePickOrder = [this](int posId, int routeId, const QString& day) {
             generateCalls.emplace_back(posId, routeId, day);
             return rx::Future<UpsertResponse<pick_orders::PickOrder>>::ready(generated);
@@ -61,6 +54,20 @@ struct FakeBackend {
             return r;
         };
         return b;
+    }
+    // The product of a SKU as the catalogue has it.
+    static std::shared_ptr<UIProduct> productOfSku(int skuId)
+    {
+        auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(skuId), QStringLiteral("Product %1").arg(skuId));
+        p->price = 100 * skuId;
+        return p;
+    }
+    static PickOrderProductsBySkuId catalogue()
+    {
+        auto map = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int skuId = 1; skuId <= 20; ++skuId)
+            map->insert(skuId, productOfSku(skuId));
+        return map;
     }
 };
 
@@ -90,6 +97,7 @@ struct Editing {
 
     Editing()
     {
+        bloc.inUiProductsBySkuId(fake.catalogue());
         auto pos = std::make_shared<UIPos>();
         pos->id = 31;
         pos->posType = PosType::delivery;
@@ -164,7 +172,7 @@ TEST(PickOrdersBlocEditing, TheEditedLineIsACopyUntilItIsPutBack)
 TEST(PickOrdersBlocEditing, AddAndDeleteLinesThenOnlyPinnedLinesAreMarkedForSaving)
 {
     Editing e;
-    auto product = e.fake.backend().productBySkuId(5);
+    auto product = e.fake.productOfSku(5);
     const EditedPickOrderItem created = e.bloc.createPickOrderItemFromSku(product, 5);
     EXPECT_EQ(created.priceCents, 500);
     EXPECT_EQ(created.amount, 0);
@@ -174,7 +182,7 @@ TEST(PickOrdersBlocEditing, AddAndDeleteLinesThenOnlyPinnedLinesAreMarkedForSavi
     EXPECT_EQ(e.order->items[3]->productsSkuId, 5);
     EXPECT_EQ(e.order->items[3]->amount, 3);
 
-    auto swapped = e.fake.backend().productBySkuId(6);
+    auto swapped = e.fake.productOfSku(6);
     e.bloc.editPickOrderItem(*e.order->items[3]);
     e.bloc.changePickOrderItemProductSku(swapped, 6);
     ASSERT_TRUE(e.bloc.addPickOrderItem());
@@ -246,6 +254,7 @@ TEST(PickOrdersBlocEditing, TheDaysOrders)
 {
     FakeBackend fake;
     PickOrdersBloc bloc(fake.backend());
+    bloc.inUiProductsBySkuId(fake.catalogue());
     EXPECT_TRUE(bloc.getListPickOrders(QDateTime::currentDateTime()).hasError()); // none loaded
     fake.dayOrders = OrderList{orderMessage(1, {}), orderMessage(2, {})};
     auto day = bloc.getListPickOrders(QDateTime::currentDateTime());

@@ -34,14 +34,18 @@ struct FakePickOrders {
             upserts.push_back(order);
             return rx::Future<UpsertResponse<pick_orders::PickOrder>>::ready(upsertAnswer);
         };
-        b.productBySkuId = [](int skuId) -> std::shared_ptr<UIProduct> {
-            if (skuId == 0)
-                return nullptr;
+        return b;
+    }
+    // The catalogue's products of the SKUs the orders hold.
+    static PickOrderProductsBySkuId catalogue()
+    {
+        auto map = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int skuId : {1, 2, 3}) {
             auto p = std::make_shared<UIProduct>();
             p->title = skuId == 1 ? QStringLiteral("water") : skuId == 2 ? QStringLiteral("Chips") : QStringLiteral("apple");
-            return p;
-        };
-        return b;
+            map->insert(skuId, p);
+        }
+        return map;
     }
 };
 
@@ -90,6 +94,7 @@ TEST(PickOrdersBloc, AVisitWithoutPickOrderGetsANewOne)
 {
     FakePickOrders fake;
     PickOrdersBloc bloc(fake.backend());
+    bloc.inUiProductsBySkuId(fake.catalogue());
     auto pos = std::make_shared<UIPos>();
     pos->id = 31;
     pos->title = QStringLiteral("Listed");
@@ -115,6 +120,7 @@ TEST(PickOrdersBloc, LoadsTheVisitsPickOrderWithItsLinesInOrder)
 {
     FakePickOrders fake;
     PickOrdersBloc bloc(fake.backend());
+    bloc.inUiProductsBySkuId(fake.catalogue());
     std::vector<bool> loading;
     auto sub = bloc.isPickOrderLoading().listen([&loading](bool b) { loading.push_back(b); });
 
@@ -143,6 +149,7 @@ TEST(PickOrdersBloc, AnEarlierVisitsLateAnswerIsDropped)
 {
     FakePickOrders fake;
     PickOrdersBloc bloc(fake.backend());
+    bloc.inUiProductsBySkuId(fake.catalogue());
     std::vector<bool> loading;
     auto sub = bloc.isPickOrderLoading().listen([&loading](bool b) { loading.push_back(b); });
 
@@ -167,6 +174,7 @@ TEST(PickOrdersBloc, AFailedLoadPublishesNothingAndEndsTheWait)
 {
     FakePickOrders fake;
     PickOrdersBloc bloc(fake.backend());
+    bloc.inUiProductsBySkuId(fake.catalogue());
     bool lastLoading = true;
     auto sub = bloc.isPickOrderLoading().listen([&lastLoading](bool b) { lastLoading = b; });
     bloc.getPickOrderForVisit(visitWithPickOrder(5));
@@ -184,6 +192,7 @@ TEST(PickOrdersBloc, TheNoteIsSavedWithTheOrder)
     setConsoleEnabled(false);
     FakePickOrders fake;
     PickOrdersBloc bloc(fake.backend());
+    bloc.inUiProductsBySkuId(fake.catalogue());
     bloc.getPickOrderForVisit(visitWithPickOrder(0));
     bloc.changePickOrderNotes(QStringLiteral("Gate 3"));
     EXPECT_EQ(bloc.currentEditingPickOrder()->note, QStringLiteral("Gate 3"));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "blocs/InterimPickerFeeds.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
@@ -313,55 +312,6 @@ TEST_F(VisitsBlocTest, RoutesTagsAreStoredPerAccount)
         EXPECT_EQ(loaded.value(), c.expected) << c.stored;
         EXPECT_EQ(logger().getLog().contains(QStringLiteral("loadRoutesTags ")), c.logged) << c.stored;
     }
-}
-
-TEST_F(VisitsBlocTest, TheCachedProductsBecomeViewModelsBySkuWithTheirImages)
-{
-    auto bloc = makeBloc();
-    // The registry pipes the interim feed of the client's caches into the bloc.
-    auto pipe = interim::uiProductsBySkuIdFeed(fake.productsBySkuId, fake.productImages)
-                    .listen([&bloc](const UIProductsBySkuId& models) { bloc->inUiProductsBySkuId(models); });
-    EXPECT_FALSE(bloc->uiProductsBySkuId().hasValue()) << "nothing before the products are in";
-    auto product = [](int id, const char* title, int imageId) {
-        auto p = std::make_shared<products::Product>();
-        p->set_id(id);
-        p->set_title(title);
-        p->set_product_image_id(imageId);
-        return p;
-    };
-    auto chips = product(1, "Sea Salt Chips", 5);
-    auto cola = product(2, "Cherry Cola", 6);
-    auto bySku = std::make_shared<IdMap<products::Product>>();
-    bySku->insert(11, chips);
-    bySku->insert(12, chips);
-    bySku->insert(21, cola);
-    auto image = [](int id) {
-        auto i = std::make_shared<products::ProductImage>();
-        i->set_id(id);
-        i->set_path("product-" + std::to_string(id) + ".jpeg");
-        return i;
-    };
-    auto images = std::make_shared<IdMap<products::ProductImage>>();
-    images->insert(5, image(5));
-    fake.productImages.add(images);
-    fake.productsBySkuId.add(bySku);
-
-    ASSERT_TRUE(bloc->uiProductsBySkuId().hasValue());
-    auto models = bloc->uiProductsBySkuId().value();
-    ASSERT_EQ(models->size(), 3u);
-    EXPECT_EQ(*models->find(11), *models->find(12)) << "the SKUs of one product share its view model";
-    EXPECT_EQ((*models->find(11))->title, QStringLiteral("Sea Salt Chips"));
-    ASSERT_TRUE((*models->find(11))->image.has_value());
-    EXPECT_EQ((*models->find(11))->image->path(), "product-5.jpeg");
-    EXPECT_FALSE((*models->find(21))->image.has_value()) << "an image the map lacks is left out";
-
-    // A later image map is taken up.
-    auto more = std::make_shared<IdMap<products::ProductImage>>(*images);
-    more->insert(6, image(6));
-    fake.productImages.add(more);
-    models = bloc->uiProductsBySkuId().value();
-    ASSERT_TRUE((*models->find(21))->image.has_value());
-    EXPECT_EQ((*models->find(21))->image->path(), "product-6.jpeg");
 }
 
 } // namespace OLP_TEST_FILE

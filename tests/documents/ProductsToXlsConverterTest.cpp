@@ -54,4 +54,36 @@ TEST(ProductsExport, TheWorkbookReadsBack)
     EXPECT_EQ(x.at(3, 6)->value, QStringLiteral("0123"));
 }
 
+TEST(ProductsExport, TheCatalogueWorkbookHoldsTheRowsCellForCell)
+{
+    auto accented = exportProduct("CR-1", "Café Crème 8oz", true, {skuMessage(1, "Étui", 6, {"111", "222"}), skuMessage(2, "Each", 1)});
+    accented->family = familyMessage(7, "Boissons chaudes ☕", "BC");
+    auto broken = exportProduct("B-1", "Odd barcode", true, {skuMessage(3, "Each", 1, {std::string("12\xff\xfe"), "9"})});
+    const std::vector<UIProductPtr> products{
+        accented,
+        exportProduct("X-1", "Gone", false, {skuMessage(4, "Each", 1)}),
+        exportProduct("N-1", "Bare", true, {}, false),
+        broken,
+        exportProduct("A-1", "All archived", true, {skuMessage(5, "Each", 1, {}, false)}),
+    };
+    const auto rows = ProductsToXlsConverter::rows(products);
+    ASSERT_EQ(rows.size(), 4u);
+    const XlsxRead x = readXlsx(writeOutput(QStringLiteral("catalogue.xlsx"), ProductsToXlsConverter::catalogueWorkbook(products)));
+    ASSERT_TRUE(x.ok) << x.error.toStdString();
+    EXPECT_EQ(x.at(2, 1)->value, QStringLiteral("Product Code"));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 6; ++c) {
+            const auto* cell = x.at(static_cast<int>(r) + 3, c + 1);
+            const QString expected = rows[r][c];
+            if (expected.isEmpty()) {
+                EXPECT_EQ(cell, nullptr) << r << "," << c;
+                continue;
+            }
+            ASSERT_NE(cell, nullptr) << r << "," << c;
+            EXPECT_EQ(cell->value, expected) << r << "," << c;
+            EXPECT_NE(cell->type, QStringLiteral("n")) << "every cell is text";
+        }
+    EXPECT_EQ(x.at(7, 1), nullptr) << "nothing after the last row";
+}
+
 } // namespace OLP_TEST_FILE

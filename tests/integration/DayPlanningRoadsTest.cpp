@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "blocs/VisitsBloc.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "documents/PickOrderPdf.h"
@@ -40,6 +41,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
         await(Ridozudo::instance().loadData(), 30000);
         orders = std::make_unique<PickOrdersBloc>();
+        // The pick orders' lines take their products from the catalogue, as the registry pipes it.
+        products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
+        {
+            PickOrdersBloc* target = orders.get();
+            catalogue = products->uiProductsBySkuId().listen([target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
+        }
         visits = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
         ASSERT_TRUE(waitUntil([&] { return visits->productsBySkuId().valueOr(nullptr) && visits->productImages().valueOr(nullptr); }));
         window.resize(900, 700);
@@ -52,7 +59,9 @@ protected:
             open->reject();
         QApplication::processEvents();
         visits.reset();
+        catalogue = rx::Subscription();
         orders.reset();
+        products.reset();
         FieldCallsFixture::TearDown();
     }
 
@@ -94,6 +103,8 @@ protected:
 
     QWidget window;
     std::unique_ptr<PickOrdersBloc> orders;
+    std::shared_ptr<ProductsBloc> products;
+    rx::Subscription catalogue;
     std::unique_ptr<VisitsBloc> visits;
 };
 

@@ -1,6 +1,7 @@
 // A visit's pick order through the pick-orders bloc and the real client against the
 // stand-in backend: made from the previous visit or the standing order, one line changed,
 // one added and one deleted, with only pinned lines sent; the day's generation and lists.
+#include "blocs/ProductsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"
@@ -27,13 +28,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
         auto& r = Ridozudo::instance();
         await(r.loadProducts());
+        await(r.loadProductsFamilies());
+        await(r.loadProductsImages());
         await(r.loadRoutes());
         bloc = std::make_unique<PickOrdersBloc>();
+        // The lines take their products from the catalogue, as the registry pipes it.
+        products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
+        PickOrdersBloc* orders = bloc.get();
+        catalogue = products->uiProductsBySkuId().listen([orders](const UIProductsBySkuIdMap& bySku) { orders->inUiProductsBySkuId(bySku); });
+        ASSERT_TRUE(products->uiProductsBySkuId().hasValue());
         server().clearCalls();
     }
     void TearDown() override
     {
+        catalogue = rx::Subscription();
         bloc.reset();
+        products.reset();
         FieldCallsFixture::TearDown();
     }
     // Tomorrow's first seeded pick order, loaded into the bloc.
@@ -48,6 +58,8 @@ protected:
     }
 
     std::unique_ptr<PickOrdersBloc> bloc;
+    std::shared_ptr<ProductsBloc> products;
+    rx::Subscription catalogue;
 };
 
 TEST_P(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
@@ -55,6 +67,12 @@ TEST_P(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
     auto order = loadTomorrowsOrder();
     ASSERT_TRUE(order);
     ASSERT_GE(order->items.size(), 3u);
+    // Every loaded line shows the catalogue's product of its SKU.
+    const auto bySku = products->uiProductsBySkuId().value();
+    for (const auto& item : order->items) {
+        ASSERT_TRUE(item->product) << item->productsSkuId;
+        EXPECT_EQ(item->product, bySku->value(item->productsSkuId)) << item->productsSkuId;
+    }
     for (auto& item : order->items)
         item->isPinned = false;
     const QString changed = order->items[0]->uuid;
@@ -67,9 +85,8 @@ TEST_P(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
     ASSERT_TRUE(bloc->addPickOrderItem());
     bloc->deletePickOrderItem(*order->items[1]);
 
-    const auto [skuId, product] = *Ridozudo::instance().productsBySkuId.value()->begin();
-    auto ui = std::make_shared<UIProduct>(UIProduct::fromGrpc(*product));
-    bloc->createPickOrderItemFromSku(ui, skuId);
+    const int skuId = bySku->begin()->first;
+    bloc->createPickOrderItemFromSku(bySku->begin()->second, skuId);
     bloc->addStringToPickOrderItemAmount(QStringLiteral("4"));
     ASSERT_TRUE(bloc->addPickOrderItem());
 

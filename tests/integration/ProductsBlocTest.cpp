@@ -192,4 +192,55 @@ TEST_F(ProductsBlocIntegrationTest, PlacementsLoadAndImagesAreAssigned)
     }));
 }
 
+TEST_F(ProductsBlocIntegrationTest, AFailedSaveKeepsTheEditAndArchivingComesBack)
+{
+    auto product = productWith([](const UIProduct& p) { return p.active && !p.skus.empty(); });
+    ASSERT_TRUE(product);
+    const int id = product->id;
+    const QString title = product->title;
+    bloc->selectProductId(id);
+    bloc->selectProductToEdit(*product);
+    bloc->changeProductTitle(title + QStringLiteral(" renamed"));
+    ASSERT_TRUE(bloc->validateProduct());
+
+    // The backend is down once: nothing changes but the edit is kept for the next try.
+    server().failMethod("/products.ProductsService/UpsertProducts", grpc::StatusCode::UNAVAILABLE, "backend down", 1);
+    EXPECT_FALSE(await(bloc->uploadProduct()));
+    EXPECT_EQ(bloc->selectedProduct().value()->title, title) << "the hub keeps the saved title";
+    EXPECT_EQ(bloc->editedProduct().value()->title, title + QStringLiteral(" renamed"));
+    EXPECT_TRUE(await(bloc->uploadProduct()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->uiProductsById().value()->at(id)->title == title + QStringLiteral(" renamed"); }));
+
+    // Archived, then brought back from the archive.
+    EXPECT_TRUE(await(bloc->archiveProduct(id)));
+    ASSERT_TRUE(waitUntil([&] { return !bloc->uiProductsById().value()->at(id)->active; }));
+    EXPECT_TRUE(await(bloc->unArchiveProduct(*bloc->uiProductsById().value()->at(id))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->uiProductsById().value()->at(id)->active; }));
+}
+
+TEST_F(ProductsBlocIntegrationTest, APrekitZoneIsRenamedOnEveryProductThatHasIt)
+{
+    UIProductList two;
+    for (const auto& p : bloc->uiProducts().value())
+        if (p->active && !p->skus.empty() && two.size() < 2) {
+            bool goodFactors = true;
+            for (const auto& s : p->skus)
+                goodFactors = goodFactors && s->conversion_factor() >= 1;
+            if (goodFactors)
+                two.push_back(std::make_shared<UIProduct>(p->copyWithClonedSkus()));
+        }
+    ASSERT_EQ(two.size(), 2u);
+    bloc->addProductToEditKind(two);
+    EXPECT_FALSE(await(bloc->addNewKind(QStringLiteral("Old Zone"))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->productKinds().value().contains(QStringLiteral("Old Zone")); }));
+
+    EXPECT_FALSE(await(bloc->renameKide(QStringLiteral("Old Zone"), QStringLiteral("New Zone"))));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto kinds = bloc->productKinds().value();
+        return kinds.contains(QStringLiteral("New Zone")) && !kinds.contains(QStringLiteral("Old Zone"));
+    }));
+    for (const auto& p : two)
+        EXPECT_EQ(bloc->uiProductsById().value()->at(p->id)->kind, QStringLiteral("New Zone"));
+}
+
 } // namespace OLP_TEST_FILE

@@ -49,24 +49,6 @@ PickOrdersBackend PickOrdersBackend::ridozudo()
     PickOrdersBackend b;
     b.loadFullPickOrders = [](const std::vector<int>& ids) { return Ridozudo::instance().loadFullPickOrders(ids); };
     b.upsertPickOrder = [](const pick_orders::PickOrder& order) { return Ridozudo::instance().upsertPickOrder(order); };
-    b.productBySkuId = [](int skuId) -> std::shared_ptr<UIProduct> {
-        const Ridozudo& client = Ridozudo::instance();
-        const auto& bySku = client.productsBySkuId.valueOr(nullptr);
-        if (!bySku)
-            return nullptr;
-        const auto* product = bySku->find(skuId);
-        if (!product || !*product)
-            return nullptr;
-        std::optional<products::ProductImage> image;
-        if (const auto& images = client.productImages.valueOr(nullptr))
-            if (const auto* i = images->find((*product)->product_image_id()))
-                image = **i;
-        std::optional<products::ProductFamily> family;
-        if (const auto& families = client.productFamilies.valueOr(nullptr))
-            if (const auto* f = families->find((*product)->product_family_id()))
-                family = **f;
-        return std::make_shared<UIProduct>(UIProduct::fromGrpc(**product, family, image));
-    };
     b.generatePointOfSalePickOrder = [](int posId, int routeId, const QString& orderDate) {
         return Ridozudo::instance().generatePointOfSalePickOrder(posId, routeId, orderDate);
     };
@@ -97,6 +79,14 @@ void PickOrdersBloc::inUiRoutes(const UIRouteList& routes)
             routesById_.insert(*route->id, route);
 }
 
+std::shared_ptr<UIProduct> PickOrdersBloc::productOfSku(int skuId) const
+{
+    if (!productsBySkuId_)
+        return nullptr;
+    const auto* product = productsBySkuId_->find(skuId);
+    return product ? *product : nullptr;
+}
+
 std::shared_ptr<UIPos> PickOrdersBloc::posById(int id) const
 {
     for (const auto& pos : poses_)
@@ -110,8 +100,7 @@ std::vector<UIPickOrderItemPtr> PickOrdersBloc::linesOf(const pick_orders::PickO
     std::vector<UIPickOrderItemPtr> lines;
     lines.reserve(static_cast<std::size_t>(order.items_size()));
     for (const auto& item : order.items()) {
-        auto product = backend_.productBySkuId ? backend_.productBySkuId(item.sku_id()) : nullptr;
-        lines.push_back(std::make_shared<UIPickOrderItem>(UIPickOrderItem::fromGrpc(item, std::move(product))));
+        lines.push_back(std::make_shared<UIPickOrderItem>(UIPickOrderItem::fromGrpc(item, productOfSku(item.sku_id()))));
     }
     if (!vending) {
         std::stable_sort(lines.begin(), lines.end(), [](const UIPickOrderItemPtr& a, const UIPickOrderItemPtr& b) {

@@ -12,6 +12,7 @@
 #include "blocs/PickerFeeds.h"
 #include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "clients/UpsertResponse.h"
+#include "core/OrderedMap.h"
 #include "core/rx/Future.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subject.h"
@@ -25,13 +26,13 @@ namespace olp {
 class UIRoute;
 class UIVisit;
 
-// What the pick-orders bloc needs of the backend and of the catalogue. The application's
-// comes from the backend client; tests give their own answers.
+using PickOrderProductsBySkuId = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>>;
+
+// What the pick-orders bloc needs of the backend. The application's comes from the backend
+// client; tests give their own answers.
 struct PickOrdersBackend {
     std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const std::vector<int>& ids)> loadFullPickOrders;
     std::function<rx::Future<UpsertResponse<pick_orders::PickOrder>>(const pick_orders::PickOrder& order)> upsertPickOrder;
-    // The product one of whose SKUs has the id (none when no product has it).
-    std::function<std::shared_ptr<UIProduct>(int skuId)> productBySkuId;
     // The pick order the backend makes for a point of sale, route and day ("yyyy-MM-dd").
     std::function<rx::Future<UpsertResponse<pick_orders::PickOrder>>(int posId, int routeId, const QString& orderDate)>
         generatePointOfSalePickOrder;
@@ -56,6 +57,9 @@ public:
     void inUiPoses(const UIPosList& poses);
     // The application's route list (the routes bloc's).
     void inUiRoutes(const UIRouteList& routes);
+    // The catalogue's products by SKU id, which the lines are shown with (the registry
+    // pipes them in from the products bloc).
+    void inUiProductsBySkuId(const PickOrderProductsBySkuId& products) { productsBySkuId_ = products; }
 
     rx::Stream<UIPickOrderPtr> editingPickOrder() const { return editingPickOrder_; }
     UIPickOrderPtr currentEditingPickOrder() const { return editingPickOrder_.valueOr(nullptr); }
@@ -132,9 +136,13 @@ private:
     // unless the point of sale is a vending machine.
     std::vector<UIPickOrderItemPtr> linesOf(const pick_orders::PickOrder& order, bool vending) const;
 
+    // The product one of whose SKUs has the id; none when the catalogue has no such SKU.
+    std::shared_ptr<UIProduct> productOfSku(int skuId) const;
+
     PickOrdersBackend backend_;
     UIPosList poses_;
     QHash<int, std::shared_ptr<UIRoute>> routesById_;
+    PickOrderProductsBySkuId productsBySkuId_;
     rx::BehaviorSubject<UIPickOrderPtr> editingPickOrder_;
     rx::BehaviorSubject<UIPickOrderPtr> selectedPickOrder_;
     rx::BehaviorSubject<bool> isPickOrderLoading_ = rx::BehaviorSubject<bool>::seeded(false);

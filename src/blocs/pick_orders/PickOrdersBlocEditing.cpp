@@ -108,7 +108,7 @@ rx::Future<bool> PickOrdersBloc::pickOrderFromPrevVisit(const UIVisit& visit)
                     done.resolve(false);
                     return;
                 }
-                order->items = pickOrderItemsFromVisit(*full, self->backend_.productBySkuId);
+                order->items = pickOrderItemsFromVisit(*full, [&self](int skuId) { return self->productOfSku(skuId); });
                 order->isNew = false;
                 self->editingPickOrder_.add(order);
                 done.resolve(true);
@@ -241,8 +241,7 @@ rx::Future<std::vector<UIPickOrderPtr>> PickOrdersBloc::getListFullPickOrdersByI
             for (const auto& item : message.items()) {
                 if (item.amount() <= 0)
                     continue;
-                auto product = self->backend_.productBySkuId ? self->backend_.productBySkuId(item.sku_id()) : nullptr;
-                lines.push_back(std::make_shared<UIPickOrderItem>(UIPickOrderItem::fromGrpc(item, std::move(product))));
+                lines.push_back(std::make_shared<UIPickOrderItem>(UIPickOrderItem::fromGrpc(item, self->productOfSku(item.sku_id()))));
             }
             result.push_back(self->uiPickOrderOf(message, std::move(lines)));
         }

@@ -162,15 +162,6 @@ ProductImageList filterImages(const IdMap<products::ProductImage>& images, const
     return out;
 }
 
-TagMessageList tagsOfKind(const accounts::Account& account, const QString& kind)
-{
-    TagMessageList out;
-    for (const auto& tag : account.tags())
-        if (qs(tag.kind()).compare(kind, Qt::CaseInsensitive) == 0)
-            out.push_back(tag);
-    return out;
-}
-
 OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<TagMap>& entityTags)
 {
     OfferedTagChoices out;
@@ -190,6 +181,33 @@ OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<Ta
     return out;
 }
 
+namespace {
+
+// The products with a vendor titled as a chosen one; all of them when none is chosen or
+// one is titled "all".
+UIProductList ofChosenVendors(UIProductList products, const UIVendorList& chosenVendors)
+{
+    const bool anyAll = std::any_of(chosenVendors.begin(), chosenVendors.end(), [](const auto& v) {
+        return v->title.value_or(QString()) == QStringLiteral("all");
+    });
+    if (chosenVendors.empty() || anyAll)
+        return products;
+    QSet<QString> titles;
+    for (const auto& v : chosenVendors)
+        titles.insert(v->title.value_or(QString()));
+    UIProductList kept;
+    for (const auto& p : products)
+        if (std::any_of(p->vendors.begin(), p->vendors.end(),
+                        [&titles](const UIVendor& v) { return titles.contains(v.title.value_or(QString())); }))
+            kept.push_back(p);
+    return kept;
+}
+
+// How many texts the picker search remembers before it starts afresh.
+constexpr std::size_t kRememberedTexts = 64;
+
+} // namespace
+
 UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
 {
     if (term.isEmpty() && chosenVendors.empty())
@@ -198,20 +216,62 @@ UIProductList pickerProducts(const UIProductList& catalogue, const QString& term
     for (const auto& p : catalogue)
         if (p->title.contains(term, Qt::CaseInsensitive) || p->code.contains(term, Qt::CaseInsensitive))
             out.push_back(p);
-    const bool anyAll = std::any_of(chosenVendors.begin(), chosenVendors.end(), [](const auto& v) {
-        return v->title.value_or(QString()) == QStringLiteral("all");
-    });
-    if (chosenVendors.empty() || anyAll)
-        return out;
-    QSet<QString> titles;
-    for (const auto& v : chosenVendors)
-        titles.insert(v->title.value_or(QString()));
-    UIProductList kept;
-    for (const auto& p : out)
-        if (std::any_of(p->vendors.begin(), p->vendors.end(),
-                        [&titles](const UIVendor& v) { return titles.contains(v.title.value_or(QString())); }))
-            kept.push_back(p);
-    return kept;
+    return ofChosenVendors(std::move(out), chosenVendors);
+}
+
+UIProductList PickerProductsSearch::operator()(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
+{
+    if (term.isEmpty() && chosenVendors.empty())
+        return catalogue;
+    if (catalogue != catalogue_) {
+        catalogue_ = catalogue;
+        titles_.clear();
+        codes_.clear();
+        found_.clear();
+    }
+    if (term.isEmpty())
+        return ofChosenVendors(catalogue, chosenVendors);
+    UIProductList out;
+    const auto& positions = matches(term);
+    out.reserve(positions.size());
+    for (std::size_t i : positions)
+        out.push_back(catalogue_[i]);
+    return ofChosenVendors(std::move(out), chosenVendors);
+}
+
+const std::vector<std::size_t>& PickerProductsSearch::matches(const QString& term)
+{
+    if (const auto found = found_.find(term); found != found_.end())
+        return found->second;
+    if (titles_.size() != catalogue_.size()) {
+        titles_.reserve(catalogue_.size());
+        codes_.reserve(catalogue_.size());
+        for (const auto& p : catalogue_) {
+            titles_.push_back(p->title.toCaseFolded());
+            codes_.push_back(p->code.toCaseFolded());
+        }
+    }
+    // Whatever contains the text contains each of its beginnings.
+    const std::vector<std::size_t>* within = nullptr;
+    for (qsizetype n = term.size() - 1; n > 0 && !within; --n)
+        if (const auto found = found_.find(term.left(n)); found != found_.end())
+            within = &found->second;
+    const QString folded = term.toCaseFolded();
+    std::vector<std::size_t> out;
+    auto test = [&](std::size_t i) {
+        if (titles_[i].contains(folded) || codes_[i].contains(folded))
+            out.push_back(i);
+    };
+    if (within) {
+        for (std::size_t i : *within)
+            test(i);
+    } else {
+        for (std::size_t i = 0; i < catalogue_.size(); ++i)
+            test(i);
+    }
+    if (found_.size() >= kRememberedTexts)
+        found_.clear();
+    return found_.emplace(term, std::move(out)).first->second;
 }
 
 UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor)

@@ -5,6 +5,7 @@
 // vendor, the markets, the image search, the tag choices and the pickers' filters. Pure
 // functions, tested without a screen.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,10 +74,6 @@ UIPosList activeMarkets(const OrderedMap<int, std::shared_ptr<UIPos>>& posesBySk
 // The images whose name contains the text ignoring case (all for an empty text), map order.
 ProductImageList filterImages(const IdMap<products::ProductImage>& images, const QString& text);
 
-// The tags of the account whose kind is the given one, ignoring case ("Products",
-// "Product families").
-TagMessageList tagsOfKind(const accounts::Account& account, const QString& kind);
-
 // The tag choices of an editor: per tag category (a later one of a name replaces the
 // earlier), its values, each marked when the entity's tags hold it under that category.
 OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<TagMap>& entityTags);
@@ -87,6 +84,24 @@ OfferedTagChoices offeredTags(const TagMessageList& tags, const std::optional<Ta
 // code contains the term ignoring case, and, when vendors are chosen and none is titled
 // "all", those with a vendor titled as a chosen one.
 UIProductList pickerProducts(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
+
+// The same answers as pickerProducts, a keystroke at a time: the titles and codes are
+// folded once per catalogue, a text seen before is answered from memory, and a text that
+// extends one seen before is looked for among that one's products only.
+class PickerProductsSearch {
+public:
+    UIProductList operator()(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
+
+private:
+    // The positions in the catalogue of the products that the text matches.
+    const std::vector<std::size_t>& matches(const QString& term);
+
+    UIProductList catalogue_;
+    std::vector<QString> titles_;
+    std::vector<QString> codes_;
+    std::map<QString, std::vector<std::size_t>> found_;
+};
+
 // None clears the chosen vendors; a vendor already chosen (by id) is removed, another
 // appended.
 UIVendorList toggledVendors(const UIVendorList& chosen, const std::shared_ptr<UIVendor>& vendor);

@@ -10,6 +10,8 @@ SettingsBloc::SettingsBloc(rx::Stream<Shared<accounts::Account>> account, QObjec
         pointOfSaleTags_.add(a ? tagsOfKind(*a, QStringLiteral("Points of sale")) : std::vector<accounts::Tag>());
         routeTags_.add(a ? tagsOfKind(*a, QStringLiteral("Routes")) : std::vector<accounts::Tag>());
         customerTags_.add(a ? tagsOfKind(*a, QStringLiteral("Customers")) : std::vector<accounts::Tag>());
+        productTags_.add(a ? tagsOfKind(*a, QStringLiteral("Products")) : std::vector<accounts::Tag>());
+        productFamilyTags_.add(a ? tagsOfKind(*a, QStringLiteral("Product families")) : std::vector<accounts::Tag>());
     });
 }
 

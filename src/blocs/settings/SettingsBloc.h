@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings state the other blocs read: for now the account's tag categories of points
-// of sale and of customers. The settings pages extend it with their own state.
+// of sale, of routes, of customers, of products and of product families. The settings pages extend it
+// with their own state.
 
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     rx::ValueStream<std::vector<accounts::Tag>> routeTags() const { return routeTags_; }
     // Those whose kind is "Customers".
     rx::ValueStream<std::vector<accounts::Tag>> customerTags() const { return customerTags_; }
+    // Those of kind "Products" and of kind "Product families".
+    rx::ValueStream<std::vector<accounts::Tag>> productTags() const { return productTags_; }
+    rx::ValueStream<std::vector<accounts::Tag>> productFamilyTags() const { return productFamilyTags_; }
 
     // The categories of one kind, in the account's order.
     static std::vector<accounts::Tag> tagsOfKind(const accounts::Account& account, const QString& kind);
@@ -35,6 +39,8 @@ private:
     rx::BehaviorSubject<std::vector<accounts::Tag>> pointOfSaleTags_;
     rx::BehaviorSubject<std::vector<accounts::Tag>> routeTags_;
     rx::BehaviorSubject<std::vector<accounts::Tag>> customerTags_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> productTags_;
+    rx::BehaviorSubject<std::vector<accounts::Tag>> productFamilyTags_;
 };
 
 } // namespace olp

@@ -58,27 +58,6 @@ bool visitStatusIs(const QString& status, const char* lowerCaseStatus)
     return status.compare(QLatin1String(lowerCaseStatus), Qt::CaseInsensitive) == 0;
 }
 
-std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>> uiProductsBySkuIdFrom(const ProductsBySkuId& products,
-                                                                                         const ProductImagesById* images)
-{
-    auto out = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
-    std::map<const products::Product*, std::shared_ptr<UIProduct>> made;
-    for (const auto& [skuId, product] : products) {
-        if (!product)
-            continue;
-        auto& model = made[product.get()];
-        if (!model) {
-            std::optional<products::ProductImage> image;
-            if (images)
-                if (const auto* found = images->find(product->product_image_id()); found && *found)
-                    image = **found;
-            model = std::make_shared<UIProduct>(UIProduct::fromGrpc(*product, std::nullopt, image));
-        }
-        out->insert(skuId, model);
-    }
-    return out;
-}
-
 SharedUILocationsById customerLocationsById(const IdMap<customers::Customer>& customers)
 {
     auto out = std::make_shared<UILocationsById>();

@@ -23,12 +23,6 @@ using UILocationsById = OrderedMap<int, std::shared_ptr<UILocation>>;
 using SharedUILocationsById = std::shared_ptr<const UILocationsById>;
 using PickOrderMessages = std::vector<pick_orders::PickOrder>;
 
-// The products of the client's cache as view models by SKU id, for the pages that show a
-// visit's slots: the SKUs of one product share one view model, with the product's image
-// when the image map holds it.
-std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>> uiProductsBySkuIdFrom(const ProductsBySkuId& products,
-                                                                                         const ProductImagesById* images);
-
 // Every location of every customer, by location id (a later duplicate replaces the earlier
 // one in its place).
 SharedUILocationsById customerLocationsById(const IdMap<customers::Customer>& customers);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -61,6 +62,22 @@ PlanogramItemProductCell::PlanogramItemProductCell(std::shared_ptr<UIProduct> pr
         });
         row->addWidget(remove);
     }
+}
+
+void PlanogramItemProductCell::setOnTap(std::function<void()> onTap)
+{
+    onTap_ = std::move(onTap);
+    setCursor(onTap_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void PlanogramItemProductCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (onTap_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        auto tap = onTap_;
+        tap();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace olp

@@ -18,6 +18,9 @@ public:
     PlanogramItemProductCell(std::shared_ptr<UIProduct> product, ProductSkuPtr sku, bool removable, std::function<void()> onRemove,
                              bool skuPrice, QWidget* parent = nullptr);
 
+    // A click on the cell (outside its remove icon) runs it; none by default.
+    void setOnTap(std::function<void()> onTap);
+
     // The texts shown (tests).
     QString priceText() const { return priceText_; }
     QString skuText() const { return skuText_; }
@@ -26,7 +29,11 @@ public:
     // The product's SKU of that id, else its first.
     static ProductSkuPtr skuOf(const UIProduct& product, int skuId);
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    std::function<void()> onTap_;
     QString priceText_;
     QString skuText_;
 };

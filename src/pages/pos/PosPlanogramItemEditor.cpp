@@ -122,9 +122,15 @@ void PosPlanogramItemEditor::rebuild()
         productRow->addWidget(add);
     } else {
         auto sku = PlanogramItemProductCell::skuOf(*product, item->sku_id());
-        productRow->addWidget(new PlanogramItemProductCell(product, sku, true, [inventory]() { inventory->productForInventoryRemoved(); },
-                                                           type_ == PosType::delivery, content_),
-                              1);
+        auto* cell = new PlanogramItemProductCell(product, sku, true, [inventory]() { inventory->productForInventoryRemoved(); },
+                                                  type_ == PosType::delivery, content_);
+        // A tap edits the product itself, once the products family gives its editor.
+        if (posOpeners().openProductEditor)
+            cell->setOnTap([self, product]() {
+                if (self && posOpeners().openProductEditor)
+                    posOpeners().openProductEditor(self, product);
+            });
+        productRow->addWidget(cell, 1);
     }
     column->addLayout(productRow);
     if (errors && std::find(errors->begin(), errors->end(), EditingInventoryItemError::emptyProduct) != errors->end())

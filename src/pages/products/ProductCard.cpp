@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "models/UIProduct.h"
@@ -12,6 +13,37 @@
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
+
+namespace {
+
+// The round dot beside the code: green for an active product, red for an archived one.
+class ActiveDot : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setActive(bool active)
+    {
+        setProperty("active", active);
+        if (active == active_)
+            return;
+        active_ = active;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(active_ ? ZizidTheme::kGreen : ZizidTheme::kBrand));
+        p.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    bool active_ = true;
+};
+
+} // namespace
 
 ProductCard::ProductCard(OnTap onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap))
 {
@@ -24,7 +56,7 @@ ProductCard::ProductCard(OnTap onTap, QWidget* parent) : QWidget(parent), onTap_
 
     auto* top = new QHBoxLayout();
     code_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 600, Qt::black));
-    dot_ = new QWidget();
+    dot_ = new ActiveDot();
     dot_->setFixedSize(15, 15);
     top->addWidget(code_);
     top->addSpacing(10);
@@ -48,6 +80,22 @@ ProductCard::ProductCard(OnTap onTap, QWidget* parent) : QWidget(parent), onTap_
     skuRows_ = new QVBoxLayout(skus_);
     skuRows_->setContentsMargins(0, 0, 0, 0);
     skuRows_->setSpacing(4);
+    // At most three lines are shown (more SKUs than that show two).
+    for (int i = 0; i < 3; ++i) {
+        SkuRow r;
+        r.row = new QWidget();
+        auto* h = new QHBoxLayout(r.row);
+        h->setContentsMargins(0, 0, 0, 0);
+        r.unit = ZizidTheme::label(QString(), ZizidTheme::bodyText(13, 500, Qt::black));
+        h->addWidget(r.unit, 0, Qt::AlignTop);
+        h->addStretch(1);
+        r.barcodes = ZizidTheme::label(QString(), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)));
+        r.barcodes->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        h->addWidget(r.barcodes);
+        r.row->hide();
+        skuRows_->addWidget(r.row);
+        rows_.push_back(r);
+    }
     col->addWidget(skus_);
     col->addStretch(1);
 
@@ -63,31 +111,26 @@ void ProductCard::setProduct(const std::shared_ptr<UIProduct>& product)
     if (!product)
         return;
     code_->setText(product->code);
-    dot_->setStyleSheet(ZizidTheme::themed(product->active ? QStringLiteral("background: $green; border-radius: 7px;")
-                                                           : QStringLiteral("background: $brand; border-radius: 7px;")));
-    dot_->setProperty("active", product->active);
+    static_cast<ActiveDot*>(dot_)->setActive(product->active);
     title_->setText(product->title);
     title_->setToolTip(product->title);
     family_->setText(productcard::familyLine(*product));
     networkimage::showOn(picture_, product->image ? productcard::thumbnailAddress(*product->image) : QString());
 
-    while (auto* item = skuRows_->takeAt(0)) {
-        if (auto* w = item->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
+    const auto lines = productcard::skuLines(*product);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const SkuRow& r = rows_[i];
+        if (i >= lines.size()) {
+            r.unit->clear();
+            r.barcodes->clear();
+            r.row->hide();
+            continue;
         }
-        delete item;
-    }
-    for (const auto& line : productcard::skuLines(*product)) {
-        auto* row = new QWidget();
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, line.barcodes.size() > 1 ? 4 : 0);
-        h->addWidget(ZizidTheme::label(line.unit, ZizidTheme::bodyText(13, 500, Qt::black)), 0, Qt::AlignTop);
-        h->addStretch(1);
-        auto* codes = ZizidTheme::label(line.barcodes.join(QLatin1Char('\n')), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)));
-        codes->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        h->addWidget(codes);
-        skuRows_->addWidget(row);
+        const auto& line = lines[i];
+        r.row->layout()->setContentsMargins(0, 0, 0, line.barcodes.size() > 1 ? 4 : 0);
+        r.unit->setText(line.unit);
+        r.barcodes->setText(line.barcodes.join(QLatin1Char('\n')));
+        r.row->show();
     }
 }
 

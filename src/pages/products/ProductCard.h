@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -34,6 +35,13 @@ protected:
 private:
     OnTap onTap_;
     std::shared_ptr<UIProduct> product_;
+    // One SKU line: its unit on the left, its barcodes on the right.
+    struct SkuRow {
+        QWidget* row = nullptr;
+        QLabel* unit = nullptr;
+        QLabel* barcodes = nullptr;
+    };
+
     QLabel* code_ = nullptr;
     QWidget* dot_ = nullptr;
     QLabel* title_ = nullptr;
@@ -41,6 +49,8 @@ private:
     QLabel* picture_ = nullptr;
     QWidget* skus_ = nullptr;
     QVBoxLayout* skuRows_ = nullptr;
+    // Made once and bound again: a card in the grid shows product after product.
+    std::vector<SkuRow> rows_;
 };
 
 } // namespace olp

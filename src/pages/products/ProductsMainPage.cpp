@@ -159,7 +159,7 @@ void ProductsMainPage::saveToXls()
         QByteArray bytes;
         QString error;
         try {
-            bytes = ProductsToXlsConverter::workbook(ProductsToXlsConverter::rows(products));
+            bytes = ProductsToXlsConverter::catalogueWorkbook(products);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }

@@ -12,6 +12,7 @@
 #include "pages/products/ProductsMainPage.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "pages/products/ProductFamiliesPage.h"
+#include "pages/pos/PosOpeners.h"
 #include "pages/products/StockProductDetailPage.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -91,6 +92,9 @@ void registerProductsPages()
         QStringLiteral("Add Product Family"),
         [](QWidget* from) { openFamilyEditor(from, blocProvider().products(), nullptr); },
     });
+
+    // A stocked item's editor edits its product here.
+    posOpeners().openProductEditor = [](QWidget* from, const std::shared_ptr<UIProduct>& product) { openEditProduct(from, product); };
 
     auto& o = pageOpeners();
     o.openProduct = [](QWidget* from, int id) { openProductHub(from, blocProvider().products()->getProductById(id)); };

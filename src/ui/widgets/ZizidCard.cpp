@@ -76,6 +76,7 @@ void ZizidCard::setChild(QWidget* child)
 void ZizidCard::setStyle(const Style& style)
 {
     style_ = style;
+    painted_ = QPixmap();
     applyStyle();
     update();
 }
@@ -103,7 +104,19 @@ QRectF ZizidCard::paint(QPainter& painter, const QRectF& outer, const Style& sty
 void ZizidCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paint(p, QRectF(rect()), style_);
+    if (!style_.shadow) {
+        paint(p, QRectF(rect()), style_);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (painted_.isNull() || painted_.deviceIndependentSize() != QSizeF(size()) || painted_.devicePixelRatio() != ratio) {
+        painted_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        painted_.setDevicePixelRatio(ratio);
+        painted_.fill(Qt::transparent);
+        QPainter into(&painted_);
+        paint(into, QRectF(rect()), style_);
+    }
+    p.drawPixmap(0, 0, painted_);
 }
 
 } // namespace olp

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <QPixmap>
 #include <QWidget>
 
 #include "ui/widgets/BoxShadow.h"
@@ -67,6 +68,9 @@ private:
     Style style_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* child_ = nullptr;
+    // A card with a shadow keeps its painted background for its size: the blurred shadow's
+    // layers are drawn once, not on every paint of a grid of cards.
+    QPixmap painted_;
 };
 
 } // namespace olp

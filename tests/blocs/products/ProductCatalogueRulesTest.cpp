@@ -4,6 +4,7 @@
 
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductPlacementRules.h"
+#include "blocs/settings/SettingsBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
@@ -185,6 +186,31 @@ TEST(ProductCatalogue, PickerProductsByTermAndChosenVendors)
     EXPECT_TRUE(productrules::toggledVendors(list, nullptr).empty());
 }
 
+TEST(ProductCatalogue, ThePickerSearchAnswersAsTheFilterKeystrokeByKeystroke)
+{
+    UIProductList catalogue{catUiProduct("Cola Can", "C1", {"Pepsi Co"}), catUiProduct("Cabbage", "X9", {"Frito"}),
+                            catUiProduct("Water", "ab-1", {"Frito", "Pepsi Co"}), catUiProduct("Gum", "G1"),
+                            catUiProduct("Café Crème", "CC-2"), catUiProduct("STRASSE Snack", "ß-7"), catUiProduct("Cocoa", "CAB")};
+    productrules::PickerProductsSearch search;
+    const auto titles = [](const UIProductList& list) { return catTexts(list, [](const UIProduct& p) { return p.title; }); };
+    // Typing, deleting, retyping another way, non-ASCII letters and a vendor along the way.
+    const std::vector<std::pair<QString, UIVendorList>> steps = {
+        {"c", {}},      {"ca", {}},  {"cab", {}},  {"cabb", {}}, {"cab", {}},   {"ca", {}},   {"c", {}},    {"", {}},
+        {"CA", {}},     {"caf", {}}, {"CAFÉ", {}}, {"é c", {}},  {"ß", {}},     {"sS", {}},   {"1", {}},    {"ab", {catUiVendor(2, "Pepsi Co")}},
+        {"a", {catUiVendor(1, "Frito")}}, {"", {catUiVendor(1, "Frito")}}, {"zzz", {}}, {"zzzz", {}},
+    };
+    for (const auto& [term, vendors] : steps)
+        EXPECT_EQ(titles(search(catalogue, term, vendors)), titles(productrules::pickerProducts(catalogue, term, vendors)))
+            << term.toStdString();
+
+    // A new catalogue is searched afresh, also for a text seen before.
+    catalogue.push_back(catUiProduct("Cabernet Juice", "J1"));
+    catalogue.erase(catalogue.begin() + 1);
+    for (const QString term : {"cab", "ca", "cabe"})
+        EXPECT_EQ(titles(search(catalogue, term, {})), titles(productrules::pickerProducts(catalogue, term, {}))) << term.toStdString();
+    EXPECT_EQ(search(catalogue, QString(), {}).front().get(), catalogue.front().get()) << "the same objects";
+}
+
 TEST(ProductCatalogue, FamiliesMarketsImagesAndTags)
 {
     auto family = [](const char* name, const char* code, bool active) {
@@ -223,7 +249,7 @@ TEST(ProductCatalogue, FamiliesMarketsImagesAndTags)
     auto* t2 = account.add_tags();
     t2->set_name("Region");
     t2->set_kind("Points of sale");
-    const auto productTags = productrules::tagsOfKind(account, QStringLiteral("Products"));
+    const auto productTags = SettingsBloc::tagsOfKind(account, QStringLiteral("Products"));
     ASSERT_EQ(productTags.size(), 1u);
     TagMap held;
     held[QStringLiteral("Brand")] = QStringList{QStringLiteral("Zeta")};

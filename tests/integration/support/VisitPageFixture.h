@@ -16,6 +16,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
 #include "integration/support/FieldCallsSupport.h"
@@ -63,13 +64,21 @@ protected:
         await(Ridozudo::instance().loadData(), 30000);
         bloc = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
         orders = std::make_unique<PickOrdersBloc>();
+        // The pick orders' lines take their products from the catalogue, as the registry pipes it.
+        products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
+        {
+            PickOrdersBloc* target = orders.get();
+            catalogue = products->uiProductsBySkuId().listen([target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
+        }
         ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }));
         server().clearCalls();
     }
     void TearDown() override
     {
         page.reset();
+        catalogue = rx::Subscription();
         orders.reset();
+        products.reset();
         bloc.reset();
         // The route picker's feed comes from the registry; the next test gets a fresh one.
         BlocProvider::resetForTests();
@@ -139,6 +148,8 @@ protected:
 
     std::unique_ptr<VisitsBloc> bloc;
     std::unique_ptr<PickOrdersBloc> orders;
+    std::shared_ptr<ProductsBloc> products;
+    rx::Subscription catalogue;
     std::unique_ptr<VisitDetailsPage> page;
     int closes = 0;
 };

@@ -13,10 +13,16 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/SessionFakes.h"
+#include "blocs/inventory/InventoryBloc.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
+#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PosOpeners.h"
+#include "pages/pos/PosPlanogramItemEditor.h"
+#include "pages/products/ArchiveSkuPage.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/EditProductSkuPage.h"
@@ -207,6 +213,18 @@ TEST_F(ProductsPagesTest, TheProductsPageListsCardsAndExportsEveryActiveProduct)
     EXPECT_EQ(scope.saveChooser->requests[0].suggestedFileName, QStringLiteral("report_list_products_2023_03_7.xlsx"));
     EXPECT_EQ(nav.modalCount(), 0) << "the overlay closed";
     EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(scope.alerts->errors.isEmpty());
+
+    // A file that cannot be written: the overlay closes all the same and the user is told.
+    const QString blocked = QDir(path).filePath(QStringLiteral("inside-a-file.xlsx"));
+    scope.saveChooser->answers.push_back(blocked);
+    page->saveToXls();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return scope.saveChooser->requests.size() == 2u; }, 3000));
+    QApplication::processEvents();
+    EXPECT_EQ(nav.modalCount(), 0) << "the overlay closed after the failure";
+    ASSERT_EQ(scope.alerts->errors.size(), 1);
+    EXPECT_TRUE(scope.alerts->errors[0].startsWith(QStringLiteral("Cannot save the file "))) << scope.alerts->errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(blocked));
 
     nav.resize(390, 844);
     QApplication::processEvents();
@@ -426,6 +444,79 @@ TEST_F(ProductsPagesTest, SkuDefaultChipsAndTheOpenerSlots)
     EXPECT_EQ(SkuDefaultForItem(sku).chipTexts(), QStringList{QStringLiteral("Loading")});
     EXPECT_TRUE(static_cast<bool>(pageOpeners().openProduct));
     EXPECT_TRUE(static_cast<bool>(pageOpeners().pins.products));
+    EXPECT_TRUE(static_cast<bool>(posOpeners().openProductEditor));
+}
+
+TEST_F(ProductsPagesTest, AStockedItemsProductCellEditsTheProduct)
+{
+    giveCatalogue();
+    locations::InventoryV2 item;
+    item.set_sku_id(11);
+    item.set_position("A1");
+    item.set_par(6);
+    blocProvider().inventory()->editInventoryItem(item);
+    auto* editor = push(new PosPlanogramItemEditor(PosType::vending, item, {}));
+    auto* cell = editor->findChild<PlanogramItemProductCell*>();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->skuText(), QStringLiteral("(Case - 24)"));
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* productEditor = nav.findChild<EditProductPage*>();
+    ASSERT_TRUE(productEditor) << "the tap opens the product editor";
+    EXPECT_EQ(productEditor->titleField()->text(), QStringLiteral("Cola Classic 12oz"));
+    auto handle = EditDialogHandle::of(productEditor);
+    typeInto(productEditor->titleField(), QStringLiteral("Cola Light"));
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    ASSERT_EQ(fake.productUpserts.size(), 1u);
+    EXPECT_EQ(fake.productUpserts[0][0].title(), "Cola Light");
+    EXPECT_FALSE(handle.isOpen()) << "closed after the save";
+}
+
+TEST_F(ProductsPagesTest, TheSkuArchivePageListsItsPlacementsAndClosesOnlyOnceArchived)
+{
+    giveCatalogue();
+    auto bloc = blocProvider().products();
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    auto pos = std::make_shared<UIPos>();
+    pos->skuLocationId = 40;
+    pos->title = QStringLiteral("Lobby Machine");
+    pos->posType = PosType::vending;
+    poses->insert(40, pos);
+    bloc->inPosesBySkuLocationId(poses);
+    bloc->selectProductToEdit(*bloc->uiProductsById().value()->at(1));
+    (void)bloc->loadInventoryPlacementsProducts({10, 11});
+    const auto caseSku = bloc->editedProduct().value()->skus[1];
+
+    auto* root = push(new QWidget());
+    auto* page = push(new ArchiveSkuPage(bloc, *caseSku));
+    EXPECT_EQ(page->placementTexts(), QStringList{QStringLiteral("There are no Placements")}) << "while the placements load";
+    products::Placement here;
+    here.set_sku_id(11);
+    here.set_sku_location_id(40);
+    here.set_ident("A1");
+    products::Placement other = here;
+    other.set_sku_id(10);
+    ASSERT_EQ(fake.placementAnswers.size(), 1u);
+    fake.placementAnswers[0].resolve(std::vector<products::Placement>{here, other});
+    QApplication::processEvents();
+    EXPECT_EQ(page->placementTexts(), (QStringList{"Placements", "Lobby Machine"})) << "only the rows of this SKU";
+    saveWidgetPng(&nav, QStringLiteral("sku_archive"));
+
+    // Refused: the SKU stays on the product and the page stays open.
+    fake.skuArchiveTaken = false;
+    page->archive();
+    QApplication::processEvents();
+    EXPECT_EQ(fake.archivedSkus, std::vector<int>{11});
+    EXPECT_EQ(nav.top(), page);
+    EXPECT_EQ(bloc->editedProduct().value()->skus.size(), 2u);
+
+    fake.skuArchiveTaken = true;
+    page->archive();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), root) << "closed once archived";
+    ASSERT_EQ(bloc->editedProduct().value()->skus.size(), 1u);
+    EXPECT_EQ(bloc->editedProduct().value()->skus[0]->unit_of_measure(), "Each");
 }
 
 } // namespace OLP_TEST_FILE

@@ -117,7 +117,6 @@ struct FakePickOrders {
                 saved.set_id(77);
             return rx::Future<Upsert>::ready(Upsert::ok(saved));
         };
-        b.productBySkuId = [](int sku) { return productOfSku(sku); };
         b.generatePointOfSalePickOrder = [this](int, int, const QString&) {
             ++generations;
             return rx::Future<Upsert>::ready(generated.value_or(Upsert::failed(QStringLiteral("down"))));
@@ -205,6 +204,10 @@ protected:
         setConsoleEnabled(false);
         visits = std::make_unique<VisitsBloc>(VisitsBackend{}, std::make_shared<StorageClient>());
         bloc = std::make_unique<PickOrdersBloc>(fake.backend());
+        auto catalogue = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int sku = 1; sku <= 20; ++sku)
+            catalogue->insert(sku, productOfSku(sku));
+        bloc->inUiProductsBySkuId(catalogue);
         auto pos = std::make_shared<UIPos>();
         pos->id = 31;
         pos->code = QStringLiteral("VM-31");
