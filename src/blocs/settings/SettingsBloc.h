@@ -1,8 +1,8 @@
 #pragma once
 
 // The settings state the other blocs read: for now the account's tag categories of points
-// of sale, of routes, of customers, of products and of product families. The settings pages extend it
-// with their own state.
+// of sale, of routes, of customers, of products and of product families. The settings pages
+// extend it with their own state.
 
 #include <vector>
 
