@@ -51,14 +51,6 @@ double msOf(const QElapsedTimer& t)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-template <class T>
-olp::rx::BehaviorSubject<T> subjectOf(const T& value)
-{
-    olp::rx::BehaviorSubject<T> s;
-    s.add(value);
-    return s;
-}
-
 struct LargeAccount {
     olp_sim::Seed seed;
     std::shared_ptr<IdMap<users::User>> users = std::make_shared<IdMap<users::User>>();
@@ -103,6 +95,14 @@ std::vector<QDateTime> accountWindow()
 // A money room bloc on the account whose route reports' download the run answers itself.
 struct BagsPageUnderTest {
     olp::rx::Promise<olp::SharedList<visits::Visit>> answer;
+    // The client's caches as the bloc reads them (the streams live as long as these).
+    olp::rx::BehaviorSubject<olp::SharedIdMap<users::User>> users;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<locations::Location>> locations;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<routes::Route>> routes;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<customers::Customer>> customers;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<products::Product>> products;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<products::ProductImage>> images;
+    olp::rx::BehaviorSubject<olp::SharedList<routes::OneDayOverride>> overrides;
     std::shared_ptr<olp::MoneyRoomBloc> bloc;
     std::unique_ptr<olp::MoneyRoomBagsPage> page;
     olp::moneyroom::ReportList delivered;
@@ -112,14 +112,20 @@ struct BagsPageUnderTest {
     {
         const auto& a = LargeAccount::get();
         olp::MoneyRoomBackend b;
-        b.users = subjectOf<olp::SharedIdMap<users::User>>(a.users).stream();
-        b.locationsBySkuLocationId = subjectOf<olp::SharedIdMap<locations::Location>>(a.locations).stream();
-        b.routes = subjectOf<olp::SharedIdMap<routes::Route>>(a.routes).stream();
-        b.customers = subjectOf<olp::SharedIdMap<customers::Customer>>(a.customers).stream();
-        b.productsBySkuId = subjectOf<olp::SharedIdMap<products::Product>>(std::make_shared<IdMap<products::Product>>()).stream();
-        b.productImages = subjectOf<olp::SharedIdMap<products::ProductImage>>(std::make_shared<IdMap<products::ProductImage>>()).stream();
-        b.oneDayOverrides =
-            subjectOf<olp::SharedList<routes::OneDayOverride>>(std::make_shared<std::vector<Shared<routes::OneDayOverride>>>()).stream();
+        users.add(a.users);
+        locations.add(a.locations);
+        routes.add(a.routes);
+        customers.add(a.customers);
+        products.add(std::make_shared<IdMap<products::Product>>());
+        images.add(std::make_shared<IdMap<products::ProductImage>>());
+        overrides.add(std::make_shared<std::vector<Shared<routes::OneDayOverride>>>());
+        b.users = users.stream();
+        b.locationsBySkuLocationId = locations.stream();
+        b.routes = routes.stream();
+        b.customers = customers.stream();
+        b.productsBySkuId = products.stream();
+        b.productImages = images.stream();
+        b.oneDayOverrides = overrides.stream();
         auto promise = answer;
         b.loadVisits = [promise](const visits::ListVisitsRequest& request) {
             if (request.work_completed() == visits::Any)
