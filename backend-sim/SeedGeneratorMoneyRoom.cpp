@@ -104,8 +104,10 @@ void addMoneyRoomDemo(olp_sim::Seed* seed)
     };
     const std::string first = machines[0][0]->point_of_sale().serial_number();
     const std::string second = machines[1][0]->point_of_sale().serial_number();
-    // Ids in a row alternate providers: the one of the early file gets it alone.
-    const RemoteFile files[] = {{second, today + 12 * hour}, {first, today + 1 * hour}, {"SN990001", today + 12 * hour + 1800}};
+    // Ids in a row alternate providers: the one of the early file gets it alone. The times
+    // are UTC on the anchor day, which the account's zone (Chicago) sees six hours earlier:
+    // the early file at 7:00 UTC is 1:00 there, still today, five hours before the others.
+    const RemoteFile files[] = {{second, today + 12 * hour}, {first, today + 7 * hour}, {"SN990001", today + 12 * hour + 1800}};
     for (const auto& f : files) {
         auto* d = seed->add_dex_files();
         d->set_id(dexId++);

@@ -192,8 +192,10 @@ void addCountOperations(Gen& g)
         op->set_route_id(1 + i);
         op->set_user_id(1);
         op->set_note(i ? "" : "Found in truck 101");
-        op->mutable_timestamp()->set_seconds(g.today - 86400);
-        op->mutable_created_at()->set_seconds(g.today - 86400);
+        // Yesterday morning in Chicago (12:00 UTC), still yesterday evening in Tokyo.
+        const std::int64_t at = g.today - 12 * 3600 + i * 1800;
+        op->mutable_timestamp()->set_seconds(at);
+        op->mutable_created_at()->set_seconds(at);
     }
 }
 

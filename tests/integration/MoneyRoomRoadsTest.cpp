@@ -1,6 +1,9 @@
 // The money room through the stand-in: today's collect visits as the bloc downloads them,
 // and the count-report queue uploading, capping, surviving a failing backend and a restart.
+#include <algorithm>
+
 #include <QDir>
+#include <QTimeZone>
 
 #include "blocs/CountOperationUploadBloc.h"
 #include "core/Uuid.h"
@@ -110,6 +113,103 @@ TEST_F(MoneyRoomRoadsTest, ABagWaitsOutABackendThatIsDownAndSurvivesARestart)
     // The synced file goes at the next restore.
     queue->restoreReports();
     EXPECT_FALSE(QFile::exists(Persistance().folderPath() + QLatin1Char('/') + bag.uuid + Persistance::extension()));
+}
+
+
+// Writes of the bag editor and the unassigned bags against a fresh stand-in: a visit's bag
+// typed and confirmed, an unassigned bag assigned to a visit, another deleted.
+class MoneyRoomWritesTest : public MoneyRoomRoadsTest {
+protected:
+    // 9:00 in the account's zone: today's collect visits are all done.
+    std::optional<TestInstant> instant() const override
+    {
+        return TestInstant{"Morning", QByteArray("America/Chicago"),
+                           QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone("America/Chicago"))};
+    }
+    std::shared_ptr<visits::Visit> backendVisit(int id)
+    {
+        visits::ListVisitsRequest request;
+        request.set_type_of_work("collect");
+        request.set_work_completed(visits::Any);
+        request.set_since(static_cast<qint32>(QDateTime(today(), QTime(0, 0)).addDays(-3).toSecsSinceEpoch()));
+        request.set_till(static_cast<qint32>(QDateTime(today(), QTime(0, 0)).addDays(1).toSecsSinceEpoch()));
+        request.set_page_size(5000);
+        const auto list = await(Ridozudo::instance().loadVisits(request));
+        for (const auto& v : list ? *list : std::vector<Shared<visits::Visit>>())
+            if (v->id() == id)
+                return std::make_shared<visits::Visit>(*v);
+        return nullptr;
+    }
+    static moneyroom::ReportList ofState(const moneyroom::ReportList& reports, UIDiruvurReportState state)
+    {
+        moneyroom::ReportList out;
+        for (const auto& r : reports)
+            if (r->state == state)
+                out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(MoneyRoomWritesTest, ATypedBagAnAssignedAndADeletedUnassignedBagReachTheBackend)
+{
+    auto& r = Ridozudo::instance();
+    await(r.loadUsers());
+    await(r.loadSkuLocations());
+    await(r.loadRoutes());
+    await(r.loadCustomers());
+    await(r.loadProducts());
+    await(r.loadProductsImages());
+    MoneyRoomBloc bloc(MoneyRoomBackend::ridozudo());
+    auto queue = std::make_unique<CountOperationUploadBloc>(
+        *login, CountOperationUploadBackend::ridozudo(), []() { return std::optional<QString>(QStringLiteral("MAPLECREST")); },
+        [&bloc]() { bloc.resyncData(); });
+    bloc.setUploadSink([&](const UIDiruvurReport& report) { queue->inReport(report); });
+    bloc.openRouteBags(std::nullopt);
+    auto reportsOf = [&](UIDiruvurReportState state) { return ofState(bloc.routeReports().valueOr({}), state); };
+    ASSERT_TRUE(waitUntil([&]() {
+        return reportsOf(UIDiruvurReportState::notCounted).size() == 3u && reportsOf(UIDiruvurReportState::notAssigned).size() == 2u;
+    })) << reportsOf(UIDiruvurReportState::notCounted).size() << " not counted, " << reportsOf(UIDiruvurReportState::notAssigned).size()
+        << " unassigned, " << reportsOf(UIDiruvurReportState::counted).size() << " counted";
+    const auto notCounted = reportsOf(UIDiruvurReportState::notCounted);
+    const auto unassigned = reportsOf(UIDiruvurReportState::notAssigned);
+    auto allSynced = [&]() {
+        const auto all = queue->allReports();
+        return std::all_of(all.begin(), all.end(), [](const UIDiruvurReport& x) { return x.synced; });
+    };
+
+    // The first bag typed on the editor and confirmed: the visit reads counted with it.
+    auto typed = std::make_shared<UIDiruvurReport>(*notCounted[0]);
+    typed->coins = 1234;
+    typed->bills = 5600;
+    bloc.selectUIReport(typed);
+    bloc.uploadCashBag(*typed);
+    ASSERT_TRUE(waitUntil([&]() { return queue->allReports().size() == 1u && allSynced(); }));
+    ASSERT_TRUE(typed->visitId);
+    auto visit = backendVisit(*typed->visitId);
+    ASSERT_TRUE(visit);
+    ASSERT_EQ(visit->count_money_operations_size(), 1);
+    EXPECT_EQ(visit->count_money_operations(0).coins(), 1234);
+    EXPECT_EQ(visit->count_money_operations(0).bills(), 5600);
+    EXPECT_TRUE(waitUntil([&]() { return bloc.countedUIVisits().valueOr({}).size() == 4u; })) << "counted after the resync";
+
+    // An unassigned bag assigned to the second visit: it leaves the unassigned bags.
+    ASSERT_TRUE(notCounted[1]->visit);
+    bloc.selectUIReport(unassigned[0]);
+    bloc.assignCurrentUIReportToUIVisitAndUpload(notCounted[1]->visit);
+    ASSERT_TRUE(waitUntil([&]() { return queue->allReports().size() == 2u && allSynced(); }));
+    EXPECT_FALSE(backendOperation(unassigned[0]->uuid));
+    visit = backendVisit(notCounted[1]->visit->id);
+    ASSERT_TRUE(visit);
+    ASSERT_EQ(visit->count_money_operations_size(), 1);
+    EXPECT_EQ(QString::fromStdString(visit->count_money_operations(0).uuid()), unassigned[0]->uuid);
+
+    // The other one deleted.
+    EXPECT_TRUE(await(bloc.deleteCurrentUIReportToUIVisitAndUpload(unassigned[1])));
+    EXPECT_FALSE(backendOperation(unassigned[1]->uuid));
+    EXPECT_TRUE(waitUntil([&]() {
+        const auto ops = bloc.outAbandonedCountOperations().valueOr(nullptr);
+        return ops && ops->empty();
+    }));
 }
 
 } // namespace OLP_TEST_FILE

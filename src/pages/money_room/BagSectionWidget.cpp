@@ -1,5 +1,6 @@
 #include "pages/money_room/BagSectionWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLabel>
@@ -28,17 +29,57 @@ BagSectionWidget::BagSectionWidget(const QString& heading, Grid grid, BagCardWid
 
 void BagSectionWidget::setReports(const moneyroom::ReportList& reports)
 {
-    qDeleteAll(cards_);
-    cards_.clear();
-    for (const auto& r : reports) {
-        auto* card = new BagCardWidget(r, onTap_, this);
-        card->show();
-        cards_ << card;
-    }
-    headingLabel_->setText(heading_ + QString::number(reports.size()));
-    noItems_->setVisible(reports.empty());
+    for (auto* card : cards_)
+        delete card;
+    reports_ = reports;
+    cards_.assign(reports_.size(), nullptr);
+    headingLabel_->setText(heading_ + QString::number(reports_.size()));
+    noItems_->setVisible(reports_.empty());
     updateGeometry();
     place();
+}
+
+BagCardWidget* BagSectionWidget::cardAt(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return makeCard(index);
+}
+
+int BagSectionWidget::madeCards() const
+{
+    return static_cast<int>(std::count_if(cards_.begin(), cards_.end(), [](const BagCardWidget* c) { return c != nullptr; }));
+}
+
+BagCardWidget* BagSectionWidget::makeCard(int index)
+{
+    auto& slot = cards_[static_cast<std::size_t>(index)];
+    if (!slot) {
+        slot = new BagCardWidget(reports_[static_cast<std::size_t>(index)], onTap_, this);
+        slot->setGeometry(cellRect(index));
+        slot->show();
+    }
+    return slot;
+}
+
+void BagSectionWidget::showVisibleCards()
+{
+    if (cards_.empty() || !isVisible())
+        return;
+    const QRect seen = visibleRegion().boundingRect();
+    if (seen.isEmpty())
+        return;
+    // A screen more above and below, so that a scroll finds its cards made.
+    const int top = seen.top() - seen.height();
+    const int bottom = seen.bottom() + seen.height();
+    const int cols = columns();
+    const int rowHeight = cellRect(0).height() + kSpacing;
+    if (rowHeight <= 0)
+        return;
+    const int firstRow = std::max(0, (top - kHeadingHeight) / rowHeight);
+    const int lastRow = std::max(0, (bottom - kHeadingHeight) / rowHeight);
+    for (int i = firstRow * cols; i < std::min(count(), (lastRow + 1) * cols); ++i)
+        makeCard(i);
 }
 
 QString BagSectionWidget::headingText() const
@@ -67,7 +108,7 @@ double BagSectionWidget::ratio() const
 
 int BagSectionWidget::heightForWidth(int width) const
 {
-    if (cards_.isEmpty())
+    if (cards_.empty())
         return kHeadingHeight + 40;
     const int cols = columns();
     const double cellWidth = (width - kSpacing * (cols - 1)) / static_cast<double>(cols);
@@ -76,25 +117,43 @@ int BagSectionWidget::heightForWidth(int width) const
     return kHeadingHeight + rows * cellHeight + (rows - 1) * kSpacing;
 }
 
+QRect BagSectionWidget::cellRect(int index) const
+{
+    const int cols = columns();
+    const double cellWidth = (width() - kSpacing * (cols - 1)) / static_cast<double>(cols);
+    const int cellHeight = static_cast<int>(cellWidth / ratio());
+    const int r = index / cols;
+    const int c = index % cols;
+    return QRect(static_cast<int>(c * (cellWidth + kSpacing)), kHeadingHeight + r * (cellHeight + kSpacing), static_cast<int>(cellWidth),
+                 cellHeight);
+}
+
 void BagSectionWidget::place()
 {
     headingLabel_->setGeometry(0, 0, width(), kHeadingHeight);
     noItems_->setGeometry(0, kHeadingHeight, width(), 40);
-    const int cols = columns();
-    const double cellWidth = (width() - kSpacing * (cols - 1)) / static_cast<double>(cols);
-    const int cellHeight = static_cast<int>(cellWidth / ratio());
-    for (int i = 0; i < cards_.size(); ++i) {
-        const int r = i / cols;
-        const int c = i % cols;
-        cards_[i]->setGeometry(static_cast<int>(c * (cellWidth + kSpacing)), kHeadingHeight + r * (cellHeight + kSpacing),
-                               static_cast<int>(cellWidth), cellHeight);
-    }
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        if (cards_[i])
+            cards_[i]->setGeometry(cellRect(static_cast<int>(i)));
+    showVisibleCards();
 }
 
 void BagSectionWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     place();
+}
+
+void BagSectionWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    showVisibleCards();
+}
+
+void BagSectionWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showVisibleCards();
 }
 
 } // namespace olp

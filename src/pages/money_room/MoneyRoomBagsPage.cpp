@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,6 +97,11 @@ MoneyRoomBagsPage::MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, const 
     sectionsCol->addWidget(unassigned_);
     sectionsCol->addStretch(1);
     scroll->setWidget(sections);
+    // The sections make their cards as their rows come into view.
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this]() {
+        for (auto* s : {counted_, notCounted_, unassigned_})
+            s->showVisibleCards();
+    });
     shownCol->addWidget(scroll, 1);
     stack_->addWidget(shown);
     col->addWidget(stack_, 1);

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -21,6 +22,78 @@
 namespace olp {
 
 using remotedexpage::Column;
+
+// The shown rows as the table's model: a row's texts are made when the view paints it, so
+// a keystroke of the search costs the filter and the rows in sight, not the whole day.
+class RemoteDexRowsModel : public QAbstractTableModel {
+public:
+    explicit RemoteDexRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void setRows(const std::vector<UIRemoteDex>* rows, const QDateTime& now)
+    {
+        beginResetModel();
+        rows_ = rows;
+        now_ = now;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !rows_ ? 0 : static_cast<int>(rows_->size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 6; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QStringList titles{QStringLiteral("Time"), QStringLiteral("Point Of Sale"), QStringLiteral("Route"),
+                                        QStringLiteral("Serial Number"), QStringLiteral("Provider"), QString()};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < titles.size())
+            return titles[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!rows_ || !index.isValid() || index.row() >= static_cast<int>(rows_->size()))
+            return {};
+        const UIRemoteDex& r = (*rows_)[static_cast<std::size_t>(index.row())];
+        if (role == Qt::ForegroundRole && index.column() == 1 && r.type == UIRemoteDexType::noPos)
+            return QColor(ZizidTheme::kBrand);
+        if (role != Qt::DisplayRole)
+            return {};
+        return text(r, index.column());
+    }
+    QString text(const UIRemoteDex& r, int column) const
+    {
+        switch (column) {
+        case 0: {
+            QString time = r.createdAt ? remotedexpage::timeLines(*r.createdAt).join(QLatin1Char('\n')) : QString();
+            if (r.pos && r.pos->lastRemoteDexAt)
+                if (const auto age = remotedexpage::ageText(*r.pos->lastRemoteDexAt, now_))
+                    time += QLatin1Char('\n') + *age;
+            return time;
+        }
+        case 1:
+            if (r.type == UIRemoteDexType::noPos)
+                return QStringLiteral("Attention\nNo POS Attached");
+            if (r.pos)
+                return r.pos->title + QStringLiteral("   ") + r.pos->code + QLatin1Char('\n') +
+                       (r.pos->customerLocation ? qs(r.pos->customerLocation->title()) : QString());
+            return {};
+        case 2:
+            return r.pos ? r.pos->routeTitle.value_or(QString()) : QString();
+        case 3:
+            return r.serialNumber.value_or(QString());
+        case 4:
+            return r.providerTitle.value_or(QString());
+        case 5:
+            return r.type != UIRemoteDexType::noPos && r.pos && pageOpeners().openPointOfSale ? QStringLiteral("›") : QString();
+        default:
+            return {};
+        }
+    }
+
+private:
+    const std::vector<UIRemoteDex>* rows_ = nullptr;
+    QDateTime now_;
+};
 
 namespace {
 
@@ -110,22 +183,24 @@ RemoteDexPage::RemoteDexPage(std::shared_ptr<RemoteDexBloc> bloc, QWidget* paren
     notice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     notice_->setContentsMargins(0, 150, 0, 0);
     ccol->addWidget(notice_);
-    table_ = new QTableWidget(0, 6, content_);
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Point Of Sale"), QStringLiteral("Route"), QStringLiteral("Serial Number"), QStringLiteral("Provider"), QString()});
+    rows_ = new RemoteDexRowsModel(this);
+    table_ = new QTableView(content_);
+    table_->setModel(rows_);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(57);
     table_->horizontalHeader()->setFixedHeight(42);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setWordWrap(true);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int index) {
         if (index < 5)
             sortBy(static_cast<Column>(index));
     });
-    connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == 5)
-            openRow(row);
+    connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == 5)
+            openRow(index.row());
     });
     ccol->addWidget(table_, 1);
     content_->hide();
@@ -208,30 +283,12 @@ void RemoteDexPage::refresh()
     notice_->setVisible(none);
     table_->setVisible(!none);
     shown_ = remotedexpage::shownRows(state_->items, search_->text(), typeSegment_, provider_, sortColumn_, sortAscending_);
-    table_->setRowCount(static_cast<int>(shown_.size()));
-    const QDateTime now = Platform::instance().clock().now();
-    for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
-        const UIRemoteDex& r = shown_[static_cast<std::size_t>(row)];
-        QString time = r.createdAt ? remotedexpage::timeLines(*r.createdAt).join(QLatin1Char('\n')) : QString();
-        if (r.pos && r.pos->lastRemoteDexAt)
-            if (const auto age = remotedexpage::ageText(*r.pos->lastRemoteDexAt, now))
-                time += QLatin1Char('\n') + *age;
-        QString pos;
-        if (r.type == UIRemoteDexType::noPos)
-            pos = QStringLiteral("Attention\nNo POS Attached");
-        else if (r.pos)
-            pos = r.pos->title + QStringLiteral("   ") + r.pos->code + QLatin1Char('\n') +
-                  (r.pos->customerLocation ? qs(r.pos->customerLocation->title()) : QString());
-        const QStringList cells{time, pos, r.pos ? r.pos->routeTitle.value_or(QString()) : QString(), r.serialNumber.value_or(QString()),
-                                r.providerTitle.value_or(QString()),
-                                r.type != UIRemoteDexType::noPos && r.pos && pageOpeners().openPointOfSale ? QStringLiteral("›") : QString()};
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (c == 1 && r.type == UIRemoteDexType::noPos)
-                item->setForeground(QColor(ZizidTheme::kBrand));
-            table_->setItem(row, c, item);
-        }
-    }
+    rows_->setRows(&shown_, Platform::instance().clock().now());
+}
+
+QString RemoteDexPage::cellText(int row, int column) const
+{
+    return rows_->data(rows_->index(row, column), Qt::DisplayRole).toString();
 }
 
 void RemoteDexPage::sortBy(Column column)

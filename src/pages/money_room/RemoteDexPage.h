@@ -15,11 +15,12 @@ class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace olp {
 
 class AppDatePicker;
+class RemoteDexRowsModel;
 
 class RemoteDexPage : public ShellPage {
     Q_OBJECT
@@ -28,7 +29,10 @@ public:
     RemoteDexPage();
 
     QLineEdit* searchField() const { return search_; }
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
+    // The rows the table lists, and the text of one of its cells.
+    int rowCount() const { return static_cast<int>(shown_.size()); }
+    QString cellText(int row, int column) const;
     AppDatePicker* dayPicker() const { return dayPicker_; }
     bool isWaiting() const;
     QString noticeText() const;
@@ -60,7 +64,8 @@ private:
     QWidget* providers_ = nullptr;
     QHBoxLayout* providersRow_ = nullptr;
     QStringList providerNames_;
-    QTableWidget* table_ = nullptr;
+    RemoteDexRowsModel* rows_ = nullptr;
+    QTableView* table_ = nullptr;
 };
 
 } // namespace olp

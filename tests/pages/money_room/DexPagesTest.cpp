@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "blocs/RemoteDexBloc.h"
 #include "models/UIPos.h"
@@ -147,11 +147,14 @@ TEST(DexPages, TheRemoteDexPageWaitsThenListsTheDay)
     bloc->posesByIdSink(poses);
     QApplication::processEvents();
     ASSERT_FALSE(page.isWaiting());
-    EXPECT_EQ(page.table()->rowCount(), 2);
+    EXPECT_EQ(page.rowCount(), 2);
     EXPECT_EQ(page.providerSegments(), (QStringList{QStringLiteral("All"), QStringLiteral("MarketLink Remote")}));
     test::saveWidgetPng(&page, QStringLiteral("remote_dex_page"));
     page.chooseType(2);
-    EXPECT_EQ(page.table()->rowCount(), 1) << "Orphaned";
+    EXPECT_EQ(page.rowCount(), 1) << "Orphaned";
+    EXPECT_EQ(page.cellText(0, 1), QStringLiteral("Attention\nNo POS Attached"));
+    EXPECT_EQ(page.cellText(0, 3), QStringLiteral("SN990001"));
+    EXPECT_EQ(page.cellText(0, 5), QString()) << "no arrow without a point of sale";
     page.openRow(0); // no point of sale: inert
 }
 

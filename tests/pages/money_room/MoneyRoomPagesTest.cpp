@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "blocs/BlocProvider.h"
@@ -254,6 +256,38 @@ TEST_F(MoneyRoomPagesTest, TheLinkPillAndTheLogPage)
     EXPECT_TRUE(raw.shownText().contains(QStringLiteral("AB-12")));
     raw.resize(600, 400);
     test::saveWidgetPng(&raw, QStringLiteral("money_room_log_data"));
+}
+
+
+TEST_F(MoneyRoomPagesTest, ALongListOfBagsMakesTheCardsOfWhatIsInViewAndMoreOnScroll)
+{
+    fake.abandoned.clear();
+    for (int i = 0; i < 600; ++i)
+        fake.abandoned.push_back(countOperation(QStringLiteral("8%1").arg(i), 100 + i, 5, QStringLiteral("u%1").arg(i), 0,
+                                                localSeconds(2024, 3, 3, 10)));
+    openRoutes();
+    auto* bags = new MoneyRoomBagsPage(bloc, QStringLiteral("All Routes"), {QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)}, std::nullopt);
+    nav.push(bags);
+    bloc->openRouteBags(std::nullopt);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* section = bags->unassignedSection();
+    ASSERT_EQ(section->count(), 600);
+    EXPECT_EQ(section->headingText(), QStringLiteral("Unassigned   600"));
+    const int first = section->madeCards();
+    EXPECT_GT(first, 0) << "the rows in view have their cards";
+    EXPECT_LT(first, 200) << "rows far below wait";
+    auto* scroll = bags->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the sections are laid out";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(section->madeCards(), first);
+    auto* last = section->cardAt(599);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->report(), section->reports().back());
+    EXPECT_FALSE(section->cardAt(600));
 }
 
 } // namespace OLP_TEST_FILE
