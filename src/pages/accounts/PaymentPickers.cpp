@@ -9,7 +9,7 @@
 
 namespace olp {
 
-ChoiceListPage::ChoiceListPage(QWidget* parent) : QWidget(parent)
+PaymentChoicePage::PaymentChoicePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("choiceListPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -26,13 +26,13 @@ ChoiceListPage::ChoiceListPage(QWidget* parent) : QWidget(parent)
     col->addStretch();
 }
 
-void ChoiceListPage::addRow(const QString& text, bool current, std::function<void()> report)
+void PaymentChoicePage::addRow(const QString& text, bool current, std::function<void()> report)
 {
     auto* row = new QPushButton(text + (current ? QStringLiteral("   \u2714") : QString()), this);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("QPushButton { border: none; border-bottom: 1px solid #E0E0E0; padding: 12px; text-align: left; "
                                       "font-size: 16px; background: white; }"));
-    QPointer<ChoiceListPage> self(this);
+    QPointer<PaymentChoicePage> self(this);
     connect(row, &QPushButton::clicked, this, [self, report]() {
         report();
         if (self)
@@ -43,14 +43,14 @@ void ChoiceListPage::addRow(const QString& text, bool current, std::function<voi
     rows_ << row;
 }
 
-void ChoiceListPage::close()
+void PaymentChoicePage::close()
 {
     if (Navigator* nav = Navigator::of(this))
         nav->pop();
 }
 
 PaymentPeriodPicker::PaymentPeriodPicker(std::optional<QString> current, std::function<void(const QString&)> onPicked, QWidget* parent)
-    : ChoiceListPage(parent)
+    : PaymentChoicePage(parent)
 {
     for (const QString& period : {QStringLiteral("Monthly"), QStringLiteral("Quarterly")})
         addRow(period, current == period, [onPicked, period]() {
@@ -61,7 +61,7 @@ PaymentPeriodPicker::PaymentPeriodPicker(std::optional<QString> current, std::fu
 
 PaymentTypePicker::PaymentTypePicker(std::optional<enums::PaymentType> current, std::function<void(enums::PaymentType)> onPicked,
                                      QWidget* parent)
-    : ChoiceListPage(parent)
+    : PaymentChoicePage(parent)
 {
     for (int v = enums::PaymentType_MIN; v <= enums::PaymentType_MAX; ++v) {
         if (!enums::PaymentType_IsValid(v))

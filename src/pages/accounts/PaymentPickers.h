@@ -16,14 +16,14 @@ class QPushButton;
 
 namespace olp {
 
-class ChoiceListPage : public QWidget {
+class PaymentChoicePage : public QWidget {
     Q_OBJECT
 public:
     QList<QPushButton*> rows() const { return rows_; }
     QPushButton* backButton() const { return back_; }
 
 protected:
-    explicit ChoiceListPage(QWidget* parent);
+    explicit PaymentChoicePage(QWidget* parent);
     void addRow(const QString& text, bool current, std::function<void()> report);
     void close();
 
@@ -32,13 +32,13 @@ private:
     QPushButton* back_ = nullptr;
 };
 
-class PaymentPeriodPicker : public ChoiceListPage {
+class PaymentPeriodPicker : public PaymentChoicePage {
     Q_OBJECT
 public:
     PaymentPeriodPicker(std::optional<QString> current, std::function<void(const QString&)> onPicked, QWidget* parent = nullptr);
 };
 
-class PaymentTypePicker : public ChoiceListPage {
+class PaymentTypePicker : public PaymentChoicePage {
     Q_OBJECT
 public:
     PaymentTypePicker(std::optional<enums::PaymentType> current, std::function<void(enums::PaymentType)> onPicked,
