@@ -19,8 +19,8 @@
 #include "pages/accounts/BalanceTypePicker.h"
 #include "pages/accounts/EditCustomerPage.h"
 #include "pages/accounts/EditLocationPage.h"
-#include "pages/pos/EditPosPage.h"
 #include "ui/EditDialog.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -389,20 +389,8 @@ void AccountsPage::createLocation()
 
 void AccountsPage::createPos()
 {
-    auto poses = blocProvider().poses();
-    poses->createPos();
-    auto handle = std::make_shared<EditDialogHandle>();
-    EditDialogOptions options;
-    options.titleText = QStringLiteral("Create POS");
-    options.onDone = [poses, handle]() {
-        if (!poses->validatePos())
-            return;
-        poses->uploadPos().then([handle](bool ok) {
-            if (ok)
-                handle->close();
-        });
-    };
-    *handle = showEditDialog(new EditPosPage(), this, std::move(options));
+    if (const auto& open = pageOpeners().createPos)
+        open(this);
 }
 
 } // namespace olp

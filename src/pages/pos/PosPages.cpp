@@ -7,11 +7,13 @@
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/UIVisit.h"
 #include "pages/planogram/PlanogramBuilder.h"
+#include "pages/pos/EditPosPage.h"
 #include "pages/pos/ManageEquipment.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosOpeners.h"
 #include <QPointer>
 
+#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 
@@ -49,6 +51,23 @@ void registerPosPages()
             if (Navigator* nav = Navigator::of(opener))
                 nav->push(new PlanogramBuilder());
         });
+    };
+    // "Create POS": the dialog stays open with everything typed until the upload succeeds.
+    o.createPos = [](QWidget* from) {
+        auto poses = blocProvider().poses();
+        poses->createPos();
+        auto handle = std::make_shared<EditDialogHandle>();
+        EditDialogOptions options;
+        options.titleText = QStringLiteral("Create POS");
+        options.onDone = [poses, handle]() {
+            if (!poses->validatePos())
+                return;
+            poses->uploadPos().then([handle](bool ok) {
+                if (ok)
+                    handle->close();
+            });
+        };
+        *handle = showEditDialog(new EditPosPage(), from, std::move(options));
     };
     posOpeners().openManageEquipment = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
         if (Navigator* nav = Navigator::of(from); nav && pos)

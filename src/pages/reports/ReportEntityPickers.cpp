@@ -17,8 +17,8 @@
 #include "models/UIRoute.h"
 #include "models/UITax.h"
 #include "models/UIUser.h"
-#include "pages/settings/tags/TagsPicker.h"
-#include "pages/users/UserCard.h"
+#include "ui/pickers/TagsPicker.h"
+#include "ui/cards/UserCard.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/theme/ZizidTheme.h"
 

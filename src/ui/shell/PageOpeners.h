@@ -75,6 +75,8 @@ struct PageOpeners {
 
     // "Setup New Planogram" of a visit: the builder on the visit's own machine.
     OpenVisit openPlanogramSetup;
+    // The editor of a new point of sale (the points-of-sale family fills it).
+    OpenAction createPos;
 
     // The families that own these records fill them.
     OpenRecord openPointOfSale;

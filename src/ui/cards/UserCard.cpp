@@ -1,4 +1,4 @@
-#include "pages/users/UserCard.h"
+#include "ui/cards/UserCard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "pages/settings/tags/TagsPicker.h"
+#include "ui/pickers/TagsPicker.h"
 
 #include <QLabel>
 #include <QPushButton>
