@@ -311,30 +311,22 @@ void AccountDetailsPage::editAccount()
 {
     bar_->closeMenu();
     bloc_->selectCustomerToEdit(customer_);
-    auto bloc = bloc_;
-    auto handle = std::make_shared<EditDialogHandle>();
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("Edit Account");
-    options.onDone = [bloc, handle]() {
-        if (!bloc->validateCustomer())
-            return;
-        bloc->uploadCustomer().then([handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
-            if (r.success)
-                handle->close();
-        });
-    };
-    *handle = showEditDialog(new EditCustomerPage(bloc_), this, std::move(options));
+    editCustomerIn(new EditCustomerPage(bloc_), QStringLiteral("Edit Account"));
 }
 
 void AccountDetailsPage::editLocations()
 {
     bloc_->selectCustomerToEdit(customer_);
+    editCustomerIn(new CustomerLocationsPage(bloc_), QStringLiteral("Edit Account Locations"));
+}
+
+void AccountDetailsPage::editCustomerIn(QWidget* form, const QString& title)
+{
     auto bloc = bloc_;
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
-    options.titleText = QStringLiteral("Edit Account Locations");
+    options.titleText = title;
     options.onDone = [bloc, handle]() {
         if (!bloc->validateCustomer())
             return;
@@ -343,7 +335,7 @@ void AccountDetailsPage::editLocations()
                 handle->close();
         });
     };
-    *handle = showEditDialog(new CustomerLocationsPage(bloc_), this, std::move(options));
+    *handle = showEditDialog(form, this, std::move(options));
 }
 
 void AccountDetailsPage::archive()

@@ -39,6 +39,9 @@ public:
 
     void editAccount();
     void editLocations();
+    // The customer's editing copy (selected before form is made) in a dialog around form;
+    // Done saves it and closes the dialog once the upload succeeds.
+    void editCustomerIn(QWidget* form, const QString& title);
     void archive();
 
 private:
