@@ -104,6 +104,7 @@ TEST_F(LoginPageTest, AFailedSignInShowsTheErrorAndShakesTheForm)
 {
     auto page = openPage();
     fill(*page);
+    const int buttonHeight = page->loginButton()->height();
     QTest::keyClick(page->passwordField(), Qt::Key_Return); // Enter does not submit
     EXPECT_TRUE(signIn->signIns.empty());
 
@@ -112,6 +113,8 @@ TEST_F(LoginPageTest, AFailedSignInShowsTheErrorAndShakesTheForm)
     EXPECT_EQ(signIn->signIns[0].password, QStringLiteral("pw"));
     EXPECT_EQ(page->errorLine()->text(), QStringLiteral("Login failed. Try again"));
     EXPECT_EQ(page->errorLine()->height(), 30);
+    QApplication::processEvents();
+    EXPECT_EQ(page->loginButton()->height(), buttonHeight) << "the form grows for the error line; the button keeps its label";
     EXPECT_TRUE(page->isShaking());
     QTest::qWait(120);
     EXPECT_NE(page->shakeOffset(), 0.0);

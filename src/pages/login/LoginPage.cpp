@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,6 +45,16 @@ void showFieldError(QLabel* label, const QString& message)
 ShakeHolder::ShakeHolder(QWidget* child, QWidget* parent) : QWidget(parent), child_(child)
 {
     child_->setParent(this);
+    // The form is not in a layout of the holder: when it grows (a sign-in error line shown),
+    // the holder asks its own layout for the new size, so the Login button keeps its height.
+    child_->installEventFilter(this);
+}
+
+bool ShakeHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == child_ && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShakeHolder::setOffset(double offset)
