@@ -128,6 +128,9 @@ MoneyRoomBloc::MoneyRoomBloc(MoneyRoomBackend backend, MoneyRoomClock clock, QOb
                           })
                           .listen([this](const std::vector<visits::CountOperation>& list) {
                               abandoned_.add(std::make_shared<const std::vector<visits::CountOperation>>(list));
+                              // The route's reports hold its unassigned bags as they were when
+                              // its visits arrived: bags that arrive later make them again.
+                              refreshSignal_.add(true);
                           });
 
     unassignedRange_.add(defaultUnassignedRange(now()));
