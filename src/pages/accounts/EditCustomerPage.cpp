@@ -9,6 +9,7 @@
 #include "models/Receivables.h"
 #include "pages/accounts/PaymentPickers.h"
 #include "ui/Navigator.h"
+#include "pages/accounts/EditorFieldRows.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -114,18 +115,7 @@ void EditCustomerPage::addField(const QString& label, const QString& value, std:
 
 void EditCustomerPage::rebuildEmails()
 {
-    while (auto* item = emails_->takeAt(0)) {
-        if (auto* w = item->widget()) {
-            for (auto it = fields_.begin(); it != fields_.end();) {
-                if (it.value() == w)
-                    it = fields_.erase(it);
-                else
-                    ++it;
-            }
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearFieldRows(emails_, fields_);
     const auto edited = bloc_->customerToEdit().valueOr(nullptr);
     QStringList emails = edited ? edited->emails : QStringList();
     if (emails.isEmpty())

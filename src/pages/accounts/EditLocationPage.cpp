@@ -8,6 +8,7 @@
 #include "blocs/customers/CustomersBloc.h"
 #include "models/ProtoStrings.h"
 #include "ui/EditDialog.h"
+#include "pages/accounts/EditorFieldRows.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/theme/ZizidTheme.h"
@@ -119,18 +120,7 @@ void EditLocationPage::addField(const QString& label, const QString& value, std:
 
 void EditLocationPage::rebuildPhones()
 {
-    while (auto* item = phones_->takeAt(0)) {
-        if (auto* w = item->widget()) {
-            for (auto it = fields_.begin(); it != fields_.end();) {
-                if (it.value() == w)
-                    it = fields_.erase(it);
-                else
-                    ++it;
-            }
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearFieldRows(phones_, fields_);
     const auto edited = bloc_->selectedLocation().valueOr(nullptr);
     QStringList phones;
     if (edited)
