@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -110,6 +111,34 @@ TEST_F(PosPagesTest, AMachinesPageShowsItsPlanogramWithTheMachinesOwnLines)
     nav.resize(400, 800);
     QTest::qWait(200);
     saveWidgetPng(&nav, QStringLiteral("pos_machine_page_phone"));
+}
+
+TEST_F(PosPagesTest, AMachinesPageFitsItsWindowWithExportToPdfInSight)
+{
+    const auto machine = firstOf(PosType::vending, true);
+    ASSERT_TRUE(machine);
+    auto* page = openPage(machine);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* view = page->findChild<PosPlanogramView*>();
+        return view && view->rowCount() > 0;
+    }, 15000));
+    // The office's window, and one narrower than the screen: the planogram takes the page's
+    // width, not the screen's, so nothing stands past the right edge.
+    for (const QSize size : {QSize(1280, 800), QSize(700, 700)}) {
+        nav.resize(size);
+        QTest::qWait(200);
+        auto* button = page->findChild<QPushButton*>(QStringLiteral("exportToPdf"));
+        ASSERT_TRUE(button);
+        const QRect inWindow(button->mapTo(nav.window(), QPoint(0, 0)), button->size());
+        EXPECT_LE(inWindow.right(), nav.window()->width()) << size.width();
+        auto* frame = page->findChild<QWidget*>(QStringLiteral("planogramFrame"));
+        ASSERT_TRUE(frame);
+        EXPECT_LE(frame->mapTo(nav.window(), QPoint(frame->width(), 0)).x(), nav.window()->width()) << size.width();
+    }
+    nav.resize(1280, 800);
+    QTest::qWait(200);
+    saveWidgetPng(&nav, QStringLiteral("pos_machine_page_1280"));
 }
 
 TEST_F(PosPagesTest, AMarketsPageShowsItsInventoryAndTheDexListAsksFromLocalMidnight)

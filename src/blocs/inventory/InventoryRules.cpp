@@ -1,10 +1,17 @@
 #include "blocs/inventory/InventoryRules.h"
 
+#include <algorithm>
+
 #include "blocs/visits/VisitItemEditorRules.h"
 #include "models/UIProduct.h"
 #include "products.pb.h"
 
 namespace olp {
+
+bool asksForProduct(const std::optional<std::vector<EditingInventoryItemError>>& errors)
+{
+    return errors && std::find(errors->begin(), errors->end(), EditingInventoryItemError::emptyProduct) != errors->end();
+}
 
 InventoryMerge mergeInventoryItem(std::vector<locations::InventoryV2> list, std::optional<int> index,
                                   const locations::InventoryV2& item, bool replaceOld)

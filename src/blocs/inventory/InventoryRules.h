@@ -20,6 +20,10 @@ class UIProduct;
 
 enum class EditingInventoryItemError { emptyProduct };
 
+// Whether the editor asks for a product: the only error a line editor shows. "No errors" and
+// "not checked yet" both read as no.
+bool asksForProduct(const std::optional<std::vector<EditingInventoryItemError>>& errors);
+
 // The list after the merge and where the edited line now stands.
 struct InventoryMerge {
     std::vector<locations::InventoryV2> list;

@@ -137,6 +137,9 @@ UIPosList PosAssembler::assemble(const SharedIdMap<routes::Route>& routes, const
         UIPosPtr pos;
         if (previous != entries_.constEnd() && previous->location == location && previous->warehouse == warehouse) {
             pos = previous->pos;
+            // A search's mark belongs to the list it was made on: a kept model comes out of
+            // the assembly as a new one does, shown.
+            pos->filteredOut = false;
         } else {
             if (!references)
                 references.emplace(routes ? *routes : noRoutes, customers ? *customers : noCustomers, taxAreas, rules);

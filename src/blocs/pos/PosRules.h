@@ -42,7 +42,8 @@ UIPosList assemblePointsOfSale(const IdMap<routes::Route>& routes, const IdMap<l
 // The same assembly kept between changes: a point of sale whose location record and
 // warehouse record are the ones of the last call keeps its model, as long as the routes,
 // customers, tax areas and rule sets are those of the last call too; any change of those
-// assembles every point of sale again.
+// assembles every point of sale again. A kept model leaves every assembly unmarked by any
+// earlier search, as a new one would.
 class PosAssembler {
 public:
     UIPosList assemble(const SharedIdMap<routes::Route>& routes, const SharedIdMap<locations::Location>& locations,

@@ -54,7 +54,7 @@ void InventoryItemEditor::rebuild()
     const auto item = inventory->editingInventoryItemStream().valueOr(nullptr);
     const auto products = blocProvider().planogram()->productsBySkuId();
     if (content_ && item && content_->property("skuId").toInt() == item->sku_id() &&
-        content_->property("errors").toBool() == inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt).has_value())
+        content_->property("asksForProduct").toBool() == asksForProduct(inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt)))
         return;
     price_->setParent(this);
     if (content_) {
@@ -71,7 +71,7 @@ void InventoryItemEditor::rebuild()
     }
     content_->setProperty("skuId", item->sku_id());
     const auto errors = inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt);
-    content_->setProperty("errors", errors.has_value());
+    content_->setProperty("asksForProduct", asksForProduct(errors));
     const auto product = products.value() ? products.value()->value(item->sku_id()) : nullptr;
     auto* row = new QHBoxLayout;
     row->addWidget(ZizidTheme::label(QStringLiteral("Product: "), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), content_));
@@ -121,7 +121,7 @@ void InventoryItemEditor::rebuild()
         row->addStretch();
     }
     column->addLayout(row);
-    if (errors && std::find(errors->begin(), errors->end(), EditingInventoryItemError::emptyProduct) != errors->end())
+    if (asksForProduct(errors))
         column->addWidget(ZizidTheme::label(QStringLiteral("Choose product"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)), content_));
     price_->setParent(content_);
     column->addWidget(price_);

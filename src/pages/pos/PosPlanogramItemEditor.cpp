@@ -36,7 +36,7 @@ PosPlanogramItemEditor::PosPlanogramItemEditor(std::optional<PosType> type, loca
     layout_ = new QVBoxLayout(this);
     QPointer<PosPlanogramItemEditor> self(this);
     auto inventory = blocProvider().inventory();
-    // The fields are rebuilt when the product or the errors change; typed numbers update in
+    // The fields are rebuilt when the product or the "Choose Product" line changes; typed numbers update in
     // place so that the cursor stays.
     inventory->editingInventoryItemStream().listen(this, [self](const InventoryLinePtr&) {
         if (self)
@@ -66,7 +66,7 @@ void PosPlanogramItemEditor::rebuild()
     const auto products = registry.planogram()->productsBySkuId();
     // A keystroke changes a number only: the fields keep their widgets and the cursor.
     if (content_ && item && !fields_.empty() && content_->property("skuId").toInt() == item->sku_id() &&
-        content_->property("errors").toBool() == inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt).has_value())
+        content_->property("asksForProduct").toBool() == asksForProduct(inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt)))
         return;
     if (content_) {
         content_->hide();
@@ -83,7 +83,7 @@ void PosPlanogramItemEditor::rebuild()
     }
     content_->setProperty("skuId", item->sku_id());
     const auto errors = inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt);
-    content_->setProperty("errors", errors.has_value());
+    content_->setProperty("asksForProduct", asksForProduct(errors));
     const auto productMap = products.value();
     const auto product = productMap ? productMap->value(item->sku_id()) : nullptr;
 
@@ -133,7 +133,7 @@ void PosPlanogramItemEditor::rebuild()
         productRow->addWidget(cell, 1);
     }
     column->addLayout(productRow);
-    if (errors && std::find(errors->begin(), errors->end(), EditingInventoryItemError::emptyProduct) != errors->end())
+    if (asksForProduct(errors))
         column->addWidget(ZizidTheme::label(QStringLiteral("Choose Product"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)), content_));
 
     auto field = [this, &column](const QString& label, const QString& text, std::function<void(const QString&)> changed) {

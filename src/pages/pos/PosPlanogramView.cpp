@@ -82,7 +82,7 @@ void PosPlanogramView::rebuild()
     const QScreen* screen = this->screen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1280;
     const int screenHeight = screen ? screen->availableGeometry().height() : 800;
-    const int frameWidth = planogramFrameWidth(*saved->planogram, phone, screenWidth);
+    const int frameWidth = planogramFrameWidth(*saved->planogram, phone);
     const double unit = std::max(screenWidth, screenHeight) / 8.0 + 20;
 
     auto* frame = new QWidget(content_);

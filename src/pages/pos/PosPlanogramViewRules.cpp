@@ -86,14 +86,14 @@ bool remoteDexAfterVisit(const dex::Dex* read, const std::optional<QDateTime>& l
     return localFromSeconds(read->created_at().seconds()) >= lastVisitDate->addSecs(1);
 }
 
-int planogramFrameWidth(const PlanogramRows& rows, bool phone, int screenWidth)
+int planogramFrameWidth(const PlanogramRows& rows, bool phone)
 {
+    if (!phone)
+        return 160;
     int widest = 0;
     for (const auto& row : rows)
         widest = std::max(widest, static_cast<int>(row.size()) * 100);
-    if (phone)
-        return widest;
-    return widest > 100 ? screenWidth - 16 : 160;
+    return widest;
 }
 
 double planogramRowFactor(int labels)

@@ -32,9 +32,10 @@ std::optional<DexRecord> slotDexRecord(const QString& label, const std::vector<D
 // either).
 bool remoteDexAfterVisit(const dex::Dex* read, const std::optional<QDateTime>& lastVisitDate);
 
-// The frame's width: 100 per slot of the widest row; on a large screen the screen's width
-// less 16 when that row has two slots or more, else 160.
-int planogramFrameWidth(const PlanogramRows& rows, bool phone, int screenWidth);
+// The frame's least width. On a phone 100 per slot of the widest row (the frame scrolls
+// sideways); on a large screen 160, the frame filling the page's width whatever it is (the
+// window may be far narrower than the screen), its slots sharing it.
+int planogramFrameWidth(const PlanogramRows& rows, bool phone);
 // The height of a row of that many labels, in row units: 1.3 up to 5, 1 up to 10, 0.8 beyond.
 double planogramRowFactor(int labels);
 

@@ -253,6 +253,15 @@ TEST(PosRulesTest, TheKeptAssemblyRebuildsOnlyWhatChanged)
     ASSERT_TRUE(third[1]->warehouse);
     EXPECT_EQ(third[1]->warehouse->code, QStringLiteral("W90b"));
 
+    // A search marked a kept one hidden: the next assembly, over a change of another
+    // location, gives it shown, as a newly built one would be.
+    third[0]->filteredOut = true;
+    auto touched = std::make_shared<IdMap<locations::Location>>(*moved);
+    (*touched)[2] = std::make_shared<locations::Location>(*(*touched)[2]);
+    const auto unmarked = assembler.assemble(routes, touched, customers, {}, {});
+    ASSERT_EQ(unmarked[0], third[0]);
+    EXPECT_FALSE(unmarked[0]->filteredOut);
+
     // Other customers, tax areas or rules: every point of sale again, and a removed one goes.
     auto area = std::make_shared<UITaxArea>();
     area->id = 3;

@@ -60,9 +60,12 @@ TEST(PosPlanogramViewRulesTest, DexSlotSums)
 
 TEST(PosPlanogramViewRulesTest, FrameRowsAndTheReadAfterTheVisit)
 {
-    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1")}}, false, 1280), 160);
-    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1"), QStringLiteral("A2")}}, false, 1280), 1264);
-    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1"), QStringLiteral("A2")}}, true, 400), 200);
+    // A large screen's frame fills the page, never wider than the window it stands in.
+    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1")}}, false), 160);
+    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1"), QStringLiteral("A2")}}, false), 160);
+    EXPECT_EQ(planogramFrameWidth({PlanogramRows::value_type(20, QStringLiteral("A1"))}, false), 160);
+    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1"), QStringLiteral("A2")}}, true), 200);
+    EXPECT_EQ(planogramFrameWidth({{QStringLiteral("A1")}, {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}}, true), 300);
     EXPECT_DOUBLE_EQ(planogramRowFactor(0), 1.3);
     EXPECT_DOUBLE_EQ(planogramRowFactor(5), 1.3);
     EXPECT_DOUBLE_EQ(planogramRowFactor(6), 1.0);
