@@ -259,6 +259,8 @@ void BlocProvider::build()
     pickerFeeds_.products = products_->pickerFeed();
     pickerFeeds_.customers.customers = customers_->customerList();
     pickerFeeds_.customers.customerLocations = customers_->customerLocations();
+    pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
+    pickerFeeds_.visits.visits = visits_->defaultUIVisits();
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
 
     connectPipes();

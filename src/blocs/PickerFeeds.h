@@ -46,11 +46,13 @@ class UIProductFamily;
 class UIPurchaseOrder;
 class UIRoute;
 class UIScheduleItemStop;
+class UISkuLocation;
 class UITax;
 class UITaxArea;
 class UITruck;
 class UIUser;
 class UIVendor;
+class UIVisit;
 
 // The lists the pickers show: shared view models, so that a pick hands the caller the
 // same object the bloc published.
@@ -137,9 +139,16 @@ struct RoutesPickerFeed {
     rx::Stream<UIRouteList> routes;
 };
 
-// The points-of-sale bloc: every point of sale of the account, active or not.
+// The points-of-sale bloc: every point of sale of the account, active or not, and every
+// stock holder (point of sale, warehouse, truck) as the location cards show it.
 struct PosesPickerFeed {
     rx::Stream<UIPosList> uiPoses;
+    rx::Stream<std::vector<UISkuLocation>> uiSkuLocations;
+};
+
+// The visits bloc: its default visit list (null while it loads).
+struct VisitsPickerFeed {
+    rx::Stream<std::shared_ptr<const ModelList<UIVisit>>> visits;
 };
 
 // The stop-sequence state of the calendar schedule.
@@ -229,6 +238,7 @@ struct PickerFeeds {
     TaxesPickerFeed taxes;
     RoutesPickerFeed routes;
     PosesPickerFeed poses;
+    VisitsPickerFeed visits;
     CalendarSequencePickerFeed calendarSequence;
     TrucksPickerFeed trucks;
     VendorsPickerFeed vendors;

@@ -17,6 +17,9 @@
 #include "models/UIRoute.h"
 #include "models/UITax.h"
 #include "models/UIUser.h"
+#include "models/UIVisit.h"
+#include "ui/cards/LocationCards.h"
+#include "ui/cards/VisitCard.h"
 #include "ui/pickers/TagsPicker.h"
 #include "ui/cards/UserCard.h"
 #include "ui/pickers/PosTypePicker.h"
@@ -123,7 +126,49 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
                 }
             return out;
         });
-    if (isOneOf(name, {"locations", "sku_locations", "visits", "commissions", "subsidies", "commission_items", "subsidy_items", "tax_items"}))
+    if (name == QLatin1String("locations"))
+        return mapped(feeds.customers.customerLocations, [](const UILocation& l) {
+            Item item{l.id, nonEmpty(l.title), nonEmpty(l.title), l.title, l.code, {}};
+            item.makeCard = [l](std::function<void()> onTap) -> QWidget* {
+                return new LocationCard(l, [onTap](const UILocation&) { onTap(); });
+            };
+            return item;
+        });
+    if (name == QLatin1String("sku_locations"))
+        return feeds.poses.uiSkuLocations.map([](const std::vector<UISkuLocation>& list) {
+            std::vector<Item> out;
+            out.reserve(list.size());
+            for (const auto& l : list) {
+                Item item{l.id, nonEmpty(l.title), nonEmpty(l.title), l.title, l.kind, {}};
+                item.makeCard = [l](std::function<void()> onTap) -> QWidget* {
+                    return new SkuLocationCard(l, [onTap](const UISkuLocation&) { onTap(); });
+                };
+                out.push_back(std::move(item));
+            }
+            return out;
+        });
+    if (name == QLatin1String("visits"))
+        return feeds.visits.visits.map([](const std::shared_ptr<const ModelList<UIVisit>>& visits) {
+            std::vector<Item> out;
+            if (!visits)
+                return out;
+            out.reserve(visits->size());
+            for (const auto& v : *visits) {
+                if (!v)
+                    continue;
+                const auto code = nonEmpty(v->posCode.value_or(QString()));
+                const auto title = nonEmpty(v->posTitle.value_or(QString()));
+                const QStringList lines = visitCardLines(*v);
+                Item item{v->id, code, title, lines.value(0), lines.value(1) + QLatin1Char(' ') + lines.value(2), {}};
+                item.makeCard = [v](std::function<void()> onTap) -> QWidget* {
+                    return new VisitCard(v, [onTap](const std::shared_ptr<UIVisit>&) { onTap(); });
+                };
+                out.push_back(std::move(item));
+            }
+            return out;
+        });
+    // Commission, subsidy and tax item lists come with the taxes and commissions blocs.
+    if (isOneOf(name, {"commissions", "subsidies", "commission_items", "subsidy_items", "tax_items"}))
         return rx::just(std::vector<Item>{});
     return mapped(feeds.routes.routes, routeItem);
 }

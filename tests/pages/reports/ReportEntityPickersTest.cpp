@@ -1,0 +1,199 @@
+// The entity picker's lists of locations, stock holders and visits: each on its own card,
+// sorted by its key with the keyless last, found by its texts, a tap reporting the id and
+// the title the parameter takes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include "blocs/BlocProvider.h"
+#include "core/rx/Subject.h"
+#include "models/Timestamps.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIVisit.h"
+#include "pages/reports/ReportEntityPickers.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/cards/LocationCards.h"
+#include "ui/cards/VisitCard.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+struct Picked {
+    int id = 0;
+    std::optional<QString> title;
+};
+
+class ReportEntityPickersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+    }
+    void TearDown() override
+    {
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            rx::Scheduler::flush();
+            QApplication::processEvents();
+        }
+    }
+    // Taps the shown card of that type at the index; the picked record.
+    template <class Card>
+    static void tapCard(EntityPicker& picker, int index)
+    {
+        QList<Card*> cards;
+        for (auto* c : picker.findChildren<Card*>())
+            if (!c->isHidden())
+                cards << c;
+        ASSERT_GT(cards.size(), index);
+        QTest::mouseClick(cards[index], Qt::LeftButton);
+    }
+
+    TestPlatformScope scope;
+};
+
+std::shared_ptr<UIVisit> visit(int id, const QString& code, const QString& title, const QString& status)
+{
+    auto v = std::make_shared<UIVisit>();
+    v->id = id;
+    v->posCode = code;
+    v->posTitle = title;
+    v->status = status;
+    v->startedAt = QDateTime(QDate(2026, 12, 14), QTime(10, 30)).toSecsSinceEpoch();
+    v->typeOfWorkActual = QStringLiteral("service");
+    return v;
+}
+
+TEST_F(ReportEntityPickersTest, LocationsListByTitleOnTheirCardsAndReportIdAndTitle)
+{
+    UILocation lobby;
+    lobby.id = 4;
+    lobby.code = QStringLiteral("L-4");
+    lobby.title = QStringLiteral("Lobby");
+    lobby.address = QStringLiteral("1 Main St");
+    UILocation annex = lobby;
+    annex.id = 5;
+    annex.code = QStringLiteral("L-5");
+    annex.title = QStringLiteral("Annex");
+    UILocation untitled = lobby;
+    untitled.id = 6;
+    untitled.code = QStringLiteral("L-6");
+    untitled.title.clear();
+    rx::BehaviorSubject<UILocationList> locations;
+    locations.add(UILocationList{std::make_shared<UILocation>(lobby), std::make_shared<UILocation>(untitled),
+                                 std::make_shared<UILocation>(annex)});
+    PickerFeeds feeds;
+    feeds.customers.customerLocations = locations;
+    std::vector<Picked> picked;
+    EntityPicker picker(QStringLiteral("locations"), [&picked](int id, const std::optional<QString>& t) { picked.push_back({id, t}); },
+                        feeds);
+    picker.resize(420, 500);
+    picker.show();
+    settle();
+    EXPECT_EQ(picker.shownTexts(), (QStringList{QStringLiteral("Annex"), QStringLiteral("Lobby"), QString()}));
+    EXPECT_EQ(picker.findChildren<LocationCard*>().size(), 3);
+    tapCard<LocationCard>(picker, 1);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].id, 4);
+    EXPECT_EQ(picked[0].title, QStringLiteral("Lobby"));
+    saveWidgetPng(&picker, QStringLiteral("report_entity_picker_locations"));
+
+    picker.searchField()->setText(QStringLiteral("l-6"));
+    settle();
+    EXPECT_EQ(picker.shownTexts(), QStringList{QString()}) << "found by its code";
+    picker.searchField()->setText(QStringLiteral("nowhere"));
+    settle();
+    EXPECT_FALSE(picker.noData()->isHidden());
+}
+
+TEST_F(ReportEntityPickersTest, StockHoldersListByTitleOnTheirCards)
+{
+    UISkuLocation machine;
+    machine.id = 40;
+    machine.title = QStringLiteral("Lobby Drink");
+    machine.kind = QStringLiteral("point_of_sale");
+    UISkuLocation warehouse;
+    warehouse.id = 7;
+    warehouse.title = QStringLiteral("Central Warehouse");
+    warehouse.kind = QStringLiteral("warehouse");
+    rx::BehaviorSubject<std::vector<UISkuLocation>> holders;
+    holders.add(std::vector<UISkuLocation>{machine, warehouse});
+    PickerFeeds feeds;
+    feeds.poses.uiSkuLocations = holders;
+    std::vector<Picked> picked;
+    EntityPicker picker(QStringLiteral("sku_locations"), [&picked](int id, const std::optional<QString>& t) { picked.push_back({id, t}); },
+                        feeds);
+    picker.resize(420, 500);
+    picker.show();
+    settle();
+    EXPECT_EQ(picker.shownTexts(), (QStringList{QStringLiteral("Central Warehouse"), QStringLiteral("Lobby Drink")}));
+    tapCard<SkuLocationCard>(picker, 1);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].id, 40);
+    EXPECT_EQ(picked[0].title, QStringLiteral("Lobby Drink"));
+}
+
+TEST_F(ReportEntityPickersTest, VisitsListByTheirPointOfSalesTitleAndReportItsCode)
+{
+    auto late = visit(31, QStringLiteral("P100"), QStringLiteral("Zoo Kiosk"), QStringLiteral("completed"));
+    auto early = visit(32, QStringLiteral("P200"), QStringLiteral("Airport"), QStringLiteral("scheduled"));
+    auto codeless = visit(33, QString(), QString(), QStringLiteral("scheduled"));
+    rx::BehaviorSubject<std::shared_ptr<const UIVisitList>> visits;
+    visits.add(std::make_shared<const UIVisitList>(UIVisitList{late, codeless, early}));
+    PickerFeeds feeds;
+    feeds.visits.visits = visits;
+    std::vector<Picked> picked;
+    EntityPicker picker(QStringLiteral("visits"), [&picked](int id, const std::optional<QString>& t) { picked.push_back({id, t}); }, feeds);
+    picker.resize(420, 500);
+    picker.show();
+    settle();
+    EXPECT_EQ(picker.shownTexts(), (QStringList{QStringLiteral("P200 - Airport"), QStringLiteral("P100 - Zoo Kiosk"), QString()}));
+    tapCard<VisitCard>(picker, 1);
+    tapCard<VisitCard>(picker, 2);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[0].id, 31);
+    EXPECT_EQ(picked[0].title, QStringLiteral("P100"));
+    EXPECT_EQ(picked[1].id, 33);
+    EXPECT_FALSE(picked[1].title) << "a visit whose point of sale has no code reports no title";
+    saveWidgetPng(&picker, QStringLiteral("report_entity_picker_visits"));
+
+    // While the visits load the picker shows none.
+    visits.add(nullptr);
+    settle();
+    EXPECT_FALSE(picker.noData()->isHidden());
+}
+
+TEST_F(ReportEntityPickersTest, AVisitCardWithoutATapFunctionOpensTheVisitWithItsPickOrder)
+{
+    QStringList calls;
+    pageOpeners().loadVisitPickOrder = [&calls](const std::shared_ptr<UIVisit>& v) { calls << QStringLiteral("load %1").arg(v->id); };
+    pageOpeners().openVisit = [&calls](QWidget*, const std::shared_ptr<UIVisit>& v) { calls << QStringLiteral("open %1").arg(v->id); };
+    VisitCard card(visit(31, QStringLiteral("P100"), QStringLiteral("Zoo Kiosk"), QStringLiteral("completed")));
+    card.tap();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("load 31"), QStringLiteral("open 31")}));
+
+    const auto lines = visitCardLines(*visit(31, QStringLiteral("P100"), QString(), QStringLiteral("completed")));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("P100"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Unknown \u00B7 "))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("Dec 14, 2026"));
+    auto planned = visit(34, QStringLiteral("P1"), QStringLiteral("T"), QStringLiteral("scheduled"));
+    planned->startedAt.reset();
+    EXPECT_TRUE(visitCardLines(*planned)[2].isEmpty()) << "neither started nor planned";
+}
+
+} // namespace OLP_TEST_FILE
