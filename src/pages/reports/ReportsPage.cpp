@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,6 +15,7 @@
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
+#include "pages/reports/EditReportNamePage.h"
 #include "pages/reports/EditedReportsPicker.h"
 #include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportTableViewWidget.h"
@@ -353,31 +353,24 @@ void ReportsPage::runAction(const QString& label)
 
 void ReportsPage::saveQuery()
 {
-    auto* content = new QWidget();
-    auto* col = new QVBoxLayout(content);
-    auto* name = new QLineEdit(reportName_);
-    name->setObjectName(QStringLiteral("reportNameField"));
-    name->setPlaceholderText(QStringLiteral("Report Name"));
-    col->addWidget(name);
-    auto* hint = ZizidTheme::label(QString(), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)));
-    col->addWidget(hint);
+    auto* content = new EditReportNamePage(bloc_, reportName_);
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<ReportsPage> self(this);
-    QPointer<QLineEdit> field(name);
-    QPointer<QLabel> message(hint);
+    QPointer<EditReportNamePage> page(content);
     EditDialogOptions options;
     options.titleText = QStringLiteral("Report Name");
+    options.width = 460;
     options.height = 200;
-    options.onDone = [self, field, message, handle]() {
-        if (!self || !field)
+    options.onDone = [self, page, handle]() {
+        if (!self)
             return;
-        if (field->text().trimmed().isEmpty()) {
-            if (message)
-                message->setText(QStringLiteral("Input Report Name"));
-            return;
-        }
-        handle->close();
-        self->saveQueryNamed(field->text().trimmed());
+        self->saveNamedQuery([self, page, handle](bool saved) {
+            // Without a name the dialog stays, saying so, for the name to be typed; otherwise
+            // it closes (after a failed save the form stays in edit mode with the query).
+            if (!saved && page && page->showsMissingName())
+                return;
+            handle->close();
+        });
     };
     *handle = showEditDialog(content, this, options);
 }
@@ -385,15 +378,22 @@ void ReportsPage::saveQuery()
 void ReportsPage::saveQueryNamed(const QString& name)
 {
     bloc_->changePresetName(name);
+    saveNamedQuery({});
+}
+
+void ReportsPage::saveNamedQuery(std::function<void(bool)> then)
+{
     QPointer<ReportsPage> self(this);
     writeStarted();
-    bloc_->saveReportQuery().then([self](bool saved) {
+    bloc_->saveReportQuery().then([self, then](bool saved) {
         if (!self)
             return;
         self->writeEnded();
         // A failed save keeps the form open with the edit.
         if (saved)
             self->setQueryEdit(false);
+        if (then)
+            then(saved);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -47,11 +48,13 @@ public:
     ReportColumnSearch* columnSearch() const { return search_; }
     // "Save" of the query-edit bar: the name dialog, then the save.
     void saveQuery();
-    // Saves under the name (what the name dialog's Done does).
+    // Saves under the name (what the name dialog's Done does with the typed name).
     void saveQueryNamed(const QString& name);
     void deleteReport();
 
 private:
+    // Saves the query under the bloc's name; then, when given, hears whether it was saved.
+    void saveNamedQuery(std::function<void(bool)> then);
     void buildResultBar();
     void showResultArea();
     void onGenerateState(ReportGenerateState state);

@@ -12,6 +12,7 @@
 #include "blocs/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
+#include "pages/reports/EditReportNamePage.h"
 #include "pages/reports/PresetsGridWidget.h"
 #include "pages/reports/ReportPresetsPage.h"
 #include "pages/reports/ReportTableViewWidget.h"
@@ -21,7 +22,9 @@
 #include "support/ReportFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidDataTable.h"
@@ -295,6 +298,47 @@ TEST_F(ReportsPagesTest, AfterDeleteThePageOffersANewReportsMenu)
     for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
         shown << b->text();
     EXPECT_EQ(shown, (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+}
+
+TEST_F(ReportsPagesTest, SaveAsksForTheNameAndStaysUntilOneIsTyped)
+{
+    auto* page = openReport(salesPreset());
+    page->setQueryEdit(true);
+    settle();
+    page->saveQuery();
+    settle();
+    EditReportNamePage* namePage = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* found = w->findChild<EditReportNamePage*>())
+            namePage = found;
+    ASSERT_NE(namePage, nullptr);
+    QLineEdit* field = namePage->nameField()->lineEdit();
+    EXPECT_EQ(field->text(), QStringLiteral("Sales")) << "the report's name to start from";
+    auto handle = EditDialogHandle::of(namePage);
+    ASSERT_TRUE(handle.isOpen());
+    saveWidgetPng(namePage->window(), QStringLiteral("report_name_editor"));
+
+    // Cleared: the bloc has no name at once, Done saves nothing and the dialog says so.
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(blocProvider().reports()->currentPresetName(), QString());
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    settle();
+    EXPECT_TRUE(fake.saved.empty());
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_TRUE(namePage->showsMissingName());
+    EXPECT_EQ(namePage->nameField()->errorText(), QStringLiteral("Input Report Name"));
+
+    QTest::keyClicks(field, QStringLiteral("Route Sales"));
+    settle();
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    settle();
+    ASSERT_EQ(fake.saved.size(), 1u);
+    EXPECT_EQ(fake.saved[0].name(), "Route Sales");
+    EXPECT_FALSE(handle.isOpen());
+    EXPECT_FALSE(page->isQueryEdit()) << "saved: back to the result";
 }
 
 TEST_F(ReportsPagesTest, ALinkCellOpensItsRecordThroughTheSlot)
