@@ -22,7 +22,11 @@
 #include "ui/cards/VisitCard.h"
 #include "ui/pickers/TagsPicker.h"
 #include "ui/cards/UserCard.h"
+#include "ui/pickers/CustomerPicker.h"
+#include "ui/pickers/PosPicker.h"
 #include "ui/pickers/PosTypePicker.h"
+#include "ui/pickers/RoutesPicker.h"
+#include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -53,9 +57,36 @@ rx::Stream<std::vector<Item>> mapped(const rx::Stream<std::vector<std::shared_pt
     });
 }
 
-Item routeItem(const UIRoute& r)
+// The same with the shared record, for the kinds whose own card shows it.
+template <class T, class F>
+rx::Stream<std::vector<Item>> mappedShared(const rx::Stream<std::vector<std::shared_ptr<T>>>& stream, F f)
 {
-    return Item{r.id.value_or(0), nonEmpty(r.code), nonEmpty(r.code), r.code, {}, {}};
+    return stream.map([f](const std::vector<std::shared_ptr<T>>& list) {
+        std::vector<Item> out;
+        for (const auto& record : list)
+            if (record)
+                out.push_back(f(record));
+        return out;
+    });
+}
+
+// A picker card of src/ui bound to the record; its tap is the picker's.
+template <class Card, class Ptr, class... Extra>
+std::function<QWidget*(std::function<void()>)> boundCard(Ptr record, Extra... extra)
+{
+    return [record, extra...](std::function<void()> onTap) -> QWidget* {
+        auto* card = new Card();
+        card->bind(record, extra...);
+        QObject::connect(card, &Card::tapped, card, [onTap]() { onTap(); });
+        return card;
+    };
+}
+
+Item routeItem(const std::shared_ptr<UIRoute>& r)
+{
+    Item item{r->id.value_or(0), nonEmpty(r->code), nonEmpty(r->code), r->code, {}, {}};
+    item.makeCard = boundCard<RoutePickerCard>(r, false);
+    return item;
 }
 
 } // namespace
@@ -86,10 +117,17 @@ std::vector<Item> matching(const std::vector<Item>& items, const QString& search
 rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& feeds)
 {
     if (isOneOf(name, {"customers", "pay_to_customers"}))
-        return mapped(feeds.customers.customers,
-                      [](const UICustomer& c) { return Item{c.id, nonEmpty(c.title), nonEmpty(c.title), c.title, c.code, {}}; });
+        return mappedShared(feeds.customers.customers, [](const std::shared_ptr<UICustomer>& c) {
+            Item item{c->id, nonEmpty(c->title), nonEmpty(c->title), c->title, c->code, {}};
+            item.makeCard = boundCard<CustomerPickerCard>(c);
+            return item;
+        });
     if (name == QLatin1String("points_of_sale"))
-        return mapped(feeds.poses.uiPoses, [](const UIPos& p) { return Item{p.id, nonEmpty(p.code), nonEmpty(p.code), p.code, p.title, {}}; });
+        return mappedShared(feeds.poses.uiPoses, [](const UIPosPtr& p) {
+            Item item{p->id, nonEmpty(p->code), nonEmpty(p->code), p->code, p->title, {}};
+            item.makeCard = boundCard<PosPickerCard>(p);
+            return item;
+        });
     if (name == QLatin1String("products"))
         return mapped(feeds.products.pickerUiProducts,
                       [](const UIProduct& p) { return Item{p.id, nonEmpty(p.title), nonEmpty(p.title), p.title, p.code, {}}; });
@@ -111,8 +149,11 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
             return out;
         });
     if (name == QLatin1String("tax_areas"))
-        return mapped(feeds.taxes.uiTaxAreas,
-                      [](const UITaxArea& a) { return Item{a.id, nonEmpty(a.code), nonEmpty(a.code), a.code, a.name, {}}; });
+        return mappedShared(feeds.taxes.uiTaxAreas, [](const UITaxAreaPtr& a) {
+            Item item{a->id, nonEmpty(a->code), nonEmpty(a->code), a->code, a->name, {}};
+            item.makeCard = boundCard<UITaxAreaCard>(a);
+            return item;
+        });
     if (name == QLatin1String("taxes"))
         return mapped(feeds.taxes.uiTaxes, [](const UITax& t) { return Item{t.id, nonEmpty(t.code), nonEmpty(t.code), t.code, t.description, {}}; });
     if (isOneOf(name, {"warehouse", "peer_warehouse", "route_warehouse", "pos_warehouse", "visit_warehouse"}))
@@ -170,7 +211,7 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
     // Commission, subsidy and tax item lists come with the taxes and commissions blocs.
     if (isOneOf(name, {"commissions", "subsidies", "commission_items", "subsidy_items", "tax_items"}))
         return rx::just(std::vector<Item>{});
-    return mapped(feeds.routes.routes, routeItem);
+    return mappedShared(feeds.routes.routes, routeItem);
 }
 
 } // namespace entitypicker

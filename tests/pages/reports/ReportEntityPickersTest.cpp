@@ -11,12 +11,18 @@
 #include "models/Timestamps.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "models/UITax.h"
 #include "models/UIVisit.h"
 #include "pages/reports/ReportEntityPickers.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/cards/LocationCards.h"
 #include "ui/cards/VisitCard.h"
+#include "ui/pickers/CustomerPicker.h"
+#include "ui/pickers/PosPicker.h"
+#include "ui/pickers/RoutesPicker.h"
+#include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 
@@ -175,6 +181,62 @@ TEST_F(ReportEntityPickersTest, VisitsListByTheirPointOfSalesTitleAndReportItsCo
     visits.add(nullptr);
     settle();
     EXPECT_FALSE(picker.noData()->isHidden());
+}
+
+TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnTheirFamiliesCards)
+{
+    auto route = std::make_shared<UIRoute>();
+    route->id = 2;
+    route->code = QStringLiteral("R-2");
+    auto customer = std::make_shared<UICustomer>();
+    customer->id = 3;
+    customer->title = QStringLiteral("Acme Offices");
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 4;
+    pos->code = QStringLiteral("P100");
+    pos->title = QStringLiteral("Lobby Drink");
+    auto area = std::make_shared<UITaxArea>();
+    area->id = 5;
+    area->code = QStringLiteral("TX-5");
+    rx::BehaviorSubject<UIRouteList> routes;
+    routes.add(UIRouteList{route});
+    rx::BehaviorSubject<UICustomerList> customers;
+    customers.add(UICustomerList{customer});
+    rx::BehaviorSubject<UIPosList> poses;
+    poses.add(UIPosList{pos});
+    rx::BehaviorSubject<UITaxAreaList> areas;
+    areas.add(UITaxAreaList{area});
+    PickerFeeds feeds;
+    feeds.routes.routes = routes;
+    feeds.customers.customers = customers;
+    feeds.poses.uiPoses = poses;
+    feeds.taxes.uiTaxAreas = areas;
+
+    struct Case {
+        const char* entity;
+        int id;
+        QString title;
+        std::function<QWidget*(EntityPicker&)> card;
+    } cases[] = {
+        {"routes", 2, QStringLiteral("R-2"), [](EntityPicker& p) -> QWidget* { return p.findChild<RoutePickerCard*>(); }},
+        {"pay_to_customers", 3, QStringLiteral("Acme Offices"), [](EntityPicker& p) -> QWidget* { return p.findChild<CustomerPickerCard*>(); }},
+        {"points_of_sale", 4, QStringLiteral("P100"), [](EntityPicker& p) -> QWidget* { return p.findChild<PosPickerCard*>(); }},
+        {"tax_areas", 5, QStringLiteral("TX-5"), [](EntityPicker& p) -> QWidget* { return p.findChild<UITaxAreaCard*>(); }},
+    };
+    for (const auto& c : cases) {
+        std::vector<Picked> picked;
+        EntityPicker picker(QString::fromLatin1(c.entity),
+                            [&picked](int id, const std::optional<QString>& t) { picked.push_back({id, t}); }, feeds);
+        picker.resize(420, 500);
+        picker.show();
+        settle();
+        QWidget* card = c.card(picker);
+        ASSERT_NE(card, nullptr) << c.entity;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        ASSERT_EQ(picked.size(), 1u) << c.entity;
+        EXPECT_EQ(picked[0].id, c.id) << c.entity;
+        EXPECT_EQ(picked[0].title, c.title) << c.entity;
+    }
 }
 
 TEST_F(ReportEntityPickersTest, AVisitCardWithoutATapFunctionOpensTheVisitWithItsPickOrder)
