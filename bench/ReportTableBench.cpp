@@ -3,7 +3,9 @@
 // GenerateResponse. Timed: parsing those bytes alone (the floor), and parsing them, turning
 // them into result rows (cell texts), grouping them by two subgroup columns with a
 // sub-total, building the result table and painting its first page in an offscreen
-// 1280 x 800 widget. The figure ms/floor is the second against the first.
+// 1280 x 800 widget. The figure ms/floor is the second against the first. Then a search
+// typed into that result, keystroke by keystroke.
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -149,7 +151,47 @@ void BM_ReportToFirstPage(benchmark::State& state)
     state.counters["table_ms"] = buildMs / n;
 }
 
+// A search typed into the result of 20,000 rows, one keystroke at a time ("Machine 12"
+// on the point-of-sale column): each keystroke searches the rows, groups what it found,
+// builds the table and paints its first page. The figure is the median keystroke.
+void BM_ReportSearchKeystroke(benchmark::State& state)
+{
+    ensureReportBenchApp();
+    report_generator::GenerateResponse answer;
+    answer.ParseFromString(reportBenchBytes());
+    const auto views = reportBenchViews();
+    auto rows = olp::reportrules::resultRows(answer.report(), views, {});
+    const auto shared = std::make_shared<const std::vector<olp::UIReportStruct>>(std::move(*rows));
+    const QString typed = QStringLiteral("Machine 12");
+    const QString column = QStringLiteral("points_of_sale.title");
+    QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> keystrokes;
+    for (auto _ : state) {
+        for (qsizetype length = 1; length <= typed.size(); ++length) {
+            const auto start = ReportClock::now();
+            olp::reporttable::Input in;
+            in.columns = views;
+            in.groupTitles = {QStringLiteral("routes.code"), QStringLiteral("points_of_sale.title")};
+            in.subtotalTitle = QStringLiteral("visits.total_actual_sales");
+            in.grouped.rows = shared;
+            in.grouped.groups = olp::reportrules::groupRows(*shared, olp::reportrules::searchRows(*shared, column, typed.left(length)),
+                                                            in.groupTitles);
+            auto table = olp::reporttable::build(in);
+            olp::PaginatedZizidDataTable widget(table.data);
+            widget.resize(1280, 800);
+            QPainter painter(&canvas);
+            widget.render(&painter);
+            painter.end();
+            keystrokes.push_back(std::chrono::duration<double, std::milli>(ReportClock::now() - start).count());
+        }
+    }
+    std::sort(keystrokes.begin(), keystrokes.end());
+    state.counters["keystroke_median_ms"] = keystrokes.empty() ? 0.0 : keystrokes[keystrokes.size() / 2];
+    state.counters["keystroke_max_ms"] = keystrokes.empty() ? 0.0 : keystrokes.back();
+}
+
 BENCHMARK(BM_ReportParseFloor)->Name("report table: parse only (floor)")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportToFirstPage)->Name("report table: answer to first page")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportSearchKeystroke)->Name("report table: search keystroke")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
