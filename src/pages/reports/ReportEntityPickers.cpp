@@ -307,8 +307,10 @@ void EntityPicker::rebuild()
     shown_ = entitypicker::matching(items_, search_->text());
     entitypicker::sortItems(entityName_, shown_);
     while (auto* item = cards_->takeAt(0)) {
-        if (auto* w = item->widget())
+        if (auto* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     for (const auto& item : shown_) {

@@ -356,18 +356,17 @@ void ReportsPage::saveQuery()
     auto* content = new EditReportNamePage(bloc_, reportName_);
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<ReportsPage> self(this);
-    QPointer<EditReportNamePage> page(content);
     EditDialogOptions options;
     options.titleText = QStringLiteral("Report Name");
     options.width = 460;
     options.height = 200;
-    options.onDone = [self, page, handle]() {
+    options.onDone = [self, handle]() {
         if (!self)
             return;
-        self->saveNamedQuery([self, page, handle](bool saved) {
+        self->saveNamedQuery([self, handle](bool saved) {
             // Without a name the dialog stays, saying so, for the name to be typed; otherwise
             // it closes (after a failed save the form stays in edit mode with the query).
-            if (!saved && page && page->showsMissingName())
+            if (!saved && self && self->bloc_->currentPresetName().isEmpty())
                 return;
             handle->close();
         });

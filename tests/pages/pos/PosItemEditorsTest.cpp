@@ -11,6 +11,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "pages/planogram/InventoryItemEditor.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
+#include "support/TestPlatform.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/shell/PageOpeners.h"
@@ -82,6 +83,7 @@ protected:
         return QStringLiteral("(none shown)");
     }
 
+    olp::test::TestPlatformScope scope;
     Navigator nav;
 };
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest/QTest>
 
 #include "blocs/BlocProvider.h"
@@ -111,7 +113,10 @@ TEST_F(ReportEntityPickersTest, LocationsListByTitleOnTheirCardsAndReportIdAndTi
     picker.show();
     settle();
     EXPECT_EQ(picker.shownTexts(), (QStringList{QStringLiteral("Annex"), QStringLiteral("Lobby"), QString()}));
-    EXPECT_EQ(picker.findChildren<LocationCard*>().size(), 3);
+    int cards = 0;
+    for (auto* c : picker.findChildren<LocationCard*>())
+        cards += c->isHidden() ? 0 : 1;
+    EXPECT_EQ(cards, 3);
     tapCard<LocationCard>(picker, 1);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].id, 4);
