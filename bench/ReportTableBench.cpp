@@ -166,6 +166,10 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
     const QString column = QStringLiteral("points_of_sale.title");
     QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> keystrokes;
+    double searchMs = 0;
+    double groupMs = 0;
+    double tableMs = 0;
+    auto since = [](ReportClock::time_point t) { return std::chrono::duration<double, std::milli>(ReportClock::now() - t).count(); };
     for (auto _ : state) {
         for (qsizetype length = 1; length <= typed.size(); ++length) {
             const auto start = ReportClock::now();
@@ -174,9 +178,14 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
             in.groupTitles = {QStringLiteral("routes.code"), QStringLiteral("points_of_sale.title")};
             in.subtotalTitle = QStringLiteral("visits.total_actual_sales");
             in.grouped.rows = shared;
-            in.grouped.groups = olp::reportrules::groupRows(*shared, olp::reportrules::searchRows(*shared, column, typed.left(length)),
-                                                            in.groupTitles);
+            const auto found = olp::reportrules::searchRows(*shared, column, typed.left(length));
+            searchMs += since(start);
+            auto phase = ReportClock::now();
+            in.grouped.groups = olp::reportrules::groupRows(*shared, found, in.groupTitles);
+            groupMs += since(phase);
+            phase = ReportClock::now();
             auto table = olp::reporttable::build(in);
+            tableMs += since(phase);
             olp::PaginatedZizidDataTable widget(table.data);
             widget.resize(1280, 800);
             QPainter painter(&canvas);
@@ -185,6 +194,10 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
             keystrokes.push_back(std::chrono::duration<double, std::milli>(ReportClock::now() - start).count());
         }
     }
+    const double n = keystrokes.empty() ? 1.0 : static_cast<double>(keystrokes.size());
+    state.counters["search_ms"] = searchMs / n;
+    state.counters["group_ms"] = groupMs / n;
+    state.counters["table_ms"] = tableMs / n;
     std::sort(keystrokes.begin(), keystrokes.end());
     state.counters["keystroke_median_ms"] = keystrokes.empty() ? 0.0 : keystrokes[keystrokes.size() / 2];
     state.counters["keystroke_max_ms"] = keystrokes.empty() ? 0.0 : keystrokes.back();
