@@ -222,12 +222,12 @@ TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange
 TEST_F(RoutesPagesTest, TheCalendarShowsItsMonthAndChips)
 {
     auto* page = push(new NewCalendarSchedulePage());
-    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Division"));
-    EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("POS Types"));
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
+    EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("Pos Types"));
     EXPECT_FALSE(page->monthTitle()->text().isEmpty());
     blocProvider().calendarSchedule()->selectRouteById(1);
     QApplication::processEvents();
-    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("9"));
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes: 9"));
     saveWidgetPng(&nav, QStringLiteral("calendar"));
 }
 
@@ -297,7 +297,7 @@ TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
     QApplication::processEvents();
     auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Division")) << "no route: no route filter";
+    EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Routes")) << "no route: no route filter";
 }
 
 TEST(CalendarWindow, OpeningAndMonthWindows)
