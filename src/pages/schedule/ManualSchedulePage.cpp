@@ -25,6 +25,8 @@
 #include "ui/tags/StatusTags.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -51,9 +53,10 @@ public:
         setCursor(Qt::PointingHandCursor);
         setMinimumHeight(34);
         auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(6, 0, 6, 0);
-        label_ = ZizidTheme::label(text(), ZizidTheme::bodyText(13, 600, Qt::white), this);
+        layout->setContentsMargins(3, 0, 3, 0);
+        label_ = new ShrinkToFitLabel(text(), ZizidTheme::bodyText(13, 600, Qt::white), 1, this);
         label_->setAlignment(Qt::AlignCenter);
+        label_->setMinimumFontSize(8);
         spinner_ = new CircularProgressIndicator(this, 2.0);
         spinner_->setFixedSize(18, 18);
         spinner_->hide();
@@ -105,7 +108,7 @@ protected:
 private:
     std::shared_ptr<SchedulePos1> row_;
     std::weak_ptr<ManualScheduleBloc> bloc_;
-    QLabel* label_ = nullptr;
+    ShrinkToFitLabel* label_ = nullptr;
     CircularProgressIndicator* spinner_ = nullptr;
     bool hovered_ = false;
     bool busy_ = false;
@@ -227,9 +230,12 @@ ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), blo
     summary_->setObjectName(QStringLiteral("manualSummary"));
     summary_->setStyleSheet(QStringLiteral("#manualSummary { background: white; border-radius: 6px; }"));
     summary_->setMinimumHeight(35);
-    new QHBoxLayout(summary_);
+    // The figures wrap on a narrow window.
+    new FlowLayout(summary_, 32);
     contentCol->addWidget(summary_);
-    auto* line = new QHBoxLayout();
+    auto* lineBox = new QWidget(content_);
+    auto* line = new FlowLayout(lineBox, 40);
+    line->setContentsMargins(0, 0, 0, 0);
     search_ = new QLineEdit(content_);
     search_->setObjectName(QStringLiteral("manualSearch"));
     search_->setFixedSize(300, 38);
@@ -244,10 +250,11 @@ ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), blo
     });
     connect(search_, &QLineEdit::textChanged, this, [this]() { refreshTable(); });
     line->addWidget(search_);
-    line->addSpacing(40);
     auto* segments = new QWidget(content_);
     segments->setObjectName(QStringLiteral("manualSegments"));
-    segments->setFixedSize(500, 50);
+    segments->setFixedHeight(50);
+    segments->setMinimumWidth(340);
+    segments->setMaximumWidth(500);
     segments->setStyleSheet(ZizidTheme::themed(QStringLiteral("#manualSegments { background:$grey200; border-radius:8px; }"
                                                               "QPushButton { border:none; border-radius:6px; padding:6px 10px; font-size:14px; }"
                                                               "QPushButton:checked { background:white; color:$brand; }")));
@@ -263,14 +270,15 @@ ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), blo
         segmentRow->addWidget(b, 1);
     }
     line->addWidget(segments);
-    line->addStretch(1);
-    contentCol->addLayout(line);
+    contentCol->addWidget(lineBox);
     QPointer<ManualSchedulePage> self(this);
+    AppTableOptions tableOptions;
+    tableOptions.fillHeight = true;
     table_ = new AppTable(manualpage::columnTitles([self](int key) {
                               if (self)
                                   self->onSort(key);
                           }),
-                          {}, AppTableOptions{.fillHeight = true}, content_);
+                          {}, tableOptions, content_);
     table_->setObjectName(QStringLiteral("manualTable"));
     noItems_ = ZizidTheme::label(QStringLiteral("There are no items"), ZizidTheme::bodyText(14), content_);
     noItems_->setAlignment(Qt::AlignCenter);
@@ -340,16 +348,14 @@ void ManualSchedulePage::showRows(const ScheduleRowList& rows)
     haveRows_ = true;
     stack_->setCurrentIndex(2);
     // The summary describes the whole route, whatever the filters.
-    auto* layout = static_cast<QHBoxLayout*>(summary_->layout());
+    auto* layout = summary_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     layout->setContentsMargins(12, 4, 12, 4);
-    layout->setSpacing(32);
     for (const auto& [label, value] : manualpage::summaryFigures(manualpage::summaryOf(rows_)))
         layout->addWidget(summaryItem(label, value, summary_));
-    layout->addStretch(1);
     summary_->setVisible(!rows_.empty());
     refreshTable();
 }

@@ -291,7 +291,7 @@ TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
     QApplication::processEvents();
     auto* calendar = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(calendar);
-    EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("9"));
+    EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("Routes: 9"));
     EXPECT_TRUE(calendar->findChild<QPushButton*>(QStringLiteral("calendarClose")));
     pageOpeners().openRouteCalendar(from, std::nullopt);
     QApplication::processEvents();
