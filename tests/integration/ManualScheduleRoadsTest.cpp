@@ -83,19 +83,31 @@ protected:
 
 TEST_F(ManualScheduleRoadsTest, AStatusTapSchedulesTheDayAndASecondCancelsIt)
 {
-    const auto rows = manual->schedulesList().value();
-    bool anyTotals = false;
-    for (const auto& row : rows)
-        anyTotals = anyTotals || row->estimatedOrderTotals.has_value();
-    EXPECT_TRUE(anyTotals) << "the day's estimated totals reach the rows";
+    auto hasTotals = [this] {
+        for (const auto& row : manual->schedulesList().value())
+            if (row->estimatedOrderTotals)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(hasTotals, 5000)) << "the day's estimated totals reach the rows";
 
-    // A point of sale not planned for the day.
+    // A point of sale not planned for the day: the first day of the week that has one.
     std::shared_ptr<SchedulePos1> free;
-    for (const auto& row : rows)
-        if (!row->isScheduledForDate) {
-            free = row;
-            break;
-        }
+    auto findFree = [&] {
+        for (const auto& row : manual->schedulesList().value())
+            if (row->pos && !row->isScheduledForDate) {
+                free = row;
+                return true;
+            }
+        return false;
+    };
+    for (int step = 0; step < 7 && !findFree(); ++step) {
+        const QDateTime next = manual->selectedDate().value().addDays(1);
+        manual->selectNextDate();
+        waitUntil([&] {
+            return manual->schedulesList().hasValue() && calendar->selectedDate().value() == std::optional<QDateTime>(next) && findFree();
+        }, 1500);
+    }
     ASSERT_TRUE(free) << "the route has a point of sale without a visit today";
     const int posId = free->pos->id;
 
