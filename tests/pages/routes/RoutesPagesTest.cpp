@@ -21,6 +21,8 @@
 #include "pages/routes/RouteCard.h"
 #include "pages/routes/RouteCardRules.h"
 #include "pages/routes/RouteDetailsPage.h"
+#include "pages/routes/RouteDetailsWidgets.h"
+#include "models/UIVisit.h"
 #include "pages/routes/RoutesGrid.h"
 #include "pages/routes/RoutesPage.h"
 #include "pages/routes/RoutesPages.h"
@@ -402,6 +404,36 @@ TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
     EXPECT_EQ(inventory.fill, 0xFFFFC400u) << "an inventory visit is amber";
     EXPECT_EQ(inventory.border, 0xFF42A5F5u) << "with its type's border, the type read in any case";
     saveWidgetPng(&nav, QStringLiteral("calendar-month"));
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(RouteDetailsWidgets, TitleAndProgress)
+{
+    UIRoute route;
+    route.code = QStringLiteral("R7");
+    route.driverName = QStringLiteral("Not Assigned");
+    EXPECT_EQ(routeSubtitle(route), QStringLiteral("No driver assigned, No truck assigned"));
+    route.driverName = QStringLiteral("Ann");
+    route.truck = std::make_shared<UITruck>();
+    route.truck->code = QStringLiteral("T4");
+    route.truck->licensePlate = QStringLiteral("IL 123");
+    EXPECT_EQ(routeSubtitle(route), QStringLiteral("Ann, T4, IL 123"));
+
+    EXPECT_EQ(RouteProgressBar(route).text(), QStringLiteral("No planned visits"));
+    route.todayPoses = UIPosList{std::make_shared<UIPos>(), std::make_shared<UIPos>(), std::make_shared<UIPos>()};
+    UIVisitList visits;
+    for (const char* status : {"completed", "Completed"}) {
+        auto v = std::make_shared<UIVisit>();
+        v->status = QString::fromLatin1(status);
+        visits.push_back(v);
+    }
+    route.todayVisits = visits;
+    route.allPoses = UIPosList{std::make_shared<UIPos>()};
+    EXPECT_EQ(RouteProgressBar(route).text(), QStringLiteral("2/3"));
+    EXPECT_EQ(RouteTitle(route).count(), QStringLiteral("1"));
 }
 
 } // namespace OLP_TEST_FILE
