@@ -96,6 +96,12 @@ void addPointOfSaleFacts(olp_sim::Seed* seed)
         auto* pos = l.mutable_point_of_sale();
         // Between 40 and 99 per cent filled.
         pos->set_filled_to_par(((pos->id() * 37) % 60 + 40) / 100.0);
+        // The backend's estimates for the next visit: sales and cash in cents, and the
+        // stockouts the fill leaves (a delivery point of sale keeps no cash).
+        const int stockouts = pos->kind() == enums::DELIVERY ? 0 : (100 - static_cast<int>(pos->filled_to_par() * 100)) / 12;
+        pos->set_num_stockouts(stockouts);
+        pos->set_estimated_sales(4500 + (pos->id() * 7919) % 38000);
+        pos->set_estimated_cash_to_collect(pos->kind() == enums::VENDING ? pos->estimated_sales() * 55 / 100 : 0);
         if (auto it = latestRemote.find(pos->serial_number()); it != latestRemote.end()) {
             pos->set_last_remote_dex_id(it->second->id());
             *pos->mutable_last_remote_dex_at() = it->second->created_at();

@@ -19,6 +19,7 @@
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/ManualScheduleBloc.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
@@ -236,6 +237,9 @@ void BlocProvider::build()
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
+    // 31
+    manualSchedule_ = std::make_shared<ManualScheduleBloc>(ManualScheduleBackend::ridozudo(), calendarSchedule_);
+    creationOrder_ << QStringLiteral("manualSchedule");
     // 32
     remoteDex_ = std::make_shared<RemoteDexBloc>(RemoteDexBackend::ridozudo());
     creationOrder_ << QStringLiteral("remoteDex");
@@ -486,6 +490,20 @@ void BlocProvider::connectPipes()
                 c->inUiRoutesById(byId);
         });
     }
+    // 71: the calendar's stops into the manual schedule; 73: the route list.
+    {
+        std::weak_ptr<ManualScheduleBloc> manual = manualSchedule_;
+        pipes_ += calendarSchedule_->currentMonthScheduleStops().listen([manual](const ScheduleStopList& stops) {
+            if (auto m = manual.lock())
+                m->inScheduleStops(stops);
+        });
+        pipes_ += routes_->uiRoutes().listen(
+            [manual](const UIRouteList& routes) {
+                if (auto m = manual.lock())
+                    m->inRouteList(routes);
+            },
+            [](const rx::Error&) {});
+    }
 
     // 10-67: the feature blocs' pipes (the others come with their blocs).
     //   Tax areas, rule sets and point-of-sale tags into the points of sale; until the
@@ -678,6 +696,7 @@ void BlocProvider::destroyBlocs()
     countOperationUpload_.reset();
     pins_.reset();
     remoteDex_.reset();
+    manualSchedule_.reset();
     help_.reset();
     equipment_.reset();
     calendarSchedule_.reset();

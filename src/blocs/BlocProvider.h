@@ -14,6 +14,7 @@ namespace olp {
 
 class BleBloc;
 class CalendarScheduleBloc;
+class ManualScheduleBloc;
 class CountOperationUploadBloc;
 class CustomersBloc;
 class EquipmentBloc;
@@ -74,6 +75,7 @@ public:
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
     const std::shared_ptr<CalendarScheduleBloc>& calendarSchedule() const { return calendarSchedule_; }
+    const std::shared_ptr<ManualScheduleBloc>& manualSchedule() const { return manualSchedule_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
     const std::shared_ptr<PickOrdersBloc>& pickOrders() const { return pickOrders_; }
     const std::shared_ptr<ReportsBloc>& reports() const { return reports_; }
@@ -133,6 +135,7 @@ private:
     std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<SchedulesBloc> schedules_;
     std::shared_ptr<CalendarScheduleBloc> calendarSchedule_;
+    std::shared_ptr<ManualScheduleBloc> manualSchedule_;
     std::shared_ptr<PlanogramBloc> planogram_;
     std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<ReportsBloc> reports_;

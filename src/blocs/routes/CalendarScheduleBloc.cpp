@@ -1,5 +1,7 @@
 #include "blocs/routes/CalendarScheduleBloc.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -42,6 +44,9 @@ CalendarScheduleBackend CalendarScheduleBackend::ridozudo()
     b.oneDayOverrides = client.oneDayOverrides();
     b.scheduleRanges = client.scheduleRanges.stream();
     b.loadOneDayOverrides = [](const QDateTime& from, const QDateTime& to) { Ridozudo::instance().loadOneDayOverrides(from, to); };
+    b.updateRoute = [](const routes::Route& route) {
+        return Ridozudo::instance().updateRoute(route).map([](const UpsertResponse<routes::Route>& r) { return r.success; });
+    };
     return b;
 }
 
@@ -56,6 +61,13 @@ CalendarScheduleBloc::CalendarScheduleBloc(CalendarScheduleBackend backend, QObj
     selectedDate_.add(std::nullopt);
     filterRoutes_.add({});
     filterPosTypes_.add({});
+    selectedStops_.add({});
+    selectedPoses_.add({});
+    selectedVisits_.add({});
+    selectedEmptyDays_.add({});
+    scheduleChanged_.add(false);
+    sequenceStops_.add({});
+    updateEditRow();
     subscriptions_ += backend_.routes.listen([this](const SharedIdMap<routes::Route>& r) {
         routes_ = r;
         scheduleRecalculation();
@@ -73,6 +85,7 @@ CalendarScheduleBloc::CalendarScheduleBloc(CalendarScheduleBackend backend, QObj
     subscriptions_ += filterRoutes_.stream().listen(again);
     subscriptions_ += filterPosTypes_.stream().listen(again);
     subscriptions_ += monthStart_.stream().listen(again);
+    subscriptions_ += stops_.stream().listen([this](const ScheduleStopList&) { updateSequence(); });
 }
 
 CalendarScheduleBloc::~CalendarScheduleBloc() = default;
@@ -129,6 +142,147 @@ void CalendarScheduleBloc::selectRouteById(std::optional<int> routeId) const
         if (const auto* route = uiRoutesById_->find(*routeId))
             list.push_back(*route);
     filterRoutes_.add(list);
+}
+
+void CalendarScheduleBloc::selectDate(const std::optional<QDateTime>& date)
+{
+    selectedDate_.add(date);
+    sequenceDate_ = date;
+    updateSequence();
+}
+
+void CalendarScheduleBloc::selectStop(const std::shared_ptr<UIScheduleItemStop>& stop, bool selected)
+{
+    auto stops = selectedStops_.value();
+    if (selected)
+        stops.push_back(stop);
+    else
+        stops.erase(std::remove(stops.begin(), stops.end(), stop), stops.end());
+    selectedPoses_.add({});
+    selectedStops_.add(stops);
+}
+
+void CalendarScheduleBloc::selectPos(const std::shared_ptr<SchedulePos1>& row, bool selected)
+{
+    auto rows = selectedPoses_.value();
+    if (selected)
+        rows.push_back(row);
+    else if (row) {
+        // Rows of the same point of sale and route (a row without route matches rows without).
+        const int posId = row->pos ? row->pos->id : 0;
+        const std::optional<int> routeId = row->route ? row->route->id : std::nullopt;
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [posId, routeId](const std::shared_ptr<SchedulePos1>& r) {
+                                      return r && (r->pos ? r->pos->id : 0) == posId && (r->route ? r->route->id : std::nullopt) == routeId;
+                                  }),
+                   rows.end());
+    }
+    selectedPoses_.add(rows);
+    selectedStops_.add({});
+}
+
+void CalendarScheduleBloc::selectEmptyDay(const EmptyDay& day, bool selected)
+{
+    scheduleChanged_.add(false);
+    auto days = selectedEmptyDays_.value();
+    if (selected) {
+        selectedInventory_.add(false);
+        selectedNumberOfVisits_.add(1);
+        selectedSkipPickOrder_.add(false);
+        days.push_back(day);
+    } else {
+        days.erase(std::remove_if(days.begin(), days.end(),
+                                  [&day](const EmptyDay& d) {
+                                      return d.pointOfSaleId == day.pointOfSaleId && d.date == day.date && d.routeId == day.routeId;
+                                  }),
+                   days.end());
+    }
+    selectedEmptyDays_.add(days);
+    updateEditRow();
+}
+
+void CalendarScheduleBloc::selectScheduleItem(const UIScheduledVisit& visit, bool selected)
+{
+    scheduleChanged_.add(false);
+    auto visits = selectedVisits_.value();
+    if (selected)
+        visits.push_back(visit);
+    else {
+        const QString id = visit.id();
+        visits.erase(std::remove_if(visits.begin(), visits.end(),
+                                    [&id, &visit](const UIScheduledVisit& v) { return v.id() == id && v.routeId == visit.routeId; }),
+                     visits.end());
+    }
+    selectedVisits_.add(visits);
+    updateEditRow();
+}
+
+void CalendarScheduleBloc::selectAllOnDate()
+{
+    const auto date = selectedDate_.value();
+    std::vector<UIScheduledVisit> visits;
+    if (date)
+        for (const auto& stop : stops_.valueOr({}))
+            for (const auto& row : stop->poses())
+                for (const auto& v : row->scheduledVisits)
+                    if (v.date == *date)
+                        visits.push_back(v);
+    selectedVisits_.add(visits);
+    updateEditRow();
+}
+
+void CalendarScheduleBloc::clearSelection()
+{
+    selectedStops_.add({});
+    selectedPoses_.add({});
+    selectedVisits_.add({});
+    selectedEmptyDays_.add({});
+    updateEditRow();
+}
+
+void CalendarScheduleBloc::updateEditRow()
+{
+    const auto& visits = selectedVisits_.value();
+    const auto& days = selectedEmptyDays_.value();
+    selectedTypeOfWork_.add(selectionrules::combinedTypeOfWork(visits, days));
+    std::shared_ptr<const routes::Route> route;
+    if (const auto id = selectionrules::combinedRouteId(visits, days); id && routes_)
+        if (const auto* r = routes_->find(*id))
+            route = *r;
+    selectedRoute_.add(route);
+    selectedNumberOfVisits_.add(selectionrules::combinedNumberOfVisits(visits, days));
+    selectedSkipPickOrder_.add(selectionrules::combinedSkipPickOrder(visits, days));
+    selectedInventory_.add(selectionrules::combinedInventory(visits, days));
+}
+
+void CalendarScheduleBloc::setSequenceRoute(const std::shared_ptr<UIRoute>& route)
+{
+    sequenceRoute_ = route;
+    updateSequence();
+}
+
+void CalendarScheduleBloc::updateSequence()
+{
+    // Every new input replaces the list, an unsaved order too.
+    if (!sequenceRoute_ || !posesById_ || !sequenceDate_) {
+        sequenceStops_.add({});
+        return;
+    }
+    const auto saved = selectionrules::savedSequence(sequenceRoute_->locationSequences, sequenceDate_);
+    sequenceStops_.add(selectionrules::orderedStops(stops_.valueOr({}), saved));
+}
+
+rx::Future<bool> CalendarScheduleBloc::saveSequence()
+{
+    if (!sequenceRoute_ || !sequenceDate_ || !backend_.updateRoute)
+        return rx::Future<bool>::ready(false);
+    std::vector<int> ids;
+    for (const auto& stop : sequenceStops_.valueOr({}))
+        if (stop)
+            ids.push_back(stop->customerLocationId);
+    sequenceRoute_->locationSequences =
+        selectionrules::withSequence(sequenceRoute_->locationSequences, selectionrules::weekdayOf(*sequenceDate_), ids);
+    return backend_.updateRoute(sequenceRoute_->toGrpc());
 }
 
 void CalendarScheduleBloc::inPosesById(const UIPosesById& poses)

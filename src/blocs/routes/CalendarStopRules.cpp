@@ -1,6 +1,7 @@
 #include "blocs/routes/CalendarStopRules.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <QSet>
 
@@ -116,9 +117,10 @@ CalendarStops monthStops(const CalendarStopInputs& in)
         const auto& poses = groups[locationId];
         for (const auto& pos : poses) {
             std::vector<routes::ScheduleRange> posRanges;
-            for (const auto& r : in.scheduleRanges)
-                if (r.point_of_sale_id() == pos->id)
-                    posRanges.push_back(r);
+            if (!in.scheduleRanges.empty())
+                for (const auto& r : in.scheduleRanges)
+                    if (r.point_of_sale_id() == pos->id)
+                        posRanges.push_back(r);
             auto working = overridesByPos.value(pos->id);
             // Rows by route, in first-seen order.
             std::vector<std::shared_ptr<SchedulePos1>> posRows;
@@ -154,6 +156,9 @@ CalendarStops monthStops(const CalendarStopInputs& in)
                     mod += cycle;
                 const qint64 offset = n + mod;
                 const qint64 k = days / cycle;
+                // Made once per item: every visit of the item shares it.
+                const QString itemTypeOfWork = qs(item->type_of_work());
+                row->scheduledVisits.reserve(row->scheduledVisits.size() + static_cast<std::size_t>(k + 1));
                 for (qint64 i = 0; i <= k; ++i) {
                     const qint64 date = s + (offset + i * cycle) * kCalendarDayMs;
                     if (!(a <= date && date < b))
@@ -188,7 +193,7 @@ CalendarStops monthStops(const CalendarStopInputs& in)
                     v.date = QDateTime::fromMSecsSinceEpoch(date, Qt::UTC);
                     if (applied)
                         v.oneDayOverride = *applied;
-                    v.typeOfWork = applied ? qs(applied->type_of_work()) : qs(item->type_of_work());
+                    v.typeOfWork = applied ? qs(applied->type_of_work()) : itemTypeOfWork;
                     v.inventory = applied ? applied->inventory() : item->inventory();
                     v.skipPickOrder = applied ? applied->skip_pick_order() : false;
                     v.numberOfVisits = applied && applied->has_number_of_visits() ? applied->number_of_visits().value() : item->number_of_visits();
@@ -238,12 +243,22 @@ CalendarStops monthStops(const CalendarStopInputs& in)
             locationId, first->customer.value_or(customers::Customer()), first->customerLocation.value_or(customers::Location()),
             first->scheduleRouteId, first->routeTitle.value_or(QString()), std::move(rows), std::move(stopRanges)));
     }
-    // A stop without a customer title sorts after the other.
-    std::stable_sort(out.stops.begin(), out.stops.end(), [](const std::shared_ptr<UIScheduleItemStop>& x, const std::shared_ptr<UIScheduleItemStop>& y) {
-        const QString a = qs(x->customer.title());
-        const QString b = qs(y->customer.title());
-        return titleBefore(x->customer.has_title() ? &a : nullptr, y->customer.has_title() ? &b : nullptr);
-    });
+    // A stop without a customer title sorts after the other; each title is read once.
+    {
+        struct Keyed {
+            std::optional<QString> title;
+            std::shared_ptr<UIScheduleItemStop> stop;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(out.stops.size());
+        for (auto& stop : out.stops)
+            keyed.push_back({stop->customer.has_title() ? std::optional<QString>(qs(stop->customer.title())) : std::nullopt, std::move(stop)});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+            return titleBefore(x.title ? &*x.title : nullptr, y.title ? &*y.title : nullptr);
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            out.stops[i] = std::move(keyed[i].stop);
+    }
 
     if (hasSelected)
         return out;

@@ -95,7 +95,7 @@ UIRouteList buildRoutes(const RouteListInputs& inputs, const QDateTime& now)
         if (!pos)
             return nullptr;
         const auto visit = newestBySkuLocation.value(pos->skuLocationId);
-        if (!visit || visit->createdAt.value_or(0) <= todayStart || visit->status != QStringLiteral("Completed"))
+        if (!visit || visit->createdAt.value_or(0) <= todayStart || visit->status.compare(QLatin1String("completed"), Qt::CaseInsensitive) != 0)
             return nullptr;
         return visit;
     };

@@ -59,7 +59,7 @@ BarData typeOfBag(const UIRouteWithDate& s)
     if (s.route) {
         if (s.route->todayVisits)
             r = static_cast<int>(std::count_if(s.route->todayVisits->begin(), s.route->todayVisits->end(), [](const auto& v) {
-                return v && v->status == QLatin1String("Completed") && v->type() == UIVisitType::collect;
+                return v && v->status.compare(QLatin1String("completed"), Qt::CaseInsensitive) == 0 && v->type() == UIVisitType::collect;
             }));
         if (s.route->todayPoses)
             p = static_cast<int>(s.route->todayPoses->size());

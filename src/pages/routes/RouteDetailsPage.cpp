@@ -12,7 +12,9 @@
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
 #include "models/UIWarehouse.h"
+#include "pages/routes/RouteDetailsWidgets.h"
 #include "pages/routes/RoutesPages.h"
+#include "ui/EditDialog.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
@@ -39,14 +41,25 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
     title_ = new QLabel();
     ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
     bar.title = title_;
-    auto* edit = new QPushButton(QStringLiteral("Edit Route"));
+    auto* addPos = new QPushButton(QStringLiteral("Add POS"));
+    addPos->setObjectName(QStringLiteral("addPos"));
+    auto* edit = new QPushButton(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("editRoute"));
-    edit->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
+    for (auto* b : {addPos, edit})
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; color: black; font-size: 18px; padding: 8px; }"));
     connect(edit, &QPushButton::clicked, this, [this]() {
         if (route_)
             openRouteEditor(this, route_, false);
     });
-    bar.notCombinedActions = {edit};
+    connect(addPos, &QPushButton::clicked, this, [this]() {
+        if (!route_)
+            return;
+        EditDialogOptions options;
+        options.width = 400;
+        options.titleText = QStringLiteral("Add POS");
+        showEditDialog(new AddPosPage(route_), this, std::move(options));
+    });
+    bar.notCombinedActions = {addPos, edit};
     col->addWidget(new ZizidAppBar(bar, this));
 
     auto* scroll = new QScrollArea();
@@ -56,11 +69,16 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
     auto* inner = new QVBoxLayout(body);
     inner->setContentsMargins(16, 16, 16, 16);
     inner->setSpacing(8);
+    header_ = new QVBoxLayout();
+    header_->setContentsMargins(0, 0, 0, 0);
+    inner->addLayout(header_);
     facts_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 400, Qt::black));
     facts_->setObjectName(QStringLiteral("routeFacts"));
     inner->addWidget(facts_);
     progress_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 600, Qt::black));
     progress_->setObjectName(QStringLiteral("routeProgress"));
+    // The bar above says it; the short form stays for readers of the page.
+    progress_->hide();
     inner->addWidget(progress_);
     lists_ = new QVBoxLayout();
     inner->addLayout(lists_);
@@ -80,13 +98,24 @@ void RouteDetailsPage::show(const std::shared_ptr<UIRoute>& route)
     if (route->id.value_or(0) != routeId_)
         return;
     route_ = route;
-    title_->setText(route->code);
+    title_->setText(QStringLiteral("Route Details"));
     QStringList facts;
-    facts << QStringLiteral("Driver: ") + route->driverName.value_or(QString());
-    facts << QStringLiteral("Truck: ") + (route->truck ? route->truck->code : QString());
-    facts << QStringLiteral("Warehouse: ") + (route->warehouse ? route->warehouse->code : QString());
+    facts << QStringLiteral("Warehouse    ")
+                 + (route->warehouse ? route->warehouse->code + QStringLiteral(" (") + route->warehouse->description + QStringLiteral(")")
+                                     : QString());
+    facts << QStringLiteral("Truck    ") + (route->truck ? route->truck->code : QString());
     facts_->setText(facts.join(QLatin1Char('\n')));
     progress_->setText(QStringLiteral("Today: ") + routeProgressText(*route));
+    while (auto* item = header_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    header_->addWidget(new RouteTitle(*route));
+    header_->addSpacing(15);
+    header_->addWidget(new RouteProgressBar(*route));
     while (auto* item = lists_->takeAt(0)) {
         if (auto* w = item->widget()) {
             w->setParent(nullptr);

@@ -30,6 +30,7 @@ private:
     int routeId_;
     std::shared_ptr<UIRoute> route_;
     QLabel* title_ = nullptr;
+    QVBoxLayout* header_ = nullptr;
     QLabel* facts_ = nullptr;
     QLabel* progress_ = nullptr;
     QVBoxLayout* lists_ = nullptr;

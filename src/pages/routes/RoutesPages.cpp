@@ -13,6 +13,7 @@
 #include "pages/routes/RoutesPage.h"
 #include "pages/pos/PosOpeners.h"
 #include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/ManualSchedulePage.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/EditDialog.h"
@@ -49,6 +50,7 @@ void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool 
 void registerRoutesPages()
 {
     setDrawerPage(DrawerPage::schedule, []() -> QWidget* { return new NewCalendarSchedulePage(); });
+    setDrawerPage(DrawerPage::manualSchedule, []() -> QWidget* { return new ManualSchedulePage(); });
     addSettingsPane(SettingsPane{
         QStringLiteral("Routes"),
         []() -> QWidget* {

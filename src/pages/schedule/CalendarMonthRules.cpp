@@ -2,6 +2,7 @@
 
 #include "models/UIRoute.h"
 #include "ui/pickers/PosTypePicker.h"
+#include "utils/TextUtils.h"
 
 namespace olp::calendarmonth {
 
@@ -46,19 +47,56 @@ QString cellText(const SchedulePos1& row, const QDateTime& day)
 QString routesChipLabel(const UIRouteList& routes)
 {
     if (routes.empty())
-        return QStringLiteral("Division");
-    if (routes.size() == 1 && routes.front())
-        return routes.front()->code;
-    return QStringLiteral("%1 routes").arg(routes.size());
+        return QStringLiteral("Routes");
+    QStringList codes;
+    for (const auto& r : routes)
+        codes << (r ? r->code : QString());
+    return QStringLiteral("Routes: ") + plusOneStringFromString(codes.join(QStringLiteral(", ")), 5);
 }
 
 QString posTypesChipLabel(const std::vector<PosType>& types)
 {
     if (types.empty())
-        return QStringLiteral("POS Types");
-    if (types.size() == 1)
-        return PosTypePicker::label(types.front());
-    return QStringLiteral("%1 types").arg(types.size());
+        return QStringLiteral("Pos Types");
+    QStringList labels;
+    for (const auto t : types)
+        labels << PosTypePicker::label(t);
+    return QStringLiteral("Pos Types: ") + plusOneStringFromString(labels.join(QStringLiteral(", ")), 1);
+}
+
+CellLook cellLook(const SchedulePos1& row, const QDateTime& day)
+{
+    CellLook look;
+    const UIScheduledVisit* visit = nullptr;
+    for (const auto& v : row.scheduledVisits)
+        if (v.date == day) {
+            visit = &v;
+            break;
+        }
+    if (!visit)
+        return look;
+    look.visit = visit;
+    look.skipPickOrder = visit->oneDayOverride && visit->oneDayOverride->skip_pick_order();
+    if (visit->oneDayOverride && visit->oneDayOverride->canceled())
+        return look;
+    const QString type = visit->typeOfWork.toLower();
+    if (type == QLatin1String("service")) {
+        look.fill = 0xFF81D4FA;
+        look.border = 0xFF42A5F5;
+    } else if (type == QLatin1String("collect")) {
+        look.fill = 0xFFB39DDB;
+        look.border = 0xFF7E57C2;
+    } else if (type == QLatin1String("pog_verify")) {
+        look.fill = 0xFFAED581;
+        look.border = 0xFF9CCC65;
+    } else {
+        look.fill = 0xFF9E9E9E;
+        look.border = 0xFF9E9E9E;
+    }
+    if (visit->inventory)
+        look.fill = 0xFFFFC400;
+    look.count = visit->numberOfVisits;
+    return look;
 }
 
 } // namespace olp::calendarmonth

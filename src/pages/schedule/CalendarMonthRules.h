@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 
@@ -31,9 +32,24 @@ std::vector<QDateTime> windowDates(const QDateTime& start, const QDateTime& end)
 // empty without a visit that day (a cancelled override shows nothing).
 QString cellText(const SchedulePos1& row, const QDateTime& day);
 
-// "Division" with no route, the code of one route, or "3 routes".
+// "Routes", or "Routes: " and the codes, five at most ("Routes: 101, 102, 103, 104, 105 +2").
 QString routesChipLabel(const UIRouteList& routes);
-// "POS Types" with none, the label of one, or "2 types".
+// "Pos Types", or "Pos Types: " and the first label ("Pos Types: Vending +1").
 QString posTypesChipLabel(const std::vector<PosType>& types);
+
+// How a day cell of a point-of-sale row looks.
+struct CellLook {
+    // The first planned visit of the day (none: an empty day).
+    const UIScheduledVisit* visit = nullptr;
+    QRgb fill = 0xFFFFFFFF;
+    QRgb border = 0xFFB0BEC5;
+    // Shown above 1.
+    int count = 1;
+    // The day's override skips the pick order (shown also on a cancelled visit).
+    bool skipPickOrder = false;
+};
+// White with a blue-grey border without a visit or for a cancelled one; else the colours of
+// its type of work, an inventory visit filled amber.
+CellLook cellLook(const SchedulePos1& row, const QDateTime& day);
 
 } // namespace olp::calendarmonth

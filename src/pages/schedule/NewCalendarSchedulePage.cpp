@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/RangesBuilder.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "ui/EditDialog.h"
@@ -27,16 +29,122 @@ QString chipStyle()
     return QStringLiteral("QPushButton { border: 1px solid #9E9E9E; border-radius: 16px; padding: 6px 14px; font-size: 14px; background: white; }");
 }
 
-QColor cellColour(const QString& text)
+constexpr int kCellWidth = 36;
+constexpr int kRowHeight = 73;
+
+// The bars of a row's ranges, adjustments first and holidays over them, each in a
+// 36-pixel-high band whose bottom is `bottom`.
+void paintRangeBars(QPainter& p, const RangesBuilder& ranges, int bottom)
 {
-    if (text.endsWith(QLatin1Char('C')))
-        return QColor(0xFFA0719B);
-    if (text.endsWith(QLatin1Char('P')))
-        return QColor(0xFF32CD32);
-    if (text.endsWith(QLatin1Char('S')))
-        return QColor(0xFFF7996E);
-    return Qt::white;
+    constexpr double w = kCellWidth;
+    constexpr double h = 36;
+    QFont textFont = p.font();
+    textFont.setPointSizeF(11);
+    textFont.setWeight(QFont::Medium);
+    std::vector<RangeItem> items = ranges.adjustmentItems();
+    items.insert(items.end(), ranges.holidayItems().begin(), ranges.holidayItems().end());
+    for (const auto& item : items) {
+        const QColor colour(item.kind == routes::Holiday ? 0xFF4CAF50 : 0xFFFFD180);
+        const double left = item.startPosition * w;
+        const double top = bottom - h;
+        const int columns = std::max(1, item.endPosition - item.startPosition);
+        const double right = left + columns * w - 4;
+        const double mid = top + h / 2;
+        p.setPen(QPen(colour, 2));
+        p.drawLine(QPointF(left + 4, mid), QPointF(right, mid));
+        if (!item.continuesBefore)
+            p.drawLine(QPointF(left + 4, top + h - 15), QPointF(left + 4, top + 15));
+        if (!item.continuesAfter)
+            p.drawLine(QPointF(right, top + h - 15), QPointF(right, top + 15));
+        else {
+            p.setBrush(colour);
+            p.setPen(Qt::NoPen);
+            const QPointF arrow[3] = {QPointF(right, mid - 6), QPointF(right + 6, mid), QPointF(right, mid + 6)};
+            p.drawPolygon(arrow, 3);
+        }
+        if (!item.continuesBefore) {
+            p.setPen(QColor(0xFF9E9E9E));
+            p.setFont(textFont);
+            p.drawText(QRectF(left + 8, mid, 4 * w, h / 2), Qt::AlignLeft | Qt::AlignTop, item.rangeText());
+        }
+    }
 }
+
+// A stop's own row: an empty strip under its range bars.
+class StopStrip : public QWidget {
+public:
+    StopStrip(RangesBuilder ranges, int width, QWidget* parent = nullptr) : QWidget(parent), ranges_(std::move(ranges))
+    {
+        setFixedSize(width, kRowHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintRangeBars(p, ranges_, height());
+    }
+
+private:
+    RangesBuilder ranges_;
+};
+
+// A point-of-sale row's day cells, painted in one go: a 32-pixel square per date in the
+// colours of its visit, the visit count above 1, the skipped pick order struck through, and
+// every date but the selected one faded.
+class DayStrip : public QWidget {
+public:
+    DayStrip(std::shared_ptr<SchedulePos1> row, std::vector<QDateTime> dates, std::optional<QDateTime> selected, RangesBuilder ranges,
+             QWidget* parent = nullptr)
+        : QWidget(parent), row_(std::move(row)), dates_(std::move(dates)), selected_(std::move(selected)), ranges_(std::move(ranges))
+    {
+        setFixedSize(static_cast<int>(dates_.size()) * kCellWidth, kRowHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont countFont = font();
+        countFont.setPointSizeF(10);
+        countFont.setWeight(QFont::Medium);
+        for (std::size_t i = 0; i < dates_.size(); ++i) {
+            const auto look = calendarmonth::cellLook(*row_, dates_[i]);
+            const bool faded = selected_ && *selected_ != dates_[i];
+            QColor fill(look.fill);
+            QColor border(look.border);
+            if (faded) {
+                fill.setAlphaF(0.2);
+                border.setAlphaF(0.2);
+            }
+            const int x = static_cast<int>(i) * kCellWidth;
+            const QRectF square(x + 2, 12, 32, 32);
+            p.setPen(QPen(border, 0.5));
+            p.setBrush(fill);
+            p.drawRoundedRect(square, 4, 4);
+            if (look.skipPickOrder) {
+                p.setPen(QPen(Qt::white, 2));
+                p.drawLine(QPointF(square.right() - 22, square.top() + 28), QPointF(square.right() - 6, square.top() + 20));
+            }
+            if (look.count > 1) {
+                p.setPen(Qt::black);
+                p.setFont(countFont);
+                p.drawText(QRectF(x, 0, kCellWidth - 2, 12), Qt::AlignRight | Qt::AlignTop, QString::number(look.count));
+            }
+        }
+        paintRangeBars(p, ranges_, height() - 24);
+    }
+
+private:
+    std::shared_ptr<SchedulePos1> row_;
+    std::vector<QDateTime> dates_;
+    std::optional<QDateTime> selected_;
+    RangesBuilder ranges_;
+};
 
 } // namespace
 
@@ -102,6 +210,7 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     bloc_->filterRoutes().listen(this, refresh);
     bloc_->filterPosTypes().listen(this, refresh);
     bloc_->currentMonthStart().listen(this, refresh);
+    bloc_->selectedDate().listen(this, refresh);
     rebuild();
 }
 
@@ -117,17 +226,26 @@ void NewCalendarSchedulePage::rebuild()
     StickyHeadersTableInputs in;
     in.rowCount = static_cast<int>(rows_.size());
     in.columnCount = static_cast<int>(dates_.size());
-    in.tableDimensions.rowExtent = 56;
-    in.tableDimensions.contentWidth = 40;
+    in.tableDimensions.rowExtent = kRowHeight;
+    in.tableDimensions.contentWidth = kCellWidth;
     auto dates = dates_;
     auto rows = rows_;
-    in.columnTitleBuilder = [dates, counts](int column) -> QWidget* {
+    const auto selected = bloc_->selectedDate().valueOr(std::nullopt);
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    in.columnTitleBuilder = [dates, counts, selected, weak](int column) -> QWidget* {
         const auto& d = dates[static_cast<std::size_t>(column)];
-        auto* label = new QLabel(d.toString(QStringLiteral("ddd")).left(2) + QLatin1Char('\n') + QString::number(d.date().day())
-                                 + QLatin1Char('\n') + QString::number(counts.value(d.toMSecsSinceEpoch())));
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-size: 11px;"));
-        return label;
+        // A tap selects the day (its visits alone), a second tap lets it go.
+        auto* title = new QPushButton(d.toString(QStringLiteral("ddd")).left(2) + QLatin1Char('\n') + QString::number(d.date().day())
+                                      + QLatin1Char('\n') + QString::number(counts.value(d.toMSecsSinceEpoch())));
+        title->setObjectName(QStringLiteral("calendarDayTitle"));
+        const bool isSelected = selected && *selected == d;
+        title->setStyleSheet(isSelected ? ZizidTheme::themed(QStringLiteral("QPushButton { border: none; font-size: 11px; color: white; background: $brand; border-radius: 4px; }"))
+                                        : QStringLiteral("QPushButton { border: none; font-size: 11px; }"));
+        QObject::connect(title, &QPushButton::clicked, title, [weak, d, isSelected]() {
+            if (auto b = weak.lock())
+                b->selectDate(isSelected ? std::nullopt : std::optional<QDateTime>(d));
+        });
+        return title;
     };
     QPointer<NewCalendarSchedulePage> self(this);
     in.rowTitleBuilder = [rows, self](int row) -> QWidget* {
@@ -151,22 +269,12 @@ void NewCalendarSchedulePage::rebuild()
         });
         return link;
     };
-    in.rowContentBuilder = [rows, dates](int row) -> QWidget* {
+    auto stops = std::make_shared<const ScheduleStopList>(bloc_->currentMonthScheduleStops().valueOr({}));
+    in.rowContentBuilder = [rows, dates, selected, stops](int row) -> QWidget* {
         const auto& r = rows[static_cast<std::size_t>(row)];
-        auto* strip = new QWidget();
-        auto* line = new QHBoxLayout(strip);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
-        for (const auto& d : dates) {
-            const QString text = r.pos ? calendarmonth::cellText(*r.pos, d) : QString();
-            auto* cell = new QLabel(text);
-            cell->setFixedSize(40, 28);
-            cell->setAlignment(Qt::AlignCenter);
-            cell->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: 600; border: 1px solid #EEEEEE;")
-                                    .arg(cellColour(text).name()));
-            line->addWidget(cell);
-        }
-        return strip;
+        if (!r.pos)
+            return new StopStrip(RangesBuilder(dates, r.stop->ranges), static_cast<int>(dates.size()) * kCellWidth);
+        return new DayStrip(r.pos, dates, selected, RangesBuilder(dates, r.pos->ranges, r.pos, *stops));
     };
     if (rows_.empty())
         in.replacementBody = []() -> QWidget* {

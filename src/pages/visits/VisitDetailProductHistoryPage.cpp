@@ -125,8 +125,7 @@ void VisitDetailProductHistoryPage::rebuild()
     const bool warehouse = isWarehouseVisit(v);
 
     // Header: code and type of work; title (or warehouse), route and point-of-sale type.
-    // The code opens the point of sale's page; the route is plain text until its page can be
-    // opened from here.
+    // The code opens the point of sale's page, the route the route's calendar.
     header_ = new QWidget(content_);
     auto* lines = new QVBoxLayout(header_);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +139,7 @@ void VisitDetailProductHistoryPage::rebuild()
     auto* second = new QHBoxLayout;
     second->addWidget(ZizidTheme::label(secondLineTitle(v), ZizidTheme::bodyText(16), header_));
     if (!v.warehouse)
-        second->addWidget(ZizidTheme::label(v.routeTitle(), ZizidTheme::bodyText(16), header_));
+        second->addWidget(routeCalendarLink(v.routeTitle(), ZizidTheme::bodyText(16), v.routeId, header_));
     second->addWidget(new PosTypeLabel(v.posType, warehouse, header_));
     second->addStretch(1);
     lines->addLayout(second);

@@ -259,8 +259,7 @@ void VisitPickOrderListWidget::buildPosInfo(const UIPickOrder& order)
     auto* column = static_cast<QVBoxLayout*>(posInfo_->layout());
     auto* first = new QHBoxLayout;
     if (order.pos) {
-        // The code opens the point of sale's page; the route stays plain text until its page
-        // comes.
+        // The code opens the point of sale's page, the route the route's calendar.
         const UIPosList listed{order.pos};
         first->addWidget(posCodeLink(order.pos->code, ZizidTheme::bodyText(16, 700), order.pos->id, &listed, posInfo_));
         first->addWidget(new PosTypeLabel(order.pos->posType.value_or(PosType::vending), order.pos->id == 0, posInfo_));
@@ -270,7 +269,7 @@ void VisitPickOrderListWidget::buildPosInfo(const UIPickOrder& order)
     auto* second = new QHBoxLayout;
     second->addWidget(ZizidTheme::label(order.pos ? order.pos->title : QString(), ZizidTheme::bodyText(15), posInfo_));
     if (order.route)
-        second->addWidget(ZizidTheme::label(order.route->code, ZizidTheme::bodyText(15, 700), posInfo_));
+        second->addWidget(routeCalendarLink(order.route->code, ZizidTheme::bodyText(15, 700), order.route->id.value_or(0), posInfo_));
     second->addStretch();
     column->addLayout(second);
     for (auto* w : posInfo_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

@@ -33,4 +33,19 @@ QWidget* posCodeLink(const QString& code, const TextStyle& style, std::optional<
     return link;
 }
 
+QWidget* routeCalendarLink(const QString& code, const TextStyle& style, int routeId, QWidget* parent)
+{
+    std::function<void()> onTap;
+    if (pageOpeners().openRouteCalendar) {
+        QPointer<QWidget> from(parent);
+        onTap = [from, routeId]() {
+            if (const auto& open = pageOpeners().openRouteCalendar; open && from)
+                open(from, routeId != 0 ? std::optional<int>(routeId) : std::nullopt);
+        };
+    }
+    auto* link = new LinkText(code, style, std::move(onTap), parent);
+    link->setObjectName(QStringLiteral("routeCalendarLink"));
+    return link;
+}
+
 } // namespace olp

@@ -20,4 +20,8 @@ bool posIsListed(std::optional<int> posId, const UIPosList* poses);
 QWidget* posCodeLink(const QString& code, const TextStyle& style, std::optional<int> posId, const UIPosList* poses,
                      QWidget* parent);
 
+// A route's code: a link to the route's calendar (full-screen, filtered on the route) when
+// the calendar can be opened, plain text otherwise.
+QWidget* routeCalendarLink(const QString& code, const TextStyle& style, int routeId, QWidget* parent);
+
 } // namespace olp

@@ -111,6 +111,37 @@ TEST(RouteScheduleRule, DueOnItsDayWithinItsRange)
         EXPECT_EQ(routerules::isDueAt(c.item, c.now), c.due) << c.what;
 }
 
+TEST(RouteList, TodaysVisitStatusIsReadWithoutRegardToCase)
+{
+    // The backend writes "completed"; a newer open visit still hides the completed one.
+    test::ScopedTimeZone zone("America/Chicago");
+    const QDateTime now(QDate(2024, 5, 14), QTime(15, 0), Qt::LocalTime);
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    for (int id = 1; id <= 4; ++id)
+        poses->insert(id, pos(id, 100 * id));
+    routerules::RouteListInputs in;
+    in.posesById = poses;
+    std::vector<routes::ScheduleItem> items;
+    for (int id = 1; id <= 4; ++id)
+        for (int d = 0; d < 7; ++d)
+            items.push_back(item(id, d));
+    in.routes = routeMap({route(7, "R7", items)});
+    const QDateTime morning(QDate(2024, 5, 14), QTime(9, 0), Qt::LocalTime);
+    in.visits = std::make_shared<const UIVisitList>(UIVisitList{
+        visit(100, morning, QStringLiteral("completed")),
+        visit(200, morning, QStringLiteral("COMPLETED")),
+        visit(300, morning, QStringLiteral("completed")),
+        visit(300, morning.addSecs(3 * 3600), QStringLiteral("incomplete")),
+        visit(400, morning, QStringLiteral("skipped")),
+    });
+    const auto list = routerules::buildRoutes(in, now);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0]->todayPoses->size(), 4u);
+    ASSERT_EQ(list[0]->todayVisits->size(), 2u) << "the first two; the third has a newer open visit, the fourth was skipped";
+    EXPECT_EQ((*list[0]->todayVisits)[0]->skuLocationId, 100);
+    EXPECT_EQ((*list[0]->todayVisits)[1]->skuLocationId, 200);
+}
+
 TEST(RouteScheduleRule, TheEveningWestOfUtcCountsTodaysVisitsFromLocalMidnight)
 {
     // 20:00 in Chicago is already the next day in UTC; the visit at 09:00 local was today.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "models/UIRoute.h"
+#include "models/UIVisit.h"
 #include "pages/money_room/MoneyRoomPageRules.h"
 
 namespace OLP_TEST_FILE {
@@ -69,6 +70,33 @@ TEST(MoneyRoomPageRules, TheProgressBarOfARoute)
     EXPECT_EQ(ready.title, QStringLiteral("Ready to count"));
     EXPECT_DOUBLE_EQ(ready.fraction(), 0.1);
     EXPECT_EQ(typeOfBag(summary(1, 2)).title, QStringLiteral("Not Counted"));
+}
+
+TEST(MoneyRoomPageRules, ARouteWithTodaysCollectsShowsItsCountedBags)
+{
+    // Two of three bags counted on a route whose collects the backend marks "completed".
+    UIRouteWithDate s;
+    s.route = std::make_shared<UIRoute>();
+    s.countedBags = 2;
+    s.uncountedBags = 1;
+    UIVisitList visits;
+    for (const char* status : {"completed", "Completed"}) {
+        auto v = std::make_shared<UIVisit>();
+        v->status = QString::fromLatin1(status);
+        v->typeOfWork = QStringLiteral("collect");
+        visits.push_back(v);
+    }
+    s.route->todayVisits = visits;
+    s.route->todayPoses = UIPosList(3);
+    const auto bar = typeOfBag(s);
+    EXPECT_EQ(bar.title, QStringLiteral("Counted bags"));
+    EXPECT_EQ(bar.value, 2);
+    EXPECT_EQ(bar.total, 3);
+
+    s.route->todayVisits = UIVisitList{};
+    const auto none = typeOfBag(s);
+    EXPECT_EQ(none.title, QStringLiteral("Collected bags")) << "no completed collect of today";
+    EXPECT_EQ(none.value, 0);
 }
 
 TEST(MoneyRoomPageRules, DateLabelsAndMoneyTexts)

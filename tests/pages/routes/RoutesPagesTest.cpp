@@ -21,11 +21,14 @@
 #include "pages/routes/RouteCard.h"
 #include "pages/routes/RouteCardRules.h"
 #include "pages/routes/RouteDetailsPage.h"
+#include "pages/routes/RouteDetailsWidgets.h"
+#include "models/UIVisit.h"
 #include "pages/routes/RoutesGrid.h"
 #include "pages/routes/RoutesPage.h"
 #include "pages/routes/RoutesPages.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/CalendarMonthRules.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
 #include "pages/schedule/ScheduleEditorPage.h"
 #include "pages/schedule/EditSchedulePage.h"
@@ -222,12 +225,12 @@ TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange
 TEST_F(RoutesPagesTest, TheCalendarShowsItsMonthAndChips)
 {
     auto* page = push(new NewCalendarSchedulePage());
-    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Division"));
-    EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("POS Types"));
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
+    EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("Pos Types"));
     EXPECT_FALSE(page->monthTitle()->text().isEmpty());
     blocProvider().calendarSchedule()->selectRouteById(1);
     QApplication::processEvents();
-    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("9"));
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes: 9"));
     saveWidgetPng(&nav, QStringLiteral("calendar"));
 }
 
@@ -291,13 +294,13 @@ TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
     QApplication::processEvents();
     auto* calendar = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(calendar);
-    EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("9"));
+    EXPECT_EQ(calendar->routesChip()->text(), QStringLiteral("Routes: 9"));
     EXPECT_TRUE(calendar->findChild<QPushButton*>(QStringLiteral("calendarClose")));
     pageOpeners().openRouteCalendar(from, std::nullopt);
     QApplication::processEvents();
     auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Division")) << "no route: no route filter";
+    EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Routes")) << "no route: no route filter";
 }
 
 TEST(CalendarWindow, OpeningAndMonthWindows)
@@ -310,6 +313,127 @@ TEST(CalendarWindow, OpeningAndMonthWindows)
     EXPECT_EQ(openingWindow(QDate(2026, 3, 10)).second, QDateTime(QDate(2026, 4, 7), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(monthWindow(2026, 3).first.date(), QDate(2026, 2, 22)) << "the last seven days of February";
     EXPECT_EQ(monthWindow(2026, 12).second.date(), QDate(2027, 1, 7));
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
+{
+    auto& client = Ridozudo::instance();
+    auto map = std::make_shared<IdMap<routes::Route>>(*client.routes.value());
+    routes::Route planned = routeMessage(2, "10");
+    // Point of sale 10 collects on days 1 and 3 of the week (twice on day 3), 11 is serviced
+    // with an inventory on day 5.
+    const std::vector<std::tuple<int, int, const char*, int, bool>> items = {{10, 1, "collect", 1, false},
+                                                                             {10, 3, "collect", 2, false},
+                                                                             {11, 5, "SERVICE", 1, true}};
+    int id = 1;
+    for (const auto& [posId, day, type, visits, inventory] : items) {
+        auto* item = planned.add_schedule();
+        item->set_id(id++);
+        item->set_route_id(2);
+        item->set_point_of_sale_id(posId);
+        item->set_day_in_cycle(day);
+        item->set_weeks_in_rotation(1);
+        item->set_type_of_work(type);
+        item->set_number_of_visits(visits);
+        item->set_inventory(inventory);
+        item->mutable_start_date()->set_seconds(QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        item->mutable_range_start()->set_year(2023);
+        item->mutable_range_start()->set_month(1);
+        item->mutable_range_start()->set_day(1);
+        item->mutable_range_end()->set_year(2100);
+        item->mutable_range_end()->set_month(1);
+        item->mutable_range_end()->set_day(1);
+    }
+    map->insert(2, std::make_shared<routes::Route>(planned));
+    client.routes.add(map);
+    auto ranges = std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>();
+    {
+        routes::ScheduleRange holiday;
+        holiday.set_id(1);
+        holiday.set_kind(routes::Holiday);
+        holiday.mutable_holiday();
+        holiday.set_location_id(7);
+        holiday.mutable_start_at()->set_seconds(QDateTime(QDate(2023, 3, 13), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        holiday.mutable_end_at()->set_seconds(QDateTime(QDate(2023, 3, 17), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        ranges->push_back(std::make_shared<const routes::ScheduleRange>(holiday));
+        routes::ScheduleRange adjustment;
+        adjustment.set_id(2);
+        adjustment.set_kind(routes::PickOrderAdjustment);
+        adjustment.mutable_pick_order_adjustment()->set_adjustment(0.15f);
+        adjustment.set_point_of_sale_id(10);
+        adjustment.mutable_start_at()->set_seconds(QDateTime(QDate(2023, 3, 6), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        adjustment.mutable_end_at()->set_seconds(QDateTime(QDate(2023, 3, 24), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        ranges->push_back(std::make_shared<const routes::ScheduleRange>(adjustment));
+    }
+    client.scheduleRanges.add(ranges);
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    for (const auto& [posId, title] : {std::pair{10, "Lobby"}, std::pair{11, "Annex"}}) {
+        auto p = std::make_shared<UIPos>();
+        p->id = posId;
+        p->title = QString::fromUtf8(title);
+        p->code = QStringLiteral("P%1").arg(posId);
+        customers::Location place;
+        place.set_id(7);
+        place.set_title("Harbor Hall");
+        p->customerLocation = place;
+        customers::Customer customer;
+        customer.set_id(3);
+        customer.set_title("Harbor Clinic");
+        p->customer = customer;
+        poses->insert(posId, p);
+    }
+    auto calendar = blocProvider().calendarSchedule();
+    calendar->inPosesById(poses);
+    auto* page = push(new NewCalendarSchedulePage());
+    calendar->recalculate();
+    QApplication::processEvents();
+    ASSERT_EQ(page->rows().size(), 3u) << "the stop, then its two points of sale";
+    const auto& lobby = *page->rows()[2].pos;
+    ASSERT_EQ(lobby.pos->title, QStringLiteral("Lobby"));
+    // 2023-03-01 is a Wednesday, day 3 of a cycle started on Sunday 1 January.
+    const auto twice = calendarmonth::cellLook(lobby, QDateTime(QDate(2023, 3, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(twice.fill, 0xFFB39DDBu);
+    EXPECT_EQ(twice.count, 2);
+    EXPECT_FALSE(calendarmonth::cellLook(lobby, QDateTime(QDate(2023, 3, 2), QTime(0, 0), Qt::UTC)).visit);
+    const auto& annex = *page->rows()[1].pos;
+    const auto inventory = calendarmonth::cellLook(annex, QDateTime(QDate(2023, 3, 3), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(inventory.fill, 0xFFFFC400u) << "an inventory visit is amber";
+    EXPECT_EQ(inventory.border, 0xFF42A5F5u) << "with its type's border, the type read in any case";
+    saveWidgetPng(&nav, QStringLiteral("calendar-month"));
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(RouteDetailsWidgets, TitleAndProgress)
+{
+    UIRoute route;
+    route.code = QStringLiteral("R7");
+    route.driverName = QStringLiteral("Not Assigned");
+    EXPECT_EQ(routeSubtitle(route), QStringLiteral("No driver assigned, No truck assigned"));
+    route.driverName = QStringLiteral("Ann");
+    route.truck = std::make_shared<UITruck>();
+    route.truck->code = QStringLiteral("T4");
+    route.truck->licensePlate = QStringLiteral("IL 123");
+    EXPECT_EQ(routeSubtitle(route), QStringLiteral("Ann, T4, IL 123"));
+
+    EXPECT_EQ(RouteProgressBar(route).text(), QStringLiteral("No planned visits"));
+    route.todayPoses = UIPosList{std::make_shared<UIPos>(), std::make_shared<UIPos>(), std::make_shared<UIPos>()};
+    UIVisitList visits;
+    for (const char* status : {"completed", "Completed"}) {
+        auto v = std::make_shared<UIVisit>();
+        v->status = QString::fromLatin1(status);
+        visits.push_back(v);
+    }
+    route.todayVisits = visits;
+    route.allPoses = UIPosList{std::make_shared<UIPos>()};
+    EXPECT_EQ(RouteProgressBar(route).text(), QStringLiteral("2/3"));
+    EXPECT_EQ(RouteTitle(route).count(), QStringLiteral("1"));
 }
 
 } // namespace OLP_TEST_FILE

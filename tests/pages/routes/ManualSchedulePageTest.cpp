@@ -1,0 +1,192 @@
+// The manual schedule page offscreen: its opening (no route, today), the route's rows with
+// the summary, a day step, the sort taps, the segments and search, at desktop and phone
+// widths.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/ManualScheduleBloc.h"
+#include "clients/VevazizArar.h"
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "pages/routes/RoutesPages.h"
+#include "pages/schedule/ManualSchedulePage.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/dates/DateFields.h"
+#include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "ui/table/AppTable.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+std::shared_ptr<SchedulePos1> row(int id, const char* title, bool scheduled, std::shared_ptr<UIRoute> route)
+{
+    auto p = std::make_shared<UIPos>();
+    p->id = id;
+    p->title = QString::fromUtf8(title);
+    p->code = QStringLiteral("P%1").arg(id);
+    p->estimatedSales = 1000 * id;
+    p->estimatedCashToCollect = 500 * id;
+    p->stockouts = id;
+    auto r = std::make_shared<SchedulePos1>(p);
+    r->isScheduledForDate = scheduled;
+    r->route = std::move(route);
+    return r;
+}
+
+bool waitFor(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+} // namespace
+
+class ManualSchedulePageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerRoutesPages();
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        nav.resize(1280, 800);
+        route = std::make_shared<UIRoute>();
+        route->id = 5;
+        route->code = QStringLiteral("R5");
+        blocProvider().manualSchedule()->inRouteList({route});
+    }
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    ManualSchedulePage* open()
+    {
+        auto* page = new ManualSchedulePage();
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    void showRows(ManualSchedulePage* page)
+    {
+        auto bloc = blocProvider().manualSchedule();
+        bloc->selectRoute(route);
+        auto s = std::make_shared<UIScheduleItemStop>(1, customers::Customer(), customers::Location(), 5, QStringLiteral("R5"),
+                                                      std::vector{row(1, "Lobby", true, route), row(2, "Annex", false, route),
+                                                                  row(3, "Canteen", true, route)},
+                                                      std::vector<routes::ScheduleRange>{});
+        bloc->inScheduleStops({s});
+        ASSERT_TRUE(waitFor([page]() { return page->shownRows().size() == 3; })) << "the rows come once the loads end";
+    }
+
+    test::TestPlatformScope platform;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+    std::shared_ptr<UIRoute> route;
+};
+
+TEST_F(ManualSchedulePageTest, OpensWithoutARouteOnToday)
+{
+    auto bloc = blocProvider().manualSchedule();
+    bloc->selectRoute(route);
+    bloc->selectNextDate();
+    auto* page = open();
+    EXPECT_EQ(page->routeChip()->text(), QStringLiteral("Select Route"));
+    EXPECT_EQ(page->dayChooser()->pill()->label(), QStringLiteral("Today"));
+    EXPECT_TRUE(page->message()->isVisible());
+    EXPECT_EQ(page->message()->text(), QStringLiteral("Select route to start"));
+    const QDateTime start = blocProvider().calendarSchedule()->currentMonthStart().value();
+    EXPECT_EQ(start.daysTo(blocProvider().calendarSchedule()->currentMonthEnd().value()), 150);
+}
+
+TEST_F(ManualSchedulePageTest, ARoutesRowsWithTheSummaryAndDaySteps)
+{
+    auto* page = open();
+    showRows(page);
+    EXPECT_EQ(page->routeChip()->text(), QStringLiteral("R5"));
+    EXPECT_TRUE(page->summaryBar()->isVisible());
+    QStringList values;
+    for (auto* l : page->summaryBar()->findChildren<QLabel*>(QStringLiteral("summaryValue")))
+        values << l->text();
+    ASSERT_EQ(values.size(), 7);
+    EXPECT_EQ(values[0], QStringLiteral("3"));
+    EXPECT_EQ(values[3], QStringLiteral("2")) << "scheduled points of sale";
+
+    // The search and the segments leave the summary as it is.
+    page->searchField()->setText(QStringLiteral("ann"));
+    EXPECT_EQ(page->shownRows().size(), 1u);
+    page->searchField()->clear();
+    page->selectSegment(3);
+    ASSERT_EQ(page->shownRows().size(), 1u);
+    EXPECT_EQ(page->shownRows()[0]->pos->title, QStringLiteral("Annex"));
+    page->selectSegment(0);
+    EXPECT_EQ(page->summaryBar()->findChildren<QLabel*>(QStringLiteral("summaryValue"))[0]->text(), QStringLiteral("3"));
+
+    // A title tap sorts; each tap turns the direction.
+    page->onSort(2);
+    EXPECT_TRUE(page->ascending());
+    EXPECT_EQ(page->shownRows()[0]->pos->title, QStringLiteral("Annex"));
+    page->onSort(2);
+    EXPECT_EQ(page->shownRows()[0]->pos->title, QStringLiteral("Lobby"));
+
+    blocProvider().manualSchedule()->selectNextDate();
+    QApplication::processEvents();
+    EXPECT_NE(page->dayChooser()->pill()->label(), QStringLiteral("Today"));
+    blocProvider().manualSchedule()->selectPreviousDate();
+    QApplication::processEvents();
+    EXPECT_EQ(page->dayChooser()->pill()->label(), QStringLiteral("Today"));
+
+    saveWidgetPng(&nav, QStringLiteral("manual-schedule-desktop"));
+    nav.resize(420, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("manual-schedule-phone"));
+}
+
+TEST_F(ManualSchedulePageTest, TheDrawerEntryOpensIt)
+{
+    const auto factory = drawerPage(DrawerPage::manualSchedule);
+    ASSERT_TRUE(factory);
+    std::unique_ptr<QWidget> page(factory());
+    EXPECT_TRUE(qobject_cast<ManualSchedulePage*>(page.get()));
+}
+
+} // namespace OLP_TEST_FILE

@@ -1,0 +1,173 @@
+// The manual schedule page's rules: the day label, the summary figures, the segments and
+// search, the column sort and the column titles.
+#include <gtest/gtest.h>
+
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "pages/schedule/ManualScheduleRules.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::manualpage;
+
+namespace {
+
+QDateTime utc(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC);
+}
+
+struct RowSpec {
+    int id;
+    const char* title;
+    std::optional<int> customerId;
+    const char* customerTitle;
+    int sales;
+    int cash;
+    bool scheduled;
+    std::optional<int> units;
+    std::vector<QDateTime> visits;
+};
+
+std::shared_ptr<SchedulePos1> makeRow(const RowSpec& s)
+{
+    auto p = std::make_shared<UIPos>();
+    p->id = s.id;
+    p->title = QString::fromUtf8(s.title);
+    p->code = QStringLiteral("P%1").arg(s.id);
+    p->estimatedSales = s.sales;
+    p->estimatedCashToCollect = s.cash;
+    if (s.customerId) {
+        customers::Customer c;
+        c.set_id(*s.customerId);
+        c.set_title(s.customerTitle);
+        p->customer = c;
+    }
+    auto row = std::make_shared<SchedulePos1>(p);
+    row->isScheduledForDate = s.scheduled;
+    if (s.units) {
+        pick_orders::EstimatedOrderTotals t;
+        t.set_point_of_sale_id(s.id);
+        t.set_total_units(*s.units);
+        row->estimatedOrderTotals = t;
+    }
+    for (const auto& d : s.visits) {
+        UIScheduledVisit v;
+        v.date = d;
+        row->scheduledVisits.push_back(v);
+    }
+    return row;
+}
+
+ScheduleRowList sample()
+{
+    return {
+        makeRow({1, "Lobby", 7, "Acme", 10050, 4000, true, 12, {utc(2024, 5, 14), utc(2024, 5, 21)}}),
+        makeRow({2, "Break room", std::nullopt, "", 2000, 1000, true, std::nullopt, {utc(2024, 5, 14)}}),
+        makeRow({3, "Annex", std::nullopt, "", 0, 500, true, 3, {utc(2024, 5, 14)}}),
+        makeRow({4, "Canteen", 8, "Zenith", 700, 300, false, 40, {utc(2024, 5, 16)}}),
+    };
+}
+
+QStringList titles(const ScheduleRowList& rows)
+{
+    QStringList out;
+    for (const auto& r : rows)
+        out << r->pos->title;
+    return out;
+}
+
+} // namespace
+
+TEST(ManualSchedulePageRules, DayLabel)
+{
+    const QDateTime today = utc(2024, 5, 14);
+    EXPECT_EQ(dayLabel(today, today), QStringLiteral("Today"));
+    EXPECT_EQ(dayLabel(utc(2024, 5, 15), today), QStringLiteral("May 15, 2024"));
+    EXPECT_EQ(dayLabel(utc(2024, 5, 1), today), QStringLiteral("May 01, 2024"));
+}
+
+TEST(ManualSchedulePageRules, SummaryCountsTheWholeRoute)
+{
+    const Summary s = summaryOf(sample());
+    EXPECT_EQ(s.totalPos, 4);
+    EXPECT_EQ(s.totalSalesCents, 12750);
+    EXPECT_EQ(s.totalCashCents, 5800);
+    EXPECT_EQ(s.scheduledPos, 3);
+    EXPECT_EQ(s.scheduledAccounts, 2) << "two points of sale without a customer count as one account";
+    EXPECT_EQ(s.scheduledCashCents, 5500);
+    EXPECT_EQ(s.scheduledPieces, 15) << "a row without totals adds nothing";
+    const auto figures = summaryFigures(s);
+    ASSERT_EQ(figures.size(), 7u);
+    EXPECT_EQ(figures[0].first, QStringLiteral("Total POS on Route"));
+    EXPECT_EQ(figures[4], std::make_pair(QStringLiteral("Scheduled Accounts"), QStringLiteral("2")));
+    EXPECT_EQ(figures[6], std::make_pair(QStringLiteral("Scheduled Pieces"), QStringLiteral("15")));
+}
+
+TEST(ManualSchedulePageRules, SegmentsAndSearch)
+{
+    const QDateTime today = utc(2024, 5, 14);
+    const auto rows = sample();
+    struct Case {
+        Segment segment;
+        const char* search;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {Segment::all, "", {"Lobby", "Break room", "Annex", "Canteen"}},
+        {Segment::scheduled, "", {"Lobby", "Break room", "Annex"}},
+        {Segment::notScheduled, "", {"Canteen"}},
+        {Segment::nextVisit, "", {"Lobby", "Canteen"}},
+        {Segment::all, "acme", {"Lobby"}},
+        {Segment::all, "p3", {"Annex"}},
+        {Segment::scheduled, "zen", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(titles(filterRows(rows, c.segment, QString::fromUtf8(c.search), today)), c.expected) << c.search;
+}
+
+TEST(ManualSchedulePageRules, SortByColumn)
+{
+    const QDateTime today = utc(2024, 5, 14);
+    const QDateTime now = today.addSecs(10 * 3600);
+    struct Case {
+        int key;
+        bool ascending;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {2, true, {"Annex", "Break room", "Canteen", "Lobby"}},
+        {2, false, {"Lobby", "Canteen", "Break room", "Annex"}},
+        {3, true, {"Break room", "Annex", "Lobby", "Canteen"}},
+        {4, false, {"Lobby", "Break room", "Canteen", "Annex"}},
+        {8, true, {"Break room", "Annex", "Lobby", "Canteen"}}, // no totals first when ascending
+        {8, false, {"Canteen", "Lobby", "Annex", "Break room"}},
+        // Nearest next visit first with the flag off; none is 0 hours away.
+        {1, false, {"Break room", "Annex", "Canteen", "Lobby"}},
+        {1, true, {"Lobby", "Canteen", "Break room", "Annex"}},
+        {7, true, {"Lobby", "Break room", "Annex", "Canteen"}},  // no sort of its own
+    };
+    for (const auto& c : cases) {
+        auto rows = sample();
+        sortRows(rows, c.key, c.ascending, now, today);
+        EXPECT_EQ(titles(rows), c.expected) << c.key << " " << c.ascending;
+    }
+}
+
+TEST(ManualSchedulePageRules, ColumnTitles)
+{
+    std::vector<int> keys;
+    const auto columns = columnTitles([&](int key) { keys.push_back(key); });
+    ASSERT_EQ(columns.size(), 11u);
+    EXPECT_EQ(columns[2].text, QStringLiteral("Point Of Sale"));
+    EXPECT_EQ(columns[2].flex, 22);
+    EXPECT_EQ(columns[9].subtext, QStringLiteral("Tap to Change"));
+    EXPECT_EQ(columns[10].text, QString());
+    for (const auto& c : columns)
+        if (c.onTap)
+            c.onTap();
+    EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9})) << "\"Pick Order Status\" and the last column sort nothing";
+}
+
+} // namespace OLP_TEST_FILE
