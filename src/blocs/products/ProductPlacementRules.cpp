@@ -169,4 +169,68 @@ std::optional<std::vector<UIInventoryProduct>> afterInventorySave(const std::vec
     return out;
 }
 
+std::vector<PlacementChangeGroup> placementChangeGroups(const std::vector<UIInventoryProduct>& rows)
+{
+    std::vector<PlacementChangeGroup> groups;
+    for (const auto& row : rows) {
+        if (!row.pos)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(), [&row](const auto& g) { return g.skuId == row.skuId; });
+        if (group == groups.end()) {
+            groups.push_back({row.skuId, {}});
+            group = groups.end() - 1;
+        }
+        if (std::find(group->skuLocationIds.begin(), group->skuLocationIds.end(), row.skuLocationId) == group->skuLocationIds.end())
+            group->skuLocationIds.push_back(row.skuLocationId);
+    }
+    return groups;
+}
+
+std::optional<std::vector<UIInventoryProduct>> withSelection(const std::vector<UIInventoryProduct>& rows,
+                                                             const std::vector<QString>& uuids, bool selected)
+{
+    std::vector<UIInventoryProduct> out = rows;
+    bool changed = false;
+    for (auto& row : out) {
+        if (row.isSelected == selected || (selected && !row.pos))
+            continue;
+        if (std::find(uuids.begin(), uuids.end(), row.uuid) == uuids.end())
+            continue;
+        row.isSelected = selected;
+        changed = true;
+    }
+    if (!changed)
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<UIInventoryProduct>> withoutSelection(const std::vector<UIInventoryProduct>& rows)
+{
+    if (!isProductSelected(rows))
+        return std::nullopt;
+    std::vector<UIInventoryProduct> out = rows;
+    for (auto& row : out)
+        row.isSelected = false;
+    return out;
+}
+
+bool isProductSelected(const std::vector<UIInventoryProduct>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.isSelected; });
+}
+
+bool isAllProductsSelected(const std::vector<UIInventoryProduct>& rows)
+{
+    return std::all_of(rows.begin(), rows.end(), [](const auto& row) { return !row.pos || row.isSelected; });
+}
+
+std::vector<UIInventoryProduct> selectedRows(const std::vector<UIInventoryProduct>& rows)
+{
+    std::vector<UIInventoryProduct> out;
+    for (const auto& row : rows)
+        if (row.isSelected)
+            out.push_back(row);
+    return out;
+}
+
 } // namespace olp::placementrules

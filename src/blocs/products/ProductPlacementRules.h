@@ -30,6 +30,18 @@ struct SortedPlacementProducts {
     ProductPlacementSortType type = ProductPlacementSortType::asc;
 };
 
+// The product and SKU a bulk change puts in place of the selected rows' SKU.
+struct NewInventoryProductData {
+    UIProductPtr product;
+    ProductSkuPtr sku;
+};
+
+// One request of a bulk change: a SKU and the locations of its selected rows.
+struct PlacementChangeGroup {
+    int skuId = 0;
+    std::vector<int> skuLocationIds;
+};
+
 struct PlacementSort {
     std::optional<ProductPlacementSortOrigin> origin;
     std::optional<ProductPlacementSortType> type;
@@ -66,6 +78,25 @@ double sortPrice(const UIInventoryProduct& row);
 // the line has none); no row is dropped or moved. None when no row changed.
 std::optional<std::vector<UIInventoryProduct>> afterInventorySave(const std::vector<UIInventoryProduct>& rows, int skuLocationId,
                                                                   const std::vector<locations::InventoryV2>& inventory);
+
+// The rows grouped by SKU id, in the order of each SKU's first row; a group holds its rows'
+// locations in row order, each once. Rows without a point of sale are left out, so a bulk
+// change never writes to more than the user picked.
+std::vector<PlacementChangeGroup> placementChangeGroups(const std::vector<UIInventoryProduct>& rows);
+
+// The rows with the flag of each row whose uuid is in `uuids` set to `selected` (only rows
+// at a point of sale are ever selected); none when no flag changed.
+std::optional<std::vector<UIInventoryProduct>> withSelection(const std::vector<UIInventoryProduct>& rows,
+                                                             const std::vector<QString>& uuids, bool selected);
+// Every flag cleared; none when none was set.
+std::optional<std::vector<UIInventoryProduct>> withoutSelection(const std::vector<UIInventoryProduct>& rows);
+
+// Some row is selected.
+bool isProductSelected(const std::vector<UIInventoryProduct>& rows);
+// Every row at a point of sale is selected (an empty list counts as all selected).
+bool isAllProductsSelected(const std::vector<UIInventoryProduct>& rows);
+// The selected rows, in order.
+std::vector<UIInventoryProduct> selectedRows(const std::vector<UIInventoryProduct>& rows);
 
 } // namespace placementrules
 } // namespace olp

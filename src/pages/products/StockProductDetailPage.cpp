@@ -12,6 +12,7 @@
 #include "models/UIProduct.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/ProductCardRules.h"
+#include "pages/products/ProductPlacementsPage.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/products/SkuDefaultForItem.h"
 #include "ui/EditDialog.h"
@@ -78,9 +79,17 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         return b;
     };
     QList<QWidget*> combined;
-    // The stock pages of a product come with the warehouse and placement pages.
+    // The product across points of sale, for an active product.
+    const bool active = product_ && product_->active;
     combined << makeAction(QStringLiteral("Product Inventory"), false);
-    combined << makeAction(QStringLiteral("POS Placement"), false);
+    auto* placements = makeAction(QStringLiteral("POS Placement"), active);
+    connect(placements, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new ProductPlacementsPage(bloc_, product_));
+    });
+    combined << placements;
     combined << makeAction(QStringLiteral("Add to Markets"), false);
     auto* edit = makeAction(QStringLiteral("Edit"), true);
     connect(edit, &QPushButton::clicked, this, [this]() {
