@@ -243,6 +243,16 @@ public:
     // (not below 0) or product.
     rx::Future<std::optional<QString>> changePrice(const std::vector<UIInventoryProduct>& rows);
     rx::Future<std::optional<QString>> changeProduct(const std::vector<UIInventoryProduct>& rows);
+    // The inventory rows at points of sale, of the chosen types, in the chosen order.
+    rx::Stream<std::optional<SortedPlacementProducts>> sortedInventoryProducts() const;
+
+    // ---- adding the product to markets ------------------------------------------------------
+    void addAllMarketsToSelected() const;
+    void removeAllMarketsToSelected() const { selectedMarkets_.add({}); }
+    // Sends one placement per selected market (restock = Min, capacity = Max) and waits
+    // for the answer: none when it was taken, else the error text. Nothing is sent without
+    // a market, a SKU, or while a field is wrong.
+    rx::Future<std::optional<QString>> addProductToMarkets(const products::Placement& draft);
 
     // ---- inputs the registry pipes in -----------------------------------------------------
     void inPosesBySkuLocationId(const PosesBySkuLocationIdMap& poses) const { posesBySkuLocationId_.add(poses); }

@@ -175,3 +175,40 @@ rx::Future<std::optional<QString>> ProductsBloc::changeProduct(const std::vector
 }
 
 } // namespace olp
+
+namespace olp {
+
+rx::Stream<std::optional<SortedPlacementProducts>> ProductsBloc::sortedInventoryProducts() const
+{
+    return rx::combineLatest(placementSort_.stream(), uiInventoryProducts_.stream(), placementsPosTypes_.stream().startWith(std::nullopt),
+                             [](const PlacementSort& sort, const InventoryProductRows& rows,
+                                const std::optional<std::vector<PosType>>& types) -> std::optional<SortedPlacementProducts> {
+                                 if (!rows)
+                                     return std::nullopt;
+                                 return placementrules::sortedInventories(*rows, sort, types);
+                             });
+}
+
+void ProductsBloc::addAllMarketsToSelected() const
+{
+    std::vector<int> ids;
+    for (const auto& market : markets_.valueOr({}))
+        ids.push_back(market->skuLocationId);
+    selectedMarkets_.add(ids);
+}
+
+rx::Future<std::optional<QString>> ProductsBloc::addProductToMarkets(const products::Placement& draft)
+{
+    const auto selected = selectedMarkets_.valueOr({});
+    if (selected.empty() || draft.sku_id() == 0)
+        return refused(QStringLiteral("No Market or SKU selected"));
+    if (const auto errors = placementrules::marketPlacementErrors(draft); !errors.isEmpty())
+        return refused(errors.join(QStringLiteral(", ")));
+    if (!backend_.globalProductAdd)
+        return refused(QStringLiteral("The product was not added"));
+    return backend_.globalProductAdd(placementrules::marketsRequest(draft, selected)).map([](const UpsertResponse<bool>& answer) {
+        return answer.success ? std::optional<QString>() : std::optional<QString>(answer.error.value_or(QStringLiteral("The product was not added")));
+    });
+}
+
+} // namespace olp

@@ -211,3 +211,124 @@ TEST_F(ProductsBlocChangesTest, AReplacementProductGoesOutPerOldSkuThenTheCatalo
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(MarketPlacementRules, TheOpeningSkuIsTheEachOneElseTheSmallestAndTheProductStaysAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::vector<products::ProductSku> skus;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"each in capitals with blanks", {skuMessage(1, "Case", 24), skuMessage(2, " EACH ", 1)}, 2},
+        {"case and box", {skuMessage(1, "Case", 24), skuMessage(3, "Box", 6)}, 3},
+        {"no SKU", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIProduct product(QStringLiteral("P1"), QStringLiteral("Cola"));
+        for (const auto& s : c.skus)
+            product.skus.push_back(std::make_shared<products::ProductSku>(s));
+        const auto sku = placementrules::openingMarketSku(product);
+        EXPECT_EQ(sku ? sku->id() : 0, c.chosen);
+        if (!c.skus.empty())
+            EXPECT_EQ(product.skus[0]->id(), 1) << "the shared product's SKUs keep their order";
+    }
+}
+
+TEST(MarketPlacementRules, TypedValuesErrorsTogglingAndTheRequest)
+{
+    struct Money {
+        const char* text;
+        int cents;
+    };
+    for (const Money m : {Money{"12.125", 1213}, Money{"1.5", 150}, Money{"abc", 0}, Money{"", 0}, Money{" 2 ", 200}})
+        EXPECT_EQ(placementrules::marketPriceCents(QString::fromUtf8(m.text)), m.cents) << m.text;
+    EXPECT_EQ(placementrules::marketCount(QStringLiteral("7")), 7);
+    EXPECT_EQ(placementrules::marketCount(QStringLiteral("7.5")), 0);
+    EXPECT_EQ(placementrules::marketCount(QString()), 0);
+
+    products::Placement draft;
+    draft.set_sku_id(10);
+    draft.set_price(0);
+    draft.set_par(0);
+    draft.set_capacity(3);
+    EXPECT_EQ(placementrules::marketPlacementErrors(draft), (QStringList{QStringLiteral("Input Price"), QStringLiteral("Input Min")}));
+    draft.set_price(199);
+    draft.set_par(2);
+    EXPECT_TRUE(placementrules::marketPlacementErrors(draft).isEmpty());
+
+    EXPECT_EQ(placementrules::toggledMarket({5, 6}, 5), (std::vector<int>{6}));
+    EXPECT_EQ(placementrules::toggledMarket({6}, 5), (std::vector<int>{6, 5}));
+
+    const auto request = placementrules::marketsRequest(draft, {7, 8});
+    ASSERT_EQ(request.placements_size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto& p = request.placements(i);
+        EXPECT_EQ(p.sku_location_id(), 7 + i);
+        EXPECT_EQ(p.sku_id(), 10);
+        EXPECT_EQ(p.price(), 199);
+        EXPECT_EQ(p.restock(), 2) << "Min is the restock level";
+        EXPECT_EQ(p.capacity(), 3) << "Max is the capacity";
+        EXPECT_FALSE(p.has_par());
+    }
+}
+
+TEST_F(ProductsBlocChangesTest, AddingToMarketsSendsOnlyWithMarketsSkuAndSoundFieldsAndWaitsForTheAnswer)
+{
+    products::Placement draft;
+    draft.set_sku_id(10);
+    draft.set_price(150);
+    draft.set_par(1);
+    draft.set_capacity(4);
+    auto none = bloc->addProductToMarkets(draft);
+    EXPECT_EQ(none.value(), QStringLiteral("No Market or SKU selected"));
+    bloc->inSelectedMarkets({40, 42});
+    draft.set_par(0);
+    EXPECT_EQ(bloc->addProductToMarkets(draft).value(), QStringLiteral("Input Min"));
+    EXPECT_TRUE(fake.marketAdds.empty());
+    draft.set_par(1);
+    EXPECT_FALSE(bloc->addProductToMarkets(draft).value());
+    ASSERT_EQ(fake.marketAdds.size(), 1u);
+    EXPECT_EQ(fake.marketAdds[0].placements_size(), 2);
+    fake.marketAddTaken = false;
+    EXPECT_EQ(bloc->addProductToMarkets(draft).value(), QStringLiteral("down"));
+}
+
+TEST_F(ProductsBlocChangesTest, InventoryRowsSortByAmountAndLeaveUnsortableColumnsAlone)
+{
+    std::vector<UIInventoryProduct> rows;
+    auto pos = [](int id, const char* code, PosType type) {
+        auto p = std::make_shared<UIPos>();
+        p->skuLocationId = id;
+        p->code = QString::fromUtf8(code);
+        p->posType = type;
+        return p;
+    };
+    rows.emplace_back(nullptr, pos(1, "VM-2", PosType::vending), nullptr, 5, 1.0, 1, 10, QString(), std::nullopt, std::nullopt, std::nullopt);
+    rows.emplace_back(nullptr, pos(2, "MM-1", PosType::micromarket), nullptr, 9, 2.0, 2, 10, QString(), std::nullopt, std::nullopt, std::nullopt);
+    rows.emplace_back(nullptr, nullptr, nullptr, 50, 2.0, 3, 10, QString(), std::nullopt, std::nullopt, std::nullopt);
+    rows.emplace_back(nullptr, pos(4, "VM-10", PosType::vending), nullptr, 1, 3.0, 4, 10, QString(), std::nullopt, std::nullopt, std::nullopt);
+    auto codes = [](const SortedPlacementProducts& s) {
+        QStringList out;
+        for (const auto& r : s.rows)
+            out << r.pos->code;
+        return out;
+    };
+    PlacementSort sort;
+    EXPECT_EQ(codes(placementrules::sortedInventories(rows, sort, std::nullopt)),
+              (QStringList{QStringLiteral("VM-2"), QStringLiteral("MM-1"), QStringLiteral("VM-10")})) << "a warehouse row never shows";
+    sort = placementrules::toggledSort(sort, ProductPlacementSortOrigin::amount);
+    sort = placementrules::toggledSort(sort, ProductPlacementSortOrigin::amount);
+    EXPECT_EQ(codes(placementrules::sortedInventories(rows, sort, std::nullopt)),
+              (QStringList{QStringLiteral("MM-1"), QStringLiteral("VM-2"), QStringLiteral("VM-10")})) << "amount twice: largest first";
+    sort = placementrules::toggledSort({}, ProductPlacementSortOrigin::par);
+    EXPECT_EQ(codes(placementrules::sortedInventories(rows, sort, std::nullopt)).first(), QStringLiteral("VM-2"));
+    sort = placementrules::toggledSort({}, ProductPlacementSortOrigin::code);
+    EXPECT_EQ(codes(placementrules::sortedInventories(rows, sort, std::vector<PosType>{PosType::vending})),
+              (QStringList{QStringLiteral("VM-2"), QStringLiteral("VM-10")}));
+}
+
+} // namespace OLP_TEST_FILE

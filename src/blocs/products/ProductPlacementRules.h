@@ -98,5 +98,33 @@ bool isAllProductsSelected(const std::vector<UIInventoryProduct>& rows);
 // The selected rows, in order.
 std::vector<UIInventoryProduct> selectedRows(const std::vector<UIInventoryProduct>& rows);
 
+// The inventory rows at points of sale, of the chosen kinds, sorted by the column: code,
+// title and location in natural order, amount, price, kind by its name; position, par,
+// capacity and restock leave the delivered order.
+SortedPlacementProducts sortedInventories(const std::vector<UIInventoryProduct>& rows, const PlacementSort& sort,
+                                          const std::optional<std::vector<PosType>>& posTypes);
+// The inventories page's own search: the point of sale's code or title, or its customer
+// location's code or title, contains the trimmed text ignoring case.
+std::vector<UIInventoryProduct> searchedInventories(const std::vector<UIInventoryProduct>& rows, const QString& text);
+
+// ---- adding the product to markets -----------------------------------------------------
+
+// The SKU a new market placement starts with: the first whose unit reads "each" (trimmed,
+// any case), else the one of the lowest conversion factor (the first of equals); none
+// without SKUs. The product is not changed.
+ProductSkuPtr openingMarketSku(const UIProduct& product);
+// The typed price in cents (× 100, halves away from zero); 0 for a text that is no number.
+int marketPriceCents(const QString& text);
+// A typed whole number; 0 for anything else.
+int marketCount(const QString& text);
+// The field errors, in the order of the fields: "Input Price" (below 1 cent), "Input Min",
+// "Input Max" (below 1); empty when all are set.
+QStringList marketPlacementErrors(const products::Placement& draft);
+// The ids with the id taken off when present, else appended.
+std::vector<int> toggledMarket(const std::vector<int>& selected, int skuLocationId);
+// One placement per selected market, in order: the draft's SKU and price, restock = Min,
+// capacity = Max.
+products::GlobalProductAddRequest marketsRequest(const products::Placement& draft, const std::vector<int>& selected);
+
 } // namespace placementrules
 } // namespace olp

@@ -15,16 +15,14 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "pages/products/PlacementRowTexts.h"
-#include "pages/products/ProductCardRules.h"
+#include "pages/products/PlacementWidgets.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
@@ -129,21 +127,7 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     auto* header = new QWidget();
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 16, 4);
-    auto* picture = new QLabel();
-    picture->setObjectName(QStringLiteral("placementsPicture"));
-    picture->setFixedSize(70, 93);
-    picture->setScaledContents(true);
-    networkimage::showOn(picture, product_ && product_->image ? productcard::thumbnailAddress(*product_->image) : QString());
-    headerRow->addWidget(picture);
-    auto* facts = new QVBoxLayout();
-    const auto labelStyle = ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey700));
-    const auto valueStyle = ZizidTheme::bodyText(15, 500, Qt::black);
-    facts->addWidget(ZizidTheme::label(QStringLiteral("Product Code"), labelStyle));
-    facts->addWidget(ZizidTheme::label(product_ ? product_->code : QString(), valueStyle));
-    facts->addWidget(ZizidTheme::label(QStringLiteral("Default Price"), labelStyle));
-    facts->addWidget(ZizidTheme::label(currencyTextFromCents(product_ ? product_->price : 0), valueStyle));
-    facts->addStretch(1);
-    headerRow->addLayout(facts);
+    headerRow->addWidget(placementProductHeader(product_));
     headerRow->addStretch(1);
     buttons_ = new QWidget();
     buttons_->setObjectName(QStringLiteral("placementsChangeButtons"));
@@ -171,30 +155,9 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     auto* filters = new QHBoxLayout();
     filters->setContentsMargins(16, 4, 16, 8);
     filters->addStretch(1);
-    posTypeChip_ = new QPushButton(QStringLiteral("POS Type"));
-    posTypeChip_->setObjectName(QStringLiteral("placementsPosTypes"));
-    posTypeChip_->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #BDBDBD; border-radius: 14px; padding: 4px 12px; }"));
-    connect(posTypeChip_, &QPushButton::clicked, this, [this]() {
-        auto chosen = std::make_shared<std::vector<PosType>>(bloc_->selectedPlacementsPosTypes().valueOr(std::nullopt).value_or(std::vector<PosType>{}));
-        auto* picker = new PosTypePicker(*chosen, [chosen](const std::vector<PosType>& types) { *chosen = types; });
-        EditDialogOptions options;
-        options.width = 460;
-        auto bloc = bloc_;
-        auto handle = std::make_shared<EditDialogHandle>();
-        options.onDone = [bloc, chosen, handle]() {
-            bloc->changePlacementsPosTypes(*chosen);
-            handle->close();
-        };
-        *handle = showEditDialog(picker, this, std::move(options));
-        dialog_ = *handle;
-    });
-    filters->addWidget(posTypeChip_);
-    posTypeClear_ = new QPushButton(QStringLiteral("✕"));
-    posTypeClear_->setObjectName(QStringLiteral("placementsPosTypesClear"));
-    posTypeClear_->setFlat(true);
-    posTypeClear_->setFixedSize(28, 28);
-    connect(posTypeClear_, &QPushButton::clicked, this, [this]() { bloc_->changePlacementsPosTypes(std::nullopt); });
-    filters->addWidget(posTypeClear_);
+    auto* chip = new PosTypeFilterChip(bloc_);
+    posTypeChip_ = chip->chip();
+    filters->addWidget(chip);
     search_ = new QLineEdit();
     search_->setObjectName(QStringLiteral("placementsSearch"));
     search_->setPlaceholderText(QStringLiteral("Search"));
@@ -239,13 +202,6 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     subscriptions_ += bloc_->newInventoryProductData().listen([this](const std::optional<NewInventoryProductData>& data) {
         newProduct_ = data;
         rebuildButtons();
-    });
-    subscriptions_ += bloc_->selectedPlacementsPosTypes().listen([this](const std::optional<std::vector<PosType>>& types) {
-        QStringList names;
-        for (PosType t : types.value_or(std::vector<PosType>{}))
-            names << PosTypePicker::label(t);
-        posTypeChip_->setText(names.isEmpty() ? QStringLiteral("POS Type") : names.join(QStringLiteral(", ")));
-        posTypeClear_->setVisible(!names.isEmpty());
     });
     subscriptions_ += bloc_->sortedPlacementProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
     if (!bloc_->uiInventoryPlacementsProducts().hasValue())
@@ -437,7 +393,7 @@ void ProductPlacementsPage::showChangePriceDialog()
     layout->addWidget(label);
     auto* field = new QLineEdit();
     field->setObjectName(QStringLiteral("newPriceField"));
-    auto* validator = new QDoubleValidator(0, 1e7, 2, field);
+    auto* validator = new QDoubleValidator(-1e7, 1e7, 2, field);
     validator->setNotation(QDoubleValidator::StandardNotation);
     field->setValidator(validator);
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

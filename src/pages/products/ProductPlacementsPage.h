@@ -84,7 +84,6 @@ private:
     QPushButton* changeButton_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* posTypeChip_ = nullptr;
-    QPushButton* posTypeClear_ = nullptr;
     QLineEdit* search_ = nullptr;
     QStackedLayout* body_ = nullptr;
     AppTable* table_ = nullptr;

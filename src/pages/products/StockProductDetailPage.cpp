@@ -12,6 +12,8 @@
 #include "models/UIProduct.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/ProductCardRules.h"
+#include "pages/products/PosInventoriesPage.h"
+#include "pages/products/ProductAddToMarketsPage.h"
 #include "pages/products/ProductPlacementsPage.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/products/SkuDefaultForItem.h"
@@ -81,7 +83,14 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
     QList<QWidget*> combined;
     // The product across points of sale, for an active product.
     const bool active = product_ && product_->active;
-    combined << makeAction(QStringLiteral("Product Inventory"), false);
+    auto* inventories = makeAction(QStringLiteral("Product Inventory"), true);
+    connect(inventories, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new PosInventoriesPage(bloc_, product_));
+    });
+    combined << inventories;
     auto* placements = makeAction(QStringLiteral("POS Placement"), active);
     connect(placements, &QPushButton::clicked, this, [this]() {
         if (bar_)
@@ -90,7 +99,14 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
             nav->push(new ProductPlacementsPage(bloc_, product_));
     });
     combined << placements;
-    combined << makeAction(QStringLiteral("Add to Markets"), false);
+    auto* markets = makeAction(QStringLiteral("Add to Markets"), active);
+    connect(markets, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new ProductAddToMarketsPage(bloc_, product_));
+    });
+    combined << markets;
     auto* edit = makeAction(QStringLiteral("Edit"), true);
     connect(edit, &QPushButton::clicked, this, [this]() {
         if (bar_)
