@@ -213,6 +213,27 @@ void ProductPriceAdjustmentBloc::clearProducts() const
     placementsByKey_.add(std::nullopt);
 }
 
+void ProductPriceAdjustmentBloc::clearProductFamilies() const
+{
+    errors_.add({});
+    selectedProductIds_.add(std::nullopt);
+    placementsByKey_.add(std::nullopt);
+    selectedProductFamilyIds_.add(std::nullopt);
+}
+
+void ProductPriceAdjustmentBloc::clearCustomers() const
+{
+    selectedCustomerIds_.add(std::nullopt);
+    selectedPosIds_.add(std::nullopt);
+}
+
+void ProductPriceAdjustmentBloc::clearPos() const
+{
+    errors_.add({});
+    priceAdjustment_.add(std::nullopt);
+    selectedPosIds_.add(std::nullopt);
+}
+
 void ProductPriceAdjustmentBloc::clearData() const
 {
     errors_.add({});

@@ -76,6 +76,11 @@ public:
     void selectCustomers(const ProductPriceEntityList& entities) const;
     void selectPos(const ProductPriceEntityList& entities) const;
     void clearProducts() const;
+    // The rows' cancel icons: the family, the customers, the points of sale (which also
+    // drops the adjustment).
+    void clearProductFamilies() const;
+    void clearCustomers() const;
+    void clearPos() const;
     // Everything empty again (the page opens with it).
     void clearData() const;
 
