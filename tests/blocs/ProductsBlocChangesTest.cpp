@@ -2,6 +2,8 @@
 // price and product changes with what they send, wait for and keep.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "blocs/ProductsBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
@@ -233,8 +235,9 @@ TEST(MarketPlacementRules, TheOpeningSkuIsTheEachOneElseTheSmallestAndTheProduct
             product.skus.push_back(std::make_shared<products::ProductSku>(s));
         const auto sku = placementrules::openingMarketSku(product);
         EXPECT_EQ(sku ? sku->id() : 0, c.chosen);
-        if (!c.skus.empty())
+        if (!c.skus.empty()) {
             EXPECT_EQ(product.skus[0]->id(), 1) << "the shared product's SKUs keep their order";
+        }
     }
 }
 

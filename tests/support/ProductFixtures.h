@@ -118,6 +118,7 @@ struct FakeProductsBackend {
     std::vector<std::vector<int>> placementLoads;
     std::vector<rx::Promise<std::optional<std::vector<products::Placement>>>> placementAnswers;
     std::vector<std::vector<int>> inventoryLoads;
+    std::vector<products::InventoryProduct> inventoryAnswer;
     std::vector<products::ProductPriceChangeRequest> priceChanges;
     std::vector<products::GlobalProductChangeRequest> productChanges;
     std::vector<products::GlobalProductAddRequest> marketAdds;
@@ -186,7 +187,7 @@ struct FakeProductsBackend {
         };
         b.loadInventoryProducts = [this](const std::vector<int>& ids) {
             inventoryLoads.push_back(ids);
-            return rx::Future<std::optional<std::vector<products::InventoryProduct>>>::ready(std::vector<products::InventoryProduct>{});
+            return rx::Future<std::optional<std::vector<products::InventoryProduct>>>::ready(inventoryAnswer);
         };
         b.changeInventoryPrice = [this](const products::ProductPriceChangeRequest& request) {
             priceChanges.push_back(request);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/OrderedMap.h"
 #include "locations.pb.h"

@@ -1,5 +1,7 @@
 #include "pages/products/ProductAddToMarketsPage.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -305,7 +307,7 @@ void ProductAddToMarketsPage::apply()
             return;
         }
         if (auto* nav = Navigator::of(self))
-            nav->pop();
+            nav->removeRoute(self);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "pages/products/ProductPlacementsPage.h"
 
+#include <algorithm>
+
 #include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -510,7 +512,7 @@ void ProductPlacementsPage::apply()
             return;
         }
         if (auto* nav = Navigator::of(self))
-            nav->pop();
+            nav->removeRoute(self);
     });
 }
 

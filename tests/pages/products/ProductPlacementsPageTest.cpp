@@ -14,6 +14,8 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/products/PlacementRowTexts.h"
+#include "pages/products/PosInventoriesPage.h"
+#include "pages/products/ProductAddToMarketsPage.h"
 #include "pages/products/ProductPlacementsPage.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"
@@ -21,6 +23,7 @@
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/MarketsSkuPicker.h"
 #include "ui/table/AppTable.h"
 #include "utils/Logger.h"
 
@@ -259,12 +262,13 @@ TEST_F(ProductPlacementsPageTest, ANewPriceForTwoMachinesIsConfirmedSentAndThePa
         ASSERT_EQ(fake.priceChanges.size(), 1u);
         EXPECT_EQ(fake.priceChanges[0].new_price(), 175);
         EXPECT_EQ(fake.priceChanges[0].sku_location_ids_size(), 2);
-        EXPECT_EQ(nav.top(), page) << "the page waits for the rows";
+        EXPECT_TRUE(nav.holds(page)) << "the page waits for the rows";
         resolvePlacements();
         settle();
-        EXPECT_NE(nav.top(), page) << "closed once the change was taken";
+        EXPECT_FALSE(nav.holds(page)) << "closed once the change was taken";
         EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
-        nav.pop();
+        while (nav.modalCount() > 0 || nav.depth() > 1)
+            nav.pop();
         settle();
     }
 }
@@ -296,6 +300,113 @@ TEST_F(ProductPlacementsPageTest, ARefusedChangeKeepsThePageItsModeAndSelection)
     EXPECT_EQ(page->mode(), InventoryPageType::INFO);
     EXPECT_TRUE(placementrules::selectedRows(page->shownRows()).empty());
     EXPECT_FALSE(bloc->newInventoryProductPrice().value());
+}
+
+TEST_F(ProductPlacementsPageTest, InventoriesShowPointsOfSaleOnlyAndTheirOwnSearch)
+{
+    products::InventoryProduct atLobby;
+    atLobby.set_sku_id(10);
+    atLobby.set_sku_location_id(40);
+    atLobby.set_current_amount(6);
+    products::InventoryProduct atWarehouse = atLobby;
+    atWarehouse.set_sku_location_id(77);
+    products::InventoryProduct atOffice = atLobby;
+    atOffice.set_sku_location_id(42);
+    atOffice.set_current_amount(2);
+    fake.inventoryAnswer = std::vector<products::InventoryProduct>{atLobby, atWarehouse, atOffice};
+    (void)bloc->loadInventoryProducts({10, 11});
+    for (int width : {1280, 599}) {
+        nav.resize(width, 800);
+        auto* page = new PosInventoriesPage(bloc, product);
+        nav.push(page);
+        nav.show();
+        settle();
+        ASSERT_FALSE(page->isLoading());
+        EXPECT_EQ(page->shownRows().size(), 2u) << "the warehouse row never shows";
+        QTest::keyClicks(page->searchField(), QStringLiteral("office"));
+        ASSERT_EQ(page->shownRows().size(), 1u);
+        EXPECT_EQ(page->shownRows()[0].pos->code, QStringLiteral("MM-1"));
+        page->searchField()->clear();
+        page->tapSortTitle(ProductPlacementSortOrigin::amount);
+        page->tapSortTitle(ProductPlacementSortOrigin::amount);
+        EXPECT_EQ(page->shownRows()[0].amount, 6) << "largest first";
+        if (width == 1280)
+            saveWidgetPng(&nav, QStringLiteral("product_inventories"));
+        page->back();
+        settle();
+    }
+}
+
+TEST_F(ProductPlacementsPageTest, AddToMarketsOpensOnTheEachSkuAndClosesOnlyOnceTheMarketsTookIt)
+{
+    auto market = posOf(42, "MM-1", PosType::micromarket, "Office");
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    poses->insert(42, market);
+    auto second = posOf(43, "MM-2", PosType::micromarket, "Plant");
+    poses->insert(43, second);
+    bloc->inPosesBySkuLocationId(poses);
+    nav.resize(1280, 800);
+    nav.push(new QLabel(QStringLiteral("hub")));
+    auto* page = new ProductAddToMarketsPage(bloc, product);
+    nav.push(page);
+    nav.show();
+    settle();
+    ASSERT_TRUE(page->chosenSku());
+    EXPECT_EQ(page->chosenSku()->id(), 10);
+    EXPECT_EQ(page->skuLink()->text(), QStringLiteral("SKU Each"));
+    EXPECT_EQ(page->minField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(page->maxField()->text(), QStringLiteral("1"));
+    ASSERT_EQ(page->markets().size(), 2u);
+
+    page->openSkuPicker();
+    auto* picker = nav.findChild<MarketsSkuPicker*>();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->cells().size(), 2u);
+    QTest::mouseClick(picker->cells()[1], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->chosenSku()->id(), 11);
+    EXPECT_EQ(page->draft().sku_id(), 11);
+
+    page->minField()->clear();
+    settle();
+    EXPECT_TRUE(page->errorTexts().contains(QStringLiteral("Input Min")));
+    EXPECT_FALSE(page->applyButton()->isEnabled()) << "Apply waits for a sound Min";
+    QTest::keyClicks(page->minField(), QStringLiteral("2"));
+    QTest::keyClicks(page->maxField(), QStringLiteral("0"));
+    page->priceField()->clear();
+    QTest::keyClicks(page->priceField(), QStringLiteral("12.125"));
+    EXPECT_EQ(page->draft().price(), 1213);
+    EXPECT_TRUE(page->applyButton()->isEnabled());
+
+    page->apply();
+    settle();
+    EXPECT_TRUE(fake.marketAdds.empty()) << "no market ticked";
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* alert = qobject_cast<CupertinoAlert*>(w))
+            alert->close();
+    page->tapMarket(0);
+    page->tapMarket(1);
+    EXPECT_EQ(bloc->selectedMarkets().value(), (std::vector<int>{42, 43}));
+    saveWidgetPng(&nav, QStringLiteral("product_add_to_markets"));
+    fake.marketAddTaken = false;
+    page->apply();
+    settle();
+    ASSERT_EQ(fake.marketAdds.size(), 1u);
+    EXPECT_TRUE(nav.holds(page)) << "a refusal keeps the page";
+    fake.marketAddTaken = true;
+    page->apply();
+    settle();
+    ASSERT_EQ(fake.marketAdds.size(), 2u);
+    const auto& sent = fake.marketAdds[1];
+    ASSERT_EQ(sent.placements_size(), 2);
+    EXPECT_EQ(sent.placements(0).restock(), 2);
+    EXPECT_EQ(sent.placements(0).capacity(), 10);
+    EXPECT_EQ(sent.placements(0).sku_id(), 11);
+    EXPECT_FALSE(nav.holds(page)) << "closed once taken";
+    page = nullptr;
+    page = new ProductAddToMarketsPage(bloc, product);
+    EXPECT_TRUE(bloc->selectedMarkets().value().empty()) << "every opening starts with no market ticked";
+    delete page;
 }
 
 } // namespace OLP_TEST_FILE
