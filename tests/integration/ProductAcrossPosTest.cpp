@@ -99,10 +99,11 @@ TEST_F(ProductAcrossPosTest, ANewPriceReachesTheTwoSelectedPlacementsOnly)
     for (const auto& [key, p] : after) {
         const bool chosen = (key.first == rows[0].skuLocationId && key.second == rows[0].skuId)
                             || (key.first == rows[1].skuLocationId && key.second == rows[1].skuId);
-        if (chosen)
+        if (chosen) {
             EXPECT_EQ(p.price(), 235);
-        else if (before.count(key))
+        } else if (before.count(key)) {
             EXPECT_EQ(p.price(), before.at(key).price()) << "no other placement changes";
+        }
     }
     ASSERT_TRUE(bloc->uiInventoryPlacementsProducts().value()) << "the rows are back";
     EXPECT_TRUE(placementrules::selectedRows(*bloc->uiInventoryPlacementsProducts().value()).empty());

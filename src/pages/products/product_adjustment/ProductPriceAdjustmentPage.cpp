@@ -343,9 +343,9 @@ public:
             AppTableItem::textItem(r.productFamily ? r.productFamily->name : QString(), 2),
             AppTableItem::childItem([customer, customerCode](QWidget* parent) { return twoLines(parent, customer, customerCode); }, 3),
             AppTableItem::childItem([pos, posCode](QWidget* parent) { return twoLines(parent, pos, posCode); }, 3),
-            AppTableItem::textItem(currencyTextFromCents(r.currentPrice), 1),
-            AppTableItem::textItem(currencyTextFromCents(r.newPrice()), 1),
-            AppTableItem::textItem(adjustmenttexts::deviationText(r.priceAdjustment), 1),
+            AppTableItem::textItem(currencyTextFromCents(r.currentPrice), 2),
+            AppTableItem::textItem(currencyTextFromCents(r.newPrice()), 2),
+            AppTableItem::textItem(adjustmenttexts::deviationText(r.priceAdjustment), 2),
         };
     }
 
@@ -380,7 +380,7 @@ ProductPriceAdjustmentPreviewPage::ProductPriceAdjustmentPreviewPage(std::shared
     options.fillHeight = true;
     std::vector<AppTableItem> titles;
     const std::pair<const char*, int> columns[] = {{"Product", 3}, {"Product Family", 2}, {"Customer", 3}, {"POS", 3},
-                                                   {"Current Price", 1}, {"New Price", 1}, {"Deviation", 1}};
+                                                   {"Current Price", 2}, {"New Price", 2}, {"Deviation", 2}};
     for (const auto& [text, flex] : columns)
         titles.push_back(AppTableItem::textItem(QString::fromUtf8(text), flex));
     table_ = new AppTable(std::move(titles), {}, options);
