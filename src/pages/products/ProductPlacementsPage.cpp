@@ -133,7 +133,8 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     headerRow->addStretch(1);
     buttons_ = new QWidget();
     buttons_->setObjectName(QStringLiteral("placementsChangeButtons"));
-    auto* buttonsLayout = new QBoxLayout(isMobile(this) ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, buttons_);
+    auto* buttonsLayout = new QBoxLayout(QBoxLayout::LeftToRight, buttons_);
+    buttonsLayout_ = buttonsLayout;
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
     changeButton_ = new QPushButton();
     changeButton_->setObjectName(QStringLiteral("placementsNewValue"));
@@ -214,6 +215,13 @@ ProductPlacementsPage::~ProductPlacementsPage()
 {
     subscriptions_.clear();
     dialog_.close();
+}
+
+void ProductPlacementsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A phone stacks the two change buttons.
+    buttonsLayout_->setDirection(isMobile(this) ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 bool ProductPlacementsPage::isLoading() const

@@ -61,6 +61,9 @@ public:
     void showChangeProductDialog();
     void showApplyDialog();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void setMode(InventoryPageType mode);
     void rebuildBar();
@@ -81,6 +84,7 @@ private:
     ZizidAppBar* bar_ = nullptr;
     QBoxLayout* column_ = nullptr;
     QWidget* buttons_ = nullptr;
+    QBoxLayout* buttonsLayout_ = nullptr;
     QPushButton* changeButton_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* posTypeChip_ = nullptr;
