@@ -8,6 +8,7 @@
 #include "blocs/MoneyRoomBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "blocs/RemoteDexBloc.h"
 #include "blocs/ReportsBloc.h"
 #include "blocs/SessionFeed.h"
@@ -243,6 +244,9 @@ void BlocProvider::build()
     // 32
     remoteDex_ = std::make_shared<RemoteDexBloc>(RemoteDexBackend::ridozudo());
     creationOrder_ << QStringLiteral("remoteDex");
+    // 35
+    productPriceAdjustment_ = std::make_shared<ProductPriceAdjustmentBloc>(ProductPriceAdjustmentBackend::ridozudo());
+    creationOrder_ << QStringLiteral("productPriceAdjustmentBloc");
     // 36
     pins_ = std::make_shared<PinsBloc>(std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("pinsBloc");
@@ -266,6 +270,7 @@ void BlocProvider::build()
     pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
     pickerFeeds_.visits.visits = visits_->defaultUIVisits();
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
+    pickerFeeds_.priceEntities = productPriceAdjustment_->pickerFeed();
 
     connectPipes();
 
@@ -633,7 +638,27 @@ void BlocProvider::connectPipes()
                       });
     }
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).
-    // 69-83: (to come).
+    // 69-83: (to come), but 79-82: the families, points of sale, customers and products
+    //        into the price adjustment.
+    {
+        std::weak_ptr<ProductPriceAdjustmentBloc> adjustment = productPriceAdjustment_;
+        pipes_ += products_->uiProductFamiliesList().listen([adjustment](const UIProductFamilyList& list) {
+            if (auto a = adjustment.lock())
+                a->inProductFamilies(list);
+        });
+        pipes_ += poses_->uiPoses().listen([adjustment](const UIPosList& list) {
+            if (auto a = adjustment.lock())
+                a->inPoses(list);
+        });
+        pipes_ += customers_->customerList().listen([adjustment](const UICustomerList& list) {
+            if (auto a = adjustment.lock())
+                a->inCustomers(list);
+        });
+        pipes_ += products_->uiProducts().listen([adjustment](const UIProductList& list) {
+            if (auto a = adjustment.lock())
+                a->inProducts(list);
+        });
+    }
     // 84: the points of sale by id into the pins.
     {
         std::weak_ptr<PinsBloc> pins = pins_;
@@ -695,6 +720,7 @@ void BlocProvider::destroyBlocs()
     // In reverse order of creation.
     countOperationUpload_.reset();
     pins_.reset();
+    productPriceAdjustment_.reset();
     remoteDex_.reset();
     manualSchedule_.reset();
     help_.reset();

@@ -30,6 +30,7 @@ class PinsBloc;
 class PlanogramBloc;
 class PointOfSalesBloc;
 class ProductsBloc;
+class ProductPriceAdjustmentBloc;
 class RemoteDexBloc;
 class RoutesBloc;
 class SchedulesBloc;
@@ -86,6 +87,7 @@ public:
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
     const std::shared_ptr<RemoteDexBloc>& remoteDex() const { return remoteDex_; }
+    const std::shared_ptr<ProductPriceAdjustmentBloc>& productPriceAdjustmentBloc() const { return productPriceAdjustment_; }
     const std::shared_ptr<CountOperationUploadBloc>& countOperationUpload() const { return countOperationUpload_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
     // for by an interim feed on the backend client's caches, or left unconnected.
@@ -146,6 +148,7 @@ private:
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;
     std::shared_ptr<RemoteDexBloc> remoteDex_;
+    std::shared_ptr<ProductPriceAdjustmentBloc> productPriceAdjustment_;
     std::shared_ptr<CountOperationUploadBloc> countOperationUpload_;
     PickerFeeds pickerFeeds_;
     rx::SubscriptionBag pipes_;

@@ -62,6 +62,13 @@ ProductsBackend ProductsBackend::ridozudo()
         return Ridozudo::instance().loadInventoryPlacementsProducts(skuIds);
     };
     b.loadInventoryProducts = [](const std::vector<int>& skuIds) { return Ridozudo::instance().loadInventoryProducts(skuIds); };
+    b.changeInventoryPrice = [](const products::ProductPriceChangeRequest& request) {
+        return Ridozudo::instance().changeInventoryPrice(request);
+    };
+    b.changeInventoryProduct = [](const products::GlobalProductChangeRequest& request) {
+        return Ridozudo::instance().changeInventoryProduct(request);
+    };
+    b.globalProductAdd = [](const products::GlobalProductAddRequest& request) { return Ridozudo::instance().globalProductAdd(request); };
     return b;
 }
 
@@ -76,7 +83,9 @@ ProductsBloc::ProductsBloc(ProductsBackend backend)
       kindProducts_(rx::BehaviorSubject<UIProductList>::seeded({})),
       placementSort_(rx::BehaviorSubject<PlacementSort>::seeded({})),
       inventoryPageType_(rx::BehaviorSubject<InventoryPageType>::seeded(InventoryPageType::INFO)),
-      selectedMarkets_(rx::BehaviorSubject<std::vector<int>>::seeded({}))
+      selectedMarkets_(rx::BehaviorSubject<std::vector<int>>::seeded({})),
+      newInventoryProductPrice_(rx::BehaviorSubject<std::optional<double>>::seeded(std::nullopt)),
+      newInventoryProductData_(rx::BehaviorSubject<std::optional<NewInventoryProductData>>::seeded(std::nullopt))
 {
     wireCatalogue();
     wirePlacements();

@@ -63,6 +63,9 @@ struct ProductsBackend {
     std::function<rx::Future<UpsertResponse<NoData>>(const products::ReplaceProductKindRequest&)> changePrekitZone;
     std::function<rx::Future<std::optional<std::vector<products::Placement>>>(const std::vector<int>&)> loadInventoryPlacementsProducts;
     std::function<rx::Future<std::optional<std::vector<products::InventoryProduct>>>(const std::vector<int>&)> loadInventoryProducts;
+    std::function<rx::Future<UpsertResponse<NoData>>(const products::ProductPriceChangeRequest&)> changeInventoryPrice;
+    std::function<rx::Future<UpsertResponse<NoData>>(const products::GlobalProductChangeRequest&)> changeInventoryProduct;
+    std::function<rx::Future<UpsertResponse<bool>>(const products::GlobalProductAddRequest&)> globalProductAdd;
 
     // The backend client's caches and calls.
     static ProductsBackend ridozudo();
@@ -215,6 +218,41 @@ public:
     void inInventoryPageType(InventoryPageType type) const { inventoryPageType_.add(type); }
     rx::ValueStream<std::vector<int>> selectedMarkets() const { return selectedMarkets_; }
     void inSelectedMarkets(const std::vector<int>& ids) const { selectedMarkets_.add(ids); }
+    rx::ValueStream<std::optional<std::vector<PosType>>> selectedPlacementsPosTypes() const { return placementsPosTypes_; }
+
+    // ---- changing the product across points of sale ---------------------------------------
+    // The price (currency units) and the product a bulk change puts in place; none clears.
+    rx::ValueStream<std::optional<double>> newInventoryProductPrice() const { return newInventoryProductPrice_; }
+    void inNewInventoryProductPrice(std::optional<double> price) const { newInventoryProductPrice_.add(price); }
+    rx::ValueStream<std::optional<NewInventoryProductData>> newInventoryProductData() const { return newInventoryProductData_; }
+    void inNewInventoryProductData(const std::optional<NewInventoryProductData>& data) const { newInventoryProductData_.add(data); }
+    // Row selection, by the rows' uuids; only rows at a point of sale are selected. Each
+    // change publishes a new list.
+    void addSelectedUIInventoryPlacementProduct(const UIInventoryProduct& row) const;
+    void removeSelectedUIInventoryPlacementProduct(const UIInventoryProduct& row) const;
+    void removeAllSelectedUIInventoryPlacementProduct() const;
+    void selectAllUIInventoryPlacementProduct(const std::vector<UIInventoryProduct>& rows) const;
+    void addSelectedUIInventoryProduct(const UIInventoryProduct& row) const;
+    void removeSelectedUIInventoryProduct(const UIInventoryProduct& row) const;
+    void removeAllSelectedUIInventoryProduct() const;
+    // Sends the new price (changeProduct: the new product's SKU) for the rows, one request
+    // per SKU, and waits for every answer. On success the mode returns to INFO (changePrice
+    // also clears the new price, changeProduct the selection), the placements and
+    // inventories shown reload and the answer is none; otherwise the error text, with mode,
+    // choice, rows and selection kept. Nothing is sent without rows or without a new price
+    // (not below 0) or product.
+    rx::Future<std::optional<QString>> changePrice(const std::vector<UIInventoryProduct>& rows);
+    rx::Future<std::optional<QString>> changeProduct(const std::vector<UIInventoryProduct>& rows);
+    // The inventory rows at points of sale, of the chosen types, in the chosen order.
+    rx::Stream<std::optional<SortedPlacementProducts>> sortedInventoryProducts() const;
+
+    // ---- adding the product to markets ------------------------------------------------------
+    void addAllMarketsToSelected() const;
+    void removeAllMarketsToSelected() const { selectedMarkets_.add({}); }
+    // Sends one placement per selected market (restock = Min, capacity = Max) and waits
+    // for the answer: none when it was taken, else the error text. Nothing is sent without
+    // a market, a SKU, or while a field is wrong.
+    rx::Future<std::optional<QString>> addProductToMarkets(const products::Placement& draft);
 
     // ---- inputs the registry pipes in -----------------------------------------------------
     void inPosesBySkuLocationId(const PosesBySkuLocationIdMap& poses) const { posesBySkuLocationId_.add(poses); }
@@ -231,6 +269,9 @@ private:
     template <class F>
     void editFamily(F change, bool clearErrors) const;
     rx::Future<bool> updateVendorsProducts(const UIProduct& product);
+    void changePlacementRows(const rx::BehaviorSubject<InventoryProductRows>& subject,
+                             const std::function<std::optional<std::vector<UIInventoryProduct>>(const std::vector<UIInventoryProduct>&)>& change) const;
+    rx::Future<rx::Unit> reloadAfterBulkChange(const std::vector<PlacementChangeGroup>& groups);
 
     ProductsBackend backend_;
     rx::SubscriptionBag subscriptions_;
@@ -282,8 +323,13 @@ private:
     rx::BehaviorSubject<std::optional<QString>> placementsSearchTerm_;
     rx::BehaviorSubject<InventoryPageType> inventoryPageType_;
     rx::BehaviorSubject<std::vector<int>> selectedMarkets_;
+    rx::BehaviorSubject<std::optional<double>> newInventoryProductPrice_;
+    rx::BehaviorSubject<std::optional<NewInventoryProductData>> newInventoryProductData_;
     std::uint64_t placementsLoad_ = 0;
     std::uint64_t inventoryLoad_ = 0;
+    // The SKU ids of the last loads, reloaded after a bulk change.
+    std::vector<int> placementsSkuIds_;
+    std::vector<int> inventorySkuIds_;
 
     // Inputs from other blocs.
     rx::BehaviorSubject<PosesBySkuLocationIdMap> posesBySkuLocationId_;

@@ -53,6 +53,7 @@ void ProductsBloc::wirePlacements()
 rx::Future<rx::Unit> ProductsBloc::loadInventoryProducts(const std::vector<int>& skuIds)
 {
     inventoryProducts_.add(std::nullopt);
+    inventorySkuIds_ = skuIds;
     if (!backend_.loadInventoryProducts)
         return rx::Future<rx::Unit>::ready(rx::Unit{});
     const auto number = ++inventoryLoad_;
@@ -67,6 +68,7 @@ rx::Future<rx::Unit> ProductsBloc::loadInventoryProducts(const std::vector<int>&
 rx::Future<rx::Unit> ProductsBloc::loadInventoryPlacementsProducts(const std::vector<int>& skuIds)
 {
     inventoryPlacements_.add(std::nullopt);
+    placementsSkuIds_ = skuIds;
     if (!backend_.loadInventoryPlacementsProducts)
         return rx::Future<rx::Unit>::ready(rx::Unit{});
     const auto number = ++placementsLoad_;

@@ -75,7 +75,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
                            QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
                            QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
-                           QStringLiteral("remoteDex"),
+                           QStringLiteral("remoteDex"), QStringLiteral("productPriceAdjustmentBloc"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);

@@ -117,6 +117,15 @@ struct FakeProductsBackend {
     int productReloads = 0;
     std::vector<std::vector<int>> placementLoads;
     std::vector<rx::Promise<std::optional<std::vector<products::Placement>>>> placementAnswers;
+    std::vector<std::vector<int>> inventoryLoads;
+    std::vector<products::InventoryProduct> inventoryAnswer;
+    std::vector<products::ProductPriceChangeRequest> priceChanges;
+    std::vector<products::GlobalProductChangeRequest> productChanges;
+    std::vector<products::GlobalProductAddRequest> marketAdds;
+    // Answered at once: a failure for the request of this SKU id (the old one for product
+    // changes), success for the others.
+    std::optional<int> refusedSkuId;
+    bool marketAddTaken = true;
 
     // Every cache given, empty.
     void giveEmptyCaches() const
@@ -175,6 +184,27 @@ struct FakeProductsBackend {
             placementLoads.push_back(ids);
             placementAnswers.emplace_back();
             return placementAnswers.back().future();
+        };
+        b.loadInventoryProducts = [this](const std::vector<int>& ids) {
+            inventoryLoads.push_back(ids);
+            return rx::Future<std::optional<std::vector<products::InventoryProduct>>>::ready(inventoryAnswer);
+        };
+        b.changeInventoryPrice = [this](const products::ProductPriceChangeRequest& request) {
+            priceChanges.push_back(request);
+            return rx::Future<UpsertResponse<NoData>>::ready(refusedSkuId == request.sku_id()
+                                                                 ? UpsertResponse<NoData>::failed(QStringLiteral("Error updating Inventory product : down"))
+                                                                 : UpsertResponse<NoData>::ok());
+        };
+        b.changeInventoryProduct = [this](const products::GlobalProductChangeRequest& request) {
+            productChanges.push_back(request);
+            return rx::Future<UpsertResponse<NoData>>::ready(refusedSkuId == request.old_sku_id()
+                                                                 ? UpsertResponse<NoData>::failed(QStringLiteral("Error updating Inventory product : down"))
+                                                                 : UpsertResponse<NoData>::ok());
+        };
+        b.globalProductAdd = [this](const products::GlobalProductAddRequest& request) {
+            marketAdds.push_back(request);
+            return rx::Future<UpsertResponse<bool>>::ready(marketAddTaken ? UpsertResponse<bool>::ok(true)
+                                                                          : UpsertResponse<bool>::failed(QStringLiteral("down")));
         };
         return b;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/OrderedMap.h"
 #include "locations.pb.h"
@@ -28,6 +29,18 @@ struct SortedPlacementProducts {
     std::vector<UIInventoryProduct> rows;
     ProductPlacementSortOrigin origin = ProductPlacementSortOrigin::code;
     ProductPlacementSortType type = ProductPlacementSortType::asc;
+};
+
+// The product and SKU a bulk change puts in place of the selected rows' SKU.
+struct NewInventoryProductData {
+    UIProductPtr product;
+    ProductSkuPtr sku;
+};
+
+// One request of a bulk change: a SKU and the locations of its selected rows.
+struct PlacementChangeGroup {
+    int skuId = 0;
+    std::vector<int> skuLocationIds;
 };
 
 struct PlacementSort {
@@ -66,6 +79,53 @@ double sortPrice(const UIInventoryProduct& row);
 // the line has none); no row is dropped or moved. None when no row changed.
 std::optional<std::vector<UIInventoryProduct>> afterInventorySave(const std::vector<UIInventoryProduct>& rows, int skuLocationId,
                                                                   const std::vector<locations::InventoryV2>& inventory);
+
+// The rows grouped by SKU id, in the order of each SKU's first row; a group holds its rows'
+// locations in row order, each once. Rows without a point of sale are left out, so a bulk
+// change never writes to more than the user picked.
+std::vector<PlacementChangeGroup> placementChangeGroups(const std::vector<UIInventoryProduct>& rows);
+
+// The rows with the flag of each row whose uuid is in `uuids` set to `selected` (only rows
+// at a point of sale are ever selected); none when no flag changed.
+std::optional<std::vector<UIInventoryProduct>> withSelection(const std::vector<UIInventoryProduct>& rows,
+                                                             const std::vector<QString>& uuids, bool selected);
+// Every flag cleared; none when none was set.
+std::optional<std::vector<UIInventoryProduct>> withoutSelection(const std::vector<UIInventoryProduct>& rows);
+
+// Some row is selected.
+bool isProductSelected(const std::vector<UIInventoryProduct>& rows);
+// Every row at a point of sale is selected (an empty list counts as all selected).
+bool isAllProductsSelected(const std::vector<UIInventoryProduct>& rows);
+// The selected rows, in order.
+std::vector<UIInventoryProduct> selectedRows(const std::vector<UIInventoryProduct>& rows);
+
+// The inventory rows at points of sale, of the chosen kinds, sorted by the column: code,
+// title and location in natural order, amount, price, kind by its name; position, par,
+// capacity and restock leave the delivered order.
+SortedPlacementProducts sortedInventories(const std::vector<UIInventoryProduct>& rows, const PlacementSort& sort,
+                                          const std::optional<std::vector<PosType>>& posTypes);
+// The inventories page's own search: the point of sale's code or title, or its customer
+// location's code or title, contains the trimmed text ignoring case.
+std::vector<UIInventoryProduct> searchedInventories(const std::vector<UIInventoryProduct>& rows, const QString& text);
+
+// ---- adding the product to markets -----------------------------------------------------
+
+// The SKU a new market placement starts with: the first whose unit reads "each" (trimmed,
+// any case), else the one of the lowest conversion factor (the first of equals); none
+// without SKUs. The product is not changed.
+ProductSkuPtr openingMarketSku(const UIProduct& product);
+// The typed price in cents (× 100, halves away from zero); 0 for a text that is no number.
+int marketPriceCents(const QString& text);
+// A typed whole number; 0 for anything else.
+int marketCount(const QString& text);
+// The field errors, in the order of the fields: "Input Price" (below 1 cent), "Input Min",
+// "Input Max" (below 1); empty when all are set.
+QStringList marketPlacementErrors(const products::Placement& draft);
+// The ids with the id taken off when present, else appended.
+std::vector<int> toggledMarket(const std::vector<int>& selected, int skuLocationId);
+// One placement per selected market, in order: the draft's SKU and price, restock = Min,
+// capacity = Max.
+products::GlobalProductAddRequest marketsRequest(const products::Placement& draft, const std::vector<int>& selected);
 
 } // namespace placementrules
 } // namespace olp

@@ -97,8 +97,12 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
             bar()->closeMenu();
         openCreateProduct(this);
     });
-    // The price change tool comes with its own pages.
-    makeAction(QStringLiteral("Make Price Change"), false);
+    auto* priceChange = makeAction(QStringLiteral("Make Price Change"), true);
+    connect(priceChange, &QPushButton::clicked, this, [this]() {
+        if (bar())
+            bar()->closeMenu();
+        openPriceAdjustment(this);
+    });
     setBar(title, QList<QWidget*>(actions_.begin(), actions_.end()));
 
     auto* content = new ProductsPageContent();

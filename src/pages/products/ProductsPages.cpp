@@ -1,5 +1,6 @@
 #include "pages/products/ProductsPages.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QPointer>
@@ -8,7 +9,10 @@
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
 #include "models/UIProduct.h"
+#include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "pages/products/EditProductPage.h"
+#include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
+#include "ui/Alerts.h"
 #include "pages/products/ProductsMainPage.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "pages/products/ProductFamiliesPage.h"
@@ -72,6 +76,49 @@ void openCreateProduct(QWidget* from)
 {
     blocProvider().products()->addProduct();
     showProductEditor(from, nullptr, QStringLiteral("Create Product"));
+}
+
+void openPriceAdjustment(QWidget* from)
+{
+    auto bloc = blocProvider().productPriceAdjustmentBloc();
+    if (!bloc)
+        return;
+    auto form = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 400;
+    options.onDoneText = QStringLiteral("Apply");
+    std::weak_ptr<ProductPriceAdjustmentBloc> weak = bloc;
+    auto* page = new ProductPriceAdjustmentPage(bloc);
+    QPointer<QWidget> formPage(page);
+    options.onDone = [weak, form, formPage]() {
+        auto b = weak.lock();
+        if (!b || !formPage || !b->validateProductPriceAdjustment())
+            return;
+        auto preview = std::make_shared<EditDialogHandle>();
+        EditDialogOptions previewOptions;
+        previewOptions.width = std::max(400, formPage->window()->width() - 32);
+        previewOptions.height = formPage->window()->height();
+        previewOptions.barrierColor = QColor(Qt::transparent);
+        previewOptions.onDoneText = QStringLiteral("Confirm");
+        auto* previewPage = new ProductPriceAdjustmentPreviewPage(b);
+        QPointer<QWidget> shown(previewPage);
+        previewOptions.onDone = [weak, form, preview, shown]() {
+            auto bb = weak.lock();
+            if (!bb)
+                return;
+            bb->updatePlacements().then([form, preview, shown](const std::optional<QString>& error) {
+                if (error) {
+                    if (shown)
+                        (void)showErrorDialog(*error, shown);
+                    return;
+                }
+                preview->close();
+                form->close();
+            });
+        };
+        *preview = showEditDialog(previewPage, formPage, std::move(previewOptions));
+    };
+    *form = showEditDialog(page, from, std::move(options));
 }
 
 void openEditProduct(QWidget* from, const std::shared_ptr<UIProduct>& product)

@@ -18,6 +18,9 @@ void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product);
 
 // "Add Product": a new product in the product editor, saved by its Done.
 void openCreateProduct(QWidget* from);
+// "Make Price Change": the price adjustment form, 400 wide; "Apply" checks it and opens the
+// preview, whose "Confirm" writes and closes both once the backend took the prices.
+void openPriceAdjustment(QWidget* from);
 // "Edit": the product in the product editor, saved by its Done.
 void openEditProduct(QWidget* from, const std::shared_ptr<UIProduct>& product);
 

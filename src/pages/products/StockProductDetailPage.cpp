@@ -12,6 +12,9 @@
 #include "models/UIProduct.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/ProductCardRules.h"
+#include "pages/products/PosInventoriesPage.h"
+#include "pages/products/ProductAddToMarketsPage.h"
+#include "pages/products/ProductPlacementsPage.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/products/SkuDefaultForItem.h"
 #include "ui/EditDialog.h"
@@ -78,10 +81,32 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         return b;
     };
     QList<QWidget*> combined;
-    // The stock pages of a product come with the warehouse and placement pages.
-    combined << makeAction(QStringLiteral("Product Inventory"), false);
-    combined << makeAction(QStringLiteral("POS Placement"), false);
-    combined << makeAction(QStringLiteral("Add to Markets"), false);
+    // The product across points of sale, for an active product.
+    const bool active = product_ && product_->active;
+    auto* inventories = makeAction(QStringLiteral("Product Inventory"), true);
+    connect(inventories, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new PosInventoriesPage(bloc_, product_));
+    });
+    combined << inventories;
+    auto* placements = makeAction(QStringLiteral("POS Placement"), active);
+    connect(placements, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new ProductPlacementsPage(bloc_, product_));
+    });
+    combined << placements;
+    auto* markets = makeAction(QStringLiteral("Add to Markets"), active);
+    connect(markets, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new ProductAddToMarketsPage(bloc_, product_));
+    });
+    combined << markets;
     auto* edit = makeAction(QStringLiteral("Edit"), true);
     connect(edit, &QPushButton::clicked, this, [this]() {
         if (bar_)

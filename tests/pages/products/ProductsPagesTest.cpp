@@ -197,7 +197,7 @@ TEST_F(ProductsPagesTest, TheProductsPageListsCardsAndExportsEveryActiveProduct)
     auto* page = push(new ProductsMainPage());
     ASSERT_TRUE(page->action(QStringLiteral("Save to XLS")));
     EXPECT_TRUE(page->action(QStringLiteral("Save to XLS"))->isHidden()) << "no export before the catalogue";
-    EXPECT_FALSE(page->action(QStringLiteral("Make Price Change"))->isEnabled()) << "its pages come later";
+    EXPECT_FALSE(page->action(QStringLiteral("Make Price Change"))->testAttribute(Qt::WA_ForceDisabled)) << "the price tool is live";
     giveCatalogue();
     QApplication::processEvents();
     EXPECT_FALSE(page->action(QStringLiteral("Save to XLS"))->isHidden());

@@ -1,11 +1,14 @@
 // The catalogue pickers opened from fixture feeds in an editor, as the pages open them.
 #include <gtest/gtest.h>
 
+#include <QTextDocumentFragment>
+
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PickerGallery.h"
 #include "ui/Alerts.h"
 #include "ui/LazyGridView.h"
 #include "ui/pickers/EnityPicker.h"
+#include "ui/pickers/MarketsSkuPicker.h"
 #include "ui/pickers/PrekitZoneEditPicker.h"
 #include "ui/pickers/PrekitZonePicker.h"
 #include "ui/pickers/ProductFamiliesPicker.h"
@@ -206,6 +209,37 @@ TEST(SkuPickerGallery, AProductOpensItsSkusOnTheSameNavigatorAndASkuIsHandedOver
         EXPECT_EQ(pickedSku->id(), 12);
         EXPECT_EQ(pickedProduct, cola);
         EXPECT_EQ(navigator->depth(), depth + 1) << "neither page closes itself";
+        host.editor.close();
+    }
+}
+
+TEST(MarketsSkuPickerGallery, EverySkuInTheProductsOrderAndATapHandsItOverWithoutClosing)
+{
+    for (int width : {600, 599}) {
+        PickerHostWindow host(width);
+        auto cola = fx::product(1, "Cola Classic 12oz", {fx::sku(12, 24, true, "CS"), fx::sku(11, 1), fx::sku(13, 6, false, "PK")});
+        ProductSkuPtr picked;
+        int picks = 0;
+        auto* picker = new MarketsSkuPicker(cola, [&](const ProductSkuPtr& s) {
+            picked = s;
+            ++picks;
+        });
+        host.open(picker);
+        ASSERT_EQ(picker->cells().size(), 3u);
+        EXPECT_EQ(picker->cells()[0]->sku()->id(), 12) << "the product's own order, not by factor";
+        EXPECT_EQ(picker->cells()[2]->sku()->id(), 13) << "an inactive SKU is listed too";
+        EXPECT_EQ(picker->cells()[0]->height(), 60);
+        QStringList texts;
+        for (auto* label : picker->cells()[0]->findChildren<QLabel*>())
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("Unit of Measure: CS"), QStringLiteral("Conversion Factor: 24")}));
+        if (width == 600)
+            host.png(QStringLiteral("picker_markets_sku"));
+        pickerClick(picker->cells()[1]);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->id(), 11);
+        EXPECT_EQ(picks, 1);
+        EXPECT_TRUE(host.editor.isOpen()) << "the list never closes itself";
         host.editor.close();
     }
 }

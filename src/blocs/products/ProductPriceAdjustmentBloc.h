@@ -1,0 +1,136 @@
+#pragma once
+
+// The price adjustment tool: the user narrows the placements step by step (families, then
+// products, customers and points of sale), states the change as a new price, an amount
+// added or a percentage, checks the preview and confirms; the new prices go to the
+// backend in one request.
+//
+// The placements of the chosen products load one second after the choice settles; the
+// answer of a load that a newer choice superseded is dropped. Placements are keyed by
+// location, SKU and position with their place in the answer, so equal ones all stay.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "blocs/PickerFeeds.h"
+#include "blocs/products/PriceAdjustmentRules.h"
+#include "clients/UpsertResponse.h"
+#include "core/rx/Future.h"
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+#include "products.pb.h"
+
+namespace olp {
+
+class UICustomer;
+class UIPos;
+class UIProduct;
+class UIProductFamily;
+
+// One placement in the tool.
+struct ProductPricePlacement {
+    PlacementKey id;
+    std::shared_ptr<UIPos> pos;
+    std::shared_ptr<UICustomer> customer;
+    // Cents, as loaded.
+    int currentPrice = 0;
+    std::shared_ptr<UIProduct> product;
+    std::shared_ptr<UIProductFamily> productFamily;
+    std::optional<PriceAdjustment> priceAdjustment;
+
+    int newPrice() const { return pricerules::newPrice(currentPrice, priceAdjustment); }
+};
+
+using ProductPricePlacementList = std::vector<ProductPricePlacement>;
+using PlacementsByKey = std::map<PlacementKey, products::Placement>;
+
+struct ProductPriceAdjustmentBackend {
+    std::function<rx::Future<std::optional<std::vector<products::Placement>>>(const std::vector<int>& skuIds)> loadPlacements;
+    std::function<rx::Future<UpsertResponse<bool>>(const products::GlobalProductPlacementChangeRequest&)> changePlacements;
+    // The quiet time before the placements load.
+    int loadQuietMs = 1000;
+
+    static ProductPriceAdjustmentBackend ridozudo();
+};
+
+class ProductPriceAdjustmentBloc : public std::enable_shared_from_this<ProductPriceAdjustmentBloc> {
+public:
+    explicit ProductPriceAdjustmentBloc(ProductPriceAdjustmentBackend backend);
+    ~ProductPriceAdjustmentBloc();
+    ProductPriceAdjustmentBloc(const ProductPriceAdjustmentBloc&) = delete;
+    ProductPriceAdjustmentBloc& operator=(const ProductPriceAdjustmentBloc&) = delete;
+
+    // ---- inputs the registry pipes in ------------------------------------------------------
+    void inProductFamilies(const UIProductFamilyList& list) const { productFamilies_.add(list); }
+    void inProducts(const UIProductList& list) const { products_.add(list); }
+    void inCustomers(const UICustomerList& list) const { customers_.add(list); }
+    void inPoses(const UIPosList& list) const { poses_.add(list); }
+
+    // ---- the cascade --------------------------------------------------------------------------
+    // Each choice clears the errors and every later step.
+    void selectProductFamilies(const ProductPriceEntityList& entities) const;
+    void selectProducts(const ProductPriceEntityList& entities) const;
+    void selectCustomers(const ProductPriceEntityList& entities) const;
+    void selectPos(const ProductPriceEntityList& entities) const;
+    void clearProducts() const;
+    // The rows' cancel icons: the family, the customers, the points of sale (which also
+    // drops the adjustment).
+    void clearProductFamilies() const;
+    void clearCustomers() const;
+    void clearPos() const;
+    // Everything empty again (the page opens with it).
+    void clearData() const;
+
+    rx::Stream<std::optional<ProductPriceEntityList>> selectedProductFamilies() const;
+    rx::Stream<std::optional<ProductPriceEntityList>> selectedProducts() const;
+    rx::Stream<std::optional<ProductPriceEntityList>> selectedCustomers() const;
+    rx::Stream<std::optional<ProductPriceEntityList>> selectedPos() const;
+    // The entities a picker offers for the kind.
+    rx::Stream<ProductPriceEntityList> productPriceEntitiesByType(ProductPriceEntityType type) const;
+    PriceEntitiesPickerFeed pickerFeed();
+
+    // ---- the price ------------------------------------------------------------------------------
+    // The price field's text on every change.
+    void changePrice(const QString& text) const;
+    void adjustPrice(bool isAdjustment, bool isPercentage) const;
+    rx::ValueStream<std::optional<PriceAdjustment>> priceAdjustment() const { return priceAdjustment_; }
+    rx::ValueStream<std::vector<ProductPriceErrors>> errors() const { return errors_; }
+
+    // ---- the placements --------------------------------------------------------------------------
+    // None until the chosen products' placements arrived.
+    rx::ValueStream<std::optional<ProductPricePlacementList>> productPricePlacements() const { return productPricePlacements_; }
+    // Those at the chosen points of sale, with the current adjustment.
+    rx::ValueStream<ProductPricePlacementList> updatedProductPricePlacements() const { return updatedProductPricePlacements_; }
+
+    // False (with the errors published) when the preview may not open.
+    bool validateProductPriceAdjustment() const;
+    // Sends the new prices of the placements at the chosen points of sale; none when the
+    // backend took them, else the error text (the choice stays for another try). Nothing
+    // is sent for no placement or a price below 0.
+    rx::Future<std::optional<QString>> updatePlacements();
+
+private:
+    void wire();
+
+    ProductPriceAdjustmentBackend backend_;
+    rx::SubscriptionBag subscriptions_;
+
+    rx::BehaviorSubject<UIProductFamilyList> productFamilies_;
+    rx::BehaviorSubject<UIProductList> products_;
+    rx::BehaviorSubject<UICustomerList> customers_;
+    rx::BehaviorSubject<UIPosList> poses_;
+    rx::BehaviorSubject<std::optional<std::vector<int>>> selectedProductFamilyIds_;
+    rx::BehaviorSubject<std::optional<std::vector<int>>> selectedProductIds_;
+    rx::BehaviorSubject<std::optional<std::vector<int>>> selectedCustomerIds_;
+    rx::BehaviorSubject<std::optional<std::vector<int>>> selectedPosIds_;
+    rx::BehaviorSubject<std::optional<ProductPricePlacementList>> productPricePlacements_;
+    rx::BehaviorSubject<ProductPricePlacementList> updatedProductPricePlacements_;
+    rx::BehaviorSubject<std::optional<PlacementsByKey>> placementsByKey_;
+    rx::BehaviorSubject<std::vector<ProductPriceErrors>> errors_;
+    rx::BehaviorSubject<std::optional<PriceAdjustment>> priceAdjustment_;
+};
+
+} // namespace olp

@@ -1,0 +1,212 @@
+#include "pages/products/PosInventoriesPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "blocs/ProductsBloc.h"
+#include "models/Money.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "pages/products/PlacementRowTexts.h"
+#include "pages/products/PlacementWidgets.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/table/AppTable.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace {
+
+class InventoryRow : public AppTableGroup {
+public:
+    explicit InventoryRow(UIInventoryProduct row) : row_(std::move(row)) {}
+
+    std::vector<AppTableItem> data() const override
+    {
+        const auto& r = row_;
+        return {
+            AppTableItem::textItem(r.pos ? r.pos->code : QString(), 2),
+            AppTableItem::textItem(r.pos ? r.pos->title : QString(), 3),
+            AppTableItem::textItem(placementtexts::locationTitle(r), 3),
+            AppTableItem::textItem(placementtexts::posTypeTitle(r), 2),
+            AppTableItem::textItem(QString::number(r.amount), 1),
+            AppTableItem::textItem(currencyText(r.price), 1),
+        };
+    }
+
+private:
+    UIInventoryProduct row_;
+};
+
+struct InventoryColumn {
+    const char* title;
+    int flex;
+    ProductPlacementSortOrigin origin;
+};
+
+const InventoryColumn kInventoryColumns[] = {
+    {"POS Code", 2, ProductPlacementSortOrigin::code},     {"POS Title", 3, ProductPlacementSortOrigin::title},
+    {"Location Title", 3, ProductPlacementSortOrigin::location}, {"Pos Type", 2, ProductPlacementSortOrigin::posType},
+    {"Amount", 1, ProductPlacementSortOrigin::amount},     {"Price", 1, ProductPlacementSortOrigin::price},
+};
+
+} // namespace
+
+PosInventoriesPage::PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
+{
+    setObjectName(QStringLiteral("posInventoriesPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.backgroundColor = Qt::white;
+    auto* title = new QLabel((product_ ? product_->title : QString()) + QStringLiteral(" Inventories"));
+    title->setObjectName(QStringLiteral("inventoriesTitle"));
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
+    options.title = title;
+    auto* backButton = new QPushButton(QStringLiteral("←"));
+    backButton->setObjectName(QStringLiteral("inventoriesBack"));
+    backButton->setFlat(true);
+    backButton->setFixedSize(40, 40);
+    connect(backButton, &QPushButton::clicked, this, [this]() { back(); });
+    options.leading = backButton;
+    column->addWidget(new ZizidAppBar(options));
+
+    auto* header = new QWidget();
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 16, 4);
+    headerRow->addWidget(placementProductHeader(product_));
+    headerRow->addStretch(1);
+    column->addWidget(header);
+
+    auto* filters = new QHBoxLayout();
+    filters->setContentsMargins(16, 4, 16, 8);
+    filters->addStretch(1);
+    auto* chip = new PosTypeFilterChip(bloc_);
+    posTypeChip_ = chip->chip();
+    filters->addWidget(chip);
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("inventoriesSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(300);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            search_->clearFocus();
+        showRows();
+    });
+    filters->addWidget(search_);
+    column->addLayout(filters);
+
+    body_ = new QStackedLayout();
+    auto* progressHolder = new QWidget();
+    auto* progressLayout = new QVBoxLayout(progressHolder);
+    progressLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
+    body_->addWidget(progressHolder);
+    AppTableOptions tableOptions;
+    tableOptions.fillHeight = true;
+    table_ = new AppTable({}, {}, tableOptions);
+    table_->setObjectName(QStringLiteral("inventoriesTable"));
+    auto* cardHolder = new QWidget();
+    auto* cardLayout = new QVBoxLayout(cardHolder);
+    cardLayout->setContentsMargins(12, 0, 12, 12);
+    cardLayout->addWidget(new ZizidCard(table_, true));
+    body_->addWidget(cardHolder);
+    column->addLayout(body_, 1);
+
+    // Opening: no sort and every type; the mode is the bloc's.
+    bloc_->setProductPlacementSortOrigin(std::nullopt);
+    bloc_->changePlacementsPosTypes(std::nullopt);
+    subscriptions_ += bloc_->inventoryPageType().listen([this](InventoryPageType mode) { mode_ = mode; });
+    subscriptions_ += bloc_->sortedInventoryProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) {
+        sorted_ = sorted;
+        showRows();
+    });
+}
+
+PosInventoriesPage::~PosInventoriesPage()
+{
+    subscriptions_.clear();
+    dialog_.close();
+}
+
+bool PosInventoriesPage::isLoading() const
+{
+    return body_->currentIndex() == 0;
+}
+
+void PosInventoriesPage::showRows()
+{
+    if (!sorted_) {
+        shown_.clear();
+        body_->setCurrentIndex(0);
+        return;
+    }
+    shown_ = placementrules::searchedInventories(sorted_->rows, search_->text());
+    std::vector<AppTableItem> titles;
+    for (const auto& c : kInventoryColumns) {
+        const auto origin = c.origin;
+        auto item = AppTableItem::textItem(QString::fromUtf8(c.title), c.flex, [this, origin]() { tapSortTitle(origin); });
+        if (origin == sorted_->origin)
+            item.sorting = sorted_->type == ProductPlacementSortType::asc ? TableSorting::Asc : TableSorting::Desc;
+        titles.push_back(std::move(item));
+    }
+    table_->setTitles(std::move(titles));
+    AppTableRows rows;
+    rows.reserve(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        auto row = std::make_shared<InventoryRow>(shown_[i]);
+        const int index = static_cast<int>(i);
+        row->onTap = [this, index]() { tapRow(index); };
+        rows.push_back(std::move(row));
+    }
+    table_->setRows(std::move(rows));
+    body_->setCurrentIndex(1);
+}
+
+void PosInventoriesPage::tapRow(int index)
+{
+    if (index < 0 || index >= static_cast<int>(shown_.size()))
+        return;
+    const auto& row = shown_[static_cast<std::size_t>(index)];
+    if (mode_ != InventoryPageType::INFO) {
+        if (row.isSelected)
+            bloc_->removeSelectedUIInventoryProduct(row);
+        else
+            bloc_->addSelectedUIInventoryProduct(row);
+        return;
+    }
+    if (row.pos)
+        if (const auto& open = pageOpeners().openPointOfSale)
+            open(this, row.pos->id);
+}
+
+void PosInventoriesPage::tapSortTitle(ProductPlacementSortOrigin origin)
+{
+    bloc_->setProductPlacementSortOrigin(origin);
+}
+
+void PosInventoriesPage::back()
+{
+    bloc_->inInventoryPageType(InventoryPageType::INFO);
+    bloc_->removeAllSelectedUIInventoryProduct();
+    bloc_->inNewInventoryProductPrice(std::nullopt);
+    if (auto* nav = Navigator::of(this))
+        nav->pop();
+}
+
+} // namespace olp

@@ -1,0 +1,58 @@
+#pragma once
+
+// PosInventoriesPage ("Product Inventory" of the product hub): how much of the product
+// every point of sale holds and at what price, searchable, filtered by point-of-sale type
+// (shared with the placements page) and sorted by column. A row opens the point of sale.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "blocs/products/ProductPlacementRules.h"
+#include "core/rx/Subscription.h"
+#include "ui/EditDialog.h"
+
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+
+namespace olp {
+
+class AppTable;
+class ProductsBloc;
+class UIProduct;
+
+class PosInventoriesPage : public QWidget {
+    Q_OBJECT
+public:
+    PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent = nullptr);
+    ~PosInventoriesPage() override;
+
+    const std::vector<UIInventoryProduct>& shownRows() const { return shown_; }
+    AppTable* table() const { return table_; }
+    QLineEdit* searchField() const { return search_; }
+    bool isLoading() const;
+    void tapRow(int index);
+    void tapSortTitle(ProductPlacementSortOrigin origin);
+    void back();
+
+private:
+    void showRows();
+
+    std::shared_ptr<ProductsBloc> bloc_;
+    std::shared_ptr<UIProduct> product_;
+    InventoryPageType mode_ = InventoryPageType::INFO;
+    std::optional<SortedPlacementProducts> sorted_;
+    std::vector<UIInventoryProduct> shown_;
+    QLineEdit* search_ = nullptr;
+    QPushButton* posTypeChip_ = nullptr;
+    QPushButton* posTypeClear_ = nullptr;
+    QStackedLayout* body_ = nullptr;
+    AppTable* table_ = nullptr;
+    EditDialogHandle dialog_;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp

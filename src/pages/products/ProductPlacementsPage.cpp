@@ -1,0 +1,527 @@
+#include "pages/products/ProductPlacementsPage.h"
+
+#include <algorithm>
+
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "blocs/ProductsBloc.h"
+#include "models/Money.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "pages/products/PlacementRowTexts.h"
+#include "pages/products/PlacementWidgets.h"
+#include "ui/Alerts.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/pickers/ProductsSkuPicker.h"
+#include "ui/table/AppTable.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace {
+
+const char* kBarActionStyle = "QPushButton { border: none; padding: 8px 12px; font-size: 16px; color: black; text-align: left; }";
+const char* kLinkStyle = "QPushButton { border: none; padding: 6px 10px; font-size: 15px; color: $linkBlue; }"
+                         "QPushButton:disabled { color: $grey; }";
+
+// The selection mark: a filled check-mark circle, blue or grey, or nothing.
+QWidget* checkMark(QWidget* parent, std::optional<bool> on)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    if (on) {
+        label->setText(QStringLiteral("✔"));
+        label->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 11px; min-width: 22px; max-width: 22px;"
+                                            " min-height: 22px; max-height: 22px; font-size: 13px; }")
+                                 .arg(*on ? QStringLiteral("#1E88E5") : QStringLiteral("#BDBDBD")));
+    }
+    return label;
+}
+
+class PlacementRow : public AppTableGroup {
+public:
+    PlacementRow(UIInventoryProduct row, InventoryPageType mode) : row_(std::move(row)), mode_(mode) {}
+
+    std::vector<AppTableItem> data() const override
+    {
+        const auto& r = row_;
+        std::vector<AppTableItem> items;
+        const bool changing = mode_ != InventoryPageType::INFO;
+        const bool selected = r.isSelected;
+        items.push_back(AppTableItem::childItem([changing, selected](QWidget* parent) {
+            return checkMark(parent, changing && selected ? std::optional(true) : std::nullopt);
+        }, 1, false));
+        items.push_back(AppTableItem::textItem(r.pos ? r.pos->code : QString(), 2));
+        items.push_back(AppTableItem::textItem(r.pos ? r.pos->title : QString(), 2));
+        items.push_back(AppTableItem::textItem(placementtexts::locationTitle(r), 3));
+        items.push_back(AppTableItem::textItem(placementtexts::posTypeTitle(r), 2));
+        items.push_back(AppTableItem::textItem(placementtexts::countText(r.par.value_or(0)), 1));
+        items.push_back(AppTableItem::textItem(placementtexts::countText(r.capacity.value_or(0)), 1));
+        items.push_back(AppTableItem::textItem(placementtexts::countText(r.restock.value_or(0)), 2));
+        const QString amount = placementtexts::countText(r.currentAmount.value_or(0));
+        const bool other = placementtexts::holdsOtherSku(r);
+        items.push_back(AppTableItem::childItem([amount, other](QWidget* parent) {
+            auto* label = new QLabel(amount, parent);
+            label->setObjectName(QStringLiteral("placementAmount"));
+            label->setAlignment(Qt::AlignCenter);
+            label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid %1; padding: 2px 6px; }")
+                                     .arg(other ? QStringLiteral("#DB2800") : QStringLiteral("transparent")));
+            return label;
+        }, 2));
+        items.push_back(AppTableItem::textItem(placementtexts::positionText(r), 2));
+        items.push_back(AppTableItem::textItem(placementtexts::priceText(r), 1));
+        return items;
+    }
+
+private:
+    UIInventoryProduct row_;
+    InventoryPageType mode_;
+};
+
+struct PlacementColumn {
+    const char* title;
+    int flex;
+    ProductPlacementSortOrigin origin;
+};
+
+const PlacementColumn kPlacementColumns[] = {
+    {"POS Code", 2, ProductPlacementSortOrigin::code},         {"POS Title", 2, ProductPlacementSortOrigin::title},
+    {"Location Title", 3, ProductPlacementSortOrigin::location}, {"POS Type", 2, ProductPlacementSortOrigin::posType},
+    {"Par", 1, ProductPlacementSortOrigin::par},               {"Cap/Max", 1, ProductPlacementSortOrigin::cap},
+    {"Restock/Min", 2, ProductPlacementSortOrigin::restock},   {"Amount", 2, ProductPlacementSortOrigin::amount},
+    {"VDI/DEX ID", 2, ProductPlacementSortOrigin::position},   {"Price", 1, ProductPlacementSortOrigin::price},
+};
+
+QPushButton* barAction(const QString& text, QObject* context, std::function<void()> onPressed)
+{
+    auto* b = new QPushButton(text);
+    b->setStyleSheet(QLatin1String(kBarActionStyle));
+    QObject::connect(b, &QPushButton::clicked, context, std::move(onPressed));
+    return b;
+}
+
+} // namespace
+
+ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
+{
+    setObjectName(QStringLiteral("productPlacementsPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+
+    // The product header: picture, code and default price, the change buttons.
+    auto* header = new QWidget();
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 16, 4);
+    headerRow->addWidget(placementProductHeader(product_));
+    headerRow->addStretch(1);
+    buttons_ = new QWidget();
+    buttons_->setObjectName(QStringLiteral("placementsChangeButtons"));
+    auto* buttonsLayout = new QBoxLayout(QBoxLayout::LeftToRight, buttons_);
+    buttonsLayout_ = buttonsLayout;
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    changeButton_ = new QPushButton();
+    changeButton_->setObjectName(QStringLiteral("placementsNewValue"));
+    changeButton_->setStyleSheet(ZizidTheme::themed(QLatin1String(kLinkStyle)));
+    connect(changeButton_, &QPushButton::clicked, this, [this]() {
+        if (mode_ == InventoryPageType::CHANGEPRICE)
+            showChangePriceDialog();
+        else
+            showChangeProductDialog();
+    });
+    applyButton_ = new QPushButton(QStringLiteral("Apply to Selected"));
+    applyButton_->setObjectName(QStringLiteral("placementsApply"));
+    applyButton_->setStyleSheet(ZizidTheme::themed(QLatin1String(kLinkStyle)));
+    connect(applyButton_, &QPushButton::clicked, this, [this]() { showApplyDialog(); });
+    buttonsLayout->addWidget(changeButton_);
+    buttonsLayout->addWidget(applyButton_);
+    headerRow->addWidget(buttons_, 0, Qt::AlignBottom);
+    column_->addWidget(header);
+
+    // The filters, right-aligned: the point-of-sale type chip and the search.
+    auto* filters = new QHBoxLayout();
+    filters->setContentsMargins(16, 4, 16, 8);
+    filters->addStretch(1);
+    auto* chip = new PosTypeFilterChip(bloc_);
+    posTypeChip_ = chip->chip();
+    filters->addWidget(chip);
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("placementsSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(300);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bloc_->changePlacementsSearchTerm(text);
+        if (text.isEmpty())
+            search_->clearFocus();
+    });
+    filters->addWidget(search_);
+    column_->addLayout(filters);
+
+    // The table, or the progress while the rows load.
+    body_ = new QStackedLayout();
+    auto* progressHolder = new QWidget();
+    auto* progressLayout = new QVBoxLayout(progressHolder);
+    progressLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
+    body_->addWidget(progressHolder);
+    AppTableOptions tableOptions;
+    tableOptions.fillHeight = true;
+    table_ = new AppTable({}, {}, tableOptions);
+    table_->setObjectName(QStringLiteral("placementsTable"));
+    auto* card = new ZizidCard(table_, true);
+    auto* cardHolder = new QWidget();
+    auto* cardLayout = new QVBoxLayout(cardHolder);
+    cardLayout->setContentsMargins(12, 0, 12, 12);
+    cardLayout->addWidget(card);
+    body_->addWidget(cardHolder);
+    column_->addLayout(body_, 1);
+
+    // Opening: an empty search, every type, no sort.
+    bloc_->changePlacementsSearchTerm(QString());
+    bloc_->changePlacementsPosTypes(std::nullopt);
+    bloc_->setProductPlacementSortOrigin(std::nullopt);
+    rebuildBar();
+    subscriptions_ += bloc_->inventoryPageType().listen([this](InventoryPageType mode) { setMode(mode); });
+    subscriptions_ += bloc_->newInventoryProductPrice().listen([this](std::optional<double> price) {
+        newPrice_ = price;
+        rebuildButtons();
+    });
+    subscriptions_ += bloc_->newInventoryProductData().listen([this](const std::optional<NewInventoryProductData>& data) {
+        newProduct_ = data;
+        rebuildButtons();
+    });
+    subscriptions_ += bloc_->sortedPlacementProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
+    if (!bloc_->uiInventoryPlacementsProducts().hasValue())
+        showRows(std::nullopt);
+}
+
+ProductPlacementsPage::~ProductPlacementsPage()
+{
+    subscriptions_.clear();
+    dialog_.close();
+}
+
+void ProductPlacementsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A phone stacks the two change buttons.
+    buttonsLayout_->setDirection(isMobile(this) ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+bool ProductPlacementsPage::isLoading() const
+{
+    return body_->currentIndex() == 0;
+}
+
+void ProductPlacementsPage::setMode(InventoryPageType mode)
+{
+    const bool changed = mode != mode_;
+    mode_ = mode;
+    if (changed)
+        rebuildBar();
+    rebuildButtons();
+    if (changed && !isLoading()) {
+        SortedPlacementProducts again{shown_, sortOrigin_, sortType_};
+        showRows(again);
+    }
+}
+
+void ProductPlacementsPage::rebuildBar()
+{
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.backgroundColor = Qt::white;
+    auto* title = new QLabel((product_ ? product_->title : QString()) + QStringLiteral(" Placements"));
+    title->setObjectName(QStringLiteral("placementsTitle"));
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
+    options.title = title;
+    auto* backButton = new QPushButton(QStringLiteral("←"));
+    backButton->setObjectName(QStringLiteral("placementsBack"));
+    backButton->setFlat(true);
+    backButton->setFixedSize(40, 40);
+    connect(backButton, &QPushButton::clicked, this, [this]() { back(); });
+    options.leading = backButton;
+    QList<QWidget*> actions;
+    if (mode_ == InventoryPageType::INFO) {
+        actions << barAction(QStringLiteral("Change Price"), this, [this]() { startChangePrice(); });
+        actions << barAction(QStringLiteral("Replace Product"), this, [this]() { startReplaceProduct(); });
+    } else {
+        actions << barAction(QStringLiteral("Cancel"), this, [this]() { cancelChange(); });
+    }
+    options.combinedActions = actions;
+    options.titleForMultipleActionsMenu = product_ ? product_->title : QString();
+    auto* bar = new ZizidAppBar(options);
+    if (bar_) {
+        column_->replaceWidget(bar_, bar);
+        bar_->deleteLater();
+    } else {
+        column_->insertWidget(0, bar);
+    }
+    bar_ = bar;
+}
+
+void ProductPlacementsPage::rebuildButtons()
+{
+    const bool changing = mode_ != InventoryPageType::INFO;
+    buttons_->setVisible(changing);
+    if (!changing)
+        return;
+    const bool selected = placementrules::isProductSelected(shown_);
+    if (mode_ == InventoryPageType::CHANGEPRICE) {
+        changeButton_->setText(placementtexts::newPriceButtonText(newPrice_));
+        applyButton_->setEnabled(selected && newPrice_.has_value() && !applying_);
+    } else {
+        changeButton_->setText(placementtexts::newProductButtonText(newProduct_));
+        applyButton_->setEnabled(selected && newProduct_.has_value() && !applying_);
+    }
+}
+
+void ProductPlacementsPage::showRows(const std::optional<SortedPlacementProducts>& sorted)
+{
+    if (!sorted) {
+        shown_.clear();
+        body_->setCurrentIndex(0);
+        rebuildButtons();
+        return;
+    }
+    shown_ = sorted->rows;
+    sortOrigin_ = sorted->origin;
+    sortType_ = sorted->type;
+    const bool changing = mode_ != InventoryPageType::INFO;
+    std::vector<AppTableItem> titles;
+    const bool all = placementrules::isAllProductsSelected(shown_);
+    titles.push_back(AppTableItem::childItem([changing, all](QWidget* parent) {
+        return checkMark(parent, changing ? std::optional(all) : std::nullopt);
+    }, 1, false));
+    titles.back().onTap = [this]() { tapSelectAll(); };
+    for (const auto& c : kPlacementColumns) {
+        const auto origin = c.origin;
+        auto item = AppTableItem::textItem(QString::fromUtf8(c.title), c.flex, [this, origin]() { tapSortTitle(origin); });
+        if (origin == sortOrigin_)
+            item.sorting = sortType_ == ProductPlacementSortType::asc ? TableSorting::Asc : TableSorting::Desc;
+        titles.push_back(std::move(item));
+    }
+    table_->setTitles(std::move(titles));
+    AppTableRows rows;
+    rows.reserve(shown_.size() + 1);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        auto row = std::make_shared<PlacementRow>(shown_[i], mode_);
+        const int index = static_cast<int>(i);
+        row->onTap = [this, index]() { tapRow(index); };
+        rows.push_back(std::move(row));
+    }
+    table_->setRows(std::move(rows));
+    body_->setCurrentIndex(1);
+    rebuildButtons();
+}
+
+void ProductPlacementsPage::startChangePrice()
+{
+    if (bar_)
+        bar_->closeMenu();
+    bloc_->inInventoryPageType(InventoryPageType::CHANGEPRICE);
+    showChangePriceDialog();
+}
+
+void ProductPlacementsPage::startReplaceProduct()
+{
+    if (bar_)
+        bar_->closeMenu();
+    bloc_->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+    showChangeProductDialog();
+}
+
+void ProductPlacementsPage::cancelChange()
+{
+    const auto mode = mode_;
+    bloc_->inInventoryPageType(InventoryPageType::INFO);
+    bloc_->removeAllSelectedUIInventoryPlacementProduct();
+    if (mode == InventoryPageType::CHANGEPRODUCT)
+        bloc_->inNewInventoryProductData(std::nullopt);
+    else
+        bloc_->inNewInventoryProductPrice(std::nullopt);
+}
+
+void ProductPlacementsPage::back()
+{
+    bloc_->inInventoryPageType(InventoryPageType::INFO);
+    bloc_->removeAllSelectedUIInventoryPlacementProduct();
+    bloc_->inNewInventoryProductPrice(std::nullopt);
+    if (auto* nav = Navigator::of(this))
+        nav->pop();
+}
+
+void ProductPlacementsPage::tapRow(int index)
+{
+    if (index < 0 || index >= static_cast<int>(shown_.size()) || applying_)
+        return;
+    const auto& row = shown_[static_cast<std::size_t>(index)];
+    if (mode_ == InventoryPageType::INFO)
+        return; // The slot's item editor opens from the point of sale's own page.
+    if (row.isSelected)
+        bloc_->removeSelectedUIInventoryPlacementProduct(row);
+    else
+        bloc_->addSelectedUIInventoryPlacementProduct(row);
+}
+
+void ProductPlacementsPage::tapSelectAll()
+{
+    if (mode_ == InventoryPageType::INFO || applying_)
+        return;
+    if (placementrules::isAllProductsSelected(shown_))
+        bloc_->removeAllSelectedUIInventoryPlacementProduct();
+    else
+        bloc_->selectAllUIInventoryPlacementProduct(shown_);
+}
+
+void ProductPlacementsPage::tapSortTitle(ProductPlacementSortOrigin origin)
+{
+    bloc_->setProductPlacementSortOrigin(origin);
+}
+
+void ProductPlacementsPage::showChangePriceDialog()
+{
+    auto* content = new QWidget();
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 16, 16, 16);
+    auto* label = new QLabel(QStringLiteral("Price"));
+    layout->addWidget(label);
+    auto* field = new QLineEdit();
+    field->setObjectName(QStringLiteral("newPriceField"));
+    auto* validator = new QDoubleValidator(-1e7, 1e7, 2, field);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    field->setValidator(validator);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    layout->addWidget(field);
+    auto* error = new QLabel();
+    error->setObjectName(QStringLiteral("newPriceError"));
+    error->setStyleSheet(QStringLiteral("color: #DB2800;"));
+    layout->addWidget(error);
+    layout->addStretch(1);
+    auto bloc = bloc_;
+    connect(field, &QLineEdit::textChanged, field, [bloc, error](const QString& text) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok) {
+            error->clear();
+            return;
+        }
+        if (value < 0) {
+            error->setText(QStringLiteral("The price cannot be negative"));
+            return;
+        }
+        error->clear();
+        bloc->inNewInventoryProductPrice(value);
+    });
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("New Price");
+    options.width = 450;
+    options.height = 300;
+    options.onDone = [handle]() { handle->close(); };
+    options.onCancel = [bloc]() { bloc->inInventoryPageType(InventoryPageType::INFO); };
+    *handle = showEditDialog(content, this, std::move(options));
+    dialog_ = *handle;
+    field->setFocus();
+}
+
+void ProductPlacementsPage::showChangeProductDialog()
+{
+    auto bloc = bloc_;
+    auto handle = std::make_shared<EditDialogHandle>();
+    ProductsPickerOptions pickerOptions;
+    pickerOptions.backButton = false;
+    pickerOptions.feed = bloc_->pickerFeed();
+    auto* picker = new ProductsSkuPicker([bloc, handle](const UIProductPtr& product, const ProductSkuPtr& sku) {
+        bloc->inNewInventoryProductData(NewInventoryProductData{product, sku});
+        handle->close();
+        bloc->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+    }, pickerOptions);
+    EditDialogOptions options;
+    options.titleText = QStringLiteral("New Product");
+    options.width = 450;
+    options.onDone = [bloc, handle]() {
+        bloc->inInventoryPageType(InventoryPageType::INFO);
+        handle->close();
+    };
+    options.onCancel = [bloc]() { bloc->inInventoryPageType(InventoryPageType::INFO); };
+    *handle = showEditDialog(picker, this, std::move(options));
+    dialog_ = *handle;
+}
+
+void ProductPlacementsPage::showApplyDialog()
+{
+    if (!applyButton_->isEnabled())
+        return;
+    const auto selected = placementrules::selectedRows(shown_);
+    auto* alert = new CupertinoAlert(this, placementtexts::applyTitle(mode_, newPrice_, newProduct_, isMobile(this)));
+    alert->setObjectName(QStringLiteral("applyToPosAlert"));
+    auto* content = new QWidget();
+    content->setFixedWidth(450);
+    content->setFixedHeight(std::max(160, window()->height() / 3));
+    auto* layout = new QVBoxLayout(content);
+    auto* heading = new QLabel(QStringLiteral("Apply to POS`s"));
+    heading->setAlignment(Qt::AlignCenter);
+    ZizidTheme::appText(16, Qt::black, 600).applyTo(heading);
+    layout->addWidget(heading);
+    layout->addSpacing(16);
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget();
+    auto* lines = new QVBoxLayout(list);
+    for (const auto& row : selected) {
+        auto* line = new QLabel(placementtexts::applyLine(row));
+        line->setObjectName(QStringLiteral("applyLine"));
+        lines->addWidget(line);
+    }
+    lines->addStretch(1);
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+    alert->addContent(content);
+    alert->addAction(QStringLiteral("Cancel"));
+    QPointer<ProductPlacementsPage> self(this);
+    alert->addAction(QStringLiteral("OK"), [self]() {
+        if (self)
+            self->apply();
+    });
+    (void)alert->present();
+}
+
+void ProductPlacementsPage::apply()
+{
+    const auto selected = placementrules::selectedRows(shown_);
+    applying_ = true;
+    rebuildButtons();
+    auto answer = mode_ == InventoryPageType::CHANGEPRICE ? bloc_->changePrice(selected) : bloc_->changeProduct(selected);
+    QPointer<ProductPlacementsPage> self(this);
+    answer.then([self](const std::optional<QString>& error) {
+        if (!self)
+            return;
+        self->applying_ = false;
+        self->rebuildButtons();
+        if (error) {
+            (void)showErrorDialog(*error, self);
+            return;
+        }
+        if (auto* nav = Navigator::of(self))
+            nav->removeRoute(self);
+    });
+}
+
+} // namespace olp

@@ -1,0 +1,98 @@
+#pragma once
+
+// ProductPlacementsPage ("POS Placement" of the product hub): every placement of the
+// product at a point of sale, searchable, filtered by point-of-sale type and sorted by any
+// column. "Change Price" and "Replace Product" switch the products bloc into a change mode
+// where rows are selected and "Apply to Selected" sends the new price or product for them
+// after the "Apply to POS`s" confirmation; the page closes once the change is taken and
+// shows the backend's error otherwise.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "blocs/products/ProductPlacementRules.h"
+#include "core/rx/Subscription.h"
+#include "ui/EditDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+class QHBoxLayout;
+class QBoxLayout;
+
+namespace olp {
+
+class AppTable;
+class ProductsBloc;
+class UIProduct;
+class ZizidAppBar;
+
+class ProductPlacementsPage : public QWidget {
+    Q_OBJECT
+public:
+    ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent = nullptr);
+    ~ProductPlacementsPage() override;
+
+    InventoryPageType mode() const { return mode_; }
+    const std::vector<UIInventoryProduct>& shownRows() const { return shown_; }
+    AppTable* table() const { return table_; }
+    ZizidAppBar* appBar() const { return bar_; }
+    QLineEdit* searchField() const { return search_; }
+    QPushButton* posTypeChip() const { return posTypeChip_; }
+    QPushButton* changeButton() const { return changeButton_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    bool isLoading() const;
+
+    // The app bar's actions.
+    void startChangePrice();
+    void startReplaceProduct();
+    void cancelChange();
+    void back();
+    // A tap on a shown row, on the select-all mark, on a column title.
+    void tapRow(int index);
+    void tapSelectAll();
+    void tapSortTitle(ProductPlacementSortOrigin origin);
+    // The dialogs.
+    void showChangePriceDialog();
+    void showChangeProductDialog();
+    void showApplyDialog();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setMode(InventoryPageType mode);
+    void rebuildBar();
+    void rebuildButtons();
+    void showRows(const std::optional<SortedPlacementProducts>& sorted);
+    void apply();
+
+    std::shared_ptr<ProductsBloc> bloc_;
+    std::shared_ptr<UIProduct> product_;
+    InventoryPageType mode_ = InventoryPageType::INFO;
+    std::vector<UIInventoryProduct> shown_;
+    ProductPlacementSortOrigin sortOrigin_ = ProductPlacementSortOrigin::code;
+    ProductPlacementSortType sortType_ = ProductPlacementSortType::asc;
+    std::optional<double> newPrice_;
+    std::optional<NewInventoryProductData> newProduct_;
+    bool applying_ = false;
+
+    ZizidAppBar* bar_ = nullptr;
+    QBoxLayout* column_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    QBoxLayout* buttonsLayout_ = nullptr;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* posTypeChip_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QStackedLayout* body_ = nullptr;
+    AppTable* table_ = nullptr;
+    EditDialogHandle dialog_;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp

@@ -1,0 +1,91 @@
+#include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
+
+#include <algorithm>
+
+#include "models/Money.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+
+namespace olp::adjustmenttexts {
+
+QString choiceText(const std::optional<ProductPriceEntityList>& chosen, bool firstOnly)
+{
+    if (!chosen || chosen->empty())
+        return QStringLiteral("Select");
+    QString text = chosen->front().title;
+    if (!firstOnly && chosen->size() >= 2)
+        text += QStringLiteral("  +") + QString::number(chosen->size() - 1);
+    return text;
+}
+
+QString rowLabel(ProductPriceEntityType type, const std::optional<ProductPriceEntityList>& chosen)
+{
+    const bool many = chosen && chosen->size() >= 2;
+    switch (type) {
+    case ProductPriceEntityType::productFamily:
+        return QStringLiteral("Product Family");
+    case ProductPriceEntityType::product:
+        return many ? QStringLiteral("Products") : QStringLiteral("Product");
+    case ProductPriceEntityType::customer:
+        return many ? QStringLiteral("Customers") : QStringLiteral("Customer");
+    case ProductPriceEntityType::pos:
+        return QStringLiteral("POS");
+    }
+    return QString();
+}
+
+QString rowWarning(ProductPriceEntityType type, const std::vector<ProductPriceErrors>& errors)
+{
+    auto has = [&errors](ProductPriceErrors e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
+    switch (type) {
+    case ProductPriceEntityType::productFamily:
+        return has(ProductPriceErrors::noProductFamily) ? QStringLiteral("Select Product Family") : QString();
+    case ProductPriceEntityType::product:
+        return has(ProductPriceErrors::noProducts) ? QStringLiteral("Select Products") : QString();
+    case ProductPriceEntityType::customer:
+        return has(ProductPriceErrors::noCustomer) ? QStringLiteral("Select Customer") : QString();
+    case ProductPriceEntityType::pos:
+        return has(ProductPriceErrors::noPos) ? QStringLiteral("Select POS") : QString();
+    }
+    return QString();
+}
+
+QString priceError(const std::vector<ProductPriceErrors>& errors)
+{
+    if (std::find(errors.begin(), errors.end(), ProductPriceErrors::wrongPriceAdjustment) != errors.end())
+        return QStringLiteral("Wrong price or adjustment");
+    if (std::find(errors.begin(), errors.end(), ProductPriceErrors::negativePrice) != errors.end())
+        return QStringLiteral("A new price cannot be below 0");
+    return QString();
+}
+
+QString deviationText(const std::optional<PriceAdjustment>& adjustment)
+{
+    if (!adjustment || !adjustment->value)
+        return QString();
+    if (adjustment->isPercentage)
+        return QString::number(*adjustment->value / 100) + QStringLiteral("%");
+    return currencyTextFromCents(*adjustment->value);
+}
+
+ProductPricePlacementList searchedPlacements(const ProductPricePlacementList& rows, const QString& text)
+{
+    const QString needle = text.trimmed().toLower();
+    if (needle.isEmpty())
+        return rows;
+    auto hit = [&needle](const QString& s) { return s.trimmed().toLower().contains(needle); };
+    ProductPricePlacementList out;
+    for (const auto& row : rows) {
+        const bool found = (row.product && (hit(row.product->title) || hit(row.product->code)))
+                           || (row.pos && (hit(row.pos->title) || hit(row.pos->code)))
+                           || (row.productFamily && hit(row.productFamily->name))
+                           || (row.customer && (hit(row.customer->title) || hit(row.customer->code)));
+        if (found)
+            out.push_back(row);
+    }
+    return out;
+}
+
+} // namespace olp::adjustmenttexts

@@ -1,0 +1,31 @@
+#pragma once
+
+// The texts of the price adjustment form and preview. Pure functions.
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "blocs/PickerFeeds.h"
+#include "blocs/products/ProductPriceAdjustmentBloc.h"
+
+namespace olp::adjustmenttexts {
+
+// "Select" without a choice; the first title, and "  +2" for three.
+QString choiceText(const std::optional<ProductPriceEntityList>& chosen, bool firstOnly = false);
+// The row's label for the number chosen ("Product"/"Products", "Customer"/"Customers").
+QString rowLabel(ProductPriceEntityType type, const std::optional<ProductPriceEntityList>& chosen);
+// The warning above a row when its error is listed; "" otherwise.
+QString rowWarning(ProductPriceEntityType type, const std::vector<ProductPriceErrors>& errors);
+// The price field's error: "Wrong price or adjustment", or "A new price cannot be below 0".
+QString priceError(const std::vector<ProductPriceErrors>& errors);
+
+// The preview's Deviation: "5%" (whole percent toward zero) in percent mode, the amount as
+// money otherwise; "" without a value.
+QString deviationText(const std::optional<PriceAdjustment>& adjustment);
+// The rows whose product title or code, point of sale title or code, family name or
+// customer title or code contains the trimmed text ignoring case; all for an empty text.
+ProductPricePlacementList searchedPlacements(const ProductPricePlacementList& rows, const QString& text);
+
+} // namespace olp::adjustmenttexts

@@ -1,0 +1,417 @@
+#include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "models/Money.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+#include "pages/products/ProductCardRules.h"
+#include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
+#include "ui/Navigator.h"
+#include "ui/pickers/EnityPicker.h"
+#include "ui/table/AppTable.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace {
+
+constexpr ProductPriceEntityType kRowTypes[] = {ProductPriceEntityType::productFamily, ProductPriceEntityType::product,
+                                               ProductPriceEntityType::customer, ProductPriceEntityType::pos};
+
+std::size_t rowIndex(ProductPriceEntityType type)
+{
+    return static_cast<std::size_t>(type);
+}
+
+// A row that takes a tap anywhere outside its cancel icon.
+class TapRow : public QWidget {
+public:
+    explicit TapRow(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+const char* kSegmentStyle = "QPushButton { border: 1px solid #DB2800; padding: 8px; color: #DB2800; background: white; }"
+                            "QPushButton:checked { background: #DB2800; color: white; }";
+
+} // namespace
+
+ProductPriceAdjustmentPage::ProductPriceAdjustmentPage(std::shared_ptr<ProductPriceAdjustmentBloc> bloc, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("productPriceAdjustmentPage"));
+    bloc_->clearData();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget();
+    rows_ = new QVBoxLayout(body);
+    rows_->setContentsMargins(16, 16, 16, 16);
+    rows_->setSpacing(6);
+
+    for (const auto type : kRowTypes) {
+        const auto i = rowIndex(type);
+        auto* holder = new QWidget();
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 8);
+        column->setSpacing(2);
+        warnings_[i] = new QLabel();
+        warnings_[i]->setStyleSheet(QStringLiteral("color: #DB2800;"));
+        column->addWidget(warnings_[i]);
+        auto* tap = new TapRow([this, type]() { openPicker(type); });
+        auto* line = new QHBoxLayout(tap);
+        line->setContentsMargins(12, 10, 8, 10);
+        labels_[i] = new QLabel();
+        ZizidTheme::appText(15, Qt::black, 500).applyTo(labels_[i]);
+        line->addWidget(labels_[i]);
+        line->addStretch(1);
+        values_[i] = new QLabel();
+        values_[i]->setObjectName(QStringLiteral("adjustmentValue"));
+        line->addWidget(values_[i]);
+        icons_[i] = new QPushButton();
+        icons_[i]->setFlat(true);
+        icons_[i]->setFixedSize(30, 30);
+        connect(icons_[i], &QPushButton::clicked, this, [this, type]() {
+            const auto& chosen = chosen_[rowIndex(type)];
+            if (chosen && !chosen->empty())
+                clearRow(type);
+            else
+                openPicker(type);
+        });
+        line->addWidget(icons_[i]);
+        column->addWidget(new ZizidCard(tap, true));
+        rowWidgets_[i] = holder;
+        rows_->addWidget(holder);
+        if (type == ProductPriceEntityType::product) {
+            customersLoading_ = new QWidget();
+            auto* loadingRow = new QHBoxLayout(customersLoading_);
+            loadingRow->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
+            rows_->addWidget(customersLoading_);
+        }
+    }
+
+    // The price: the mode, "By Percent" and the number.
+    pricePart_ = new QWidget();
+    pricePart_->setObjectName(QStringLiteral("adjustmentPricePart"));
+    auto* price = new QVBoxLayout(pricePart_);
+    price->setContentsMargins(0, 8, 0, 0);
+    auto* segmentRow = new QHBoxLayout();
+    segmentRow->setSpacing(0);
+    const QString segmentTexts[2] = {QStringLiteral("Price Change"), QStringLiteral("Enhanced Price Change")};
+    for (int s = 0; s < 2; ++s) {
+        segments_[s] = new QPushButton(segmentTexts[s]);
+        segments_[s]->setCheckable(true);
+        segments_[s]->setStyleSheet(QLatin1String(kSegmentStyle));
+        connect(segments_[s], &QPushButton::clicked, this, [this, s]() { chooseSegment(s); });
+        segmentRow->addWidget(segments_[s], 1);
+    }
+    price->addLayout(segmentRow);
+    percentRow_ = new QWidget();
+    percentRow_->setFixedHeight(39);
+    auto* percentLine = new QHBoxLayout(percentRow_);
+    percentLine->setContentsMargins(0, 0, 0, 0);
+    percentLine->addStretch(1);
+    percent_ = new QCheckBox(QStringLiteral("By Percent"));
+    percent_->setObjectName(QStringLiteral("adjustmentByPercent"));
+    connect(percent_, &QCheckBox::clicked, this, [this]() { togglePercent(); });
+    percentLine->addWidget(percent_);
+    price->addWidget(percentRow_);
+    priceLabel_ = new QLabel();
+    price->addWidget(priceLabel_);
+    auto* fieldRow = new QHBoxLayout();
+    price_ = new QLineEdit();
+    price_->setObjectName(QStringLiteral("adjustmentPrice"));
+    price_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    connect(price_, &QLineEdit::textEdited, this, [this](const QString& text) { bloc_->changePrice(text); });
+    fieldRow->addWidget(price_, 1);
+    suffix_ = new QLabel();
+    fieldRow->addWidget(suffix_);
+    price->addLayout(fieldRow);
+    priceError_ = new QLabel();
+    priceError_->setObjectName(QStringLiteral("adjustmentPriceError"));
+    priceError_->setStyleSheet(QStringLiteral("color: #DB2800;"));
+    price->addWidget(priceError_);
+    rows_->addWidget(pricePart_);
+    rows_->addStretch(1);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+
+    auto follow = [this](std::size_t i) {
+        return [this, i](const std::optional<ProductPriceEntityList>& chosen) {
+            chosen_[i] = chosen;
+            refresh();
+        };
+    };
+    subscriptions_ += bloc_->selectedProductFamilies().listen(follow(0));
+    subscriptions_ += bloc_->selectedProducts().listen(follow(1));
+    subscriptions_ += bloc_->selectedCustomers().listen(follow(2));
+    subscriptions_ += bloc_->selectedPos().listen(follow(3));
+    subscriptions_ += bloc_->errors().listen([this](const std::vector<ProductPriceErrors>& errors) {
+        errors_ = errors;
+        refresh();
+    });
+    subscriptions_ += bloc_->productPricePlacements().listen([this](const std::optional<ProductPricePlacementList>& placements) {
+        placementsLoaded_ = placements.has_value();
+        refresh();
+    });
+    refresh();
+}
+
+ProductPriceAdjustmentPage::~ProductPriceAdjustmentPage()
+{
+    subscriptions_.clear();
+}
+
+void ProductPriceAdjustmentPage::refresh()
+{
+    if (!pricePart_)
+        return;
+    const bool shown[4] = {true, chosen_[0].has_value(), chosen_[1].has_value() && placementsLoaded_, chosen_[2].has_value()};
+    for (const auto type : kRowTypes) {
+        const auto i = rowIndex(type);
+        rowWidgets_[i]->setVisible(shown[i]);
+        const auto& chosen = chosen_[i];
+        const bool any = chosen && !chosen->empty();
+        labels_[i]->setText(adjustmenttexts::rowLabel(type, chosen));
+        values_[i]->setText(adjustmenttexts::choiceText(chosen, type == ProductPriceEntityType::productFamily));
+        values_[i]->setStyleSheet(any ? QStringLiteral("color: black;") : QStringLiteral("color: #1E88E5;"));
+        icons_[i]->setText(any ? QStringLiteral("✕") : QStringLiteral("→"));
+        icons_[i]->setStyleSheet(any ? QStringLiteral("color: #DB2800; border: none;") : QStringLiteral("color: #1E88E5; border: none;"));
+        const QString warning = adjustmenttexts::rowWarning(type, errors_);
+        warnings_[i]->setText(warning);
+        warnings_[i]->setVisible(!warning.isEmpty());
+    }
+    customersLoading_->setVisible(chosen_[1].has_value() && !placementsLoaded_);
+    pricePart_->setVisible(chosen_[3].has_value());
+    segments_[0]->setChecked(segment_ == 0);
+    segments_[1]->setChecked(segment_ == 1);
+    percent_->setVisible(segment_ == 1);
+    percent_->setChecked(percentOn_);
+    priceLabel_->setText(segment_ == 0 ? QStringLiteral("Price") : QStringLiteral("Adjustment"));
+    suffix_->setText(percentOn_ ? QStringLiteral("%") : QStringLiteral("$"));
+    priceError_->setText(adjustmenttexts::priceError(errors_));
+}
+
+QWidget* ProductPriceAdjustmentPage::row(ProductPriceEntityType type) const
+{
+    QWidget* w = rowWidgets_[rowIndex(type)];
+    return w && !w->isHidden() ? w : nullptr;
+}
+
+QString ProductPriceAdjustmentPage::rowText(ProductPriceEntityType type) const
+{
+    return labels_[rowIndex(type)]->text() + QStringLiteral(": ") + values_[rowIndex(type)]->text();
+}
+
+QString ProductPriceAdjustmentPage::warningText(ProductPriceEntityType type) const
+{
+    return warnings_[rowIndex(type)]->text();
+}
+
+void ProductPriceAdjustmentPage::openPicker(ProductPriceEntityType type)
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    auto bloc = bloc_;
+    EnityPickerOptions options;
+    options.singleSelection = type == ProductPriceEntityType::productFamily;
+    options.feed = bloc_->pickerFeed();
+    QPointer<Navigator> navigator(nav);
+    options.onBack = [navigator]() {
+        if (navigator)
+            navigator->pop();
+    };
+    const bool single = options.singleSelection;
+    auto* picker = new EnityPicker(type, [bloc, type, single, navigator, this](const ProductPriceEntityList& picked) {
+        switch (type) {
+        case ProductPriceEntityType::productFamily:
+            bloc->selectProductFamilies(picked);
+            break;
+        case ProductPriceEntityType::product:
+            bloc->selectProducts(picked);
+            break;
+        case ProductPriceEntityType::customer:
+            bloc->selectCustomers(picked);
+            // A fresh adjustment: the form starts over with it.
+            segment_ = 0;
+            percentOn_ = false;
+            price_->clear();
+            refresh();
+            break;
+        case ProductPriceEntityType::pos:
+            bloc->selectPos(picked);
+            break;
+        }
+        if (single && navigator)
+            navigator->pop();
+    }, chosen_[rowIndex(type)].value_or(ProductPriceEntityList{}), options);
+    nav->push(picker);
+}
+
+void ProductPriceAdjustmentPage::clearRow(ProductPriceEntityType type)
+{
+    switch (type) {
+    case ProductPriceEntityType::productFamily:
+        bloc_->clearProductFamilies();
+        break;
+    case ProductPriceEntityType::product:
+        bloc_->clearProducts();
+        break;
+    case ProductPriceEntityType::customer:
+        bloc_->clearCustomers();
+        break;
+    case ProductPriceEntityType::pos:
+        bloc_->clearPos();
+        break;
+    }
+}
+
+void ProductPriceAdjustmentPage::chooseSegment(int segment)
+{
+    segment_ = segment;
+    if (segment == 0)
+        percentOn_ = false;
+    bloc_->adjustPrice(segment == 1, percentOn_);
+    refresh();
+}
+
+void ProductPriceAdjustmentPage::togglePercent()
+{
+    percentOn_ = !percentOn_;
+    bloc_->adjustPrice(true, percentOn_);
+    refresh();
+}
+
+// ---- the preview ---------------------------------------------------------------------------
+
+namespace {
+
+QWidget* twoLines(QWidget* parent, const QString& top, const QString& bottom)
+{
+    auto* w = new QWidget(parent);
+    auto* column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* a = new QLabel(top, w);
+    ZizidTheme::appText(13, Qt::black, 500).applyTo(a);
+    auto* b = new QLabel(bottom, w);
+    ZizidTheme::appText(12, QColor(ZizidTheme::kGrey700), 400).applyTo(b);
+    column->addWidget(a);
+    column->addWidget(b);
+    return w;
+}
+
+class PreviewRow : public AppTableGroup {
+public:
+    explicit PreviewRow(ProductPricePlacement row) : row_(std::move(row)) {}
+
+    std::vector<AppTableItem> data() const override
+    {
+        const auto& r = row_;
+        const QString title = r.product ? r.product->title : QString();
+        const QString code = r.product ? r.product->code : QString();
+        const QString customer = r.customer ? r.customer->title : QString();
+        const QString customerCode = r.customer ? r.customer->code : QString();
+        const QString pos = r.pos ? r.pos->title : QString();
+        const QString posCode = r.pos ? r.pos->code : QString();
+        return {
+            AppTableItem::childItem([title, code](QWidget* parent) { return twoLines(parent, title, code); }, 3),
+            AppTableItem::textItem(r.productFamily ? r.productFamily->name : QString(), 2),
+            AppTableItem::childItem([customer, customerCode](QWidget* parent) { return twoLines(parent, customer, customerCode); }, 3),
+            AppTableItem::childItem([pos, posCode](QWidget* parent) { return twoLines(parent, pos, posCode); }, 3),
+            AppTableItem::textItem(currencyTextFromCents(r.currentPrice), 2),
+            AppTableItem::textItem(currencyTextFromCents(r.newPrice()), 2),
+            AppTableItem::textItem(adjustmenttexts::deviationText(r.priceAdjustment), 2),
+        };
+    }
+
+private:
+    ProductPricePlacement row_;
+};
+
+} // namespace
+
+ProductPriceAdjustmentPreviewPage::ProductPriceAdjustmentPreviewPage(std::shared_ptr<ProductPriceAdjustmentBloc> bloc, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("productPriceAdjustmentPreviewPage"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("previewSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(300);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            search_->clearFocus();
+        showRows();
+    });
+    column->addWidget(search_, 0, Qt::AlignRight);
+    empty_ = new QLabel(QStringLiteral("There are no items"));
+    empty_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    empty_->setContentsMargins(0, 150, 0, 0);
+    column->addWidget(empty_, 1);
+    AppTableOptions options;
+    options.fillHeight = true;
+    std::vector<AppTableItem> titles;
+    const std::pair<const char*, int> columns[] = {{"Product", 3}, {"Product Family", 2}, {"Customer", 3}, {"POS", 3},
+                                                   {"Current Price", 2}, {"New Price", 2}, {"Deviation", 2}};
+    for (const auto& [text, flex] : columns)
+        titles.push_back(AppTableItem::textItem(QString::fromUtf8(text), flex));
+    table_ = new AppTable(std::move(titles), {}, options);
+    table_->setObjectName(QStringLiteral("previewTable"));
+    column->addWidget(table_, 1);
+    subscriptions_ += bloc_->updatedProductPricePlacements().listen([this](const ProductPricePlacementList& rows) {
+        all_ = rows;
+        showRows();
+    });
+}
+
+ProductPriceAdjustmentPreviewPage::~ProductPriceAdjustmentPreviewPage()
+{
+    subscriptions_.clear();
+}
+
+bool ProductPriceAdjustmentPreviewPage::showsNoItems() const
+{
+    return !empty_->isHidden();
+}
+
+void ProductPriceAdjustmentPreviewPage::showRows()
+{
+    empty_->setVisible(all_.empty());
+    table_->setVisible(!all_.empty());
+    shown_ = adjustmenttexts::searchedPlacements(all_, search_->text());
+    AppTableRows rows;
+    rows.reserve(shown_.size());
+    for (const auto& r : shown_)
+        rows.push_back(std::make_shared<PreviewRow>(r));
+    table_->setRows(std::move(rows));
+}
+
+} // namespace olp

@@ -1,0 +1,187 @@
+// The price adjustment form and preview: their texts, the rows appearing down the cascade,
+// the fresh form after customers are picked again, and the preview's rows and search.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "models/ProductPriceEntity.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
+#include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
+#include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
+#include "support/ProductFixtures.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/table/AppTable.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+ProductPriceEntity entityTitled(const char* title)
+{
+    ProductPriceEntity e;
+    e.title = QString::fromUtf8(title);
+    return e;
+}
+
+TEST(PriceAdjustmentTexts, RowsWarningsAndDeviations)
+{
+    EXPECT_EQ(adjustmenttexts::choiceText(std::nullopt), QStringLiteral("Select"));
+    EXPECT_EQ(adjustmenttexts::choiceText(ProductPriceEntityList{}), QStringLiteral("Select"));
+    const ProductPriceEntityList three{entityTitled("Acme"), entityTitled("Globex"), entityTitled("Initech")};
+    EXPECT_EQ(adjustmenttexts::choiceText(three), QStringLiteral("Acme  +2"));
+    EXPECT_EQ(adjustmenttexts::choiceText(three, true), QStringLiteral("Acme"));
+    EXPECT_EQ(adjustmenttexts::rowLabel(ProductPriceEntityType::customer, three), QStringLiteral("Customers"));
+    EXPECT_EQ(adjustmenttexts::rowLabel(ProductPriceEntityType::customer, ProductPriceEntityList{three[0]}), QStringLiteral("Customer"));
+    EXPECT_EQ(adjustmenttexts::rowLabel(ProductPriceEntityType::product, three), QStringLiteral("Products"));
+    const std::vector<ProductPriceErrors> errors{ProductPriceErrors::noProducts, ProductPriceErrors::wrongPriceAdjustment};
+    EXPECT_EQ(adjustmenttexts::rowWarning(ProductPriceEntityType::product, errors), QStringLiteral("Select Products"));
+    EXPECT_EQ(adjustmenttexts::rowWarning(ProductPriceEntityType::pos, errors), QString());
+    EXPECT_EQ(adjustmenttexts::priceError(errors), QStringLiteral("Wrong price or adjustment"));
+
+    struct Case {
+        PriceAdjustment adjustment;
+        const char* text;
+    };
+    const Case cases[] = {{{500, false, true}, "5%"},   {{250, false, true}, "2%"},   {{-250, false, true}, "-2%"},
+                          {{125, false, false}, "$1.25"}, {{-10, true, false}, "-$0.10"}, {{std::nullopt, false, false}, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(adjustmenttexts::deviationText(c.adjustment), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(PriceAdjustmentTexts, TheSearchLooksAtProductPointOfSaleFamilyAndCustomer)
+{
+    ProductPricePlacement row;
+    row.pos = std::make_shared<UIPos>();
+    row.pos->title = QStringLiteral("Alpha Tower");
+    row.customer = std::make_shared<UICustomer>();
+    row.customer->code = QStringLiteral("alpha-1");
+    ProductPricePlacement other;
+    other.product = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Cola"));
+    const ProductPricePlacementList rows{row, other};
+    EXPECT_EQ(adjustmenttexts::searchedPlacements(rows, QStringLiteral("  ALPHA ")).size(), 1u);
+    EXPECT_EQ(adjustmenttexts::searchedPlacements(rows, QStringLiteral("c-1")).size(), 1u);
+    EXPECT_EQ(adjustmenttexts::searchedPlacements(rows, QString()).size(), 2u);
+    EXPECT_TRUE(adjustmenttexts::searchedPlacements(rows, QStringLiteral("zzz")).empty());
+}
+
+class ProductPriceAdjustmentPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProductPriceAdjustmentBackend backend;
+        backend.loadQuietMs = 0;
+        backend.loadPlacements = [this](const std::vector<int>&) {
+            answers.emplace_back();
+            return answers.back().future();
+        };
+        bloc = std::make_shared<ProductPriceAdjustmentBloc>(backend);
+        family->id = 5;
+        family->name = QStringLiteral("Snacks");
+        cola->id = 1;
+        cola->active = true;
+        products::ProductFamily f;
+        f.set_id(5);
+        cola->family = f;
+        cola->skus = {std::make_shared<products::ProductSku>(skuMessage(10, "Each", 1))};
+        acme->id = 7;
+        acme->title = QStringLiteral("Acme");
+        customers::Customer owner;
+        owner.set_id(7);
+        lobby->id = 100;
+        lobby->skuLocationId = 40;
+        lobby->title = QStringLiteral("Lobby");
+        lobby->customer = owner;
+        bloc->inProductFamilies({family});
+        bloc->inProducts({cola});
+        bloc->inCustomers({acme});
+        bloc->inPoses({lobby});
+        nav.resize(500, 800);
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    TestPlatformScope scope;
+    std::vector<rx::Promise<std::optional<std::vector<products::Placement>>>> answers;
+    std::shared_ptr<ProductPriceAdjustmentBloc> bloc;
+    std::shared_ptr<UIProductFamily> family = std::make_shared<UIProductFamily>();
+    std::shared_ptr<UIProduct> cola = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Cola"));
+    std::shared_ptr<UICustomer> acme = std::make_shared<UICustomer>();
+    std::shared_ptr<UIPos> lobby = std::make_shared<UIPos>();
+    Navigator nav;
+};
+
+TEST_F(ProductPriceAdjustmentPageTest, RowsAppearDownTheCascadeAndPickingCustomersAgainStartsTheFormOver)
+{
+    auto* page = new ProductPriceAdjustmentPage(bloc);
+    nav.push(page);
+    nav.show();
+    settle();
+    EXPECT_TRUE(page->row(ProductPriceEntityType::productFamily));
+    EXPECT_FALSE(page->row(ProductPriceEntityType::product));
+    EXPECT_EQ(page->rowText(ProductPriceEntityType::productFamily), QStringLiteral("Product Family: Select"));
+    EXPECT_FALSE(bloc->validateProductPriceAdjustment());
+    settle();
+    EXPECT_EQ(page->warningText(ProductPriceEntityType::productFamily), QStringLiteral("Select Product Family"));
+
+    bloc->selectProductFamilies({ProductPriceEntity::fromProductFamily(family)});
+    bloc->selectProducts({ProductPriceEntity::fromProduct(cola)});
+    settle();
+    EXPECT_TRUE(page->row(ProductPriceEntityType::product));
+    EXPECT_FALSE(page->row(ProductPriceEntityType::customer)) << "the placements are loading";
+    ASSERT_FALSE(answers.empty());
+    products::Placement p;
+    p.set_sku_id(10);
+    p.set_sku_location_id(40);
+    p.set_price(200);
+    answers.back().resolve(std::vector<products::Placement>{p});
+    settle();
+    ASSERT_TRUE(page->row(ProductPriceEntityType::customer));
+    bloc->selectCustomers({ProductPriceEntity::fromCustomer(acme)});
+    bloc->selectPos({ProductPriceEntity::fromPos(lobby)});
+    settle();
+    ASSERT_TRUE(page->pricePart()->isVisibleTo(page));
+    page->chooseSegment(1);
+    page->togglePercent();
+    QTest::keyClicks(page->priceField(), QStringLiteral("5"));
+    EXPECT_EQ(bloc->updatedProductPricePlacements().value()[0].newPrice(), 210);
+    saveWidgetPng(&nav, QStringLiteral("price_adjustment_form"));
+    QTest::keyClicks(page->priceField(), QStringLiteral("x"));
+    EXPECT_EQ(page->priceErrorLabel()->text(), QStringLiteral("Wrong price or adjustment"));
+
+    bloc->selectCustomers({ProductPriceEntity::fromCustomer(acme)});
+    page->chooseSegment(0);
+    EXPECT_EQ(page->segment(), 0);
+    EXPECT_FALSE(page->percentSwitch()->isChecked());
+    EXPECT_FALSE(bloc->priceAdjustment().value()->isPercentage);
+
+    auto* preview = new ProductPriceAdjustmentPreviewPage(bloc);
+    nav.push(preview);
+    settle();
+    EXPECT_TRUE(preview->showsNoItems()) << "the points of sale were picked anew";
+    bloc->selectPos({ProductPriceEntity::fromPos(lobby)});
+    bloc->changePrice(QStringLiteral("1.25"));
+    settle();
+    EXPECT_FALSE(preview->showsNoItems());
+    ASSERT_EQ(preview->shownRows().size(), 1u);
+    EXPECT_EQ(preview->shownRows()[0].newPrice(), 125);
+    saveWidgetPng(&nav, QStringLiteral("price_adjustment_preview"));
+    QTest::keyClicks(preview->searchField(), QStringLiteral("nothing"));
+    EXPECT_TRUE(preview->shownRows().empty());
+    EXPECT_FALSE(preview->showsNoItems()) << "an empty search result keeps the table";
+}
+
+} // namespace OLP_TEST_FILE
