@@ -461,8 +461,7 @@ void BlocProvider::connectPipes()
     }
 
     // 51: the points of sale by id into the calendar; 52: the schedules bloc's edited
-    //     items; 53: the customers (from the customers feed until that bloc exists);
-    //     72: the route list by id.
+    //     items; 53: the customers bloc's list; 72: the route list by id.
     {
         std::weak_ptr<CalendarScheduleBloc> calendar = calendarSchedule_;
         pipes_ += poses_->posesById().listen([calendar](const UIPosesById& byId) {
@@ -473,12 +472,10 @@ void BlocProvider::connectPipes()
             if (auto c = calendar.lock())
                 c->inScheduleItems(items);
         });
-        pipes_ += pickerFeeds_.customers.customers.listen(
-            [calendar](const UICustomerList& customers) {
-                if (auto c = calendar.lock())
-                    c->inCustomers(customers);
-            },
-            [](const rx::Error&) {});
+        pipes_ += customers_->customerList().listen([calendar](const UICustomerList& customers) {
+            if (auto c = calendar.lock())
+                c->inCustomers(customers);
+        });
         pipes_ += routes_->uiRoutesById().listen([calendar](const UIRoutesById& byId) {
             if (auto c = calendar.lock())
                 c->inUiRoutesById(byId);

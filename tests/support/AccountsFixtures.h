@@ -18,6 +18,7 @@ struct FakeCustomersBackend {
         rx::BehaviorSubject<SharedIdMap<users::User>>::seeded(std::make_shared<IdMap<users::User>>());
     bool failUpsert = false;
     int upserts = 0;
+    std::vector<int> archivedIds;
 
     CustomersBackend backend()
     {
@@ -29,6 +30,10 @@ struct FakeCustomersBackend {
             ++upserts;
             using R = UpsertResponse<std::vector<customers::Customer>>;
             return rx::Future<R>::ready(failUpsert ? R::failed(QStringLiteral("refused")) : R::ok(list));
+        };
+        b.archiveCustomers = [this](const std::vector<int>& ids) {
+            archivedIds.insert(archivedIds.end(), ids.begin(), ids.end());
+            return rx::Future<UpsertResponse<NoData>>::ready(UpsertResponse<NoData>::ok(NoData{}));
         };
         b.loadInvoices = [](const std::vector<int>&) {
             return rx::Future<std::optional<IdMap<delivery::Invoice>>>::ready(IdMap<delivery::Invoice>());

@@ -103,6 +103,12 @@ public:
     void selectBalanceDateRange(const std::vector<QDateTime>& range) const { balanceDataDateRange_.add(range); }
     void selectBalanceDataType(BalanceDataType type) const { balanceDataType_.add(type); }
     void selectCustomerBalanceDataSearchTerm(const QString& text) const { balanceDataSearchTerm_.add(text); }
+    rx::ValueStream<QString> balanceDataSearchTerm() const { return balanceDataSearchTerm_; }
+    // The balance data under the range, type and search: a new computation for every
+    // listener, nothing until all four have a value.
+    rx::Stream<SharedBalanceData> filteredCustomerBalanceData() const;
+    // Reload the selected customer's balance data: none first, then the id again.
+    void reloadBalanceData() const;
 
     // ---- editing ----
     rx::ValueStream<std::shared_ptr<UICustomer>> customerToEdit() const { return customerToEdit_; }
@@ -156,6 +162,9 @@ public:
     rx::Future<UpsertResponse<std::vector<customers::Customer>>> uploadCustomer() const;
     rx::Future<bool> uploadLocation() const;
     rx::Future<rx::Unit> archiveCustomer(const UICustomer& customer) const;
+    // The customer editor's "Archive Account": the edited customer archived without waiting
+    // for the answer and without a reload (the list shows it until the next load).
+    void archiveEditedCustomer() const;
 
 private:
     void changeCustomer(const std::function<void(UICustomer&)>& change) const;

@@ -311,7 +311,17 @@ void AccountDetailsPage::editAccount()
 {
     bar_->closeMenu();
     bloc_->selectCustomerToEdit(customer_);
-    editCustomerIn(new EditCustomerPage(bloc_), QStringLiteral("Edit Account"));
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<AccountDetailsPage> self = this;
+    // "Archive Account" closes the editor and this page at once, whatever the archive answers.
+    auto onArchived = [handle, self]() {
+        handle->close();
+        if (self)
+            if (Navigator* nav = Navigator::of(self))
+                nav->removeRoute(self);
+    };
+    editCustomerIn(new EditCustomerPage(bloc_, customer_->id != 0 ? std::function<void()>(onArchived) : std::function<void()>()),
+                   QStringLiteral("Edit Account"), handle);
 }
 
 void AccountDetailsPage::editLocations()
@@ -320,10 +330,11 @@ void AccountDetailsPage::editLocations()
     editCustomerIn(new CustomerLocationsPage(bloc_), QStringLiteral("Edit Account Locations"));
 }
 
-void AccountDetailsPage::editCustomerIn(QWidget* form, const QString& title)
+void AccountDetailsPage::editCustomerIn(QWidget* form, const QString& title, std::shared_ptr<EditDialogHandle> handle)
 {
     auto bloc = bloc_;
-    auto handle = std::make_shared<EditDialogHandle>();
+    if (!handle)
+        handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
     options.titleText = title;
