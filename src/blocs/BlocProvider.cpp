@@ -259,6 +259,10 @@ void BlocProvider::build()
     pickerFeeds_.products = products_->pickerFeed();
     pickerFeeds_.customers.customers = customers_->customerList();
     pickerFeeds_.customers.customerLocations = customers_->customerLocations();
+    // The invoice picker offers the selected customer's invoices (none without balance data).
+    pickerFeeds_.customers.customerBalanceInvoices = customers_->customerBalanceData().map([](const SharedBalanceData& data) {
+        return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
+    });
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
 
     connectPipes();
