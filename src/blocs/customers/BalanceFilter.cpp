@@ -55,7 +55,7 @@ std::shared_ptr<CustomerBalanceData> filtered(const std::shared_ptr<CustomerBala
     out->customer = data->customer;
     out->type = shownType(type);
     out->dates = {start, end};
-    auto inRange = [&start, &end](const Receivable& r) { return isBetween(r.receivableDate(), start, end); };
+    auto inRange = [&start, &end](const Receivable& r) { return datetext::isBetween(r.receivableDate(), start, end); };
     const bool writesInvoices = type != BalanceDataType::payment;
     const bool writesPayments = type == BalanceDataType::all || type == BalanceDataType::payment || type == BalanceDataType::appliedCredit;
     const bool writesMemos = type == BalanceDataType::all || type == BalanceDataType::appliedCredit;

@@ -114,7 +114,7 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
         auto* archive = new QPushButton(QStringLiteral("Archive Account"), content);
         archive->setObjectName(QStringLiteral("archiveAccount"));
         archive->setCursor(Qt::PointingHandCursor);
-        archive->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $red; border: none; font-size: 15px; padding: 8px; }")));
+        archive->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $brand; border: none; font-size: 15px; padding: 8px; }")));
         connect(archive, &QPushButton::clicked, this, [b, onArchived]() {
             b->archiveEditedCustomer();
             onArchived();
@@ -175,13 +175,17 @@ void EditCustomerPage::showTags(const CustomerTagsByCategory& offered)
         return;
     shownTags_ = chosen;
     shownOffer_ = offer;
+    // The old editor may be the one whose pick runs now: it goes once the pick is done.
     while (auto* item = tags_->takeAt(0)) {
-        if (item->widget())
+        if (item->widget()) {
+            item->widget()->hide();
             item->widget()->deleteLater();
+        }
         delete item;
     }
     auto b = bloc_;
-    tags_->addWidget(new TagsEditor(chosen, offered, [b](const TagMap& tags) { b->changeCustomerTags(tags); }, false, this));
+    tagsEditor_ = new TagsEditor(chosen, offered, [b](const TagMap& tags) { b->changeCustomerTags(tags); }, false, this);
+    tags_->addWidget(tagsEditor_);
 }
 
 } // namespace olp

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace olp {
 
 class AppTextField;
+class TagsEditor;
 class CustomersBloc;
 
 class EditCustomerPage : public QWidget {
@@ -30,6 +31,8 @@ public:
 
     // The field under its label ("Title", "Code", "Email 1", ...).
     AppTextField* field(const QString& label) const { return fields_.value(label); }
+    // The tag editor shown now (it is made anew when the tags change).
+    TagsEditor* tagsEditor() const { return tagsEditor_; }
 
 private:
     void addField(const QString& label, const QString& value, std::function<void(const QString&)> onChanged);
@@ -41,6 +44,7 @@ private:
     QVBoxLayout* emails_ = nullptr;
     QMap<QString, AppTextField*> fields_;
     QVBoxLayout* tags_ = nullptr;
+    TagsEditor* tagsEditor_ = nullptr;
     std::optional<TagMap> shownTags_;
     QStringList shownOffer_;
 };

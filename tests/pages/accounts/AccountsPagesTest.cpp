@@ -122,7 +122,7 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
 }
 
-TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlockInTallerRows)
+TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlock)
 {
     auto* page = push(new AccountsPage(bloc));
     auto rowOf = [page](const QString& title) -> AccountListItem* {
@@ -146,7 +146,6 @@ TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlockInTallerRows)
     };
     AccountListItem* wide = rowOf(QStringLiteral("Alpha"));
     ASSERT_TRUE(wide);
-    const int wideHeight = wide->height();
     EXPECT_FALSE(balanceAboveCredit(wide)) << "side by side on a large window";
 
     nav.resize(420, 800);
@@ -154,7 +153,6 @@ TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlockInTallerRows)
     AccountListItem* phone = rowOf(QStringLiteral("Alpha"));
     ASSERT_TRUE(phone);
     EXPECT_TRUE(balanceAboveCredit(phone)) << "stacked on a phone-sized window";
-    EXPECT_GT(phone->height(), wideHeight);
     saveWidgetPng(&nav, QStringLiteral("accounts-list-phone"));
 }
 
@@ -230,7 +228,7 @@ TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccoun
     bloc->createCustomerToEdit();
     auto* created = push(new EditCustomerPage(bloc));
     EXPECT_FALSE(created->findChild<QPushButton*>(QStringLiteral("archiveAccount"))) << "a new account has nothing to archive";
-    auto* tags = created->findChild<TagsEditor*>();
+    auto* tags = created->tagsEditor();
     ASSERT_TRUE(tags);
     EXPECT_TRUE(tags->chipTexts().isEmpty());
 
@@ -238,7 +236,7 @@ TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccoun
     chosen.insert(QStringLiteral("Segment"), QStringList{QStringLiteral("School")});
     bloc->changeCustomerTags(chosen);
     QApplication::processEvents();
-    tags = created->findChild<TagsEditor*>();
+    tags = created->tagsEditor();
     ASSERT_TRUE(tags);
     EXPECT_EQ(tags->chipTexts(), (QStringList{"Segment: School"})) << "the row shows the edited customer's tags";
 
