@@ -156,12 +156,14 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
 
     AppMultiDatePicker::Inputs dateInputs;
     dates_ = new AppMultiDatePicker(dateInputs, toolbar_);
+    dates_->setMinimumWidth(290);
     bar->addWidget(dates_);
 
     auto* chip = new QWidget(toolbar_);
     chip->setObjectName(QStringLiteral("typeChip"));
     chip->setAttribute(Qt::WA_StyledBackground);
     chip->setStyleSheet(ZizidTheme::themed(QStringLiteral("#typeChip { background: $brand; border-radius: 14px; }")));
+    chip->setFixedHeight(30);
     auto* chipRow = new QHBoxLayout(chip);
     chipRow->setContentsMargins(10, 2, 6, 2);
     typeChip_ = new QPushButton(chip);
@@ -188,6 +190,7 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
             search_->clearFocus();
     });
     bar->addWidget(search_);
+    toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     col->addWidget(toolbar_);
 
     empty_ = ZizidTheme::label(QStringLiteral("There is no data"), ZizidTheme::bodyText(16, 500, Qt::black), this);
@@ -199,7 +202,8 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
     AppTableOptions options;
     options.height = 420;
     table_ = new AppTable({}, {}, options, this);
-    col->addWidget(table_, 1);
+    col->addWidget(table_);
+    col->addStretch(1);
 
     if (const auto account = bloc_->account().valueOr(nullptr))
         account_ = account;
