@@ -43,11 +43,11 @@ double accountsMsSince(AccountsClock::time_point start)
 }
 
 struct AccountsPagesFixture {
-    rx::BehaviorSubject<olp::SharedIdMap<customers::Customer>> customers;
-    rx::BehaviorSubject<olp::SharedIdMap<routes::Route>> routes =
-        rx::BehaviorSubject<olp::SharedIdMap<routes::Route>>::seeded(std::make_shared<olp::IdMap<routes::Route>>());
-    rx::BehaviorSubject<olp::SharedIdMap<users::User>> users =
-        rx::BehaviorSubject<olp::SharedIdMap<users::User>>::seeded(std::make_shared<olp::IdMap<users::User>>());
+    olp::rx::BehaviorSubject<olp::SharedIdMap<customers::Customer>> customers;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<routes::Route>> routes =
+        olp::rx::BehaviorSubject<olp::SharedIdMap<routes::Route>>::seeded(std::make_shared<olp::IdMap<routes::Route>>());
+    olp::rx::BehaviorSubject<olp::SharedIdMap<users::User>> users =
+        olp::rx::BehaviorSubject<olp::SharedIdMap<users::User>>::seeded(std::make_shared<olp::IdMap<users::User>>());
     std::shared_ptr<olp::CustomersBloc> bloc;
     QStringList titles;
     QString word;
