@@ -4,6 +4,7 @@
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
+#include "pages/receivables/ReceivablePages.h"
 #include "pages/reports/ReportsPages.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
@@ -22,6 +23,7 @@ void registerPageFamilies()
     registerPosPages();
     registerRoutesPages();
     registerAccountsPages();
+    registerReceivablesPages();
 }
 
 } // namespace olp

@@ -269,6 +269,10 @@ void BlocProvider::build()
     pickerFeeds_.customers.customerLocations = customers_->customerLocations();
     pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
     pickerFeeds_.visits.visits = visits_->defaultUIVisits();
+    // The invoice picker offers the selected customer's invoices (none without balance data).
+    pickerFeeds_.customers.customerBalanceInvoices = customers_->customerBalanceData().map([](const SharedBalanceData& data) {
+        return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
+    });
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
     pickerFeeds_.priceEntities = productPriceAdjustment_->pickerFeed();
 
@@ -472,8 +476,7 @@ void BlocProvider::connectPipes()
     }
 
     // 51: the points of sale by id into the calendar; 52: the schedules bloc's edited
-    //     items; 53: the customers (from the customers feed until that bloc exists);
-    //     72: the route list by id.
+    //     items; 53: the customers bloc's list; 72: the route list by id.
     {
         std::weak_ptr<CalendarScheduleBloc> calendar = calendarSchedule_;
         pipes_ += poses_->posesById().listen([calendar](const UIPosesById& byId) {
@@ -484,12 +487,10 @@ void BlocProvider::connectPipes()
             if (auto c = calendar.lock())
                 c->inScheduleItems(items);
         });
-        pipes_ += pickerFeeds_.customers.customers.listen(
-            [calendar](const UICustomerList& customers) {
-                if (auto c = calendar.lock())
-                    c->inCustomers(customers);
-            },
-            [](const rx::Error&) {});
+        pipes_ += customers_->customerList().listen([calendar](const UICustomerList& customers) {
+            if (auto c = calendar.lock())
+                c->inCustomers(customers);
+        });
         pipes_ += routes_->uiRoutesById().listen([calendar](const UIRoutesById& byId) {
             if (auto c = calendar.lock())
                 c->inUiRoutesById(byId);

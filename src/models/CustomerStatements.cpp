@@ -47,4 +47,16 @@ std::vector<std::shared_ptr<Receivable>> CustomerBalanceData::data() const
     return out;
 }
 
+bool CustomerBalanceData::hasData() const
+{
+    auto shown = [](const auto& list) { return std::any_of(list.begin(), list.end(), [](const auto& r) { return r && !r->isFilteredOut; }); };
+    return shown(invoices) || shown(payments) || shown(creditMemos);
+}
+
+bool CustomerBalanceData::hasShownData() const
+{
+    const auto list = data();
+    return std::any_of(list.begin(), list.end(), [](const auto& r) { return !r->isFilteredOut; });
+}
+
 } // namespace olp

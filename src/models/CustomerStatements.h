@@ -37,6 +37,11 @@ public:
     // their order): all gives invoices, payments and credit memos; invoice, voided, unpaid
     // and paid the invoices; payment the payments; appliedCredit the credit memos.
     std::vector<std::shared_ptr<Receivable>> data() const;
+    // Some invoice, payment or credit memo is not filtered out, whatever the type.
+    bool hasData() const;
+    // Some receivable of the chosen type's lists is not filtered out: what the balance
+    // table's empty state reads.
+    bool hasShownData() const;
 };
 
 // One invoice line of a statement; amounts in cents.

@@ -18,6 +18,16 @@ struct FakeCustomersBackend {
         rx::BehaviorSubject<SharedIdMap<users::User>>::seeded(std::make_shared<IdMap<users::User>>());
     bool failUpsert = false;
     int upserts = 0;
+    std::vector<int> archivedIds;
+    // The receivables the balance loads answer with, and what the writes were sent.
+    IdMap<delivery::Invoice> invoices;
+    IdMap<delivery::Payment> payments;
+    IdMap<delivery::CreditMemo> creditMemos;
+    bool failWrites = false;
+    std::vector<delivery::Payment> savedPayments;
+    std::vector<delivery::CreditMemo> savedCreditMemos;
+    std::vector<QString> archivedUuids;
+    int balanceLoads = 0;
 
     CustomersBackend backend()
     {
@@ -30,17 +40,57 @@ struct FakeCustomersBackend {
             using R = UpsertResponse<std::vector<customers::Customer>>;
             return rx::Future<R>::ready(failUpsert ? R::failed(QStringLiteral("refused")) : R::ok(list));
         };
-        b.loadInvoices = [](const std::vector<int>&) {
-            return rx::Future<std::optional<IdMap<delivery::Invoice>>>::ready(IdMap<delivery::Invoice>());
+        b.archiveCustomers = [this](const std::vector<int>& ids) {
+            archivedIds.insert(archivedIds.end(), ids.begin(), ids.end());
+            return rx::Future<UpsertResponse<NoData>>::ready(UpsertResponse<NoData>::ok(NoData{}));
         };
-        b.loadPayments = [](int) { return rx::Future<std::optional<IdMap<delivery::Payment>>>::ready(IdMap<delivery::Payment>()); };
-        b.loadCreditMemos = [](int) {
-            return rx::Future<std::optional<IdMap<delivery::CreditMemo>>>::ready(IdMap<delivery::CreditMemo>());
+        b.loadInvoices = [this](const std::vector<int>&) {
+            ++balanceLoads;
+            return rx::Future<std::optional<IdMap<delivery::Invoice>>>::ready(invoices);
+        };
+        b.loadPayments = [this](int) { return rx::Future<std::optional<IdMap<delivery::Payment>>>::ready(payments); };
+        b.loadCreditMemos = [this](int) { return rx::Future<std::optional<IdMap<delivery::CreditMemo>>>::ready(creditMemos); };
+        using Write = rx::Future<UpsertResponse<NoData>>;
+        auto answer = [this]() { return Write::ready(failWrites ? UpsertResponse<NoData>::failed(QStringLiteral("refused")) : UpsertResponse<NoData>::ok(NoData{})); };
+        b.upsertPayment = [this, answer](const delivery::Payment& p) {
+            savedPayments.push_back(p);
+            return answer();
+        };
+        b.upsertCreditMemo = [this, answer](const delivery::CreditMemo& m) {
+            savedCreditMemos.push_back(m);
+            return answer();
+        };
+        b.archivePayment = [this, answer](const QString& uuid) {
+            archivedUuids.push_back(uuid);
+            return answer();
+        };
+        b.archiveCreditMemo = [this, answer](const QString& uuid) {
+            archivedUuids.push_back(uuid);
+            return answer();
+        };
+        b.getPayments = [this](const std::vector<int>& ids) {
+            std::vector<delivery::Payment> out;
+            for (int id : ids)
+                if (payments.contains(id))
+                    out.push_back(*payments.value(id));
+            return rx::Future<std::optional<std::vector<delivery::Payment>>>::ready(out);
         };
         b.getCustomers = [](const std::vector<int>&) {
             return rx::Future<std::optional<IdMap<customers::Customer>>>::ready(IdMap<customers::Customer>());
         };
         return b;
+    }
+
+    void giveInvoice(int id, const char* date, int amountCents, bool paid = false, bool voided = false)
+    {
+        delivery::Invoice i;
+        i.set_id(id);
+        i.set_invoice_date(date);
+        i.set_amount(amountCents);
+        i.set_paid(paid);
+        i.set_voided(voided);
+        i.set_customer_id(1);
+        invoices.insert(id, std::make_shared<const delivery::Invoice>(i));
     }
 
     void give(std::vector<customers::Customer> list)

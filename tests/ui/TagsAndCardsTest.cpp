@@ -110,13 +110,21 @@ TEST(LocationCardsTest, AddressLines)
     stateNoZip.zip = QStringLiteral("62701");
     EXPECT_EQ(locationCardAddressLines(stateNoZip), (QStringList{"12 Elm St, ", "Springfield, ", "IL, ", "62701"}));
 
-    customers::Location empty;
-    EXPECT_EQ(customerLocationAddressLine(empty), QStringLiteral(", , "));
-    customers::Location full;
-    full.set_address("1 Main");
-    full.set_city("Peoria");
-    full.set_zip("61602");
-    EXPECT_EQ(customerLocationAddressLine(full), QStringLiteral("1 Main, Peoria, 61602"));
+    struct AddressCase {
+        const char* address;
+        const char* city;
+        const char* zip;
+        const char* line;
+    };
+    for (const AddressCase& c : {AddressCase{"", "", "", ""}, AddressCase{"1 Main", "Peoria", "61602", "1 Main, Peoria, 61602"},
+                                 AddressCase{"1 Main", "", "61602", "1 Main, 61602"}, AddressCase{"", "Peoria", "", "Peoria"},
+                                 AddressCase{"", "", "61602", "61602"}, AddressCase{"1 Main", "Peoria", "", "1 Main, Peoria"}}) {
+        customers::Location location;
+        location.set_address(c.address);
+        location.set_city(c.city);
+        location.set_zip(c.zip);
+        EXPECT_EQ(customerLocationAddressLine(location), QString::fromUtf8(c.line)) << c.address << "|" << c.city << "|" << c.zip;
+    }
 
     UISkuLocation truck;
     truck.title = QStringLiteral("Truck 4");

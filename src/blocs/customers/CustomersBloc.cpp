@@ -41,6 +41,12 @@ CustomersBackend CustomersBackend::ridozudo()
     b.loadPayments = [](int id) { return Ridozudo::instance().loadPayments(id); };
     b.loadCreditMemos = [](int id) { return Ridozudo::instance().loadCreditMemos(id); };
     b.getCustomers = [](const std::vector<int>& ids) { return Ridozudo::instance().getCustomers(ids); };
+    b.getPayments = [](const std::vector<int>& ids) { return Ridozudo::instance().getPayments(ids); };
+    b.upsertPayment = [](const delivery::Payment& p) { return Ridozudo::instance().upsertPayment(p); };
+    b.archivePayment = [](const QString& uuid) { return Ridozudo::instance().archivePayment(uuid); };
+    b.upsertCreditMemo = [](const delivery::CreditMemo& m) { return Ridozudo::instance().upsertCreditMemo(m); };
+    b.archiveCreditMemo = [](const QString& uuid) { return Ridozudo::instance().archiveCreditMemo(uuid); };
+    b.loadFullVisitsById = [](const std::vector<int>& ids) { return Ridozudo::instance().loadFullVisitsById(ids); };
     return b;
 }
 

@@ -16,6 +16,7 @@
 
 #include "accounts.pb.h"
 #include "blocs/customers/CustomerRules.h"
+#include "blocs/customers/ReceivableEditing.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
@@ -28,6 +29,7 @@
 #include "products.pb.h"
 #include "routes.pb.h"
 #include "users.pb.h"
+#include "visits.pb.h"
 
 namespace locations {
 class Location;
@@ -37,6 +39,7 @@ namespace olp {
 
 class UICommissionSubsidy;
 class UIRoute;
+class UIVisit;
 
 struct CustomersBackend {
     rx::Stream<SharedIdMap<customers::Customer>> customers;
@@ -53,6 +56,12 @@ struct CustomersBackend {
     std::function<rx::Future<std::optional<IdMap<delivery::Payment>>>(int)> loadPayments;
     std::function<rx::Future<std::optional<IdMap<delivery::CreditMemo>>>(int)> loadCreditMemos;
     std::function<rx::Future<std::optional<IdMap<customers::Customer>>>(const std::vector<int>&)> getCustomers;
+    std::function<rx::Future<std::optional<std::vector<delivery::Payment>>>(const std::vector<int>&)> getPayments;
+    std::function<rx::Future<UpsertResponse<NoData>>(const delivery::Payment&)> upsertPayment;
+    std::function<rx::Future<UpsertResponse<NoData>>(const QString&)> archivePayment;
+    std::function<rx::Future<UpsertResponse<NoData>>(const delivery::CreditMemo&)> upsertCreditMemo;
+    std::function<rx::Future<UpsertResponse<NoData>>(const QString&)> archiveCreditMemo;
+    std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const std::vector<int>&)> loadFullVisitsById;
     static CustomersBackend ridozudo();
 };
 
@@ -103,6 +112,55 @@ public:
     void selectBalanceDateRange(const std::vector<QDateTime>& range) const { balanceDataDateRange_.add(range); }
     void selectBalanceDataType(BalanceDataType type) const { balanceDataType_.add(type); }
     void selectCustomerBalanceDataSearchTerm(const QString& text) const { balanceDataSearchTerm_.add(text); }
+    rx::ValueStream<QString> balanceDataSearchTerm() const { return balanceDataSearchTerm_; }
+    // The balance data under the range, type and search: a new computation for every
+    // listener, nothing until all four have a value.
+    rx::Stream<SharedBalanceData> filteredCustomerBalanceData() const;
+    // Reload the selected customer's balance data: none first, then the id again.
+    void reloadBalanceData() const;
+
+    rx::ValueStream<Shared<accounts::Account>> account() const { return account_; }
+    // The full visits with their lines, in the answer's order; none after a failure.
+    rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> getFullVisitsByIds(const std::vector<int>& ids) const;
+
+    // ---- payments and credit memos (CustomersBlocPayments.cpp, CustomersBlocCreditMemos.cpp) ----
+    // None, none, then the id: the payment loads; only the newest selection's answer shows.
+    void selectPaymentById(std::optional<int> id) const;
+    rx::ValueStream<std::shared_ptr<UIPayment>> selectedPayment() const { return selectedPayment_; }
+    // The edited payment: a copy of the given one, or a new one of the selected customer.
+    void selectPaymentToEdit(const UIPayment& payment) const;
+    void createPayment() const;
+    rx::ValueStream<std::shared_ptr<UIPayment>> editingPayment() const { return editingPayment_; }
+    rx::ValueStream<std::vector<EditPaymentError>> editPaymentErrors() const { return editPaymentErrors_; }
+    void changePaymentAmount(const QString& text) const;
+    void changePaymentNotes(const QString& text) const;
+    void changePaymentDate(const QDateTime& date) const;
+    void changePaymentType(enums::PaymentType type) const;
+    // The picked invoices join the payment's, each once.
+    void paymentAddInvoices(const std::vector<std::shared_ptr<UIInvoice>>& invoices) const;
+    void removePaymentInvoice(int invoiceId) const;
+    bool validatePayment() const;
+    // Saves the edited payment; on success the balance data reloads. The selected payment
+    // loads again either way.
+    rx::Future<bool> uploadPayment() const;
+    // On success the payment leaves the balance data at once, without a reload.
+    rx::Future<bool> archivePayment(const UIPayment& payment) const;
+
+    // A new memo of the selected customer drawing on its credit.
+    void createCreditMemo() const;
+    // The memo prepared for editing: its credit the customer's current one, its opening
+    // total the sum of its lines. The editor works on editCopy() of it.
+    void selectCreditMemoToEdit(const std::shared_ptr<UICreditMemo>& memo) const;
+    rx::ValueStream<std::shared_ptr<UICreditMemo>> editingCreditMemo() const { return editingCreditMemo_; }
+    rx::ValueStream<std::vector<EditCreditMemoError>> editCreditMemoErrors() const { return editCreditMemoErrors_; }
+    void changeCreditMemoItemAmount(const QString& text, int invoiceId) const;
+    void changeCreditMemoNotes(const QString& text) const;
+    void changeCreditMemoDate(const QDateTime& date) const;
+    void creditMemoAddInvoices(const std::vector<std::shared_ptr<UIInvoice>>& invoices) const;
+    void removeCreditMemoInvoice(int invoiceId) const;
+    bool validateCreditMemo() const;
+    rx::Future<bool> uploadCreditMemo() const;
+    rx::Future<bool> archiveCreditMemo(const UICreditMemo& memo) const;
 
     // ---- editing ----
     rx::ValueStream<std::shared_ptr<UICustomer>> customerToEdit() const { return customerToEdit_; }
@@ -156,6 +214,9 @@ public:
     rx::Future<UpsertResponse<std::vector<customers::Customer>>> uploadCustomer() const;
     rx::Future<bool> uploadLocation() const;
     rx::Future<rx::Unit> archiveCustomer(const UICustomer& customer) const;
+    // The customer editor's "Archive Account": the edited customer archived without waiting
+    // for the answer and without a reload (the list shows it until the next load).
+    void archiveEditedCustomer() const;
 
 private:
     void changeCustomer(const std::function<void(UICustomer&)>& change) const;
@@ -206,6 +267,10 @@ private:
     rx::BehaviorSubject<SharedIdMap<users::User>> users_;
     // The group the edited location was opened from.
     mutable std::optional<int> editedGroupIndex_;
+    rx::BehaviorSubject<std::vector<EditPaymentError>> editPaymentErrors_;
+    rx::BehaviorSubject<std::vector<EditCreditMemoError>> editCreditMemoErrors_;
+    // Counts the payment selections, so an older selection's answer is dropped.
+    mutable int paymentSelection_ = 0;
 };
 
 } // namespace olp

@@ -21,6 +21,7 @@
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/FlowLayout.h"
@@ -105,6 +106,22 @@ AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std
                 self->archive();
         };
         actions << new ArchiveButton(archive, this);
+    }
+    // The receivables' actions, while their family gives them; "No Customer" takes no
+    // payment or credit of its own.
+    const auto& openers = pageOpeners();
+    const std::pair<QString, PageOpeners::OpenAction> receivables[] = {{QStringLiteral("Add Payment"), openers.addPayment},
+                                                                       {QStringLiteral("Apply Credit"), openers.applyCredit}};
+    for (const auto& [text, open] : receivables) {
+        if (!open || !accountsrules::isStoredCustomer(*customer_))
+            continue;
+        auto* action = detailsAction(text, this);
+        PageOpeners::OpenAction run = open;
+        connect(action, &QPushButton::clicked, this, [this, run]() {
+            bar_->closeMenu();
+            run(this);
+        });
+        actions << action;
     }
     actions << new PinButton(customer_, this);
     options.combinedActions = actions;
@@ -199,12 +216,14 @@ QWidget* AccountDetailsPage::header(QWidget* parent)
     col->addLayout(row);
     auto* chips = new QHBoxLayout();
     chips->setSpacing(8);
+    // The tabs shown: "Balance" while the receivables family gives its table.
     QStringList labels{QStringLiteral("Account Info")};
-    // "Balance" comes with the receivables pages.
+    if (pageOpeners().accountBalanceTab)
+        labels << QStringLiteral("Balance");
     if (accountsrules::hasCommissions(*customer_))
         labels << QStringLiteral("Commissions");
     for (const QString& label : labels) {
-        const int index = label == QStringLiteral("Commissions") ? 2 : 0;
+        const int index = label == QStringLiteral("Commissions") ? 2 : label == QStringLiteral("Balance") ? 1 : 0;
         auto* chip = new QPushButton(label, box);
         chip->setCursor(Qt::PointingHandCursor);
         const bool selected = index == tab_;
@@ -271,6 +290,11 @@ QWidget* AccountDetailsPage::content(QWidget* parent)
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
+    if (tab_ == 1) {
+        if (const auto& makeTab = pageOpeners().accountBalanceTab)
+            col->addWidget(makeTab(box));
+        return box;
+    }
     if (tab_ == 2) {
         auto* flowBox = new QWidget(box);
         auto* flow = new FlowLayout(flowBox, 8);
@@ -311,7 +335,17 @@ void AccountDetailsPage::editAccount()
 {
     bar_->closeMenu();
     bloc_->selectCustomerToEdit(customer_);
-    editCustomerIn(new EditCustomerPage(bloc_), QStringLiteral("Edit Account"));
+    auto handle = std::make_shared<EditDialogHandle>();
+    QPointer<AccountDetailsPage> self = this;
+    // "Archive Account" closes the editor and this page at once, whatever the archive answers.
+    auto onArchived = [handle, self]() {
+        handle->close();
+        if (self)
+            if (Navigator* nav = Navigator::of(self))
+                nav->removeRoute(self);
+    };
+    editCustomerIn(new EditCustomerPage(bloc_, customer_->id != 0 ? std::function<void()>(onArchived) : std::function<void()>()),
+                   QStringLiteral("Edit Account"), handle);
 }
 
 void AccountDetailsPage::editLocations()
@@ -320,10 +354,11 @@ void AccountDetailsPage::editLocations()
     editCustomerIn(new CustomerLocationsPage(bloc_), QStringLiteral("Edit Account Locations"));
 }
 
-void AccountDetailsPage::editCustomerIn(QWidget* form, const QString& title)
+void AccountDetailsPage::editCustomerIn(QWidget* form, const QString& title, std::shared_ptr<EditDialogHandle> handle)
 {
     auto bloc = bloc_;
-    auto handle = std::make_shared<EditDialogHandle>();
+    if (!handle)
+        handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
     options.titleText = title;

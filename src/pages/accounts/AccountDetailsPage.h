@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace olp {
 
 class CustomersBloc;
+class EditDialogHandle;
 class UICustomer;
 class ZizidAppBar;
 
@@ -41,7 +42,7 @@ public:
     void editLocations();
     // The customer's editing copy (selected before form is made) in a dialog around form;
     // Done saves it and closes the dialog once the upload succeeds.
-    void editCustomerIn(QWidget* form, const QString& title);
+    void editCustomerIn(QWidget* form, const QString& title, std::shared_ptr<EditDialogHandle> handle = nullptr);
     void archive();
 
 private:

@@ -1,5 +1,6 @@
 #include "pages/accounts/EditCustomerPage.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,11 +12,13 @@
 #include "ui/Navigator.h"
 #include "pages/accounts/EditorFieldRows.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/TagsEditor.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
-EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::function<void()> onArchived, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editCustomerPage"));
     auto* outer = new QVBoxLayout(this);
@@ -93,6 +96,31 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, QWidget*
             typeRow->setText(QStringLiteral("Payment Type: ") +
                              (c && c->paymentType ? UIPayment::paymentTypeToString(*c->paymentType) : QString()));
     });
+    // Tags, in a framed row under the payment terms.
+    auto* tagsCard = new QWidget(content);
+    tagsCard->setObjectName(QStringLiteral("tagsRow"));
+    tagsCard->setAttribute(Qt::WA_StyledBackground, true);
+    tagsCard->setStyleSheet(ZizidTheme::themed(QStringLiteral("#tagsRow { border: 1px solid $grey300; border-radius: 8px; background: white; }")));
+    auto* tagsRow = new QHBoxLayout(tagsCard);
+    tagsRow->setContentsMargins(10, 6, 10, 6);
+    tagsRow->addWidget(ZizidTheme::label(QStringLiteral("Tags: "), ZizidTheme::bodyText(15, 400, Qt::black), tagsCard), 0, Qt::AlignTop);
+    tags_ = new QVBoxLayout();
+    tags_->setContentsMargins(0, 0, 0, 0);
+    tagsRow->addLayout(tags_, 1);
+    column_->addWidget(tagsCard);
+    bloc_->allTags().listen(this, [this](const CustomerTagsByCategory& offered) { showTags(offered); });
+
+    if (onArchived && c.id != 0) {
+        auto* archive = new QPushButton(QStringLiteral("Archive Account"), content);
+        archive->setObjectName(QStringLiteral("archiveAccount"));
+        archive->setCursor(Qt::PointingHandCursor);
+        archive->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $brand; border: none; font-size: 15px; padding: 8px; }")));
+        connect(archive, &QPushButton::clicked, this, [b, onArchived]() {
+            b->archiveEditedCustomer();
+            onArchived();
+        });
+        column_->addWidget(archive, 0, Qt::AlignHCenter);
+    }
     column_->addStretch();
 
     bloc_->customerErrors().listen(this, [this](const std::optional<std::vector<CustomerErrors>>& errors) {
@@ -131,6 +159,33 @@ void EditCustomerPage::rebuildEmails()
         emails_->addWidget(field);
         fields_.insert(options.labelText, field);
     }
+}
+
+void EditCustomerPage::showTags(const CustomerTagsByCategory& offered)
+{
+    // Rebuilt only when the chosen values or the offered ones change, not on every keystroke.
+    const auto edited = bloc_->customerToEdit().valueOr(nullptr);
+    std::optional<TagMap> chosen = edited ? std::optional<TagMap>(edited->tags) : std::nullopt;
+    QStringList offer;
+    for (const auto& [category, values] : offered)
+        for (const UITag& tag : values)
+            offer << category + QLatin1Char(':') + tag.name;
+    const QStringList chosenTexts = tagsEditorChipTexts(chosen);
+    if (tags_->count() > 0 && offer == shownOffer_ && chosenTexts == tagsEditorChipTexts(shownTags_))
+        return;
+    shownTags_ = chosen;
+    shownOffer_ = offer;
+    // The old editor may be the one whose pick runs now: it goes once the pick is done.
+    while (auto* item = tags_->takeAt(0)) {
+        if (item->widget()) {
+            item->widget()->hide();
+            item->widget()->deleteLater();
+        }
+        delete item;
+    }
+    auto b = bloc_;
+    tagsEditor_ = new TagsEditor(chosen, offered, [b](const TagMap& tags) { b->changeCustomerTags(tags); }, false, this);
+    tags_->addWidget(tagsEditor_);
 }
 
 } // namespace olp

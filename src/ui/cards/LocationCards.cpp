@@ -68,8 +68,12 @@ QStringList skuLocationCardAddressLines(const UISkuLocation& l)
 
 QString customerLocationAddressLine(const customers::Location& l)
 {
-    return QString::fromStdString(l.address()) + QStringLiteral(", ") + QString::fromStdString(l.city()) + QStringLiteral(", ") +
-           QString::fromStdString(l.zip());
+    // Empty parts are left out, so a location without an address shows no stray separators.
+    QStringList parts;
+    for (const std::string* part : {&l.address(), &l.city(), &l.zip()}) {
+        if (!part->empty()) parts << QString::fromStdString(*part);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 LocationCard::LocationCard(UILocation location, std::function<void(const UILocation&)> onTap, QWidget* parent)

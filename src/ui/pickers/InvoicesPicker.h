@@ -76,8 +76,8 @@ private:
     PickerCheckMark* mark_ = nullptr;
 };
 
-// Opens with `preselected` marked: the payment editor replaces its invoices with the list
-// "Done" hands over, so opening unmarked would drop the invoices it already holds.
+// Opens with `preselected` marked. The payment and credit-memo editors open it with nothing
+// marked: they add the invoices "Done" hands over to those they already hold.
 class InvoicesPicker : public QWidget {
     Q_OBJECT
 public:

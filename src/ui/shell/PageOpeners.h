@@ -91,6 +91,13 @@ struct PageOpeners {
     // The routes family fills it.
     OpenRouteCalendar openRouteCalendar;
 
+    // The account page's receivables, filled by the receivables family: the "Balance" tab's
+    // content and the "Add Payment" and "Apply Credit" actions (left out while empty).
+    using MakeTab = std::function<QWidget*(QWidget* parent)>;
+    MakeTab accountBalanceTab;
+    OpenAction addPayment;
+    OpenAction applyCredit;
+
     // The pins of each group ("point_of_sales", "customers", "products", "warehouses",
     // "reports").
     struct Pins {

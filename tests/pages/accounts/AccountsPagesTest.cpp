@@ -25,6 +25,7 @@
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/TagsEditor.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 
@@ -121,6 +122,40 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
 }
 
+TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlock)
+{
+    auto* page = push(new AccountsPage(bloc));
+    auto rowOf = [page](const QString& title) -> AccountListItem* {
+        for (auto* item : page->findChildren<AccountListItem*>())
+            if (item->isVisible())
+                for (auto* l : item->findChildren<QLabel*>())
+                    if (l->text() == title)
+                        return item;
+        return nullptr;
+    };
+    auto balanceAboveCredit = [](AccountListItem* row) {
+        QLabel* balance = nullptr;
+        QLabel* credit = nullptr;
+        for (auto* l : row->findChildren<QLabel*>()) {
+            if (l->text() == QStringLiteral("Balance"))
+                balance = l;
+            if (l->text() == QStringLiteral("Credit"))
+                credit = l;
+        }
+        return balance && credit && credit->mapTo(row, QPoint()).y() > balance->mapTo(row, QPoint()).y();
+    };
+    AccountListItem* wide = rowOf(QStringLiteral("Alpha"));
+    ASSERT_TRUE(wide);
+    EXPECT_FALSE(balanceAboveCredit(wide)) << "side by side on a large window";
+
+    nav.resize(420, 800);
+    QApplication::processEvents();
+    AccountListItem* phone = rowOf(QStringLiteral("Alpha"));
+    ASSERT_TRUE(phone);
+    EXPECT_TRUE(balanceAboveCredit(phone)) << "stacked on a phone-sized window";
+    saveWidgetPng(&nav, QStringLiteral("accounts-list-phone"));
+}
+
 TEST_F(AccountsPagesTest, AccountPageWaitsThenShowsFactsCardsAndActions)
 {
     const auto beta = bloc->getUICustomerById(1);
@@ -180,6 +215,41 @@ TEST_F(AccountsPagesTest, EditorsShowTheirErrorTexts)
     EXPECT_EQ(location->accountError()->text(), QStringLiteral("Pick location "));
     EXPECT_FALSE(location->field(QStringLiteral("Title"))->errorText());
     saveWidgetPng(&nav, QStringLiteral("edit-location"));
+}
+
+TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccount)
+{
+    accounts::Tag kind;
+    kind.set_name("Segment");
+    kind.add_values("School");
+    kind.add_values("Office");
+    bloc->inCustomerTagCategories({kind});
+
+    bloc->createCustomerToEdit();
+    auto* created = push(new EditCustomerPage(bloc));
+    EXPECT_FALSE(created->findChild<QPushButton*>(QStringLiteral("archiveAccount"))) << "a new account has nothing to archive";
+    auto* tags = created->tagsEditor();
+    ASSERT_TRUE(tags);
+    EXPECT_TRUE(tags->chipTexts().isEmpty());
+
+    TagMap chosen;
+    chosen.insert(QStringLiteral("Segment"), QStringList{QStringLiteral("School")});
+    bloc->changeCustomerTags(chosen);
+    QApplication::processEvents();
+    tags = created->tagsEditor();
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(tags->chipTexts(), (QStringList{"Segment: School"})) << "the row shows the edited customer's tags";
+
+    bloc->selectCustomerToEdit(bloc->getUICustomerById(1));
+    bool archived = false;
+    auto* editor = push(new EditCustomerPage(bloc, [&archived]() { archived = true; }));
+    auto* archive = editor->findChild<QPushButton*>(QStringLiteral("archiveAccount"));
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->text(), QStringLiteral("Archive Account"));
+    saveWidgetPng(editor, QStringLiteral("edit-customer-existing"));
+    archive->click();
+    EXPECT_TRUE(archived);
+    EXPECT_EQ(fake.archivedIds, (std::vector<int>{1}));
 }
 
 TEST_F(AccountsPagesTest, BalanceTypePickerMarksTheChoiceAndReportsATap)

@@ -1,0 +1,239 @@
+// The accounts page on the customers of the stand-in's large account (5,000 points of
+// sale, one per location), fed to a customers bloc on hand-filled caches:
+// - data ready to painted: the page built on a bloc that holds the lists, shown in an
+//   offscreen 1280 x 800 window and painted once, only the rows in view built. Budget
+//   200 ms; floor: the same titles in a bare list view on a string list model.
+// - a keystroke in its category search: a six-letter word of the titles typed letter by
+//   letter and deleted again, each key timed to the repainted window (median, 95th
+//   percentile, maximum). Budget 16 ms; floor: a lower-cased substring filter of the titles.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
+#include <QStringListModel>
+
+#include "SeedGenerator.h"
+#include "blocs/BlocProvider.h"
+#include "blocs/customers/CustomersBloc.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "pages/accounts/AccountsPage.h"
+#include "ui/Navigator.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "ui/search/CategorySearchTextField.h"
+#include "utils/Logger.h"
+
+namespace {
+
+using AccountsClock = std::chrono::steady_clock;
+
+double accountsMsSince(AccountsClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(AccountsClock::now() - start).count();
+}
+
+struct AccountsPagesFixture {
+    olp::rx::BehaviorSubject<olp::SharedIdMap<customers::Customer>> customers;
+    olp::rx::BehaviorSubject<olp::SharedIdMap<routes::Route>> routes =
+        olp::rx::BehaviorSubject<olp::SharedIdMap<routes::Route>>::seeded(std::make_shared<olp::IdMap<routes::Route>>());
+    olp::rx::BehaviorSubject<olp::SharedIdMap<users::User>> users =
+        olp::rx::BehaviorSubject<olp::SharedIdMap<users::User>>::seeded(std::make_shared<olp::IdMap<users::User>>());
+    std::shared_ptr<olp::CustomersBloc> bloc;
+    QStringList titles;
+    QString word;
+
+    static AccountsPagesFixture& get()
+    {
+        static AccountsPagesFixture f;
+        return f;
+    }
+
+private:
+    AccountsPagesFixture()
+    {
+        olp::setConsoleEnabled(false);
+        const auto seed = olp::sim::generateAccount(olp::sim::AccountSize::large(5000), "2024-01-15");
+        auto map = std::make_shared<olp::IdMap<customers::Customer>>();
+        auto poses = std::make_shared<olp::PosesBySkuLocationId>();
+        int posId = 1;
+        for (const auto& c : seed.customers()) {
+            map->insert(c.id(), std::make_shared<const customers::Customer>(c));
+            titles << QString::fromStdString(c.title());
+            for (const auto& l : c.locations()) {
+                auto pos = std::make_shared<olp::UIPos>();
+                pos->id = posId;
+                pos->skuLocationId = posId;
+                pos->code = QStringLiteral("P") + QString::number(posId);
+                pos->title = QString::fromStdString(l.title());
+                pos->posType = olp::PosType::vending;
+                pos->customerLocation = l;
+                poses->insert(posId, pos);
+                ++posId;
+            }
+        }
+        olp::CustomersBackend b;
+        b.customers = customers.stream();
+        b.routes = routes.stream();
+        b.users = users.stream();
+        bloc = std::make_shared<olp::CustomersBloc>(b);
+        customers.add(map);
+        bloc->inPosesBySkuLocationId(poses);
+        // The six-letter word found in most titles.
+        std::map<QString, int> counts;
+        static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
+        for (const auto& t : titles)
+            for (auto it = words.globalMatch(t); it.hasNext();) {
+                const QString w = it.next().captured().toLower();
+                if (w.size() == 6)
+                    ++counts[w];
+            }
+        int best = 0;
+        for (const auto& [w, c] : counts)
+            if (c > best) {
+                best = c;
+                word = w;
+            }
+    }
+};
+
+double accountsPercentile(std::vector<double> values, double percent)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+void accountsPagePaint(benchmark::State& state)
+{
+    auto& f = AccountsPagesFixture::get();
+    for (auto _ : state) {
+        olp::Navigator window;
+        window.resize(1280, 800);
+        const auto start = AccountsClock::now();
+        window.push(new olp::AccountsPage(f.bloc));
+        window.show();
+        QApplication::processEvents();
+        window.repaint();
+        state.SetIterationTime(accountsMsSince(start) / 1000.0);
+    }
+    state.counters["customers"] = static_cast<double>(f.titles.size());
+    state.counters["budget_ms"] = 200;
+}
+
+void accountsPaintFloor(benchmark::State& state)
+{
+    auto& f = AccountsPagesFixture::get();
+    for (auto _ : state) {
+        QListView window;
+        window.resize(1280, 800);
+        const auto start = AccountsClock::now();
+        auto* model = new QStringListModel(f.titles, &window);
+        window.setModel(model);
+        window.show();
+        QApplication::processEvents();
+        window.repaint();
+        state.SetIterationTime(accountsMsSince(start) / 1000.0);
+    }
+}
+
+void sendAccountsKey(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void accountsPageSearch(benchmark::State& state)
+{
+    auto& f = AccountsPagesFixture::get();
+    if (f.word.isEmpty()) {
+        state.SkipWithError("no six-letter word in the titles");
+        return;
+    }
+    olp::Navigator window;
+    window.resize(1280, 800);
+    auto* page = new olp::AccountsPage(f.bloc);
+    window.push(page);
+    window.show();
+    QApplication::processEvents();
+    auto* scaffold = page->findChild<olp::CategorySearchScaffold*>();
+    if (!scaffold) {
+        state.SkipWithError("the page has no search");
+        return;
+    }
+    QLineEdit* input = scaffold->searchField()->textInput();
+    input->setFocus();
+    std::vector<double> keystrokes;
+    auto timed = [&](int key, const QString& text) {
+        const auto start = AccountsClock::now();
+        sendAccountsKey(input, key, text);
+        QApplication::processEvents();
+        window.repaint();
+        const double ms = accountsMsSince(start);
+        keystrokes.push_back(ms);
+        return ms;
+    };
+    for (auto _ : state) {
+        double total = 0;
+        for (const QChar c : f.word)
+            total += timed(Qt::Key_A + (c.unicode() - 'a'), QString(c));
+        while (scaffold->bloc()->isSearching())
+            QApplication::processEvents();
+        for (qsizetype i = 0; i < f.word.size(); ++i)
+            total += timed(Qt::Key_Backspace, QString());
+        state.SetIterationTime(total / 1000.0);
+    }
+    state.counters["median_ms"] = accountsPercentile(keystrokes, 50);
+    state.counters["p95_ms"] = accountsPercentile(keystrokes, 95);
+    state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
+    state.counters["budget_ms"] = 16;
+    state.SetLabel(f.word.toStdString());
+}
+
+void accountsSearchFloor(benchmark::State& state)
+{
+    auto& f = AccountsPagesFixture::get();
+    for (auto _ : state) {
+        for (qsizetype n = 1; n <= f.word.size(); ++n) {
+            const QString text = f.word.left(n);
+            int hits = 0;
+            for (const auto& t : f.titles)
+                if (t.toLower().contains(text))
+                    ++hits;
+            benchmark::DoNotOptimize(hits);
+        }
+    }
+}
+
+[[maybe_unused]] const bool accountsPagesRegistered = [] {
+    benchmark::RegisterBenchmark("accounts page: data ready to painted", accountsPagePaint)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("accounts page: paint floor, bare list view", accountsPaintFloor)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("accounts page: a keystroke in its search", accountsPageSearch)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("accounts page: search floor, substring filter of six keystrokes", accountsSearchFloor)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace

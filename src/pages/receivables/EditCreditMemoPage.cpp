@@ -1,0 +1,202 @@
+#include "pages/receivables/EditCreditMemoPage.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/customers/CustomersBloc.h"
+#include "models/Money.h"
+#include "ui/Navigator.h"
+#include "ui/dates/DatePickerDialog.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/pickers/InvoicesPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+EditCreditMemoPage::EditCreditMemoPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<UICreditMemo> memo, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("editCreditMemoPage"));
+    if (memo)
+        for (const auto& line : memo->items)
+            if (line && line->invoiceId)
+                typed_.insert(*line->invoiceId, line->amount ? QString::number(*line->amount, 'f', 2) : QString());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    waiting_ = new CircularProgressIndicator(this);
+    outer->addWidget(waiting_, 0, Qt::AlignCenter);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll_ = scroll;
+    form_ = new QWidget();
+    auto* col = new QVBoxLayout(form_);
+    col->setContentsMargins(16, 12, 16, 16);
+    col->setSpacing(10);
+    scroll->setWidget(form_);
+    outer->addWidget(scroll, 1);
+    const QColor red(ZizidTheme::kBrand);
+
+    auto* dateRow = new QHBoxLayout();
+    dateRow->addWidget(ZizidTheme::label(QStringLiteral("Date: "), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
+    date_ = new QPushButton(form_);
+    date_->setObjectName(QStringLiteral("memoDate"));
+    date_->setCursor(Qt::PointingHandCursor);
+    date_->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 15px; text-align: left; }"));
+    QPointer<EditCreditMemoPage> self(this);
+    connect(date_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        const QDateTime now = Platform::instance().clock().now();
+        showDatePicker(self, now.addDays(-365), now, now).then([self](const std::optional<QDateTime>& picked) {
+            if (self && picked)
+                self->bloc_->changeCreditMemoDate(*picked);
+        });
+    });
+    dateRow->addWidget(date_, 1);
+    col->addLayout(dateRow);
+    dateError_ = ZizidTheme::label(errorText(EditCreditMemoError::noCreditMemoDate), ZizidTheme::bodyText(13, 400, red), form_);
+    col->addWidget(dateError_);
+
+    creditError_ = ZizidTheme::label(errorText(EditCreditMemoError::noValidCredit), ZizidTheme::bodyText(13, 400, red), form_);
+    col->addWidget(creditError_);
+    available_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 500, Qt::black), form_);
+    available_->setObjectName(QStringLiteral("availableCredit"));
+    available_->setAlignment(Qt::AlignCenter);
+    available_->setMinimumHeight(40);
+    col->addWidget(available_);
+
+    invoicesError_ = ZizidTheme::label(errorText(EditCreditMemoError::noInvoices), ZizidTheme::bodyText(13, 400, red), form_);
+    col->addWidget(invoicesError_);
+    auto* invoicesRow = new QHBoxLayout();
+    invoicesRow->addWidget(ZizidTheme::label(QStringLiteral("Invoices:"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
+    auto* add = new QPushButton(QStringLiteral("\u2295 Add Invoice"), form_);
+    add->setObjectName(QStringLiteral("addInvoice"));
+    add->setCursor(Qt::PointingHandCursor);
+    add->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 15px; }")));
+    connect(add, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
+    invoicesRow->addWidget(add);
+    invoicesRow->addStretch();
+    amountError_ = ZizidTheme::label(errorText(EditCreditMemoError::noValidAmount), ZizidTheme::bodyText(13, 400, red), form_);
+    invoicesRow->addWidget(amountError_);
+    col->addLayout(invoicesRow);
+    lines_ = new QVBoxLayout();
+    lines_->setSpacing(6);
+    col->addLayout(lines_);
+
+    AppTextFieldOptions notes;
+    notes.labelText = QStringLiteral("Notes");
+    notes.maxLines = 3;
+    notes.onChanged = [this](const QString& v) { bloc_->changeCreditMemoNotes(v); };
+    notes_ = new AppTextField(notes, form_);
+    if (memo)
+        notes_->setText(memo->notes);
+    col->addWidget(notes_);
+    col->addStretch();
+
+    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData&) { showMemo(); });
+    bloc_->editingCreditMemo().listen(this, [this](const std::shared_ptr<UICreditMemo>&) { showMemo(); });
+    bloc_->editCreditMemoErrors().listen(this, [this](const std::vector<EditCreditMemoError>&) { showErrors(); });
+    showErrors();
+}
+
+AppTextField* EditCreditMemoPage::lineField(int invoiceId) const
+{
+    return fields_.value(invoiceId);
+}
+
+void EditCreditMemoPage::showMemo()
+{
+    const auto data = bloc_->customerBalanceData().valueOr(nullptr);
+    const auto memo = bloc_->editingCreditMemo().valueOr(nullptr);
+    waiting_->setVisible(!data);
+    scroll_->setVisible(data && memo);
+    if (!data || !memo)
+        return;
+    date_->setText(memo->date.isValid() ? memo->date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select Date"));
+    const double left = memo->remnantCredit();
+    available_->setText(QStringLiteral("Available Credit: ") + currencyText(left));
+    available_->setStyleSheet(QStringLiteral("background: white; color: %1;").arg(left >= 0 ? QStringLiteral("#00B82A") : QStringLiteral("#DB2800")));
+
+    // The rows follow the lines: a field keeps its text and focus while its line stays.
+    QList<int> shown;
+    for (const auto& line : memo->items)
+        if (line && line->invoiceId &&
+            std::any_of(data->invoices.begin(), data->invoices.end(), [&line](const auto& i) { return i && i->id == *line->invoiceId; }))
+            shown << *line->invoiceId;
+    if (shown == fields_.keys() && shown.size() == lines_->count())
+        return;
+    for (auto it = typed_.begin(); it != typed_.end();)
+        it = shown.contains(it.key()) ? std::next(it) : typed_.erase(it);
+    fields_.clear();
+    while (auto* item = lines_->takeAt(0)) {
+        if (item->widget())
+            item->widget()->deleteLater();
+        delete item;
+    }
+    for (const int id : shown) {
+        const auto invoice = *std::find_if(data->invoices.begin(), data->invoices.end(), [id](const auto& i) { return i && i->id == id; });
+        auto* row = new QWidget(form_);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* text = new QPushButton(QString::number(id) + QStringLiteral(", ") + invoice->date.toString(QStringLiteral("yyyy-MM-dd")), row);
+        text->setCursor(Qt::PointingHandCursor);
+        text->setStyleSheet(QStringLiteral("QPushButton { border: none; text-decoration: underline; font-size: 15px; text-align: left; }"));
+        connect(text, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
+        line->addWidget(text, 1);
+        auto* remove = new QPushButton(QStringLiteral("\u2296"), row);
+        remove->setObjectName(QStringLiteral("removeInvoice"));
+        remove->setCursor(Qt::PointingHandCursor);
+        remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 18px; }")));
+        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->removeCreditMemoInvoice(id); });
+        line->addWidget(remove);
+        AppTextFieldOptions options;
+        options.suffixText = QStringLiteral("$");
+        options.keyboardType = AppKeyboardType::number;
+        options.maxLength = 7;
+        options.onChanged = [this, id](const QString& v) {
+            typed_[id] = v;
+            bloc_->changeCreditMemoItemAmount(v, id);
+        };
+        auto* field = new AppTextField(options, row);
+        field->setFixedWidth(150);
+        field->setText(typed_.value(id));
+        line->addWidget(field);
+        fields_.insert(id, field);
+        lines_->addWidget(row);
+    }
+}
+
+void EditCreditMemoPage::showErrors()
+{
+    const auto errors = bloc_->editCreditMemoErrors().valueOr({});
+    auto has = [&errors](EditCreditMemoError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
+    dateError_->setVisible(has(EditCreditMemoError::noCreditMemoDate));
+    creditError_->setVisible(has(EditCreditMemoError::noValidCredit));
+    invoicesError_->setVisible(has(EditCreditMemoError::noInvoices));
+    amountError_->setVisible(has(EditCreditMemoError::noValidAmount));
+}
+
+void EditCreditMemoPage::openInvoicesPicker()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    auto b = bloc_;
+    QPointer<Navigator> navigator(nav);
+    nav->push(new InvoicesPicker({}, [b, navigator](const UIInvoiceList& picked) {
+        b->creditMemoAddInvoices(picked);
+        if (navigator)
+            navigator->pop();
+    }));
+}
+
+} // namespace olp

@@ -1,0 +1,211 @@
+#include "pages/receivables/EditPaymentPage.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/customers/CustomersBloc.h"
+#include "pages/receivables/ReceivablePages.h"
+#include "ui/Navigator.h"
+#include "ui/dates/DatePickerDialog.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/pickers/InvoicesPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "utils/InputFormatters.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+namespace {
+
+const enums::PaymentType kPaymentTypes[] = {enums::CREDIT_CARD, enums::CHECK, enums::CASH, enums::BANK_TRANSFER, enums::WRITE_OFF};
+
+} // namespace
+
+EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<UIPayment> payment, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("editPaymentPage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    waiting_ = new CircularProgressIndicator(this);
+    outer->addWidget(waiting_, 0, Qt::AlignCenter);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    form_ = new QWidget();
+    auto* col = new QVBoxLayout(form_);
+    col->setContentsMargins(16, 12, 16, 16);
+    col->setSpacing(10);
+    scroll->setWidget(form_);
+    outer->addWidget(scroll, 1);
+
+    // Date.
+    auto* dateRow = new QHBoxLayout();
+    dateRow->addWidget(ZizidTheme::label(QStringLiteral("Date: "), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
+    date_ = new QPushButton(form_);
+    date_->setObjectName(QStringLiteral("paymentDate"));
+    date_->setCursor(Qt::PointingHandCursor);
+    date_->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 15px; text-align: left; }"));
+    QPointer<EditPaymentPage> self(this);
+    connect(date_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        const QDateTime now = Platform::instance().clock().now();
+        showDatePicker(self, now.addDays(-365), now, now).then([self](const std::optional<QDateTime>& picked) {
+            if (self && picked)
+                self->bloc_->changePaymentDate(*picked);
+        });
+    });
+    dateRow->addWidget(date_, 1);
+    col->addLayout(dateRow);
+    dateError_ = ZizidTheme::label(errorText(EditPaymentError::noPaymentDate), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)), form_);
+    col->addWidget(dateError_);
+
+    // Payment type.
+    typeError_ = ZizidTheme::label(errorText(EditPaymentError::noValidPaymentType), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)),
+                                   form_);
+    col->addWidget(typeError_);
+    auto* types = new QWidget(form_);
+    types->setObjectName(QStringLiteral("paymentTypes"));
+    types->setAttribute(Qt::WA_StyledBackground);
+    types->setStyleSheet(ZizidTheme::themed(QStringLiteral("#paymentTypes { background: white; border: 1px solid $grey300; border-radius: 8px; }")));
+    auto* typeCol = new QVBoxLayout(types);
+    typeCol->setContentsMargins(0, 0, 0, 0);
+    typeCol->setSpacing(0);
+    for (const auto type : kPaymentTypes) {
+        auto* row = new QPushButton(types);
+        row->setCursor(Qt::PointingHandCursor);
+        row->setStyleSheet(ZizidTheme::themed(
+            QStringLiteral("QPushButton { text-align: left; padding: 10px; border: none; border-bottom: 1px solid $grey200; font-size: 15px; }")));
+        connect(row, &QPushButton::clicked, this, [this, type]() { bloc_->changePaymentType(type); });
+        typeCol->addWidget(row);
+        typeRows_ << row;
+    }
+    col->addWidget(types);
+
+    // Amount.
+    AppTextFieldOptions amount;
+    amount.labelText = QStringLiteral("Amount");
+    amount.suffixText = QStringLiteral("$");
+    amount.keyboardType = AppKeyboardType::number;
+    amount.inputFormatters = {formatters::numberDotTwoDecimals};
+    amount.onChanged = [this](const QString& v) { bloc_->changePaymentAmount(v); };
+    amount_ = new AppTextField(amount, form_);
+    if (payment && !receivableediting::isEmptyPaymentAmount(payment->amount))
+        amount_->setText(QString::number(payment->amount, 'f', 2));
+    col->addWidget(amount_);
+
+    // Invoices.
+    auto* invoicesRow = new QHBoxLayout();
+    invoicesRow->addWidget(ZizidTheme::label(QStringLiteral("Invoices:"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
+    auto* add = new QPushButton(QStringLiteral("\u2295 Add Invoice"), form_);
+    add->setObjectName(QStringLiteral("addInvoice"));
+    add->setCursor(Qt::PointingHandCursor);
+    add->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 15px; }")));
+    connect(add, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
+    invoicesRow->addWidget(add);
+    invoicesRow->addStretch();
+    col->addLayout(invoicesRow);
+    invoices_ = new QVBoxLayout();
+    invoices_->setSpacing(6);
+    col->addLayout(invoices_);
+
+    // Notes.
+    AppTextFieldOptions notes;
+    notes.labelText = QStringLiteral("Notes");
+    notes.maxLines = 3;
+    notes.onChanged = [this](const QString& v) { bloc_->changePaymentNotes(v); };
+    notes_ = new AppTextField(notes, form_);
+    if (payment && payment->notes)
+        notes_->setText(*payment->notes);
+    col->addWidget(notes_);
+    col->addStretch();
+
+    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData&) { showPayment(); });
+    bloc_->editingPayment().listen(this, [this](const std::shared_ptr<UIPayment>&) { showPayment(); });
+    bloc_->editPaymentErrors().listen(this, [this](const std::vector<EditPaymentError>&) { showErrors(); });
+    showErrors();
+}
+
+void EditPaymentPage::showPayment()
+{
+    const auto data = bloc_->customerBalanceData().valueOr(nullptr);
+    const auto payment = bloc_->editingPayment().valueOr(nullptr);
+    waiting_->setVisible(!data);
+    form_->parentWidget()->parentWidget()->setVisible(data != nullptr);
+    if (!payment)
+        return;
+    date_->setText(payment->date.isValid() ? payment->date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select Date"));
+    for (int i = 0; i < typeRows_.size(); ++i) {
+        const auto type = kPaymentTypes[i];
+        QString text = UIPayment::paymentTypeToString(type);
+        if (payment->paymentType == type)
+            text += QStringLiteral("   \u2714");
+        typeRows_[i]->setText(text);
+    }
+    invoiceTexts_.clear();
+    while (auto* item = invoices_->takeAt(0)) {
+        if (item->widget())
+            item->widget()->deleteLater();
+        delete item;
+    }
+    if (!data)
+        return;
+    for (const int id : payment->invoiceIds.value_or(std::vector<int>())) {
+        const auto it = std::find_if(data->invoices.begin(), data->invoices.end(), [id](const auto& i) { return i && i->id == id; });
+        if (it == data->invoices.end())
+            continue;
+        auto* box = new QWidget(form_);
+        box->setObjectName(QStringLiteral("paymentInvoice"));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        invoiceTexts_ << QString::number(id) + QStringLiteral(", ") + (*it)->date.toString(QStringLiteral("yyyy-MM-dd"));
+        auto* text = new QPushButton(invoiceTexts_.last(), box);
+        text->setObjectName(QStringLiteral("invoiceText"));
+        text->setCursor(Qt::PointingHandCursor);
+        text->setStyleSheet(QStringLiteral("QPushButton { border: none; text-decoration: underline; font-size: 15px; text-align: left; }"));
+        connect(text, &QPushButton::clicked, this, [this]() { openInvoicesPicker(); });
+        row->addWidget(text, 1);
+        auto* remove = new QPushButton(QStringLiteral("\u2296"), box);
+        remove->setObjectName(QStringLiteral("removeInvoice"));
+        remove->setCursor(Qt::PointingHandCursor);
+        remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 18px; }")));
+        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->removePaymentInvoice(id); });
+        row->addWidget(remove);
+        invoices_->addWidget(box);
+    }
+}
+
+void EditPaymentPage::showErrors()
+{
+    const auto errors = bloc_->editPaymentErrors().valueOr({});
+    auto has = [&errors](EditPaymentError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
+    dateError_->setVisible(has(EditPaymentError::noPaymentDate));
+    typeError_->setVisible(has(EditPaymentError::noValidPaymentType));
+    amount_->setErrorText(has(EditPaymentError::noValidAmount) ? std::optional(errorText(EditPaymentError::noValidAmount)) : std::nullopt);
+}
+
+void EditPaymentPage::openInvoicesPicker()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    auto b = bloc_;
+    QPointer<Navigator> navigator(nav);
+    // Nothing marked: the picked invoices join those the payment holds.
+    nav->push(new InvoicesPicker({}, [b, navigator](const UIInvoiceList& picked) {
+        b->paymentAddInvoices(picked);
+        if (navigator)
+            navigator->pop();
+    }));
+}
+
+} // namespace olp
