@@ -71,10 +71,12 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
-                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("products"),
+                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
+                           QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("products"),
                            QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
-                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("remoteDex"),
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"),
+                           QStringLiteral("maintenance"), QStringLiteral("help"), QStringLiteral("remoteDex"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
