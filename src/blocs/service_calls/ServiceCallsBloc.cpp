@@ -258,6 +258,18 @@ bool ServiceCallsBloc::saveServiceCall() const
     return true;
 }
 
+rx::Future<bool> ServiceCallsBloc::submitServiceCall() const
+{
+    const auto call = editing_.valueOr(nullptr);
+    if (!call)
+        return rx::Future<bool>::ready(false);
+    if (const auto error = servicecalls::validateServiceCall(*call)) {
+        errors_.add(std::vector<EditServiceCallError>{*error});
+        return rx::Future<bool>::ready(false);
+    }
+    return uploadServiceCall(call->toGrpc());
+}
+
 rx::Future<bool> ServiceCallsBloc::uploadServiceCall(const service_calls::ServiceCall& message) const
 {
     if (!backend_.upsertServiceCall)

@@ -93,6 +93,9 @@ public:
     void changePriority(bool wasHigh) const;
     // False with the first error published; else the upload starts and the result is true.
     bool saveServiceCall() const;
+    // Like saveServiceCall, but completes with the upload's result (false at once for an
+    // invalid copy), so that a dialog stays open with the input after a failure.
+    rx::Future<bool> submitServiceCall() const;
     // The upload itself: true when the backend took the call. The calls reload either way.
     rx::Future<bool> uploadServiceCall(const service_calls::ServiceCall& message) const;
 
