@@ -656,6 +656,14 @@ void BlocProvider::connectPipes()
                 m->inFilterCategory(category);
         });
     }
+    //     The point of sale a page opens selects its first service call.
+    {
+        std::weak_ptr<ServiceCallsBloc> calls = serviceCalls_;
+        pipes_ += poses_->selectedPos().listen([calls](const UIPosPtr& pos) {
+            if (auto c = calls.lock(); c && pos)
+                c->selectServiceCallByPosId(pos->id);
+        });
+    }
     // 60: ServiceCallsBloc.uiServiceCalls into AuditLogsBloc (comes with the audit-log bloc).
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).
     // 69-83: (to come).
