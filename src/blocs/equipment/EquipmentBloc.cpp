@@ -64,7 +64,7 @@ EquipmentBackend EquipmentBackend::ridozudo()
     b.equipment = r.equipment;
     b.locationsBySkuLocationId = r.locationsBySkuLocationId;
     b.locationsByPosId = r.locationsByPosId;
-    b.users = r.users;
+    b.users = r.users.stream();
     b.upsertEquipment = [](const equipment::Equipment& record) { return Ridozudo::instance().upsertEquipment(record); };
     b.archiveEquipments = [](const std::vector<int>& ids) { return Ridozudo::instance().archiveEquipments(ids); };
     b.loadEquipment = []() { return Ridozudo::instance().loadEquipment(); };
@@ -102,7 +102,7 @@ EquipmentBloc::EquipmentBloc(EquipmentBackend backend, QObject* parent) : QObjec
     subscriptions_ += backend_.locationsBySkuLocationId.listen([this](const SharedIdMap<locations::Location>& m) { locationsBySku_.add(m); });
     subscriptions_ += backend_.locationsByPosId.listen([this](const SharedIdMap<locations::Location>& m) { locationsByPos_.add(m); });
     if (backend_.users)
-        subscriptions_ += backend_.users.listen([this](const SharedIdMap<users::User>& m) { users_.add(m); });
+        subscriptions_ += backend_.users->listen([this](const SharedIdMap<users::User>& m) { users_.add(m); });
     else
         users_.add(nullptr);
 }

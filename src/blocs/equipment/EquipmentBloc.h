@@ -41,7 +41,8 @@ struct EquipmentBackend {
     rx::Stream<SharedIdMap<equipment::Equipment>> equipment;
     rx::Stream<SharedIdMap<locations::Location>> locationsBySkuLocationId;
     rx::Stream<SharedIdMap<locations::Location>> locationsByPosId;
-    rx::Stream<SharedIdMap<users::User>> users;
+    // None: the list does not wait for the users.
+    std::optional<rx::Stream<SharedIdMap<users::User>>> users;
     std::function<rx::Future<UpsertResponse<NoData>>(const equipment::Equipment&)> upsertEquipment;
     std::function<rx::Future<UpsertResponse<NoData>>(const std::vector<int>&)> archiveEquipments;
     std::function<rx::Future<rx::Unit>()> loadEquipment;

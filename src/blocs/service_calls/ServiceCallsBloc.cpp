@@ -166,16 +166,11 @@ ServiceCallsBloc::ServiceCallsBloc(ServiceCallsBackend backend, qint64 reloadMs,
         timer_->start(reloadMs, true, [this]() { reloadTick(); });
     }
 
-    if (backend_.locationsBySkuLocationId)
-        subscriptions_ += backend_.locationsBySkuLocationId.listen([this](const auto& m) { locations_.add(m); });
-    if (backend_.serviceCalls)
-        subscriptions_ += backend_.serviceCalls.listen([this](const auto& m) { calls_.add(m); });
-    if (backend_.history)
-        subscriptions_ += backend_.history.listen([this](const auto& m) { history_.add(m); });
-    if (backend_.customers)
-        subscriptions_ += backend_.customers.listen([this](const auto& m) { customers_.add(m); });
-    if (backend_.users)
-        subscriptions_ += backend_.users.listen([this](const auto& m) { users_.add(m); });
+    subscriptions_ += backend_.locationsBySkuLocationId.listen([this](const auto& m) { locations_.add(m); });
+    subscriptions_ += backend_.serviceCalls.listen([this](const auto& m) { calls_.add(m); });
+    subscriptions_ += backend_.history.listen([this](const auto& m) { history_.add(m); });
+    subscriptions_ += backend_.customers.listen([this](const auto& m) { customers_.add(m); });
+    subscriptions_ += backend_.users.listen([this](const auto& m) { users_.add(m); });
 }
 
 ServiceCallsBloc::~ServiceCallsBloc()
