@@ -11,7 +11,8 @@ void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses)
     // The machines placed at points of sale, with the point of sale of each.
     std::vector<std::pair<const PosInfo*, int>> placed;
     for (const auto& p : poses) {
-        if (!p.vending || eqId > 80)
+        // The demo account equips its first 80 machines; a large one every machine.
+        if (!p.vending || (g.size.showcase && eqId > 80))
             continue;
         auto* e = g.seed.add_equipment();
         e->set_id(eqId);
@@ -102,14 +103,15 @@ void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses)
     // machine of a closed one.
     const char* problems[] = {"Bill validator jammed", "Coil B3 not turning", "Cooler too warm", "Card reader offline",
         "Door lock sticks", "Display blank", "Coin mech rejects quarters", "Spiral A1 bent", "Cooler too warm again"};
-    const int calls = placed.empty() ? 0 : 9;
+    // A large account gets a call per machine, up to 1,000.
+    const int calls = placed.empty() ? 0 : g.size.showcase ? 9 : std::min(1000, std::max(9, static_cast<int>(placed.size())));
     for (int i = 0; i < calls; ++i) {
         auto* sc = g.seed.add_service_calls();
         const int at = i == 8 ? 4 : i;
         const auto& [p, machine] = placed[static_cast<size_t>(at * 3) % placed.size()];
         sc->set_id(i + 1);
         sc->set_uuid(g.uuid());
-        sc->set_problem(problems[i]);
+        sc->set_problem(i < 9 ? problems[i] : problems[i % 8]);
         sc->set_point_of_sale_id(p->posId);
         sc->set_customer_id(p->customerId);
         sc->set_priority(i % 3 == 0 || i == 8 ? "High" : "Low");
@@ -117,25 +119,25 @@ void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses)
         if (i == 8)
             sc->mutable_opened_at()->set_seconds(g.today - 3 * 3600);
         else
-            sc->mutable_opened_at()->set_seconds(g.today - (i * 2) * 86400 + 10 * 3600);
+            sc->mutable_opened_at()->set_seconds(g.today - ((i * 2) % 400) * 86400 + 10 * 3600);
         if (i % 2 && i != 8) {
             sc->set_dispatched_to(techIds[(i / 2) % 2]);
             sc->mutable_dispatched_at()->set_seconds(sc->opened_at().seconds() + 3600);
         }
-        if (i >= 4 && i != 8) {
+        if ((i >= 4 && i < 8) || (i > 8 && i % 3 == 0)) {
             sc->mutable_closed_at()->set_seconds(sc->opened_at().seconds() + 86400);
             sc->set_resolution("Repaired on site");
         }
         sc->set_equipment_id(machine);
         // Photos of the fault on every other call, from the image storage.
-        if (i % 2 == 0) {
+        if (i % 2 == 0 && i < 9) {
             for (int k = 1; k <= 2; ++k) {
                 const std::string name = "service-call-" + std::to_string(i + 1) + "-photo-" + std::to_string(k);
                 sc->add_images_url("@images@/static/" + name + ".jpeg");
                 auto* img = g.seed.add_images();
                 img->set_name(name);
                 img->set_color(k == 1 ? "#6d4c41" : "#455a64");
-                img->set_label(std::string("Service call ") + std::to_string(i + 1) + ": " + problems[i]);
+                img->set_label("Service call " + std::to_string(i + 1) + ": " + sc->problem());
             }
         }
         sc->mutable_created_at()->set_seconds(sc->opened_at().seconds());
