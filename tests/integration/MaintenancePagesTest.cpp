@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -87,7 +88,7 @@ protected:
     std::shared_ptr<UIUser> technician() const
     {
         for (const auto& u : blocProvider().pickerFeeds().users.users.first().value())
-            if (u->hasRole(UserRoles::service))
+            if (std::find(u->roles.begin(), u->roles.end(), UserRoles::service) != u->roles.end())
                 return u;
         return nullptr;
     }
@@ -162,7 +163,7 @@ TEST_F(MaintenancePagesTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCards
     const auto tech = technician();
     ASSERT_TRUE(tech);
     page->setSelectedUser(tech);
-    EXPECT_EQ(page->userChip()->text(), QStringLiteral("Assigned To: ") + tech->name);
+    EXPECT_EQ(page->userChip()->text(), QStringLiteral("Assigned To: ") + tech->name.value_or(QString()));
     ASSERT_FALSE(page->shownEntries().empty());
     for (const auto& e : page->shownEntries())
         EXPECT_EQ(e->serviceCall->dispatchedTo->id(), tech->id);

@@ -523,13 +523,14 @@ void MaintenanceDetailPage::showHistory(const std::optional<std::vector<Equipmen
     auto* heading = ZizidTheme::label(QStringLiteral("Service History"), ZizidTheme::bodyText(18, 600, Qt::black), history_);
     heading->setAlignment(Qt::AlignCenter);
     history_->layout()->addWidget(heading);
-    const auto shownId = entry_ && entry_->serviceCall ? entry_->serviceCall->id : std::nullopt;
+    // The shown call's own entry does not open; -1: the page shows no call with an id.
+    const int shownId = entry_ && entry_->serviceCall && entry_->serviceCall->id ? *entry_->serviceCall->id : -1;
     QPointer<MaintenanceDetailPage> self(this);
     const auto time = [](const std::optional<QDateTime>& t) {
         return t ? QLocale::c().toString(t->toLocalTime(), QStringLiteral("MMM dd, yyyy hh:mm AP")) : QString();
     };
     for (const auto& c : sorted) {
-        const bool tappable = shownId && *shownId != c.id && blocProvider().serviceCalls()->returnServiceCallById(c.id);
+        const bool tappable = shownId >= 0 && shownId != c.id && blocProvider().serviceCalls()->returnServiceCallById(c.id);
         const int id = c.id;
         auto* card = new TapLabel(
             [self, id, tappable]() {

@@ -197,7 +197,7 @@ void MaintenancePage::showChips()
 {
     posTypeChip_->setText(maintenancerules::posTypeChipLabel(selectedPosTypes_));
     posTypeDelete_->setVisible(!selectedPosTypes_.empty());
-    userChip_->setText(selectedUser_ ? QStringLiteral("Assigned To: ") + selectedUser_->name : QStringLiteral("Assigned To"));
+    userChip_->setText(selectedUser_ ? QStringLiteral("Assigned To: ") + selectedUser_->name.value_or(QString()) : QStringLiteral("Assigned To"));
     userDelete_->setVisible(selectedUser_ != nullptr);
     for (int i = 0; i < 2; ++i)
         views_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 6px; color: #9E9E9E; font-size: 20px; background: %1; }")

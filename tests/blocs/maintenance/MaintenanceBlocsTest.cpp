@@ -63,7 +63,7 @@ TEST(MaintenanceMergeTest, NewestCallPerPieceThenActiveEquipmentUnderAllOnly)
     };
     for (const auto& c : cases) {
         const auto list = maintenance::mergeMaintenance(equipment, calls, c.category);
-        EXPECT_EQ(callIds(list), c.expected) << toString(c.category);
+        EXPECT_EQ(callIds(list), c.expected) << toString(c.category).toStdString();
     }
     const auto list = maintenance::mergeMaintenance(equipment, calls, ServiceCallFilterCategory::ALL);
     EXPECT_EQ(list[0]->equipment, equipment[0]);
@@ -196,7 +196,7 @@ TEST(ServiceCallsBlocTest, TagsAndFiltersTheOneDerivedList)
         {C::ALL, {1, 2, 3, 4}}, {C::MY, {2, 3, 4}}, {C::CLOSED, {1}}, {C::HIGH, {1, 3}}, {C::NEW, {3, 4}}, {C::ASSIGNED, {2}}};
     for (const auto& [category, expected] : cases) {
         bloc.inTypeOfServiceCall(category);
-        EXPECT_EQ(ids(bloc.filteredUiServiceCalls().value()), expected) << toString(category);
+        EXPECT_EQ(ids(bloc.filteredUiServiceCalls().value()), expected) << toString(category).toStdString();
         EXPECT_EQ(bloc.filteredUiServiceCalls().value()[0], all[expected[0] - 1]) << "filtered from the same view models";
     }
 }
@@ -277,7 +277,7 @@ TEST(ServiceCallsBlocTest, EquipmentHistoriesFetchOncePerPublishedId)
     ASSERT_TRUE(bloc.equipmentServiceCalls().value());
     ASSERT_EQ(bloc.equipmentServiceCalls().value()->size(), 1u);
     EXPECT_EQ((*bloc.equipmentServiceCalls().value())[0].dispatchedTo->name(), "Tech");
-    bloc.equipmentServiceCalls().listen([](const auto&) {});
+    const auto again = bloc.equipmentServiceCalls().listen([](const auto&) {});
     EXPECT_EQ(f.fetched, (std::vector<int>{3})) << "listening again fetches nothing";
 
     bloc.setCurrentEquipmentIds({0});
