@@ -373,7 +373,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
             const Message& m = r->GetRepeatedMessage(seed, f, k);
             raiseCounters(store, m, true);
             auto rec = cloneMessage(m);
-            if (f->name() == "product_images" || f->name() == "visits" || f->name() == "locations")
+            if (f->name() == "product_images" || f->name() == "visits" || f->name() == "locations" || f->name() == "service_calls")
                 resolveImageAddresses(rec.get(), env.imageBaseUrl);
             t.put(std::move(rec));
         }

@@ -19,6 +19,7 @@
 #include "integration/support/FieldCallsSupport.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
+#include "models/UIUser.h"
 #include "pages/equipment/EditEquipmentDialog.h"
 #include "pages/equipment/PlacementHistoryPage.h"
 #include "pages/maintenance/MaintenanceCard.h"
@@ -87,9 +88,9 @@ protected:
 
     std::shared_ptr<UIUser> technician() const
     {
-        for (const auto& u : blocProvider().pickerFeeds().users.users.first().value())
-            if (std::find(u->roles.begin(), u->roles.end(), UserRoles::service) != u->roles.end())
-                return u;
+        for (const auto& [id, u] : *Ridozudo::instance().users.value())
+            if (std::find(u->roles().begin(), u->roles().end(), "service") != u->roles().end())
+                return std::make_shared<UIUser>(UIUser::fromGrpc(*u));
         return nullptr;
     }
 
@@ -113,7 +114,7 @@ TEST_F(MaintenancePagesTest, TheDemoCallsLoadWithTheirTechniciansMachinesAndPhot
     EXPECT_GE(assigned, 2);
     const auto photographed = call([](const UIServiceCall& c) { return !c.images.isEmpty(); });
     ASSERT_TRUE(photographed);
-    EXPECT_TRUE(photographed->images.front().startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(photographed->images.front().startsWith(QStringLiteral("https://"))) << photographed->images.front().toStdString();
     // An open and a closed call on one machine: one entry, the newest call.
     const auto open = call([](const UIServiceCall& c) { return c.problem == QStringLiteral("Cooler too warm again"); });
     ASSERT_TRUE(open);

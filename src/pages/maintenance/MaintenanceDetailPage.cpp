@@ -338,6 +338,22 @@ MaintenanceDetailPage::~MaintenanceDetailPage()
     leave();
 }
 
+void MaintenanceDetailPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Leaving is the navigator taking the page out (back, or another page in its place).
+    if (watchingNavigator_)
+        return;
+    if (Navigator* nav = Navigator::of(this)) {
+        watchingNavigator_ = true;
+        QPointer<MaintenanceDetailPage> self(this);
+        connect(nav, &Navigator::routeRemoved, this, [self](QWidget* route) {
+            if (self && route == self)
+                self->leave();
+        });
+    }
+}
+
 void MaintenanceDetailPage::leave()
 {
     if (part_)

@@ -85,6 +85,9 @@ public:
     // Opens an entry of the history in place of this page.
     void openHistoryCall(int id);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showEntry(const UIMaintenancePtr& entry);
     void showHistory(const std::optional<std::vector<EquipmentServiceCall>>& calls);
@@ -96,6 +99,7 @@ private:
     ServiceCallPartOfPage* part_ = nullptr;
     QWidget* history_ = nullptr;
     UIMaintenancePtr entry_;
+    bool watchingNavigator_ = false;
 };
 
 // The full-screen photo of a call ("There is no photo" without an address).

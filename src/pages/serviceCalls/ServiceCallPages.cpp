@@ -290,6 +290,22 @@ ServiceCallDetailPage::~ServiceCallDetailPage()
     leave();
 }
 
+void ServiceCallDetailPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Leaving is the navigator taking the page out (back, or another page in its place).
+    if (watchingNavigator_)
+        return;
+    if (Navigator* nav = Navigator::of(this)) {
+        watchingNavigator_ = true;
+        QPointer<ServiceCallDetailPage> self(this);
+        connect(nav, &Navigator::routeRemoved, this, [self](QWidget* route) {
+            if (self && route == self)
+                self->leave();
+        });
+    }
+}
+
 void ServiceCallDetailPage::showCall(const UIServiceCallPtr& call)
 {
     if (!call)

@@ -48,6 +48,9 @@ public:
     void leave();
     void viewHistory();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showCall(const UIServiceCallPtr& call);
 
@@ -64,6 +67,7 @@ private:
     QPlainTextEdit* description_ = nullptr;
     QPlainTextEdit* resolution_ = nullptr;
     bool left_ = false;
+    bool watchingNavigator_ = false;
 };
 
 // The ids "View History" publishes: the equipment at the call's point of sale, else the
