@@ -1,6 +1,7 @@
 #include "blocs/service_calls/ServiceCallsBloc.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -84,12 +85,29 @@ UIServiceCallList buildServiceCalls(const std::vector<Shared<service_calls::Serv
                                     const IdMap<customers::Customer>& customers, const IdMap<users::User>& users,
                                     const IdMap<service_calls::HistoryRecords>& history, std::optional<int> signedInUserId)
 {
-    EquipmentLocationsById byPos;
-    byPos.reserve(locationsBySkuLocationId.size());
+    // Only the records the calls name are handed to the view models (a large account has
+    // thousands of locations and customers and few of them have calls).
+    std::unordered_map<int, const locations::Location*> locationOfPos;
+    locationOfPos.reserve(locationsBySkuLocationId.size());
     for (const auto& [skuLocationId, location] : locationsBySkuLocationId)
-        byPos.insert(location->point_of_sale().id(), *location);
-    const ServiceCallCustomersById customerValues = valuesOf(customers);
-    const EquipmentUsersById userValues = valuesOf(users);
+        locationOfPos.emplace(location->point_of_sale().id(), location.get());
+    EquipmentLocationsById byPos;
+    ServiceCallCustomersById customerValues;
+    EquipmentUsersById userValues;
+    for (const auto& call : calls) {
+        const int posId = call->point_of_sale_id();
+        if (posId != 0 && !byPos.contains(posId))
+            if (const auto it = locationOfPos.find(posId); it != locationOfPos.end())
+                byPos.insert(posId, *it->second);
+        const int customerId = call->customer_id();
+        if (customerId != 0 && !customerValues.contains(customerId))
+            if (const auto* customer = customers.find(customerId))
+                customerValues.insert(customerId, **customer);
+        for (const int userId : {call->dispatched_to(), call->received_by()})
+            if (userId != 0 && !userValues.contains(userId))
+                if (const auto* user = users.find(userId))
+                    userValues.insert(userId, **user);
+    }
 
     UIServiceCallList out;
     out.reserve(calls.size());
