@@ -118,26 +118,50 @@ const QStringList& tableTitles()
     return titles;
 }
 
+std::optional<QString> tableCell(const UIMaintenance& entry, int column)
+{
+    if (column <= 5) {
+        const auto& e = entry.equipment;
+        if (!e)
+            return std::nullopt;
+        switch (column) {
+        case 0:
+            return e->code;
+        case 1:
+            return e->manufacturer;
+        case 2:
+            return e->model;
+        case 3:
+            if (!e->location)
+                return std::nullopt;
+            return posTypeLabel(e->location->has_point_of_sale() ? UIPosType::posTypeFromProto(e->location->point_of_sale().kind())
+                                                                 : std::nullopt);
+        case 4:
+            return e->serialNumber;
+        default:
+            return e->assetNumber;
+        }
+    }
+    const auto& c = entry.serviceCall;
+    if (!c)
+        return std::nullopt;
+    switch (column) {
+    case 6:
+        return c->pos ? std::optional<QString>(qs(c->pos->title())) : std::nullopt;
+    case 7:
+        return c->customerTitle;
+    case 8:
+        return c->locationTitle;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::optional<QString>> tableCells(const UIMaintenance& entry)
 {
-    std::vector<std::optional<QString>> cells(9);
-    if (const auto& e = entry.equipment) {
-        cells[0] = e->code;
-        cells[1] = e->manufacturer;
-        cells[2] = e->model;
-        if (e->location)
-            cells[3] = posTypeLabel(e->location->has_point_of_sale()
-                                        ? UIPosType::posTypeFromProto(e->location->point_of_sale().kind())
-                                        : std::nullopt);
-        cells[4] = e->serialNumber;
-        cells[5] = e->assetNumber;
-    }
-    if (const auto& c = entry.serviceCall) {
-        if (c->pos)
-            cells[6] = qs(c->pos->title());
-        cells[7] = c->customerTitle;
-        cells[8] = c->locationTitle;
-    }
+    std::vector<std::optional<QString>> cells;
+    cells.reserve(9);
+    for (int column = 0; column < 9; ++column)
+        cells.push_back(tableCell(entry, column));
     return cells;
 }
 
@@ -161,7 +185,7 @@ void sortTableRows(UIMaintenanceList& rows, int column, bool ascending)
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
     for (const auto& r : rows)
-        keyed.push_back({r, tableCells(*r)[static_cast<std::size_t>(column)]});
+        keyed.push_back({r, tableCell(*r, column)});
     const bool natural = naturalColumn(column);
     mergeSort(keyed, [natural, ascending](const Keyed& a, const Keyed& b) {
         if (!a.key || !b.key)

@@ -63,6 +63,8 @@ UIMaintenanceList filterEntries(const UIMaintenanceList& entries, const std::vec
 
 // The nine table headers.
 const QStringList& tableTitles();
+// One cell's text (none where the entry lacks the value).
+std::optional<QString> tableCell(const UIMaintenance& entry, int column);
 // A row's cell texts in column order (none where the entry lacks the value).
 std::vector<std::optional<QString>> tableCells(const UIMaintenance& entry);
 // Stable; rows without the column's value stay last in both directions.
