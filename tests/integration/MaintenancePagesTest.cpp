@@ -28,6 +28,7 @@
 #include "pages/maintenance/MaintenancePage.h"
 #include "pages/maintenance/MaintenancePages.h"
 #include "pages/pos/PosOpeners.h"
+#include "pages/serviceCalls/EditServiceCallPage.h"
 #include "pages/serviceCalls/ServiceCallPages.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
@@ -207,6 +208,42 @@ TEST_F(MaintenancePagesTest, CreatingACallWaitsForTheUploadAndKeepsTheInputWhenR
     EXPECT_EQ(sent.service_calls(0).problem(), "Glass cracked");
     EXPECT_EQ(sent.service_calls(0).point_of_sale_id(), pos->id);
     ASSERT_TRUE(waitUntil([&] { return calls->uiServiceCalls().value().size() == before + 1; }, 15000)) << "the calls reload";
+}
+
+TEST_F(MaintenancePagesTest, TheCreateDialogSaysWhatIsMissingAndClosesOnlyAfterTheUpload)
+{
+    auto* page = new MaintenancePage();
+    nav.push(page);
+    QTest::qWait(100);
+    page->addServiceCall();
+    QTest::qWait(200);
+    auto handle = EditDialogHandle::of(nav.findChild<EditServiceCallPage*>());
+    ASSERT_TRUE(handle.navigator());
+    auto* editor = handle.navigator()->findChild<EditServiceCallPage*>();
+    ASSERT_TRUE(editor);
+    auto* done = static_cast<QPushButton*>(handle.doneButton());
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(editor->errorText(), QStringLiteral("Describe the issue"));
+    QTest::keyClicks(editor->issueField(), QStringLiteral("Lights out"));
+    EXPECT_EQ(editor->errorText(), QString()) << "typing clears the error";
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(editor->errorText(), QStringLiteral("Pick a POS"));
+    editor->pickPos(blocProvider().poses()->uiPoses().value().front());
+    QTest::mouseClick(editor->prioritySwitch(), Qt::LeftButton);
+    EXPECT_EQ(blocProvider().serviceCalls()->editingServiceCall().value()->priority, QStringLiteral("High"));
+    saveWidgetPng(handle.navigator(), QStringLiteral("service_call_editor"));
+    server().failMethod(kUpdateCalls, grpc::StatusCode::INTERNAL, "refused");
+    QTest::mouseClick(done, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpdateCalls).empty(); }));
+    QTest::qWait(200);
+    ASSERT_TRUE(nav.findChild<EditServiceCallPage*>()) << "a refused upload keeps the dialog and the input";
+    EXPECT_EQ(editor->issueField()->toPlainText(), QStringLiteral("Lights out"));
+    server().clearControls();
+    QTest::mouseClick(done, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return callsOf(kUpdateCalls).size() >= 2; }));
+    EXPECT_TRUE(waitUntil([&] { return !handle.navigator() || !handle.navigator()->isVisible(); })) << "closes on success";
 }
 
 TEST_F(MaintenancePagesTest, TheDetailPageAssignsClosesAndSendsTextsOnLeaving)

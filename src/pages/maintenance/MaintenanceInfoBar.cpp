@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 
 #include "blocs/BlocProvider.h"
@@ -87,6 +88,14 @@ MaintenanceInfoBar::MaintenanceInfoBar(QWidget* parent) : QWidget(parent)
     rx::combineLatest(calls->uiServiceCalls(), calls->outTypeOfServiceCall(),
                       [](const UIServiceCallList& list, ServiceCallFilterCategory c) { return std::make_pair(list, c); })
         .listen(this, [this](const std::pair<UIServiceCallList, ServiceCallFilterCategory>& state) { update(&state.first, state.second); });
+}
+
+void MaintenanceInfoBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A row that scrolls sideways (phones) makes room for its scroll bar below the tiles.
+    const bool scrolls = row_->minimumSizeHint().width() > width() - 16;
+    setFixedHeight(scrolls ? 74 : 58);
 }
 
 QPushButton* MaintenanceInfoBar::tile(ServiceCallFilterCategory category) const

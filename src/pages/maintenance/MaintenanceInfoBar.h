@@ -24,6 +24,9 @@ public:
     // The count of each tile in order, for the list given.
     static std::vector<int> counts(const std::vector<std::shared_ptr<UIServiceCall>>& calls);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void update(const std::vector<std::shared_ptr<UIServiceCall>>* calls, ServiceCallFilterCategory category);
 
