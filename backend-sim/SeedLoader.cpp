@@ -182,7 +182,7 @@ void raiseCounters(Store& store, const Message& msg, bool top)
 }
 
 // The seed names the image storage as "@images@" in addresses (product images, visit
-// photos, videos and signatures); it becomes the storage's base address.
+// photos, videos, signatures and service-call photos); it becomes the storage's base address.
 void resolveImageAddresses(Message* msg, const std::string& base)
 {
     static const std::string kMark = "@images@";
@@ -199,8 +199,15 @@ void resolveImageAddresses(Message* msg, const std::string& base)
             } else if (r->HasField(*msg, f)) {
                 resolveImageAddresses(r->MutableMessage(msg, f), base);
             }
+        } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING && f->type() == FieldDescriptor::TYPE_STRING && f->is_repeated()) {
+            // A list of addresses (a service call's photos).
+            for (int k = 0; k < r->FieldSize(*msg, f); ++k) {
+                const std::string text = r->GetRepeatedString(*msg, f, k);
+                if (text.rfind(kMark, 0) == 0)
+                    r->SetRepeatedString(msg, f, k, base + text.substr(kMark.size()));
+            }
         } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_STRING && f->type() == FieldDescriptor::TYPE_STRING
-            && !f->is_repeated() && r->HasField(*msg, f)) {
+            && r->HasField(*msg, f)) {
             const std::string text = r->GetString(*msg, f);
             if (text.rfind(kMark, 0) == 0)
                 r->SetString(msg, f, base + text.substr(kMark.size()));
@@ -366,7 +373,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
             const Message& m = r->GetRepeatedMessage(seed, f, k);
             raiseCounters(store, m, true);
             auto rec = cloneMessage(m);
-            if (f->name() == "product_images" || f->name() == "visits" || f->name() == "locations")
+            if (f->name() == "product_images" || f->name() == "visits" || f->name() == "locations" || f->name() == "service_calls")
                 resolveImageAddresses(rec.get(), env.imageBaseUrl);
             t.put(std::move(rec));
         }

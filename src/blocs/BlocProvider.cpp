@@ -14,6 +14,9 @@
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/MaintenanceBloc.h"
+#include "blocs/service_calls/ServiceCallDetailsBloc.h"
+#include "blocs/service_calls/ServiceCallsBloc.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
@@ -160,6 +163,27 @@ void BlocProvider::build()
     // 8
     customers_ = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
     creationOrder_ << QStringLiteral("customers");
+    // 9
+    serviceCalls_ = std::make_shared<ServiceCallsBloc>(ServiceCallsBackend::ridozudo());
+    creationOrder_ << QStringLiteral("serviceCalls");
+    // 10: the equipment and maintenance blocs are reached when a change succeeds.
+    {
+        ServiceCallDetailsSteps steps;
+        steps.upsertServiceCall = [](const service_calls::ServiceCall& call) { return Ridozudo::instance().upsertServiceCall(call); };
+        steps.loadServiceCalls = []() { return Ridozudo::instance().loadServiceCalls(); };
+        std::weak_ptr<ServiceCallsBloc> calls = serviceCalls_;
+        steps.setCurrentEquipmentId = [calls](std::optional<int> id) {
+            if (auto c = calls.lock())
+                c->setCurrentEquipmentId(id);
+        };
+        steps.uiEquipmentById = [this](int id) { return equipment_ ? equipment_->uiEquipmentById(id) : UIEquipmentPtr(); };
+        steps.inCurrentUiMaintenance = [this](const std::shared_ptr<UIMaintenance>& entry) {
+            if (maintenance_)
+                maintenance_->inCurrentUiMaintenance(entry);
+        };
+        serviceCallDetails_ = std::make_shared<ServiceCallDetailsBloc>(rx::BehaviorSubject<UIServiceCallPtr>(), std::move(steps));
+    }
+    creationOrder_ << QStringLiteral("serviceCallDetails");
     // 12
     products_ = std::make_shared<ProductsBloc>(deps_.productsBackend());
     creationOrder_ << QStringLiteral("products");
@@ -235,6 +259,9 @@ void BlocProvider::build()
     // 26
     calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
     creationOrder_ << QStringLiteral("calendarSchedule");
+    // 27
+    maintenance_ = std::make_shared<MaintenanceBloc>();
+    creationOrder_ << QStringLiteral("maintenance");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -638,6 +665,32 @@ void BlocProvider::connectPipes()
                               o->inUiProductsBySkuId(products);
                       });
     }
+    // 57-59: the equipment list, the service calls of the chosen category and that category
+    // into the maintenance bloc.
+    {
+        std::weak_ptr<MaintenanceBloc> maintenance = maintenance_;
+        pipes_ += equipment_->outUiEquipmentList().listen([maintenance](const UIEquipmentList& list) {
+            if (auto m = maintenance.lock())
+                m->inUiEquipment(list);
+        });
+        pipes_ += serviceCalls_->filteredUiServiceCalls().listen([maintenance](const UIServiceCallList& list) {
+            if (auto m = maintenance.lock())
+                m->inServiceCalls(list);
+        });
+        pipes_ += serviceCalls_->outTypeOfServiceCall().listen([maintenance](ServiceCallFilterCategory category) {
+            if (auto m = maintenance.lock())
+                m->inFilterCategory(category);
+        });
+    }
+    //     The point of sale a page opens selects its first service call.
+    {
+        std::weak_ptr<ServiceCallsBloc> calls = serviceCalls_;
+        pipes_ += poses_->selectedPos().listen([calls](const UIPosPtr& pos) {
+            if (auto c = calls.lock(); c && pos)
+                c->selectServiceCallByPosId(pos->id);
+        });
+    }
+    // 60: ServiceCallsBloc.uiServiceCalls into AuditLogsBloc (comes with the audit-log bloc).
     // 68: LoginBloc.currentUser into WarehousesBloc (to come).
     // 69-83: (to come), but 79-82: the families, points of sale, customers and products
     //        into the price adjustment.
@@ -725,6 +778,7 @@ void BlocProvider::destroyBlocs()
     remoteDex_.reset();
     manualSchedule_.reset();
     help_.reset();
+    maintenance_.reset();
     equipment_.reset();
     calendarSchedule_.reset();
     settings_.reset();
@@ -736,6 +790,8 @@ void BlocProvider::destroyBlocs()
     schedules_.reset();
     poses_.reset();
     products_.reset();
+    serviceCallDetails_.reset();
+    serviceCalls_.reset();
     customers_.reset();
     locationInfo_.reset();
     routes_.reset();

@@ -23,6 +23,7 @@ class InventoryBloc;
 class LocationInfoBloc;
 struct HelpBackend;
 class LoginBloc;
+class MaintenanceBloc;
 class MoneyRoomBloc;
 class PickOrdersBloc;
 struct PickOrdersBackend;
@@ -34,6 +35,8 @@ class ProductPriceAdjustmentBloc;
 class RemoteDexBloc;
 class RoutesBloc;
 class SchedulesBloc;
+class ServiceCallDetailsBloc;
+class ServiceCallsBloc;
 struct ProductsBackend;
 class Ridozudo;
 class ReportsBloc;
@@ -72,6 +75,8 @@ public:
     const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
+    const std::shared_ptr<ServiceCallsBloc>& serviceCalls() const { return serviceCalls_; }
+    const std::shared_ptr<ServiceCallDetailsBloc>& serviceCallDetails() const { return serviceCallDetails_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
     const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
@@ -83,6 +88,7 @@ public:
     const std::shared_ptr<InventoryBloc>& inventory() const { return inventory_; }
     const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
     const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
+    const std::shared_ptr<MaintenanceBloc>& maintenance() const { return maintenance_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
@@ -133,6 +139,8 @@ private:
     std::shared_ptr<RoutesBloc> routes_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<CustomersBloc> customers_;
+    std::shared_ptr<ServiceCallsBloc> serviceCalls_;
+    std::shared_ptr<ServiceCallDetailsBloc> serviceCallDetails_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<SchedulesBloc> schedules_;
@@ -144,6 +152,7 @@ private:
     std::shared_ptr<InventoryBloc> inventory_;
     std::shared_ptr<SettingsBloc> settings_;
     std::shared_ptr<EquipmentBloc> equipment_;
+    std::shared_ptr<MaintenanceBloc> maintenance_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;

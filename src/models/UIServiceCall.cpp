@@ -79,9 +79,11 @@ UIServiceCall UIServiceCall::fromGrpc(const service_calls::ServiceCall& call, co
     }
     if (call.location_id() != 0) {
         // The id stays that of the call even when the customer lists no such location, so
-        // that a save keeps the call's location; the title and address then stay empty.
+        // that a save keeps the call's location; such a location reads "unknown". A customer
+        // missing from the cache leaves the title and address empty.
         m.locationId = call.location_id();
         if (customer) {
+            m.locationTitle = QStringLiteral("unknown");
             for (const auto& l : customer->locations())
                 if (l.id() == call.location_id()) {
                     m.locationTitle = qs(l.title());

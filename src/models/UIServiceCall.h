@@ -81,8 +81,8 @@ public:
 
     // From a call and the caches: the customer (when customerId is not 0), the location of
     // the point of sale with its point-of-sale record and the equipment of equipmentId, the
-    // customer's location of locationId (the id kept, with an empty title and address, when
-    // the customer lists no such location), the users of dispatchedTo and receivedBy, and the
+    // customer's location of locationId (the id kept, titled "unknown" with an empty address,
+    // when the customer lists no such location), the users of dispatchedTo and receivedBy, and the
     // history of the point of sale. Then the categories are set (tag()).
     static UIServiceCall fromGrpc(const service_calls::ServiceCall& call, const ServiceCallCustomersById& customers,
                                   const EquipmentLocationsById& locationsByPosId, const EquipmentUsersById& users,

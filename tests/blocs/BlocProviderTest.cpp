@@ -71,10 +71,12 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
-                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("products"),
+                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
+                           QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("products"),
                            QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
-                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"),
+                           QStringLiteral("maintenance"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
                            QStringLiteral("remoteDex"), QStringLiteral("productPriceAdjustmentBloc"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());

@@ -346,13 +346,21 @@ TEST(ServiceCallModelTest, LooksUpTolerateMissingCacheEntries)
     call.set_location_id(61);  // the customer lists no such location
     call.set_point_of_sale_id(101); // not cached
     auto m = UIServiceCall::fromGrpc(call, caches.customers, caches.byPos, caches.users);
-    EXPECT_EQ(m.locationTitle, "");
+    EXPECT_EQ(m.locationTitle, "unknown");
     EXPECT_EQ(m.address, "");
     EXPECT_EQ(m.locationId, 61); // kept, so that a save does not move the call
     EXPECT_FALSE(m.pos);
     EXPECT_FALSE(m.equipment);
     EXPECT_FALSE(m.location);
     EXPECT_EQ(m.toGrpc().location_id(), 61);
+
+    // A customer missing from the cache: the call is listed with empty texts.
+    call.set_customer_id(999);
+    m = UIServiceCall::fromGrpc(call, caches.customers, caches.byPos, caches.users);
+    EXPECT_EQ(m.customerId, 999);
+    EXPECT_EQ(m.customerTitle, "");
+    EXPECT_EQ(m.locationTitle, "");
+    EXPECT_EQ(m.locationId, 61);
 
     call.set_customer_id(0);
     call.set_location_id(0);

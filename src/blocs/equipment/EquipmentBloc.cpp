@@ -1,8 +1,12 @@
 #include "blocs/equipment/EquipmentBloc.h"
 
+#include <cmath>
+
 #include "clients/Ridozudo.h"
 #include "models/ProtoStrings.h"
+#include "models/Money.h"
 #include "models/UIPos.h"
+#include "utils/Logger.h"
 
 namespace olp {
 
@@ -17,7 +21,41 @@ EquipmentLocationsById equipmentLocationValues(const SharedIdMap<locations::Loca
     return out;
 }
 
+bool standsInStock(const UIEquipment& piece)
+{
+    const QString kind = piece.location ? qs(piece.location->kind()).toLower() : QString();
+    return kind == QStringLiteral("warehouse") || kind == QStringLiteral("truck");
+}
+
 } // namespace
+
+namespace equipmentrules {
+
+std::optional<int> purchasePriceCents(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    bool ok = false;
+    const double units = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(units))
+        return std::nullopt;
+    return unitsToCentsTruncated(units);
+}
+
+std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece)
+{
+    std::vector<EditEquipmentError> errors;
+    if (!piece.code || piece.code->isEmpty())
+        errors.push_back(EditEquipmentError::emptyCode);
+    if (piece.description.isEmpty())
+        errors.push_back(EditEquipmentError::emptyDescription);
+    if (!piece.location)
+        errors.push_back(EditEquipmentError::emptyLocation);
+    return errors;
+}
+
+} // namespace equipmentrules
 
 EquipmentBackend EquipmentBackend::ridozudo()
 {
@@ -26,7 +64,10 @@ EquipmentBackend EquipmentBackend::ridozudo()
     b.equipment = r.equipment;
     b.locationsBySkuLocationId = r.locationsBySkuLocationId;
     b.locationsByPosId = r.locationsByPosId;
+    b.users = r.users.stream();
     b.upsertEquipment = [](const equipment::Equipment& record) { return Ridozudo::instance().upsertEquipment(record); };
+    b.archiveEquipments = [](const std::vector<int>& ids) { return Ridozudo::instance().archiveEquipments(ids); };
+    b.loadEquipment = []() { return Ridozudo::instance().loadEquipment(); };
     b.reloadAfterMove = []() {
         return Ridozudo::instance().loadEquipment().map([](const rx::Unit&) { return Ridozudo::instance().loadSkuLocations(); });
     };
@@ -35,26 +76,35 @@ EquipmentBackend EquipmentBackend::ridozudo()
 
 EquipmentBloc::EquipmentBloc(EquipmentBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
-    subscriptions_ += rx::combineLatest(equipment_, locationsBySku_, locationsByPos_,
+    // The list follows every cache; the users only hold it back until they have loaded.
+    subscriptions_ += rx::combineLatest(equipment_, locationsBySku_, locationsByPos_, users_,
                                         [](const SharedIdMap<equipment::Equipment>& pieces, const SharedIdMap<locations::Location>& bySku,
-                                           const SharedIdMap<locations::Location>& byPos) {
+                                           const SharedIdMap<locations::Location>& byPos, const SharedIdMap<users::User>&) {
                                             const auto skuLocations = equipmentLocationValues(bySku);
                                             const auto posLocations = equipmentLocationValues(byPos);
                                             UIEquipmentList out;
                                             if (!pieces)
                                                 return out;
-                                            for (const auto& [id, piece] : *pieces) {
-                                                auto model = std::make_shared<UIEquipment>(UIEquipment::fromGrpc(*piece, skuLocations, posLocations));
-                                                const QString kind = model->location ? qs(model->location->kind()).toLower() : QString();
-                                                if (kind == QStringLiteral("warehouse") || kind == QStringLiteral("truck"))
-                                                    out.push_back(std::move(model));
-                                            }
+                                            out.reserve(pieces->size());
+                                            for (const auto& [id, piece] : *pieces)
+                                                out.push_back(std::make_shared<UIEquipment>(UIEquipment::fromGrpc(*piece, skuLocations, posLocations)));
                                             return out;
                                         })
-                          .listen([this](const UIEquipmentList& list) { equipmentAtWarehouses_.add(list); });
+                          .listen([this](const UIEquipmentList& list) {
+                              equipmentList_.add(list);
+                              UIEquipmentList stock;
+                              for (const auto& piece : list)
+                                  if (standsInStock(*piece))
+                                      stock.push_back(piece);
+                              equipmentAtWarehouses_.add(stock);
+                          });
     subscriptions_ += backend_.equipment.listen([this](const SharedIdMap<equipment::Equipment>& m) { equipment_.add(m); });
     subscriptions_ += backend_.locationsBySkuLocationId.listen([this](const SharedIdMap<locations::Location>& m) { locationsBySku_.add(m); });
     subscriptions_ += backend_.locationsByPosId.listen([this](const SharedIdMap<locations::Location>& m) { locationsByPos_.add(m); });
+    if (backend_.users)
+        subscriptions_ += backend_.users->listen([this](const SharedIdMap<users::User>& m) { users_.add(m); });
+    else
+        users_.add(nullptr);
 }
 
 EquipmentBloc::~EquipmentBloc() = default;
@@ -64,7 +114,7 @@ UIEquipmentPtr EquipmentBloc::uiEquipmentById(int id) const
     const auto pieces = equipment_.valueOr(nullptr);
     const auto bySku = locationsBySku_.valueOr(nullptr);
     const auto byPos = locationsByPos_.valueOr(nullptr);
-    if (!pieces || !bySku || !byPos)
+    if (!pieces || !bySku || !byPos || !users_.hasValue())
         return nullptr;
     const auto* piece = pieces->find(id);
     if (!piece)
@@ -82,7 +132,166 @@ void EquipmentBloc::createEquipment() const
 
 void EquipmentBloc::editEquipment(const UIEquipment& piece) const
 {
-    editedEquipment_.add(std::make_shared<UIEquipment>(piece));
+    auto copy = std::make_shared<UIEquipment>(piece);
+    copy->serviceCall.clear();
+    editedEquipment_.add(copy);
+}
+
+void EquipmentBloc::changeText(TextField field, const QString& text) const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    if (!piece)
+        return;
+    switch (field) {
+    case TextField::code:
+        piece->code = text;
+        break;
+    case TextField::description:
+        piece->description = text;
+        break;
+    case TextField::keyCode:
+        piece->keyCode = text;
+        break;
+    case TextField::make:
+        piece->make = text;
+        break;
+    case TextField::model:
+        piece->model = text;
+        break;
+    case TextField::manufacturer:
+        piece->manufacturer = text;
+        break;
+    case TextField::serialNumber:
+        piece->serialNumber = text;
+        break;
+    case TextField::purchaseDateNote:
+        piece->purchaseDateNote = text;
+        break;
+    case TextField::propertyTaxNumber:
+        piece->propertyTaxNumber = text;
+        break;
+    case TextField::assetNumber:
+        piece->assetNumber = text;
+        break;
+    }
+    editedEquipment_.add(piece);
+    errors_.add(std::nullopt);
+}
+
+void EquipmentBloc::changePurchasePrice(const QString& text) const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    if (!piece)
+        return;
+    const auto cents = equipmentrules::purchasePriceCents(text);
+    piece->costPaid = cents.value_or(0);
+    editedEquipment_.add(piece);
+    if (cents) {
+        errors_.add(std::nullopt);
+    } else {
+        consolePrint(QStringLiteral("Purchase price is no number: ") + text);
+        errors_.add(std::vector<EditEquipmentError>{EditEquipmentError::wrongPrice});
+    }
+}
+
+void EquipmentBloc::changeLocation(const locations::Location& location) const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    if (!piece)
+        return;
+    piece->location = location;
+    piece->skuLocationId = location.sku_location_id();
+    editedEquipment_.add(piece);
+    errors_.add(std::nullopt);
+}
+
+void EquipmentBloc::clearLocation() const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    if (!piece)
+        return;
+    piece->location.reset();
+    piece->skuLocationId.reset();
+    editedEquipment_.add(piece);
+    errors_.add(std::nullopt);
+}
+
+SaveUIEquipmentInfo EquipmentBloc::validateEquipment() const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    SaveUIEquipmentInfo info;
+    if (!piece)
+        return info;
+    auto errors = equipmentrules::validationErrors(*piece);
+    info.equipment = *piece;
+    info.isValid = errors.empty();
+    if (!errors.empty())
+        errors_.add(std::move(errors));
+    return info;
+}
+
+namespace {
+
+rx::Future<bool> saveAndReload(const EquipmentBackend& backend, const equipment::Equipment& record)
+{
+    if (!backend.upsertEquipment)
+        return rx::Future<bool>::ready(false);
+    auto reload = backend.reloadAfterMove;
+    rx::Promise<bool> done;
+    backend.upsertEquipment(record).then(
+        [reload, done](const UpsertResponse<NoData>& response) {
+            if (response.success && reload)
+                (void)reload();
+            done.resolve(response.success);
+        },
+        [done](const rx::Error&) { done.resolve(false); });
+    return done.future();
+}
+
+} // namespace
+
+rx::Future<bool> EquipmentBloc::uploadEquipment() const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    if (!piece)
+        return rx::Future<bool>::ready(false);
+    return saveAndReload(backend_, piece->toGrpc());
+}
+
+rx::Future<bool> EquipmentBloc::moveEquipmentToWarehouse(const locations::Location& location) const
+{
+    const auto piece = editedEquipment_.valueOr(nullptr);
+    if (!piece)
+        return rx::Future<bool>::ready(false);
+    // The listed piece keeps its place until the reload shows the move.
+    UIEquipment moved = *piece;
+    moved.location = location;
+    moved.skuLocationId = location.sku_location_id();
+    return saveAndReload(backend_, moved.toGrpc()).map([piece, location](bool ok) {
+        if (ok) {
+            piece->location = location;
+            piece->skuLocationId = location.sku_location_id();
+        }
+        return ok;
+    });
+}
+
+rx::Future<bool> EquipmentBloc::archiveEquipment(int id) const
+{
+    if (!backend_.archiveEquipments)
+        return rx::Future<bool>::ready(false);
+    auto load = backend_.loadEquipment;
+    rx::Promise<bool> done;
+    auto finish = [load, done](bool ok) {
+        if (!load) {
+            done.resolve(ok);
+            return;
+        }
+        load().then([done, ok](const rx::Unit&) { done.resolve(ok); }, [done, ok](const rx::Error&) { done.resolve(ok); });
+    };
+    backend_.archiveEquipments({id}).then([finish](const UpsertResponse<NoData>& response) { finish(response.success); },
+                                          [finish](const rx::Error&) { finish(false); });
+    return done.future();
 }
 
 void EquipmentBloc::changeLocationByPos(const UIPos& pos) const

@@ -20,16 +20,32 @@
 #include "equipment.pb.h"
 #include "locations.pb.h"
 #include "models/UIEquipment.h"
+#include "users.pb.h"
 
 namespace olp {
 
 class UIPos;
 
+enum class EditEquipmentError { emptyCode, emptyDescription, emptyLocation, wrongPrice };
+using EditEquipmentErrors = std::optional<std::vector<EditEquipmentError>>;
+
+namespace equipmentrules {
+// The purchase price typed as a decimal text, in cents, digits past the second decimal
+// dropped; none for a text that is no number (an empty text gives 0).
+std::optional<int> purchasePriceCents(const QString& text);
+// The errors of an edit copy in their order: code, description, location.
+std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece);
+} // namespace equipmentrules
+
 struct EquipmentBackend {
     rx::Stream<SharedIdMap<equipment::Equipment>> equipment;
     rx::Stream<SharedIdMap<locations::Location>> locationsBySkuLocationId;
     rx::Stream<SharedIdMap<locations::Location>> locationsByPosId;
+    // None: the list does not wait for the users.
+    std::optional<rx::Stream<SharedIdMap<users::User>>> users;
     std::function<rx::Future<UpsertResponse<NoData>>(const equipment::Equipment&)> upsertEquipment;
+    std::function<rx::Future<UpsertResponse<NoData>>(const std::vector<int>&)> archiveEquipments;
+    std::function<rx::Future<rx::Unit>()> loadEquipment;
     // Equipment and sku locations again, after a move.
     std::function<rx::Future<rx::Unit>()> reloadAfterMove;
 
@@ -44,6 +60,9 @@ public:
 
     // Every piece standing in a warehouse or on a truck (location kind compared lower-cased).
     rx::ValueStream<UIEquipmentList> equipmentAtWarehouses() const { return equipmentAtWarehouses_; }
+    // Every piece, in the order of the equipment records (a piece whose location is not
+    // cached has none).
+    rx::ValueStream<UIEquipmentList> outUiEquipmentList() const { return equipmentList_; }
     // Every stock location by SKU location id.
     rx::ValueStream<SharedIdMap<locations::Location>> locations() const { return locationsBySku_; }
     // The piece of that id as the caches describe it; none while a cache is missing or the
@@ -55,6 +74,27 @@ public:
     void createEquipment() const;
     void editEquipment(const UIEquipment& piece) const;
     void changeLocationByPos(const UIPos& pos) const;
+    UIEquipmentPtr returnCurrentEquipment() const { return editedEquipment_.valueOr(nullptr); }
+
+    // The editor's field changes: each republishes the edit copy and clears the errors.
+    enum class TextField { code, description, keyCode, make, model, manufacturer, serialNumber, purchaseDateNote,
+                           propertyTaxNumber, assetNumber };
+    void changeText(TextField field, const QString& text) const;
+    // A text that is no number stores 0 and shows the price error.
+    void changePurchasePrice(const QString& text) const;
+    void changeLocation(const locations::Location& location) const;
+    void clearLocation() const;
+    // The errors shown (absent: none).
+    rx::ValueStream<EditEquipmentErrors> outEditingEquipmentErrors() const { return errors_; }
+    void clearEditingEquipmentErrors() const { errors_.add(std::vector<EditEquipmentError>{}); }
+    // Publishes the errors when there are some (a valid copy leaves them as they are).
+    SaveUIEquipmentInfo validateEquipment() const;
+    // Saves the edit copy; on success equipment and locations reload.
+    rx::Future<bool> uploadEquipment() const;
+    // The edit copy moved to the warehouse or truck, then saved.
+    rx::Future<bool> moveEquipmentToWarehouse(const locations::Location& location) const;
+    // Archives the piece, then reloads the equipment whatever the outcome. True when archived.
+    rx::Future<bool> archiveEquipment(int id) const;
     // The piece moved onto the point of sale and saved; on success equipment and locations
     // reload. True when the save succeeded.
     rx::Future<bool> uploadEquipmentOnNewPos(const UIEquipment& piece, const UIPos& pos) const;
@@ -68,7 +108,10 @@ private:
     rx::BehaviorSubject<SharedIdMap<equipment::Equipment>> equipment_;
     rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsBySku_;
     rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsByPos_;
+    rx::BehaviorSubject<SharedIdMap<users::User>> users_;
+    rx::BehaviorSubject<UIEquipmentList> equipmentList_;
     rx::BehaviorSubject<UIEquipmentList> equipmentAtWarehouses_;
+    rx::BehaviorSubject<EditEquipmentErrors> errors_ = rx::BehaviorSubject<EditEquipmentErrors>::seeded(std::vector<EditEquipmentError>{});
     rx::BehaviorSubject<UIEquipmentPtr> editedEquipment_;
     rx::BehaviorSubject<UIEquipmentPtr> currentUiEquipment_;
 };

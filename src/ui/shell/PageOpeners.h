@@ -28,6 +28,7 @@ namespace olp {
 
 struct Pin;
 class UIRoute;
+class UIServiceCall;
 class UIVisit;
 
 struct PageOpeners {
@@ -52,6 +53,8 @@ struct PageOpeners {
     using OpenPosDex = std::function<void(QWidget* from, int dexId, const std::optional<QDateTime>& date)>;
     // Opens the calendar schedule full-screen on one route (none: no route filter).
     using OpenRouteCalendar = std::function<void(QWidget* from, std::optional<int> routeId)>;
+    // Opens a service call's page (already published as the details bloc's call).
+    using OpenServiceCall = std::function<void(QWidget* from, const std::shared_ptr<UIServiceCall>& call)>;
     // Opening a pin: prepares the family's state and gives the page to push, or none.
     using OpenPin = std::function<QWidget*(const Pin& pin)>;
 
@@ -90,6 +93,8 @@ struct PageOpeners {
     OpenRecord openWarehouse;
     // The routes family fills it.
     OpenRouteCalendar openRouteCalendar;
+    // The maintenance family fills it (the actions log opens it).
+    OpenServiceCall openServiceCall;
 
     // The account page's receivables, filled by the receivables family: the "Balance" tab's
     // content and the "Add Payment" and "Apply Credit" actions (left out while empty).

@@ -1,0 +1,456 @@
+#include "pages/equipment/EditEquipmentDialog.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/maintenance/MaintenanceBloc.h"
+#include "models/ProtoStrings.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/dates/DatePickerDialog.h"
+#include "ui/pickers/LocationPicker.h"
+#include "ui/pickers/WarehousePicker.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace {
+
+using Field = EquipmentBloc::TextField;
+
+struct Row {
+    const char* label;
+    std::optional<Field> field; // none: the price or the date
+    const char* error;
+    std::optional<EditEquipmentError> when;
+};
+
+const Row kRows[] = {
+    {"Description", Field::description, "Description is empty", EditEquipmentError::emptyDescription},
+    {"VEQ Code", Field::code, "VEQ Code is empty", EditEquipmentError::emptyCode},
+    {"Key Code", Field::keyCode, "", std::nullopt},
+    {"Make", Field::make, "", std::nullopt},
+    {"Model", Field::model, "", std::nullopt},
+    {"Manufacturer", Field::manufacturer, "", std::nullopt},
+    {"Serial Number", Field::serialNumber, "", std::nullopt},
+    {"Purchase Price", std::nullopt, "Price is not valid", EditEquipmentError::wrongPrice},
+    {"Purchase date", Field::purchaseDateNote, "", std::nullopt},
+    {"Property Tax Number", Field::propertyTaxNumber, "", std::nullopt},
+    {"3rd Party Asset Number", Field::assetNumber, "", std::nullopt},
+};
+
+QString fieldText(const UIEquipment& e, Field f)
+{
+    switch (f) {
+    case Field::code:
+        return e.code.value_or(QString());
+    case Field::description:
+        return e.description;
+    case Field::keyCode:
+        return e.keyCode;
+    case Field::make:
+        return e.make;
+    case Field::model:
+        return e.model;
+    case Field::manufacturer:
+        return e.manufacturer;
+    case Field::serialNumber:
+        return e.serialNumber;
+    case Field::purchaseDateNote:
+        return e.purchaseDateNote;
+    case Field::propertyTaxNumber:
+        return e.propertyTaxNumber;
+    case Field::assetNumber:
+        return e.assetNumber;
+    }
+    return {};
+}
+
+QString centsText(int cents)
+{
+    return QString::number(cents / 100.0, 'f', 2);
+}
+
+QWidget* pushedPicker(const QString& title, QWidget* picker)
+{
+    auto* page = new QWidget();
+    auto* col = new QVBoxLayout(page);
+    col->setContentsMargins(0, 0, 0, 0);
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.title = ZizidTheme::label(title, ZizidTheme::bodyText(20, 500, Qt::black));
+    auto* back = new QPushButton(QStringLiteral("\u2190"));
+    back->setFlat(true);
+    QObject::connect(back, &QPushButton::clicked, page, [page]() {
+        if (Navigator* nav = Navigator::of(page))
+            nav->pop();
+    });
+    options.leading = back;
+    col->addWidget(new ZizidAppBar(options, page));
+    col->addWidget(picker, 1);
+    return page;
+}
+
+} // namespace
+
+EditEquipmentPage::EditEquipmentPage(bool edit, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("editEquipmentPage"));
+    auto bloc = blocProvider().equipment();
+    bloc->clearEditingEquipmentErrors();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* holder = new QWidget(scroll);
+    auto* col = new QVBoxLayout(holder);
+    col->setContentsMargins(8, 8, 8, 8);
+    col->setSpacing(4);
+
+    auto* locationLine = new QHBoxLayout;
+    auto* locationLabel = ZizidTheme::label(QStringLiteral("Location:"), ZizidTheme::bodyText(16, 500, QColor(ZizidTheme::kGrey)), holder);
+    locationLabel->setFixedWidth(85);
+    locationLine->addWidget(locationLabel, 0, Qt::AlignTop);
+    locationRow_ = new QVBoxLayout;
+    locationLine->addLayout(locationRow_, 1);
+    col->addLayout(locationLine);
+    locationError_ = ZizidTheme::label(QStringLiteral("Pick POS location "), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)), holder);
+    locationError_->setObjectName(QStringLiteral("errorText"));
+    col->addWidget(locationError_);
+
+    QPointer<EditEquipmentPage> self(this);
+    for (const auto& row : kRows) {
+        auto* f = new QLineEdit(holder);
+        const QString label = QString::fromLatin1(row.label);
+        f->setPlaceholderText(label);
+        f->setObjectName(label);
+        f->setMinimumHeight(36);
+        if (row.field) {
+            const Field which = *row.field;
+            if (which == Field::purchaseDateNote) {
+                f->setReadOnly(true);
+                f->installEventFilter(this);
+                auto* pick = new QPushButton(QStringLiteral("Pick date"), holder);
+                pick->setObjectName(QStringLiteral("pickPurchaseDate"));
+                connect(pick, &QPushButton::clicked, this, &EditEquipmentPage::pickPurchaseDate);
+                auto* line = new QHBoxLayout;
+                line->addWidget(f, 1);
+                line->addWidget(pick);
+                col->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), holder));
+                col->addLayout(line);
+            } else {
+                connect(f, &QLineEdit::textEdited, this, [bloc, which](const QString& text) { bloc->changeText(which, text); });
+                col->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), holder));
+                col->addWidget(f);
+            }
+        } else {
+            price_ = f;
+            connect(f, &QLineEdit::textEdited, this, [bloc](const QString& text) { bloc->changePurchasePrice(text); });
+            col->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), holder));
+            col->addWidget(f);
+        }
+        fields_.emplace_back(label, f);
+        if (row.when) {
+            auto* e = ZizidTheme::label(QString::fromLatin1(row.error), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)), holder);
+            e->setObjectName(QStringLiteral("errorText"));
+            e->setVisible(false);
+            errors_.emplace_back(label, e);
+            col->addWidget(e);
+        }
+    }
+    col->addStretch();
+    scroll->setWidget(holder);
+    outer->addWidget(scroll);
+
+    if (edit)
+        if (const auto piece = bloc->returnCurrentEquipment())
+            price_->setText(centsText(piece->costPaid));
+    bloc->editedEquipment().listen(this, [self](const UIEquipmentPtr&) {
+        if (self)
+            self->showCopy();
+    });
+    bloc->outEditingEquipmentErrors().listen(this, [self](const EditEquipmentErrors&) {
+        if (self)
+            self->showCopy();
+    });
+}
+
+QLineEdit* EditEquipmentPage::field(const QString& label) const
+{
+    for (const auto& [name, f] : fields_)
+        if (name == label)
+            return f;
+    return nullptr;
+}
+
+QStringList EditEquipmentPage::errorTexts() const
+{
+    QStringList out;
+    if (!locationError_->isHidden())
+        out << locationError_->text();
+    for (const auto& [name, e] : errors_)
+        if (!e->isHidden())
+            out << e->text();
+    return out;
+}
+
+void EditEquipmentPage::showCopy()
+{
+    auto bloc = blocProvider().equipment();
+    const auto piece = bloc->returnCurrentEquipment();
+    const auto errors = bloc->outEditingEquipmentErrors().valueOr(std::nullopt).value_or(std::vector<EditEquipmentError>{});
+    const auto hasError = [&errors](EditEquipmentError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
+    if (!piece)
+        return;
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const auto& row = kRows[i];
+        QLineEdit* f = fields_[i].second;
+        if (row.field) {
+            const QString text = fieldText(*piece, *row.field);
+            if (f->text() != text)
+                f->setText(text);
+        }
+    }
+    for (std::size_t i = 0, e = 0; i < std::size(kRows); ++i)
+        if (kRows[i].when)
+            errors_[e++].second->setVisible(hasError(*kRows[i].when));
+    locationError_->setVisible(hasError(EditEquipmentError::emptyLocation));
+
+    while (QLayoutItem* item = locationRow_->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    QPointer<EditEquipmentPage> self(this);
+    if (!piece->location) {
+        auto* line = new QWidget(this);
+        auto* buttons = new QHBoxLayout(line);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        auto* pos = new QPushButton(QStringLiteral("+ Add POS"), line);
+        pos->setObjectName(QStringLiteral("addPosLocation"));
+        auto* warehouse = new QPushButton(QStringLiteral("+ Add Warehouse"), line);
+        warehouse->setObjectName(QStringLiteral("addWarehouseLocation"));
+        for (auto* b : {pos, warehouse})
+            b->setStyleSheet(QStringLiteral("QPushButton { background: #DB2800; color: white; border-radius: 4px; padding: 6px 12px; }"));
+        connect(pos, &QPushButton::clicked, this, &EditEquipmentPage::openLocationPicker);
+        connect(warehouse, &QPushButton::clicked, this, &EditEquipmentPage::openWarehousePicker);
+        buttons->addWidget(pos);
+        buttons->addStretch();
+        buttons->addWidget(warehouse);
+        locationRow_->addWidget(line);
+    } else {
+        auto* line = new QWidget(this);
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* title = ZizidTheme::label(locationTitle(*piece->location), ZizidTheme::bodyText(16, 600, Qt::black), line);
+        title->setObjectName(QStringLiteral("locationTitle"));
+        row->addWidget(title, 1);
+        auto* remove = new QPushButton(QStringLiteral("\u2715"), line);
+        remove->setObjectName(QStringLiteral("removeLocation"));
+        remove->setFlat(true);
+        remove->setStyleSheet(QStringLiteral("QPushButton { color: #DB2800; font-size: 16px; border: none; }"));
+        auto bloc2 = bloc;
+        connect(remove, &QPushButton::clicked, this, [bloc2]() { bloc2->clearLocation(); });
+        row->addWidget(remove, 0, Qt::AlignTop);
+        locationRow_->addWidget(line);
+    }
+}
+
+bool EditEquipmentPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched == field(QStringLiteral("Purchase date")))
+        pickPurchaseDate();
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditEquipmentPage::pickPurchaseDate()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    auto bloc = blocProvider().equipment();
+    showDatePicker(this, now.addDays(-7300), now, now).then([bloc](const std::optional<QDateTime>& day) {
+        if (day)
+            bloc->changeText(Field::purchaseDateNote, day->toUTC().date().toString(QStringLiteral("yyyy/MM/dd")));
+    });
+}
+
+void EditEquipmentPage::openLocationPicker()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    QPointer<Navigator> navigator(nav);
+    auto bloc = blocProvider().equipment();
+    auto* picker = new LocationPicker(
+        [bloc, navigator](const locations::Location& location) {
+            bloc->changeLocation(location);
+            if (navigator)
+                navigator->pop();
+        },
+        blocProvider().pickerFeeds().equipment);
+    nav->push(pushedPicker(QStringLiteral("Select Location"), picker));
+}
+
+void EditEquipmentPage::openWarehousePicker()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    QPointer<Navigator> navigator(nav);
+    auto bloc = blocProvider().equipment();
+    WarehousePickerOptions options;
+    options.feed = blocProvider().pickerFeeds().vendors;
+    auto* picker = new WarehousePicker(
+        [bloc, navigator](const locations::Location& location) {
+            bloc->changeLocation(location);
+            if (navigator)
+                navigator->pop();
+        },
+        options);
+    nav->push(pushedPicker(QStringLiteral("Select Warehouse"), picker));
+}
+
+// ---- confirmation -------------------------------------------------------------------
+
+EquipmentConfirmationPage::EquipmentConfirmationPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("equipmentConfirmationPage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 8);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("confirmationPanel"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#confirmationPanel { background: #EEEEEE; border-radius: 16px; }"));
+    rows_ = new QVBoxLayout(panel);
+    rows_->setContentsMargins(30, 30, 30, 30);
+    rows_->setSpacing(10);
+    outer->addWidget(panel);
+    outer->addStretch();
+    QPointer<EquipmentConfirmationPage> self(this);
+    blocProvider().equipment()->editedEquipment().listen(this, [self](const UIEquipmentPtr& piece) {
+        if (!self || !piece)
+            return;
+        while (QLayoutItem* item = self->rows_->takeAt(0)) {
+            if (QWidget* w = item->widget())
+                w->deleteLater();
+            delete item;
+        }
+        std::vector<std::pair<QString, QString>> rows;
+        if (piece->location)
+            rows.emplace_back(QStringLiteral("Location"), locationTitle(*piece->location));
+        rows.emplace_back(QStringLiteral("Description"), piece->description);
+        if (piece->code)
+            rows.emplace_back(QStringLiteral("VEQ Code"), *piece->code);
+        rows.emplace_back(QStringLiteral("Key Code"), piece->keyCode);
+        rows.emplace_back(QStringLiteral("Make"), piece->make);
+        rows.emplace_back(QStringLiteral("Model"), piece->model);
+        rows.emplace_back(QStringLiteral("Manufacturer"), piece->manufacturer);
+        rows.emplace_back(QStringLiteral("Purchase Price"), centsText(piece->costPaid));
+        if (!piece->purchaseDateNote.trimmed().isEmpty())
+            rows.emplace_back(QStringLiteral("Purchase Date"), piece->purchaseDateNote);
+        rows.emplace_back(QStringLiteral("Property Tax Number"), piece->propertyTaxNumber);
+        rows.emplace_back(QStringLiteral("Asset Number"), piece->assetNumber);
+        rows.emplace_back(QStringLiteral("Tags"), piece->tags.join(QStringLiteral(", ")));
+        for (const auto& [label, value] : rows) {
+            auto* line = new QWidget();
+            line->setObjectName(QStringLiteral("confirmationRow"));
+            line->setProperty("rowText", label + QStringLiteral(": ") + value);
+            auto* h = new QHBoxLayout(line);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(10);
+            h->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(16, 600, Qt::black), line));
+            h->addStretch();
+            h->addWidget(ZizidTheme::label(value, ZizidTheme::bodyText(18, 600, Qt::black), line));
+            self->rows_->addWidget(line);
+        }
+    });
+}
+
+QStringList EquipmentConfirmationPage::rowTexts() const
+{
+    QStringList out;
+    for (int i = 0; i < rows_->count(); ++i)
+        if (QWidget* w = rows_->itemAt(i)->widget())
+            out << w->property("rowText").toString();
+    return out;
+}
+
+namespace {
+
+// The confirmation step: back, "Equipment Confirmation", "Apply".
+QWidget* confirmationStep(std::shared_ptr<EditDialogHandle> handle, UIEquipmentPtr taken, std::function<void()> onDone)
+{
+    auto* page = new QWidget();
+    page->setObjectName(QStringLiteral("equipmentConfirmationStep"));
+    auto* col = new QVBoxLayout(page);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(8);
+    AppBarOptions options = AppBarOptions::oldDesign();
+    options.title = ZizidTheme::label(QStringLiteral("Equipment Confirmation"), ZizidTheme::bodyText(20, 500, Qt::black));
+    auto* back = new QPushButton(QStringLiteral("\u2190"));
+    back->setObjectName(QStringLiteral("confirmationBack"));
+    back->setFlat(true);
+    QObject::connect(back, &QPushButton::clicked, page, [page]() {
+        if (Navigator* nav = Navigator::of(page))
+            nav->pop();
+    });
+    options.leading = back;
+    auto* apply = new QPushButton(QStringLiteral("Apply"));
+    apply->setObjectName(QStringLiteral("applyEquipment"));
+    apply->setFlat(true);
+    options.notCombinedActions = {apply};
+    QPointer<QPushButton> applyButton(apply);
+    QObject::connect(apply, &QPushButton::clicked, page, [handle, taken, onDone, applyButton]() {
+        if (applyButton)
+            applyButton->setEnabled(false);
+        blocProvider().equipment()->uploadEquipment().then([handle, taken, onDone, applyButton](bool ok) {
+            if (applyButton)
+                applyButton->setEnabled(true);
+            if (!ok)
+                return;
+            auto maintenance = blocProvider().maintenance();
+            if (taken && maintenance)
+                if (const auto current = maintenance->currentUiMaintenance()) {
+                    auto next = std::make_shared<UIMaintenance>(*current);
+                    next->equipment = std::make_shared<UIEquipment>(*taken);
+                    maintenance->inCurrentUiMaintenance(next);
+                }
+            handle->close();
+            if (onDone)
+                onDone();
+        });
+    });
+    col->addWidget(new ZizidAppBar(options, page));
+    col->addWidget(new EquipmentConfirmationPage(page), 1);
+    return page;
+}
+
+} // namespace
+
+EditDialogHandle showEditEquipmentDialog(QWidget* from, const QString& title, std::function<void()> onDone, bool edit)
+{
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = title;
+    options.onDoneText = QStringLiteral("Next");
+    options.onDone = [handle, onDone]() {
+        auto bloc = blocProvider().equipment();
+        if (!bloc->validateEquipment().isValid)
+            return;
+        if (Navigator* nav = handle->navigator())
+            nav->push(confirmationStep(handle, bloc->returnCurrentEquipment(), onDone));
+    };
+    *handle = showEditDialog(new EditEquipmentPage(edit), from, std::move(options));
+    return *handle;
+}
+
+} // namespace olp
