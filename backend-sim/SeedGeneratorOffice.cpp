@@ -112,6 +112,7 @@ void addTaxes(Gen& g)
         area->set_state("IL");
         area->set_county(a ? "" : "Fairhaven");
         area->set_city(a ? "Westvale" : "");
+        area->set_description(a ? "Sales tax of the city of Westvale" : "Sales tax of Fairhaven County");
         area->set_active(true);
         auto* tax = area->add_taxes();
         tax->set_id(a + 1);
@@ -138,7 +139,39 @@ void addTaxes(Gen& g)
         bev->set_rate(0.05f);
         bev->set_tax_type("Fixed");
         bev->set_active(true);
+        if (a == 0) {
+            // Deliveries of one product carry a rate of their own.
+            auto* product = tax->add_items();
+            product->set_id(6);
+            product->set_sale_type("Delivery");
+            product->set_item_type("Product");
+            product->set_product_id(1);
+            product->set_rate(8.5f);
+            product->set_tax_type("Percentage");
+            product->set_active(true);
+        }
     }
+    // The state's own tax, for the points of sale outside the county and the city.
+    auto* state = g.seed.add_tax_areas();
+    state->set_id(3);
+    state->set_name("Illinois");
+    state->set_code("IL");
+    state->set_description("Illinois state sales tax");
+    state->set_state("IL");
+    state->set_active(true);
+    auto* stateTax = state->add_taxes();
+    stateTax->set_id(4);
+    stateTax->set_description("State sales tax");
+    stateTax->set_code("IL-STATE");
+    stateTax->set_report_as("Sales tax");
+    stateTax->set_active(true);
+    auto* stateRule = stateTax->add_items();
+    stateRule->set_id(31);
+    stateRule->set_sale_type("Delivery");
+    stateRule->set_item_type("All");
+    stateRule->set_rate(6.25f);
+    stateRule->set_tax_type("Percentage");
+    stateRule->set_active(true);
     auto* loose = g.seed.add_unassigned_taxes();
     loose->set_id(3);
     loose->set_description("Bottle deposit");

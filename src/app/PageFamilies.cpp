@@ -7,6 +7,7 @@
 #include "pages/reports/ReportsPages.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
+#include "pages/taxes/TaxesPages.h"
 #include "pages/visits/VisitsPages.h"
 
 namespace olp {
@@ -22,6 +23,7 @@ void registerPageFamilies()
     registerPosPages();
     registerRoutesPages();
     registerAccountsPages();
+    registerTaxesPages();
 }
 
 } // namespace olp

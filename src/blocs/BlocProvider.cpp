@@ -22,6 +22,7 @@
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
+#include "blocs/taxes/TaxesBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -181,6 +182,9 @@ void BlocProvider::build()
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("poses");
+    // 15
+    taxes_ = std::make_shared<TaxesBloc>(TaxesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("taxes");
     // 16
     schedules_ = std::make_shared<SchedulesBloc>(SchedulesBackend::ridozudo());
     creationOrder_ << QStringLiteral("schedules");
@@ -257,6 +261,7 @@ void BlocProvider::build()
         };
     }
     pickerFeeds_.products = products_->pickerFeed();
+    pickerFeeds_.taxes = taxes_->pickerFeed();
     pickerFeeds_.customers.customers = customers_->customerList();
     pickerFeeds_.customers.customerLocations = customers_->customerLocations();
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
@@ -486,11 +491,25 @@ void BlocProvider::connectPipes()
     }
 
     // 10-67: the feature blocs' pipes (the others come with their blocs).
-    //   Tax areas, rule sets and point-of-sale tags into the points of sale; until the
-    //   taxes and commissions blocs exist they come from the interim feeds.
+    //   34, 35, 39: products, families and points of sale into the taxes bloc; 38: its tax
+    //   areas into the points of sale. Rule sets and point-of-sale tags into the points of
+    //   sale; until the commissions bloc exists the rules come from the interim feed.
     {
+        std::weak_ptr<TaxesBloc> taxes = taxes_;
+        pipes_ += products_->uiProductsById().listen([taxes](const UIProductsById& products) {
+            if (auto t = taxes.lock())
+                t->inProductsById(products);
+        });
+        pipes_ += products_->productFamiliesById().listen([taxes](const SharedIdMap<products::ProductFamily>& families) {
+            if (auto t = taxes.lock())
+                t->inProductFamilies(families);
+        });
+        pipes_ += poses_->uiPoses().listen([taxes](const UIPosList& list) {
+            if (auto t = taxes.lock())
+                t->inPoses(list);
+        });
         std::weak_ptr<PointOfSalesBloc> poses = poses_;
-        pipes_ += pickerFeeds_.taxes.uiTaxAreas.listen([poses](const UITaxAreaList& areas) {
+        pipes_ += taxes_->uiTaxAreas().listen([poses](const UITaxAreaList& areas) {
             if (auto p = poses.lock())
                 p->inTaxAreas(areas);
         });
@@ -686,6 +705,7 @@ void BlocProvider::destroyBlocs()
     pickOrders_.reset();
     planogram_.reset();
     schedules_.reset();
+    taxes_.reset();
     poses_.reset();
     products_.reset();
     customers_.reset();

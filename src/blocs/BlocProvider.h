@@ -39,6 +39,7 @@ struct ReportsBackend;
 struct SessionFeed;
 class SettingsBloc;
 class SignInService;
+class TaxesBloc;
 class VisitsBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
@@ -72,6 +73,7 @@ public:
     const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
+    const std::shared_ptr<TaxesBloc>& taxes() const { return taxes_; }
     const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
     const std::shared_ptr<CalendarScheduleBloc>& calendarSchedule() const { return calendarSchedule_; }
     const std::shared_ptr<PlanogramBloc>& planogram() const { return planogram_; }
@@ -131,6 +133,7 @@ private:
     std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<TaxesBloc> taxes_;
     std::shared_ptr<SchedulesBloc> schedules_;
     std::shared_ptr<CalendarScheduleBloc> calendarSchedule_;
     std::shared_ptr<PlanogramBloc> planogram_;
