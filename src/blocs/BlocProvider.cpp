@@ -23,6 +23,7 @@
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -234,6 +235,9 @@ void BlocProvider::build()
     // 23
     equipment_ = std::make_shared<EquipmentBloc>(EquipmentBackend::ridozudo());
     creationOrder_ << QStringLiteral("equipment");
+    // 24
+    commissionsSubsidies_ = std::make_shared<CommissionSubsidyBloc>(CommissionSubsidyBackend::ridozudo());
+    creationOrder_ << QStringLiteral("commissionsSubsidies");
     // 26
     calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
     creationOrder_ << QStringLiteral("calendarSchedule");
@@ -513,9 +517,19 @@ void BlocProvider::connectPipes()
             if (auto p = poses.lock())
                 p->inTaxAreas(areas);
         });
-        pipes_ += interim::commissionRulesFeed(Ridozudo::instance()).listen([poses](const UICommissionSubsidiesById& rules) {
-            if (auto p = poses.lock())
-                p->inCommissionsSubsidies(rules);
+        // 47, 48 in, 49 out: the rules by id into the points of sale.
+        std::weak_ptr<CommissionSubsidyBloc> commissions = commissionsSubsidies_;
+        pipes_ += poses_->uiPoses().listen([commissions](const UIPosList& list) {
+            if (auto c = commissions.lock())
+                c->inPoses(list);
+        });
+        pipes_ += products_->uiProductsById().listen([commissions](const UIProductsById& products) {
+            if (auto c = commissions.lock())
+                c->inProductsById(products);
+        });
+        pipes_ += commissionsSubsidies_->uiCommissionsSubsidies().listen([poses](const SharedCommissionRules& rules) {
+            if (auto p = poses.lock(); p && rules)
+                p->inCommissionsSubsidies(*rules);
         });
         pipes_ += settings_->pointOfSaleTags().listen([poses](const PosTagList& tags) {
             if (auto p = poses.lock())
@@ -523,7 +537,7 @@ void BlocProvider::connectPipes()
         });
     }
     //   26, 27: the account's customer tags and the points of sale by sku location id into
-    //   the customers, with the commission rules until their bloc exists.
+    //   the customers; 50: the commission rules.
     {
         std::weak_ptr<CustomersBloc> customers = customers_;
         pipes_ += settings_->customerTags().listen([customers](const std::vector<accounts::Tag>& tags) {
@@ -534,9 +548,9 @@ void BlocProvider::connectPipes()
             if (auto c = customers.lock())
                 c->inPosesBySkuLocationId(poses);
         });
-        pipes_ += interim::commissionRulesFeed(Ridozudo::instance()).listen([customers](const UICommissionSubsidiesById& rules) {
+        pipes_ += commissionsSubsidies_->uiCommissionsSubsidies().listen([customers](const SharedCommissionRules& rules) {
             if (auto c = customers.lock())
-                c->inCommissionsSubsidiesById(std::make_shared<const UICommissionSubsidiesById>(rules));
+                c->inCommissionsSubsidiesById(rules);
         });
     }
     //   The points of sale into the pick orders.
@@ -696,6 +710,7 @@ void BlocProvider::destroyBlocs()
     pins_.reset();
     remoteDex_.reset();
     help_.reset();
+    commissionsSubsidies_.reset();
     equipment_.reset();
     calendarSchedule_.reset();
     settings_.reset();

@@ -14,6 +14,7 @@ namespace olp {
 
 class BleBloc;
 class CalendarScheduleBloc;
+class CommissionSubsidyBloc;
 class CountOperationUploadBloc;
 class CustomersBloc;
 class EquipmentBloc;
@@ -82,6 +83,7 @@ public:
     const std::shared_ptr<InventoryBloc>& inventory() const { return inventory_; }
     const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
     const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
+    const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
@@ -142,6 +144,7 @@ private:
     std::shared_ptr<InventoryBloc> inventory_;
     std::shared_ptr<SettingsBloc> settings_;
     std::shared_ptr<EquipmentBloc> equipment_;
+    std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;

@@ -151,16 +151,6 @@ TrucksPickerFeed trucksFeed(const RidozudoCore& client)
     return feed;
 }
 
-rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client)
-{
-    return client.commissionsSubsidies.map([](const SharedIdMap<commissions_subsidies::CommissionSubsidy>& map) {
-        UICommissionSubsidiesById out;
-        for (const auto& [id, rule] : interimMapOf(map))
-            out.insert(id, std::make_shared<UICommissionSubsidy>(UICommissionSubsidy::fromGrpc(*rule, {}, {})));
-        return out;
-    });
-}
-
 UsersPickerFeed usersFeed(const RidozudoCore& client)
 {
     UsersPickerFeed feed;

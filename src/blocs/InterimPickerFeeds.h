@@ -42,10 +42,6 @@ VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
 TrucksPickerFeed trucksFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
 
-// The commission and subsidy rules by id, without their lines (the commissions bloc's map
-// once it exists).
-rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client);
-
 // ---- the rules they follow -----------------------------------------------------------
 
 // The vendors whose title, lower-cased, contains the lower-cased text, when the text is
