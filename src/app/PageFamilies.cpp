@@ -1,6 +1,7 @@
 #include "app/PageFamilies.h"
 
 #include "pages/accounts/AccountsPages.h"
+#include "pages/commissions/CommissionsPages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
@@ -24,6 +25,7 @@ void registerPageFamilies()
     registerRoutesPages();
     registerAccountsPages();
     registerTaxesPages();
+    registerCommissionsPages();
 }
 
 } // namespace olp
