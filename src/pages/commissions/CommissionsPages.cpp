@@ -6,6 +6,7 @@
 #include "pages/commissions/CommissionSubsidyPicker.h"
 #include "pages/pos/PosOpeners.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 
 namespace olp {
 
@@ -27,6 +28,8 @@ void registerCommissionsPages()
 {
     // A point of sale's rule.
     posOpeners().openCommissionRule = [](QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule) { openCommissionRuleDetails(from, rule); };
+    // An account's rule card.
+    pageOpeners().openCommissionRule = [](QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule) { openCommissionRuleDetails(from, rule); };
     // The point-of-sale editor's Commission card: the rule picker, pushed as a page.
     posOpeners().pickCommissionRule = [](QWidget* from, std::function<void(const std::shared_ptr<UICommissionSubsidy>&)> onPicked) {
         if (auto* nav = Navigator::of(from))

@@ -27,6 +27,7 @@ class ProductTxVisit;
 namespace olp {
 
 struct Pin;
+class UICommissionSubsidy;
 class UIRoute;
 class UIVisit;
 
@@ -52,6 +53,8 @@ struct PageOpeners {
     using OpenPosDex = std::function<void(QWidget* from, int dexId, const std::optional<QDateTime>& date)>;
     // Opens the calendar schedule full-screen on one route (none: no route filter).
     using OpenRouteCalendar = std::function<void(QWidget* from, std::optional<int> routeId)>;
+    // Opens the details of a commission and subsidy rule.
+    using OpenCommissionRule = std::function<void(QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule)>;
     // Opening a pin: prepares the family's state and gives the page to push, or none.
     using OpenPin = std::function<QWidget*(const Pin& pin)>;
 
@@ -90,6 +93,8 @@ struct PageOpeners {
     OpenRecord openWarehouse;
     // The routes family fills it.
     OpenRouteCalendar openRouteCalendar;
+    // The commissions family fills it.
+    OpenCommissionRule openCommissionRule;
 
     // The pins of each group ("point_of_sales", "customers", "products", "warehouses",
     // "reports").
