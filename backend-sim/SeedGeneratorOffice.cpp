@@ -5,6 +5,10 @@
 #include <cctype>
 #include <map>
 
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
 namespace olp::sim::seedgen {
 
 namespace {
@@ -201,6 +205,30 @@ void addCommissions(Gen& g)
         item->set_kind(c ? "Subsidy" : "Commission");
         item->set_active(true);
     }
+    // Last month's saved statement of the first customer, adjusted with a note, for the
+    // statements history.
+    const QDate anchor = QDateTime::fromSecsSinceEpoch(g.today, QTimeZone::utc()).date();
+    const QDate first = QDate(anchor.year(), anchor.month(), 1).addMonths(-1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    auto* st = g.seed.add_commission_statements();
+    st->set_id(1);
+    st->set_pay_to_customer_id(1);
+    st->mutable_period_start()->set_year(first.year());
+    st->mutable_period_start()->set_month(first.month());
+    st->mutable_period_start()->set_day(first.day());
+    st->mutable_period_end()->set_year(last.year());
+    st->mutable_period_end()->set_month(last.month());
+    st->mutable_period_end()->set_day(last.day());
+    st->set_adjustment(-12.5);
+    st->set_adjustment_note("Returned damaged stock");
+    auto* line = st->add_items();
+    line->set_commission_item_id(1);
+    line->set_point_of_sale_id(1);
+    line->set_amount_owned(42.3);
+    line->set_units_sold(120);
+    line->set_revenue_basis(423.0);
+    line->set_sales_tax(26.4);
+    line->set_commission_basis(396.6);
 }
 
 // A pending delivery order.
