@@ -24,6 +24,7 @@
 #include "blocs/settings/SettingsBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "blocs/commissions/RecalculateBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -247,6 +248,9 @@ void BlocProvider::build()
     // 32
     remoteDex_ = std::make_shared<RemoteDexBloc>(RemoteDexBackend::ridozudo());
     creationOrder_ << QStringLiteral("remoteDex");
+    // 34
+    recalculate_ = std::make_shared<RecalculateBloc>(RecalculateBackend::ridozudo());
+    creationOrder_ << QStringLiteral("recalculateBloc");
     // 36
     pins_ = std::make_shared<PinsBloc>(std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("pinsBloc");
@@ -553,6 +557,19 @@ void BlocProvider::connectPipes()
                 c->inCommissionsSubsidiesById(rules);
         });
     }
+    //   77, 78: the points of sale and the customers into the recalculations, paired in
+    //   order of arrival.
+    {
+        std::weak_ptr<RecalculateBloc> recalculate = recalculate_;
+        pipes_ += poses_->uiPoses().listen([recalculate](const UIPosList& list) {
+            if (auto r = recalculate.lock())
+                r->inPoses(list);
+        });
+        pipes_ += customers_->customerList().listen([recalculate](const UICustomerList& list) {
+            if (auto r = recalculate.lock())
+                r->inCustomers(list);
+        });
+    }
     //   The points of sale into the pick orders.
     {
         std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
@@ -708,6 +725,7 @@ void BlocProvider::destroyBlocs()
     // In reverse order of creation.
     countOperationUpload_.reset();
     pins_.reset();
+    recalculate_.reset();
     remoteDex_.reset();
     help_.reset();
     commissionsSubsidies_.reset();

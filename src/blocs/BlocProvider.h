@@ -35,6 +35,7 @@ class RoutesBloc;
 class SchedulesBloc;
 struct ProductsBackend;
 class Ridozudo;
+class RecalculateBloc;
 class ReportsBloc;
 struct ReportsBackend;
 struct SessionFeed;
@@ -86,6 +87,7 @@ public:
     const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
+    const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
     const std::shared_ptr<RemoteDexBloc>& remoteDex() const { return remoteDex_; }
     const std::shared_ptr<CountOperationUploadBloc>& countOperationUpload() const { return countOperationUpload_; }
@@ -147,6 +149,7 @@ private:
     std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
+    std::shared_ptr<RecalculateBloc> recalculate_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;
     std::shared_ptr<RemoteDexBloc> remoteDex_;
     std::shared_ptr<CountOperationUploadBloc> countOperationUpload_;

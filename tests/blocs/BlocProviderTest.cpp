@@ -72,10 +72,10 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
                            QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("products"),
-                           QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
+                           QStringLiteral("poses"), QStringLiteral("taxes"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
-                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("remoteDex"),
-                           QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("commissionsSubsidies"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("remoteDex"),
+                           QStringLiteral("recalculateBloc"), QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 
