@@ -2,10 +2,12 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "pages/commissions/CommisionSubsidyStatePage.h"
 #include "pages/commissions/CommissionSubsidyDetailsPage.h"
 #include "pages/commissions/CommissionSubsidyPicker.h"
 #include "pages/pos/PosOpeners.h"
 #include "ui/Navigator.h"
+#include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
 
 namespace olp {
@@ -26,6 +28,7 @@ void openCommissionRuleDetails(QWidget* from, const std::shared_ptr<UICommission
 
 void registerCommissionsPages()
 {
+    setDrawerPage(DrawerPage::commissions, []() -> QWidget* { return new CommisionSubsidyStatePage(); });
     // A point of sale's rule.
     posOpeners().openCommissionRule = [](QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule) { openCommissionRuleDetails(from, rule); };
     // An account's rule card.
