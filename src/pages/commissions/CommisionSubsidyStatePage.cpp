@@ -9,7 +9,9 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include "pages/commissions/CommissionsAndSubsidiesPage.h"
+#include "pages/commissions/RecalculationCreationPage.h"
 #include "pages/commissions/RecalculationsPage.h"
+#include "ui/EditDialog.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -22,7 +24,12 @@ QString CommisionSubsidyStatePage::rangeText(const QDate& from, const QDate& to)
 CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPage(parent)
 {
     setObjectName(QStringLiteral("commissionsMainPage"));
-    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)));
+    newRecalculation_ = new QPushButton(QStringLiteral("New Recalculation"));
+    newRecalculation_->setObjectName(QStringLiteral("newRecalculation"));
+    newRecalculation_->setCursor(Qt::PointingHandCursor);
+    newRecalculation_->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
+    connect(newRecalculation_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::newRecalculation);
+    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {newRecalculation_});
     auto* content = new QWidget();
     content->setObjectName(QStringLiteral("commissionsBody"));
     content->setAttribute(Qt::WA_StyledBackground);
@@ -86,6 +93,27 @@ void CommisionSubsidyStatePage::selectTab(int index)
     }
     body_->addWidget(page_, 1);
     range_->setVisible(index == 2 && blocProvider().recalculateBloc()->recalculationDateRange().hasValue());
+    newRecalculation_->setVisible(index == 2);
+}
+
+void CommisionSubsidyStatePage::newRecalculation()
+{
+    auto bloc = blocProvider().recalculateBloc();
+    bloc->clearData();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 400;
+    std::weak_ptr<RecalculateBloc> weak = bloc;
+    options.onDone = [weak, handle]() {
+        auto b = weak.lock();
+        if (!b || !b->validate())
+            return;
+        b->upsertRecalculationTaskItem().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new RecalculationCreationPage(), this, std::move(options));
 }
 
 } // namespace olp

@@ -21,6 +21,9 @@ public:
     QPushButton* tab(int index) const { return tabs_[index]; }
     QWidget* tabPage() const { return page_; }
     QLabel* rangeLabel() const { return range_; }
+    QPushButton* newRecalculationButton() const { return newRecalculation_; }
+    // "New Recalculation": the form in the edit dialog; Done validates and sends.
+    void newRecalculation();
 
     // "Jan 05, 2024-Apr 05, 2024".
     static QString rangeText(const QDate& from, const QDate& to);
@@ -29,6 +32,7 @@ private:
     int selected_ = 0;
     QPushButton* tabs_[3] = {};
     QLabel* range_ = nullptr;
+    QPushButton* newRecalculation_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     QWidget* page_ = nullptr;
 };
