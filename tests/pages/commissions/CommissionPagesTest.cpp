@@ -14,12 +14,18 @@
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
+#include "models/UICustomer.h"
 #include "pages/commissions/CommisionSubsidyStatePage.h"
 #include "pages/commissions/CommissionSubsidyDetailsPage.h"
 #include "pages/commissions/CommissionSubsidyPicker.h"
 #include "pages/commissions/CommissionsAndSubsidiesPage.h"
 #include "pages/commissions/CommissionsPages.h"
+#include "pages/commissions/RecalculationCreationPage.h"
+#include "pages/commissions/RecalculationsPage.h"
+#include "support/FakeUiTimers.h"
 #include "support/TestPlatform.h"
+#include "blocs/commissions/RecalculateBloc.h"
+#include <QCheckBox>
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
@@ -154,6 +160,45 @@ TEST_F(CommissionPagesTest, ThePickerHandsTheTappedRuleBackAndCloses)
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->name, "Mall");
     EXPECT_NE(nav.currentWidget(), picker);
+}
+
+TEST_F(CommissionPagesTest, AutoUpdateRunsOnTheUiTimerAndUpdateNowStopsIt)
+{
+    FakeUiTimeSources timers;
+    auto* page = push(new RecalculationsPage());
+    EXPECT_TRUE(page->progress()->isVisible()) << "nothing loaded yet";
+    ASSERT_FALSE(timers.timers.empty());
+    page->autoUpdate()->setChecked(true);
+    EXPECT_TRUE(page->isAutoUpdating());
+    EXPECT_EQ(timers.timers.front()->intervalMs, 15000);
+    EXPECT_TRUE(timers.timers.front()->repeating);
+    timers.timers.front()->fire();
+    QTest::mouseClick(page->updateNow(), Qt::LeftButton);
+    EXPECT_FALSE(page->autoUpdate()->isChecked());
+    EXPECT_FALSE(page->isAutoUpdating());
+}
+
+TEST_F(CommissionPagesTest, TheRecalculationFormShowsItsFieldsAndErrorLines)
+{
+    blocProvider().recalculateBloc()->clearData();
+    auto* form = push(new RecalculationCreationPage());
+    EXPECT_TRUE(form->customerShown());
+    EXPECT_TRUE(form->posShown());
+    EXPECT_EQ(form->dateText(), "Select");
+    EXPECT_FALSE(blocProvider().recalculateBloc()->validate());
+    QApplication::processEvents();
+    EXPECT_EQ(form->errorLines(), (QStringList{"Select Date", "Select Customer", "Select POS"}));
+    saveWidgetPng(&nav, QStringLiteral("commissions-recalculation-form"));
+    blocProvider().recalculateBloc()->clearErrors();
+    blocProvider().recalculateBloc()->selectStartDate(QDate(2026, 3, 4));
+    auto customer = std::make_shared<UICustomer>();
+    customer->code = QStringLiteral("C-9");
+    blocProvider().recalculateBloc()->selectCustomer(customer);
+    QApplication::processEvents();
+    EXPECT_EQ(form->dateText(), "2026-03-04");
+    EXPECT_TRUE(form->customerShown());
+    EXPECT_FALSE(form->posShown()) << "one target at a time";
+    EXPECT_TRUE(form->errorLines().isEmpty());
 }
 
 TEST_F(CommissionPagesTest, TheRangeTextJoinsTheDatesWithADash)
