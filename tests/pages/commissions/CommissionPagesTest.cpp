@@ -176,6 +176,9 @@ TEST_F(CommissionPagesTest, AutoUpdateRunsOnTheUiTimerAndUpdateNowStopsIt)
     QTest::mouseClick(page->updateNow(), Qt::LeftButton);
     EXPECT_FALSE(page->autoUpdate()->isChecked());
     EXPECT_FALSE(page->isAutoUpdating());
+    // Its timer goes with the page, before the fake time sources.
+    nav.removeWidget(page);
+    delete page;
 }
 
 TEST_F(CommissionPagesTest, TheRecalculationFormShowsItsFieldsAndErrorLines)
