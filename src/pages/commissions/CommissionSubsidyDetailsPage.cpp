@@ -130,16 +130,16 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
 
     subscriptions_ += bloc->selectedCommissionSubsidy().listen([this](const std::shared_ptr<UICommissionSubsidy>& rule) {
         shown_ = rule ? rule : rule_;
-        show();
+        refresh();
     });
     subscriptions_ += bloc->selectedCommssionSubsidyPoses().listen([this, archive](const UIPosList& poses) {
         poses_ = poses;
         archive->setTitle(archiveText(rule_ ? rule_->name : QString(), static_cast<int>(poses.size())));
-        show();
+        refresh();
     });
     subscriptions_ += bloc->itemsSearchTerm().listen([this](const QString& text) {
         search_ = text;
-        show();
+        refresh();
     });
     selectKind(0);
 }
@@ -151,17 +151,17 @@ void CommissionSubsidyDetailsPage::selectKind(int kind)
         kinds_[i]->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: 1px solid $brand; padding: 4px 12px; font-size: 14px; %1 }")
                                                         .arg(i == kind ? QStringLiteral("background: $brand; color: white;")
                                                                        : QStringLiteral("background: white; color: $brand;"))));
-    show();
+    refresh();
 }
 
 void CommissionSubsidyDetailsPage::sortBy(int column)
 {
     sortColumn_ = column;
     ascending_ = !ascending_;
-    show();
+    refresh();
 }
 
-void CommissionSubsidyDetailsPage::show()
+void CommissionSubsidyDetailsPage::refresh()
 {
     if (!shown_ || !rates_)
         return;

@@ -37,7 +37,7 @@ public:
     static QString archiveText(const QString& name, int posCount);
 
 private:
-    void show();
+    void refresh();
 
     std::shared_ptr<UICommissionSubsidy> rule_;
     std::shared_ptr<UICommissionSubsidy> shown_;

@@ -211,7 +211,7 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
 
     subscriptions_ += bloc->taxAreaToEdit().listen([this](const UITaxAreaPtr& edited) {
         if (edited)
-            show(edited);
+            showArea(edited);
     });
     subscriptions_ += bloc->taxAreaErrors().listen([this](const std::optional<TaxAreaErrorList>& errors) {
         code_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongCode), "Wrong code"));
@@ -231,7 +231,7 @@ QList<QWidget*> EditTaxAreaPage::taxCells() const
     return out;
 }
 
-void EditTaxAreaPage::show(const UITaxAreaPtr& area)
+void EditTaxAreaPage::showArea(const UITaxAreaPtr& area)
 {
     const TaxType level = area->taxType;
     // A field whose level was removed starts empty when it is added again, as the area's

@@ -36,7 +36,7 @@ public:
     static QString titleFor(const UITaxAreaPtr& area);
 
 private:
-    void show(const UITaxAreaPtr& area);
+    void showArea(const UITaxAreaPtr& area);
 
     AppTextField* code_ = nullptr;
     AppTextField* description_ = nullptr;

@@ -136,11 +136,11 @@ TaxAreaDetailsPage::TaxAreaDetailsPage(UITaxAreaPtr area, QWidget* parent) : QWi
                               progress_->setVisible(!value.first);
                               scroll->setVisible(static_cast<bool>(value.first));
                               if (value.first)
-                                  show(value.first, value.second);
+                                  showArea(value.first, value.second);
                           });
 }
 
-void TaxAreaDetailsPage::show(const UITaxAreaPtr& area, const UIPosList& poses)
+void TaxAreaDetailsPage::showArea(const UITaxAreaPtr& area, const UIPosList& poses)
 {
     shown_ = area;
     poses_ = poses;

@@ -31,7 +31,7 @@ public:
     void archive();
 
 private:
-    void show(const UITaxAreaPtr& area, const UIPosList& poses);
+    void showArea(const UITaxAreaPtr& area, const UIPosList& poses);
 
     UITaxAreaPtr area_;
     UITaxAreaPtr shown_;
