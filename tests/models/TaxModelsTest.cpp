@@ -134,7 +134,7 @@ TEST(TaxModelsTest, AnUnchangedRateIsWrittenBackAsStored)
         const char* typed; // none: left as read
         float sent;
     };
-    for (const auto& c : {Case{6.0625f, nullptr, 6.0625f}, Case{8.25f, nullptr, 8.25f}, Case{6.0625f, "6.063", 6.063f},
+    for (const auto& c : {Case{6.0625f, nullptr, 6.0625f}, Case{8.25f, nullptr, 8.25f}, Case{6.0625f, "6.1", 6.1f},
                           Case{6.0625f, "7", 7.0f}}) {
         auto rule = UITaxItem::fromGrpc(wireRule(1, 0, 0, c.stored), nullptr, std::nullopt);
         if (c.typed)

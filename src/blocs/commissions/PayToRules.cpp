@@ -16,8 +16,12 @@ std::optional<double> readNumber(const QString& text)
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
+    // "4." and "4.e2" read as "4.0" and "4.0e2".
+    QString plain = text.trimmed();
+    static const QRegularExpression bareDot(QStringLiteral("\\.(?=[eE]|$)"));
+    plain.replace(bareDot, QStringLiteral(".0"));
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = plain.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

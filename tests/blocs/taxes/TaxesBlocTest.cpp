@@ -126,6 +126,7 @@ TEST_F(TaxesBlocTest, AddedFamiliesAreKeptOnceUntilTheNextAreaEdit)
 
 TEST_F(TaxesBlocTest, ArchivingReloadsAndTheSelectedAreaGoes)
 {
+    bloc->inPoses({});
     bloc->selectTaxArea(bloc->uiTaxAreas().value().back());
     ASSERT_TRUE(*latest(bloc->selectedUITaxArea()));
     bloc->archiveTaxArea(2);

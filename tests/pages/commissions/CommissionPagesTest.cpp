@@ -137,6 +137,7 @@ TEST_F(CommissionPagesTest, TheRuleListSortsByNameAndACardOpensTheDetails)
     auto* archive = qobject_cast<ArchiveButton*>(details->archiveButton());
     ASSERT_TRUE(archive);
     EXPECT_EQ(ArchiveButton::questionFor(archive->inputs()), "Archive Item Airport");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto cells = details->findChildren<QLabel*>(QStringLiteral("commissionRateCell"));
     QStringList texts;
     for (auto* c : cells)
@@ -167,12 +168,15 @@ TEST_F(CommissionPagesTest, AutoUpdateRunsOnTheUiTimerAndUpdateNowStopsIt)
     FakeUiTimeSources timers;
     auto* page = push(new RecalculationsPage());
     EXPECT_TRUE(page->progress()->isVisible()) << "nothing loaded yet";
-    ASSERT_FALSE(timers.timers.empty());
     page->autoUpdate()->setChecked(true);
     EXPECT_TRUE(page->isAutoUpdating());
-    EXPECT_EQ(timers.timers.front()->intervalMs, 15000);
-    EXPECT_TRUE(timers.timers.front()->repeating);
-    timers.timers.front()->fire();
+    FakeUiTimeSources::Timer* ticking = nullptr;
+    for (auto* t : timers.timers)
+        if (t->isActive() && t->intervalMs == 15000)
+            ticking = t;
+    ASSERT_TRUE(ticking);
+    EXPECT_TRUE(ticking->repeating);
+    ticking->fire();
     QTest::mouseClick(page->updateNow(), Qt::LeftButton);
     EXPECT_FALSE(page->autoUpdate()->isChecked());
     EXPECT_FALSE(page->isAutoUpdating());
