@@ -27,8 +27,9 @@ TEST(PayToRules, TheAdjustmentParserAcceptsOnlyPlainDecimals)
     for (const auto& c : cases) {
         const auto got = paytorules::parseAdjustment(QString::fromUtf8(c.text));
         ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
-        if (got)
+        if (got) {
             EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        }
     }
 }
 
