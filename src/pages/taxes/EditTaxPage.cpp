@@ -174,8 +174,10 @@ void EditTaxPage::rebuildMatrix()
     if (!tax)
         return;
     while (auto* item = grid_->takeAt(0)) {
-        if (auto* w = item->widget())
+        if (auto* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     const auto& columns = taxmatrix::saleTypes();
@@ -214,9 +216,9 @@ void EditTaxPage::rebuildMatrix()
         }
         grid_->addWidget(greyLine(), line + 1, 0, 1, 6);
     }
-    for (int c = 0; c < 6; c += 2)
+    // The label column and the three cells share the width; the separators take none.
+    for (int c : {0, 1, 3, 5})
         grid_->setColumnStretch(c, 1);
-    grid_->setColumnStretch(5, 1);
 }
 
 void EditTaxPage::openCell(int row, int column)
