@@ -103,8 +103,9 @@ TEST_F(TaxesRoadsTest, ANewAreaWithATaxAndARuleIsSavedAndArchived)
 TEST_F(TaxesRoadsTest, AssignedPointsOfSaleGetTheAreaAndDeselectedOnesLoseIt)
 {
     auto& r = Ridozudo::instance();
-    await(r.loadSkuLocations());
+    await(r.loadData());
     PointOfSalesBloc poses(PointOfSalesBackend::ridozudo());
+    poses.inCommissionsSubsidies({});
     auto pipe = poses.uiPoses().listen([this](const UIPosList& list) { bloc->inPoses(list); });
     auto areasPipe = bloc->uiTaxAreas().listen([&poses](const UITaxAreaList& list) { poses.inTaxAreas(list); });
     ASSERT_TRUE(waitUntil([&] { return poses.uiPoses().hasValue() && !poses.uiPoses().value().empty(); }));
