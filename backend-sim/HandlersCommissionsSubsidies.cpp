@@ -13,16 +13,27 @@ namespace olp::sim {
 
 namespace {
 
-grpc::Status prepareCommission(Call&, const Message&, Message* rec, const Message*)
+grpc::Status prepareCommission(Call&, const Message&, Message* rec, const Message* beforeMessage)
 {
     auto* c = static_cast<commissions_subsidies::CommissionSubsidy*>(rec);
+    const auto* before = static_cast<const commissions_subsidies::CommissionSubsidy*>(beforeMessage);
     if (c->name().empty())
         return invalid("An agreement needs a name");
+    // The client never writes the active flags (archiving is a call of its own): a rule or
+    // line the request does not mark keeps its stored flag, a new one is active.
+    if (!c->has_active())
+        c->set_active(before ? before->active() : true);
     for (auto& item : *c->mutable_items()) {
         if (item.rate() < 0)
             return invalid("Rates must not be negative");
-        if (!item.has_active())
-            item.set_active(true);
+        if (item.has_active())
+            continue;
+        bool active = true;
+        if (before && item.id() > 0)
+            for (const auto& stored : before->items())
+                if (stored.id() == item.id())
+                    active = stored.active();
+        item.set_active(active);
     }
     return grpc::Status::OK;
 }

@@ -19,11 +19,37 @@ grpc::Status listTaxes(Call& call, const taxes::Empty&, taxes::ListTaxesResponse
     return grpc::Status::OK;
 }
 
-grpc::Status prepareTaxArea(Call& call, const Message&, Message* rec, const Message*)
+// The stored copy of a tax: in the area as it was, else in another area or among the
+// unassigned taxes.
+const taxes::Tax* storedTax(Call& call, const taxes::TaxArea* before, int id)
+{
+    if (id <= 0)
+        return nullptr;
+    if (before)
+        for (const auto& t : before->taxes())
+            if (t.id() == id)
+                return &t;
+    const taxes::Tax* found = nullptr;
+    call.store().table("tax_areas").forEach([&](const Message& m) {
+        for (const auto& t : static_cast<const taxes::TaxArea&>(m).taxes())
+            if (!found && t.id() == id)
+                found = &t;
+    });
+    if (!found)
+        found = static_cast<const taxes::Tax*>(call.store().table("unassigned_taxes").findId(id));
+    return found;
+}
+
+grpc::Status prepareTaxArea(Call& call, const Message&, Message* rec, const Message* beforeMessage)
 {
     auto* a = static_cast<taxes::TaxArea*>(rec);
+    const auto* before = static_cast<const taxes::TaxArea*>(beforeMessage);
     if (a->state().empty() && a->county().empty() && a->city().empty() && a->name().empty())
         return invalid("A tax area needs a state, county, city or name");
+    // The client never writes the active flags (archiving is a call of its own): an area,
+    // tax or rule the request does not mark keeps its stored flag, a new one is active.
+    if (!a->has_active())
+        a->set_active(before ? before->active() : true);
     for (auto& tax : *a->mutable_taxes()) {
         for (const auto& item : tax.items()) {
             if (item.rate() < 0)
@@ -32,8 +58,19 @@ grpc::Status prepareTaxArea(Call& call, const Message&, Message* rec, const Mess
             if (!type.empty() && type != "percentage" && type != "fixed")
                 return invalid("Unknown tax type \"" + item.tax_type().substr(0, 32) + "\"");
         }
+        const taxes::Tax* stored = storedTax(call, before, tax.id());
         if (!tax.has_active())
-            tax.set_active(true);
+            tax.set_active(stored ? stored->active() : true);
+        for (auto& item : *tax.mutable_items()) {
+            if (item.has_active())
+                continue;
+            bool active = true;
+            if (stored && item.id() > 0)
+                for (const auto& s : stored->items())
+                    if (s.id() == item.id())
+                        active = s.active();
+            item.set_active(active);
+        }
         // A tax taken into an area is no longer unassigned.
         if (tax.id() > 0)
             call.store().table("unassigned_taxes").erase(std::to_string(tax.id()));

@@ -5,6 +5,10 @@
 #include <cctype>
 #include <map>
 
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
 namespace olp::sim::seedgen {
 
 namespace {
@@ -112,6 +116,7 @@ void addTaxes(Gen& g)
         area->set_state("IL");
         area->set_county(a ? "" : "Fairhaven");
         area->set_city(a ? "Westvale" : "");
+        area->set_description(a ? "Sales tax of the city of Westvale" : "Sales tax of Fairhaven County");
         area->set_active(true);
         auto* tax = area->add_taxes();
         tax->set_id(a + 1);
@@ -138,7 +143,39 @@ void addTaxes(Gen& g)
         bev->set_rate(0.05f);
         bev->set_tax_type("Fixed");
         bev->set_active(true);
+        if (a == 0) {
+            // Deliveries of one product carry a rate of their own.
+            auto* product = tax->add_items();
+            product->set_id(6);
+            product->set_sale_type("Delivery");
+            product->set_item_type("Product");
+            product->set_product_id(1);
+            product->set_rate(8.5f);
+            product->set_tax_type("Percentage");
+            product->set_active(true);
+        }
     }
+    // The state's own tax, for the points of sale outside the county and the city.
+    auto* state = g.seed.add_tax_areas();
+    state->set_id(3);
+    state->set_name("Illinois");
+    state->set_code("IL");
+    state->set_description("Illinois state sales tax");
+    state->set_state("IL");
+    state->set_active(true);
+    auto* stateTax = state->add_taxes();
+    stateTax->set_id(4);
+    stateTax->set_description("State sales tax");
+    stateTax->set_code("IL-STATE");
+    stateTax->set_report_as("Sales tax");
+    stateTax->set_active(true);
+    auto* stateRule = stateTax->add_items();
+    stateRule->set_id(31);
+    stateRule->set_sale_type("Delivery");
+    stateRule->set_item_type("All");
+    stateRule->set_rate(6.25f);
+    stateRule->set_tax_type("Percentage");
+    stateRule->set_active(true);
     auto* loose = g.seed.add_unassigned_taxes();
     loose->set_id(3);
     loose->set_description("Bottle deposit");
@@ -168,6 +205,30 @@ void addCommissions(Gen& g)
         item->set_kind(c ? "Subsidy" : "Commission");
         item->set_active(true);
     }
+    // Last month's saved statement of the first customer, adjusted with a note, for the
+    // statements history.
+    const QDate anchor = QDateTime::fromSecsSinceEpoch(g.today, QTimeZone::utc()).date();
+    const QDate first = QDate(anchor.year(), anchor.month(), 1).addMonths(-1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    auto* st = g.seed.add_commission_statements();
+    st->set_id(1);
+    st->set_pay_to_customer_id(1);
+    st->mutable_period_start()->set_year(first.year());
+    st->mutable_period_start()->set_month(first.month());
+    st->mutable_period_start()->set_day(first.day());
+    st->mutable_period_end()->set_year(last.year());
+    st->mutable_period_end()->set_month(last.month());
+    st->mutable_period_end()->set_day(last.day());
+    st->set_adjustment(-12.5);
+    st->set_adjustment_note("Returned damaged stock");
+    auto* line = st->add_items();
+    line->set_commission_item_id(1);
+    line->set_point_of_sale_id(1);
+    line->set_amount_owned(42.3);
+    line->set_units_sold(120);
+    line->set_revenue_basis(423.0);
+    line->set_sales_tax(26.4);
+    line->set_commission_basis(396.6);
 }
 
 // A pending delivery order.

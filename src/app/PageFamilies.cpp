@@ -1,6 +1,7 @@
 #include "app/PageFamilies.h"
 
 #include "pages/accounts/AccountsPages.h"
+#include "pages/commissions/CommissionsPages.h"
 #include "pages/maintenance/MaintenancePages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
@@ -9,6 +10,7 @@
 #include "pages/reports/ReportsPages.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
+#include "pages/taxes/TaxesPages.h"
 #include "pages/visits/VisitsPages.h"
 
 namespace olp {
@@ -26,6 +28,8 @@ void registerPageFamilies()
     registerAccountsPages();
     registerReceivablesPages();
     registerMaintenancePages();
+    registerTaxesPages();
+    registerCommissionsPages();
 }
 
 } // namespace olp

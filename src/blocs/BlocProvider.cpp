@@ -27,6 +27,9 @@
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
+#include "blocs/taxes/TaxesBloc.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "blocs/commissions/RecalculateBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
@@ -207,6 +210,9 @@ void BlocProvider::build()
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("poses");
+    // 15
+    taxes_ = std::make_shared<TaxesBloc>(TaxesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("taxes");
     // 16
     schedules_ = std::make_shared<SchedulesBloc>(SchedulesBackend::ridozudo());
     creationOrder_ << QStringLiteral("schedules");
@@ -256,6 +262,9 @@ void BlocProvider::build()
     // 23
     equipment_ = std::make_shared<EquipmentBloc>(EquipmentBackend::ridozudo());
     creationOrder_ << QStringLiteral("equipment");
+    // 24
+    commissionsSubsidies_ = std::make_shared<CommissionSubsidyBloc>(CommissionSubsidyBackend::ridozudo());
+    creationOrder_ << QStringLiteral("commissionsSubsidies");
     // 26
     calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
     creationOrder_ << QStringLiteral("calendarSchedule");
@@ -271,6 +280,9 @@ void BlocProvider::build()
     // 32
     remoteDex_ = std::make_shared<RemoteDexBloc>(RemoteDexBackend::ridozudo());
     creationOrder_ << QStringLiteral("remoteDex");
+    // 34
+    recalculate_ = std::make_shared<RecalculateBloc>(RecalculateBackend::ridozudo());
+    creationOrder_ << QStringLiteral("recalculateBloc");
     // 35
     productPriceAdjustment_ = std::make_shared<ProductPriceAdjustmentBloc>(ProductPriceAdjustmentBackend::ridozudo());
     creationOrder_ << QStringLiteral("productPriceAdjustmentBloc");
@@ -292,6 +304,7 @@ void BlocProvider::build()
         };
     }
     pickerFeeds_.products = products_->pickerFeed();
+    pickerFeeds_.taxes = taxes_->pickerFeed();
     pickerFeeds_.customers.customers = customers_->customerList();
     pickerFeeds_.customers.customerLocations = customers_->customerLocations();
     pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
@@ -539,17 +552,41 @@ void BlocProvider::connectPipes()
     }
 
     // 10-67: the feature blocs' pipes (the others come with their blocs).
-    //   Tax areas, rule sets and point-of-sale tags into the points of sale; until the
-    //   taxes and commissions blocs exist they come from the interim feeds.
+    //   34, 35, 39: products, families and points of sale into the taxes bloc; 38: its tax
+    //   areas into the points of sale. Rule sets and point-of-sale tags into the points of
+    //   sale; until the commissions bloc exists the rules come from the interim feed.
     {
+        std::weak_ptr<TaxesBloc> taxes = taxes_;
+        pipes_ += products_->uiProductsById().listen([taxes](const UIProductsById& products) {
+            if (auto t = taxes.lock())
+                t->inProductsById(products);
+        });
+        pipes_ += products_->productFamiliesById().listen([taxes](const SharedIdMap<products::ProductFamily>& families) {
+            if (auto t = taxes.lock())
+                t->inProductFamilies(families);
+        });
+        pipes_ += poses_->uiPoses().listen([taxes](const UIPosList& list) {
+            if (auto t = taxes.lock())
+                t->inPoses(list);
+        });
         std::weak_ptr<PointOfSalesBloc> poses = poses_;
-        pipes_ += pickerFeeds_.taxes.uiTaxAreas.listen([poses](const UITaxAreaList& areas) {
+        pipes_ += taxes_->uiTaxAreas().listen([poses](const UITaxAreaList& areas) {
             if (auto p = poses.lock())
                 p->inTaxAreas(areas);
         });
-        pipes_ += interim::commissionRulesFeed(Ridozudo::instance()).listen([poses](const UICommissionSubsidiesById& rules) {
-            if (auto p = poses.lock())
-                p->inCommissionsSubsidies(rules);
+        // 47, 48 in, 49 out: the rules by id into the points of sale.
+        std::weak_ptr<CommissionSubsidyBloc> commissions = commissionsSubsidies_;
+        pipes_ += poses_->uiPoses().listen([commissions](const UIPosList& list) {
+            if (auto c = commissions.lock())
+                c->inPoses(list);
+        });
+        pipes_ += products_->uiProductsById().listen([commissions](const UIProductsById& products) {
+            if (auto c = commissions.lock())
+                c->inProductsById(products);
+        });
+        pipes_ += commissionsSubsidies_->uiCommissionsSubsidies().listen([poses](const SharedCommissionRules& rules) {
+            if (auto p = poses.lock(); p && rules)
+                p->inCommissionsSubsidies(*rules);
         });
         pipes_ += settings_->pointOfSaleTags().listen([poses](const PosTagList& tags) {
             if (auto p = poses.lock())
@@ -557,7 +594,7 @@ void BlocProvider::connectPipes()
         });
     }
     //   26, 27: the account's customer tags and the points of sale by sku location id into
-    //   the customers, with the commission rules until their bloc exists.
+    //   the customers; 50: the commission rules.
     {
         std::weak_ptr<CustomersBloc> customers = customers_;
         pipes_ += settings_->customerTags().listen([customers](const std::vector<accounts::Tag>& tags) {
@@ -568,9 +605,22 @@ void BlocProvider::connectPipes()
             if (auto c = customers.lock())
                 c->inPosesBySkuLocationId(poses);
         });
-        pipes_ += interim::commissionRulesFeed(Ridozudo::instance()).listen([customers](const UICommissionSubsidiesById& rules) {
+        pipes_ += commissionsSubsidies_->uiCommissionsSubsidies().listen([customers](const SharedCommissionRules& rules) {
             if (auto c = customers.lock())
-                c->inCommissionsSubsidiesById(std::make_shared<const UICommissionSubsidiesById>(rules));
+                c->inCommissionsSubsidiesById(rules);
+        });
+    }
+    //   77, 78: the points of sale and the customers into the recalculations, paired in
+    //   order of arrival.
+    {
+        std::weak_ptr<RecalculateBloc> recalculate = recalculate_;
+        pipes_ += poses_->uiPoses().listen([recalculate](const UIPosList& list) {
+            if (auto r = recalculate.lock())
+                r->inPoses(list);
+        });
+        pipes_ += customers_->customerList().listen([recalculate](const UICustomerList& list) {
+            if (auto r = recalculate.lock())
+                r->inCustomers(list);
         });
     }
     //   The points of sale into the pick orders.
@@ -775,10 +825,12 @@ void BlocProvider::destroyBlocs()
     countOperationUpload_.reset();
     pins_.reset();
     productPriceAdjustment_.reset();
+    recalculate_.reset();
     remoteDex_.reset();
     manualSchedule_.reset();
     help_.reset();
     maintenance_.reset();
+    commissionsSubsidies_.reset();
     equipment_.reset();
     calendarSchedule_.reset();
     settings_.reset();
@@ -788,6 +840,7 @@ void BlocProvider::destroyBlocs()
     pickOrders_.reset();
     planogram_.reset();
     schedules_.reset();
+    taxes_.reset();
     poses_.reset();
     products_.reset();
     serviceCallDetails_.reset();

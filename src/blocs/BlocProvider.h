@@ -15,6 +15,7 @@ namespace olp {
 class BleBloc;
 class CalendarScheduleBloc;
 class ManualScheduleBloc;
+class CommissionSubsidyBloc;
 class CountOperationUploadBloc;
 class CustomersBloc;
 class EquipmentBloc;
@@ -39,11 +40,13 @@ class ServiceCallDetailsBloc;
 class ServiceCallsBloc;
 struct ProductsBackend;
 class Ridozudo;
+class RecalculateBloc;
 class ReportsBloc;
 struct ReportsBackend;
 struct SessionFeed;
 class SettingsBloc;
 class SignInService;
+class TaxesBloc;
 class VisitsBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
@@ -79,6 +82,7 @@ public:
     const std::shared_ptr<ServiceCallDetailsBloc>& serviceCallDetails() const { return serviceCallDetails_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
     const std::shared_ptr<PointOfSalesBloc>& poses() const { return poses_; }
+    const std::shared_ptr<TaxesBloc>& taxes() const { return taxes_; }
     const std::shared_ptr<SchedulesBloc>& schedules() const { return schedules_; }
     const std::shared_ptr<CalendarScheduleBloc>& calendarSchedule() const { return calendarSchedule_; }
     const std::shared_ptr<ManualScheduleBloc>& manualSchedule() const { return manualSchedule_; }
@@ -89,8 +93,10 @@ public:
     const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
     const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
     const std::shared_ptr<MaintenanceBloc>& maintenance() const { return maintenance_; }
+    const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
+    const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
     const std::shared_ptr<RemoteDexBloc>& remoteDex() const { return remoteDex_; }
     const std::shared_ptr<ProductPriceAdjustmentBloc>& productPriceAdjustmentBloc() const { return productPriceAdjustment_; }
@@ -143,6 +149,7 @@ private:
     std::shared_ptr<ServiceCallDetailsBloc> serviceCallDetails_;
     std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<TaxesBloc> taxes_;
     std::shared_ptr<SchedulesBloc> schedules_;
     std::shared_ptr<CalendarScheduleBloc> calendarSchedule_;
     std::shared_ptr<ManualScheduleBloc> manualSchedule_;
@@ -153,8 +160,10 @@ private:
     std::shared_ptr<SettingsBloc> settings_;
     std::shared_ptr<EquipmentBloc> equipment_;
     std::shared_ptr<MaintenanceBloc> maintenance_;
+    std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
+    std::shared_ptr<RecalculateBloc> recalculate_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;
     std::shared_ptr<RemoteDexBloc> remoteDex_;
     std::shared_ptr<ProductPriceAdjustmentBloc> productPriceAdjustment_;

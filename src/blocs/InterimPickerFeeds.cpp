@@ -61,36 +61,6 @@ UIRouteList interimRoutesOf(const SharedIdMap<routes::Route>& routes)
     return out;
 }
 
-// The products the tax rules name, and every family, as the tax models take them.
-TaxProductsById interimTaxProducts(const IdMap<taxes::TaxArea>& areas, const std::vector<Shared<taxes::Tax>>& unassigned,
-                                   const IdMap<products::Product>& products)
-{
-    QSet<int> named;
-    auto collect = [&named](const taxes::Tax& tax) {
-        for (const auto& item : tax.items())
-            if (item.product_id() != 0)
-                named.insert(item.product_id());
-    };
-    for (const auto& [id, area] : areas)
-        for (const auto& tax : area->taxes())
-            collect(tax);
-    for (const auto& tax : unassigned)
-        collect(*tax);
-    TaxProductsById out;
-    for (int id : named)
-        if (const auto* p = products.find(id))
-            out.insert(id, std::make_shared<UIProduct>(UIProduct::fromGrpc(**p)));
-    return out;
-}
-
-TaxProductFamiliesById interimTaxFamilies(const IdMap<products::ProductFamily>& families)
-{
-    TaxProductFamiliesById out;
-    for (const auto& [id, family] : families)
-        out.insert(id, *family);
-    return out;
-}
-
 } // namespace
 
 // ---- rules -------------------------------------------------------------------------------
@@ -119,29 +89,6 @@ LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations
             continue;
         out.push_back(location);
     }
-    return out;
-}
-
-UITaxList pickerTaxes(const UITaxList& unassigned, const UITaxAreaList& areas, const QString& text)
-{
-    UITaxList all;
-    QSet<int> seen;
-    auto add = [&](const std::shared_ptr<UITax>& tax) {
-        if (seen.contains(tax->id))
-            return;
-        seen.insert(tax->id);
-        all.push_back(tax);
-    };
-    for (const auto& tax : unassigned)
-        add(tax);
-    for (const auto& area : areas)
-        for (const auto& tax : area->taxes)
-            add(tax);
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->code < b->code; });
-    UITaxList out;
-    for (const auto& tax : all)
-        if (tax->description.contains(text, Qt::CaseInsensitive) || tax->code.contains(text, Qt::CaseInsensitive))
-            out.push_back(tax);
     return out;
 }
 
@@ -193,41 +140,6 @@ VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
     return feed;
 }
 
-TaxesPickerFeed taxesFeed(const RidozudoCore& client)
-{
-    TaxesPickerFeed feed;
-    const auto term = interimSearchTerm();
-    struct TaxModels {
-        UITaxList unassigned;
-        UITaxAreaList areas;
-    };
-    auto models = rx::combineLatest(
-        client.taxAreas, client.unassignedTaxesCache, client.products, client.productFamilies,
-        [](const SharedIdMap<taxes::TaxArea>& areaMap, const SharedList<taxes::Tax>& unassignedList,
-           const SharedIdMap<products::Product>& products, const SharedIdMap<products::ProductFamily>& familyMap) {
-            static const std::vector<Shared<taxes::Tax>> noTaxes;
-            const auto& areas = interimMapOf(areaMap);
-            const auto& unassigned = unassignedList ? *unassignedList : noTaxes;
-            const auto productsById = interimTaxProducts(areas, unassigned, interimMapOf(products));
-            const auto families = interimTaxFamilies(interimMapOf(familyMap));
-            TaxModels out;
-            for (const auto& [id, area] : areas) {
-                auto model = std::make_shared<UITaxArea>(UITaxArea::fromGrpc(*area, productsById, families));
-                if (model->active)
-                    out.areas.push_back(std::move(model));
-            }
-            for (const auto& tax : unassigned)
-                out.unassigned.push_back(std::make_shared<UITax>(UITax::fromGrpc(*tax, productsById, families)));
-            return out;
-        });
-    feed.uiTaxAreas = models.map([](const TaxModels& m) { return m.areas; });
-    feed.uiTaxes = rx::combineLatest(models, interimHolding(term), [](const TaxModels& m, const QString& text) {
-        return pickerTaxes(m.unassigned, m.areas, text);
-    });
-    feed.changeTaxesSearchTerm = interimTermSetter(term);
-    return feed;
-}
-
 TrucksPickerFeed trucksFeed(const RidozudoCore& client)
 {
     TrucksPickerFeed feed;
@@ -237,16 +149,6 @@ TrucksPickerFeed trucksFeed(const RidozudoCore& client)
                                            return assembleTrucks(interimMapOf(locations), interimMapOf(routes), interimMapOf(users));
                                        });
     return feed;
-}
-
-rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client)
-{
-    return client.commissionsSubsidies.map([](const SharedIdMap<commissions_subsidies::CommissionSubsidy>& map) {
-        UICommissionSubsidiesById out;
-        for (const auto& [id, rule] : interimMapOf(map))
-            out.insert(id, std::make_shared<UICommissionSubsidy>(UICommissionSubsidy::fromGrpc(*rule, {}, {})));
-        return out;
-    });
 }
 
 UsersPickerFeed usersFeed(const RidozudoCore& client)
@@ -266,7 +168,6 @@ UsersPickerFeed usersFeed(const RidozudoCore& client)
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
 {
     PickerFeeds feeds;
-    feeds.taxes = taxesFeed(client);
     feeds.poses.uiPoses = poses;
     feeds.trucks = trucksFeed(client);
     feeds.vendors = vendorsFeed(client);

@@ -39,13 +39,8 @@ namespace interim {
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
-TaxesPickerFeed taxesFeed(const RidozudoCore& client);
 TrucksPickerFeed trucksFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
-
-// The commission and subsidy rules by id, without their lines (the commissions bloc's map
-// once it exists).
-rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client);
 
 // ---- the rules they follow -----------------------------------------------------------
 
@@ -56,11 +51,6 @@ UIVendorList filterVendors(const UIVendorList& vendors, const QString& text);
 // The warehouse locations (kind "warehouse" in any case), in the map's order, whose
 // warehouse description or code contains the text ignoring case (all for an empty text).
 LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations, const QString& text);
-
-// Every tax once by id (the unassigned ones first, then each area's in order), stably
-// sorted by code (case counting), keeping those whose description or code contains the
-// text ignoring case.
-UITaxList pickerTaxes(const UITaxList& unassigned, const UITaxAreaList& areas, const QString& text);
 
 // One truck per location that holds one, in the map's order, with its route's code and
 // its driver: the first user on that route, else "No Driver" (also without a route).

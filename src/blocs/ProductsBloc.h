@@ -87,6 +87,8 @@ public:
     rx::ValueStream<UIProductList> uiProducts() const { return uiProducts_; }
     rx::ValueStream<QStringList> productKinds() const { return productKinds_; }
     rx::ValueStream<UIProductFamilyList> uiProductFamiliesList() const { return uiProductFamiliesList_; }
+    // The family messages by id, as the cache gives them.
+    rx::ValueStream<SharedIdMap<products::ProductFamily>> productFamiliesById() const { return productFamilies_; }
     // The families as the pages show them: the cache's, or the list after a family save
     // until the cache emits again; empty before the cache arrives.
     rx::ValueStream<UIProductFamilyList> currentProductFamilies() const { return currentProductFamilies_; }

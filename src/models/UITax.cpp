@@ -38,18 +38,22 @@ UITaxItem UITaxItem::fromGrpc(const taxes::TaxItem& item, UIProductPtr product,
     m.itemType = qs(item.item_type());
     m.active = item.active();
     m.taxType = qs(item.tax_type());
+    m.productId = item.product_id();
+    m.productFamilyId = item.product_family_id();
     if (product)
         m.product = std::move(product);
     if (productFamily)
         m.productFamily = std::move(productFamily);
     m.rate = rateText(item.rate());
+    m.storedRate = item.rate();
     m.notes = qs(item.notes());
     return m;
 }
 
 taxes::TaxItem UITaxItem::toGrpc() const
 {
-    const auto value = readRate(rate);
+    const bool unchanged = storedRate && rate == rateText(*storedRate);
+    const auto value = unchanged ? storedRate : readRate(rate);
     if (!value)
         throw InvalidTaxRate(rate);
     taxes::TaxItem m;
@@ -57,8 +61,8 @@ taxes::TaxItem UITaxItem::toGrpc() const
     m.set_sale_type(ss(saleType));
     m.set_item_type(ss(itemType));
     m.set_tax_type(ss(taxType));
-    m.set_product_id(product ? product->id : 0);
-    m.set_product_family_id(productFamily ? productFamily->id() : 0);
+    m.set_product_id(product ? product->id : productId);
+    m.set_product_family_id(productFamily ? productFamily->id() : productFamilyId);
     m.set_rate(*value);
     m.set_notes(ss(notes));
     return m;

@@ -51,9 +51,15 @@ public:
     // The product the rule is restricted to.
     UIProductPtr product;
     std::optional<products::ProductFamily> productFamily;
+    // The ids as read, written back while the product or family is not loaded (0: none).
+    int productId = 0;
+    int productFamilyId = 0;
     // The rate as the user edits it; a rule read from the backend holds it with three
     // decimals ("8.250").
     QString rate;
+    // The rate as stored: written back as it is while the rate text is the one it was read
+    // as, so a rate with more decimals is not rounded by a save of its area.
+    std::optional<float> storedRate;
     QString notes;
     bool active = true;
 

@@ -37,6 +37,13 @@ bool Navigator::pop()
     return removeRoute(currentWidget());
 }
 
+void Navigator::popToFirst()
+{
+    while (canPop())
+        if (!pop())
+            break;
+}
+
 void Navigator::replace(QWidget* page)
 {
     QWidget* old = currentWidget();

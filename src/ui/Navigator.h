@@ -25,6 +25,8 @@ public:
     // Removes the topmost modal route, else the top page (never the last one); false when
     // there is nothing to pop.
     bool pop();
+    // Closes every modal route and every page above the first one.
+    void popToFirst();
     // Puts the page in place of the top page (the first page when the stack is empty).
     void replace(QWidget* page);
     bool canPop() const { return !modals_.isEmpty() || count() > 1; }

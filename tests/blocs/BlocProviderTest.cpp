@@ -73,12 +73,12 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
                            QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
                            QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("products"),
-                           QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
+                           QStringLiteral("poses"), QStringLiteral("taxes"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
-                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"),
-                           QStringLiteral("maintenance"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
-                           QStringLiteral("remoteDex"), QStringLiteral("productPriceAdjustmentBloc"),
-                           QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("commissionsSubsidies"),
+                           QStringLiteral("calendarSchedule"), QStringLiteral("maintenance"), QStringLiteral("help"),
+                           QStringLiteral("manualSchedule"), QStringLiteral("remoteDex"), QStringLiteral("recalculateBloc"),
+                           QStringLiteral("productPriceAdjustmentBloc"), QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 

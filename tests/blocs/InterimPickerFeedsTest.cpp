@@ -221,28 +221,6 @@ TEST(InterimVendors, VendorsByLowerCasedTitleAndWarehousesByDescriptionOrCode)
     EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "w1")), (QStringList{"W1"}));
 }
 
-TEST(InterimTaxes, EveryTaxOnceUnassignedFirstSortedByCodeAndSearched)
-{
-    auto tax = [](int id, const char* code, const char* description) {
-        auto t = std::make_shared<UITax>();
-        t->id = id;
-        t->code = QString::fromUtf8(code);
-        t->description = QString::fromUtf8(description);
-        return t;
-    };
-    auto area = [](UITaxList taxes) {
-        auto a = std::make_shared<UITaxArea>();
-        a->taxes = std::move(taxes);
-        return a;
-    };
-    const UITaxList unassigned{tax(1, "b-city", "Unassigned")};
-    const UITaxAreaList areas{area({tax(2, "State", "Texas"), tax(1, "b-city", "Again")}), area({tax(3, "County", "Harris")})};
-    auto codes = [](const UITaxList& l) { return imTextsOf(l, [](const UITax& t) { return t.code + QLatin1Char('/') + t.description; }); };
-    EXPECT_EQ(codes(interim::pickerTaxes(unassigned, areas, "")), (QStringList{"County/Harris", "State/Texas", "b-city/Unassigned"}));
-    EXPECT_EQ(codes(interim::pickerTaxes(unassigned, areas, "TEX")), (QStringList{"State/Texas"}));
-    EXPECT_EQ(codes(interim::pickerTaxes(unassigned, areas, "coun")), (QStringList{"County/Harris"}));
-}
-
 TEST(InterimTrucks, RouteCodeAndFirstUserOnTheRouteElseNoDriver)
 {
     auto locationMap = imLocationMap({imTruckLocation(1, "T1", 5), imPosLocation(2, 1, "P", 0, 0, 5), imTruckLocation(3, "T2", 6),

@@ -7,6 +7,7 @@
 #include "blocs/ProductsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/taxes/TaxesBloc.h"
 #include "integration/support/ClientFixture.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -108,8 +109,18 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
     const auto vendors = firstValueOf(feeds.vendors.filteredVendors);
     ASSERT_TRUE(vendors);
     EXPECT_FALSE(vendors->empty());
-    const auto taxes = firstValueOf(feeds.taxes.uiTaxes);
+    // The taxes' feed is the taxes bloc's.
+    TaxesBloc taxesBloc(TaxesBackend::ridozudo());
+    taxesBloc.inProductsById(productsBloc->uiProductsById().valueOr(nullptr));
+    taxesBloc.inProductFamilies(client.productFamilies.value());
+    taxesBloc.inPoses(*poses);
+    const auto taxFeed = taxesBloc.pickerFeed();
+    const auto taxes = firstValueOf(taxFeed.uiTaxes);
     ASSERT_TRUE(taxes);
+    EXPECT_FALSE(taxes->empty());
+    const auto areas = firstValueOf(taxFeed.uiTaxAreas);
+    ASSERT_TRUE(areas);
+    EXPECT_FALSE(areas->empty());
     // The equipment now comes from its bloc.
     EquipmentBloc equipmentBloc(EquipmentBackend::ridozudo());
     const auto equipment = firstValueOf(rx::Stream<UIEquipmentList>(equipmentBloc.equipmentAtWarehouses()));

@@ -121,9 +121,29 @@ TEST(TaxModelsTest, AreaRoundTripKeepsEveryFieldAndNeverWritesActive)
     EXPECT_EQ(t.items(1).product_id(), 0);
     EXPECT_EQ(t.items(1).product_family_id(), 9);
     EXPECT_FLOAT_EQ(t.items(1).rate(), 0.07f);
-    // Ids the caches do not hold are not carried by the model, so they go back as 0.
-    EXPECT_EQ(t.items(2).product_id(), 0);
-    EXPECT_EQ(t.items(2).product_family_id(), 0);
+    // Ids the caches do not hold go back as read: the rule is not widened to all products.
+    EXPECT_EQ(t.items(2).product_id(), 404);
+    EXPECT_EQ(t.items(2).product_family_id(), 405);
+    EXPECT_EQ(t.items(2).item_type(), "Product");
+}
+
+TEST(TaxModelsTest, AnUnchangedRateIsWrittenBackAsStored)
+{
+    struct Case {
+        float stored;
+        const char* typed; // none: left as read
+        float sent;
+    };
+    for (const auto& c : {Case{6.0625f, nullptr, 6.0625f}, Case{8.25f, nullptr, 8.25f}, Case{6.0625f, "6.1", 6.1f},
+                          Case{6.0625f, "7", 7.0f}}) {
+        auto rule = UITaxItem::fromGrpc(wireRule(1, 0, 0, c.stored), nullptr, std::nullopt);
+        if (c.typed)
+            rule.rate = QString::fromUtf8(c.typed);
+        EXPECT_FLOAT_EQ(rule.toGrpc().rate(), c.sent) << c.stored << " " << (c.typed ? c.typed : "-");
+    }
+    UITaxItem fresh;
+    fresh.rate = QStringLiteral("5");
+    EXPECT_FLOAT_EQ(fresh.toGrpc().rate(), 5.0f);
 }
 
 TEST(TaxModelsTest, AreaLevelFollowsTheFilledTexts)

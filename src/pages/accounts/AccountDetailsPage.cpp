@@ -318,8 +318,20 @@ QWidget* AccountDetailsPage::content(QWidget* parent)
             if (empty)
                 return;
             for (const auto& rule : *rules) {
-                auto* name = ZizidTheme::label(rule->name.isEmpty() ? QStringLiteral("Unknown") : rule->name,
-                                               ZizidTheme::bodyText(16, 500, Qt::black));
+                // A tap opens the rule's details through the commissions family.
+                auto* name = new QPushButton(rule->name.isEmpty() ? QStringLiteral("Unknown") : rule->name);
+                name->setObjectName(QStringLiteral("accountCommissionCard"));
+                name->setFlat(true);
+                name->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 16px; font-weight: 500; color: black; }"));
+                const bool live = static_cast<bool>(pageOpeners().openCommissionRule);
+                name->setEnabled(live);
+                name->setCursor(live ? Qt::PointingHandCursor : Qt::ArrowCursor);
+                std::weak_ptr<UICommissionSubsidy> weakRule = rule;
+                QObject::connect(name, &QPushButton::clicked, name, [name, weakRule]() {
+                    const auto r = weakRule.lock();
+                    if (const auto& open = pageOpeners().openCommissionRule; open && r)
+                        open(name, r);
+                });
                 flow->addWidget(new ZizidCard(name, true, flowGuard));
             }
         });

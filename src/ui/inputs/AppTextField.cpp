@@ -184,6 +184,21 @@ void AppTextField::setText(const QString& text)
     fitHeight();
 }
 
+void AppTextField::setLabelText(const QString& text)
+{
+    options_.labelText = text;
+    label_->setText(text);
+    label_->setVisible(!text.isEmpty());
+}
+
+void AppTextField::setSuffixText(const QString& text)
+{
+    if (!suffix_)
+        return;
+    options_.suffixText = text;
+    suffix_->setText(text);
+}
+
 void AppTextField::setErrorText(std::optional<QString> errorText)
 {
     options_.errorText = std::move(errorText);

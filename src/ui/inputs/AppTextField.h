@@ -72,6 +72,9 @@ public:
     // Sets the text as it is (no filters; onChanged is not called).
     void setText(const QString& text);
     void setErrorText(std::optional<QString> errorText);
+    // The caption above the text, and the suffix of a field made with one.
+    void setLabelText(const QString& text);
+    void setSuffixText(const QString& text);
     std::optional<QString> errorText() const { return options_.errorText; }
     AppKeyboardType keyboardType() const { return effectiveKeyboardType(options_.keyboardType, options_.maxLines); }
     bool isMultiLine() const { return options_.maxLines != 1; }

@@ -27,6 +27,7 @@ class ProductTxVisit;
 namespace olp {
 
 struct Pin;
+class UICommissionSubsidy;
 class UIRoute;
 class UIServiceCall;
 class UIVisit;
@@ -55,6 +56,8 @@ struct PageOpeners {
     using OpenRouteCalendar = std::function<void(QWidget* from, std::optional<int> routeId)>;
     // Opens a service call's page (already published as the details bloc's call).
     using OpenServiceCall = std::function<void(QWidget* from, const std::shared_ptr<UIServiceCall>& call)>;
+    // Opens the details of a commission and subsidy rule.
+    using OpenCommissionRule = std::function<void(QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule)>;
     // Opening a pin: prepares the family's state and gives the page to push, or none.
     using OpenPin = std::function<QWidget*(const Pin& pin)>;
 
@@ -102,6 +105,9 @@ struct PageOpeners {
     MakeTab accountBalanceTab;
     OpenAction addPayment;
     OpenAction applyCredit;
+
+    // The commissions family fills it.
+    OpenCommissionRule openCommissionRule;
 
     // The pins of each group ("point_of_sales", "customers", "products", "warehouses",
     // "reports").

@@ -84,6 +84,9 @@ public:
     explicit ArchiveButton(Inputs inputs, QWidget* parent = nullptr);
 
     static QString labelFor(const Inputs& inputs);
+    // The text the question follows "Archive " with, when it changes while shown.
+    void setTitle(const QString& title) { inputs_.title = title; }
+    const Inputs& inputs() const { return inputs_; }
     static QString questionFor(const Inputs& inputs);
 
     // Opens the confirmation over the window of `context`; "Confirm" closes it and then runs

@@ -1,0 +1,38 @@
+#pragma once
+
+// The rates table of a commission rule: rows of families (with the row "All") and of
+// products, each with the first line of its Vending, Micromarket and Delivery columns.
+
+#include <array>
+#include <vector>
+
+#include <QString>
+
+#include "models/UICommissionSubsidy.h"
+
+namespace olp::commissionrates {
+
+// Where a rate is shown: the editor grid shows "" for a missing one, the details table and
+// the card "X".
+enum class RateForm { editor, details };
+
+// "X" (or "" in the editor) without a line or a rate; "12.50%" for a percentage; the
+// rate in the locale's currency with two decimals otherwise.
+QString itemRateString(const UICommissionSubsidyItem* item, RateForm form = RateForm::details);
+
+struct Row {
+    QString label;
+    std::array<UICommissionSubsidyItemPtr, 3> cells; // vending, market, delivery
+};
+
+// The family rows of the kind: "All" (lines without product or family) and one per
+// family; a search of two characters or more keeps the families whose name contains it
+// (and drops "All"). Rows with the same label are one. Sorted by the rate of the column
+// (an empty cell counts as 0): highest first, or lowest first when ascending.
+std::vector<Row> familyRows(const UICommissionSubsidy& rule, CommissionSubsidyType kind, const QString& search, int sortColumn,
+                            bool ascending);
+
+// The product rows of the kind, in order of first occurrence, labelled by product title.
+std::vector<Row> productRows(const UICommissionSubsidy& rule, CommissionSubsidyType kind);
+
+} // namespace olp::commissionrates

@@ -1,0 +1,280 @@
+#include "pages/commissions/CommissionSubsidyDetailsPage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "models/ProtoStrings.h"
+#include "models/UIPos.h"
+#include "pages/commissions/CommissionRatesRules.h"
+#include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/pickers/PosesPicker.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+
+namespace olp {
+
+namespace {
+
+QPushButton* barAction(const QString& text, const char* name)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
+    return b;
+}
+
+QLabel* cellLabel(const QString& text, int weight = 400)
+{
+    auto* l = ZizidTheme::label(text, ZizidTheme::bodyText(14, weight, Qt::black));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(40);
+    return l;
+}
+
+} // namespace
+
+QString CommissionSubsidyDetailsPage::archiveText(const QString& name, int posCount)
+{
+    if (posCount == 0)
+        return QStringLiteral("Item ") + name;
+    return QStringLiteral("The commission is assigned to %1 of POS. \nArchive anyway?").arg(posCount);
+}
+
+CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICommissionSubsidy> rule, QWidget* parent)
+    : QWidget(parent), rule_(std::move(rule))
+{
+    setObjectName(QStringLiteral("commissionDetailsPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#commissionDetailsPage { background: white; }"));
+    auto bloc = blocProvider().commissionsSubsidies();
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    AppBarOptions bar = AppBarOptions::oldDesign();
+    bar.title = ZizidTheme::label(rule_ ? rule_->name : QString(), ZizidTheme::appText(18, Qt::black, 500));
+    QList<QWidget*> actions;
+    if (rule_ && rule_->id != 0) {
+        assign_ = barAction(QStringLiteral("Assign POS"), "commissionAssignPos");
+        connect(assign_, &QPushButton::clicked, this, &CommissionSubsidyDetailsPage::openAssign);
+        actions << assign_;
+    }
+    ArchiveButton::Inputs inputs;
+    inputs.title = archiveText(rule_ ? rule_->name : QString(), 0);
+    QPointer<CommissionSubsidyDetailsPage> self(this);
+    inputs.onConfirm = [self]() {
+        if (self)
+            self->archive();
+    };
+    auto* archive = new ArchiveButton(inputs);
+    archive->setObjectName(QStringLiteral("commissionArchive"));
+    archive_ = archive;
+    actions << archive_;
+    bar.notCombinedActions = actions;
+    col->addWidget(new ZizidAppBar(bar, this));
+
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget();
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(16, 16, 16, 16);
+    inner->setSpacing(10);
+    facts_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 400, Qt::black));
+    facts_->setObjectName(QStringLiteral("commissionFacts"));
+    inner->addWidget(facts_);
+    auto* kindRow = new QHBoxLayout();
+    const QString kindLabels[2] = {QStringLiteral("Commissions"), QStringLiteral("Subsidy")};
+    for (int i = 0; i < 2; ++i) {
+        kinds_[i] = new QPushButton(kindLabels[i]);
+        kinds_[i]->setObjectName(QStringLiteral("commissionKind"));
+        kinds_[i]->setCursor(Qt::PointingHandCursor);
+        connect(kinds_[i], &QPushButton::clicked, this, [this, i]() { selectKind(i); });
+        kindRow->addWidget(kinds_[i]);
+    }
+    kindRow->addStretch();
+    auto* search = new QLineEdit();
+    search->setObjectName(QStringLiteral("commissionItemsSearch"));
+    search->setPlaceholderText(QStringLiteral("Search"));
+    search->setMaximumWidth(240);
+    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
+    connect(search, &QLineEdit::textChanged, this, [weak](const QString& text) {
+        if (auto b = weak.lock())
+            b->inItemsSearchTerm(text);
+    });
+    kindRow->addWidget(search);
+    inner->addLayout(kindRow);
+    inner->addWidget(ZizidTheme::label(QStringLiteral("Rules"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey))));
+    auto* ratesBox = new QWidget();
+    rates_ = new QGridLayout(ratesBox);
+    rates_->setContentsMargins(0, 0, 0, 0);
+    rates_->setSpacing(0);
+    inner->addWidget(ratesBox);
+    inner->addWidget(ZizidTheme::label(QStringLiteral("Point of Sales"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey))));
+    posList_ = new QVBoxLayout();
+    inner->addLayout(posList_);
+    inner->addStretch(1);
+    scroll->setWidget(body);
+    col->addWidget(scroll, 1);
+
+    subscriptions_ += bloc->selectedCommissionSubsidy().listen([this](const std::shared_ptr<UICommissionSubsidy>& rule) {
+        shown_ = rule ? rule : rule_;
+        refresh();
+    });
+    subscriptions_ += bloc->selectedCommssionSubsidyPoses().listen([this, archive](const UIPosList& poses) {
+        poses_ = poses;
+        archive->setTitle(archiveText(rule_ ? rule_->name : QString(), static_cast<int>(poses.size())));
+        refresh();
+    });
+    subscriptions_ += bloc->itemsSearchTerm().listen([this](const QString& text) {
+        search_ = text;
+        refresh();
+    });
+    selectKind(0);
+}
+
+void CommissionSubsidyDetailsPage::selectKind(int kind)
+{
+    kind_ = kind;
+    for (int i = 0; i < 2; ++i)
+        kinds_[i]->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: 1px solid $brand; padding: 4px 12px; font-size: 14px; %1 }")
+                                                        .arg(i == kind ? QStringLiteral("background: $brand; color: white;")
+                                                                       : QStringLiteral("background: white; color: $brand;"))));
+    refresh();
+}
+
+void CommissionSubsidyDetailsPage::sortBy(int column)
+{
+    sortColumn_ = column;
+    ascending_ = !ascending_;
+    refresh();
+}
+
+void CommissionSubsidyDetailsPage::refresh()
+{
+    if (!shown_ || !rates_)
+        return;
+    facts_->setText(QStringLiteral("Name: %1\nBackout Tax: %2\nBackout Cost: %3")
+                        .arg(shown_->name, shown_->backoutTax ? QStringLiteral("Yes") : QStringLiteral("No"),
+                             shown_->backoutCost ? QStringLiteral("Yes") : QStringLiteral("No")));
+    while (auto* item = rates_->takeAt(0)) {
+        if (auto* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    const QString columns[3] = {QStringLiteral("Vending"), QStringLiteral("Micromarket"), QStringLiteral("Delivery")};
+    rates_->addWidget(cellLabel(QString()), 0, 0);
+    for (int c = 0; c < 3; ++c) {
+        auto* head = new QPushButton(columns[c]);
+        head->setObjectName(QStringLiteral("commissionRateColumn"));
+        head->setFlat(true);
+        head->setCursor(Qt::PointingHandCursor);
+        connect(head, &QPushButton::clicked, this, [this, c]() { sortBy(c); });
+        rates_->addWidget(head, 0, c + 1);
+    }
+    const auto kind = kind_ == 0 ? CommissionSubsidyType::commission : CommissionSubsidyType::subsidy;
+    auto rows = commissionrates::familyRows(*shown_, kind, search_, sortColumn_, ascending_);
+    for (auto& r : commissionrates::productRows(*shown_, kind))
+        rows.push_back(std::move(r));
+    int line = 1;
+    for (const auto& row : rows) {
+        auto* label = cellLabel(row.label, 500);
+        label->setObjectName(QStringLiteral("commissionRateRow"));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        rates_->addWidget(label, line, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto* cell = cellLabel(commissionrates::itemRateString(row.cells[static_cast<std::size_t>(c)].get()));
+            cell->setObjectName(QStringLiteral("commissionRateCell"));
+            rates_->addWidget(cell, line, c + 1);
+        }
+        ++line;
+    }
+    while (auto* item = posList_->takeAt(0)) {
+        if (auto* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    for (const auto& pos : poses_) {
+        auto* entry = ZizidTheme::label(pos->code + QStringLiteral("   ") + pos->routeTitle.value_or(QString()) + QLatin1Char('\n') +
+                                            (pos->customerLocation ? qs(pos->customerLocation->title()) : QString()) + QLatin1Char('\n') + pos->title,
+                                        ZizidTheme::bodyText(14, 400, Qt::black));
+        entry->setObjectName(QStringLiteral("commissionPos"));
+        posList_->addWidget(entry);
+    }
+}
+
+void CommissionSubsidyDetailsPage::openAssign()
+{
+    const UIPosList before = poses_;
+    picked_.clear();
+    takeOff_.clear();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 460;
+    QPointer<CommissionSubsidyDetailsPage> self(this);
+    options.onDone = [self, handle]() {
+        if (!self)
+            return;
+        auto bloc = blocProvider().commissionsSubsidies();
+        bloc->inPosesToAssign(self->picked_);
+        bloc->inPosesToUnassign(self->takeOff_);
+        bloc->uploadPoses().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    auto* picker = new PosesPicker(before, [self, before](const UIPosList& selection) {
+        if (!self)
+            return;
+        self->picked_ = selection;
+        self->takeOff_.clear();
+        for (const auto& pos : before)
+            if (std::none_of(selection.begin(), selection.end(), [&pos](const auto& p) { return p->id == pos->id; }))
+                self->takeOff_.push_back(pos);
+    });
+    *handle = showEditDialog(picker, this, std::move(options));
+}
+
+void CommissionSubsidyDetailsPage::archive()
+{
+    if (!rule_)
+        return;
+    auto bloc = blocProvider().commissionsSubsidies();
+    const int id = rule_->id;
+    QPointer<CommissionSubsidyDetailsPage> self(this);
+    auto archiveNow = [self, bloc, id]() {
+        bloc->archiveCommissionSubsidy(id).then([self](bool ok) {
+            if (!ok || !self)
+                return;
+            showErrorDialog(QStringLiteral("Successfully Archived"), self).then([self](const rx::Unit&) {
+                if (self)
+                    if (auto* nav = Navigator::rootOf(self))
+                        nav->popToFirst();
+            });
+        });
+    };
+    if (poses_.empty()) {
+        archiveNow();
+        return;
+    }
+    // Off its points of sale first; only then archived.
+    bloc->inPosesToAssign({});
+    bloc->inPosesToUnassign(poses_);
+    bloc->uploadPoses().then([archiveNow](bool ok) {
+        if (ok)
+            archiveNow();
+    });
+}
+
+} // namespace olp

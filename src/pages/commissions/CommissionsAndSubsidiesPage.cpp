@@ -1,0 +1,154 @@
+#include "pages/commissions/CommissionsAndSubsidiesPage.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
+#include "models/UIPos.h"
+#include "pages/commissions/CommissionsPages.h"
+#include "ui/LazyGridView.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace {
+
+// A rule's name and its number of points of sale; a tap opens it.
+class RuleCard : public QWidget {
+public:
+    RuleCard(QWidget* parent, std::function<void(int)> onTap) : QWidget(parent), onTap_(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("commissionSubsidyCard"));
+        setCursor(Qt::PointingHandCursor);
+        auto* content = new QWidget();
+        auto* col = new QVBoxLayout(content);
+        col->setContentsMargins(0, 0, 0, 0);
+        name_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 600, Qt::black));
+        name_->setWordWrap(true);
+        count_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)));
+        col->addWidget(name_);
+        col->addStretch(1);
+        col->addWidget(count_);
+        ZizidCardStyle style;
+        style.borderRadius = CornerRadii::all(4);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(new ZizidCard(content, style));
+    }
+    void bind(int index, const QString& name, int count)
+    {
+        index_ = index;
+        name_->setText(name);
+        count_->setText(QString::number(count) + QStringLiteral(" POS"));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onTap_(index_);
+    }
+
+private:
+    std::function<void(int)> onTap_;
+    QLabel* name_ = nullptr;
+    QLabel* count_ = nullptr;
+    int index_ = -1;
+};
+
+} // namespace
+
+CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
+    : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UICommissionSubsidy>>>()),
+      counts_(std::make_shared<std::vector<int>>())
+{
+    setObjectName(QStringLiteral("commissionsAndSubsidiesPage"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(8, 8, 8, 8);
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("commissionRulesSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
+    col->addWidget(search_);
+    progress_ = new CircularProgressIndicator();
+    col->addWidget(progress_, 1, Qt::AlignCenter);
+    empty_ = ZizidTheme::label(QStringLiteral("No Commissions and Subsidies"), ZizidTheme::bodyText(15, 400, Qt::black));
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setVisible(false);
+    col->addWidget(empty_, 1);
+    grid_ = new LazyGridView();
+    grid_->setLayoutFunction([](int width) {
+        LazyGridLayout l;
+        l.horizontalSpacing = 8;
+        l.verticalSpacing = 8;
+        l.padding = QMargins(0, 8, 0, 8);
+        const int inner = std::max(1, width);
+        l.columns = std::max(1, (inner + 8 + 299) / 308);
+        l.itemWidth = (inner - (l.columns - 1) * 8) / l.columns;
+        l.itemHeight = static_cast<int>(l.itemWidth / 2.1);
+        return l;
+    });
+    auto shown = shown_;
+    auto counts = counts_;
+    QPointer<CommissionsAndSubsidiesPage> self(this);
+    grid_->setFactory([self](QWidget* p) {
+        return new RuleCard(p, [self](int index) {
+            if (self)
+                self->open(index);
+        });
+    });
+    grid_->setBinder([shown, counts](QWidget* w, int index) {
+        const auto i = static_cast<std::size_t>(index);
+        static_cast<RuleCard*>(w)->bind(index, (*shown)[i]->name, (*counts)[i]);
+    });
+    grid_->setVisible(false);
+    col->addWidget(grid_, 1);
+
+    blocProvider().poses()->uiPoses().listen(this, [this](const UIPosList& poses) {
+        poses_ = poses;
+        rebuild();
+    });
+    blocProvider().commissionsSubsidies()->commisionsSubsidiesList().listen(
+        this, [this](const std::vector<std::shared_ptr<UICommissionSubsidy>>& rules) {
+            rules_ = rules;
+            rebuild();
+        });
+}
+
+void CommissionsAndSubsidiesPage::rebuild()
+{
+    progress_->setVisible(!rules_);
+    empty_->setVisible(rules_ && rules_->empty());
+    grid_->setVisible(rules_ && !rules_->empty());
+    if (!rules_)
+        return;
+    const QString term = search_->text().trimmed().toLower();
+    shown_->clear();
+    for (const auto& rule : *rules_)
+        if (rule->active && (term.isEmpty() || rule->name.trimmed().toLower().contains(term)))
+            shown_->push_back(rule);
+    std::stable_sort(shown_->begin(), shown_->end(), [](const auto& a, const auto& b) { return a->name.toLower() < b->name.toLower(); });
+    counts_->clear();
+    for (const auto& rule : *shown_)
+        counts_->push_back(static_cast<int>(commissionrules::posesOfRule(poses_, rule->id).size()));
+    grid_->setItemCount(static_cast<int>(shown_->size()));
+    grid_->rebind();
+}
+
+void CommissionsAndSubsidiesPage::open(int index)
+{
+    if (index >= 0 && index < static_cast<int>(shown_->size()))
+        openCommissionRuleDetails(this, (*shown_)[static_cast<std::size_t>(index)]);
+}
+
+} // namespace olp

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "blocs/PickerFeeds.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace olp {
+
+class LazyGridView;
+class UICommissionSubsidy;
+
+// The "Commission Rules" tab: the active rules by name, searched, as cards with their
+// number of points of sale; a card opens the rule's details.
+class CommissionsAndSubsidiesPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CommissionsAndSubsidiesPage(QWidget* parent = nullptr);
+
+    const std::vector<std::shared_ptr<UICommissionSubsidy>>& shown() const { return *shown_; }
+    QLineEdit* search() const { return search_; }
+    QWidget* emptyLabel() const { return empty_; }
+    LazyGridView* grid() const { return grid_; }
+    void open(int index);
+
+private:
+    void rebuild();
+
+    std::optional<std::vector<std::shared_ptr<UICommissionSubsidy>>> rules_;
+    UIPosList poses_;
+    std::shared_ptr<std::vector<std::shared_ptr<UICommissionSubsidy>>> shown_;
+    std::shared_ptr<std::vector<int>> counts_;
+    QLineEdit* search_ = nullptr;
+    QWidget* progress_ = nullptr;
+    QLabel* empty_ = nullptr;
+    LazyGridView* grid_ = nullptr;
+};
+
+} // namespace olp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+
+class QRadioButton;
+
+namespace olp {
+
+class AppTextField;
+
+// The rule editor: "Rate" (a percentage) or "Amount" (fixed), the rate field and "Done",
+// which saves the rule into the tax being edited and closes the page. The sale type and
+// the item type come from the matrix cell that opened it.
+class EditTaxItemPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditTaxItemPage(const QString& title, QWidget* parent = nullptr);
+
+    AppTextField* rateField() const { return rate_; }
+    QRadioButton* rateButton() const { return percentage_; }
+    QRadioButton* amountButton() const { return fixed_; }
+    void done();
+
+private:
+    AppTextField* rate_ = nullptr;
+    QRadioButton* percentage_ = nullptr;
+    QRadioButton* fixed_ = nullptr;
+    QString shownType_;
+    rx::SubscriptionBag subscriptions_;
+};
+
+} // namespace olp

@@ -1,0 +1,115 @@
+// The pay-to rules: the typed adjustment, the default period across both summer-time
+// changes, and a statement aggregated by customer, rule line and point of sale.
+#include <gtest/gtest.h>
+
+#include "blocs/commissions/PayToRules.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "support/ScopedTimeZone.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+TEST(PayToRules, TheAdjustmentParserAcceptsOnlyPlainDecimals)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const std::vector<Case> cases{
+        {"12.5", 12.5},      {" -3 ", -3.0},     {"+4.", 4.0},        {".5", 0.5},       {"1e2", 100.0},   {"2E-1", 0.2},
+        {"(12.50)", -12.5},  {"( 3 )", -3.0},    {"(-2)", 2.0},       {"0", 0.0},        {"", std::nullopt}, {"()", std::nullopt},
+        {"(", std::nullopt}, {"(5", std::nullopt}, {"abc", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"0x10", std::nullopt}, {"1,000", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt}, {"--1", std::nullopt},
+        {"1e999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto got = paytorules::parseAdjustment(QString::fromUtf8(c.text));
+        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        }
+    }
+}
+
+TEST(PayToRules, TheDefaultPeriodCountsCalendarDaysAcrossSummerTime)
+{
+    test::ScopedTimeZone zone("America/New_York");
+    struct Case {
+        QDate today;
+        QDate start;
+    };
+    // Across the change to summer time (March 8, 2026) and back (November 1, 2026).
+    for (const auto& c : {Case{QDate(2026, 4, 15), QDate(2026, 1, 14)}, Case{QDate(2026, 12, 1), QDate(2026, 9, 1)},
+                          Case{QDate(2026, 7, 1), QDate(2026, 4, 1)}}) {
+        const auto [from, to] = paytorules::defaultPeriod(QDateTime(c.today, QTime(15, 30)));
+        EXPECT_EQ(to, QDateTime(c.today, QTime(0, 0))) << c.today.toString().toStdString();
+        EXPECT_EQ(from.date(), c.start) << c.today.toString().toStdString();
+        EXPECT_EQ(from.time(), QTime(0, 0)) << "local midnight, not 23:00 or 01:00";
+    }
+}
+
+TEST(PayToRules, AStatementIsGroupedByCustomerLineAndPointOfSaleAndSummed)
+{
+    paytorules::Lookups lookups;
+    auto customerOf = [](int id) {
+        customers::Customer c;
+        c.set_id(id);
+        return c;
+    };
+    for (int id : {1, 2, 3}) {
+        auto pos = std::make_shared<UIPos>();
+        pos->id = id;
+        pos->customer = customerOf(id == 3 ? 20 : 10);
+        lookups.posById[id] = pos;
+    }
+    auto cached = std::make_shared<UICommissionSubsidyItem>();
+    cached->id = 50;
+    cached->commissionSubsidyId = 5;
+    cached->rate = 10;
+    lookups.cachedItemsById[50] = cached;
+    auto payTo = std::make_shared<UICustomer>();
+    lookups.customersById[7] = payTo;
+
+    commissions_subsidies::PayToDetailsResponse answer;
+    auto* rule = answer.add_commissions();
+    rule->set_id(5);
+    rule->set_name("Lobby");
+    auto* st = answer.add_statements();
+    st->set_pay_to_customer_id(7);
+    st->set_adjustment(-2.5);
+    auto add = [st](int posId, int itemId, double owed, int units) {
+        auto* line = st->add_items();
+        line->set_point_of_sale_id(posId);
+        line->set_commission_item_id(itemId);
+        line->set_amount_owned(owed);
+        line->set_units_sold(units);
+        line->set_revenue_basis(owed * 10);
+    };
+    add(1, 50, 0.1, 1);
+    add(3, 50, 0.2, 2);
+    add(2, 60, 0.3, 3);
+    add(1, 50, 0.7, 4);
+
+    const auto result = paytorules::aggregate(lookups, answer);
+    ASSERT_EQ(result.size(), 1u);
+    const auto& agg = result[0];
+    EXPECT_EQ(agg.payToCustomer, payTo);
+    ASSERT_EQ(agg.groups.size(), 2u) << "customer 10, then customer 20";
+    const auto& first = agg.groups[0].byRule;
+    ASSERT_EQ(first.keys(), (std::vector<int>{50, 60}));
+    const auto& line50 = *first.find(50);
+    ASSERT_EQ(line50.size(), 1u);
+    EXPECT_NEAR(line50[0].amountOwed, 0.8, 1e-9);
+    EXPECT_EQ(line50[0].unitsSold, 5);
+    EXPECT_EQ(line50[0].ruleName, QStringLiteral("Lobby"));
+    EXPECT_EQ(line50[0].rate, 10.0);
+    EXPECT_FALSE(first.find(60)->front().rate) << "a line of no cached rule";
+    EXPECT_NEAR(agg.amountOwed, 1.3, 1e-9);
+    EXPECT_EQ(agg.unitsTotal, 10);
+    EXPECT_NEAR(agg.statementTotal, -1.2, 1e-9);
+    EXPECT_NEAR(agg.revenueBasisTotal, 13.0, 1e-9);
+}
+
+} // namespace OLP_TEST_FILE

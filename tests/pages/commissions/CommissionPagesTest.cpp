@@ -1,0 +1,216 @@
+// The commissions pages offscreen: the rule list by name with its counts, a card opening
+// the rule's details with its rates table and archive question, and the rule picker of the
+// point-of-sale editor.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UICustomer.h"
+#include "pages/commissions/CommisionSubsidyStatePage.h"
+#include "pages/commissions/CommissionSubsidyDetailsPage.h"
+#include "pages/commissions/CommissionSubsidyPicker.h"
+#include "pages/commissions/CommissionsAndSubsidiesPage.h"
+#include "pages/commissions/CommissionsPages.h"
+#include "pages/commissions/RecalculationCreationPage.h"
+#include "pages/commissions/RecalculationsPage.h"
+#include "support/FakeUiTimers.h"
+#include "support/TestPlatform.h"
+#include "blocs/commissions/RecalculateBloc.h"
+#include <QCheckBox>
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+commissions_subsidies::CommissionSubsidy rule(int id, const char* name)
+{
+    commissions_subsidies::CommissionSubsidy r;
+    r.set_id(id);
+    r.set_name(name);
+    r.set_active(true);
+    r.mutable_backout_tax()->set_value(true);
+    auto* item = r.add_items();
+    item->set_id(id * 10);
+    item->set_commission_subsidy_id(id);
+    item->set_sale_type("Vending");
+    item->set_item_type("All");
+    item->set_rate(10);
+    item->set_rate_type("Percentage");
+    item->set_kind("Commission");
+    return r;
+}
+
+} // namespace
+
+class CommissionPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        registerCommissionsPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        auto rules = std::make_shared<IdMap<commissions_subsidies::CommissionSubsidy>>();
+        for (const auto& r : {rule(1, "lobby"), rule(2, "Airport"), rule(3, "Mall")})
+            rules->insert(r.id(), std::make_shared<const commissions_subsidies::CommissionSubsidy>(r));
+        client.commissionsSubsidies.add(rules);
+        client.productFamilies.add(std::make_shared<const IdMap<products::ProductFamily>>());
+        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        blocProvider().commissionsSubsidies()->inProductsById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIProduct>>>());
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(CommissionPagesTest, TheRuleListSortsByNameAndACardOpensTheDetails)
+{
+    auto* page = push(new CommisionSubsidyStatePage());
+    EXPECT_EQ(page->selectedTab(), 0);
+    QTest::mouseClick(page->tab(1), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* list = qobject_cast<CommissionsAndSubsidiesPage*>(page->tabPage());
+    ASSERT_TRUE(list);
+    QStringList names;
+    for (const auto& r : list->shown())
+        names << r->name;
+    EXPECT_EQ(names, (QStringList{"Airport", "lobby", "Mall"}));
+    QTest::keyClicks(list->search(), QStringLiteral("  LOB "));
+    ASSERT_EQ(list->shown().size(), 1u);
+    list->search()->clear();
+    saveWidgetPng(&nav, QStringLiteral("commissions-rules"));
+
+    list->open(0);
+    QApplication::processEvents();
+    auto* details = qobject_cast<CommissionSubsidyDetailsPage*>(nav.currentWidget());
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(details->assignButton());
+    auto* archive = qobject_cast<ArchiveButton*>(details->archiveButton());
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(ArchiveButton::questionFor(archive->inputs()), "Archive Item Airport");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto cells = details->findChildren<QLabel*>(QStringLiteral("commissionRateCell"));
+    QStringList texts;
+    for (auto* c : cells)
+        texts << c->text();
+    EXPECT_EQ(texts, (QStringList{"10.00%", "X", "X"}));
+    saveWidgetPng(&nav, QStringLiteral("commissions-rule-details"));
+    EXPECT_EQ(CommissionSubsidyDetailsPage::archiveText(QStringLiteral("A"), 3),
+              QStringLiteral("The commission is assigned to 3 of POS. \nArchive anyway?"));
+}
+
+TEST_F(CommissionPagesTest, ThePickerHandsTheTappedRuleBackAndCloses)
+{
+    push(new QWidget());
+    std::shared_ptr<UICommissionSubsidy> picked;
+    auto* picker = push(new CommissionSubsidyPicker([&picked](const std::shared_ptr<UICommissionSubsidy>& r) { picked = r; }));
+    ASSERT_EQ(picker->shown().size(), 3u);
+    EXPECT_EQ(picker->shown().front()->name, "Airport");
+    saveWidgetPng(&nav, QStringLiteral("commissions-picker"));
+    picker->pick(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->name, "Mall");
+    EXPECT_NE(nav.currentWidget(), picker);
+}
+
+TEST_F(CommissionPagesTest, AutoUpdateRunsOnTheUiTimerAndUpdateNowStopsIt)
+{
+    FakeUiTimeSources timers;
+    auto* page = push(new RecalculationsPage());
+    EXPECT_TRUE(page->progress()->isVisible()) << "nothing loaded yet";
+    page->autoUpdate()->setChecked(true);
+    EXPECT_TRUE(page->isAutoUpdating());
+    FakeUiTimeSources::Timer* ticking = nullptr;
+    for (auto* t : timers.timers)
+        if (t->isActive() && t->intervalMs == 15000)
+            ticking = t;
+    ASSERT_TRUE(ticking);
+    EXPECT_TRUE(ticking->repeating);
+    ticking->fire();
+    QTest::mouseClick(page->updateNow(), Qt::LeftButton);
+    EXPECT_FALSE(page->autoUpdate()->isChecked());
+    EXPECT_FALSE(page->isAutoUpdating());
+    // Its timer goes with the page, before the fake time sources.
+    nav.removeWidget(page);
+    delete page;
+}
+
+TEST_F(CommissionPagesTest, TheRecalculationFormShowsItsFieldsAndErrorLines)
+{
+    blocProvider().recalculateBloc()->clearData();
+    auto* form = push(new RecalculationCreationPage());
+    EXPECT_TRUE(form->customerShown());
+    EXPECT_TRUE(form->posShown());
+    EXPECT_EQ(form->dateText(), "Select");
+    EXPECT_FALSE(blocProvider().recalculateBloc()->validate());
+    QApplication::processEvents();
+    EXPECT_EQ(form->errorLines(), (QStringList{"Select Date", "Select Customer", "Select POS"}));
+    saveWidgetPng(&nav, QStringLiteral("commissions-recalculation-form"));
+    blocProvider().recalculateBloc()->clearErrors();
+    blocProvider().recalculateBloc()->selectStartDate(QDate(2026, 3, 4));
+    auto customer = std::make_shared<UICustomer>();
+    customer->code = QStringLiteral("C-9");
+    blocProvider().recalculateBloc()->selectCustomer(customer);
+    QApplication::processEvents();
+    EXPECT_EQ(form->dateText(), "2026-03-04");
+    EXPECT_TRUE(form->customerShown());
+    EXPECT_FALSE(form->posShown()) << "one target at a time";
+    EXPECT_TRUE(form->errorLines().isEmpty());
+}
+
+TEST_F(CommissionPagesTest, TheRangeTextJoinsTheDatesWithADash)
+{
+    EXPECT_EQ(CommisionSubsidyStatePage::rangeText(QDate(2024, 1, 5), QDate(2024, 4, 5)), "Jan 05, 2024-Apr 05, 2024");
+}
+
+} // namespace OLP_TEST_FILE
