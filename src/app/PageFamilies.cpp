@@ -8,6 +8,7 @@
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
 #include "pages/visits/VisitsPages.h"
+#include "pages/warehouses/WarehousesPages.h"
 
 namespace olp {
 
@@ -22,6 +23,7 @@ void registerPageFamilies()
     registerPosPages();
     registerRoutesPages();
     registerAccountsPages();
+    registerWarehousesPages();
 }
 
 } // namespace olp

@@ -40,6 +40,7 @@ struct SessionFeed;
 class SettingsBloc;
 class SignInService;
 class VisitsBloc;
+class WarehousesBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
 // tests replace them.
@@ -80,6 +81,7 @@ public:
     const std::shared_ptr<InventoryBloc>& inventory() const { return inventory_; }
     const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
     const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
+    const std::shared_ptr<WarehousesBloc>& warehouses() const { return warehouses_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
@@ -139,6 +141,7 @@ private:
     std::shared_ptr<InventoryBloc> inventory_;
     std::shared_ptr<SettingsBloc> settings_;
     std::shared_ptr<EquipmentBloc> equipment_;
+    std::shared_ptr<WarehousesBloc> warehouses_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;

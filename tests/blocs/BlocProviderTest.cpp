@@ -74,7 +74,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
                            QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("products"),
                            QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
-                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("remoteDex"),
+                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("warehouses"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("remoteDex"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
