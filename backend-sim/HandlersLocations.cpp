@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -12,6 +13,7 @@
 #include "equipment.pb.h"
 #include "locations.pb.h"
 #include "pick_orders.pb.h"
+#include "vendors.pb.h"
 #include "visits.pb.h"
 
 namespace olp::sim {
@@ -368,6 +370,87 @@ grpc::Status upsertInventory(Call& call, const locations::UpsertInventoryRequest
     return grpc::Status::OK;
 }
 
+// The last completed receipt up to the day and the first open purchase order from the day
+// on, per product, in eaches.
+struct StockPurchases {
+    std::map<int, locations::WarehouseStockPurchase> last;
+    std::map<int, locations::WarehouseStockPurchase> next;
+};
+
+StockPurchases stockPurchases(const Store& store, std::int64_t sku, const std::string& day, const std::map<int, SkuInfo>& idx)
+{
+    StockPurchases out;
+    store.table("receipts").forEach([&](const Message& m) {
+        const auto& r = static_cast<const vendors::Receipt&>(m);
+        if (r.sku_location_id() != sku || lowerText(r.status()) != "completed" || r.effective_date().empty() || r.effective_date() > day)
+            return;
+        for (const auto& item : r.items()) {
+            const auto it = idx.find(item.sku_id());
+            if (it == idx.end())
+                continue;
+            auto& last = out.last[it->second.productId];
+            if (!last.purchase_date().empty() && last.purchase_date() > r.effective_date())
+                continue;
+            const bool sameDay = last.purchase_date() == r.effective_date();
+            last.set_vendor_id(r.vendor_id());
+            last.set_purchase_date(r.effective_date());
+            last.set_purchase_qty((sameDay ? last.purchase_qty() : 0) + item.qty() * it->second.conversionFactor);
+        }
+    });
+    store.table("purchase_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const vendors::PurchaseOrder&>(m);
+        if (o.sku_location_id() != sku || lowerText(o.status()) == "completed" || (o.has_active() && !o.active()) || o.order_date().empty()
+            || o.order_date() < day)
+            return;
+        for (const auto& item : o.items()) {
+            const auto it = idx.find(item.sku_id());
+            if (it == idx.end())
+                continue;
+            auto& next = out.next[it->second.productId];
+            if (!next.purchase_date().empty() && next.purchase_date() < o.order_date())
+                continue;
+            const bool sameDay = next.purchase_date() == o.order_date();
+            next.set_vendor_id(o.vendor_id());
+            next.set_purchase_date(o.order_date());
+            next.set_purchase_qty((sameDay ? next.purchase_qty() : 0) + item.qty() * it->second.conversionFactor);
+        }
+    });
+    return out;
+}
+
+// The day's pick orders of the warehouse, per product in eaches: the total and the picked part.
+std::map<int, locations::WarehouseStockPickOrderItems> stockPickOrderAmounts(const Store& store, int warehouseId, std::int64_t from,
+                                                                            const std::map<int, SkuInfo>& idx)
+{
+    std::map<int, locations::WarehouseStockPickOrderItems> out;
+    store.table("pick_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const pick_orders::PickOrder&>(m);
+        if (!o.has_warehouse_id() || o.warehouse_id().value() != warehouseId)
+            return;
+        const std::int64_t at = o.order_date().seconds();
+        if (at < from || at >= from + 86400)
+            return;
+        for (const auto& line : o.items()) {
+            const auto it = idx.find(line.sku_id());
+            if (it == idx.end())
+                continue;
+            auto& amounts = out[it->second.productId];
+            const int eaches = std::max(0, line.amount()) * it->second.conversionFactor;
+            amounts.set_total_amount(amounts.total_amount() + eaches);
+            if (line.picked())
+                amounts.set_picked_amount(amounts.picked_amount() + eaches);
+        }
+    });
+    return out;
+}
+
+// "yyyy-MM-dd" of a day start plus whole days.
+std::string dayText(std::int64_t dayStartSeconds, int days)
+{
+    const QDate d = QDateTime::fromSecsSinceEpoch(dayStartSeconds + std::int64_t(days) * 86400, Qt::UTC).date();
+    return d.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
 grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockRequest& req, locations::GetWarehouseStockResponse* out)
 {
     const std::int64_t sku = skuLocationOfRecord(call.store(), "warehouse", req.warehouse_id());
@@ -375,6 +458,8 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
         return notFound("No warehouse " + std::to_string(req.warehouse_id()));
     if (req.has_on_date() && dayStart(req.on_date()) < 0)
         return invalid("on_date must be \"yyyy-MM-dd\"");
+    const std::int64_t from = req.has_on_date() ? dayStart(req.on_date()) : call.now() - call.now() % 86400;
+    const std::string day = dayText(from, 0);
     const auto idx = skuIndex(call.store());
     std::map<int, locations::WarehouseStockItem> byProduct;
     std::vector<int> order;
@@ -393,11 +478,29 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
             item.set_auto_par(std::max(item.auto_par(), line.par()));
         }
     }
+    const auto purchases = stockPurchases(call.store(), sku, day, idx);
+    const auto picks = stockPickOrderAmounts(call.store(), req.warehouse_id(), from, idx);
     for (int pid : order) {
         auto& item = byProduct[pid];
         item.set_average_daily_sold_items(static_cast<float>(std::max(1, item.auto_par() / 7)));
         item.set_days_of_stock(static_cast<int>(item.current_amount() / item.average_daily_sold_items()));
         item.set_purchase_soon(item.days_of_stock() < 5);
+        if (const auto last = purchases.last.find(pid); last != purchases.last.end())
+            *item.mutable_last_purchase() = last->second;
+        if (const auto next = purchases.next.find(pid); next != purchases.next.end())
+            *item.mutable_next_purchase() = next->second;
+        if (const auto pick = picks.find(pid); pick != picks.end())
+            *item.mutable_pick_order_items() = pick->second;
+        // Short before the delivery: the stock on hand does not cover the day's pick orders,
+        // or the sales until the next purchase (a week out when none is ordered).
+        const std::string nextDate = item.has_next_purchase() ? item.next_purchase().purchase_date() : dayText(from, 7);
+        const std::int64_t untilNext = std::max<std::int64_t>(1, (dayStart(nextDate) - from) / 86400);
+        const bool short_ = item.current_amount() < item.pick_order_items().total_amount()
+                            || item.current_amount() < item.average_daily_sold_items() * static_cast<float>(untilNext);
+        if (short_) {
+            item.set_suggested_rationing(true);
+            item.set_estimated_next_purchase_date(nextDate);
+        }
         *out->add_items() = item;
     }
     return grpc::Status::OK;

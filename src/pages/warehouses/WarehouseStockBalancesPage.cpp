@@ -366,6 +366,14 @@ void WarehouseStockBalancesPage::applySequence()
     });
 }
 
+void WarehouseStockBalancesPage::dragShownRow(int from, int to)
+{
+    const int n = static_cast<int>(shown_.size());
+    if (!editing_ || from < 0 || to < 0 || from >= n || to >= n || from == to)
+        return;
+    bloc_->reorderProduct(shown_[static_cast<std::size_t>(from)]->uuid, shown_[static_cast<std::size_t>(to)]->uuid);
+}
+
 void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPtr& item)
 {
     auto* content = new QWidget();
@@ -442,9 +450,8 @@ void WarehouseStockBalancesPage::rebuild()
         // A drag moves the dragged row to the place of the row it was dropped on, by their
         // identities: a search or a descending order never moves other rows.
         table_->setReorderable(true, [self](int from, int to) {
-            if (!self || from < 0 || to < 0 || from >= static_cast<int>(self->shown_.size()) || to >= static_cast<int>(self->shown_.size()))
-                return;
-            self->bloc_->reorderProduct(self->shown_[static_cast<std::size_t>(from)]->uuid, self->shown_[static_cast<std::size_t>(to)]->uuid);
+            if (self)
+                self->dragShownRow(from, to);
         });
     } else {
         table_->setReorderable(false);

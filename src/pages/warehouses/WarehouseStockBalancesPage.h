@@ -54,6 +54,8 @@ public:
     void sortBy(int column);
     void toggleEditing();
     void applySequence();
+    // A drag of the shown row `from` onto the shown row `to` (the table's reorder).
+    void dragShownRow(int from, int to);
     // The sequence dialog of a row.
     void openSequenceDialog(const UIWarehouseStockItemPtr& item);
 
