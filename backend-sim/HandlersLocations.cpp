@@ -1,6 +1,7 @@
 // Locations with their inventories, warehouse stock and counts, and inventory
 // transfers.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include <QDateTime>
@@ -444,6 +445,46 @@ std::map<int, locations::WarehouseStockPickOrderItems> stockPickOrderAmounts(con
     return out;
 }
 
+// The rationing marks of the warehouse's open pick orders, per product: the reduction in
+// percent of the rationed lines, and the SKU a replacement line picks instead.
+struct RationMarks {
+    std::map<int, int> reductionRate;
+    std::map<int, int> replacedWithSku;
+};
+
+RationMarks stockRationMarks(const Store& store, int warehouseId, const std::map<int, SkuInfo>& idx)
+{
+    RationMarks out;
+    std::map<int, std::pair<std::int64_t, std::int64_t>> amounts; // product: rationed, original
+    const std::string replaces = "Replaces SKU ";
+    store.table("pick_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const pick_orders::PickOrder&>(m);
+        if (!o.has_warehouse_id() || o.warehouse_id().value() != warehouseId)
+            return;
+        const std::string st = lowerText(o.status());
+        if (st == "picked" || st == "delivered")
+            return;
+        for (const auto& line : o.items()) {
+            if (line.readable_log().rfind(replaces, 0) == 0) {
+                const int replacedSku = std::atoi(line.readable_log().c_str() + replaces.size());
+                if (const auto it = idx.find(replacedSku); it != idx.end())
+                    out.replacedWithSku[it->second.productId] = line.sku_id();
+                continue;
+            }
+            const auto it = idx.find(line.sku_id());
+            if (it == idx.end() || !line.has_original_amount() || line.original_amount().value() <= line.amount())
+                continue;
+            auto& a = amounts[it->second.productId];
+            a.first += line.amount();
+            a.second += line.original_amount().value();
+        }
+    });
+    for (const auto& [pid, a] : amounts)
+        if (a.second > 0)
+            out.reductionRate[pid] = static_cast<int>(100 - (a.first * 100) / a.second);
+    return out;
+}
+
 // "yyyy-MM-dd" of a day start plus whole days.
 std::string dayText(std::int64_t dayStartSeconds, int days)
 {
@@ -480,6 +521,7 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
     }
     const auto purchases = stockPurchases(call.store(), sku, day, idx);
     const auto picks = stockPickOrderAmounts(call.store(), req.warehouse_id(), from, idx);
+    const auto marks = stockRationMarks(call.store(), req.warehouse_id(), idx);
     for (int pid : order) {
         auto& item = byProduct[pid];
         item.set_average_daily_sold_items(static_cast<float>(std::max(1, item.auto_par() / 7)));
@@ -500,6 +542,12 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
         if (short_) {
             item.set_suggested_rationing(true);
             item.set_estimated_next_purchase_date(nextDate);
+        }
+        if (const auto rate = marks.reductionRate.find(pid); rate != marks.reductionRate.end())
+            item.mutable_reduction_rate()->set_value(rate->second);
+        if (const auto replaced = marks.replacedWithSku.find(pid); replaced != marks.replacedWithSku.end()) {
+            item.set_product_replaced(true);
+            item.mutable_replaced_with_sku_id()->set_value(replaced->second);
         }
         *out->add_items() = item;
     }

@@ -54,6 +54,8 @@ struct WarehousesFixture {
     std::vector<UIWarehouse> savedWarehouses;
     bool warehouseOk = true;
     std::vector<int> archived;
+    std::vector<pick_orders::RationProductRequest> rations;
+    bool rationOk = true;
     int reloads = 0;
     std::unique_ptr<WarehousesBloc> bloc;
 
@@ -83,11 +85,15 @@ struct WarehousesFixture {
             archived.push_back(id);
             return rx::Future<bool>::ready(false);
         };
+        b.upsertRationProduct = [this](const pick_orders::RationProductRequest& r) {
+            rations.push_back(r);
+            return rx::Future<bool>::ready(rationOk);
+        };
         b.loadSkuLocations = [this]() {
             ++reloads;
             return rx::Future<rx::Unit>::ready(rx::Unit{});
         };
-        b.now = []() { return QDateTime(QDate(2024, 5, 14), QTime(3, 0), Qt::UTC).toLocalTime(); };
+        b.now = []() { return QDateTime(QDate(2024, 5, 14), QTime(15, 0), Qt::UTC).toLocalTime(); };
         bloc = std::make_unique<WarehousesBloc>(b);
         auto map = std::make_shared<IdMap<locations::Location>>();
         map->insert(1, std::make_shared<locations::Location>(warehouseLocation(1, 11, "WH-MAIN")));

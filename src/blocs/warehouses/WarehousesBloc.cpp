@@ -27,6 +27,9 @@ WarehousesBackend WarehousesBackend::ridozudo()
         return Ridozudo::instance().archiveLocations({}, {}, {warehouseId}).map([](const UpsertResponse<NoData>& r) { return r.success; });
     };
     b.loadSkuLocations = []() { return Ridozudo::instance().loadSkuLocations(); };
+    b.upsertRationProduct = [](const pick_orders::RationProductRequest& request) {
+        return Ridozudo::instance().upsertRationProduct(request).map([](const UpsertResponse<bool>& r) { return r.success; });
+    };
     return b;
 }
 
@@ -280,6 +283,83 @@ rx::Future<bool> WarehousesBloc::upsertAutoParRange(const UIWarehouseStockItemPt
                 item->placement = placement;
             refresh.add(true);
         }
+        return ok;
+    });
+}
+
+// ---- rationing
+
+void WarehousesBloc::selectRationProduct(int warehouseId, const UIWarehouseStockItem& item) const
+{
+    rationProductErrors_.add({});
+    rationProduct_.add(std::make_shared<UIRationProduct>(rationing::fromStockItem(warehouseId, item, now().date())));
+}
+
+void WarehousesBloc::updateRationingDate(const QDate& picked) const
+{
+    const auto ration = rationProduct_.valueOr(nullptr);
+    if (!ration || !picked.isValid())
+        return;
+    rationing::setRationingDate(*ration, picked, now().date());
+    rationProductErrors_.add({});
+    rationProduct_.add(ration);
+}
+
+void WarehousesBloc::setRationEvenly(bool evenly) const
+{
+    const auto ration = rationProduct_.valueOr(nullptr);
+    if (!ration)
+        return;
+    ration->needsRationing = evenly;
+    rationProduct_.add(ration);
+}
+
+bool WarehousesBloc::updateRationingReplaceProduct(const std::shared_ptr<UIProduct>& product) const
+{
+    const auto ration = rationProduct_.valueOr(nullptr);
+    if (!ration || !product)
+        return false;
+    const auto sku = rationing::replacementSkuOf(*product);
+    if (!sku)
+        return false;
+    ration->replacementProduct = product;
+    ration->replacementAmount = ration->rationAmount;
+    ration->replacementSku = sku;
+    rationProductErrors_.add({});
+    rationProduct_.add(ration);
+    return true;
+}
+
+void WarehousesBloc::clearRationingReplaceProduct() const
+{
+    const auto ration = rationProduct_.valueOr(nullptr);
+    if (!ration)
+        return;
+    ration->replacementProduct.reset();
+    ration->replacementSku.reset();
+    rationProductErrors_.add({});
+    rationProduct_.add(ration);
+}
+
+bool WarehousesBloc::validateRationProduct() const
+{
+    auto errors = rationProductErrors_.valueOr({});
+    const auto ration = rationProduct_.valueOr(nullptr);
+    if (!ration || !ration->rationingDate || ration->rationingDate->isEmpty())
+        errors.push_back(RationProductErrors::noDate);
+    rationProductErrors_.add(errors);
+    return errors.empty();
+}
+
+rx::Future<bool> WarehousesBloc::upsertRationProduct() const
+{
+    const auto ration = rationProduct_.valueOr(nullptr);
+    if (!ration || !ration->product)
+        return rx::Future<bool>::ready(false);
+    auto refresh = stockRefresh_;
+    return backend_.upsertRationProduct(rationing::request(*ration)).map([refresh](bool ok) {
+        if (ok)
+            refresh.add(true);
         return ok;
     });
 }

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include "blocs/warehouses/RationingRules.h"
 #include "blocs/warehouses/WarehouseStockRules.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
@@ -50,6 +51,8 @@ struct WarehousesBackend {
     // Archives the warehouse; true on success.
     std::function<rx::Future<bool>(int warehouseId)> archiveWarehouse;
     std::function<rx::Future<rx::Unit>()> loadSkuLocations;
+    // Rations a product on the warehouse's pick orders; true on success.
+    std::function<rx::Future<bool>(const pick_orders::RationProductRequest&)> upsertRationProduct;
     // The device clock (the platform's when empty).
     std::function<QDateTime()> now;
 
@@ -114,6 +117,23 @@ public:
     // Saves the row's auto-par range; true (and the stock reloads) on success.
     rx::Future<bool> upsertAutoParRange(const UIWarehouseStockItemPtr& item, int days) const;
 
+    // ---- rationing ---------------------------------------------------------------------
+    // The rationing being edited (null before the first), changed in place and published again.
+    rx::ValueStream<std::shared_ptr<UIRationProduct>> rationProduct() const { return rationProduct_; }
+    rx::ValueStream<std::vector<RationProductErrors>> rationProductErrors() const { return rationProductErrors_; }
+    // Starts the rationing of a stock row in the warehouse.
+    void selectRationProduct(int warehouseId, const UIWarehouseStockItem& item) const;
+    void updateRationingDate(const QDate& picked) const;
+    void setRationEvenly(bool evenly) const;
+    // A replacement in the SKU with the smallest conversion factor; false (nothing changes)
+    // for a product without SKUs.
+    bool updateRationingReplaceProduct(const std::shared_ptr<UIProduct>& product) const;
+    void clearRationingReplaceProduct() const;
+    // Adds noDate without a ration date; true when there is no error.
+    bool validateRationProduct() const;
+    // Sends the rationing; true (and the stock reloads) on success.
+    rx::Future<bool> upsertRationProduct() const;
+
     // ---- warehouse editor ---------------------------------------------------------------
     rx::ValueStream<std::shared_ptr<UIWarehouse>> editedWarehouse() const { return editedWarehouse_; }
     rx::ValueStream<std::optional<std::vector<EditingWarehouseError>>> editingWarehouseErrors() const { return editingWarehouseErrors_; }
@@ -161,6 +181,8 @@ private:
     rx::BehaviorSubject<SharedProductMap> productsBySkuId_;
     rx::BehaviorSubject<std::optional<int>> autoParRange_;
     rx::BehaviorSubject<bool> autoParRangeError_ = rx::BehaviorSubject<bool>::seeded(false);
+    rx::BehaviorSubject<std::shared_ptr<UIRationProduct>> rationProduct_;
+    rx::BehaviorSubject<std::vector<RationProductErrors>> rationProductErrors_;
     rx::BehaviorSubject<QString> warehouseSaveError_ = rx::BehaviorSubject<QString>::seeded(QString());
 
     // The stock load answered last is the one started last: earlier answers (another

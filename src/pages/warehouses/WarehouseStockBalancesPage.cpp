@@ -11,6 +11,7 @@
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIProduct.h"
 #include "pages/warehouses/EditAutoParRangeDialog.h"
+#include "pages/warehouses/SetWarehouseRationingPage.h"
 #include "pages/warehouses/StockBalancesRules.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
@@ -205,7 +206,20 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
     const QString volume = stockbalances::volumeText(*item);
     const double share = stockbalances::volumeShare(*item);
     const int picked = item->pickOrderPickedAmount;
-    cells.push_back(AppTableItem::childItem(
+    // The volume and rationing cells open the rationing of a product the backend suggests
+    // rationing for.
+    std::function<void()> rationTap;
+    if (cellsEnabled_ && item->suggestedRationing) {
+        QPointer<QWidget> page = page_;
+        std::weak_ptr<WarehousesBloc> weak = bloc_;
+        rationTap = [page, weak, item]() {
+            auto b = weak.lock();
+            const auto warehouse = b ? b->chosenWarehouse() : nullptr;
+            if (page && b && warehouse)
+                openRationingDialog(page, b, warehouse->id, item);
+        };
+    }
+    AppTableItem volumeItem = AppTableItem::childItem(
         [volume, share, picked](QWidget*) -> QWidget* {
             auto* w = new QWidget();
             auto* col = new QVBoxLayout(w);
@@ -219,9 +233,11 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             col->addStretch(1);
             return w;
         },
-        10));
+        10);
+    volumeItem.onTap = rationTap;
+    cells.push_back(volumeItem);
     const auto rationing = stockbalances::rationingCell(*item);
-    cells.push_back(AppTableItem::childItem(
+    AppTableItem rationingItem = AppTableItem::childItem(
         [rationing](QWidget*) -> QWidget* {
             auto* w = new QWidget();
             if (rationing.state == stockbalances::RationingState::none)
@@ -239,7 +255,9 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             col->addWidget(text);
             return w;
         },
-        10));
+        10);
+    rationingItem.onTap = rationTap;
+    cells.push_back(rationingItem);
     const auto cog = stockbalances::cogCell(*item);
     cells.push_back(AppTableItem::childItem([cog](QWidget*) { return stockTwoLines(cog.first, cog.second); }, 10));
     const auto next = stockbalances::nextPurchaseCell(*item);
