@@ -4,6 +4,7 @@
 #include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/trucks/TrucksBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/LoginBloc.h"
 #include "blocs/MoneyRoomBloc.h"
@@ -159,6 +160,9 @@ void BlocProvider::build()
     // 8
     customers_ = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
     creationOrder_ << QStringLiteral("customers");
+    // 11
+    trucks_ = std::make_shared<TrucksBloc>(TrucksBackend::ridozudo());
+    creationOrder_ << QStringLiteral("trucks");
     // 12
     products_ = std::make_shared<ProductsBloc>(deps_.productsBackend());
     creationOrder_ << QStringLiteral("products");
@@ -250,6 +254,7 @@ void BlocProvider::build()
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
     pickerFeeds_.routes.routes = routes_->uiRoutes();
+    pickerFeeds_.trucks = trucks_->pickerFeed();
     pickerFeeds_.equipment.locations = equipment_->locations();
     pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
     {
@@ -324,10 +329,10 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 2: the trucks into the routes (the trucks feed until the trucks bloc exists).
+    // 2: the trucks into the routes (a list of their own, made anew from the caches).
     {
         std::weak_ptr<RoutesBloc> routes = routes_;
-        pipes_ += pickerFeeds_.trucks.allTrucks.listen(
+        pipes_ += trucks_->freshTrucks().listen(
             [routes](const UITruckList& trucks) {
                 if (auto r = routes.lock())
                     r->inTrucks(trucks);
@@ -712,6 +717,7 @@ void BlocProvider::destroyBlocs()
     customers_.reset();
     locationInfo_.reset();
     routes_.reset();
+    trucks_.reset();
     visits_.reset();
     login_.reset();
     ble_.reset();

@@ -39,6 +39,7 @@ struct ReportsBackend;
 struct SessionFeed;
 class SettingsBloc;
 class SignInService;
+class TrucksBloc;
 class VisitsBloc;
 class WarehousesBloc;
 
@@ -69,6 +70,7 @@ public:
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
+    const std::shared_ptr<TrucksBloc>& trucks() const { return trucks_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
     const std::shared_ptr<ProductsBloc>& products() const { return products_; }
@@ -129,6 +131,7 @@ private:
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<RoutesBloc> routes_;
+    std::shared_ptr<TrucksBloc> trucks_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<ProductsBloc> products_;

@@ -145,30 +145,6 @@ UITaxList pickerTaxes(const UITaxList& unassigned, const UITaxAreaList& areas, c
     return out;
 }
 
-UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const IdMap<routes::Route>& routes,
-                           const IdMap<users::User>& users)
-{
-    UITruckList out;
-    for (const auto& [id, location] : locations) {
-        if (!location->has_truck())
-            continue;
-        const auto& truck = location->truck();
-        QString routeName;
-        QString driverName = QStringLiteral("No Driver");
-        if (const auto* route = routes.find(truck.route_id())) {
-            routeName = qs((*route)->code());
-            for (const auto& [userId, user] : users) {
-                if (user->has_route_id() && user->route_id() == truck.route_id()) {
-                    driverName = qs(user->name());
-                    break;
-                }
-            }
-        }
-        out.push_back(std::make_shared<UITruck>(UITruck::fromGrpc(truck, routeName, driverName, location->sku_location_id())));
-    }
-    return out;
-}
-
 // ---- feeds -------------------------------------------------------------------------------
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
@@ -228,17 +204,6 @@ TaxesPickerFeed taxesFeed(const RidozudoCore& client)
     return feed;
 }
 
-TrucksPickerFeed trucksFeed(const RidozudoCore& client)
-{
-    TrucksPickerFeed feed;
-    feed.allTrucks = rx::combineLatest(client.locationsBySkuLocationId, client.routes, client.users,
-                                       [](const SharedIdMap<locations::Location>& locations,
-                                          const SharedIdMap<routes::Route>& routes, const SharedIdMap<users::User>& users) {
-                                           return assembleTrucks(interimMapOf(locations), interimMapOf(routes), interimMapOf(users));
-                                       });
-    return feed;
-}
-
 rx::Stream<UICommissionSubsidiesById> commissionRulesFeed(const RidozudoCore& client)
 {
     return client.commissionsSubsidies.map([](const SharedIdMap<commissions_subsidies::CommissionSubsidy>& map) {
@@ -268,7 +233,6 @@ PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>&
     PickerFeeds feeds;
     feeds.taxes = taxesFeed(client);
     feeds.poses.uiPoses = poses;
-    feeds.trucks = trucksFeed(client);
     feeds.vendors = vendorsFeed(client);
     feeds.users = usersFeed(client);
     return feeds;

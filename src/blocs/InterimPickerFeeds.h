@@ -6,8 +6,8 @@
 // tests call them on a client whose caches they filled.
 //
 // The feeds of the calendar sequence, the money room, the location information, the price
-// entities, the invoices, the purchase orders, the prekit-zone editing and the truck
-// creation are left unconnected here: only their own blocs can fill them.
+// entities, the invoices, the purchase orders and the prekit-zone editing are left
+// unconnected here: only their own blocs can fill them.
 
 #include "blocs/PickerFeeds.h"
 #include "blocs/pos/LocationInfoRules.h"
@@ -40,7 +40,6 @@ PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>&
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
 TaxesPickerFeed taxesFeed(const RidozudoCore& client);
-TrucksPickerFeed trucksFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
 
 // The commission and subsidy rules by id, without their lines (the commissions bloc's map
@@ -61,11 +60,6 @@ LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations
 // sorted by code (case counting), keeping those whose description or code contains the
 // text ignoring case.
 UITaxList pickerTaxes(const UITaxList& unassigned, const UITaxAreaList& areas, const QString& text);
-
-// One truck per location that holds one, in the map's order, with its route's code and
-// its driver: the first user on that route, else "No Driver" (also without a route).
-UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const IdMap<routes::Route>& routes,
-                           const IdMap<users::User>& users);
 
 } // namespace interim
 } // namespace olp

@@ -71,7 +71,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
-                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("products"),
+                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"), QStringLiteral("trucks"), QStringLiteral("products"),
                            QStringLiteral("poses"), QStringLiteral("schedules"), QStringLiteral("planogram"),
                            QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
                            QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("warehouses"), QStringLiteral("calendarSchedule"), QStringLiteral("help"), QStringLiteral("remoteDex"),
