@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace olp {
 
 class AppTextField;
 class WarehousesBloc;
-class QLabel;
 
 // The warehouse editor's form: "Code" (with "Enter Code" for an empty code) and
 // "Description", over the bloc's edited warehouse; a failed save's text below them.

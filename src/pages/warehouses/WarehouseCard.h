@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace olp {
 
 class UIWarehouse;
@@ -27,8 +29,8 @@ protected:
 private:
     std::shared_ptr<UIWarehouse> warehouse_;
     OnTap onTap_;
-    class QLabel* title_ = nullptr;
-    class QLabel* subtitle_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
 };
 
 } // namespace olp

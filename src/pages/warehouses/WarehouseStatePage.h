@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QWidget>
 
-class QStackedWidget;
+class QDateTime;
 class QHBoxLayout;
+class QLabel;
+class QStackedWidget;
 
 namespace olp {
 
@@ -43,14 +46,14 @@ public:
 
 private:
     void rebuildTabs();
-    void showStockDate(const class QDateTime& date);
+    void showStockDate(const QDateTime& date);
 
     std::shared_ptr<UIWarehouse> opened_;
     std::shared_ptr<UIWarehouse> shown_;
     std::shared_ptr<WarehousesBloc> bloc_;
     int tab_ = 0;
     ZizidAppBar* bar_ = nullptr;
-    class QLabel* title_ = nullptr;
+    QLabel* title_ = nullptr;
     QWidget* navigationHolder_ = nullptr;
     QHBoxLayout* navigationLayout_ = nullptr;
     QStackedWidget* pages_ = nullptr;

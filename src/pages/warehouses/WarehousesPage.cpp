@@ -1,5 +1,6 @@
 #include "pages/warehouses/WarehousesPage.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "pages/warehouses/WarehousesGrid.h"
