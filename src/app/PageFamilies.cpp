@@ -7,6 +7,7 @@
 #include "pages/reports/ReportsPages.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
+#include "pages/trucks/TrucksPages.h"
 #include "pages/visits/VisitsPages.h"
 #include "pages/warehouses/WarehousesPages.h"
 
@@ -24,6 +25,7 @@ void registerPageFamilies()
     registerRoutesPages();
     registerAccountsPages();
     registerWarehousesPages();
+    registerTrucksPages();
 }
 
 } // namespace olp

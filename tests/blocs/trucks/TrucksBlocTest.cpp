@@ -134,8 +134,9 @@ TEST(TrucksBloc, TheNumberMustBeGivenAndFreeAmongOtherTrucks)
         f.bloc->editedTruck().value()->id = c.id;
         f.bloc->changeTruckNumber(c.number);
         EXPECT_EQ(f.bloc->validateTruck(), c.errors.empty()) << c.number.toStdString();
-        if (!c.errors.empty())
+        if (!c.errors.empty()) {
             EXPECT_EQ(f.bloc->truckErrors().value(), c.errors) << c.number.toStdString();
+        }
     }
     f.bloc->changeTruckName(QStringLiteral("x"));
     EXPECT_EQ(f.bloc->truckErrors().value(), std::nullopt) << "a change clears the errors";
