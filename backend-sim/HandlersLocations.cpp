@@ -582,6 +582,25 @@ grpc::Status prepareWarehouseInventory(Call& call, const Message&, Message* rec,
     const bool wasDone = before && lowerText(static_cast<const locations::WarehouseInventory*>(before)->status()) != "inprogress";
     if (wasDone)
         return grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, "The count is already closed");
+    // The app sends the lines it changed: they replace the stored lines of the same uuid,
+    // new ones are added, and the stored lines it did not send stay.
+    if (before) {
+        const auto& stored = static_cast<const locations::WarehouseInventory*>(before)->items();
+        google::protobuf::RepeatedPtrField<locations::WarehouseInventoryItem> merged(stored.begin(), stored.end());
+        for (const auto& item : wi->items()) {
+            bool replaced = false;
+            if (!item.uuid().empty())
+                for (auto& old : merged)
+                    if (old.uuid() == item.uuid()) {
+                        old = item;
+                        replaced = true;
+                        break;
+                    }
+            if (!replaced)
+                *merged.Add() = item;
+        }
+        wi->mutable_items()->Swap(&merged);
+    }
     int counted = 0;
     for (const auto& item : wi->items())
         if (item.has_amount())
@@ -682,7 +701,22 @@ void registerLocationsHandlers(Registry& r)
     r[P(lo, "GetWarehouseStock")] = typed<locations::GetWarehouseStockRequest, locations::GetWarehouseStockResponse>(warehouseStock);
     r[P(lo, "GetCurrentWarehouseInventory")] =
         typed<locations::GetCurrentWarehouseInventoryRequest, locations::GetWarehouseInventoryResponse>(currentWarehouseInventory);
-    r[P(lo, "UpsertWarehouseInventory")] = upsertOp("warehouse_inventories", {prepareWarehouseInventory});
+    {
+        // Supervisor mode is a claim: only an administrator or a manager may make it.
+        const Handler save = upsertOp("warehouse_inventories", {prepareWarehouseInventory});
+        r[P(lo, "UpsertWarehouseInventory")] = [save](Call& call, const Message& request, Message* response) {
+            const auto& in = static_cast<const locations::UpsertWarehouseInventoryRequest&>(request);
+            if (in.supervisor_mode()) {
+                const bool allowed = std::any_of(call.roles.begin(), call.roles.end(), [](const std::string& role) {
+                    const std::string r = lowerText(role);
+                    return r == "admin" || r == "superadmin" || r == "manager";
+                });
+                if (!allowed)
+                    return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Supervisor mode needs an administrator or a manager");
+            }
+            return save(call, request, response);
+        };
+    }
     r[P(lo, "ListInventoryTransfers")] = listOp("inventory_transfers", {"", [](Call&, const Message& q, const Message& row) {
         const auto& req = static_cast<const locations::ListInventoryTransfersRequest&>(q);
         if (!req.has_sku_location_id())
