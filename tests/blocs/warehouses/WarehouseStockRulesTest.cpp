@@ -247,9 +247,8 @@ TEST(WarehouseStockRules, AutoParRangeTextDateLabelGridAndCard)
     w.code = QStringLiteral("WH-1");
     EXPECT_EQ(warehouseCardTitle(w), QStringLiteral("Unknown Warehouse"));
     EXPECT_EQ(warehouseCardSubtitle(w), QStringLiteral("WH-1 ()"));
-    w.description = QStringLiteral("");
-    EXPECT_EQ(warehouseCardTitle(w), QString());
     w.description = QStringLiteral("Main");
+    EXPECT_EQ(warehouseCardTitle(w), QStringLiteral("Main"));
     EXPECT_EQ(warehouseCardSubtitle(w), QStringLiteral("WH-1 (Main)"));
 }
 
