@@ -486,7 +486,7 @@ RationMarks stockRationMarks(const Store& store, int warehouseId, const std::map
 }
 
 // "yyyy-MM-dd" of a day start plus whole days.
-std::string dayText(std::int64_t dayStartSeconds, int days)
+std::string stockDayText(std::int64_t dayStartSeconds, int days)
 {
     const QDate d = QDateTime::fromSecsSinceEpoch(dayStartSeconds + std::int64_t(days) * 86400, Qt::UTC).date();
     return d.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
@@ -500,7 +500,7 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
     if (req.has_on_date() && dayStart(req.on_date()) < 0)
         return invalid("on_date must be \"yyyy-MM-dd\"");
     const std::int64_t from = req.has_on_date() ? dayStart(req.on_date()) : call.now() - call.now() % 86400;
-    const std::string day = dayText(from, 0);
+    const std::string day = stockDayText(from, 0);
     const auto idx = skuIndex(call.store());
     std::map<int, locations::WarehouseStockItem> byProduct;
     std::vector<int> order;
@@ -535,7 +535,7 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
             *item.mutable_pick_order_items() = pick->second;
         // Short before the delivery: the stock on hand does not cover the day's pick orders,
         // or the sales until the next purchase (a week out when none is ordered).
-        const std::string nextDate = item.has_next_purchase() ? item.next_purchase().purchase_date() : dayText(from, 7);
+        const std::string nextDate = item.has_next_purchase() ? item.next_purchase().purchase_date() : stockDayText(from, 7);
         const std::int64_t untilNext = std::max<std::int64_t>(1, (dayStart(nextDate) - from) / 86400);
         const bool short_ = item.current_amount() < item.pick_order_items().total_amount()
                             || item.current_amount() < item.average_daily_sold_items() * static_cast<float>(untilNext);
