@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -157,7 +158,9 @@ void TruckDetailsPage::rebuild()
     }
     if (!shown_)
         return;
-    if (isMobile(this)) {
+    const bool mobile = isMobile(this);
+    builtMobile_ = mobile ? 1 : 0;
+    if (mobile) {
         auto* scroll = new QScrollArea();
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -166,6 +169,13 @@ void TruckDetailsPage::rebuild()
     } else {
         body_->addWidget(new TruckDetailsTabletLayout(*shown_));
     }
+}
+
+void TruckDetailsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (shown_ && builtMobile_ != (isMobile(this) ? 1 : 0))
+        rebuild();
 }
 
 void TruckDetailsPage::editTruck()

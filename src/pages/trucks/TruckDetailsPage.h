@@ -38,6 +38,10 @@ public:
     ZizidAppBar* appBar() const { return bar_; }
     void editTruck();
 
+protected:
+    // The layout follows the window's size class.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuild();
 
@@ -47,6 +51,7 @@ private:
     ZizidAppBar* bar_ = nullptr;
     QLabel* title_ = nullptr;
     QVBoxLayout* body_ = nullptr;
+    int builtMobile_ = -1;
 };
 
 } // namespace olp

@@ -165,6 +165,11 @@ TEST_F(TrucksPagesTest, TheTruckPageShowsItsFieldsAtBothSizes)
     EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("truckDetailsTablet")));
     EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("truckFieldGVWR"))) << "empty fields are left out on large screens";
     saveWidgetPng(&nav, QStringLiteral("truck-details"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("truckDetailsMobile")));
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("truckFieldGVWR"))) << "phones show every row";
+    saveWidgetPng(&nav, QStringLiteral("truck-details-phone"));
 }
 
 } // namespace OLP_TEST_FILE
