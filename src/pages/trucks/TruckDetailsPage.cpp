@@ -152,8 +152,10 @@ void TruckDetailsPage::rebuild()
 {
     title_->setText(shown_ ? QStringLiteral("Truck ") + shown_->name : QString());
     while (auto* item = body_->takeAt(0)) {
-        if (auto* w = item->widget())
+        if (auto* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     if (!shown_)

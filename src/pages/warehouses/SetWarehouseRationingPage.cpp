@@ -92,8 +92,10 @@ SetWarehouseRationingPage::SetWarehouseRationingPage(std::shared_ptr<WarehousesB
 void SetWarehouseRationingPage::rebuild()
 {
     while (auto* item = column_->takeAt(0)) {
-        if (auto* w = item->widget())
+        if (auto* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     const auto ration = bloc_->rationProduct().valueOr(nullptr);

@@ -181,8 +181,10 @@ void WarehouseStatePage::rebuildTabs()
     title_->setText(QStringLiteral("Warehouse ") + (shown_ ? shown_->code : QString()));
     stockDate_->setVisible(shown_ && tab_ == 0);
     while (auto* item = navigationLayout_->takeAt(0)) {
-        if (auto* w = item->widget())
+        if (auto* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     if (!shown_) {

@@ -301,20 +301,25 @@ WarehouseStockBalancesPage::WarehouseStockBalancesPage(std::shared_ptr<Warehouse
     header->addWidget(toggle_);
     col->addLayout(header);
 
+    // Below the header: the progress, "There are no items" or the table.
+    auto* body = new QWidget();
+    auto* bodyCol = new QVBoxLayout(body);
+    bodyCol->setContentsMargins(0, 0, 0, 0);
     progress_ = new CircularProgressIndicator();
     progress_->setObjectName(QStringLiteral("stockProgress"));
     progress_->setFixedSize(40, 40);
-    col->addWidget(progress_, 0, Qt::AlignHCenter);
+    bodyCol->addWidget(progress_, 1, Qt::AlignCenter);
     empty_ = ZizidTheme::label(QStringLiteral("There are no items"), ZizidTheme::bodyText(14));
     empty_->setObjectName(QStringLiteral("stockNoItems"));
     empty_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     empty_->setContentsMargins(0, 150, 0, 0);
-    col->addWidget(empty_);
+    bodyCol->addWidget(empty_, 1);
     AppTableOptions options;
     options.fillHeight = true;
     table_ = new AppTable(titles(), {}, options);
     table_->setObjectName(QStringLiteral("stockTable"));
-    col->addWidget(table_, 1);
+    bodyCol->addWidget(table_, 1);
+    col->addWidget(body, 1);
 
     bloc_->stockData().listen(this, [this](const SharedWarehouseData& data) {
         data_ = data;
