@@ -371,8 +371,8 @@ grpc::Status upsertInventory(Call& call, const locations::UpsertInventoryRequest
     return grpc::Status::OK;
 }
 
-// The last completed receipt up to the day and the first open purchase order from the day
-// on, per product, in eaches.
+// The last completed receipt up to the day and the earliest purchase order still open, per
+// product, in eaches.
 struct StockPurchases {
     std::map<int, locations::WarehouseStockPurchase> last;
     std::map<int, locations::WarehouseStockPurchase> next;
@@ -400,8 +400,7 @@ StockPurchases stockPurchases(const Store& store, std::int64_t sku, const std::s
     });
     store.table("purchase_orders").forEach([&](const Message& m) {
         const auto& o = static_cast<const vendors::PurchaseOrder&>(m);
-        if (o.sku_location_id() != sku || lowerText(o.status()) == "completed" || (o.has_active() && !o.active()) || o.order_date().empty()
-            || o.order_date() < day)
+        if (o.sku_location_id() != sku || lowerText(o.status()) == "completed" || (o.has_active() && !o.active()) || o.order_date().empty())
             return;
         for (const auto& item : o.items()) {
             const auto it = idx.find(item.sku_id());

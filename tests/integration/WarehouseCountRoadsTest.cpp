@@ -59,6 +59,7 @@ TEST_F(WarehouseCountRoadsTest, ADriversSupervisorSaveIsRefused)
     ASSERT_NO_FATAL_FAILURE(signIn("driver"));
     server().clearCalls();
     auto& r = Ridozudo::instance();
+    const auto before = await(r.getCurrentWarehouseInventory(2)).value_or(locations::WarehouseInventory());
     UIWarehouseInventory count;
     count.skuLocationId = 2;
     count.items = {countLine(1, 5)};
@@ -69,7 +70,8 @@ TEST_F(WarehouseCountRoadsTest, ADriversSupervisorSaveIsRefused)
         if (c.method == "/locations.LocationsService/UpsertWarehouseInventory")
             refused = c.statusCode == grpc::StatusCode::PERMISSION_DENIED;
     EXPECT_TRUE(refused);
-    EXPECT_FALSE(await(r.getCurrentWarehouseInventory(2)).value_or(locations::WarehouseInventory()).id()) << "nothing was stored";
+    const auto after = await(r.getCurrentWarehouseInventory(2)).value_or(locations::WarehouseInventory());
+    EXPECT_EQ(after.SerializeAsString(), before.SerializeAsString()) << "nothing was stored";
 }
 
 } // namespace OLP_TEST_FILE
