@@ -51,6 +51,16 @@ locations::Location truckLocation(int skuLocationId, int id, const char* code, i
     return l;
 }
 
+// The child of that name the page shows now (replaced layouts are hidden until deleted).
+template <class W>
+W* shownChild(QWidget* page, const QString& name)
+{
+    for (auto* w : page->findChildren<W*>(name))
+        if (w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class TrucksPagesTest : public ::testing::Test {
@@ -162,13 +172,13 @@ TEST_F(TrucksPagesTest, TheTruckPageShowsItsFieldsAtBothSizes)
     auto* page = qobject_cast<TruckDetailsPage*>(nav.currentWidget());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("truckTitle"))->text(), QStringLiteral("Truck Truck T101"));
-    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("truckDetailsTablet")));
-    EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("truckFieldGVWR"))) << "empty fields are left out on large screens";
+    EXPECT_TRUE(shownChild<QWidget>(page, QStringLiteral("truckDetailsTablet")));
+    EXPECT_FALSE(shownChild<QLabel>(page, QStringLiteral("truckFieldGVWR"))) << "empty fields are left out on large screens";
     saveWidgetPng(&nav, QStringLiteral("truck-details"));
     nav.resize(390, 800);
     QApplication::processEvents();
-    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("truckDetailsMobile")));
-    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("truckFieldGVWR"))) << "phones show every row";
+    EXPECT_TRUE(shownChild<QWidget>(page, QStringLiteral("truckDetailsMobile")));
+    EXPECT_TRUE(shownChild<QLabel>(page, QStringLiteral("truckFieldGVWR"))) << "phones show every row";
     saveWidgetPng(&nav, QStringLiteral("truck-details-phone"));
 }
 
