@@ -4,6 +4,7 @@
 // auto-par dialog's error text.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +12,12 @@
 #include <QTest>
 
 #include "pages/warehouses/EditAutoParRangeDialog.h"
+#include "pages/warehouses/SetWarehouseRationingPage.h"
 #include "pages/warehouses/StockBalancesRules.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
 #include "support/WarehouseFixtures.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/table/AppTable.h"
@@ -163,6 +166,49 @@ TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogShowsWrongRangeUntilTheTe
     EXPECT_EQ(dialog.rangeField()->errorText(), QStringLiteral("Wrong Auto Par Range"));
     f.bloc->updateAutoPar(QStringLiteral("12"));
     EXPECT_EQ(dialog.rangeField()->errorText(), std::nullopt);
+}
+
+TEST_F(WarehouseStockBalancesPageTest, TheRationingDialogAsksForADateBeforeItSends)
+{
+    auto stock = test::linesFor({1, 2});
+    stock[1].set_suggested_rationing(true);
+    f.stock = stock;
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    UIWarehouseStockItemPtr rationed;
+    for (const auto& item : page->shownItems())
+        if (item->suggestedRationing)
+            rationed = item;
+    ASSERT_TRUE(rationed);
+    auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
+    openRationingDialog(page, bloc, 11, rationed);
+    QApplication::processEvents();
+    SetWarehouseRationingPage* rationing = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* r = qobject_cast<SetWarehouseRationingPage*>(w); r && r->isVisible())
+            rationing = r;
+    ASSERT_TRUE(rationing);
+    EXPECT_EQ(rationing->findChild<QLabel*>(QStringLiteral("rationDateText"))->text(), QStringLiteral("Ration Date"));
+    const auto handle = EditDialogHandle::of(rationing);
+    auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
+    ASSERT_TRUE(done);
+    done->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen()) << "no date: nothing is sent";
+    EXPECT_TRUE(f.rations.empty());
+    bool dateError = false;
+    for (auto* l : rationing->findChildren<QLabel*>(QStringLiteral("rationDateError")))
+        dateError = dateError || l->isVisibleTo(rationing);
+    EXPECT_TRUE(dateError);
+    test::saveWidgetPng(&nav, QStringLiteral("warehouse-rationing"));
+
+    f.bloc->updateRationingDate(QDate(2024, 5, 21));
+    done->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.rations.size(), 1u);
+    EXPECT_TRUE(f.rations[0].has_reduce_par()) << "the switch starts on for a suggested rationing";
+    EXPECT_FALSE(handle.isOpen());
 }
 
 } // namespace OLP_TEST_FILE
