@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include "models/UIProduct.h"
-#include "ui/pickers/FixedHeightGrid.h"
 #include "utils/TextUtils.h"
 
 namespace olp {
@@ -260,11 +259,6 @@ QString datePickerLabel(const QDateTime& shown, const QDateTime& now)
     if (local.date() == today)
         return QStringLiteral("Today");
     return QLocale(QLocale::English).toString(local.date(), QStringLiteral("MMM dd, yyyy"));
-}
-
-int warehouseGridColumns(double width)
-{
-    return FixedHeightGrid{400, 4, 4, 180}.layout(width).columnCount;
 }
 
 QString warehouseCardTitle(const UIWarehouse& warehouse)

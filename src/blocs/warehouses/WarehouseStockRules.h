@@ -2,7 +2,7 @@
 
 // The pure rules of a warehouse's stock balances: today's stock day, the rows made of the
 // backend's stock lines, the search, the sort orders of the table's columns, the sequence
-// editing of the rows, the date pickers' label and the columns of the warehouse grid.
+// editing of the rows, the date pickers' label and the warehouse card's texts.
 
 #include <map>
 #include <memory>
@@ -100,9 +100,6 @@ std::optional<int> parseAutoParRange(const QString& text);
 // The label of a warehouse page's date picker: "Today" for a date within today (local),
 // else "MMM dd, yyyy".
 QString datePickerLabel(const QDateTime& shown, const QDateTime& now);
-
-// The card columns of the warehouses grid at a width (cards at most 400 wide, 4 apart).
-int warehouseGridColumns(double width);
 
 // The card's lines: the description (or "Unknown Warehouse" when it has none), and
 // "CODE (Description)".

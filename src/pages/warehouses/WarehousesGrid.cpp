@@ -18,6 +18,11 @@ constexpr FixedHeightGrid kWarehouseGrid{400, 4, 4, 180};
 constexpr int kGridPadding = 8;
 } // namespace
 
+int warehouseGridColumns(double width)
+{
+    return kWarehouseGrid.layout(width).columnCount;
+}
+
 WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
     : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIWarehouse>>>())
 {

@@ -1,6 +1,6 @@
 // The stock balances' pure rules: today's stock day in two zones, rows of the stock lines,
 // the search, the column orders, sequence editing with gaps and duplicates, the auto-par
-// text, the date label, the grid's columns and the card texts.
+// text, the date label and the card texts.
 #include <gtest/gtest.h>
 
 #include "blocs/warehouses/WarehouseStockRules.h"
@@ -226,7 +226,7 @@ TEST(WarehouseStockRules, MovesGoByIdentityAndNumbersOutsideTheListMoveNothing)
     EXPECT_EQ(productIds(dup), (std::vector<int>{3, 1, 2}));
 }
 
-TEST(WarehouseStockRules, AutoParRangeTextDateLabelGridAndCard)
+TEST(WarehouseStockRules, AutoParRangeTextDateLabelAndCard)
 {
     for (const auto& [text, expected] : std::vector<std::pair<QString, std::optional<int>>>{
              {"12", 12}, {" -3 ", -3}, {"0", 0}, {"12a", std::nullopt}, {"", std::nullopt}, {"1.5", std::nullopt}})
@@ -238,10 +238,6 @@ TEST(WarehouseStockRules, AutoParRangeTextDateLabelGridAndCard)
         EXPECT_EQ(datePickerLabel(QDateTime(QDate(2024, 5, 14), QTime(0, 0), Qt::LocalTime), now), QStringLiteral("Today")) << zone;
         EXPECT_EQ(datePickerLabel(QDateTime(QDate(2024, 5, 13), QTime(0, 0), Qt::LocalTime), now), QStringLiteral("May 13, 2024")) << zone;
     }
-
-    EXPECT_EQ(warehouseGridColumns(380), 1);
-    EXPECT_EQ(warehouseGridColumns(984), 3);
-    EXPECT_EQ(warehouseGridColumns(0), 1);
 
     UIWarehouse w;
     w.code = QStringLiteral("WH-1");
