@@ -1,8 +1,10 @@
 // Locations with their inventories, warehouse stock and counts, and inventory
 // transfers.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -12,6 +14,7 @@
 #include "equipment.pb.h"
 #include "locations.pb.h"
 #include "pick_orders.pb.h"
+#include "vendors.pb.h"
 #include "visits.pb.h"
 
 namespace olp::sim {
@@ -368,6 +371,126 @@ grpc::Status upsertInventory(Call& call, const locations::UpsertInventoryRequest
     return grpc::Status::OK;
 }
 
+// The last completed receipt up to the day and the earliest purchase order still open, per
+// product, in eaches.
+struct StockPurchases {
+    std::map<int, locations::WarehouseStockPurchase> last;
+    std::map<int, locations::WarehouseStockPurchase> next;
+};
+
+StockPurchases stockPurchases(const Store& store, std::int64_t sku, const std::string& day, const std::map<int, SkuInfo>& idx)
+{
+    StockPurchases out;
+    store.table("receipts").forEach([&](const Message& m) {
+        const auto& r = static_cast<const vendors::Receipt&>(m);
+        if (r.sku_location_id() != sku || lowerText(r.status()) != "completed" || r.effective_date().empty() || r.effective_date() > day)
+            return;
+        for (const auto& item : r.items()) {
+            const auto it = idx.find(item.sku_id());
+            if (it == idx.end())
+                continue;
+            auto& last = out.last[it->second.productId];
+            if (!last.purchase_date().empty() && last.purchase_date() > r.effective_date())
+                continue;
+            const bool sameDay = last.purchase_date() == r.effective_date();
+            last.set_vendor_id(r.vendor_id());
+            last.set_purchase_date(r.effective_date());
+            last.set_purchase_qty((sameDay ? last.purchase_qty() : 0) + item.qty() * it->second.conversionFactor);
+        }
+    });
+    store.table("purchase_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const vendors::PurchaseOrder&>(m);
+        if (o.sku_location_id() != sku || lowerText(o.status()) == "completed" || (o.has_active() && !o.active()) || o.order_date().empty())
+            return;
+        for (const auto& item : o.items()) {
+            const auto it = idx.find(item.sku_id());
+            if (it == idx.end())
+                continue;
+            auto& next = out.next[it->second.productId];
+            if (!next.purchase_date().empty() && next.purchase_date() < o.order_date())
+                continue;
+            const bool sameDay = next.purchase_date() == o.order_date();
+            next.set_vendor_id(o.vendor_id());
+            next.set_purchase_date(o.order_date());
+            next.set_purchase_qty((sameDay ? next.purchase_qty() : 0) + item.qty() * it->second.conversionFactor);
+        }
+    });
+    return out;
+}
+
+// The day's pick orders of the warehouse, per product in eaches: the total and the picked part.
+std::map<int, locations::WarehouseStockPickOrderItems> stockPickOrderAmounts(const Store& store, int warehouseId, std::int64_t from,
+                                                                            const std::map<int, SkuInfo>& idx)
+{
+    std::map<int, locations::WarehouseStockPickOrderItems> out;
+    store.table("pick_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const pick_orders::PickOrder&>(m);
+        if (!o.has_warehouse_id() || o.warehouse_id().value() != warehouseId)
+            return;
+        const std::int64_t at = o.order_date().seconds();
+        if (at < from || at >= from + 86400)
+            return;
+        for (const auto& line : o.items()) {
+            const auto it = idx.find(line.sku_id());
+            if (it == idx.end())
+                continue;
+            auto& amounts = out[it->second.productId];
+            const int eaches = std::max(0, line.amount()) * it->second.conversionFactor;
+            amounts.set_total_amount(amounts.total_amount() + eaches);
+            if (line.picked())
+                amounts.set_picked_amount(amounts.picked_amount() + eaches);
+        }
+    });
+    return out;
+}
+
+// The rationing marks of the warehouse's open pick orders, per product: the reduction in
+// percent of the rationed lines, and the SKU a replacement line picks instead.
+struct RationMarks {
+    std::map<int, int> reductionRate;
+    std::map<int, int> replacedWithSku;
+};
+
+RationMarks stockRationMarks(const Store& store, int warehouseId, const std::map<int, SkuInfo>& idx)
+{
+    RationMarks out;
+    std::map<int, std::pair<std::int64_t, std::int64_t>> amounts; // product: rationed, original
+    const std::string replaces = "Replaces SKU ";
+    store.table("pick_orders").forEach([&](const Message& m) {
+        const auto& o = static_cast<const pick_orders::PickOrder&>(m);
+        if (!o.has_warehouse_id() || o.warehouse_id().value() != warehouseId)
+            return;
+        const std::string st = lowerText(o.status());
+        if (st == "picked" || st == "delivered")
+            return;
+        for (const auto& line : o.items()) {
+            if (line.readable_log().rfind(replaces, 0) == 0) {
+                const int replacedSku = std::atoi(line.readable_log().c_str() + replaces.size());
+                if (const auto it = idx.find(replacedSku); it != idx.end())
+                    out.replacedWithSku[it->second.productId] = line.sku_id();
+                continue;
+            }
+            const auto it = idx.find(line.sku_id());
+            if (it == idx.end() || !line.has_original_amount() || line.original_amount().value() <= line.amount())
+                continue;
+            auto& a = amounts[it->second.productId];
+            a.first += line.amount();
+            a.second += line.original_amount().value();
+        }
+    });
+    for (const auto& [pid, a] : amounts)
+        if (a.second > 0)
+            out.reductionRate[pid] = static_cast<int>(100 - (a.first * 100) / a.second);
+    return out;
+}
+
+// "yyyy-MM-dd" of a day start plus whole days.
+std::string stockDayText(std::int64_t dayStartSeconds, int days)
+{
+    const QDate d = QDateTime::fromSecsSinceEpoch(dayStartSeconds + std::int64_t(days) * 86400, Qt::UTC).date();
+    return d.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
 grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockRequest& req, locations::GetWarehouseStockResponse* out)
 {
     const std::int64_t sku = skuLocationOfRecord(call.store(), "warehouse", req.warehouse_id());
@@ -375,6 +498,8 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
         return notFound("No warehouse " + std::to_string(req.warehouse_id()));
     if (req.has_on_date() && dayStart(req.on_date()) < 0)
         return invalid("on_date must be \"yyyy-MM-dd\"");
+    const std::int64_t from = req.has_on_date() ? dayStart(req.on_date()) : call.now() - call.now() % 86400;
+    const std::string day = stockDayText(from, 0);
     const auto idx = skuIndex(call.store());
     std::map<int, locations::WarehouseStockItem> byProduct;
     std::vector<int> order;
@@ -393,11 +518,36 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
             item.set_auto_par(std::max(item.auto_par(), line.par()));
         }
     }
+    const auto purchases = stockPurchases(call.store(), sku, day, idx);
+    const auto picks = stockPickOrderAmounts(call.store(), req.warehouse_id(), from, idx);
+    const auto marks = stockRationMarks(call.store(), req.warehouse_id(), idx);
     for (int pid : order) {
         auto& item = byProduct[pid];
         item.set_average_daily_sold_items(static_cast<float>(std::max(1, item.auto_par() / 7)));
         item.set_days_of_stock(static_cast<int>(item.current_amount() / item.average_daily_sold_items()));
         item.set_purchase_soon(item.days_of_stock() < 5);
+        if (const auto last = purchases.last.find(pid); last != purchases.last.end())
+            *item.mutable_last_purchase() = last->second;
+        if (const auto next = purchases.next.find(pid); next != purchases.next.end())
+            *item.mutable_next_purchase() = next->second;
+        if (const auto pick = picks.find(pid); pick != picks.end())
+            *item.mutable_pick_order_items() = pick->second;
+        // Short before the delivery: the stock on hand does not cover the day's pick orders,
+        // or the sales until the next purchase (a week out when none is ordered).
+        const std::string nextDate = item.has_next_purchase() ? item.next_purchase().purchase_date() : stockDayText(from, 7);
+        const std::int64_t untilNext = std::max<std::int64_t>(1, (dayStart(nextDate) - from) / 86400);
+        const bool short_ = item.current_amount() < item.pick_order_items().total_amount()
+                            || item.current_amount() < item.average_daily_sold_items() * static_cast<float>(untilNext);
+        if (short_) {
+            item.set_suggested_rationing(true);
+            item.set_estimated_next_purchase_date(nextDate);
+        }
+        if (const auto rate = marks.reductionRate.find(pid); rate != marks.reductionRate.end())
+            item.mutable_reduction_rate()->set_value(rate->second);
+        if (const auto replaced = marks.replacedWithSku.find(pid); replaced != marks.replacedWithSku.end()) {
+            item.set_product_replaced(true);
+            item.mutable_replaced_with_sku_id()->set_value(replaced->second);
+        }
         *out->add_items() = item;
     }
     return grpc::Status::OK;
@@ -431,6 +581,25 @@ grpc::Status prepareWarehouseInventory(Call& call, const Message&, Message* rec,
     const bool wasDone = before && lowerText(static_cast<const locations::WarehouseInventory*>(before)->status()) != "inprogress";
     if (wasDone)
         return grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, "The count is already closed");
+    // The app sends the lines it changed: they replace the stored lines of the same uuid,
+    // new ones are added, and the stored lines it did not send stay.
+    if (before) {
+        const auto& stored = static_cast<const locations::WarehouseInventory*>(before)->items();
+        google::protobuf::RepeatedPtrField<locations::WarehouseInventoryItem> merged(stored.begin(), stored.end());
+        for (const auto& item : wi->items()) {
+            bool replaced = false;
+            if (!item.uuid().empty())
+                for (auto& old : merged)
+                    if (old.uuid() == item.uuid()) {
+                        old = item;
+                        replaced = true;
+                        break;
+                    }
+            if (!replaced)
+                *merged.Add() = item;
+        }
+        wi->mutable_items()->Swap(&merged);
+    }
     int counted = 0;
     for (const auto& item : wi->items())
         if (item.has_amount())
@@ -531,7 +700,22 @@ void registerLocationsHandlers(Registry& r)
     r[P(lo, "GetWarehouseStock")] = typed<locations::GetWarehouseStockRequest, locations::GetWarehouseStockResponse>(warehouseStock);
     r[P(lo, "GetCurrentWarehouseInventory")] =
         typed<locations::GetCurrentWarehouseInventoryRequest, locations::GetWarehouseInventoryResponse>(currentWarehouseInventory);
-    r[P(lo, "UpsertWarehouseInventory")] = upsertOp("warehouse_inventories", {prepareWarehouseInventory});
+    {
+        // Supervisor mode is a claim: only an administrator or a manager may make it.
+        const Handler save = upsertOp("warehouse_inventories", {prepareWarehouseInventory});
+        r[P(lo, "UpsertWarehouseInventory")] = [save](Call& call, const Message& request, Message* response) {
+            const auto& in = static_cast<const locations::UpsertWarehouseInventoryRequest&>(request);
+            if (in.supervisor_mode()) {
+                const bool allowed = std::any_of(call.roles.begin(), call.roles.end(), [](const std::string& role) {
+                    const std::string r = lowerText(role);
+                    return r == "admin" || r == "superadmin" || r == "manager";
+                });
+                if (!allowed)
+                    return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Supervisor mode needs an administrator or a manager");
+            }
+            return save(call, request, response);
+        };
+    }
     r[P(lo, "ListInventoryTransfers")] = listOp("inventory_transfers", {"", [](Call&, const Message& q, const Message& row) {
         const auto& req = static_cast<const locations::ListInventoryTransfersRequest&>(q);
         if (!req.has_sku_location_id())

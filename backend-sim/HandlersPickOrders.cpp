@@ -1,5 +1,6 @@
 // Pick orders: lists, forecasts, generation, totals and rationing.
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <set>
 
@@ -238,11 +239,27 @@ grpc::Status rationProduct(Call& call, const pick_orders::RationProductRequest& 
                 total += po.items(i).amount();
             }
     });
+    // An amount of 0 shares out the warehouse's stock on hand (eaches): it never zeroes every
+    // pick order.
+    const auto onHand = [&]() {
+        const auto idx = skuIndex(call.store());
+        const std::int64_t sku = skuLocationOfRecord(call.store(), "warehouse", req.warehouse_id());
+        std::int64_t eaches = 0;
+        if (const Message* inv = call.store().table("inventories").findId(sku))
+            for (const auto& line : static_cast<const locations::LocationV3&>(*inv).inventory())
+                if (skus.count(line.sku_id())) {
+                    const auto it = idx.find(line.sku_id());
+                    eaches += static_cast<std::int64_t>(std::max(0, line.amount())) * (it != idx.end() ? it->second.conversionFactor : 1);
+                }
+        return static_cast<int>(std::min<std::int64_t>(eaches, std::numeric_limits<int>::max()));
+    };
     int budget = total;
     if (req.has_ration_amount_proportionaly())
         budget = std::max(0, req.ration_amount_proportionaly().ration_amount());
     else if (req.has_replace())
         budget = std::max(0, req.replace().ration_amount());
+    if (!req.has_reduce_par() && budget == 0)
+        budget = onHand();
     const double rate = req.has_reduce_par() ? std::clamp(req.reduce_par().reduction_rate(), 0, 100) / 100.0 : 0;
     int rationedTotal = 0;
     for (const auto& line : lines) {
@@ -272,6 +289,7 @@ grpc::Status rationProduct(Call& call, const pick_orders::RationProductRequest& 
             extra->set_id(static_cast<int>(call.store().allocate("pick_orders.PickOrderItem")));
             extra->set_sku_id(req.replace().sku_id());
             extra->set_amount(line.amount - rationed);
+            extra->set_readable_log("Replaces SKU " + std::to_string(pi->sku_id()));
         }
         e->mutable_updated_at()->set_seconds(call.now());
     }

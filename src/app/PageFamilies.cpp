@@ -11,7 +11,9 @@
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"
 #include "pages/taxes/TaxesPages.h"
+#include "pages/trucks/TrucksPages.h"
 #include "pages/visits/VisitsPages.h"
+#include "pages/warehouses/WarehousesPages.h"
 
 namespace olp {
 
@@ -30,6 +32,8 @@ void registerPageFamilies()
     registerMaintenancePages();
     registerTaxesPages();
     registerCommissionsPages();
+    registerWarehousesPages();
+    registerTrucksPages();
 }
 
 } // namespace olp

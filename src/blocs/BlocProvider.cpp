@@ -4,6 +4,8 @@
 #include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/trucks/TrucksBloc.h"
+#include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/LoginBloc.h"
 #include "blocs/MoneyRoomBloc.h"
 #include "blocs/PinsBloc.h"
@@ -187,6 +189,9 @@ void BlocProvider::build()
         serviceCallDetails_ = std::make_shared<ServiceCallDetailsBloc>(rx::BehaviorSubject<UIServiceCallPtr>(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("serviceCallDetails");
+    // 11
+    trucks_ = std::make_shared<TrucksBloc>(TrucksBackend::ridozudo());
+    creationOrder_ << QStringLiteral("trucks");
     // 12
     products_ = std::make_shared<ProductsBloc>(deps_.productsBackend());
     creationOrder_ << QStringLiteral("products");
@@ -265,6 +270,9 @@ void BlocProvider::build()
     // 24
     commissionsSubsidies_ = std::make_shared<CommissionSubsidyBloc>(CommissionSubsidyBackend::ridozudo());
     creationOrder_ << QStringLiteral("commissionsSubsidies");
+    // 25
+    warehouses_ = std::make_shared<WarehousesBloc>(WarehousesBackend::ridozudo());
+    creationOrder_ << QStringLiteral("warehouses");
     // 26
     calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
     creationOrder_ << QStringLiteral("calendarSchedule");
@@ -293,6 +301,7 @@ void BlocProvider::build()
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
     pickerFeeds_.routes.routes = routes_->uiRoutes();
+    pickerFeeds_.trucks = trucks_->pickerFeed();
     pickerFeeds_.equipment.locations = equipment_->locations();
     pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
     {
@@ -375,10 +384,10 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 2: the trucks into the routes (the trucks feed until the trucks bloc exists).
+    // 2: the trucks into the routes (a list of their own, made anew from the caches).
     {
         std::weak_ptr<RoutesBloc> routes = routes_;
-        pipes_ += pickerFeeds_.trucks.allTrucks.listen(
+        pipes_ += trucks_->freshTrucks().listen(
             [routes](const UITruckList& trucks) {
                 if (auto r = routes.lock())
                     r->inTrucks(trucks);
@@ -415,18 +424,12 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 4-7: warehouses into routes, products, users (the others to come with those blocs). Until the warehouses bloc exists, the warehouses are those of the
-    //      location cache.
+    // 4-7: the warehouses bloc's list into routes and products (the others to come with those blocs).
     {
         std::weak_ptr<ProductsBloc> products = products_;
         std::weak_ptr<RoutesBloc> routes = routes_;
-        pipes_ += Ridozudo::instance().locationsBySkuLocationId.listen(
-            [products, routes](const SharedIdMap<locations::Location>& locations) {
-                UIWarehouseList warehouses;
-                if (locations)
-                    for (const auto& [id, location] : *locations)
-                        if (location->has_warehouse())
-                            warehouses.push_back(std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(*location)));
+        pipes_ += warehouses_->uiWarehouses().listen(
+            [products, routes](const UIWarehouseList& warehouses) {
                 if (auto r = routes.lock())
                     r->inWarehouses(warehouses);
                 if (auto p = products.lock())
@@ -799,7 +802,29 @@ void BlocProvider::connectPipes()
         pipes_ += products_->uiProductsById().listen([sink](const UIProductsById& byId) { sink.add(byId); },
                                                     [sink](const rx::Error& e) { sink.addError(e); });
     }
-    // 87: warehouses by id into the pins (to come).
+    // 87: warehouses by id into the pins.
+    {
+        auto sink = pins_->warehousesSink();
+        pipes_ += warehouses_->uiWarehouses().listen([sink](const UIWarehouseList& list) {
+            auto byId = std::make_shared<OrderedMap<int, std::shared_ptr<UIWarehouse>>>();
+            for (const auto& w : list)
+                if (!byId->contains(w->id))
+                    byId->insert(w->id, w);
+            sink.add(byId);
+        });
+    }
+    // The products bloc's maps into the warehouses (the stock rows read them).
+    {
+        std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
+        pipes_ += products_->uiProductsById().listen([warehouses](const UIProductsById& byId) {
+            if (auto w = warehouses.lock())
+                w->inProductsById(byId);
+        });
+        pipes_ += products_->uiProductsBySkuId().listen([warehouses](const UIProductsBySkuIdMap& bySku) {
+            if (auto w = warehouses.lock())
+                w->inProductsBySkuId(bySku);
+        });
+    }
 
     // The pins follow the session's account: when another account signs in, its own pins
     // are loaded, and pins are never saved under another account's key.
@@ -832,6 +857,7 @@ void BlocProvider::destroyBlocs()
     maintenance_.reset();
     commissionsSubsidies_.reset();
     equipment_.reset();
+    warehouses_.reset();
     calendarSchedule_.reset();
     settings_.reset();
     moneyRoom_.reset();
@@ -848,6 +874,7 @@ void BlocProvider::destroyBlocs()
     customers_.reset();
     locationInfo_.reset();
     routes_.reset();
+    trucks_.reset();
     visits_.reset();
     login_.reset();
     ble_.reset();

@@ -47,7 +47,9 @@ struct SessionFeed;
 class SettingsBloc;
 class SignInService;
 class TaxesBloc;
+class TrucksBloc;
 class VisitsBloc;
+class WarehousesBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
 // tests replace them.
@@ -76,6 +78,7 @@ public:
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
+    const std::shared_ptr<TrucksBloc>& trucks() const { return trucks_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
     const std::shared_ptr<ServiceCallsBloc>& serviceCalls() const { return serviceCalls_; }
@@ -94,6 +97,7 @@ public:
     const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
     const std::shared_ptr<MaintenanceBloc>& maintenance() const { return maintenance_; }
     const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
+    const std::shared_ptr<WarehousesBloc>& warehouses() const { return warehouses_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
@@ -143,6 +147,7 @@ private:
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<RoutesBloc> routes_;
+    std::shared_ptr<TrucksBloc> trucks_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<ServiceCallsBloc> serviceCalls_;
@@ -161,6 +166,7 @@ private:
     std::shared_ptr<EquipmentBloc> equipment_;
     std::shared_ptr<MaintenanceBloc> maintenance_;
     std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
+    std::shared_ptr<WarehousesBloc> warehouses_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<RecalculateBloc> recalculate_;

@@ -92,30 +92,6 @@ LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations
     return out;
 }
 
-UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const IdMap<routes::Route>& routes,
-                           const IdMap<users::User>& users)
-{
-    UITruckList out;
-    for (const auto& [id, location] : locations) {
-        if (!location->has_truck())
-            continue;
-        const auto& truck = location->truck();
-        QString routeName;
-        QString driverName = QStringLiteral("No Driver");
-        if (const auto* route = routes.find(truck.route_id())) {
-            routeName = qs((*route)->code());
-            for (const auto& [userId, user] : users) {
-                if (user->has_route_id() && user->route_id() == truck.route_id()) {
-                    driverName = qs(user->name());
-                    break;
-                }
-            }
-        }
-        out.push_back(std::make_shared<UITruck>(UITruck::fromGrpc(truck, routeName, driverName, location->sku_location_id())));
-    }
-    return out;
-}
-
 // ---- feeds -------------------------------------------------------------------------------
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
@@ -140,17 +116,6 @@ VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
     return feed;
 }
 
-TrucksPickerFeed trucksFeed(const RidozudoCore& client)
-{
-    TrucksPickerFeed feed;
-    feed.allTrucks = rx::combineLatest(client.locationsBySkuLocationId, client.routes, client.users,
-                                       [](const SharedIdMap<locations::Location>& locations,
-                                          const SharedIdMap<routes::Route>& routes, const SharedIdMap<users::User>& users) {
-                                           return assembleTrucks(interimMapOf(locations), interimMapOf(routes), interimMapOf(users));
-                                       });
-    return feed;
-}
-
 UsersPickerFeed usersFeed(const RidozudoCore& client)
 {
     UsersPickerFeed feed;
@@ -169,7 +134,6 @@ PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>&
 {
     PickerFeeds feeds;
     feeds.poses.uiPoses = poses;
-    feeds.trucks = trucksFeed(client);
     feeds.vendors = vendorsFeed(client);
     feeds.users = usersFeed(client);
     return feeds;

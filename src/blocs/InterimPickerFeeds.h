@@ -6,8 +6,8 @@
 // tests call them on a client whose caches they filled.
 //
 // The feeds of the calendar sequence, the money room, the location information, the price
-// entities, the invoices, the purchase orders, the prekit-zone editing and the truck
-// creation are left unconnected here: only their own blocs can fill them.
+// entities, the invoices, the purchase orders and the prekit-zone editing are left
+// unconnected here: only their own blocs can fill them.
 
 #include "blocs/PickerFeeds.h"
 #include "blocs/pos/LocationInfoRules.h"
@@ -39,7 +39,6 @@ namespace interim {
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
-TrucksPickerFeed trucksFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
 
 // ---- the rules they follow -----------------------------------------------------------
@@ -52,10 +51,6 @@ UIVendorList filterVendors(const UIVendorList& vendors, const QString& text);
 // warehouse description or code contains the text ignoring case (all for an empty text).
 LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations, const QString& text);
 
-// One truck per location that holds one, in the map's order, with its route's code and
-// its driver: the first user on that route, else "No Driver" (also without a route).
-UITruckList assembleTrucks(const IdMap<locations::Location>& locations, const IdMap<routes::Route>& routes,
-                           const IdMap<users::User>& users);
 
 } // namespace interim
 } // namespace olp

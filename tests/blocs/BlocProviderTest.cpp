@@ -72,13 +72,14 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
                            QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
-                           QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("products"),
-                           QStringLiteral("poses"), QStringLiteral("taxes"), QStringLiteral("schedules"), QStringLiteral("planogram"),
-                           QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"), QStringLiteral("moneyRoom"),
-                           QStringLiteral("settings"), QStringLiteral("equipment"), QStringLiteral("commissionsSubsidies"),
-                           QStringLiteral("calendarSchedule"), QStringLiteral("maintenance"), QStringLiteral("help"),
-                           QStringLiteral("manualSchedule"), QStringLiteral("remoteDex"), QStringLiteral("recalculateBloc"),
-                           QStringLiteral("productPriceAdjustmentBloc"), QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
+                           QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("trucks"),
+                           QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("taxes"), QStringLiteral("schedules"),
+                           QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"),
+                           QStringLiteral("moneyRoom"), QStringLiteral("settings"), QStringLiteral("equipment"),
+                           QStringLiteral("commissionsSubsidies"), QStringLiteral("warehouses"), QStringLiteral("calendarSchedule"),
+                           QStringLiteral("maintenance"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
+                           QStringLiteral("remoteDex"), QStringLiteral("recalculateBloc"), QStringLiteral("productPriceAdjustmentBloc"),
+                           QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);
 

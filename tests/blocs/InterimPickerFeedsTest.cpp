@@ -221,18 +221,6 @@ TEST(InterimVendors, VendorsByLowerCasedTitleAndWarehousesByDescriptionOrCode)
     EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "w1")), (QStringList{"W1"}));
 }
 
-TEST(InterimTrucks, RouteCodeAndFirstUserOnTheRouteElseNoDriver)
-{
-    auto locationMap = imLocationMap({imTruckLocation(1, "T1", 5), imPosLocation(2, 1, "P", 0, 0, 5), imTruckLocation(3, "T2", 6),
-                                  imTruckLocation(4, "T3", 9)});
-    auto routeMap = imIdMap<routes::Route>({imRoute(5, "North"), imRoute(6, "South")});
-    auto userMap = imIdMap<users::User>({imUser(1, "Ann", 9), imUser(2, "Bob", 5), imUser(3, "Cid", 5)});
-    const auto trucks = interim::assembleTrucks(*locationMap, *routeMap, *userMap);
-    EXPECT_EQ(imTextsOf(trucks, [](const UITruck& t) { return t.code + QLatin1Char('|') + t.routeName + QLatin1Char('|') + t.driverName; }),
-              (QStringList{"T1|North|Bob", "T2|South|No Driver", "T3||No Driver"}));
-    EXPECT_EQ(trucks[0]->skuLocationId, 1);
-}
-
 class InterimFeedsTest : public ::testing::Test {
 protected:
     test::TestPlatformScope scope;

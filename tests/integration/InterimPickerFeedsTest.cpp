@@ -2,6 +2,7 @@
 // channel to the stand-in backend.
 #include <QSet>
 
+#include "blocs/trucks/TrucksBloc.h"
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/ProductsBloc.h"
@@ -104,8 +105,11 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
         names.insert(u->name.value_or(QString()));
     EXPECT_FALSE(names.isEmpty());
 
-    const auto trucks = firstValueOf(feeds.trucks.allTrucks);
+    // The trucks come from their bloc.
+    TrucksBloc trucksBloc(TrucksBackend::ridozudo());
+    const auto trucks = firstValueOf(rx::Stream<UITruckList>(trucksBloc.allTrucks()));
     ASSERT_TRUE(trucks);
+    EXPECT_FALSE(trucks->empty());
     const auto vendors = firstValueOf(feeds.vendors.filteredVendors);
     ASSERT_TRUE(vendors);
     EXPECT_FALSE(vendors->empty());

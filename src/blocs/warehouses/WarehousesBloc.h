@@ -1,0 +1,200 @@
+#pragma once
+
+// The warehouses bloc: the account's warehouses (archived ones included), the warehouse
+// the pages show, its stock on the chosen stock date with the placements (sequence numbers
+// and auto-par ranges) and their editing, and the warehouse editor. Its subjects are
+// private: pages read the streams and call the named actions.
+//
+// Opening a warehouse from any page goes through openWarehouse(): searches and sortings
+// reset, the stock date set to today's stock day, then the warehouse chosen.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDateTime>
+#include <QObject>
+
+#include "blocs/warehouses/RationingRules.h"
+#include "blocs/warehouses/WarehouseStockRules.h"
+#include "clients/Caches.h"
+#include "clients/UpsertResponse.h"
+#include "core/OrderedMap.h"
+#include "core/rx/Future.h"
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+#include "locations.pb.h"
+
+namespace olp {
+
+class UIProduct;
+
+using UIWarehouseList = std::vector<std::shared_ptr<UIWarehouse>>;
+using SharedProductMap = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>>;
+using StockLines = std::vector<locations::WarehouseStockItem>;
+using WarehousePlacements = std::vector<locations::ProductWarehousePlacement>;
+
+enum class EditingWarehouseError { emptyCode, existingCode };
+// "EditingWarehouseError.emptyCode".
+QString toString(EditingWarehouseError error);
+
+// What the bloc reads of the backend: the application's client, or a stand-in in tests.
+struct WarehousesBackend {
+    rx::Stream<SharedIdMap<locations::Location>> locations;
+    // The stock of the warehouse (its own id) on the day ("yyyy-MM-dd"); none after a failure.
+    std::function<rx::Future<std::optional<StockLines>>(int warehouseId, const QString& day)> loadWarehouseStock;
+    std::function<rx::Future<std::optional<WarehousePlacements>>(int warehouseId)> loadPlacements;
+    std::function<rx::Future<bool>(const WarehousePlacements&)> upsertPlacements;
+    std::function<rx::Future<UpsertResponse<NoData>>(const UIWarehouse&)> upsertWarehouse;
+    // Archives the warehouse; true on success.
+    std::function<rx::Future<bool>(int warehouseId)> archiveWarehouse;
+    std::function<rx::Future<rx::Unit>()> loadSkuLocations;
+    // Rations a product on the warehouse's pick orders; true on success.
+    std::function<rx::Future<bool>(const pick_orders::RationProductRequest&)> upsertRationProduct;
+    // The device clock (the platform's when empty).
+    std::function<QDateTime()> now;
+
+    static WarehousesBackend ridozudo();
+};
+
+class WarehousesBloc : public QObject {
+    Q_OBJECT
+public:
+    explicit WarehousesBloc(WarehousesBackend backend, QObject* parent = nullptr);
+    ~WarehousesBloc() override;
+
+    // ---- warehouses ---------------------------------------------------------------------
+    // Every warehouse of the location cache in its order, archived ones included.
+    rx::ValueStream<UIWarehouseList> uiWarehouses() const { return uiWarehouses_; }
+    // The fresh copy of the chosen warehouse from the list; null while none is chosen or the
+    // list holds no warehouse with its id. A new stream per call.
+    rx::Stream<std::shared_ptr<UIWarehouse>> selectedWarehouse() const;
+    std::shared_ptr<UIWarehouse> chosenWarehouse() const { return chosenWarehouse_.valueOr(nullptr); }
+    std::shared_ptr<UIWarehouse> getWarehouseById(int id) const;
+    // By stock location, a later warehouse replacing an earlier one.
+    std::map<int, std::shared_ptr<UIWarehouse>> warehousesBySkuLocationId() const;
+
+    // Resets the searches, grouping and sortings, sets the stock date to today's stock day
+    // and chooses the warehouse: what every page that opens a warehouse does first.
+    void openWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) const;
+    // Empties the warehouse's subjects, then chooses it.
+    void setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) const;
+    void clearSortingFiltering() const;
+
+    // ---- stock --------------------------------------------------------------------------
+    // The stock of the chosen warehouse on the stock date; null while it loads.
+    rx::ValueStream<SharedWarehouseData> stockData() const { return stockData_; }
+    rx::ValueStream<QDateTime> stockDate() const { return stockDate_; }
+    void setStockDate(const QDateTime& date) const { stockDate_.add(date); }
+    rx::ValueStream<QString> stockSearchText() const { return stockSearchText_; }
+    void setStockSearchText(const QString& text) const { stockSearchText_.add(text); }
+    // Empties the stock and loads it again.
+    void refreshStock() const { stockRefresh_.add(true); }
+    // The active rows of the latest stock of today's stock day.
+    const UIWarehouseStockItems& todayStockItems() const { return todayStockItems_; }
+    // The stock lines of the latest load of today's stock day (what a count counts against).
+    const StockLines& todayWarehouseStock() const { return todayWarehouseStock_; }
+    // The placements of the chosen warehouse; none while they load.
+    rx::ValueStream<std::optional<WarehousePlacements>> productWarehousePlacements() const { return placements_; }
+
+    // ---- sequence and auto-par ----------------------------------------------------------
+    // Starts (numbering every row) or cancels (numbers restored) the sequence editing.
+    void editSequenceReordering(bool editing) const;
+    // A drag: the row `movedUuid` takes the place of the row `targetUuid`.
+    void reorderProduct(const QString& movedUuid, const QString& targetUuid) const;
+    // The sequence dialog: the row goes to the position; a number outside the list moves
+    // nothing.
+    void assignSequenceNumberToProduct(const QString& uuid, int newSequenceNumber) const;
+    // Saves every row's placement; true (and the stock reloads) on success.
+    rx::Future<bool> updateWarehouseSequenceProducts() const;
+    rx::ValueStream<std::optional<int>> autoParRange() const { return autoParRange_; }
+    rx::ValueStream<bool> autoParRangeError() const { return autoParRangeError_; }
+    // Opening the auto-par dialog of a row.
+    void beginAutoParEdit(const UIWarehouseStockItem& item) const;
+    void updateAutoPar(const QString& text) const;
+    // Saves the row's auto-par range; true (and the stock reloads) on success.
+    rx::Future<bool> upsertAutoParRange(const UIWarehouseStockItemPtr& item, int days) const;
+
+    // ---- rationing ---------------------------------------------------------------------
+    // The rationing being edited (null before the first), changed in place and published again.
+    rx::ValueStream<std::shared_ptr<UIRationProduct>> rationProduct() const { return rationProduct_; }
+    rx::ValueStream<std::vector<RationProductErrors>> rationProductErrors() const { return rationProductErrors_; }
+    // Starts the rationing of a stock row in the warehouse.
+    void selectRationProduct(int warehouseId, const UIWarehouseStockItem& item) const;
+    void updateRationingDate(const QDate& picked) const;
+    void setRationEvenly(bool evenly) const;
+    // A replacement in the SKU with the smallest conversion factor; false (nothing changes)
+    // for a product without SKUs.
+    bool updateRationingReplaceProduct(const std::shared_ptr<UIProduct>& product) const;
+    void clearRationingReplaceProduct() const;
+    // Adds noDate without a ration date; true when there is no error.
+    bool validateRationProduct() const;
+    // Sends the rationing; true (and the stock reloads) on success.
+    rx::Future<bool> upsertRationProduct() const;
+
+    // ---- warehouse editor ---------------------------------------------------------------
+    rx::ValueStream<std::shared_ptr<UIWarehouse>> editedWarehouse() const { return editedWarehouse_; }
+    rx::ValueStream<std::optional<std::vector<EditingWarehouseError>>> editingWarehouseErrors() const { return editingWarehouseErrors_; }
+    // The last failed save's text; empty after a field change or a save that succeeded.
+    rx::ValueStream<QString> warehouseSaveError() const { return warehouseSaveError_; }
+    // A new warehouse ("Add Warehouse"), or a copy of the given one ("Edit").
+    void createWarehouse() const;
+    void editWarehouse(const UIWarehouse& warehouse) const;
+    void changeWarehouseCode(const QString& code) const;
+    void changeWarehouseDescription(const QString& description) const;
+    bool validateWarehouse() const;
+    // True on success; a failure keeps the edit and publishes its text.
+    rx::Future<bool> uploadWarehouse() const;
+    // Archives, then reloads the locations whatever the archive gave.
+    rx::Future<rx::Unit> archiveWarehouse(int warehouseId) const;
+
+    // ---- inputs the registry pipes in ---------------------------------------------------
+    void inProductsById(const SharedProductMap& products) const { productsById_.add(products); }
+    void inProductsBySkuId(const SharedProductMap& products) const { productsBySkuId_.add(products); }
+
+private:
+    void startStockLoad(const std::shared_ptr<UIWarehouse>& warehouse, const QDateTime& date) const;
+    void regroup() const;
+    void publishItems(UIWarehouseStockItems items) const;
+    int chosenWarehouseId() const;
+    QDateTime now() const;
+
+    WarehousesBackend backend_;
+    rx::SubscriptionBag subscriptions_;
+    rx::BehaviorSubject<SharedIdMap<locations::Location>> locations_;
+    rx::BehaviorSubject<std::shared_ptr<UIWarehouse>> editedWarehouse_;
+    rx::BehaviorSubject<bool> stockSearchDisabled_ = rx::BehaviorSubject<bool>::seeded(false);
+    rx::BehaviorSubject<std::optional<std::vector<EditingWarehouseError>>> editingWarehouseErrors_;
+    rx::BehaviorSubject<UIWarehouseList> uiWarehouses_;
+    rx::BehaviorSubject<bool> stockRefresh_ = rx::BehaviorSubject<bool>::seeded(true);
+    rx::BehaviorSubject<QDateTime> stockDate_;
+    rx::BehaviorSubject<QString> stockSearchText_;
+    rx::BehaviorSubject<WarehouseStockGrouping> stockGrouping_;
+    rx::BehaviorSubject<std::shared_ptr<UIWarehouse>> chosenWarehouse_;
+    rx::BehaviorSubject<std::shared_ptr<const StockLines>> rawStockItems_;
+    rx::BehaviorSubject<SharedWarehouseData> stockData_;
+    rx::BehaviorSubject<std::optional<warehousestock::SavedSequenceNumbers>> savedSequenceNumbers_;
+    rx::BehaviorSubject<std::optional<WarehousePlacements>> placements_;
+    rx::BehaviorSubject<SharedProductMap> productsById_;
+    rx::BehaviorSubject<SharedProductMap> productsBySkuId_;
+    rx::BehaviorSubject<std::optional<int>> autoParRange_;
+    rx::BehaviorSubject<bool> autoParRangeError_ = rx::BehaviorSubject<bool>::seeded(false);
+    rx::BehaviorSubject<std::shared_ptr<UIRationProduct>> rationProduct_;
+    rx::BehaviorSubject<std::vector<RationProductErrors>> rationProductErrors_;
+    rx::BehaviorSubject<QString> warehouseSaveError_ = rx::BehaviorSubject<QString>::seeded(QString());
+
+    // The stock load answered last is the one started last: earlier answers (another
+    // warehouse, date or refresh) are dropped.
+    std::shared_ptr<int> stockLoadSeq_ = std::make_shared<int>(0);
+    mutable UIWarehouseStockItems todayStockItems_;
+    mutable StockLines todayWarehouseStock_;
+    // The product maps as the stock rows read them, made again when a map changes.
+    mutable const void* productsByIdKey_ = nullptr;
+    mutable const void* productsBySkuIdKey_ = nullptr;
+    mutable std::map<int, std::shared_ptr<UIProduct>> productsByIdStd_;
+    mutable std::map<int, std::shared_ptr<UIProduct>> productsBySkuIdStd_;
+};
+
+} // namespace olp

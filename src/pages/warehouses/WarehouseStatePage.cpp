@@ -1,0 +1,237 @@
+#include "pages/warehouses/WarehouseStatePage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIWarehouse.h"
+#include "pages/warehouses/WarehouseStockBalancesPage.h"
+#include "pages/warehouses/WarehousesPages.h"
+#include "ui/Navigator.h"
+#include "ui/PinButton.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/dates/DateFields.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+namespace {
+
+constexpr int kWarehouseTabCount = 7;
+
+QPushButton* warehouseMenuAction(const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding: 8px 12px; font-size: 16px; color: black; }"));
+    return b;
+}
+
+QDateTime warehouseLocalNow()
+{
+    return Platform::instance().clock().now().toLocalTime();
+}
+
+} // namespace
+
+const std::vector<QString>& WarehouseNavigation::tabTitles()
+{
+    static const std::vector<QString> titles{QStringLiteral("Stock Balances"), QStringLiteral("Pick Orders"), QStringLiteral("Purchase Orders"),
+                                             QStringLiteral("Receiving"),      QStringLiteral("Transfers"),   QStringLiteral("Inventory")};
+    return titles;
+}
+
+WarehouseNavigation::WarehouseNavigation(int shown, bool activeInventory, std::function<void(int)> onTab, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("warehouseNavigation"));
+    setFixedHeight(50);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 8, 0);
+    for (int i = 0; i < static_cast<int>(tabTitles().size()); ++i) {
+        std::function<void()> tap;
+        if (i != shown)
+            tap = [onTab, i]() { onTab(i); };
+        auto* button = new AppTabButton(tabTitles()[static_cast<std::size_t>(i)], tap);
+        button->setObjectName(QStringLiteral("warehouseTab%1").arg(i));
+        row->addWidget(button);
+    }
+    if (activeInventory) {
+        auto* active = new QPushButton(QStringLiteral("Active Inventory"));
+        active->setObjectName(QStringLiteral("warehouseTab6"));
+        active->setFixedHeight(28);
+        const bool chosen = shown == 6;
+        active->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 4px; font-weight: 700; padding: 0 10px; }")
+                                  .arg(chosen ? QStringLiteral("#DDDDDD") : QStringLiteral("#FFEB3B")));
+        if (!chosen)
+            connect(active, &QPushButton::clicked, this, [onTab]() { onTab(6); });
+        row->addWidget(active);
+    }
+    row->addStretch(1);
+}
+
+WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), opened_(std::move(warehouse)), shown_(opened_), bloc_(blocProvider().warehouses())
+{
+    setObjectName(QStringLiteral("warehouseStatePage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(ZizidTheme::themed(QStringLiteral("#warehouseStatePage { background: $grey200; }")));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    QPointer<WarehouseStatePage> self(this);
+    AppBarOptions options = AppBarOptions::oldDesign();
+    title_ = ZizidTheme::label(QString(), ZizidTheme::appText(20, Qt::black, 500));
+    title_->setObjectName(QStringLiteral("warehouseTitle"));
+    options.title = title_;
+    QList<QWidget*> actions;
+    auto* edit = warehouseMenuAction(QStringLiteral("Edit"), this);
+    edit->setObjectName(QStringLiteral("editWarehouse"));
+    connect(edit, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        editWarehouse();
+    });
+    actions << edit;
+    ArchiveButton::Inputs archiveInputs;
+    archiveInputs.title = QStringLiteral("Warehouse ") + (opened_ ? opened_->code : QString());
+    archiveInputs.onConfirm = [self]() {
+        if (self)
+            self->archive();
+    };
+    auto* archiveButton = new ArchiveButton(archiveInputs, this);
+    archiveButton->setObjectName(QStringLiteral("archiveWarehouse"));
+    actions << archiveButton;
+    if (opened_)
+        actions << new PinButton(opened_, this);
+    options.combinedActions = actions;
+    options.showActionsMenu = true;
+    AppMultiDatePicker::Inputs dateInputs;
+    dateInputs.initialDates = {warehouseLocalNow()};
+    dateInputs.dateLabel = QStringLiteral("Today");
+    stockDate_ = new AppMultiDatePicker(dateInputs, this);
+    stockDate_->setObjectName(QStringLiteral("stockDatePicker"));
+    options.notCombinedActions = {stockDate_};
+    bar_ = new ZizidAppBar(options, this);
+    col->addWidget(bar_);
+    col->addSpacing(12);
+
+    navigationHolder_ = new QWidget();
+    navigationLayout_ = new QHBoxLayout(navigationHolder_);
+    navigationLayout_->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(navigationHolder_);
+
+    pages_ = new QStackedWidget();
+    pages_->addWidget(new WarehouseStockBalancesPage(bloc_));
+    // The other tabs come with their own pages.
+    for (int i = 1; i < kWarehouseTabCount; ++i) {
+        auto* placeholder = new QWidget();
+        placeholder->setObjectName(QStringLiteral("warehouseTabPage%1").arg(i));
+        pages_->addWidget(placeholder);
+    }
+    emptyArea_ = new QWidget();
+    emptyArea_->setObjectName(QStringLiteral("warehouseEmptyArea"));
+    pages_->addWidget(emptyArea_);
+    col->addWidget(pages_, 1);
+
+    rebuildTabs();
+    bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
+    bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
+        shown_ = warehouse;
+        rebuildTabs();
+    });
+}
+
+void WarehouseStatePage::showStockDate(const QDateTime& date)
+{
+    AppMultiDatePicker::Inputs inputs;
+    const QDateTime now = warehouseLocalNow();
+    const QDateTime shown = date.isValid() ? date : now;
+    inputs.initialDates = {shown};
+    inputs.dateLabel = warehousestock::datePickerLabel(shown, now);
+    inputs.filters = std::vector<FastDateFilter>{FastDateFilter::last7Days, FastDateFilter::last30days, FastDateFilter::year};
+    inputs.navigationContext = this;
+    std::weak_ptr<WarehousesBloc> weak = bloc_;
+    const QDate day = shown.toLocalTime().date();
+    inputs.onPrevious = [weak, day]() {
+        if (auto b = weak.lock())
+            b->setStockDate(QDateTime(day.addDays(-1), QTime(0, 0), Qt::LocalTime));
+    };
+    inputs.onNext = [weak, day]() {
+        if (auto b = weak.lock())
+            b->setStockDate(QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime));
+    };
+    inputs.onDaysPicked = [weak](const std::vector<QDateTime>& picked) {
+        auto b = weak.lock();
+        if (b && !picked.empty())
+            b->setStockDate(QDateTime(picked.front().toLocalTime().date(), QTime(0, 0), Qt::LocalTime));
+    };
+    stockDate_->setInputs(inputs);
+}
+
+void WarehouseStatePage::rebuildTabs()
+{
+    title_->setText(QStringLiteral("Warehouse ") + (shown_ ? shown_->code : QString()));
+    stockDate_->setVisible(shown_ && tab_ == 0);
+    while (auto* item = navigationLayout_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    if (!shown_) {
+        pages_->setCurrentWidget(emptyArea_);
+        return;
+    }
+    QPointer<WarehouseStatePage> self(this);
+    navigationLayout_->addWidget(new WarehouseNavigation(tab_, false, [self](int tab) {
+        if (self)
+            self->showTab(tab);
+    }));
+    pages_->setCurrentIndex(tab_);
+}
+
+void WarehouseStatePage::showTab(int tab)
+{
+    if (tab < 0 || tab >= kWarehouseTabCount)
+        return;
+    // Every tab but the transfers starts with its searches and sortings reset.
+    if (tab != 4)
+        bloc_->clearSortingFiltering();
+    tab_ = tab;
+    rebuildTabs();
+}
+
+QWidget* WarehouseStatePage::tabPage(int tab) const
+{
+    return tab >= 0 && tab < kWarehouseTabCount ? pages_->widget(tab) : nullptr;
+}
+
+void WarehouseStatePage::editWarehouse()
+{
+    if (shown_)
+        openWarehouseEditor(this, shown_);
+}
+
+void WarehouseStatePage::archive()
+{
+    if (!opened_)
+        return;
+    QPointer<WarehouseStatePage> self(this);
+    bloc_->archiveWarehouse(opened_->id).then([self](const rx::Unit&) {
+        if (!self)
+            return;
+        if (Navigator* nav = Navigator::of(self))
+            nav->pop();
+    });
+}
+
+} // namespace olp

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+class QDateTime;
+class QHBoxLayout;
+class QLabel;
+class QStackedWidget;
+
+namespace olp {
+
+class AppMultiDatePicker;
+class UIWarehouse;
+class WarehousesBloc;
+class ZizidAppBar;
+
+// The tab bar of the warehouse page: "Stock Balances", "Pick Orders", "Purchase Orders",
+// "Receiving", "Transfers", "Inventory", then "Active Inventory" while a count runs.
+class WarehouseNavigation : public QWidget {
+    Q_OBJECT
+public:
+    WarehouseNavigation(int shown, bool activeInventory, std::function<void(int)> onTab, QWidget* parent = nullptr);
+    static const std::vector<QString>& tabTitles();
+};
+
+// The warehouse page: "Warehouse CODE" with Edit, Archive and Pin, the stock date picker on
+// the stock tab, the tab bar and the shown tab. Follows the bloc's fresh copy of the
+// warehouse; shows an empty area while there is none.
+class WarehouseStatePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+
+    int shownTab() const { return tab_; }
+    void showTab(int tab);
+    QWidget* tabPage(int tab) const;
+    ZizidAppBar* appBar() const { return bar_; }
+    AppMultiDatePicker* stockDatePicker() const { return stockDate_; }
+    // Edit: the editor on a copy; it closes once the save succeeded.
+    void editWarehouse();
+    void archive();
+
+private:
+    void rebuildTabs();
+    void showStockDate(const QDateTime& date);
+
+    std::shared_ptr<UIWarehouse> opened_;
+    std::shared_ptr<UIWarehouse> shown_;
+    std::shared_ptr<WarehousesBloc> bloc_;
+    int tab_ = 0;
+    ZizidAppBar* bar_ = nullptr;
+    QLabel* title_ = nullptr;
+    QWidget* navigationHolder_ = nullptr;
+    QHBoxLayout* navigationLayout_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QWidget* emptyArea_ = nullptr;
+    AppMultiDatePicker* stockDate_ = nullptr;
+};
+
+} // namespace olp

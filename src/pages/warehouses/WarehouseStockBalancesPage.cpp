@@ -1,0 +1,484 @@
+#include "pages/warehouses/WarehouseStockBalancesPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIProduct.h"
+#include "pages/warehouses/EditAutoParRangeDialog.h"
+#include "pages/warehouses/SetWarehouseRationingPage.h"
+#include "pages/warehouses/StockBalancesRules.h"
+#include "ui/EditDialog.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/product_card/ProductCellRules.h"
+#include "ui/table/AppTable.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/NetworkImage.h"
+
+namespace olp {
+
+namespace {
+
+using warehousestock::StockColumn;
+
+// The column of each header, none for the rationing picture.
+struct StockHeaderTitle {
+    QString text;
+    QString subtext;
+    int flex;
+    std::optional<StockColumn> column;
+};
+
+const std::vector<StockHeaderTitle>& stockTitles()
+{
+    static const std::vector<StockHeaderTitle> titles{
+        {QStringLiteral("#"), {}, 4, StockColumn::sequence},
+        {QStringLiteral("Code"), {}, 10, StockColumn::code},
+        {QStringLiteral("Product Title"), {}, 26, StockColumn::title},
+        {QStringLiteral("Product Family"), {}, 10, StockColumn::family},
+        {QStringLiteral("Last Purchase"), {}, 10, StockColumn::lastPurchase},
+        {QStringLiteral("Auto Par"), {}, 10, StockColumn::autoPar},
+        {QStringLiteral("On Hand"), {}, 10, StockColumn::onHand},
+        {QStringLiteral("Volume"), {}, 10, StockColumn::volume},
+        {QString(), {}, 10, std::nullopt},
+        {QStringLiteral("COG"), QStringLiteral("On Hand x Last Cost"), 10, StockColumn::cog},
+        {QStringLiteral("Next Purchase"), {}, 10, StockColumn::nextPurchase},
+    };
+    return titles;
+}
+
+QWidget* stockTwoLines(const QString& first, const QString& second, QColor firstColor = Qt::black, QColor secondColor = Qt::black)
+{
+    auto* w = new QWidget();
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    col->addStretch(1);
+    auto* a = ZizidTheme::label(first, ZizidTheme::bodyText(14, 500, firstColor));
+    a->setAlignment(Qt::AlignCenter);
+    col->addWidget(a);
+    if (!second.isEmpty()) {
+        auto* b = ZizidTheme::label(second, ZizidTheme::bodyText(10, 400, secondColor));
+        b->setAlignment(Qt::AlignCenter);
+        col->addWidget(b);
+    }
+    col->addStretch(1);
+    return w;
+}
+
+// The picked share of the pick-order pieces: green on grey, the picked count in white.
+class StockVolumeBar : public QWidget {
+public:
+    StockVolumeBar(double share, int picked) : share_(share), picked_(picked) { setFixedSize(100, 16); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFFBEBEBE));
+        p.drawRoundedRect(rect(), 8, 8);
+        if (share_ > 0) {
+            p.setBrush(QColor(0xFF00E031));
+            p.drawRoundedRect(QRectF(0, 0, width() * share_, height()), 8, 8);
+        }
+        p.setPen(Qt::white);
+        QFont f = font();
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.drawText(rect(), Qt::AlignCenter, QString::number(picked_));
+    }
+
+private:
+    double share_;
+    int picked_;
+};
+
+QPushButton* stockCardButton(const QString& text, QRgb background, QRgb foreground, const QString& name)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setFixedSize(180, 35);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; font-size: 14px; font-weight: 500; }")
+                         .arg(QColor(background).name(), QColor(foreground).name()));
+    return b;
+}
+
+void styleSequenceToggle(QPushButton* toggle, bool editing)
+{
+    toggle->setText(editing ? QStringLiteral("Cancel Editing") : QStringLiteral("Edit Sequence"));
+    toggle->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; font-size: 14px; font-weight: 500; }")
+                              .arg(editing ? QStringLiteral("#DB2800") : QStringLiteral("#02FF86"),
+                                   editing ? QStringLiteral("white") : QStringLiteral("black")));
+}
+
+} // namespace
+
+void openAutoParDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& bloc, const UIWarehouseStockItemPtr& item)
+{
+    bloc->beginAutoParEdit(*item);
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 300;
+    options.height = 200;
+    options.titleText = QStringLiteral("Auto Par Range");
+    std::weak_ptr<WarehousesBloc> weak = bloc;
+    options.onDone = [weak, handle, item]() {
+        auto b = weak.lock();
+        if (!b)
+            return;
+        const auto range = b->autoParRange().valueOr(std::nullopt);
+        if (!range)
+            return;
+        b->upsertAutoParRange(item, *range).then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditAutoParRangeDialog(bloc, item->daysOfStock), from, std::move(options));
+}
+
+// ---------------------------------------------------------------------------------------
+
+WarehouseStockBalancesRow::WarehouseStockBalancesRow(UIWarehouseStockItemPtr item, QWidget* page, std::shared_ptr<WarehousesBloc> bloc,
+                                                     bool cellsEnabled)
+    : item_(std::move(item)), page_(page), bloc_(std::move(bloc)), cellsEnabled_(cellsEnabled)
+{
+}
+
+std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
+{
+    const auto item = item_;
+    const UIProduct* product = item->product.get();
+    std::vector<AppTableItem> cells;
+    const auto sequence = item->sequenceNumber();
+    cells.push_back(AppTableItem::textItem(sequence ? QString::number(*sequence) : QString(), 4));
+    cells.push_back(AppTableItem::textItem(product ? product->code : QString(), 10));
+    cells.push_back(AppTableItem::childItem(
+        [item](QWidget*) -> QWidget* {
+            auto* w = new QWidget();
+            auto* row = new QHBoxLayout(w);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            auto* image = new QLabel();
+            image->setFixedSize(44, 44);
+            image->setScaledContents(true);
+            const QString url = productThumbnailUrl(item->product.get());
+            if (url.isEmpty())
+                image->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
+            else
+                networkimage::showOn(image, url);
+            row->addWidget(image);
+            auto* texts = new QVBoxLayout();
+            texts->setSpacing(0);
+            auto* title = ZizidTheme::label(item->product ? item->product->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black));
+            title->setWordWrap(true);
+            texts->addWidget(title);
+            texts->addWidget(ZizidTheme::label(item->product ? item->product->code : QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
+            row->addLayout(texts, 1);
+            return w;
+        },
+        26));
+    cells.push_back(AppTableItem::textItem(product && product->family ? QString::fromStdString(product->family->name()) : QString(), 10));
+    const auto last = stockbalances::lastPurchaseCell(*item);
+    cells.push_back(AppTableItem::childItem([last](QWidget*) { return stockTwoLines(last.first, last.second); }, 10));
+    const auto autoPar = stockbalances::autoParCell(*item);
+    AppTableItem autoParItem = AppTableItem::childItem([autoPar](QWidget*) { return stockTwoLines(autoPar.first, autoPar.second); }, 10);
+    if (cellsEnabled_) {
+        QPointer<QWidget> page = page_;
+        std::weak_ptr<WarehousesBloc> weak = bloc_;
+        autoParItem.onTap = [page, weak, item]() {
+            auto b = weak.lock();
+            if (page && b)
+                openAutoParDialog(page, b, item);
+        };
+    }
+    cells.push_back(autoParItem);
+    cells.push_back(AppTableItem::textItem(stockbalances::formattedQuantity(*item, item->currentAmount), 10));
+    const QString volume = stockbalances::volumeText(*item);
+    const double share = stockbalances::volumeShare(*item);
+    const int picked = item->pickOrderPickedAmount;
+    // The volume and rationing cells open the rationing of a product the backend suggests
+    // rationing for.
+    std::function<void()> rationTap;
+    if (cellsEnabled_ && item->suggestedRationing) {
+        QPointer<QWidget> page = page_;
+        std::weak_ptr<WarehousesBloc> weak = bloc_;
+        rationTap = [page, weak, item]() {
+            auto b = weak.lock();
+            const auto warehouse = b ? b->chosenWarehouse() : nullptr;
+            if (page && b && warehouse)
+                openRationingDialog(page, b, warehouse->id, item);
+        };
+    }
+    AppTableItem volumeItem = AppTableItem::childItem(
+        [volume, share, picked](QWidget*) -> QWidget* {
+            auto* w = new QWidget();
+            auto* col = new QVBoxLayout(w);
+            col->setContentsMargins(0, 0, 0, 0);
+            col->setSpacing(4);
+            col->addStretch(1);
+            auto* text = ZizidTheme::label(volume, ZizidTheme::bodyText(14, 500, Qt::black));
+            text->setAlignment(Qt::AlignCenter);
+            col->addWidget(text);
+            col->addWidget(new StockVolumeBar(share, picked), 0, Qt::AlignHCenter);
+            col->addStretch(1);
+            return w;
+        },
+        10);
+    volumeItem.onTap = rationTap;
+    cells.push_back(volumeItem);
+    const auto rationing = stockbalances::rationingCell(*item);
+    AppTableItem rationingItem = AppTableItem::childItem(
+        [rationing](QWidget*) -> QWidget* {
+            auto* w = new QWidget();
+            if (rationing.state == stockbalances::RationingState::none)
+                return w;
+            auto* col = new QVBoxLayout(w);
+            col->setContentsMargins(0, 0, 0, 0);
+            col->setSpacing(2);
+            auto* icon = new QLabel();
+            icon->setPixmap(QPixmap(rationing.icon).scaledToHeight(26, Qt::SmoothTransformation));
+            icon->setAlignment(Qt::AlignCenter);
+            col->addWidget(icon);
+            auto* text = ZizidTheme::label(rationing.text, ZizidTheme::bodyText(10, 400, Qt::black));
+            text->setAlignment(Qt::AlignCenter);
+            text->setWordWrap(true);
+            col->addWidget(text);
+            return w;
+        },
+        10);
+    rationingItem.onTap = rationTap;
+    cells.push_back(rationingItem);
+    const auto cog = stockbalances::cogCell(*item);
+    cells.push_back(AppTableItem::childItem([cog](QWidget*) { return stockTwoLines(cog.first, cog.second); }, 10));
+    const auto next = stockbalances::nextPurchaseCell(*item);
+    const QColor green(0xFF00B030);
+    cells.push_back(AppTableItem::childItem(
+        [next, green](QWidget*) { return stockTwoLines(next.quantity, next.date, next.green ? green : QColor(Qt::black), green); }, 10));
+    return cells;
+}
+
+// ---------------------------------------------------------------------------------------
+
+WarehouseStockBalancesPage::WarehouseStockBalancesPage(std::shared_ptr<WarehousesBloc> bloc, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("warehouseStockBalancesPage"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(8, 8, 8, 0);
+    col->setSpacing(8);
+    auto* header = new QHBoxLayout();
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("stockSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedSize(300, 38);
+    search_->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #DDDDDD; border-radius: 19px; padding: 0 14px; font-size: 14px; }"));
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        searchText_ = warehousestock::normalizedSearch(text);
+        if (searchText_.isEmpty() && text.isEmpty())
+            search_->clearFocus();
+        rebuild();
+    });
+    header->addWidget(search_);
+    header->addStretch(1);
+    apply_ = stockCardButton(QStringLiteral("Apply Sequence"), 0xFF02FF86, 0xFF000000, QStringLiteral("applySequence"));
+    apply_->setVisible(false);
+    connect(apply_, &QPushButton::clicked, this, &WarehouseStockBalancesPage::applySequence);
+    toggle_ = stockCardButton(QStringLiteral("Edit Sequence"), 0xFF02FF86, 0xFF000000, QStringLiteral("editSequence"));
+    styleSequenceToggle(toggle_, false);
+    connect(toggle_, &QPushButton::clicked, this, &WarehouseStockBalancesPage::toggleEditing);
+    header->addWidget(apply_);
+    header->addWidget(toggle_);
+    col->addLayout(header);
+
+    // Below the header: the progress, "There are no items" or the table.
+    auto* body = new QWidget();
+    auto* bodyCol = new QVBoxLayout(body);
+    bodyCol->setContentsMargins(0, 0, 0, 0);
+    progress_ = new CircularProgressIndicator();
+    progress_->setObjectName(QStringLiteral("stockProgress"));
+    progress_->setFixedSize(40, 40);
+    bodyCol->addWidget(progress_, 1, Qt::AlignCenter);
+    empty_ = ZizidTheme::label(QStringLiteral("There are no items"), ZizidTheme::bodyText(14));
+    empty_->setObjectName(QStringLiteral("stockNoItems"));
+    empty_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    empty_->setContentsMargins(0, 150, 0, 0);
+    bodyCol->addWidget(empty_, 1);
+    AppTableOptions options;
+    options.fillHeight = true;
+    table_ = new AppTable(titles(), {}, options);
+    table_->setObjectName(QStringLiteral("stockTable"));
+    bodyCol->addWidget(table_, 1);
+    col->addWidget(body, 1);
+
+    bloc_->stockData().listen(this, [this](const SharedWarehouseData& data) {
+        data_ = data;
+        rebuild();
+    });
+    rebuild();
+}
+
+std::vector<AppTableItem> WarehouseStockBalancesPage::titles() const
+{
+    std::vector<AppTableItem> out;
+    for (std::size_t i = 0; i < stockTitles().size(); ++i) {
+        const auto& t = stockTitles()[i];
+        AppTableItem item;
+        item.flex = t.flex;
+        if (t.column) {
+            item.text = t.text;
+            if (!t.subtext.isEmpty())
+                item.subtext = t.subtext;
+            const int index = i < 8 ? static_cast<int>(i) : static_cast<int>(i) - 1;
+            if (!editing_) {
+                if (index == sortColumn_)
+                    item.sorting = ascending_ ? TableSorting::Asc : TableSorting::Desc;
+                QPointer<WarehouseStockBalancesPage> self(const_cast<WarehouseStockBalancesPage*>(this));
+                item.onTap = [self, index]() {
+                    if (self)
+                        self->sortBy(index);
+                };
+            }
+        } else {
+            item.child = [](QWidget*) -> QWidget* {
+                auto* icon = new QLabel();
+                icon->setPixmap(QPixmap(QStringLiteral(":/assets/needs_rationing.png")).scaledToHeight(26, Qt::SmoothTransformation));
+                icon->setAlignment(Qt::AlignCenter);
+                return icon;
+            };
+        }
+        out.push_back(item);
+    }
+    return out;
+}
+
+void WarehouseStockBalancesPage::sortBy(int column)
+{
+    if (editing_ || column < 0 || column >= warehousestock::kStockColumnCount)
+        return;
+    sortColumn_ = column;
+    ascending_ = !ascending_;
+    rebuild();
+}
+
+void WarehouseStockBalancesPage::toggleEditing()
+{
+    editing_ = !editing_;
+    bloc_->editSequenceReordering(editing_);
+    rebuild();
+}
+
+void WarehouseStockBalancesPage::applySequence()
+{
+    QPointer<WarehouseStockBalancesPage> self(this);
+    bloc_->updateWarehouseSequenceProducts().then([self](bool ok) {
+        if (!self || !ok)
+            return;
+        self->editing_ = false;
+        self->rebuild();
+    });
+}
+
+void WarehouseStockBalancesPage::dragShownRow(int from, int to)
+{
+    const int n = static_cast<int>(shown_.size());
+    if (!editing_ || from < 0 || to < 0 || from >= n || to >= n || from == to)
+        return;
+    bloc_->reorderProduct(shown_[static_cast<std::size_t>(from)]->uuid, shown_[static_cast<std::size_t>(to)]->uuid);
+}
+
+void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPtr& item)
+{
+    auto* content = new QWidget();
+    content->setObjectName(QStringLiteral("sequenceDialog"));
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(6);
+    col->addWidget(ZizidTheme::label(item->product ? item->product->title : QString(), ZizidTheme::bodyText(16, 400, Qt::black)));
+    col->addWidget(ZizidTheme::label(item->product ? item->product->code : QString(), ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey))));
+    const auto current = item->sequenceNumber();
+    col->addWidget(ZizidTheme::label(QStringLiteral("Current Sequence Number: ") + (current ? QString::number(*current) : QStringLiteral("Not Assigned")),
+                                     ZizidTheme::bodyText(14)));
+    col->addWidget(ZizidTheme::label(QStringLiteral("Min: 0 Max: ") + QString::number(static_cast<int>(shown_.size()) - 1), ZizidTheme::bodyText(14)));
+    AppTextFieldOptions fieldOptions;
+    fieldOptions.labelText = QStringLiteral("New Sequence Number");
+    fieldOptions.keyboardType = AppKeyboardType::number;
+    auto* field = new AppTextField(fieldOptions);
+    field->setObjectName(QStringLiteral("newSequenceNumber"));
+    field->setText(current ? QString::number(*current) : QString());
+    col->addWidget(field);
+    col->addStretch(1);
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 300;
+    options.height = 300;
+    options.titleText = QStringLiteral("Sequence Number");
+    std::weak_ptr<WarehousesBloc> weak = bloc_;
+    QPointer<AppTextField> input(field);
+    options.onDone = [weak, handle, item, input]() {
+        if (auto b = weak.lock()) {
+            bool ok = false;
+            const int number = input ? input->text().trimmed().toInt(&ok) : 0;
+            b->assignSequenceNumberToProduct(item->uuid, ok ? number : 0);
+        }
+        handle->close();
+    };
+    *handle = showEditDialog(content, this, std::move(options));
+}
+
+void WarehouseStockBalancesPage::rebuild()
+{
+    progress_->setVisible(!data_);
+    styleSequenceToggle(toggle_, editing_);
+    apply_->setVisible(editing_);
+    if (!data_) {
+        empty_->setVisible(false);
+        table_->setVisible(false);
+        return;
+    }
+    shown_ = warehousestock::filterStock(data_->allItems(), searchText_);
+    if (editing_)
+        warehousestock::sortBySequenceNumber(shown_, ascending_);
+    else
+        warehousestock::sortStock(shown_, static_cast<StockColumn>(sortColumn_), ascending_);
+    empty_->setVisible(shown_.empty());
+    table_->setVisible(!shown_.empty());
+    table_->setTitles(titles());
+    AppTableRows rows;
+    rows.reserve(shown_.size());
+    for (const auto& item : shown_) {
+        auto row = std::make_shared<WarehouseStockBalancesRow>(item, this, bloc_, !editing_);
+        if (editing_) {
+            QPointer<WarehouseStockBalancesPage> self(this);
+            row->onTap = [self, item]() {
+                if (self)
+                    self->openSequenceDialog(item);
+            };
+        }
+        rows.push_back(std::move(row));
+    }
+    table_->setRows(std::move(rows));
+    if (editing_) {
+        QPointer<WarehouseStockBalancesPage> self(this);
+        // A drag moves the dragged row to the place of the row it was dropped on, by their
+        // identities: a search or a descending order never moves other rows.
+        table_->setReorderable(true, [self](int from, int to) {
+            if (self)
+                self->dragShownRow(from, to);
+        });
+    } else {
+        table_->setReorderable(false);
+    }
+}
+
+} // namespace olp

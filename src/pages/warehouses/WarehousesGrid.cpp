@@ -1,0 +1,71 @@
+#include "pages/warehouses/WarehousesGrid.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIWarehouse.h"
+#include "ui/LazyGridView.h"
+#include "ui/pickers/FixedHeightGrid.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace {
+constexpr FixedHeightGrid kWarehouseGrid{400, 4, 4, 180};
+constexpr int kGridPadding = 8;
+} // namespace
+
+int warehouseGridColumns(double width)
+{
+    return kWarehouseGrid.layout(width).columnCount;
+}
+
+WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
+    : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIWarehouse>>>())
+{
+    setObjectName(QStringLiteral("warehousesGrid"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    grid_ = new LazyGridView();
+    grid_->setObjectName(QStringLiteral("warehousesCards"));
+    grid_->setLayoutFunction([](int width) {
+        const double available = std::max(0, width - 2 * kGridPadding);
+        const GridLayout at = kWarehouseGrid.layout(available);
+        LazyGridLayout out;
+        out.columns = at.columnCount;
+        out.itemWidth = static_cast<int>(at.tileWidth);
+        out.itemHeight = static_cast<int>(at.tileHeight);
+        out.horizontalSpacing = static_cast<int>(kWarehouseGrid.crossAxisSpacing);
+        out.verticalSpacing = static_cast<int>(kWarehouseGrid.mainAxisSpacing);
+        out.padding = QMargins(kGridPadding, kGridPadding, kGridPadding, kGridPadding);
+        return out;
+    });
+    auto shown = shown_;
+    grid_->setFactory([](QWidget* parent) { return new WarehouseCard(parent); });
+    grid_->setBinder([shown, onTap](QWidget* widget, int index) {
+        static_cast<WarehouseCard*>(widget)->show((*shown)[static_cast<std::size_t>(index)], onTap);
+    });
+    auto* empty = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setObjectName(QStringLiteral("warehousesNoData"));
+    empty->setVisible(false);
+    CategorySearchBody<UIWarehouse> body;
+    body.view = grid_;
+    auto* grid = grid_;
+    body.setItems = [shown, grid, empty](const std::vector<std::shared_ptr<UIWarehouse>>& warehouses) {
+        shown->clear();
+        for (const auto& w : warehouses)
+            if (w->active)
+                shown->push_back(w);
+        grid->setItemCount(static_cast<int>(shown->size()));
+        empty->setVisible(shown->empty());
+    };
+    auto* search = new CategorySearchBuilder<UIWarehouse>(body, blocProvider().warehouses()->uiWarehouses(), {}, this);
+    col->addWidget(search, 1);
+    col->addWidget(empty);
+}
+
+} // namespace olp

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "pages/warehouses/WarehouseCard.h"
+
+namespace olp {
+
+class LazyGridView;
+class UIWarehouse;
+
+// The active warehouses as cards (at most 400 wide, 180 high, 4 apart) under the search by
+// code and description; "No Data" when none is left.
+class WarehousesGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit WarehousesGrid(WarehouseCard::OnTap onTap = {}, QWidget* parent = nullptr);
+
+    const std::vector<std::shared_ptr<UIWarehouse>>& shown() const { return *shown_; }
+    LazyGridView* grid() const { return grid_; }
+
+private:
+    std::shared_ptr<std::vector<std::shared_ptr<UIWarehouse>>> shown_;
+    LazyGridView* grid_ = nullptr;
+};
+
+// The card columns of the grid at a width (cards at most 400 wide, 4 apart).
+int warehouseGridColumns(double width);
+
+} // namespace olp

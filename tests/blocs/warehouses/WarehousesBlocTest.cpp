@@ -1,0 +1,163 @@
+// The warehouses bloc on a stand-in backend: the list from the locations, opening a
+// warehouse and its stock of today's stock day, late answers dropped, the sequence and
+// auto-par saves with their refresh, and the warehouse editor's validation, failed save and
+// archive.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "support/WarehouseFixtures.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+using Fixture = test::WarehousesFixture;
+using test::linesFor;
+
+
+TEST(WarehousesBloc, ListsTheWarehousesOfTheLocationsAndFindsThemById)
+{
+    Fixture f;
+    const auto list = f.bloc->uiWarehouses().value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->code, QStringLiteral("WH-MAIN"));
+    EXPECT_EQ(f.warehouse(12)->skuLocationId, 2);
+    EXPECT_EQ(f.warehouse(99), nullptr);
+    EXPECT_EQ(f.bloc->warehousesBySkuLocationId().size(), 2u);
+}
+
+TEST(WarehousesBloc, OpeningAWarehouseLoadsTheStockOfTodaysStockDay)
+{
+    Fixture f;
+    std::vector<bool> seen;
+    auto sub = f.bloc->stockData().listen([&seen](const SharedWarehouseData& d) { seen.push_back(static_cast<bool>(d)); });
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), 1u);
+    EXPECT_EQ(f.stockCalls[0].warehouseId, 11);
+    EXPECT_EQ(f.stockCalls[0].day, QStringLiteral("2024-05-14"));
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f.bloc->todayWarehouseStock().size(), 3u);
+    EXPECT_EQ(f.bloc->todayStockItems().size(), 3u);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back());
+
+    // Another day: loaded, but today's lists stay.
+    f.stock = linesFor({2});
+    f.bloc->setStockDate(QDateTime(QDate(2024, 5, 10), QTime(0, 0), Qt::LocalTime));
+    QTest::qWait(30);
+    EXPECT_EQ(f.stockCalls.back().day, QStringLiteral("2024-05-10"));
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{2}));
+    EXPECT_EQ(f.bloc->todayWarehouseStock().size(), 3u);
+}
+
+TEST(WarehousesBloc, AnAnswerForAWarehouseNoLongerChosenIsDropped)
+{
+    Fixture f;
+    f.holdStock = true;
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    f.bloc->openWarehouse(f.warehouse(12));
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), 2u);
+    f.stockCalls[1].answer.resolve(linesFor({3}));
+    f.stockCalls[0].answer.resolve(linesFor({1, 2}));
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{3}));
+}
+
+TEST(WarehousesBloc, SequenceEditingSavesEveryPlacementAndReloads)
+{
+    Fixture f;
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    f.bloc->editSequenceReordering(true);
+    auto items = f.bloc->stockData().value()->allItems();
+    // Dragging the first row onto the last.
+    f.bloc->reorderProduct(items[0]->uuid, items[2]->uuid);
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{2, 3, 1}));
+    // The dialog moves the tapped row.
+    f.bloc->assignSequenceNumberToProduct(items[0]->uuid, 0);
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
+    f.bloc->assignSequenceNumberToProduct(items[0]->uuid, 3);
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
+
+    f.placementsOk = false;
+    bool result = true;
+    f.bloc->updateWarehouseSequenceProducts().then([&result](bool ok) { result = ok; });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(f.stockCalls.size(), 1u);
+    ASSERT_NE(f.bloc->stockData().value(), nullptr);
+
+    f.placementsOk = true;
+    f.bloc->updateWarehouseSequenceProducts().then([&result](bool ok) { result = ok; });
+    EXPECT_TRUE(result);
+    ASSERT_EQ(f.sentPlacements.size(), 2u);
+    ASSERT_EQ(f.sentPlacements[1].size(), 3u);
+    EXPECT_EQ(f.sentPlacements[1][0].warehouse_id(), 11);
+    EXPECT_EQ(f.sentPlacements[1][2].sequence_number().value(), 2);
+    // The refresh empties the stock until the reload is in.
+    EXPECT_EQ(f.bloc->stockData().value(), nullptr);
+    QTest::qWait(30);
+    EXPECT_EQ(f.stockCalls.size(), 2u);
+    EXPECT_NE(f.bloc->stockData().value(), nullptr);
+}
+
+TEST(WarehousesBloc, AutoParRangeIsCheckedAndSavedOnAPlacement)
+{
+    Fixture f;
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    auto item = f.bloc->stockData().value()->allItems()[1];
+    item->daysOfStock = 6;
+    f.bloc->beginAutoParEdit(*item);
+    EXPECT_EQ(f.bloc->autoParRange().value(), 6);
+    f.bloc->updateAutoPar(QStringLiteral("12a"));
+    EXPECT_TRUE(f.bloc->autoParRangeError().value());
+    EXPECT_EQ(f.bloc->autoParRange().value(), std::nullopt);
+    f.bloc->updateAutoPar(QStringLiteral("12"));
+    EXPECT_FALSE(f.bloc->autoParRangeError().value());
+    bool result = false;
+    f.bloc->upsertAutoParRange(item, 12).then([&result](bool ok) { result = ok; });
+    EXPECT_TRUE(result);
+    ASSERT_EQ(f.sentPlacements.size(), 1u);
+    ASSERT_EQ(f.sentPlacements[0].size(), 1u);
+    EXPECT_EQ(f.sentPlacements[0][0].product_id(), 2);
+    EXPECT_EQ(f.sentPlacements[0][0].warehouse_id(), 11);
+    EXPECT_EQ(f.sentPlacements[0][0].auto_par_days().value(), 12);
+    EXPECT_FALSE(f.sentPlacements[0][0].has_sequence_number());
+}
+
+TEST(WarehousesBloc, TheEditorValidatesKeepsAFailedEditAndArchivingReloads)
+{
+    Fixture f;
+    f.bloc->createWarehouse();
+    EXPECT_FALSE(f.bloc->validateWarehouse());
+    ASSERT_TRUE(f.bloc->editingWarehouseErrors().value());
+    EXPECT_EQ(*f.bloc->editingWarehouseErrors().value(), std::vector<EditingWarehouseError>{EditingWarehouseError::emptyCode});
+    f.bloc->changeWarehouseCode(QStringLiteral(" "));
+    EXPECT_FALSE(f.bloc->editingWarehouseErrors().value());
+    EXPECT_TRUE(f.bloc->validateWarehouse());
+
+    f.bloc->changeWarehouseCode(QStringLiteral("WH-3"));
+    f.warehouseOk = false;
+    bool result = true;
+    f.bloc->uploadWarehouse().then([&result](bool ok) { result = ok; });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(f.bloc->editedWarehouse().value()->code, QStringLiteral("WH-3"));
+    EXPECT_TRUE(f.bloc->warehouseSaveError().value().contains(QStringLiteral("code taken")));
+    f.bloc->changeWarehouseDescription(QStringLiteral("Third"));
+    EXPECT_TRUE(f.bloc->warehouseSaveError().value().isEmpty());
+
+    // Edit works on a copy.
+    f.bloc->editWarehouse(*f.warehouse(11));
+    f.bloc->changeWarehouseCode(QStringLiteral("CHANGED"));
+    EXPECT_EQ(f.warehouse(11)->code, QStringLiteral("WH-MAIN"));
+
+    f.bloc->archiveWarehouse(11);
+    EXPECT_EQ(f.archived, std::vector<int>{11});
+    EXPECT_EQ(f.reloads, 1);
+}
+
+} // namespace OLP_TEST_FILE

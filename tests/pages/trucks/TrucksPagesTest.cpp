@@ -1,0 +1,185 @@
+// The truck pages offscreen: the settings hub's "Trucks" after "Routes", the list with its
+// header, "Not assigned" drivers and archived trucks left out, the editor's number error
+// that keeps it open, and the truck page's fields at desktop and phone widths.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/trucks/TrucksBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UITruck.h"
+#include "pages/routes/RoutesPages.h"
+#include "pages/trucks/EditTruckPage.h"
+#include "pages/trucks/TruckDetailsPage.h"
+#include "pages/trucks/TrucksGrid.h"
+#include "pages/trucks/TrucksPage.h"
+#include "pages/trucks/TrucksPages.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+locations::Location truckLocation(int skuLocationId, int id, const char* code, int routeId, bool active)
+{
+    locations::Location l;
+    l.set_sku_location_id(skuLocationId);
+    auto* t = l.mutable_truck();
+    t->set_id(id);
+    t->set_code(code);
+    t->set_name(std::string("Truck ") + code);
+    t->set_license_plate("IL 12" + std::to_string(id));
+    t->set_route_id(routeId);
+    t->set_active(active);
+    return l;
+}
+
+// The child of that name the page shows now (replaced layouts are hidden until deleted).
+template <class W>
+W* shownChild(QWidget* page, const QString& name)
+{
+    for (auto* w : page->findChildren<W*>(name))
+        if (w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TrucksPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerRoutesPages();
+        registerTrucksPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        client.users.add(std::make_shared<const IdMap<users::User>>());
+        auto routes = std::make_shared<IdMap<routes::Route>>();
+        routes::Route r;
+        r.set_id(5);
+        r.set_code("North");
+        routes->insert(5, std::make_shared<routes::Route>(r));
+        client.routes.add(routes);
+        auto map = std::make_shared<IdMap<locations::Location>>();
+        for (const auto& l : {truckLocation(3, 1, "T101", 5, true), truckLocation(4, 2, "T102", 0, true), truckLocation(5, 3, "T103", 0, false)})
+            map->insert(l.sku_location_id(), std::make_shared<locations::Location>(l));
+        client.locationsBySkuLocationId.add(map);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(TrucksPagesTest, TheHubListsTrucksAfterRoutesAndTheListLeavesArchivedOnesOut)
+{
+    const auto& panes = settingsPanes();
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_EQ(panes[0].title, QStringLiteral("Routes"));
+    EXPECT_EQ(panes[1].title, QStringLiteral("Trucks"));
+    EXPECT_EQ(panes[1].actionText, QStringLiteral("Add Truck"));
+    auto* page = push(new TrucksPage());
+    const auto& shown = page->grid()->shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->routeName, QStringLiteral("North"));
+    EXPECT_EQ(shown[0]->driverName, QStringLiteral("No Driver"));
+    EXPECT_TRUE(shown[1]->routeName.isEmpty());
+    saveWidgetPng(&nav, QStringLiteral("trucks-page"));
+    EXPECT_TRUE(blocProvider().pickerFeeds().trucks.editTruckPage) << "the picker offers \"Add Truck\"";
+}
+
+TEST_F(TrucksPagesTest, CreateTruckKeepsTheEditorOpenOnATakenNumber)
+{
+    auto* page = push(new TrucksPage());
+    openTruckEditor(page, nullptr);
+    QApplication::processEvents();
+    EditTruckPage* editor = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<EditTruckPage*>(w); e && e->isVisible())
+            editor = e;
+    ASSERT_TRUE(editor);
+    const auto handle = EditDialogHandle::of(editor);
+    auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
+    ASSERT_TRUE(done);
+    QTest::keyClicks(editor->numberField()->lineEdit(), QStringLiteral("T101"));
+    done->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_EQ(editor->numberField()->errorText(), QStringLiteral("Truck number cannot be empty or duplicate existing"));
+    saveWidgetPng(&nav, QStringLiteral("truck-editor-taken-number"));
+    QTest::keyClicks(editor->numberField()->lineEdit(), QStringLiteral("9"));
+    EXPECT_EQ(editor->numberField()->errorText(), std::nullopt) << "a keystroke clears the error";
+}
+
+TEST_F(TrucksPagesTest, TheTruckPageShowsItsFieldsAtBothSizes)
+{
+    push(new TrucksPage());
+    const auto truck = blocProvider().trucks()->allTrucks().value()[0];
+    openTruckDetails(nav.currentWidget(), truck);
+    QApplication::processEvents();
+    auto* page = qobject_cast<TruckDetailsPage*>(nav.currentWidget());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("truckTitle"))->text(), QStringLiteral("Truck Truck T101"));
+    EXPECT_TRUE(shownChild<QWidget>(page, QStringLiteral("truckDetailsTablet")));
+    EXPECT_FALSE(shownChild<QLabel>(page, QStringLiteral("truckFieldGVWR"))) << "empty fields are left out on large screens";
+    saveWidgetPng(&nav, QStringLiteral("truck-details"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    EXPECT_TRUE(shownChild<QWidget>(page, QStringLiteral("truckDetailsMobile")));
+    EXPECT_TRUE(shownChild<QLabel>(page, QStringLiteral("truckFieldGVWR"))) << "phones show every row";
+    saveWidgetPng(&nav, QStringLiteral("truck-details-phone"));
+}
+
+} // namespace OLP_TEST_FILE

@@ -1,0 +1,214 @@
+// The stock balances tab offscreen, wide and phone size: progress until the stock is in,
+// the rows and their cells, the search, a header tap, the sequence editor (a drag in a
+// searched view moves only the dragged product, the dialog moves the tapped one) and the
+// auto-par dialog's error text.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "pages/warehouses/EditAutoParRangeDialog.h"
+#include "pages/warehouses/SetWarehouseRationingPage.h"
+#include "pages/warehouses/StockBalancesRules.h"
+#include "pages/warehouses/WarehouseStockBalancesPage.h"
+#include "support/WarehouseFixtures.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/table/AppTable.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+namespace {
+
+std::vector<int> ids(const UIWarehouseStockItems& items)
+{
+    std::vector<int> out;
+    for (const auto& i : items)
+        out.push_back(i->productId);
+    return out;
+}
+
+} // namespace
+
+class WarehouseStockBalancesPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        nav.resize(1280, 800);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0)
+            nav.pop();
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        setConsoleEnabled(true);
+    }
+
+    WarehouseStockBalancesPage* open()
+    {
+        auto* page = new WarehouseStockBalancesPage(std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {}));
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    test::WarehousesFixture f;
+    Navigator nav;
+};
+
+TEST_F(WarehouseStockBalancesPageTest, ShowsProgressThenTheRowsAndSearches)
+{
+    f.holdStock = true;
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("stockProgress"))->isVisible());
+    f.stockCalls[0].answer.resolve(test::linesFor({3, 1, 2}));
+    QApplication::processEvents();
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("stockProgress"))->isVisible());
+    // Column 0 ascending at start: rows without number by product id.
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(page->table()->rows().size(), 3u);
+    test::saveWidgetPng(&nav, QStringLiteral("warehouse-stock-balances"));
+
+    page->searchField()->setText(QStringLiteral("  p2 "));
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{2}));
+    page->searchField()->setText(QStringLiteral("nothing"));
+    EXPECT_TRUE(page->shownItems().empty());
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("stockNoItems"))->isVisible());
+    page->searchField()->clear();
+
+    // The first tap on "Code" sorts it descending.
+    page->sortBy(1);
+    EXPECT_FALSE(page->sortAscending());
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{3, 2, 1}));
+
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    test::saveWidgetPng(&nav, QStringLiteral("warehouse-stock-balances-phone"));
+}
+
+TEST_F(WarehouseStockBalancesPageTest, ADragInADescendingViewMovesOnlyTheDraggedProduct)
+{
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    page->sortBy(0); // "#" descending
+    page->toggleEditing();
+    EXPECT_TRUE(page->isEditingSequence());
+    EXPECT_TRUE(page->findChild<QPushButton*>(QStringLiteral("applySequence"))->isVisible());
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{3, 2, 1}));
+    // P3 dropped on P2: the two swap, P1 stays last.
+    page->dragShownRow(0, 1);
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{2, 3, 1}));
+    test::saveWidgetPng(&nav, QStringLiteral("warehouse-stock-sequence"));
+
+    page->applySequence();
+    EXPECT_FALSE(page->isEditingSequence());
+    ASSERT_EQ(f.sentPlacements.size(), 1u);
+    ASSERT_EQ(f.sentPlacements[0].size(), 3u);
+    EXPECT_EQ(f.sentPlacements[0][1].product_id(), 3);
+    EXPECT_EQ(f.sentPlacements[0][1].sequence_number().value(), 1);
+}
+
+TEST_F(WarehouseStockBalancesPageTest, CellsShowTheFiguresWithoutDividingByZero)
+{
+    UIWarehouseStockItem item;
+    item.pickOrderTotalAmount = 0;
+    EXPECT_EQ(stockbalances::volumeText(item), QStringLiteral("0 pcs"));
+    EXPECT_EQ(stockbalances::volumeShare(item), 0.0);
+    item.pickOrderTotalAmount = 8;
+    item.pickOrderPickedAmount = 2;
+    EXPECT_DOUBLE_EQ(stockbalances::volumeShare(item), 0.25);
+    EXPECT_EQ(stockbalances::lastPurchaseCell(item).first, QStringLiteral("N/A"));
+    item.daysOfStock = 0;
+    EXPECT_TRUE(stockbalances::autoParCell(item).second.isEmpty());
+    item.daysOfStock = 14;
+    EXPECT_EQ(stockbalances::autoParCell(item).second, QStringLiteral("14 days"));
+    item.currentAmount = 80;
+    item.cost = 1.2;
+    EXPECT_EQ(stockbalances::cogCell(item).first, QStringLiteral("$96.00"));
+    EXPECT_EQ(stockbalances::cogCell(item).second, QStringLiteral("$1.20"));
+    item.nextPurchase = Purchase{QStringLiteral("2024-06-01"), 0};
+    EXPECT_EQ(stockbalances::nextPurchaseCell(item).quantity, QStringLiteral("0"));
+    EXPECT_FALSE(stockbalances::nextPurchaseCell(item).green);
+    item.purchaseSoon = true;
+    EXPECT_EQ(stockbalances::nextPurchaseCell(item).quantity, QStringLiteral("Purchase Soon"));
+    EXPECT_TRUE(stockbalances::nextPurchaseCell(item).date.isEmpty());
+    item.suggestedRationing = true;
+    EXPECT_EQ(stockbalances::rationingCell(item).state, stockbalances::RationingState::needsRationing);
+    item.replacementProduct = std::make_shared<UIProduct>(QStringLiteral("R"), QStringLiteral("Replacement"));
+    EXPECT_EQ(stockbalances::rationingCell(item).text, QStringLiteral("Replacement"));
+}
+
+TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogShowsWrongRangeUntilTheTextIsANumber)
+{
+    auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
+    EditAutoParRangeDialog dialog(bloc, 7);
+    EXPECT_EQ(dialog.rangeField()->text(), QStringLiteral("7"));
+    f.bloc->updateAutoPar(QStringLiteral("12a"));
+    EXPECT_EQ(dialog.rangeField()->errorText(), QStringLiteral("Wrong Auto Par Range"));
+    f.bloc->updateAutoPar(QStringLiteral("12"));
+    EXPECT_EQ(dialog.rangeField()->errorText(), std::nullopt);
+}
+
+TEST_F(WarehouseStockBalancesPageTest, TheRationingDialogAsksForADateBeforeItSends)
+{
+    auto stock = test::linesFor({1, 2});
+    stock[1].set_suggested_rationing(true);
+    f.stock = stock;
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    UIWarehouseStockItemPtr rationed;
+    for (const auto& item : page->shownItems())
+        if (item->suggestedRationing)
+            rationed = item;
+    ASSERT_TRUE(rationed);
+    auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
+    openRationingDialog(page, bloc, 11, rationed);
+    QApplication::processEvents();
+    SetWarehouseRationingPage* rationing = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* r = qobject_cast<SetWarehouseRationingPage*>(w); r && r->isVisible())
+            rationing = r;
+    ASSERT_TRUE(rationing);
+    EXPECT_EQ(rationing->findChild<QLabel*>(QStringLiteral("rationDateText"))->text(), QStringLiteral("Ration Date"));
+    const auto handle = EditDialogHandle::of(rationing);
+    auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
+    ASSERT_TRUE(done);
+    done->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen()) << "no date: nothing is sent";
+    EXPECT_TRUE(f.rations.empty());
+    bool dateError = false;
+    for (auto* l : rationing->findChildren<QLabel*>(QStringLiteral("rationDateError")))
+        dateError = dateError || l->isVisibleTo(rationing);
+    EXPECT_TRUE(dateError);
+    test::saveWidgetPng(&nav, QStringLiteral("warehouse-rationing"));
+
+    f.bloc->updateRationingDate(QDate(2024, 5, 21));
+    done->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.rations.size(), 1u);
+    EXPECT_TRUE(f.rations[0].has_reduce_par()) << "the switch starts on for a suggested rationing";
+    EXPECT_FALSE(handle.isOpen());
+}
+
+} // namespace OLP_TEST_FILE

@@ -1,0 +1,129 @@
+#pragma once
+
+// What the warehouses family's tests share: a warehouses bloc on a stand-in backend with two
+// warehouses (ids 11 and 12 at stock locations 1 and 2), three active products and stock
+// answers that can be held back.
+
+#include <memory>
+#include <vector>
+
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIProduct.h"
+#include "support/TestPlatform.h"
+
+namespace olp::test {
+
+
+inline locations::Location warehouseLocation(int skuLocationId, int id, const char* code)
+{
+    locations::Location l;
+    l.set_sku_location_id(skuLocationId);
+    l.mutable_warehouse()->set_id(id);
+    l.mutable_warehouse()->set_code(code);
+    l.mutable_warehouse()->set_description(std::string(code) + " desc");
+    l.mutable_warehouse()->set_active(true);
+    return l;
+}
+
+inline StockLines linesFor(std::initializer_list<int> productIds)
+{
+    StockLines lines;
+    for (int id : productIds) {
+        locations::WarehouseStockItem line;
+        line.set_product_id(id);
+        line.set_current_amount(id);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct StockCall {
+    int warehouseId;
+    QString day;
+    rx::Promise<std::optional<StockLines>> answer;
+};
+
+struct WarehousesFixture {
+    test::TestPlatformScope platform;
+    rx::BehaviorSubject<SharedIdMap<locations::Location>> locations;
+    std::vector<StockCall> stockCalls;
+    bool holdStock = false;
+    StockLines stock = linesFor({1, 2, 3});
+    std::vector<WarehousePlacements> sentPlacements;
+    bool placementsOk = true;
+    std::vector<UIWarehouse> savedWarehouses;
+    bool warehouseOk = true;
+    std::vector<int> archived;
+    std::vector<pick_orders::RationProductRequest> rations;
+    bool rationOk = true;
+    int reloads = 0;
+    std::unique_ptr<WarehousesBloc> bloc;
+
+    WarehousesFixture()
+    {
+        WarehousesBackend b;
+        b.locations = locations.stream();
+        b.loadWarehouseStock = [this](int id, const QString& day) {
+            StockCall call{id, day, {}};
+            auto future = call.answer.future();
+            if (!holdStock)
+                call.answer.resolve(stock);
+            stockCalls.push_back(call);
+            return future;
+        };
+        b.loadPlacements = [](int) { return rx::Future<std::optional<WarehousePlacements>>::ready(WarehousePlacements{}); };
+        b.upsertPlacements = [this](const WarehousePlacements& p) {
+            sentPlacements.push_back(p);
+            return rx::Future<bool>::ready(placementsOk);
+        };
+        b.upsertWarehouse = [this](const UIWarehouse& w) {
+            savedWarehouses.push_back(w);
+            return rx::Future<UpsertResponse<NoData>>::ready(warehouseOk ? UpsertResponse<NoData>::ok()
+                                                                         : UpsertResponse<NoData>::failed(QStringLiteral("code taken")));
+        };
+        b.archiveWarehouse = [this](int id) {
+            archived.push_back(id);
+            return rx::Future<bool>::ready(false);
+        };
+        b.upsertRationProduct = [this](const pick_orders::RationProductRequest& r) {
+            rations.push_back(r);
+            return rx::Future<bool>::ready(rationOk);
+        };
+        b.loadSkuLocations = [this]() {
+            ++reloads;
+            return rx::Future<rx::Unit>::ready(rx::Unit{});
+        };
+        b.now = []() { return QDateTime(QDate(2024, 5, 14), QTime(15, 0), Qt::UTC).toLocalTime(); };
+        bloc = std::make_unique<WarehousesBloc>(b);
+        auto map = std::make_shared<IdMap<locations::Location>>();
+        map->insert(1, std::make_shared<locations::Location>(warehouseLocation(1, 11, "WH-MAIN")));
+        map->insert(2, std::make_shared<locations::Location>(warehouseLocation(2, 12, "WH-NORTH")));
+        locations::Location truck;
+        truck.set_sku_location_id(3);
+        truck.mutable_truck()->set_id(1);
+        map->insert(3, std::make_shared<locations::Location>(truck));
+        locations.add(map);
+        auto products = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int id : {1, 2, 3}) {
+            auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(id), QStringLiteral("P%1").arg(id));
+            p->id = id;
+            p->active = true;
+            products->insert(id, p);
+        }
+        bloc->inProductsById(products);
+        bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
+    }
+
+    std::shared_ptr<UIWarehouse> warehouse(int id) const { return bloc->getWarehouseById(id); }
+
+    std::vector<int> shownProducts() const
+    {
+        std::vector<int> out;
+        if (const auto data = bloc->stockData().valueOr(nullptr))
+            for (const auto& i : data->allItems())
+                out.push_back(i->productId);
+        return out;
+    }
+};
+
+} // namespace olp::test
