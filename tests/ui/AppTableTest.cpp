@@ -140,6 +140,35 @@ TEST(AppTable, TitlesShowSortArrowsAndSubtexts)
     EXPECT_TRUE(texts.contains(QStringLiteral("on hand")));
 }
 
+TEST(AppTable, TextThatWrapsInANarrowCellIsShownWhole)
+{
+    // A date in a narrow column breaks over two lines: the label gets the height of both
+    // lines, not the one-line height its first size hint asked for.
+    AppTableItem item = AppTableItem::textItem(QStringLiteral("Dec 15, 2026"), 1);
+    QWidget window;
+    window.resize(300, 200);
+    auto* cell = new AppTableCeil(item, true, &window);
+    cell->setGeometry(0, 0, 90, AppTableRow::kHeight - 2);
+    window.show();
+    QApplication::processEvents();
+    auto* label = cell->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    const int needed = label->heightForWidth(label->width());
+    ASSERT_GT(needed, label->fontMetrics().height()); // it does wrap
+    EXPECT_GE(label->height(), needed);
+    EXPECT_TRUE(cell->rect().contains(label->geometry()));
+
+    // The same for a two-line title.
+    AppTableItem title = AppTableItem::textItem(QStringLiteral("Estimated Sales"), 1);
+    auto* head = new AppTableTitle(title, false, &window);
+    head->setGeometry(0, 100, 90, AppTableTitleRow::kHeight);
+    head->show();
+    QApplication::processEvents();
+    auto* headLabel = head->findChild<QLabel*>();
+    ASSERT_NE(headLabel, nullptr);
+    EXPECT_GE(headLabel->height(), headLabel->heightForWidth(headLabel->width()));
+}
+
 TEST(AppTable, ACellsOwnTapRunsInsteadOfTheRows)
 {
     std::vector<QString> events;

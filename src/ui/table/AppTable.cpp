@@ -47,11 +47,13 @@ AppTableCeil::AppTableCeil(const AppTableItem& item, bool isEven, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     const int pad = item_.hasPadding ? 8 : 0;
     layout->setContentsMargins(pad, pad, pad, pad);
-    layout->setAlignment(Qt::AlignCenter);
     if (item_.child) {
+        layout->setAlignment(Qt::AlignCenter);
         if (QWidget* child = item_.child(this))
             layout->addWidget(child, 0, Qt::AlignCenter);
     } else if (item_.text) {
+        // The label fills the cell and centres its text itself: an aligned label would keep
+        // the one-line height of its size hint and cut off the lines it wraps into.
         layout->addWidget(appTableLabel(*item_.text, 14, 400, this));
     }
 }
@@ -91,15 +93,16 @@ AppTableTitle::AppTableTitle(const AppTableItem& item, bool isOdd, QWidget* pare
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(2);
-    row->setAlignment(Qt::AlignCenter);
     if (item_.text && !item_.child) {
+        // Centred between two stretches, the texts take the title's full height, so a title
+        // that wraps shows both of its lines.
+        row->addStretch();
         auto* texts = new QWidget(this);
         texts->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* column = new QVBoxLayout(texts);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        column->setAlignment(Qt::AlignCenter);
-        column->addWidget(appTableLabel(*item_.text, 14, 400, texts));
+        column->addWidget(appTableLabel(*item_.text, 14, 400, texts), 1);
         if (item_.subtext)
             column->addWidget(appTableLabel(*item_.subtext, 10, 400, texts));
         row->addWidget(texts);
@@ -113,9 +116,10 @@ AppTableTitle::AppTableTitle(const AppTableItem& item, bool isOdd, QWidget* pare
             arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
             row->addWidget(arrow);
         }
+        row->addStretch();
     } else if (item_.child) {
         if (QWidget* child = item_.child(this))
-            row->addWidget(child);
+            row->addWidget(child, 0, Qt::AlignCenter);
     }
 }
 
