@@ -238,6 +238,21 @@ TEST_F(DateFieldsTest, TheMultiFieldsWidthAndArrowsFollowItsDates)
     test::saveWidgetPng(page_, QStringLiteral("date_fields"));
 }
 
+TEST_F(DateFieldsTest, NewInputsKeepTheHeldDatesUnlessTheFieldRestarts)
+{
+    AppMultiDatePicker::Inputs in;
+    in.dateLabel = QStringLiteral("Today");
+    auto* field = place(new AppMultiDatePicker(in));
+    in.initialDates = {local(2026, 3, 1), local(2026, 3, 31)};
+    in.dateLabel = QStringLiteral("Mar 01, 2026 - Mar 31, 2026");
+    field->setInputs(in);
+    EXPECT_TRUE(field->pickedDates().empty());
+    field->restart(in);
+    EXPECT_EQ(field->pickedDates(), in.initialDates);
+    EXPECT_EQ(field->pill()->width(), 220);
+    EXPECT_FALSE(field->pill()->previousArrow()->isVisible());
+}
+
 TEST_F(DateFieldsTest, WithoutDatesThePageOpensWithNeitherStartNorEnd)
 {
     AppMultiDatePicker::Inputs in;

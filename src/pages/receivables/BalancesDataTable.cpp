@@ -222,7 +222,8 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
             if (!picked.empty())
                 b->selectBalanceDateRange({picked.front(), picked.back()});
         };
-        dates_->setInputs(inputs);
+        // Every range the bloc holds is a fresh field: it shows that range, not the first one.
+        dates_->restart(inputs);
     });
     bloc_->balanceDataType().listen(this, [this](BalanceDataType type) { typeChip_->setText(balancetable::typeDisplayText(type)); });
     if (!bloc_->balanceDataType().valueOrNull())

@@ -252,6 +252,12 @@ void AppMultiDatePicker::setInputs(Inputs inputs)
     refreshLook();
 }
 
+void AppMultiDatePicker::restart(Inputs inputs)
+{
+    picked_ = inputs.initialDates;
+    setInputs(std::move(inputs));
+}
+
 void AppMultiDatePicker::refreshLook()
 {
     const bool one = pickedOneDateTime();

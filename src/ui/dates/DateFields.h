@@ -109,7 +109,10 @@ public:
     };
     explicit AppMultiDatePicker(Inputs inputs, QWidget* parent = nullptr);
 
+    // New inputs for the field as it stands: the dates it holds stay.
     void setInputs(Inputs inputs);
+    // The field as if first shown with these inputs: it holds their dates.
+    void restart(Inputs inputs);
     const std::vector<QDateTime>& pickedDates() const { return picked_; }
     bool pickedOneDateTime() const { return picked_.size() <= 1; }
     void open();
