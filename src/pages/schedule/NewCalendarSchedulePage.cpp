@@ -19,6 +19,8 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/StickyHeadersTable.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/ReCase.h"
 
 namespace olp {
 
@@ -251,12 +253,30 @@ void NewCalendarSchedulePage::rebuild()
     in.rowTitleBuilder = [rows, self](int row) -> QWidget* {
         const auto& r = rows[static_cast<std::size_t>(row)];
         if (!r.pos) {
-            const QString text = QString::fromStdString(r.stop->customer.title()) + QStringLiteral("  ")
-                                 + QString::fromStdString(r.stop->customerLocation.title());
-            auto* label = ZizidTheme::label(text.trimmed().isEmpty() ? QStringLiteral("No customer location") : text,
-                                            ZizidTheme::bodyText(13, 600, Qt::black));
-            label->setObjectName(QStringLiteral("calendarStopTitle"));
-            return label;
+            const QString customer = QString::fromStdString(r.stop->customer.title());
+            const QString location = QString::fromStdString(r.stop->customerLocation.title());
+            auto* box = new QWidget;
+            box->setObjectName(QStringLiteral("calendarStopTitle"));
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(8, 0, 0, 0);
+            column->setSpacing(0);
+            column->addStretch();
+            if (customer.trimmed().isEmpty() && location.trimmed().isEmpty()) {
+                column->addWidget(ZizidTheme::label(QStringLiteral("No customer location"), ZizidTheme::bodyText(13, 600, Qt::black), box));
+            } else {
+                // The customer's title opens its account page.
+                const int customerId = r.stop->customer.id();
+                auto* link = new LinkText(titleCase(customer), ZizidTheme::bodyText(16, 600, Qt::black), [self, customerId]() {
+                    if (self && customerId && pageOpeners().openCustomer)
+                        pageOpeners().openCustomer(self, customerId);
+                }, box);
+                link->setObjectName(QStringLiteral("calendarCustomerLink"));
+                column->addWidget(link, 0, Qt::AlignLeft);
+                if (location != customer)
+                    column->addWidget(ZizidTheme::label(titleCase(location), ZizidTheme::bodyText(14, 400, Qt::gray), box));
+            }
+            column->addStretch();
+            return box;
         }
         const auto pos = r.pos->pos;
         auto* link = new QPushButton(pos ? pos->title + QStringLiteral(", ") + pos->code : QString());

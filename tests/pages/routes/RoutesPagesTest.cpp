@@ -30,6 +30,7 @@
 #include "pages/schedule/AddToRoutePage.h"
 #include "pages/schedule/CalendarMonthRules.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
+#include "ui/widgets/SmallControls.h"
 #include "pages/schedule/ScheduleEditorPage.h"
 #include "pages/schedule/EditSchedulePage.h"
 #include "blocs/routes/SchedulesBloc.h"
@@ -404,6 +405,21 @@ TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
     EXPECT_EQ(inventory.fill, 0xFFFFC400u) << "an inventory visit is amber";
     EXPECT_EQ(inventory.border, 0xFF42A5F5u) << "with its type's border, the type read in any case";
     saveWidgetPng(&nav, QStringLiteral("calendar-month"));
+
+    // The stop's customer is a link to its account; the location's own title stands below it.
+    auto* link = page->findChild<LinkText*>(QStringLiteral("calendarCustomerLink"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), QStringLiteral("Harbor Clinic"));
+    QStringList texts;
+    for (auto* label : link->parentWidget()->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Harbor Hall")));
+    const auto kept = pageOpeners().openCustomer;
+    std::vector<int> opened;
+    pageOpeners().openCustomer = [&](QWidget*, int id) { opened.push_back(id); };
+    QTest::mouseClick(link, Qt::LeftButton);
+    pageOpeners().openCustomer = kept;
+    EXPECT_EQ(opened, std::vector<int>{3});
 }
 
 } // namespace OLP_TEST_FILE
