@@ -116,6 +116,10 @@ struct ProductsPagesFixture {
     }
 };
 
+// Each keystroke in three phases: the key itself (the search and the rows bound again run
+// in it), the events it posted, and the repaint.
+std::vector<double> phaseKey, phaseEvents, phasePaint;
+
 double pagesPercentile(std::vector<double> values, double percent)
 {
     if (values.empty())
@@ -131,6 +135,15 @@ void reportPageKeystrokes(benchmark::State& state, const std::vector<double>& ke
     state.counters["p95_ms"] = pagesPercentile(keystrokes, 95);
     state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
     state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
+    state.counters["key_med"] = pagesPercentile(phaseKey, 50);
+    state.counters["key_p95"] = pagesPercentile(phaseKey, 95);
+    state.counters["ev_med"] = pagesPercentile(phaseEvents, 50);
+    state.counters["ev_p95"] = pagesPercentile(phaseEvents, 95);
+    state.counters["paint_med"] = pagesPercentile(phasePaint, 50);
+    state.counters["paint_p95"] = pagesPercentile(phasePaint, 95);
+    phaseKey.clear();
+    phaseEvents.clear();
+    phasePaint.clear();
 }
 
 void sendPagesKey(QWidget* target, int key, const QString& text)
@@ -150,9 +163,14 @@ double typeAndDelete(QWidget& window, QLineEdit* input, const QString& word, std
     auto timed = [&](int key, const QString& text) {
         const auto start = PagesClock::now();
         sendPagesKey(input, key, text);
+        const double a = pagesMsSince(start);
         QApplication::processEvents();
+        const double b = pagesMsSince(start);
         window.repaint();
         const double ms = pagesMsSince(start);
+        phaseKey.push_back(a);
+        phaseEvents.push_back(b - a);
+        phasePaint.push_back(ms - b);
         keystrokes.push_back(ms);
         total += ms;
     };
