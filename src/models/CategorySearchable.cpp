@@ -162,6 +162,10 @@ bool containsIgnoringCase(const std::optional<QString>& text, const QString& que
 {
     if (!text)
         return false;
+    // Plain ASCII compares the same without the two lower-cased copies.
+    const auto ascii = [](QStringView t) { return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; }); };
+    if (ascii(query) && ascii(*text))
+        return QStringView(*text).contains(QStringView(query), Qt::CaseInsensitive);
     return text->toLower().contains(query.toLower());
 }
 

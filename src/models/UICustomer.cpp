@@ -1,5 +1,6 @@
 #include "models/UICustomer.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "ProtoTime.h"
@@ -33,13 +34,23 @@ std::optional<enums::PaymentType> paymentTypeFromText(const QString& text)
 // The lower-cased field holds the lower-cased text (no characters removed).
 bool contains(const QString& field, const QString& text)
 {
-    return field.toLower().contains(text.toLower());
+    return containsIgnoringCase(field, text);
+}
+
+// The same for a UTF-8 text of a message.
+bool containsUtf8(const std::string& field, const QString& text)
+{
+    const bool plain = std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                       && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (plain)
+        return QLatin1StringView(field.data(), static_cast<qsizetype>(field.size())).contains(QStringView(text), Qt::CaseInsensitive);
+    return contains(qs(field), text);
 }
 
 template <class Message>
 bool locationCodeOrTitleContains(const Message* location, const QString& text)
 {
-    return location && (contains(qs(location->title()), text) || contains(qs(location->code()), text));
+    return location && (containsUtf8(location->title(), text) || containsUtf8(location->code(), text));
 }
 
 // The customer location of a point of sale, however the point of sale holds it.
@@ -264,9 +275,9 @@ QStringList UICustomer::searchInside(const QString& text) const
 
     bool locationMatches = false;
     for (const auto& group : locationGroups) {
-        const QString locationCode = group && group->location ? qs(group->location->code()) : QString();
-        const QString locationTitle = group && group->location ? qs(group->location->title()) : QString();
-        if (isContain(locationCode, text) || isContain(locationTitle, text)) {
+        const bool located = group && group->location;
+        if (located ? isContainUtf8(group->location->code(), text) || isContainUtf8(group->location->title(), text)
+                    : isContain(QString(), text)) {
             locationMatches = true;
             break;
         }

@@ -1,5 +1,7 @@
 #include "pages/accounts/AccountListItem.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,9 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "models/Money.h"
+#include "models/ProtoStrings.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
 #include "pages/accounts/AccountDetailsPage.h"
 #include "pages/accounts/AccountsRules.h"
 #include "pages/accounts/LocationGroupCards.h"
@@ -33,7 +38,7 @@ AccountListItem::AccountListItem(QWidget* parent) : QWidget(parent)
 int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int>& filterPosIds, bool isMobile, int width)
 {
     const int header = isMobile ? 190 : 84;
-    const int cards = static_cast<int>(accountsrules::shownGroups(customer, filterPosIds).size());
+    const int cards = accountsrules::shownGroupCount(customer, filterPosIds);
     if (cards == 0)
         return header + 2 * kRowPadding + 8;
     const int perRow = std::max(1, (width - 2 * kRowPadding - 16 + kRowGap) / (kRowCardWidth + kRowGap));
@@ -45,12 +50,39 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
                            bool isMobile)
 {
     customer_ = customer;
+    // Rows come back to the same accounts keystroke after keystroke: a row that would
+    // show just what it shows keeps its widgets.
+    Shown next;
+    next.customer = customer_.get();
+    next.hidden = !customer_ || accountsrules::rowHidden(*customer_, filterPosIds, typeFilterSet);
+    std::vector<LocationGroup> groups;
+    if (!next.hidden) {
+        next.isMobile = isMobile;
+        next.title = customer_->title;
+        next.code = customer_->code;
+        next.address = accountsrules::addressLine(*customer_);
+        next.balance = customer_->balance;
+        next.credit = customer_->credit;
+        groups = accountsrules::shownGroups(*customer_, filterPosIds);
+        for (const auto& group : groups) {
+            QStringList card{group.location ? qs(group.location->title()) : QString()};
+            for (const auto& pos : group.poses)
+                if (filterPosIds.empty() || std::find(filterPosIds.begin(), filterPosIds.end(), pos->id) != filterPosIds.end())
+                    card << pos->code;
+            next.cards << card;
+        }
+    }
+    if (built_ && next == shown_)
+        return;
+    built_ = true;
+    shown_ = std::move(next);
+
     delete layout();
     for (auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;
     cards_ = 0;
     moreInfo_ = nullptr;
-    if (!customer_ || accountsrules::rowHidden(*customer_, filterPosIds, typeFilterSet))
+    if (shown_.hidden)
         return;
 
     auto* outer = new QVBoxLayout(this);
@@ -68,7 +100,7 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     top->addWidget(accountCodeBadge(customer_->code, panel), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout();
     texts->addWidget(ZizidTheme::label(customer_->title, ZizidTheme::bodyText(16, 500, Qt::black), panel));
-    texts->addWidget(ZizidTheme::label(accountsrules::addressLine(*customer_), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), panel));
+    texts->addWidget(ZizidTheme::label(shown_.address, ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), panel));
     texts->addStretch();
     top->addLayout(texts, 1);
     QBoxLayout* moneyBox = isMobile ? static_cast<QBoxLayout*>(new QVBoxLayout()) : static_cast<QBoxLayout*>(new QHBoxLayout());
@@ -96,7 +128,6 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
     col->addWidget(divider);
 
-    const auto groups = accountsrules::shownGroups(*customer_, filterPosIds);
     if (!groups.empty()) {
         auto* flowBox = new QWidget(panel);
         auto* flow = new FlowLayout(flowBox, kRowGap);

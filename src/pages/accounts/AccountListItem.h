@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <QStringList>
 #include <QWidget>
 
 #include "models/UIEnums.h"
@@ -33,7 +34,24 @@ public:
     void openDetails();
 
 private:
+    // What a bound row shows; a row bound again to the same shows it already.
+    struct Shown {
+        const UICustomer* customer = nullptr;
+        bool hidden = true;
+        bool isMobile = false;
+        QString title;
+        QString code;
+        QString address;
+        double balance = 0;
+        double credit = 0;
+        // Per location card: its title, then the codes of its points of sale.
+        QList<QStringList> cards;
+        bool operator==(const Shown&) const = default;
+    };
+
     std::shared_ptr<UICustomer> customer_;
+    Shown shown_;
+    bool built_ = false;
     QPushButton* moreInfo_ = nullptr;
     int cards_ = 0;
 };

@@ -127,11 +127,13 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
                                                     accountsIdsOf(b->selectedFilterPoses().valueOr({})),
                                                     !b->selectedFilterPosTypes().valueOr({}).empty(), self->mobileRows_);
     });
-    list_->setRowHeightFunction([shown, b, self](int index, int width) {
+    // The point-of-sale filter's ids, taken once per list: every row's height reads them.
+    auto filterIds = std::make_shared<std::vector<int>>();
+    list_->setRowHeightFunction([shown, filterIds, self](int index, int width) {
         if (!*shown || !self)
             return 0;
         const auto& c = (*shown)->shownAt(static_cast<std::size_t>(index));
-        return AccountListItem::heightFor(*c, accountsIdsOf(b->selectedFilterPoses().valueOr({})), self->mobileRows_, width);
+        return AccountListItem::heightFor(*c, *filterIds, self->mobileRows_, width);
     });
     auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black));
     noData->setObjectName(QStringLiteral("noData"));
@@ -141,8 +143,9 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     auto placed = std::make_shared<bool>(false);
     CategorySearchBody<UICustomer> body;
     body.view = list_;
-    body.setShown = [shown, view, placeholder, placed](const CategorySearch<UICustomer>& s) {
+    body.setShown = [shown, filterIds, b, view, placeholder, placed](const CategorySearch<UICustomer>& s) {
         *shown = &s;
+        *filterIds = accountsIdsOf(b->selectedFilterPoses().valueOr({}));
         if (!view)
             return;
         view->setItemCount(static_cast<int>(s.shownCount()));

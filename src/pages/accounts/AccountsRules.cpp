@@ -35,23 +35,50 @@ QString addressLine(const UICustomer& c)
     return parts.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// A point of sale the row shows: visible after the last search, active, and among the
+// filtered ones when a point-of-sale filter is set.
+bool posShown(const UIPos& pos, const std::vector<int>& filterPosIds)
+{
+    return pos.active && (filterPosIds.empty() || std::find(filterPosIds.begin(), filterPosIds.end(), pos.id) != filterPosIds.end());
+}
+
+bool groupShown(const LocationGroup& group, const std::vector<int>& filterPosIds)
+{
+    return std::any_of(group.poses.begin(), group.poses.end(),
+                       [&filterPosIds](const auto& pos) { return pos && !pos->filteredOut && posShown(*pos, filterPosIds); });
+}
+
+} // namespace
+
 std::vector<LocationGroup> shownGroups(const UICustomer& customer, const std::vector<int>& filterPosIds)
 {
     std::vector<LocationGroup> out;
     for (auto& group : customer.posGroups()) {
-        const bool shown = std::any_of(group.poses.begin(), group.poses.end(), [&filterPosIds](const auto& pos) {
-            return pos->active &&
-                   (filterPosIds.empty() || std::find(filterPosIds.begin(), filterPosIds.end(), pos->id) != filterPosIds.end());
-        });
+        const bool shown = std::any_of(group.poses.begin(), group.poses.end(),
+                                       [&filterPosIds](const auto& pos) { return posShown(*pos, filterPosIds); });
         if (shown)
             out.push_back(std::move(group));
     }
     return out;
 }
 
+int shownGroupCount(const UICustomer& customer, const std::vector<int>& filterPosIds)
+{
+    int count = 0;
+    for (const auto& group : customer.locationGroups)
+        if (group && groupShown(*group, filterPosIds))
+            ++count;
+    return count;
+}
+
 bool rowHidden(const UICustomer& customer, const std::vector<int>& filterPosIds, bool typeFilterSet)
 {
-    return typeFilterSet && shownGroups(customer, filterPosIds).empty();
+    if (!typeFilterSet)
+        return false;
+    return std::none_of(customer.locationGroups.begin(), customer.locationGroups.end(),
+                        [&filterPosIds](const auto& group) { return group && groupShown(*group, filterPosIds); });
 }
 
 bool hasCommissions(const UICustomer& customer)

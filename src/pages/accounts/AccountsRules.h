@@ -33,6 +33,9 @@ QString addressLine(const UICustomer& customer);
 // The groups a row shows: those holding an active point of sale (among the filtered ones
 // when a point-of-sale filter is set), in the customer's order.
 std::vector<LocationGroup> shownGroups(const UICustomer& customer, const std::vector<int>& filterPosIds);
+// How many groups shownGroups gives, without copying them (a row's height asks it of
+// every row after each keystroke).
+int shownGroupCount(const UICustomer& customer, const std::vector<int>& filterPosIds);
 
 // A row disappears when it shows no location while a type filter is set.
 bool rowHidden(const UICustomer& customer, const std::vector<int>& filterPosIds, bool typeFilterSet);
