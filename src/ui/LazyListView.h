@@ -20,7 +20,7 @@ public:
     explicit LazyListView(QWidget* parent = nullptr);
 
     void setRowHeight(int height);
-    // Heights that differ by row (asked again when the count or the width changes).
+    // Heights that differ by row (asked again for every list set and when the width changes).
     void setRowHeightFunction(RowHeight rowHeight);
     void setSpacing(int spacing);
     void setPadding(QMargins padding);
@@ -28,6 +28,7 @@ public:
 protected:
     int itemsHeight(int width) const override;
     QRect itemRect(int index, int width) const override;
+    void itemsReset() override { offsetsCount_ = -1; }
     std::pair<int, int> itemsIn(int top, int bottom, int width) const override;
 
 private:

@@ -20,6 +20,7 @@ LazyScrollView::LazyScrollView(QWidget* parent) : QAbstractScrollArea(parent)
 void LazyScrollView::setItemCount(int count)
 {
     count_ = std::max(0, count);
+    itemsReset();
     rebind();
 }
 

@@ -83,6 +83,8 @@ protected:
     virtual std::pair<int, int> itemsIn(int top, int bottom, int width) const = 0;
     // The layout of the items changed (row heights, grid formulas): lay out again.
     void relayout();
+    // A list was set (setItemCount), maybe of the same length with other items.
+    virtual void itemsReset() {}
 
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -87,6 +87,16 @@ TEST(LazyListView, RowsOfTheirOwnHeight)
     EXPECT_EQ(list.contentHeight(), 50 * 30 + 50 * 70 + 99 * 10);
     // 0..199 holds rows 0 (0-30), 1 (40-110), 2 (120-150), 3 (160-230).
     EXPECT_EQ(list.visibleRange(), std::make_pair(0, 4));
+
+    // A new list of the same length (another search, another layout) asks the heights again.
+    int tall = 30;
+    list.setRowHeightFunction([&tall](int, int) { return tall; });
+    list.setItemCount(100);
+    EXPECT_EQ(list.contentRectOf(1).top(), 40);
+    tall = 90;
+    list.setItemCount(100);
+    EXPECT_EQ(list.contentRectOf(1).top(), 100);
+    EXPECT_EQ(list.contentHeight(), 100 * 90 + 99 * 10);
 }
 
 TEST(LazyGridView, TheLayoutFunctionPlacesTheCells)
