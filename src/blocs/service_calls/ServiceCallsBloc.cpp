@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <type_traits>
 
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -122,6 +123,82 @@ UIServiceCallList buildServiceCalls(const std::vector<Shared<service_calls::Serv
     return out;
 }
 
+UIServiceCallList ServiceCallBuildCache::build(const std::vector<Shared<service_calls::ServiceCall>>& calls,
+                                              const SharedIdMap<locations::Location>& locationsBySkuLocationId,
+                                              const IdMap<customers::Customer>& customers, const IdMap<users::User>& users,
+                                              const IdMap<service_calls::HistoryRecords>& history,
+                                              std::optional<int> signedInUserId)
+{
+    static const IdMap<locations::Location> noLocations;
+    if (locationsBySkuLocationId != indexedLocations_) {
+        indexedLocations_ = locationsBySkuLocationId;
+        locationOfPos_.clear();
+        if (indexedLocations_) {
+            locationOfPos_.reserve(indexedLocations_->size());
+            for (const auto& [skuLocationId, location] : *indexedLocations_)
+                locationOfPos_.emplace(location->point_of_sale().id(), location);
+        }
+    }
+    const auto sharedOf = [](const auto& map, int id) {
+        using Value = std::decay_t<decltype(*map.find(id))>;
+        if (id == 0)
+            return Value();
+        const auto* found = map.find(id);
+        return found ? *found : Value();
+    };
+
+    UIServiceCallList out(calls.size());
+    std::unordered_map<int, Entry> kept;
+    kept.reserve(calls.size());
+    std::vector<std::size_t> missing;
+    std::vector<Inputs> missingInputs;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto& call = calls[i];
+        Inputs inputs;
+        if (const int posId = call->point_of_sale_id(); posId != 0)
+            if (const auto it = locationOfPos_.find(posId); it != locationOfPos_.end())
+                inputs.location = it->second;
+        inputs.customer = sharedOf(customers, call->customer_id());
+        inputs.dispatchedTo = sharedOf(users, call->dispatched_to());
+        inputs.receivedBy = sharedOf(users, call->received_by());
+        if (const auto* records = history.find(call->point_of_sale_id()))
+            for (const auto& record : (*records)->history_records())
+                inputs.historyIds.push_back(record.id());
+        inputs.signedInUserId = signedInUserId;
+        const int id = call->id();
+        // Calls without an id, and a repeated id, are built each time.
+        if (id != 0 && !kept.count(id)) {
+            const auto it = byId_.find(id);
+            if (it != byId_.end() && it->second.inputs == inputs
+                && (it->second.message == call || it->second.bytes == call->SerializeAsString())) {
+                out[i] = it->second.model;
+                it->second.message = call;
+                kept.emplace(id, std::move(it->second));
+                byId_.erase(it);
+                continue;
+            }
+        }
+        missing.push_back(i);
+        missingInputs.push_back(std::move(inputs));
+    }
+    if (!missing.empty()) {
+        std::vector<Shared<service_calls::ServiceCall>> toBuild;
+        toBuild.reserve(missing.size());
+        for (const std::size_t i : missing)
+            toBuild.push_back(calls[i]);
+        auto built = buildServiceCalls(toBuild, indexedLocations_ ? *indexedLocations_ : noLocations, customers, users,
+                                       history, signedInUserId);
+        for (std::size_t k = 0; k < missing.size(); ++k) {
+            const auto& call = calls[missing[k]];
+            out[missing[k]] = built[k];
+            if (const int id = call->id(); id != 0 && !kept.count(id))
+                kept.emplace(id, Entry{call, call->SerializeAsString(), std::move(missingInputs[k]), built[k]});
+        }
+    }
+    byId_ = std::move(kept);
+    return out;
+}
+
 UIServiceCallList filterServiceCalls(const UIServiceCallList& calls, ServiceCallFilterCategory category)
 {
     if (category == ServiceCallFilterCategory::ALL)
@@ -151,22 +228,23 @@ std::optional<EditServiceCallError> validateServiceCall(const UIServiceCall& cal
 ServiceCallsBloc::ServiceCallsBloc(ServiceCallsBackend backend, qint64 reloadMs, BlocTimeSources timers, QObject* parent)
     : QObject(parent), backend_(std::move(backend))
 {
-    // The list is derived once per change of a cache; the filtered list is cut from it.
+    // The list is derived once per change of a cache, converting only the calls that changed;
+    // the filtered list is cut from it.
     auto signedIn = backend_.signedInUserId;
+    auto buildCache = buildCache_;
     subscriptions_ += rx::combineLatest(locations_, customers_, calls_, users_, history_,
-                                        [signedIn](const SharedIdMap<locations::Location>& locations,
+                                        [signedIn, buildCache](const SharedIdMap<locations::Location>& locations,
                                                    const SharedIdMap<customers::Customer>& customers,
                                                    const SharedList<service_calls::ServiceCall>& calls,
                                                    const SharedIdMap<users::User>& users,
                                                    const SharedIdMap<service_calls::HistoryRecords>& history) {
                                             if (!calls)
                                                 return UIServiceCallList{};
-                                            const IdMap<locations::Location> noLocations;
                                             const IdMap<customers::Customer> noCustomers;
                                             const IdMap<users::User> noUsers;
                                             const IdMap<service_calls::HistoryRecords> noHistory;
-                                            return servicecalls::buildServiceCalls(
-                                                *calls, locations ? *locations : noLocations, customers ? *customers : noCustomers,
+                                            return buildCache->build(
+                                                *calls, locations, customers ? *customers : noCustomers,
                                                 users ? *users : noUsers, history ? *history : noHistory,
                                                 signedIn ? signedIn() : std::nullopt);
                                         })

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QObject>
@@ -57,6 +59,38 @@ UIServiceCallList buildServiceCalls(const std::vector<Shared<service_calls::Serv
                                     const IdMap<locations::Location>& locationsBySkuLocationId,
                                     const IdMap<customers::Customer>& customers, const IdMap<users::User>& users,
                                     const IdMap<service_calls::HistoryRecords>& history, std::optional<int> signedInUserId);
+
+// The view models of the last build, kept by call id: a call whose message is unchanged (the
+// same record or the same bytes) and whose point of sale's location, customer, users, history
+// ids and signed-in user are those of then keeps its view model; only the others are built.
+class ServiceCallBuildCache {
+public:
+    UIServiceCallList build(const std::vector<Shared<service_calls::ServiceCall>>& calls,
+                            const SharedIdMap<locations::Location>& locationsBySkuLocationId,
+                            const IdMap<customers::Customer>& customers, const IdMap<users::User>& users,
+                            const IdMap<service_calls::HistoryRecords>& history, std::optional<int> signedInUserId);
+
+private:
+    struct Inputs {
+        Shared<locations::Location> location;
+        Shared<customers::Customer> customer;
+        Shared<users::User> dispatchedTo;
+        Shared<users::User> receivedBy;
+        std::vector<int> historyIds;
+        std::optional<int> signedInUserId;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Entry {
+        Shared<service_calls::ServiceCall> message;
+        std::string bytes;
+        Inputs inputs;
+        UIServiceCallPtr model;
+    };
+    std::unordered_map<int, Entry> byId_;
+    // The point of sale's location, indexed once per locations map.
+    SharedIdMap<locations::Location> indexedLocations_;
+    std::unordered_map<int, Shared<locations::Location>> locationOfPos_;
+};
 
 // The calls of a filter category in list order: ALL keeps all, MY every call not closed,
 // the others the calls carrying that category.
@@ -125,6 +159,7 @@ private:
     ServiceCallsBackend backend_;
     std::unique_ptr<BlocTimer> timer_;
     rx::SubscriptionBag subscriptions_;
+    std::shared_ptr<servicecalls::ServiceCallBuildCache> buildCache_ = std::make_shared<servicecalls::ServiceCallBuildCache>();
     rx::BehaviorSubject<SharedIdMap<locations::Location>> locations_;
     rx::BehaviorSubject<SharedList<service_calls::ServiceCall>> calls_;
     rx::BehaviorSubject<SharedIdMap<service_calls::HistoryRecords>> history_;
