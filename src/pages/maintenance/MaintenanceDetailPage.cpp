@@ -506,7 +506,7 @@ void MaintenanceDetailPage::showEntry(const UIMaintenancePtr& entry)
     }
     col->addStretch();
     row->addLayout(col, 1);
-    body_->replaceWidget(panel_, panel);
+    delete body_->replaceWidget(panel_, panel); // the old layout item is ours to free
     panel_->deleteLater();
     panel_ = panel;
 

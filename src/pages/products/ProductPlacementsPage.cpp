@@ -267,7 +267,7 @@ void ProductPlacementsPage::rebuildBar()
     options.titleForMultipleActionsMenu = product_ ? product_->title : QString();
     auto* bar = new ZizidAppBar(options);
     if (bar_) {
-        column_->replaceWidget(bar_, bar);
+        delete column_->replaceWidget(bar_, bar); // the old layout item is ours to free
         bar_->deleteLater();
     } else {
         column_->insertWidget(0, bar);
