@@ -152,8 +152,10 @@ void BM_ReportToFirstPage(benchmark::State& state)
 }
 
 // A search typed into the result of 20,000 rows, one keystroke at a time ("Machine 12"
-// on the point-of-sale column): each keystroke searches the rows, groups what it found,
-// builds the table and paints its first page. The figure is the median keystroke.
+// on the point-of-sale column): each keystroke searches the rows, groups what it found
+// (from the groups of the keystroke before, as the result page's bloc does), builds the
+// table, gives it to the page's table widget and paints its first page. The figure is the
+// median keystroke.
 void BM_ReportSearchKeystroke(benchmark::State& state)
 {
     ensureReportBenchApp();
@@ -167,10 +169,14 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
     QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> keystrokes;
     double searchMs = 0;
+    double widgetMs = 0;
     double groupMs = 0;
     double tableMs = 0;
     auto since = [](ReportClock::time_point t) { return std::chrono::duration<double, std::milli>(ReportClock::now() - t).count(); };
     for (auto _ : state) {
+        // The result page keeps one table widget and one grouper while the search is typed.
+        olp::reportrules::RowGrouper grouper;
+        std::unique_ptr<olp::PaginatedZizidDataTable> widget;
         for (qsizetype length = 1; length <= typed.size(); ++length) {
             const auto start = ReportClock::now();
             olp::reporttable::Input in;
@@ -181,15 +187,21 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
             const auto found = olp::reportrules::searchRows(*shared, column, typed.left(length));
             searchMs += since(start);
             auto phase = ReportClock::now();
-            in.grouped.groups = olp::reportrules::groupRows(*shared, found, in.groupTitles);
+            in.grouped.groups = grouper.group(shared, found, in.groupTitles);
             groupMs += since(phase);
             phase = ReportClock::now();
             auto table = olp::reporttable::build(in);
             tableMs += since(phase);
-            olp::PaginatedZizidDataTable widget(table.data);
-            widget.resize(1280, 800);
+            phase = ReportClock::now();
+            if (!widget) {
+                widget = std::make_unique<olp::PaginatedZizidDataTable>(table.data);
+                widget->resize(1280, 800);
+            } else {
+                widget->setData(table.data);
+            }
+            widgetMs += since(phase);
             QPainter painter(&canvas);
-            widget.render(&painter);
+            widget->render(&painter);
             painter.end();
             keystrokes.push_back(std::chrono::duration<double, std::milli>(ReportClock::now() - start).count());
         }
@@ -198,6 +210,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
     state.counters["search_ms"] = searchMs / n;
     state.counters["group_ms"] = groupMs / n;
     state.counters["table_ms"] = tableMs / n;
+    state.counters["widget_ms"] = widgetMs / n;
     std::sort(keystrokes.begin(), keystrokes.end());
     state.counters["keystroke_median_ms"] = keystrokes.empty() ? 0.0 : keystrokes[keystrokes.size() / 2];
     state.counters["keystroke_max_ms"] = keystrokes.empty() ? 0.0 : keystrokes.back();

@@ -98,12 +98,14 @@ ReportsBloc::ReportsBloc(ReportsBackend backend, QObject* parent) : QObject(pare
         models_.add(models);
     });
 
-    // The grouped result follows the rows, the column search and the group titles.
+    // The grouped result follows the rows, the column search and the group titles (a search
+    // typed further thins the groups it had).
+    auto grouper = std::make_shared<reportrules::RowGrouper>();
     subscriptions_ += rx::combineLatest(result_, searchTitle_, searchTerm_, groupTitles_,
-                                        [](const ReportRows& rows, const QString& title, const QString& term, const QStringList& titles) {
+                                        [grouper](const ReportRows& rows, const QString& title, const QString& term, const QStringList& titles) {
                                             GroupedReport g;
                                             g.rows = rows ? rows : std::make_shared<const std::vector<UIReportStruct>>();
-                                            g.groups = reportrules::groupRows(*g.rows, reportrules::searchRows(*g.rows, title, term), titles);
+                                            g.groups = grouper->group(g.rows, reportrules::searchRows(*g.rows, title, term), titles);
                                             return g;
                                         })
                           .listen([this](const GroupedReport& g) { grouped_.add(g); });

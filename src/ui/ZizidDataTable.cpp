@@ -37,11 +37,12 @@ std::pair<int, int> dataTablePadding(int column, int columnCount, int spacing)
     return {column == 0 ? kDataTableMargin : half, column == columnCount - 1 ? kDataTableMargin : trailing};
 }
 
-QFont dataCellFont(const ZizidDataCell& cell)
+// The font of a cell: its style's size and weight.
+std::pair<double, int> dataCellFontKey(const ZizidDataCell& cell)
 {
     const std::optional<ZizidCellStyle> style = cell.getStyle();
     const double size = style && style->fontSize ? *style->fontSize : kDataTableTextSize;
-    return ZizidTheme::font(size, style && style->bold ? 700 : 400);
+    return {size, style && style->bold ? 700 : 400};
 }
 
 QColor dataCellColour(const ZizidDataCell& cell)
@@ -82,7 +83,7 @@ public:
         const ZizidDataCell& cell = model_->cellAt(index.row(), index.column());
         if (cell.kind == ZizidDataCell::Kind::Text && !model_->isLoadingRow(index.row())) {
             const auto [left, right] = dataTablePadding(index.column(), model_->columnCount(), options_->columnSpacing);
-            painter->setFont(dataCellFont(cell));
+            painter->setFont(fontOf(cell).font);
             painter->setPen(dataCellColour(cell));
             painter->drawText(option.rect.adjusted(left, 0, -right, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               cell.shownText());
@@ -97,13 +98,31 @@ public:
         const auto [left, right] = dataTablePadding(index.column(), model_->columnCount(), options_->columnSpacing);
         int width = 0;
         if (cell.kind != ZizidDataCell::Kind::Empty)
-            width = QFontMetrics(dataCellFont(cell)).horizontalAdvance(cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : cell.text);
+            width = fontOf(cell).metrics.horizontalAdvance(cell.kind == ZizidDataCell::Kind::Text ? cell.shownText() : cell.text);
         return QSize(left + width + right, options_->dataRowHeight);
     }
 
 private:
+    // The font of a cell and its metrics, made once per size and weight: the table asks
+    // for them for every cell it sizes and paints.
+    struct CellFont {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const CellFont& fontOf(const ZizidDataCell& cell) const
+    {
+        const auto key = dataCellFontKey(cell);
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) {
+            const QFont font = ZizidTheme::font(key.first, key.second);
+            found = fonts_.emplace(key, CellFont{font, QFontMetrics(font)}).first;
+        }
+        return found->second;
+    }
+
     const ZizidDataTableModel* model_;
     const ZizidDataTableOptions* options_;
+    mutable std::map<std::pair<double, int>, CellFont> fonts_;
 };
 
 } // namespace

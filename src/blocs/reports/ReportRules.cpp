@@ -1,5 +1,6 @@
 #include "blocs/reports/ReportRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLocale>
@@ -304,6 +305,101 @@ std::vector<int> groupedRowIndexes(const ReportGroupNode& node)
     std::vector<int> out;
     collectRows(node, out);
     return out;
+}
+
+namespace {
+
+// The node with only the rows marked in keep, its groups again in order of their first
+// row; none when no row is left. A node that loses no row is shared, not copied.
+std::shared_ptr<const ReportGroupNode> thinNode(const std::shared_ptr<const ReportGroupNode>& node, const std::vector<char>& keep, int& first)
+{
+    if (node->isLeaf) {
+        std::vector<int> rows;
+        rows.reserve(node->rows.size());
+        for (int index : node->rows)
+            if (keep[static_cast<std::size_t>(index)])
+                rows.push_back(index);
+        if (rows.empty())
+            return nullptr;
+        first = rows.front();
+        if (rows.size() == node->rows.size())
+            return node;
+        auto leaf = std::make_shared<ReportGroupNode>();
+        leaf->isLeaf = true;
+        leaf->rows = std::move(rows);
+        return leaf;
+    }
+    struct Kept {
+        int first;
+        const QString* key;
+        std::shared_ptr<const ReportGroupNode> child;
+    };
+    std::vector<Kept> kept;
+    bool same = true;
+    for (const auto& [key, child] : node->children) {
+        int childFirst = 0;
+        auto thinned = thinNode(child, keep, childFirst);
+        if (!thinned) {
+            same = false;
+            continue;
+        }
+        same = same && thinned == child;
+        kept.push_back({childFirst, &key, std::move(thinned)});
+    }
+    if (kept.empty())
+        return nullptr;
+    // A group now appears where its first kept row is.
+    const bool ordered = std::is_sorted(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.first < b.first; });
+    if (!ordered)
+        std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.first < b.first; });
+    first = kept.front().first;
+    if (same && ordered)
+        return node;
+    auto thinned = std::make_shared<ReportGroupNode>();
+    thinned->children.reserve(kept.size());
+    for (auto& k : kept)
+        thinned->children.insert(*k.key, std::const_pointer_cast<ReportGroupNode>(std::move(k.child)));
+    return thinned;
+}
+
+std::size_t leafRowCount(const ReportGroupNode& node)
+{
+    if (node.isLeaf)
+        return node.rows.size();
+    std::size_t count = 0;
+    for (const auto& [key, child] : node.children)
+        count += leafRowCount(*child);
+    return count;
+}
+
+} // namespace
+
+GroupedResult RowGrouper::group(const Rows& rows, const std::vector<int>& kept, const QStringList& titles)
+{
+    static const std::vector<UIReportStruct> none;
+    const bool sameSource = groups_ && rows == rows_ && titles == titles_;
+    if (sameSource && kept == kept_)
+        return groups_;
+    const bool ascending = std::is_sorted(kept.begin(), kept.end()) && std::adjacent_find(kept.begin(), kept.end()) == kept.end();
+    if (sameSource && everyRowGrouped_ && ascending && std::includes(kept_.begin(), kept_.end(), kept.begin(), kept.end())) {
+        // A subset of the rows grouped before: their groups, thinned. Every kept row was in
+        // a leaf, so a group with a kept row still has one in a leaf, and the order of
+        // first appearance follows the first kept row of each group.
+        std::vector<char> keep(rows->size(), 0);
+        for (int index : kept)
+            keep[static_cast<std::size_t>(index)] = 1;
+        int first = 0;
+        auto thinned = thinNode(groups_, keep, first);
+        groups_ = thinned ? thinned : std::make_shared<const ReportGroupNode>();
+        kept_ = kept;
+        return groups_;
+    }
+    rows_ = rows;
+    titles_ = titles;
+    kept_ = kept;
+    groups_ = groupRows(rows ? *rows : none, kept, titles);
+    everyRowGrouped_ = ascending && leafRowCount(*groups_) == kept.size();
+    return groups_;
 }
 
 bool isNumericType(const QString& type)

@@ -81,6 +81,23 @@ GroupedResult groupRows(const std::vector<UIReportStruct>& rows, const std::vect
 // Every row index of the grouped result, depth first in map order.
 std::vector<int> groupedRowIndexes(const ReportGroupNode& node);
 
+// Groups as groupRows does, from its previous answer where it can: the same rows, titles
+// and kept rows give the previous groups back; fewer of the same rows (a search typed
+// further) thin the previous groups instead of grouping all of them anew.
+class RowGrouper {
+public:
+    using Rows = std::shared_ptr<const std::vector<UIReportStruct>>;
+    GroupedResult group(const Rows& rows, const std::vector<int>& kept, const QStringList& titles);
+
+private:
+    Rows rows_;
+    QStringList titles_;
+    std::vector<int> kept_;
+    GroupedResult groups_;
+    // Whether every kept row is in a leaf (a row without one of the cells is in none).
+    bool everyRowGrouped_ = false;
+};
+
 // Whether the text is a number, for the numeric column types.
 bool isNumericType(const QString& type);
 bool isNumberText(const QString& text);

@@ -12,9 +12,10 @@ constexpr Argb kWhite = 0xFFFFFFFFu;
 
 std::optional<double> numberOf(const QString& text, bool inversed)
 {
+    // toDouble skips the blanks around a number and refuses an empty or blank text.
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || text.trimmed().isEmpty())
+    const double v = text.toDouble(&ok);
+    if (!ok)
         return std::nullopt;
     return inversed ? -v : v;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QTimeZone>
 
 #include "blocs/reports/ReportRules.h"
@@ -238,6 +240,55 @@ TEST(ReportGroupingTest, NestedGroupsInOrderOfFirstAppearance)
     ASSERT_FALSE(b->isLeaf);
     EXPECT_EQ((*b->children.find(QStringLiteral("Harbor")))->rows, (std::vector<int>{0, 4}));
     EXPECT_EQ(groupedRowIndexes(*nested), (std::vector<int>{0, 4, 2, 1}));
+}
+
+// The grouper answers a search typed further from its previous groups: every answer is
+// the one grouping anew gives, also where a group's first row is searched away (its
+// place moves) or a row lacks a group cell.
+TEST(ReportGroupingTest, GrouperFollowsTheSearchAsGroupingAnewDoes)
+{
+    auto rows = std::make_shared<const std::vector<UIReportStruct>>(std::vector<UIReportStruct>{
+        row({{"r.code", "B"}, {"p.title", "Harbor"}}), row({{"r.code", "A"}, {"p.title", "Mill"}}),
+        row({{"r.code", "B"}, {"p.title", "Dock"}}),   row({{"r.code", "A"}, {"p.title", "Harbor"}}),
+        row({{"r.code", "B"}, {"p.title", "Harbor"}}), row({{"r.code", "C"}}),
+    });
+    const QStringList nested{QStringLiteral("r.code"), QStringLiteral("p.title")};
+    struct Case {
+        QStringList titles;
+        std::vector<int> kept;
+    } steps[] = {
+        {nested, {0, 1, 2, 3, 4}}, {nested, {0, 1, 2, 3, 4}}, {nested, {1, 2, 3, 4}}, {nested, {2, 3}},
+        {nested, {3}},             {nested, {}},              {nested, {0, 1, 2, 3, 4, 5}}, {nested, {1, 5}},
+        {nested, {1}},             {{}, {0, 2, 4}},           {{}, {2, 4}},                  {{QStringLiteral("p.title")}, {1, 3, 4}},
+        {{QStringLiteral("p.title")}, {3, 4}}, {{QStringLiteral("p.title")}, {1, 3, 4}},
+    };
+    auto flatten = [](const ReportGroupNode& node) {
+        QStringList out;
+        std::function<void(const ReportGroupNode&, const QString&)> walk = [&](const ReportGroupNode& n, const QString& path) {
+            if (n.isLeaf) {
+                QStringList ids;
+                for (int i : n.rows)
+                    ids << QString::number(i);
+                out << path + QStringLiteral("=") + ids.join(QLatin1Char(','));
+                return;
+            }
+            out << path + QStringLiteral("/");
+            for (const auto& [key, child] : n.children)
+                walk(*child, path + QStringLiteral("/") + key);
+        };
+        walk(node, QString());
+        return out;
+    };
+    RowGrouper grouper;
+    int step = 0;
+    for (const auto& c : steps) {
+        const auto answer = grouper.group(rows, c.kept, c.titles);
+        EXPECT_EQ(flatten(*answer), flatten(*groupRows(*rows, c.kept, c.titles))) << "step " << step;
+        ++step;
+    }
+    // The same search again gives the same groups, not new ones.
+    const auto first = grouper.group(rows, {1, 3, 4}, nested);
+    EXPECT_EQ(grouper.group(rows, {1, 3, 4}, nested), first);
 }
 
 TEST(ReportSearchTest, ColumnSearchIgnoresCase)
