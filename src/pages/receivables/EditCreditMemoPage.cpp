@@ -11,6 +11,7 @@
 
 #include "blocs/customers/CustomersBloc.h"
 #include "models/Money.h"
+#include "pages/receivables/ReceivableDateRow.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/inputs/AppTextField.h"
@@ -45,24 +46,11 @@ EditCreditMemoPage::EditCreditMemoPage(std::shared_ptr<CustomersBloc> bloc, std:
     outer->addWidget(scroll, 1);
     const QColor red(ZizidTheme::kBrand);
 
-    auto* dateRow = new QHBoxLayout();
-    dateRow->addWidget(ZizidTheme::label(QStringLiteral("Date: "), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
-    date_ = new QPushButton(form_);
-    date_->setObjectName(QStringLiteral("memoDate"));
-    date_->setCursor(Qt::PointingHandCursor);
-    date_->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 15px; text-align: left; }"));
     QPointer<EditCreditMemoPage> self(this);
-    connect(date_, &QPushButton::clicked, this, [self]() {
-        if (!self)
-            return;
-        const QDateTime now = Platform::instance().clock().now();
-        showDatePicker(self, now.addDays(-365), now, now).then([self](const std::optional<QDateTime>& picked) {
-            if (self && picked)
-                self->bloc_->changeCreditMemoDate(*picked);
-        });
+    date_ = addReceivableDateRow(col, form_, QStringLiteral("memoDate"), [self](const QDateTime& picked) {
+        if (self)
+            self->bloc_->changeCreditMemoDate(picked);
     });
-    dateRow->addWidget(date_, 1);
-    col->addLayout(dateRow);
     dateError_ = ZizidTheme::label(errorText(EditCreditMemoError::noCreditMemoDate), ZizidTheme::bodyText(13, 400, red), form_);
     col->addWidget(dateError_);
 

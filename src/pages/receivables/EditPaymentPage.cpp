@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/customers/CustomersBloc.h"
+#include "pages/receivables/ReceivableDateRow.h"
 #include "pages/receivables/ReceivablePages.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
@@ -48,24 +49,11 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     outer->addWidget(scroll, 1);
 
     // Date.
-    auto* dateRow = new QHBoxLayout();
-    dateRow->addWidget(ZizidTheme::label(QStringLiteral("Date: "), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), form_));
-    date_ = new QPushButton(form_);
-    date_->setObjectName(QStringLiteral("paymentDate"));
-    date_->setCursor(Qt::PointingHandCursor);
-    date_->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 15px; text-align: left; }"));
     QPointer<EditPaymentPage> self(this);
-    connect(date_, &QPushButton::clicked, this, [self]() {
-        if (!self)
-            return;
-        const QDateTime now = Platform::instance().clock().now();
-        showDatePicker(self, now.addDays(-365), now, now).then([self](const std::optional<QDateTime>& picked) {
-            if (self && picked)
-                self->bloc_->changePaymentDate(*picked);
-        });
+    date_ = addReceivableDateRow(col, form_, QStringLiteral("paymentDate"), [self](const QDateTime& picked) {
+        if (self)
+            self->bloc_->changePaymentDate(picked);
     });
-    dateRow->addWidget(date_, 1);
-    col->addLayout(dateRow);
     dateError_ = ZizidTheme::label(errorText(EditPaymentError::noPaymentDate), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)), form_);
     col->addWidget(dateError_);
 
