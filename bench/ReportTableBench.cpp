@@ -177,6 +177,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
         // The result page keeps one table widget and one grouper while the search is typed.
         olp::reportrules::RowGrouper grouper;
         std::unique_ptr<olp::PaginatedZizidDataTable> widget;
+        std::shared_ptr<const olp::reporttable::ColumnNumbers> numbers;
         for (qsizetype length = 1; length <= typed.size(); ++length) {
             const auto start = ReportClock::now();
             olp::reporttable::Input in;
@@ -184,6 +185,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
             in.groupTitles = {QStringLiteral("routes.code"), QStringLiteral("points_of_sale.title")};
             in.subtotalTitle = QStringLiteral("visits.total_actual_sales");
             in.grouped.rows = shared;
+            in.numbers = numbers;
             const auto found = olp::reportrules::searchRows(*shared, column, typed.left(length));
             searchMs += since(start);
             auto phase = ReportClock::now();
@@ -191,6 +193,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
             groupMs += since(phase);
             phase = ReportClock::now();
             auto table = olp::reporttable::build(in);
+            numbers = table.numbers;
             tableMs += since(phase);
             phase = ReportClock::now();
             if (!widget) {

@@ -1,6 +1,7 @@
 #include "pages/reports/ReportTableRules.h"
 
 #include <cmath>
+#include <limits>
 
 #include "utils/Logger.h"
 
@@ -81,18 +82,33 @@ struct Context {
         return in.grouped.rows ? *in.grouped.rows : none;
     }
 
+    std::shared_ptr<const ColumnNumbers> numbers;
+
+    // The sum and count of the numbers of the column in the rows under the node.
     void sumOf(const reportrules::ReportGroupNode& node, const UIReportView& column, double& sum, int& count) const
     {
-        const auto& all = rows();
-        for (int index : reportrules::groupedRowIndexes(node)) {
-            const Value* v = all[static_cast<std::size_t>(index)].fields.find(column.grpcName);
-            if (!v)
-                continue;
-            if (auto n = numberOf(v->value, column.inversed)) {
-                sum += *n;
-                ++count;
+        const auto& values = numbers->of(column.grpcName);
+        double s = 0;
+        addUp(node, values, s, count);
+        sum += column.inversed ? -s : s;
+    }
+
+    static void addUp(const reportrules::ReportGroupNode& node, const std::vector<double>& values, double& sum, int& count)
+    {
+        if (node.isLeaf) {
+            for (int index : node.rows) {
+                if (index < 0 || static_cast<std::size_t>(index) >= values.size())
+                    continue;
+                const double v = values[static_cast<std::size_t>(index)];
+                if (!std::isnan(v)) {
+                    sum += v;
+                    ++count;
+                }
             }
+            return;
         }
+        for (const auto& entry : node.children)
+            addUp(*entry.second, values, sum, count);
     }
 
     void planLevel(const reportrules::ReportGroupNode& node, int depth)
@@ -236,6 +252,40 @@ private:
 
 } // namespace
 
+ColumnNumbers::ColumnNumbers(ReportRows rows) : rows_(std::move(rows)) {}
+
+const std::vector<double>& ColumnNumbers::of(const QString& column) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = columns_.find(column); it != columns_.end())
+        return it->second;
+    std::vector<double> numbers;
+    if (rows_) {
+        numbers.reserve(rows_->size());
+        // Rows of one answer keep their columns in one order: the cell is looked for at the
+        // place it has in the first row, and by its address only where that place holds another.
+        std::size_t place = 0;
+        if (!rows_->empty()) {
+            const auto& first = rows_->front().fields;
+            for (auto it = first.begin(); it != first.end() && it->first != column; ++it)
+                ++place;
+        }
+        for (const auto& row : *rows_) {
+            const Value* value = nullptr;
+            if (place < row.fields.size()) {
+                const auto& entry = *(row.fields.begin() + static_cast<std::ptrdiff_t>(place));
+                if (entry.first == column)
+                    value = &entry.second;
+            }
+            if (!value)
+                value = row.fields.find(column);
+            const auto n = value ? numberOf(value->value, false) : std::nullopt;
+            numbers.push_back(n ? *n : std::numeric_limits<double>::quiet_NaN());
+        }
+    }
+    return columns_.emplace(column, std::move(numbers)).first->second;
+}
+
 std::optional<Argb> grey(int key)
 {
     switch (key) {
@@ -296,6 +346,9 @@ Table build(const Input& input, Decorate decorate)
     auto ctx = std::make_shared<Context>();
     ctx->in = input;
     ctx->decorate = std::move(decorate);
+    ctx->numbers = input.numbers && input.numbers->rows() == input.grouped.rows ? input.numbers
+                                                                               : std::make_shared<ColumnNumbers>(input.grouped.rows);
+    ctx->in.numbers.reset();
     const Input& in = ctx->in;
 
     // The group fields first: one column for several.
@@ -344,6 +397,7 @@ Table build(const Input& input, Decorate decorate)
     std::shared_ptr<const Context> shared = ctx;
     out.sourcesOf = [shared](int row) { return shared->sourcesOf(row); };
     out.data.source = std::make_shared<ReportTableSource>(shared);
+    out.numbers = ctx->numbers;
     return out;
 }
 

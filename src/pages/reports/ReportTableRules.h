@@ -5,6 +5,8 @@
 // sub-averages, the data rows and the totals row on top, with their shades and texts.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -20,6 +22,23 @@
 
 namespace olp::reporttable {
 
+// The numbers of a result's cells, each column read once: tables built again from the same
+// rows (a search typed, a grouping changed) sum their totals from these instead of reading
+// the text of every row again. Safe to read from several threads.
+class ColumnNumbers {
+public:
+    explicit ColumnNumbers(ReportRows rows);
+    const ReportRows& rows() const { return rows_; }
+    // By row index: the number of the row's cell under the column, NaN where the row has no
+    // such cell or its text is no number.
+    const std::vector<double>& of(const QString& column) const;
+
+private:
+    ReportRows rows_;
+    mutable std::mutex mutex_;
+    mutable std::map<QString, std::vector<double>> columns_;
+};
+
 struct Input {
     std::vector<UIReportView> columns;
     GroupedReport grouped;
@@ -29,6 +48,8 @@ struct Input {
     bool notesColumn = false;
     reportrules::FieldModels fields;
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    // The numbers of the previous table, used again while its rows are the grouped rows.
+    std::shared_ptr<const ColumnNumbers> numbers;
 };
 
 // Where a shown cell comes from: the result row and the column address (data cells only).
@@ -54,6 +75,8 @@ struct Table {
     // Per column: the source of a data cell of the table row; none for headings, totals and
     // rows past the end.
     std::function<CellSources(int row)> sourcesOf;
+    // The numbers its sums read (give them to the next build of the same rows).
+    std::shared_ptr<const ColumnNumbers> numbers;
 };
 
 // The grey of a shade key (100 … 900); none for another key.

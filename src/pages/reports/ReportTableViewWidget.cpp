@@ -155,6 +155,8 @@ void ReportTableViewWidget::build()
         }
     };
     auto table = reporttable::build(input_, decorate);
+    // The next build of the same rows sums from the numbers this one read.
+    input_.numbers = table.numbers;
     if (table.shownColumns.empty())
         return;
     table_ = std::move(table);

@@ -1,0 +1,129 @@
+// The result table's sums: the totals row over the rows the search keeps, sub-totals and
+// sub-averages of the group rows, cells that are no number or missing, a row whose
+// columns come in another order, and the numbers read once for every build of one result.
+#include <gtest/gtest.h>
+
+#include "blocs/reports/ReportRules.h"
+#include "pages/reports/ReportTableRules.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+UIReportView column(const char* address, const char* type, bool grandTotal = true)
+{
+    UIReportView v;
+    v.fieldName = QString::fromLatin1(address);
+    v.grpcName = QString::fromLatin1(address);
+    v.type = QString::fromLatin1(type);
+    v.grandTotal = grandTotal;
+    return v;
+}
+
+UIReportStruct row(const QString& route, const QString& sales, const QString& count)
+{
+    UIReportStruct r;
+    r.fields.insert(QStringLiteral("routes.code"), Value{route, QStringLiteral("string"), std::nullopt});
+    r.fields.insert(QStringLiteral("visits.sales"), Value{sales, QStringLiteral("money"), std::nullopt});
+    if (!count.isNull())
+        r.fields.insert(QStringLiteral("visits.count"), Value{count, QStringLiteral("number"), std::nullopt});
+    return r;
+}
+
+struct Built {
+    reporttable::Table table;
+    std::vector<ZizidDataRow> rows;
+};
+
+Built buildTable(const ReportRows& rows, const QString& search, const QStringList& groups, std::shared_ptr<const reporttable::ColumnNumbers> numbers = {},
+                 const QString& subtotal = {}, const QString& subaverage = {})
+{
+    reporttable::Input in;
+    in.columns = {column("routes.code", "string", false), column("visits.sales", "money"), column("visits.count", "number")};
+    in.groupTitles = groups;
+    in.subtotalTitle = subtotal;
+    in.subaverageTitle = subaverage;
+    in.grouped.rows = rows;
+    in.grouped.groups = reportrules::groupRows(*rows, reportrules::searchRows(*rows, search.isEmpty() ? QString() : QStringLiteral("routes.code"), search),
+                                               groups);
+    in.numbers = std::move(numbers);
+    Built out{reporttable::build(in), {}};
+    out.rows = out.table.data.getRows();
+    return out;
+}
+
+QStringList texts(const ZizidDataRow& row)
+{
+    QStringList out;
+    for (const auto& c : row.cells)
+        out << c.text;
+    return out;
+}
+
+TEST(ReportTableRules, TotalsAndGroupSumsOverTheKeptRows)
+{
+    auto data = std::make_shared<std::vector<UIReportStruct>>();
+    data->push_back(row(QStringLiteral("R-1"), QStringLiteral("1.50"), QStringLiteral("2")));
+    data->push_back(row(QStringLiteral("R-1"), QStringLiteral("n/a"), QStringLiteral("4")));
+    data->push_back(row(QStringLiteral("R-2"), QStringLiteral("3.00"), QString()));
+    // The same columns in another order: found by address.
+    UIReportStruct turned;
+    turned.fields.insert(QStringLiteral("visits.count"), Value{QStringLiteral("10"), QStringLiteral("number"), std::nullopt});
+    turned.fields.insert(QStringLiteral("visits.sales"), Value{QStringLiteral("5.25"), QStringLiteral("money"), std::nullopt});
+    turned.fields.insert(QStringLiteral("routes.code"), Value{QStringLiteral("R-2"), QStringLiteral("string"), std::nullopt});
+    data->push_back(turned);
+    const ReportRows rows = data;
+    const QStringList byRoute{QStringLiteral("routes.code")};
+
+    struct Case {
+        const char* what;
+        QString search;
+        QString subtotal;
+        QString subaverage;
+        QStringList totals;
+        QStringList firstHeading;
+    } cases[] = {
+        {"every row", {}, QStringLiteral("visits.sales"), {},
+         {QStringLiteral("Totals:"), QStringLiteral("$9.75"), QStringLiteral("16")},
+         {QStringLiteral("R-1"), QStringLiteral("$1.50"), QString()}},
+        {"the rows the search keeps", QStringLiteral("R-2"), QStringLiteral("visits.count"), {},
+         {QStringLiteral("Totals:"), QStringLiteral("$8.25"), QStringLiteral("10")},
+         {QStringLiteral("R-2"), QString(), QStringLiteral("10")}},
+        // The average of the numbers: "n/a" is not counted.
+        {"a sub-average", {}, {}, QStringLiteral("visits.sales"),
+         {QStringLiteral("Totals:"), QStringLiteral("$9.75"), QStringLiteral("16")},
+         {QStringLiteral("R-1"), QStringLiteral("$1.50"), QString()}},
+    };
+    for (const auto& c : cases) {
+        const auto built = buildTable(rows, c.search, byRoute, {}, c.subtotal, c.subaverage);
+        ASSERT_GE(built.rows.size(), 2u) << c.what;
+        EXPECT_EQ(texts(built.rows[0]), c.totals) << c.what;
+        EXPECT_EQ(texts(built.rows[1]), c.firstHeading) << c.what;
+    }
+}
+
+TEST(ReportTableRules, BuildsOfOneResultShareItsNumbersAndANewResultReadsAgain)
+{
+    auto data = std::make_shared<std::vector<UIReportStruct>>();
+    for (int i = 0; i < 30; ++i)
+        data->push_back(row(QStringLiteral("R-%1").arg(i % 3), QString::number(i), QString::number(1)));
+    const ReportRows rows = data;
+    const auto all = buildTable(rows, {}, {});
+    ASSERT_NE(all.table.numbers, nullptr);
+    EXPECT_EQ(texts(all.rows[0]).value(1), QStringLiteral("$435.00"));
+
+    // A search typed: the same rows, the numbers of the build before, the sums of what is kept.
+    const auto searched = buildTable(rows, QStringLiteral("R-1"), {}, all.table.numbers);
+    EXPECT_EQ(searched.table.numbers, all.table.numbers);
+    EXPECT_EQ(texts(searched.rows[0]).value(1), QStringLiteral("$145.00")) << "1 + 4 + … + 28";
+    EXPECT_EQ(texts(searched.rows[0]).value(2), QStringLiteral("10"));
+
+    // An edited cell makes new rows: their numbers are read again, not the old ones used.
+    auto edited = std::make_shared<std::vector<UIReportStruct>>(*data);
+    (*edited)[1].fields.insert(QStringLiteral("visits.sales"), Value{QStringLiteral("100"), QStringLiteral("money"), std::nullopt});
+    const auto again = buildTable(edited, QStringLiteral("R-1"), {}, all.table.numbers);
+    EXPECT_NE(again.table.numbers, all.table.numbers);
+    EXPECT_EQ(texts(again.rows[0]).value(1), QStringLiteral("$244.00"));
+}
+
+} // namespace OLP_TEST_FILE
