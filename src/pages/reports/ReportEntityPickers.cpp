@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "blocs/taxes/TaxesBloc.h"
 #include "locations.pb.h"
+#include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
@@ -24,9 +29,13 @@
 #include "ui/cards/UserCard.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/pickers/PosPicker.h"
+#include "ui/pickers/ProductFamiliesPicker.h"
+#include "ui/pickers/ProductsPicker.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
+#include "ui/pickers/TaxesPicker.h"
 #include "ui/pickers/UITaxAreaPicker.h"
+#include "ui/pickers/WarehousePicker.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -91,6 +100,25 @@ Item routeItem(const std::shared_ptr<UIRoute>& r)
 
 } // namespace
 
+Feeds Feeds::ofRegistry()
+{
+    const auto& r = blocProvider();
+    Feeds feeds(r.pickerFeeds());
+    feeds.commissions.rules = r.commissionsSubsidies()->commisionsSubsidiesList();
+    feeds.commissions.items = r.commissionsSubsidies()->commissionSubsidyItems();
+    feeds.taxItems = r.taxes()->uiTaxItems();
+    return feeds;
+}
+
+QString commissionItemRateText(const UICommissionSubsidyItem& item)
+{
+    if (!item.rate)
+        return QString();
+    if (item.rateType == CommissionSubsidyItemRateType::percentage)
+        return QString::number(*item.rate, 'f', 2) + QLatin1Char('%');
+    return QLocale().toCurrencyString(*item.rate);
+}
+
 void sortItems(const QString& entityName, std::vector<Item>& items)
 {
     if (isOneOf(entityName, {"products", "tax_items"}))
@@ -114,7 +142,7 @@ std::vector<Item> matching(const std::vector<Item>& items, const QString& search
     return out;
 }
 
-rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& feeds)
+rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
 {
     if (isOneOf(name, {"customers", "pay_to_customers"}))
         return mappedShared(feeds.customers.customers, [](const std::shared_ptr<UICustomer>& c) {
@@ -129,11 +157,17 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
             return item;
         });
     if (name == QLatin1String("products"))
-        return mapped(feeds.products.pickerUiProducts,
-                      [](const UIProduct& p) { return Item{p.id, nonEmpty(p.title), nonEmpty(p.title), p.title, p.code, {}}; });
+        return mappedShared(feeds.products.pickerUiProducts, [](const UIProductPtr& p) {
+            Item item{p->id, nonEmpty(p->title), nonEmpty(p->title), p->title, p->code, {}};
+            item.makeCard = boundCard<ProductsPickerCard>(p, false, std::vector<int>{}, false, false);
+            return item;
+        });
     if (name == QLatin1String("product_families"))
-        return mapped(feeds.products.pickerProductFamilies,
-                      [](const UIProductFamily& f) { return Item{f.id, nonEmpty(f.code), nonEmpty(f.name), f.name, f.code, {}}; });
+        return mappedShared(feeds.products.pickerProductFamilies, [](const std::shared_ptr<UIProductFamily>& f) {
+            Item item{f->id, nonEmpty(f->code), nonEmpty(f->name), f->name, f->code, {}};
+            item.makeCard = boundCard<ProductFamilyPickerCard>(f->toGrpc(), false);
+            return item;
+        });
     if (name == QLatin1String("users"))
         return feeds.users.users.map([](const UIUserList& users) {
             std::vector<Item> out;
@@ -155,15 +189,21 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
             return item;
         });
     if (name == QLatin1String("taxes"))
-        return mapped(feeds.taxes.uiTaxes, [](const UITax& t) { return Item{t.id, nonEmpty(t.code), nonEmpty(t.code), t.code, t.description, {}}; });
+        return mappedShared(feeds.taxes.uiTaxes, [](const UITaxPtr& t) {
+            Item item{t->id, nonEmpty(t->code), nonEmpty(t->code), t->code, t->description, {}};
+            item.makeCard = boundCard<TaxesPickerCard>(t);
+            return item;
+        });
     if (isOneOf(name, {"warehouse", "peer_warehouse", "route_warehouse", "pos_warehouse", "visit_warehouse"}))
         return feeds.vendors.filteredWarehouses.map([](const LocationMessageList& list) {
             std::vector<Item> out;
             for (const auto& l : list)
                 if (l && l->has_warehouse()) {
                     const QString code = QString::fromStdString(l->warehouse().code());
-                    out.push_back(Item{l->warehouse().id(), nonEmpty(code), nonEmpty(code), code,
-                                       QString::fromStdString(l->warehouse().description()), {}});
+                    Item item{l->warehouse().id(), nonEmpty(code), nonEmpty(code), code,
+                              QString::fromStdString(l->warehouse().description()), {}};
+                    item.makeCard = boundCard<WarehousePickerCard>(l);
+                    out.push_back(std::move(item));
                 }
             return out;
         });
@@ -208,9 +248,26 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const PickerFeeds& f
             }
             return out;
         });
-    // Commission, subsidy and tax item lists come with the taxes and commissions blocs.
-    if (isOneOf(name, {"commissions", "subsidies", "commission_items", "subsidy_items", "tax_items"}))
-        return rx::just(std::vector<Item>{});
+    if (isOneOf(name, {"commissions", "subsidies"}))
+        return mappedShared(feeds.commissions.rules, [](const std::shared_ptr<UICommissionSubsidy>& r) {
+            return Item{r->id, nonEmpty(r->code), nonEmpty(r->name), r->name, r->code, {}};
+        });
+    if (isOneOf(name, {"commission_items", "subsidy_items"}))
+        return mappedShared(feeds.commissions.items, [](const UICommissionSubsidyItemPtr& i) {
+            const QString product = i->product ? QString::fromStdString(i->product->title()) : QString();
+            const QString rate = commissionItemRateText(*i);
+            const QString family = i->productFamily ? QString::fromStdString(i->productFamily->name()) : QString();
+            const QString shown = !product.isEmpty() ? product : !family.isEmpty() ? family : QStringLiteral("All Products");
+            const QString sale = i->saleType ? saleTypeText(*i->saleType) : QString();
+            return Item{i->id, nonEmpty(product), nonEmpty(rate), shown, sale.isEmpty() ? rate : rate + QStringLiteral(" · ") + sale, {}};
+        });
+    if (name == QLatin1String("tax_items"))
+        return mappedShared(feeds.taxItems, [](const UITaxItemPtr& i) {
+            const QString product = i->product ? i->product->title : QString();
+            const QString family = i->productFamily ? QString::fromStdString(i->productFamily->name()) : QString();
+            const QString shown = !product.isEmpty() ? product : !family.isEmpty() ? family : QStringLiteral("All Products");
+            return Item{i->id, nonEmpty(product), {}, shown, i->rate + QLatin1Char(' ') + i->taxType + QStringLiteral(" · ") + i->saleType, {}};
+        });
     return mappedShared(feeds.routes.routes, routeItem);
 }
 
@@ -249,7 +306,7 @@ private:
 } // namespace
 
 EntityPicker::EntityPicker(const QString& entityName, std::function<void(int, const std::optional<QString>&)> onSelect,
-                           const PickerFeeds& feeds, QWidget* parent)
+                           const entitypicker::Feeds& feeds, QWidget* parent)
     : QWidget(parent), entityName_(entityName), onSelect_(std::move(onSelect))
 {
     setObjectName(QStringLiteral("entityPicker"));

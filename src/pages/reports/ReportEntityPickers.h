@@ -24,8 +24,25 @@ class QVBoxLayout;
 namespace olp {
 
 class ReportsBloc;
+class UICommissionSubsidy;
+class UICommissionSubsidyItem;
+class UITaxItem;
 
 namespace entitypicker {
+
+// What the picker lists: the pickers' feeds, with the commission rules and items of the
+// commissions bloc and the tax items of the taxes bloc.
+struct Feeds : PickerFeeds {
+    Feeds(const PickerFeeds& pickers = {}) : PickerFeeds(pickers) {}
+    // The registry's feeds and blocs.
+    static Feeds ofRegistry();
+
+    struct {
+        rx::Stream<std::vector<std::shared_ptr<UICommissionSubsidy>>> rules;
+        rx::Stream<std::vector<std::shared_ptr<UICommissionSubsidyItem>>> items;
+    } commissions;
+    rx::Stream<std::vector<std::shared_ptr<UITaxItem>>> taxItems;
+};
 
 // One record as the picker lists it: what it reports and what it is sorted and found by.
 struct Item {
@@ -38,6 +55,10 @@ struct Item {
     std::function<QWidget*(std::function<void()> onTap)> makeCard;
 };
 
+// The rate of a commission or subsidy item: "5.00%" for a percentage, else the amount in
+// the locale's currency ("$0.25"); empty without a rate.
+QString commissionItemRateText(const UICommissionSubsidyItem& item);
+
 // Sorted by key as plain text (upper case before lower case), items without a key last;
 // "products" and "tax_items" keep their order.
 void sortItems(const QString& entityName, std::vector<Item>& items);
@@ -45,7 +66,7 @@ void sortItems(const QString& entityName, std::vector<Item>& items);
 std::vector<Item> matching(const std::vector<Item>& items, const QString& search);
 // The records of an entity table from the feeds; a table the picker does not serve lists
 // the routes; one it knows but has no list for yet lists nothing.
-rx::Stream<std::vector<Item>> itemsFor(const QString& entityName, const PickerFeeds& feeds);
+rx::Stream<std::vector<Item>> itemsFor(const QString& entityName, const Feeds& feeds);
 
 } // namespace entitypicker
 
@@ -55,7 +76,7 @@ class EntityPicker : public QWidget {
     Q_OBJECT
 public:
     EntityPicker(const QString& entityName, std::function<void(int id, const std::optional<QString>& title)> onSelect,
-                 const PickerFeeds& feeds, QWidget* parent = nullptr);
+                 const entitypicker::Feeds& feeds, QWidget* parent = nullptr);
     QLineEdit* searchField() const { return search_; }
     // The texts of the cards shown, in order.
     QStringList shownTexts() const;

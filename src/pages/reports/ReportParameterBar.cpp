@@ -279,7 +279,7 @@ void ReportParameterBar::chooseValue(int filterIndex)
         content = new EntityPicker(filter.entityName.value_or(QString()), [bloc, filterIndex, filter, editor](int id, const std::optional<QString>& title) {
             bloc->replaceReportFilter(filterIndex, reportspage::withEntity(filter, id, title));
             editor->close();
-        }, feeds_ ? *feeds_ : blocProvider().pickerFeeds());
+        }, feeds_ ? entitypicker::Feeds(*feeds_) : entitypicker::Feeds::ofRegistry());
         options.onDone = [editor]() { editor->close(); };
         break;
     case reportspage::ParameterKind::posType:

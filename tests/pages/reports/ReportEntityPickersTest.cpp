@@ -9,10 +9,14 @@
 #include <QtTest/QTest>
 
 #include "blocs/BlocProvider.h"
+#include "locations.pb.h"
 #include "core/rx/Subject.h"
 #include "models/Timestamps.h"
+#include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIProductFamily.h"
 #include "models/UIRoute.h"
 #include "models/UITax.h"
 #include "models/UIVisit.h"
@@ -23,8 +27,12 @@
 #include "ui/cards/VisitCard.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/pickers/PosPicker.h"
+#include "ui/pickers/ProductFamiliesPicker.h"
+#include "ui/pickers/ProductsPicker.h"
+#include "ui/pickers/TaxesPicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/pickers/UITaxAreaPicker.h"
+#include "ui/pickers/WarehousePicker.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 
@@ -211,11 +219,35 @@ TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnThei
     poses.add(UIPosList{pos});
     rx::BehaviorSubject<UITaxAreaList> areas;
     areas.add(UITaxAreaList{area});
+    auto product = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Cola"));
+    product->id = 6;
+    auto family = std::make_shared<UIProductFamily>();
+    family->id = 7;
+    family->code = QStringLiteral("SNK");
+    family->name = QStringLiteral("Snacks");
+    auto tax = std::make_shared<UITax>();
+    tax->id = 8;
+    tax->code = QStringLiteral("ST");
+    auto warehouse = std::make_shared<locations::Location>();
+    warehouse->mutable_warehouse()->set_id(9);
+    warehouse->mutable_warehouse()->set_code("WH-9");
+    rx::BehaviorSubject<UIProductList> products;
+    products.add(UIProductList{product});
+    rx::BehaviorSubject<UIProductFamilyList> families;
+    families.add(UIProductFamilyList{family});
+    rx::BehaviorSubject<UITaxList> taxes;
+    taxes.add(UITaxList{tax});
+    rx::BehaviorSubject<LocationMessageList> warehouses;
+    warehouses.add(LocationMessageList{warehouse});
     PickerFeeds feeds;
     feeds.routes.routes = routes;
     feeds.customers.customers = customers;
     feeds.poses.uiPoses = poses;
     feeds.taxes.uiTaxAreas = areas;
+    feeds.products.pickerUiProducts = products;
+    feeds.products.pickerProductFamilies = families;
+    feeds.taxes.uiTaxes = taxes;
+    feeds.vendors.filteredWarehouses = warehouses;
 
     struct Case {
         const char* entity;
@@ -227,6 +259,10 @@ TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnThei
         {"pay_to_customers", 3, QStringLiteral("Acme Offices"), [](EntityPicker& p) -> QWidget* { return p.findChild<CustomerPickerCard*>(); }},
         {"points_of_sale", 4, QStringLiteral("P100"), [](EntityPicker& p) -> QWidget* { return p.findChild<PosPickerCard*>(); }},
         {"tax_areas", 5, QStringLiteral("TX-5"), [](EntityPicker& p) -> QWidget* { return p.findChild<UITaxAreaCard*>(); }},
+        {"products", 6, QStringLiteral("Cola"), [](EntityPicker& p) -> QWidget* { return p.findChild<ProductsPickerCard*>(); }},
+        {"product_families", 7, QStringLiteral("SNK"), [](EntityPicker& p) -> QWidget* { return p.findChild<ProductFamilyPickerCard*>(); }},
+        {"taxes", 8, QStringLiteral("ST"), [](EntityPicker& p) -> QWidget* { return p.findChild<TaxesPickerCard*>(); }},
+        {"route_warehouse", 9, QStringLiteral("WH-9"), [](EntityPicker& p) -> QWidget* { return p.findChild<WarehousePickerCard*>(); }},
     };
     for (const auto& c : cases) {
         std::vector<Picked> picked;
@@ -238,6 +274,82 @@ TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnThei
         QWidget* card = c.card(picker);
         ASSERT_NE(card, nullptr) << c.entity;
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        ASSERT_EQ(picked.size(), 1u) << c.entity;
+        EXPECT_EQ(picked[0].id, c.id) << c.entity;
+        EXPECT_EQ(picked[0].title, c.title) << c.entity;
+    }
+}
+
+TEST_F(ReportEntityPickersTest, CommissionRulesTheirItemsAndTaxItemsListFromTheirBlocsFeeds)
+{
+    auto rule = [](int id, const QString& code, const QString& name) {
+        auto r = std::make_shared<UICommissionSubsidy>();
+        r->id = id;
+        r->code = code;
+        r->name = name;
+        return r;
+    };
+    auto item = [](int id, const char* title, CommissionSubsidyItemRateType type, std::optional<double> rate) {
+        auto i = std::make_shared<UICommissionSubsidyItem>();
+        i->id = id;
+        i->rateType = type;
+        i->rate = rate;
+        if (title) {
+            products::Product p;
+            p.set_title(title);
+            i->product = p;
+        }
+        return i;
+    };
+    auto taxItem = [](int id, const QString& title) {
+        auto i = std::make_shared<UITaxItem>();
+        i->id = id;
+        i->rate = QStringLiteral("8.250");
+        if (!title.isEmpty())
+            i->product = std::make_shared<UIProduct>(QStringLiteral("X"), title);
+        return i;
+    };
+    rx::BehaviorSubject<std::vector<std::shared_ptr<UICommissionSubsidy>>> rules;
+    rules.add({rule(1, QStringLiteral("C-1"), QStringLiteral("Offices")), rule(2, QStringLiteral("C-2"), QStringLiteral("Airport")),
+               rule(3, QStringLiteral("C-3"), QString())});
+    rx::BehaviorSubject<std::vector<UICommissionSubsidyItemPtr>> items;
+    items.add({item(11, "Cola", CommissionSubsidyItemRateType::percentage, 5.0), item(12, "Chips", CommissionSubsidyItemRateType::perUnitAmount, 0.25),
+               item(13, nullptr, CommissionSubsidyItemRateType::percentage, std::nullopt)});
+    rx::BehaviorSubject<std::vector<UITaxItemPtr>> taxItems;
+    taxItems.add({taxItem(21, QStringLiteral("Water")), taxItem(22, QStringLiteral("Candy"))});
+    entitypicker::Feeds feeds;
+    feeds.commissions.rules = rules;
+    feeds.commissions.items = items;
+    feeds.taxItems = taxItems;
+
+    EXPECT_EQ(entitypicker::commissionItemRateText(*item(0, nullptr, CommissionSubsidyItemRateType::percentage, 12.5)), QStringLiteral("12.50%"));
+    EXPECT_EQ(entitypicker::commissionItemRateText(*item(0, nullptr, CommissionSubsidyItemRateType::percentage, std::nullopt)), QString());
+
+    struct Case {
+        const char* entity;
+        QStringList shown;
+        int tapped;
+        int id;
+        std::optional<QString> title;
+    } cases[] = {
+        // By name, a rule without one last; a pick reports the rule's code.
+        {"commissions", {QStringLiteral("Airport"), QStringLiteral("Offices"), QString()}, 0, 2, QStringLiteral("C-2")},
+        {"subsidies", {QStringLiteral("Airport"), QStringLiteral("Offices"), QString()}, 2, 3, QStringLiteral("C-3")},
+        // By rate text ("$0.25" before "5.00%"), an item without a rate last; a pick reports its product's title.
+        {"commission_items", {QStringLiteral("Chips"), QStringLiteral("Cola"), QStringLiteral("All Products")}, 1, 11, QStringLiteral("Cola")},
+        {"subsidy_items", {QStringLiteral("Chips"), QStringLiteral("Cola"), QStringLiteral("All Products")}, 2, 13, std::nullopt},
+        // In the bloc's order.
+        {"tax_items", {QStringLiteral("Water"), QStringLiteral("Candy")}, 1, 22, QStringLiteral("Candy")},
+    };
+    for (const auto& c : cases) {
+        std::vector<Picked> picked;
+        EntityPicker picker(QString::fromLatin1(c.entity),
+                            [&picked](int id, const std::optional<QString>& t) { picked.push_back({id, t}); }, feeds);
+        picker.resize(420, 500);
+        picker.show();
+        settle();
+        EXPECT_EQ(picker.shownTexts(), c.shown) << c.entity;
+        ASSERT_TRUE(picker.tap(c.shown[c.tapped])) << c.entity;
         ASSERT_EQ(picked.size(), 1u) << c.entity;
         EXPECT_EQ(picked[0].id, c.id) << c.entity;
         EXPECT_EQ(picked[0].title, c.title) << c.entity;
