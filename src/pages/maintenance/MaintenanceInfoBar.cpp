@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -29,6 +30,60 @@ const Tile kTiles[] = {
     {"Unassigned", 0xFF90CAF9, ServiceCallFilterCategory::NEW},
     {"Assigned", 0xFF9FA8DA, ServiceCallFilterCategory::ASSIGNED},
     {"Closed", 0xFF4CAF50, ServiceCallFilterCategory::CLOSED},
+};
+
+// A tile: a white box (outlined in red while chosen) with the label in its colour above the
+// count in black, each on one line, cut with an ellipsis where the tile is narrow. Its text
+// is "label\ncount" for tests and screen readers.
+class InfoTile : public QPushButton {
+public:
+    InfoTile(const QString& label, QColor color, QWidget* parent) : QPushButton(parent), label_(label), color_(color)
+    {
+        setFlat(true);
+    }
+
+    void setCount(int count, bool outlined)
+    {
+        count_ = QString::number(count);
+        outlined_ = outlined;
+        setText(label_ + QLatin1Char('\n') + count_);
+        QWidget::update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(outlined_ ? QColor(0xDB, 0x28, 0x00) : QColor(Qt::white), 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(box, 8, 8);
+        const QRect inner = rect().adjusted(10, 4, -10, -4);
+        QFont labelFont = font();
+        labelFont.setPixelSize(14);
+        labelFont.setWeight(QFont::Medium);
+        QFont countFont = font();
+        countFont.setPixelSize(16);
+        countFont.setWeight(QFont::DemiBold);
+        const QFontMetrics lm(labelFont);
+        const QFontMetrics cm(countFont);
+        const int top = inner.top() + std::max(0, (inner.height() - lm.height() - cm.height()) / 2);
+        p.setFont(labelFont);
+        p.setPen(color_);
+        p.drawText(QRect(inner.left(), top, inner.width(), lm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   lm.elidedText(label_, Qt::ElideRight, inner.width()));
+        p.setFont(countFont);
+        p.setPen(Qt::black);
+        p.drawText(QRect(inner.left(), top + lm.height(), inner.width(), cm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   cm.elidedText(count_, Qt::ElideRight, inner.width()));
+    }
+
+private:
+    QString label_;
+    QColor color_;
+    QString count_;
+    bool outlined_ = false;
 };
 
 bool has(const UIServiceCall& call, ServiceCallFilterCategory c)
@@ -69,7 +124,7 @@ MaintenanceInfoBar::MaintenanceInfoBar(QWidget* parent) : QWidget(parent)
     row->setSpacing(8);
     auto calls = blocProvider().serviceCalls();
     for (const auto& t : kTiles) {
-        auto* b = new QPushButton(row_);
+        auto* b = new InfoTile(QString::fromLatin1(t.label), QColor::fromRgba(t.color), row_);
         b->setObjectName(QStringLiteral("tile"));
         b->setProperty("category", static_cast<int>(t.category));
         b->setMinimumWidth(90);
@@ -114,11 +169,7 @@ void MaintenanceInfoBar::update(const std::vector<std::shared_ptr<UIServiceCall>
     const auto n = counts(*calls);
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const auto& t = kTiles[i];
-        const bool outlined = t.category == category;
-        tiles_[i]->setText(QString::fromLatin1(t.label) + QLatin1Char('\n') + QString::number(n[i]));
-        tiles_[i]->setStyleSheet(QStringLiteral("QPushButton { background: white; border-radius: 8px; border: 1px solid %1; color: %2;"
-                                                " font-size: 14px; font-weight: 500; text-align: left; padding: 2px 10px; }")
-                                     .arg(outlined ? QStringLiteral("#DB2800") : QStringLiteral("white"), QColor(t.color).name()));
+        static_cast<InfoTile*>(tiles_[i])->setCount(n[i], t.category == category);
     }
 }
 
