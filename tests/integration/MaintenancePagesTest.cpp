@@ -2,6 +2,8 @@
 // backend: the blocs' loads, the maintenance page (cards, table, chips, also at phone
 // width), a call's detail page, the equipment editor and the history pages, and every write
 // they make, each also refused by the backend.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include "pages/maintenance/MaintenancePage.h"
 #include "pages/maintenance/MaintenancePages.h"
 #include "pages/pos/PosOpeners.h"
+#include "pages/serviceCalls/AssignUserPage.h"
 #include "pages/serviceCalls/EditServiceCallPage.h"
 #include "pages/serviceCalls/ServiceCallPages.h"
 #include "support/WidgetSnapshot.h"
@@ -36,6 +39,7 @@
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/pickers/UserPicker.h"
 #include "ui/table/AppTable.h"
 #include "utils/Logger.h"
 
@@ -389,6 +393,29 @@ TEST_F(MaintenancePagesTest, HistoryPagesShowPlacementsAndAPointOfSalesCalls)
     auto* detail = qobject_cast<ServiceCallDetailPage*>(nav.currentWidget());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->statusLabel()->text(), QStringLiteral("Unassigned"));
+
+    // "Assign" offers every user, technicians or not; a pick assigns the call and closes the page.
+    server().clearCalls();
+    QTest::mouseClick(detail->assignButton(), Qt::LeftButton);
+    AssignUserPage* assign = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        assign = nav.window()->findChild<AssignUserPage*>();
+        return assign && !assign->picker()->shown().empty();
+    }));
+    const auto offered = assign->picker()->shown();
+    EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [](const std::shared_ptr<UIUser>& u) {
+        return std::find(u->roles.begin(), u->roles.end(), UserRoles::service) == u->roles.end();
+    })) << "no role filter";
+    saveWidgetPng(nav.window(), QStringLiteral("service_call_assign"));
+    UserPickerCard* first = nullptr;
+    for (auto* card : assign->findChildren<UserPickerCard*>())
+        if (card->isVisible() && (!first || card->mapTo(assign, QPoint()).y() < first->mapTo(assign, QPoint()).y()))
+            first = card;
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpdateCalls).empty(); }));
+    EXPECT_NE(lastRequest<service_calls::UpdateServiceCallsRequest>(kUpdateCalls).service_calls(0).dispatched_to(), 0);
+    EXPECT_TRUE(waitUntil([&] { return !nav.window()->findChild<AssignUserPage*>(); })) << "the dialog closes";
     detail->viewHistory();
     EXPECT_TRUE(qobject_cast<ServiceCallsHistoryPage*>(nav.currentWidget()));
 }

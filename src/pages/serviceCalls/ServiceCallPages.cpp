@@ -17,11 +17,11 @@
 #include "models/ProtoStrings.h"
 #include "models/UIUser.h"
 #include "pages/maintenance/MaintenanceRules.h"
+#include "pages/serviceCalls/AssignUserPage.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/pickers/UserPicker.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/AuditLogWidget.h"
 #include "utils/Logger.h"
@@ -253,16 +253,11 @@ ServiceCallDetailPage::ServiceCallDetailPage(UIServiceCallPtr call, QWidget* par
             return;
         }
         auto handle = std::make_shared<EditDialogHandle>();
-        UserPickerOptions options;
-        options.showAppBar = true;
-        options.feed = blocProvider().pickerFeeds().users;
-        auto* picker = new UserPicker(
-            [details, handle](const std::shared_ptr<UIUser>& user) {
-                handle->close();
-                if (user)
-                    (void)details->assignUser(user->toGrpc());
-            },
-            options);
+        auto* picker = new AssignUserPage([details, handle](const std::shared_ptr<UIUser>& user) {
+            handle->close();
+            if (user)
+                (void)details->assignUser(user->toGrpc());
+        });
         EditDialogOptions dialog;
         dialog.width = 400;
         *handle = showEditDialog(picker, self, std::move(dialog));
