@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>

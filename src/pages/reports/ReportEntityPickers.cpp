@@ -259,14 +259,14 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
             const QString family = i->productFamily ? QString::fromStdString(i->productFamily->name()) : QString();
             const QString shown = !product.isEmpty() ? product : !family.isEmpty() ? family : QStringLiteral("All Products");
             const QString sale = i->saleType ? saleTypeText(*i->saleType) : QString();
-            return Item{i->id, nonEmpty(product), nonEmpty(rate), shown, sale.isEmpty() ? rate : rate + QStringLiteral(" · ") + sale, {}};
+            return Item{i->id, nonEmpty(product), nonEmpty(rate), shown, sale.isEmpty() ? rate : rate + QStringLiteral(" \u00B7 ") + sale, {}};
         });
     if (name == QLatin1String("tax_items"))
         return mappedShared(feeds.taxItems, [](const UITaxItemPtr& i) {
             const QString product = i->product ? i->product->title : QString();
             const QString family = i->productFamily ? QString::fromStdString(i->productFamily->name()) : QString();
             const QString shown = !product.isEmpty() ? product : !family.isEmpty() ? family : QStringLiteral("All Products");
-            return Item{i->id, nonEmpty(product), {}, shown, i->rate + QLatin1Char(' ') + i->taxType + QStringLiteral(" · ") + i->saleType, {}};
+            return Item{i->id, nonEmpty(product), {}, shown, i->rate + QLatin1Char(' ') + i->taxType + QStringLiteral(" \u00B7 ") + i->saleType, {}};
         });
     return mappedShared(feeds.routes.routes, routeItem);
 }
