@@ -235,9 +235,23 @@ std::vector<int> searchRows(const std::vector<UIReportStruct>& rows, const QStri
     std::vector<int> kept;
     kept.reserve(rows.size());
     const bool searching = !column.isEmpty() && !term.isEmpty();
+    // Rows of one answer keep their columns in one order: the cell is looked for at the place
+    // it has in the first row, and by its address only where that place holds another.
+    std::size_t place = 0;
+    if (searching && !rows.empty())
+        for (auto it = rows.front().fields.begin(); it != rows.front().fields.end() && it->first != column; ++it)
+            ++place;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         if (searching) {
-            const Value* cell = rows[static_cast<std::size_t>(i)].fields.find(column);
+            const auto& fields = rows[static_cast<std::size_t>(i)].fields;
+            const Value* cell = nullptr;
+            if (place < fields.size()) {
+                const auto& entry = *(fields.begin() + static_cast<std::ptrdiff_t>(place));
+                if (entry.first == column)
+                    cell = &entry.second;
+            }
+            if (!cell)
+                cell = fields.find(column);
             if (!cell || !cell->value.contains(term, Qt::CaseInsensitive))
                 continue;
         }
