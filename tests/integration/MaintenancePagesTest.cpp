@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -415,7 +416,8 @@ TEST_F(MaintenancePagesTest, HistoryPagesShowPlacementsAndAPointOfSalesCalls)
     QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpdateCalls).empty(); }));
     EXPECT_NE(lastRequest<service_calls::UpdateServiceCallsRequest>(kUpdateCalls).service_calls(0).dispatched_to(), 0);
-    EXPECT_TRUE(waitUntil([&] { return !nav.window()->findChild<AssignUserPage*>(); })) << "the dialog closes";
+    const QPointer<AssignUserPage> shownAssign(assign);
+    EXPECT_TRUE(waitUntil([&] { return !shownAssign || !shownAssign->isVisible(); })) << "the dialog closes";
     detail->viewHistory();
     EXPECT_TRUE(qobject_cast<ServiceCallsHistoryPage*>(nav.currentWidget()));
 }
