@@ -85,6 +85,7 @@ void CommisionSubsidyStatePage::selectTab(int index)
                                     .arg(i == index ? QStringLiteral("black") : QStringLiteral("#1E88E5")));
     if (page_) {
         body_->removeWidget(page_);
+        page_->hide();
         page_->deleteLater();
     }
     // Each tab's page is built anew.

@@ -50,13 +50,15 @@ QWidget* statementTableRow(const paytopages::StatementRow& row)
     w->setObjectName(QStringLiteral("statementRow"));
     auto* h = new QHBoxLayout(w);
     const int indent = row.kind == Kind::commission ? 16 : row.kind == Kind::location ? 32 : row.kind == Kind::pointOfSale ? 48 : 0;
-    h->setContentsMargins(8 + indent, 4, 8, 4);
+    h->setContentsMargins(8, 4, 8, 4);
     const bool bold = row.kind != Kind::pointOfSale;
     const double size = row.kind == Kind::customer ? 18 : 14;
     for (int i = 0; i < 5; ++i) {
         QString text = row.cells[i];
         auto* cell = ZizidTheme::label(text, ZizidTheme::bodyText(size, bold ? 600 : 400, Qt::black));
         cell->setObjectName(QStringLiteral("statementCell%1").arg(i));
+        if (i == 0)
+            cell->setIndent(indent);
         if (i == 0 && row.kind == Kind::adjustment) {
             auto* box = new QHBoxLayout();
             box->addWidget(cell);
