@@ -66,8 +66,9 @@ TEST_F(PayToRoadsTest, TheListLoadsOnceForABurstAndAStatementIsSavedAdjustedAndI
     ASSERT_FALSE(list.empty()) << "the demo has pay-to customers";
 
     bloc->selectPayToCustomer(list.front());
-    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->aggregatedCommissions().value()); }));
-    const auto open = bloc->aggregatedCommissions().value();
+    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->aggregatedCommissions().valueOr(nullptr)); }));
+    const auto open = bloc->aggregatedCommissions().valueOr(nullptr);
+    ASSERT_TRUE(open);
     EXPECT_EQ(open->statement.payToCustomerId, list.front().id);
 
     ASSERT_TRUE(await(bloc->saveCommissionPayment(open)));
@@ -98,8 +99,9 @@ TEST_F(PayToRoadsTest, AFailedFirstSaveReachesTheErrorAlert)
     const auto list = *bloc->payToCustomers().value();
     ASSERT_FALSE(list.empty());
     bloc->selectPayToCustomer(list.front());
-    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->aggregatedCommissions().value()); }));
-    const auto open = bloc->aggregatedCommissions().value();
+    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->aggregatedCommissions().valueOr(nullptr)); }));
+    const auto open = bloc->aggregatedCommissions().valueOr(nullptr);
+    ASSERT_TRUE(open);
     server().failMethod(kDetails, grpc::StatusCode::UNAVAILABLE, "down");
     EXPECT_FALSE(await(bloc->saveCommissionPayment(open)));
     EXPECT_LT(open->statement.id.value_or(0), 1);
