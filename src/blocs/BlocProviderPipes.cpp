@@ -263,7 +263,7 @@ void BlocProvider::connectPipes()
             if (auto p = poses.lock())
                 p->inTaxAreas(areas);
         });
-        // 47, 48 in, 49 out: the rules by id into the points of sale.
+        // 47, 48, 54 in, 49 out: the rules by id into the points of sale.
         std::weak_ptr<CommissionSubsidyBloc> commissions = commissionsSubsidies_;
         pipes_ += poses_->uiPoses().listen([commissions](const UIPosList& list) {
             if (auto c = commissions.lock())
@@ -272,6 +272,11 @@ void BlocProvider::connectPipes()
         pipes_ += products_->uiProductsById().listen([commissions](const UIProductsById& products) {
             if (auto c = commissions.lock())
                 c->inProductsById(products);
+        });
+        // 54: the assembled customers into the pay-to statements.
+        pipes_ += customers_->customerList().listen([commissions](const UICustomerList& list) {
+            if (auto c = commissions.lock())
+                c->inCustomers(list);
         });
         pipes_ += commissionsSubsidies_->uiCommissionsSubsidies().listen([poses](const SharedCommissionRules& rules) {
             if (auto p = poses.lock(); p && rules)

@@ -131,7 +131,8 @@ void removeRow(UICommissionSubsidy& rule, const ItemToApply& apply)
             return item->product && item->product->id() == p->id();
         if (const auto* f = std::get_if<products::ProductFamily>(&apply.productOrFamily))
             return item->productFamily && item->productFamily->id() == f->id();
-        return !item->product && !item->productFamily;
+        // The "All" row: lines of neither, also those of the "All" record (id -1).
+        return (!item->product || item->product->id() == -1) && (!item->productFamily || item->productFamily->id() == -1);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clients/Ridozudo.h"
+#include "documents/CommissionStatementPdf.h"
 #include "models/UIPos.h"
 
 namespace olp {
@@ -24,6 +25,18 @@ CommissionSubsidyBackend CommissionSubsidyBackend::ridozudo()
     b.upsertPoses = [](const std::vector<locations::PointOfSale>& poses) {
         return Ridozudo::instance().upsertPoses(poses).map([](const UpsertResponse<NoData>& r) { return r.success; });
     };
+    b.listPayTos = [](const QDateTime& from, const QDateTime& to) { return Ridozudo::instance().loadCustomersPayTo(from, to); };
+    b.payToDetails = [](const QDateTime& from, const QDateTime& to, const std::vector<int>& ids, bool save) {
+        return Ridozudo::instance().loadCustomerPayTo(from, to, ids, save);
+    };
+    b.updateStatement = [](const commissions_subsidies::CommissionStatement& statement) {
+        return Ridozudo::instance().updateCommissionStatements(statement).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.history = []() { return Ridozudo::instance().loadCommissionsStatementsHistory(); };
+    b.writeStatements = [](const std::vector<AggregatedCommissions>& statements, std::shared_ptr<const accounts::Account> account) {
+        return createCommissionsSubsidiesReport(statements, std::move(account));
+    };
+    b.reportError = [](const QString& text) { Ridozudo::instance().pushUploadingError(text); };
     return b;
 }
 
@@ -58,6 +71,13 @@ CommissionSubsidyBloc::CommissionSubsidyBloc(CommissionSubsidyBackend backend, Q
         [](const rx::Error&) {});
     itemsSearchTerm_.add(QString());
     posesToUnassign_.add({});
+    // The open statement follows the chosen pay-to customer, the points of sale, the rules
+    // and the customers.
+    subscriptions_ += rx::combineLatest(selectedPayTo_.stream(), allPoses_.stream(), rules_.stream(), customers_.stream(),
+                                        [](const std::optional<UIPayToCustomer>&, const UIPosList&, const SharedCommissionRules&,
+                                           const UICustomerList&) { return rx::Unit(); })
+                          .listen([this](const rx::Unit&) { loadStatement(); }, [](const rx::Error&) {});
+    setDefaultPayToRange();
 }
 
 CommissionSubsidyBloc::~CommissionSubsidyBloc() = default;

@@ -1,9 +1,12 @@
 #pragma once
 
-// The commissions bloc, its rules half: the commission and subsidy rules as view models
+// The commissions bloc. Its rules half: the commission and subsidy rules as view models
 // with their points of sale, the rule and line being edited with their validation, the
-// rule's save and archive, and the points of sale given or taken a rule. Its state is
-// private: pages read the streams and call the named actions.
+// rule's save and archive, and the points of sale given or taken a rule. Its pay-to half:
+// the period, the pay-to customers of the period (reloads debounced), one customer's
+// statement regrouped, the typed adjustment, the statement's save, the saved statements'
+// history and the statements' document. Its state is private: pages read the streams and
+// call the named actions.
 
 #include <functional>
 #include <memory>
@@ -12,12 +15,20 @@
 
 #include <QObject>
 
+#include "blocs/BlocTimers.h"
 #include "blocs/PickerFeeds.h"
 #include "blocs/commissions/CommissionRules.h"
+#include "blocs/commissions/PayToRules.h"
 #include "blocs/products/ProductCatalogueRules.h"
+#include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/AggregatedCommissions.h"
+
+namespace accounts {
+class Account;
+}
 
 namespace olp {
 
@@ -31,11 +42,35 @@ struct CommissionSubsidyBackend {
     std::function<rx::Future<bool>(const std::vector<int>& ruleIds)> archiveRules;
     std::function<rx::Future<rx::Unit>()> loadRules;
     std::function<rx::Future<bool>(const std::vector<locations::PointOfSale>&)> upsertPoses;
+    // The pay-to customers of the period; none after a failure.
+    std::function<rx::Future<std::optional<std::vector<commissions_subsidies::PayToCustomer>>>(const QDateTime& from, const QDateTime& to)>
+        listPayTos;
+    // The statements of the period for the customers, stored when save is true.
+    std::function<rx::Future<UpsertResponse<commissions_subsidies::PayToDetailsResponse>>(
+        const QDateTime& from, const QDateTime& to, const std::vector<int>& payToCustomerIds, bool save)>
+        payToDetails;
+    // True on success.
+    std::function<rx::Future<bool>(const commissions_subsidies::CommissionStatement&)> updateStatement;
+    // None after a failure.
+    std::function<rx::Future<std::optional<commissions_subsidies::StatementsHistoryResponse>>()> history;
+    // Writes the statements' document; fails when it cannot be written.
+    std::function<rx::Future<rx::Unit>(const std::vector<AggregatedCommissions>&, std::shared_ptr<const accounts::Account>)> writeStatements;
+    // A failure the user must hear of, on the root window's error alert.
+    std::function<void(const QString&)> reportError;
+    BlocTimeSources timers = BlocTimeSources::standard();
 
     static CommissionSubsidyBackend ridozudo();
 };
 
 using SharedCommissionRules = std::shared_ptr<const UICommissionSubsidiesById>;
+using AggregatedCommissionsPtr = std::shared_ptr<AggregatedCommissions>;
+using PayToCustomerList = std::vector<UIPayToCustomer>;
+
+// The adjustment and its note as typed; a fresh editor holds neither.
+struct UserDefinedAdjustemnt {
+    std::optional<QString> adjustment;
+    std::optional<QString> adjustmentNote;
+};
 
 class CommissionSubsidyBloc : public QObject {
     Q_OBJECT
@@ -58,7 +93,20 @@ public:
     rx::ValueStream<UIPosList> posesToUnassign() const { return posesToUnassign_; }
     rx::ValueStream<QString> itemsSearchTerm() const { return itemsSearchTerm_; }
 
+    // ---- pay-to outputs -------------------------------------------------------------------
+    // None while a list loads and after a failed load.
+    rx::ValueStream<std::optional<PayToCustomerList>> payToCustomers() const { return payToCustomers_; }
+    // [start, end], local midnights.
+    rx::ValueStream<std::vector<QDateTime>> payToRange() const { return payToRange_; }
+    // The open statement; none while it loads and after a failed load.
+    rx::ValueStream<AggregatedCommissionsPtr> aggregatedCommissions() const { return aggregated_; }
+    rx::ValueStream<std::vector<AggregatedCommissionsPtr>> commissionsStatementsHistory() const { return history_; }
+    // Nothing until the first apply.
+    rx::ValueStream<bool> wrongAdjustment() const { return wrongAdjustment_; }
+    const UserDefinedAdjustemnt& adjustmentEditor() const { return adjustmentEditor_; }
+
     // ---- inputs the registry pipes in ---------------------------------------------------
+    void inCustomers(const UICustomerList& customers) const { customers_.add(customers); }
     void inProductsById(const UIProductsById& products) const { products_.add(products); }
     void inPoses(const UIPosList& poses) const { allPoses_.add(poses); }
     void inPosesToAssign(const UIPosList& poses) const { posesToAssign_.add(poses); }
@@ -94,7 +142,39 @@ public:
     void addNewProductFamily(const ItemToApply& apply) const { addRow(apply); }
     void removeCommissionSubsidy(const ItemToApply& apply) const;
 
+    // ---- pay-to actions -------------------------------------------------------------------
+    // Clears the list, sets the 91 days up to today and asks for a reload.
+    void setDefaultPayToRange();
+    void selectPayToRange(const std::vector<QDateTime>& range) const { payToRange_.add(range); }
+    // Clears the list; the caller then sets the range and reloads.
+    void clearPayToCustomers() const { payToCustomers_.add(std::nullopt); }
+    // The list loads 300 ms after the last of a burst of calls, for the period current then.
+    void reloadPayToData();
+    void selectPayToCustomer(const UIPayToCustomer& customer) const { selectedPayTo_.add(customer); }
+    // Replaces the open statement (an answer still on its way for an earlier one is dropped).
+    void selectAggregatedCommissions(const AggregatedCommissionsPtr& statement);
+    void resetAdjustmentEditor() { adjustmentEditor_ = {}; }
+    void updateAdjustment(const QString& text) { adjustmentEditor_.adjustment = text; }
+    void updateAdjustmentNote(const QString& text) { adjustmentEditor_.adjustmentNote = text; }
+    // Reads the typed adjustment into the open statement; true when it could be read.
+    bool applyAdjustment() const;
+    // Asks the backend to compute and store the statement of its period; the open
+    // statement takes the stored id. A failure reaches the error alert.
+    rx::Future<bool> saveCommissionPayment(const AggregatedCommissionsPtr& statement) const;
+    // Sends the open statement's adjustment and note.
+    rx::Future<bool> updateCommisionSubsidy() const;
+    // The saved statements, also published; none after a failure.
+    rx::Future<std::optional<std::vector<AggregatedCommissionsPtr>>> loadCommissionsStatememtsHistory() const;
+    // The document of the customers' statements of the current period. Completes without a
+    // document when nothing can be produced (a failed load reaches the error alert); fails
+    // when the document cannot be written.
+    rx::Future<rx::Unit> generateCommissionsSubsidiesReport(const std::vector<int>& payToCustomerIds,
+                                                            std::shared_ptr<const accounts::Account> account) const;
+
 private:
+    void loadPayToList();
+    void loadStatement();
+    std::optional<paytorules::Lookups> lookups() const;
     void editRule(const std::function<void(UICommissionSubsidy&)>& change) const;
     void addRow(const ItemToApply& apply) const;
 
@@ -114,6 +194,19 @@ private:
     rx::BehaviorSubject<UIPosList> posesToUnassign_;
     rx::BehaviorSubject<SharedIdMap<locations::Location>> locations_;
     rx::BehaviorSubject<QString> itemsSearchTerm_;
+
+    rx::BehaviorSubject<std::optional<PayToCustomerList>> payToCustomers_;
+    rx::BehaviorSubject<std::vector<QDateTime>> payToRange_;
+    rx::BehaviorSubject<AggregatedCommissionsPtr> aggregated_;
+    rx::BehaviorSubject<std::vector<AggregatedCommissionsPtr>> history_;
+    rx::BehaviorSubject<UICustomerList> customers_;
+    rx::BehaviorSubject<std::optional<UIPayToCustomer>> selectedPayTo_;
+    rx::BehaviorSubject<bool> wrongAdjustment_;
+    UserDefinedAdjustemnt adjustmentEditor_;
+    std::unique_ptr<BlocTimer> reloadTimer_;
+    // Newest wins: an answer is taken only when no later load of the same output started.
+    int payToGeneration_ = 0;
+    int statementGeneration_ = 0;
 };
 
 } // namespace olp

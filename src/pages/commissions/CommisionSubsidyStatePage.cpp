@@ -7,10 +7,14 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include "pages/commissions/CommissionsAndSubsidiesPage.h"
+#include "pages/commissions/EditCommissionSubsidyPage.h"
 #include "pages/commissions/RecalculationCreationPage.h"
+#include "pages/commissions/PayToCustomersPage.h"
 #include "pages/commissions/RecalculationsPage.h"
+#include "ui/dates/CombinedDatePickerPage.h"
 #include "ui/EditDialog.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -29,7 +33,12 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
     newRecalculation_->setCursor(Qt::PointingHandCursor);
     newRecalculation_->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
     connect(newRecalculation_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::newRecalculation);
-    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {newRecalculation_});
+    newRule_ = new QPushButton(QStringLiteral("New Commission/Subsidy"));
+    newRule_->setObjectName(QStringLiteral("newCommissionRule"));
+    newRule_->setCursor(Qt::PointingHandCursor);
+    newRule_->setStyleSheet(newRecalculation_->styleSheet());
+    connect(newRule_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::newRule);
+    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {newRule_, newRecalculation_});
     auto* content = new QWidget();
     content->setObjectName(QStringLiteral("commissionsBody"));
     content->setAttribute(Qt::WA_StyledBackground);
@@ -50,18 +59,21 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
         row->addWidget(tabs_[i]);
     }
     row->addStretch();
-    range_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 500, Qt::white));
+    range_ = new QPushButton();
     range_->setObjectName(QStringLiteral("commissionsRange"));
-    range_->setStyleSheet(ZizidTheme::themed(QStringLiteral("#commissionsRange { background: $brand; color: white; border-radius: 12px; padding: 4px 12px; }")));
+    range_->setCursor(Qt::PointingHandCursor);
+    range_->setStyleSheet(ZizidTheme::themed(
+        QStringLiteral("#commissionsRange { background: $brand; color: white; border: none; border-radius: 12px; padding: 4px 12px; font-size: 14px; }")));
     range_->setVisible(false);
+    connect(range_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::pickRange);
     row->addWidget(range_);
     body_->addWidget(header);
     setBody(content);
 
-    blocProvider().recalculateBloc()->recalculationDateRange().listen(this, [this](const std::pair<QDate, QDate>& range) {
-        range_->setText(rangeText(range.first, range.second));
-        range_->setVisible(selected_ == 2);
-    });
+    // The pay-to list loads once for the default period, whatever asks for it meanwhile.
+    auto commissions = blocProvider().commissionsSubsidies();
+    commissions->reloadPayToData();
+    commissions->setDefaultPayToRange();
     selectTab(0);
 }
 
@@ -73,17 +85,14 @@ void CommisionSubsidyStatePage::selectTab(int index)
                                     .arg(i == index ? QStringLiteral("black") : QStringLiteral("#1E88E5")));
     if (page_) {
         body_->removeWidget(page_);
+        page_->hide();
         page_->deleteLater();
     }
     // Each tab's page is built anew.
     switch (index) {
-    case 0: {
-        auto* label = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)));
-        label->setAlignment(Qt::AlignCenter);
-        label->setObjectName(QStringLiteral("payTosPlaceholder"));
-        page_ = label;
+    case 0:
+        page_ = new PayToCustomersPage();
         break;
-    }
     case 1:
         page_ = new CommissionsAndSubsidiesPage();
         break;
@@ -92,8 +101,99 @@ void CommisionSubsidyStatePage::selectTab(int index)
         break;
     }
     body_->addWidget(page_, 1);
-    range_->setVisible(index == 2 && blocProvider().recalculateBloc()->recalculationDateRange().hasValue());
     newRecalculation_->setVisible(index == 2);
+    newRule_->setVisible(index == 1);
+    showRange();
+}
+
+void CommisionSubsidyStatePage::showRange()
+{
+    rangeSubscription_.clear();
+    shownRange_.clear();
+    range_->setVisible(false);
+    auto show = [this](const std::vector<QDateTime>& range) {
+        shownRange_ = range;
+        range_->setVisible(!range.empty());
+        if (!range.empty())
+            range_->setText(rangeText(range.front().date(), range.back().date()));
+    };
+    if (selected_ == 0) {
+        rangeSubscription_ += blocProvider().commissionsSubsidies()->payToRange().listen(show, [](const rx::Error&) {});
+    } else if (selected_ == 2) {
+        rangeSubscription_ += blocProvider().recalculateBloc()->recalculationDateRange().listen(
+            [show](const std::pair<QDate, QDate>& range) {
+                show({QDateTime(range.first, QTime(0, 0)), QDateTime(range.second, QTime(0, 0))});
+            },
+            [](const rx::Error&) {});
+    }
+}
+
+std::vector<QDateTime> CommisionSubsidyStatePage::shownRangeOf(const std::vector<QDateTime>& picked)
+{
+    std::vector<QDateTime> out;
+    for (const auto& d : picked)
+        if (d.isValid())
+            out.push_back(d);
+    if (out.size() == 1)
+        out.push_back(out.front().addSecs(24 * 60 * 60));
+    return out;
+}
+
+void CommisionSubsidyStatePage::pickRange()
+{
+    if (shownRange_.empty() || (selected_ != 0 && selected_ != 2))
+        return;
+    auto picked = std::make_shared<std::vector<QDateTime>>(shownRange_);
+    CombinedDatePickerOptions picker;
+    picker.modes = std::vector<AvailablePickerMode>{AvailablePickerMode::range};
+    picker.maxDaysInPast = 1825;
+    auto* content = new CombinedDatePickerPage(shownRange_.back(), shownRange_.front(), [picked](const PickedDates& dates) {
+        *picked = shownRangeOf(presentDates(dates));
+    });
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 450;
+    options.appBarBackgroundColor = QColor(Qt::white);
+    const int tab = selected_;
+    options.onDone = [handle, picked, tab]() {
+        handle->close();
+        // Calendar days of the picker as local midnights (the end of a lone day keeps its
+        // instant a day later).
+        std::vector<QDateTime> range;
+        for (const auto& d : *picked)
+            range.push_back(QDateTime(d.date(), QTime(0, 0)));
+        if (tab == 0) {
+            auto bloc = blocProvider().commissionsSubsidies();
+            bloc->clearPayToCustomers();
+            bloc->selectPayToRange(range);
+            bloc->reloadPayToData();
+        } else if (range.size() >= 2) {
+            blocProvider().recalculateBloc()->selectRecalculationDateRange({range.front().date(), range.back().date()});
+        }
+    };
+    *handle = showEditDialog(content, this, std::move(options));
+}
+
+void CommisionSubsidyStatePage::newRule()
+{
+    auto bloc = blocProvider().commissionsSubsidies();
+    bloc->createNewCommissionSubsidy();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("New Commission/Subsidy");
+    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
+    // The dialog stays open until the save succeeds, so a failed save loses nothing.
+    options.onDone = [weak, handle]() {
+        auto b = weak.lock();
+        if (!b || !b->validateCommissionSubsidy())
+            return;
+        b->uploadCommissionSubsidy().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditCommissionSubsidyPage(), this, std::move(options));
 }
 
 void CommisionSubsidyStatePage::newRecalculation()

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include <QDateTime>
+
+#include "core/rx/Subscription.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
@@ -10,7 +15,7 @@ namespace olp {
 
 // The page of the drawer entry "Commissions": the tabs "Commissions Pay-Tos", "Commission
 // Rules" and "Recalculations", each built anew when selected, with the range of the
-// recalculations tab at the right of the tabs.
+// pay-to and recalculations tabs at the right of the tabs; a tap on it picks another.
 class CommisionSubsidyStatePage : public ShellPage {
     Q_OBJECT
 public:
@@ -20,8 +25,17 @@ public:
     void selectTab(int index);
     QPushButton* tab(int index) const { return tabs_[index]; }
     QWidget* tabPage() const { return page_; }
-    QLabel* rangeLabel() const { return range_; }
+    QPushButton* rangeLabel() const { return range_; }
+    // The range box: the picker in the edit dialog; Done publishes the range to the tab.
+    void pickRange();
+    // The picker's report as the shown range: the missing entries dropped, a lone day
+    // followed by the instant a day later.
+    static std::vector<QDateTime> shownRangeOf(const std::vector<QDateTime>& picked);
     QPushButton* newRecalculationButton() const { return newRecalculation_; }
+    QPushButton* newRuleButton() const { return newRule_; }
+    // "New Commission/Subsidy": the rule editor in the edit dialog; Done validates and
+    // saves, closing when the save succeeds.
+    void newRule();
     // "New Recalculation": the form in the edit dialog; Done validates and sends.
     void newRecalculation();
 
@@ -29,10 +43,15 @@ public:
     static QString rangeText(const QDate& from, const QDate& to);
 
 private:
+    void showRange();
+
     int selected_ = 0;
+    std::vector<QDateTime> shownRange_;
+    rx::SubscriptionBag rangeSubscription_;
     QPushButton* tabs_[3] = {};
-    QLabel* range_ = nullptr;
+    QPushButton* range_ = nullptr;
     QPushButton* newRecalculation_ = nullptr;
+    QPushButton* newRule_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     QWidget* page_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "pages/commissions/CommissionRatesRules.h"
+#include "pages/commissions/EditCommissionSubsidyPage.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -70,6 +71,9 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
         connect(assign_, &QPushButton::clicked, this, &CommissionSubsidyDetailsPage::openAssign);
         actions << assign_;
     }
+    edit_ = barAction(QStringLiteral("Edit"), "commissionEdit");
+    connect(edit_, &QPushButton::clicked, this, &CommissionSubsidyDetailsPage::openEdit);
+    actions << edit_;
     ArchiveButton::Inputs inputs;
     inputs.title = archiveText(rule_ ? rule_->name : QString(), 0);
     QPointer<CommissionSubsidyDetailsPage> self(this);
@@ -142,6 +146,34 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
         refresh();
     });
     selectKind(0);
+}
+
+void CommissionSubsidyDetailsPage::openEdit()
+{
+    const auto rule = shown_ ? shown_ : rule_;
+    if (!rule)
+        return;
+    auto bloc = blocProvider().commissionsSubsidies();
+    bloc->selectCommissionSubsidyToEdit(*rule);
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 500;
+    options.titleText = rule->name;
+    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
+    QPointer<CommissionSubsidyDetailsPage> self(this);
+    options.onDone = [weak, handle, self]() {
+        auto b = weak.lock();
+        if (!b || !b->validateCommissionSubsidy())
+            return;
+        b->uploadCommissionSubsidy().then([handle, self](bool ok) {
+            if (!ok)
+                return;
+            handle->close();
+            if (auto* nav = self ? Navigator::of(self) : nullptr)
+                nav->popToFirst();
+        });
+    };
+    *handle = showEditDialog(new EditCommissionSubsidyPage(rule), this, std::move(options));
 }
 
 void CommissionSubsidyDetailsPage::selectKind(int kind)

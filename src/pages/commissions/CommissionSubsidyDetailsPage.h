@@ -30,6 +30,10 @@ public:
     void selectKind(int kind);
     void sortBy(int column);
     void openAssign();
+    // "Edit": the rule editor in the edit dialog; a successful save goes back to the first
+    // page.
+    void openEdit();
+    QPushButton* editButton() const { return edit_; }
     // Takes the rule off its points of sale, then archives it.
     void archive();
 
@@ -49,6 +53,7 @@ private:
     bool ascending_ = false;
     QString search_;
     QPushButton* assign_ = nullptr;
+    QPushButton* edit_ = nullptr;
     QWidget* archive_ = nullptr;
     QLabel* facts_ = nullptr;
     QPushButton* kinds_[2] = {};

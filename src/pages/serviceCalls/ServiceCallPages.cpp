@@ -30,7 +30,7 @@ namespace olp {
 
 namespace {
 
-QString dayText(const std::optional<QDateTime>& t)
+QString callDayText(const std::optional<QDateTime>& t)
 {
     return t ? QLocale::c().toString(t->toLocalTime(), QStringLiteral("MMM dd, yyyy")) : QString();
 }
@@ -113,7 +113,7 @@ void ServiceCallsHistoryPage::show(const std::vector<EquipmentServiceCall>& call
         grid->setContentsMargins(12, 10, 12, 10);
         auto* first = new QVBoxLayout;
         first->addWidget(ZizidTheme::label(QStringLiteral("Service Call #") + QString::number(c.id), ZizidTheme::bodyText(15, 700, Qt::black), card));
-        QString created = QStringLiteral("Created  ") + dayText(c.createdAt);
+        QString created = QStringLiteral("Created  ") + callDayText(c.createdAt);
         if (c.createdBy)
             created += QStringLiteral(" by ") + qs(c.createdBy->name());
         first->addWidget(ZizidTheme::label(created, ZizidTheme::bodyText(13, 400, Qt::black), card));
@@ -123,7 +123,7 @@ void ServiceCallsHistoryPage::show(const std::vector<EquipmentServiceCall>& call
             first->addWidget(problem);
         }
         auto* second = new QVBoxLayout;
-        QString closed = c.closedAt ? dayText(c.closedAt) + QStringLiteral("  ") : QString();
+        QString closed = c.closedAt ? callDayText(c.closedAt) + QStringLiteral("  ") : QString();
         if (c.dispatchedTo)
             closed += qs(c.dispatchedTo->name());
         second->addWidget(ZizidTheme::label(closed, ZizidTheme::bodyText(13, 400, Qt::black), card));

@@ -20,6 +20,12 @@
 #include "pages/commissions/CommissionSubsidyPicker.h"
 #include "pages/commissions/CommissionsAndSubsidiesPage.h"
 #include "pages/commissions/CommissionsPages.h"
+#include "pages/commissions/EditCommissionSubsidyPage.h"
+#include "pages/commissions/PayToCustomerDetailPage.h"
+#include "pages/commissions/PayToCustomersPage.h"
+#include "ui/EditDialog.h"
+#include "ui/inputs/AppTextField.h"
+#include "models/UIPos.h"
 #include "pages/commissions/RecalculationCreationPage.h"
 #include "pages/commissions/RecalculationsPage.h"
 #include "support/FakeUiTimers.h"
@@ -211,6 +217,114 @@ TEST_F(CommissionPagesTest, TheRecalculationFormShowsItsFieldsAndErrorLines)
 TEST_F(CommissionPagesTest, TheRangeTextJoinsTheDatesWithADash)
 {
     EXPECT_EQ(CommisionSubsidyStatePage::rangeText(QDate(2024, 1, 5), QDate(2024, 4, 5)), "Jan 05, 2024-Apr 05, 2024");
+}
+
+TEST_F(CommissionPagesTest, TheThreeTabsAreBuiltAnewWithTheRangeOnThePayToAndRecalculationTabs)
+{
+    auto* page = push(new CommisionSubsidyStatePage());
+    EXPECT_TRUE(qobject_cast<PayToCustomersPage*>(page->tabPage()));
+    EXPECT_TRUE(page->rangeLabel()->isVisible()) << "the default pay-to period";
+    const auto range = blocProvider().commissionsSubsidies()->payToRange().value();
+    ASSERT_EQ(range.size(), 2u);
+    EXPECT_EQ(page->rangeLabel()->text(), CommisionSubsidyStatePage::rangeText(range[0].date(), range[1].date()));
+    EXPECT_FALSE(page->newRuleButton()->isVisible());
+    saveWidgetPng(&nav, QStringLiteral("commissions-pay-tos"));
+    page->selectTab(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->rangeLabel()->isVisible());
+    EXPECT_FALSE(page->newRuleButton()->isHidden());
+    saveWidgetPng(&nav, QStringLiteral("commissions-rules-tab"));
+    page->selectTab(2);
+    EXPECT_TRUE(qobject_cast<RecalculationsPage*>(page->tabPage()));
+    EXPECT_TRUE(page->rangeLabel()->isVisible());
+    const std::vector<QDateTime> day{QDateTime(QDate(2024, 5, 1), QTime(0, 0))};
+    EXPECT_EQ(CommisionSubsidyStatePage::shownRangeOf(day).back(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
+}
+
+TEST_F(CommissionPagesTest, TheStatementTableAndTheAdjustmentDialog)
+{
+    auto bloc = blocProvider().commissionsSubsidies();
+    auto statement = std::make_shared<AggregatedCommissions>();
+    statement->period = {QDateTime(QDate(2024, 3, 2), QTime(0, 0)), QDateTime(QDate(2024, 6, 1), QTime(0, 0))};
+    CustomerCommissionGroup group;
+    AggregatedCommissionsByPos entry;
+    entry.pos = std::make_shared<UIPos>();
+    entry.pos->title = QStringLiteral("Lobby");
+    entry.pos->code = QStringLiteral("P1");
+    entry.rate = 10;
+    entry.amountOwed = 100;
+    entry.unitsSold = 40;
+    entry.revenueBasis = 1000;
+    group.byRule.insert(10, {entry});
+    statement->groups.push_back(group);
+    statement->amountOwed = 100;
+    statement->statementTotal = 100;
+    statement->statement.adjustmentNote = QStringLiteral("Fuel");
+    bloc->selectAggregatedCommissions(statement);
+    auto* page = push(new PayToCustomerDetailPage(QStringLiteral("Acme"), nullptr));
+    EXPECT_FALSE(page->addAdjustmentButton()->isVisible()) << "a statement never saved";
+    EXPECT_EQ(page->owedLabel()->text(), QStringLiteral("$100.00"));
+    statement->statement.id = 5;
+    bloc->selectAggregatedCommissions(statement);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->addAdjustmentButton()->isVisible());
+    saveWidgetPng(&nav, QStringLiteral("commissions-statement"));
+
+    page->openAdjustment();
+    QApplication::processEvents();
+    auto* dialog = nav.findChild<EditAdjustmentDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->amount()->text(), QStringLiteral("0.0"));
+    const auto handle = EditDialogHandle::of(dialog);
+    dialog->amount()->setText(QStringLiteral("abc"));
+    QTest::mouseClick(handle.doneButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen()) << "unreadable input keeps the dialog";
+    EXPECT_TRUE(dialog->error()->isVisible());
+    dialog->amount()->setText(QStringLiteral("(25)"));
+    QTest::mouseClick(handle.doneButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(handle.isOpen());
+    EXPECT_EQ(page->owedLabel()->text(), QStringLiteral("$75.00"));
+    EXPECT_EQ(statement->statement.adjustmentNote, QStringLiteral("Fuel")) << "the note shown is applied";
+    const auto notes = page->findChildren<QLabel*>(QStringLiteral("statementNote"));
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_EQ(notes.back()->text(), QStringLiteral("Note: Fuel"));
+}
+
+TEST_F(CommissionPagesTest, TheRuleEditorGridShowsTheShownKindAndAnEmptyCellOpensANewLine)
+{
+    auto bloc = blocProvider().commissionsSubsidies();
+    const auto rules = bloc->uiCommissionsSubsidies().value();
+    ASSERT_TRUE(rules);
+    const auto rule = rules->value(1);
+    ASSERT_TRUE(rule);
+    bloc->selectCommissionSubsidyToEdit(*rule);
+    auto* editor = push(new EditCommissionSubsidyPage(rule));
+    EXPECT_EQ(editor->nameField()->text(), QStringLiteral("lobby"));
+    auto rates = [editor]() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList out;
+        for (auto* l : editor->findChildren<QLabel*>(QStringLiteral("subsidyItemRate")))
+            out << l->text();
+        return out;
+    };
+    EXPECT_EQ(rates(), (QStringList{"10.00%", "", ""}));
+    saveWidgetPng(&nav, QStringLiteral("commissions-rule-editor"));
+    editor->selectKind(1);
+    EXPECT_TRUE(rates().isEmpty()) << "no subsidy lines";
+    editor->selectKind(0);
+    editor->openCell(0, 1);
+    QApplication::processEvents();
+    auto* itemPage = qobject_cast<EditCommissionSubsidyItemPage*>(nav.currentWidget());
+    ASSERT_TRUE(itemPage);
+    EXPECT_EQ(bloc->editedCommissionSubsidy().value()->items.size(), 2u) << "the new line is in the rule at once";
+    QTest::keyClicks(itemPage->rateField()->lineEdit(), QStringLiteral("12.345"));
+    EXPECT_EQ(itemPage->rateField()->text(), QStringLiteral("12.34"));
+    itemPage->done();
+    QApplication::processEvents();
+    EXPECT_EQ(rates(), (QStringList{"10.00%", "12.34%", ""}));
+    EXPECT_TRUE(bloc->validateCommissionSubsidy());
 }
 
 } // namespace OLP_TEST_FILE

@@ -81,4 +81,41 @@ TEST(CommissionRatesRules, FamilyRowsAreSearchedAndSortedProductRowsKeepTheirOrd
     EXPECT_FALSE(products[1].cells[0] || products[1].cells[1] || products[1].cells[2]) << "an All sale type fills no cell";
 }
 
+TEST(CommissionRatesRules, RowsAreKeyedByIdAndTheEditorGridListsWhatThePickerLeavesOut)
+{
+    UICommissionSubsidy rule;
+    auto cola1 = line(CommissionSubsidyItemSaleType::vending, 5, nullptr, "Cola");
+    auto cola2 = line(CommissionSubsidyItemSaleType::market, 6, nullptr, "Cola");
+    cola2->product->set_id(cola1->product->id() + 1); // another product of the same title
+    auto all = line(CommissionSubsidyItemSaleType::delivery, 2);
+    auto allRecord = line(CommissionSubsidyItemSaleType::vending, 3, "All");
+    allRecord->productFamily->set_id(-1); // the picker's "All" family
+    auto everySale = line(CommissionSubsidyItemSaleType::all, 9, "Snacks");
+    auto subsidy = line(CommissionSubsidyItemSaleType::vending, 1, "Drinks", nullptr, CommissionSubsidyType::subsidy);
+    rule.items = {cola1, cola2, all, allRecord, everySale, subsidy};
+
+    EXPECT_EQ(labels(productRows(rule, CommissionSubsidyType::commission)), (QStringList{"Cola", "Cola"}));
+
+    const auto grid = editorGrid(rule, CommissionSubsidyType::commission);
+    EXPECT_EQ(labels(grid.rows), (QStringList{"All", "Snacks", "Cola", "Cola"}));
+    EXPECT_EQ(grid.rows[0].cells[0], allRecord) << "the \"All\" record is the \"All\" row";
+    EXPECT_EQ(grid.rows[0].cells[2], all);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(grid.rows[0].scope));
+    for (const auto& cell : grid.rows[1].cells)
+        EXPECT_FALSE(cell) << "a line of every sale type fills no cell";
+    EXPECT_EQ(grid.familyIds, (std::vector<int>{0, everySale->productFamily->id()}));
+    EXPECT_EQ(grid.productIds, (std::vector<int>{cola1->product->id(), cola2->product->id()}));
+    EXPECT_EQ(itemRateString(grid.rows[1].cells[1].get(), RateForm::editor), QString());
+    EXPECT_TRUE(editorGrid(rule, CommissionSubsidyType::subsidy).productIds.empty());
+}
+
+TEST(CommissionRatesRules, TheRateFieldKeepsItsLeadingNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.345", "12.34"}, {"abc", ""}, {"7", "7"}, {"7.", "7."}, {".5", ""}, {"3a4", "3"}, {"1.2.3", "1.2"}, {"", ""},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(leadingRateText(QString::fromUtf8(typed)), QString::fromUtf8(kept)) << typed;
+}
+
 } // namespace OLP_TEST_FILE
