@@ -74,6 +74,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     add(QStringLiteral("Create Account"), &AccountsPage::createAccount);
     add(QStringLiteral("Create Location"), &AccountsPage::createLocation);
     add(QStringLiteral("Create POS"), &AccountsPage::createPos);
+    if (pageOpeners().emailStatement)
+        add(QStringLiteral("Email Statement"), &AccountsPage::emailStatement);
     setBar(ZizidTheme::label(QStringLiteral("Accounts"), ZizidTheme::appText(20, Qt::black, 500)), actions);
 
     auto* content = new QWidget();
@@ -388,6 +390,12 @@ void AccountsPage::createLocation()
         });
     };
     *handle = showEditDialog(new EditLocationPage(bloc_, true), this, std::move(options));
+}
+
+void AccountsPage::emailStatement()
+{
+    if (const auto& open = pageOpeners().emailStatement)
+        open(this);
 }
 
 void AccountsPage::createPos()
