@@ -2,6 +2,8 @@
 // with its facts and actions, the editors' error texts and the balance type picker.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/TagsEditor.h"
+#include "ui/search/CategorySearchTextField.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 
@@ -120,6 +123,27 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
     QApplication::processEvents();
     EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Negative Balance"));
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
+}
+
+TEST_F(AccountsPagesTest, NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
+{
+    auto* page = push(new AccountsPage(bloc));
+    ASSERT_FALSE(page->rowTitles().isEmpty());
+    auto* noData = page->findChild<QLabel*>(QStringLiteral("noData"));
+    ASSERT_TRUE(noData);
+    EXPECT_FALSE(noData->isVisible()) << "rows shown, no placeholder";
+    auto* field = page->findChild<CategorySearchTextField*>();
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field->textInput(), QStringLiteral("zzzz"));
+    QTest::qWait(400);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->rowTitles().isEmpty());
+    EXPECT_TRUE(noData->isVisible());
+    field->textInput()->clear();
+    QTest::qWait(400);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->rowTitles().isEmpty());
+    EXPECT_FALSE(noData->isVisible());
 }
 
 TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlock)
