@@ -2,10 +2,9 @@
 // with its facts and actions, the editors' error texts and the balance type picker.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
