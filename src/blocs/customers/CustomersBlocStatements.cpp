@@ -10,12 +10,12 @@ namespace olp {
 
 namespace {
 
-QString dayText(const QDateTime& day)
+QString statementDayText(const QDateTime& day)
 {
     return day.toUTC().date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-OrderedMap<int, std::shared_ptr<UICustomer>> customersById(const UICustomerList& list, bool activeOnly)
+OrderedMap<int, std::shared_ptr<UICustomer>> statementCustomersById(const UICustomerList& list, bool activeOnly)
 {
     OrderedMap<int, std::shared_ptr<UICustomer>> out;
     for (const auto& c : list)
@@ -24,7 +24,7 @@ OrderedMap<int, std::shared_ptr<UICustomer>> customersById(const UICustomerList&
     return out;
 }
 
-std::vector<int> idsOf(const UICustomerList& list)
+std::vector<int> statementCustomerIds(const UICustomerList& list)
 {
     std::vector<int> ids;
     ids.reserve(list.size());
@@ -50,12 +50,12 @@ void CustomersBloc::loadStatementSummaries(const QDateTime& day) const
     if (!backend_.getStatementSummaries || !day.isValid())
         return;
     const UICustomerList list = customerList_.valueOr(UICustomerList());
-    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(customersById(list, true));
-    const QString text = dayText(day);
+    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(list, true));
+    const QString text = statementDayText(day);
     auto published = statementsData_;
     const int* latest = &statementLoad_;
     QPointer<const CustomersBloc> self(this);
-    backend_.getStatementSummaries(idsOf(list), text)
+    backend_.getStatementSummaries(statementCustomerIds(list), text)
         .then(
             [published, customers, text, load, latest, self](const std::optional<std::vector<delivery::Statement>>& messages) {
                 if (!self || load != *latest)
@@ -89,8 +89,8 @@ rx::Future<CustomersBloc::SharedStatementData> CustomersBloc::getCustomersStatem
         Logger::instance().addToLog(QStringLiteral("customersStatementData no date or customers"));
         return rx::Future<SharedStatementData>::ready(nullptr);
     }
-    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(customersById(customerList_.value(), false));
-    const QString text = dayText(*day);
+    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(customerList_.value(), false));
+    const QString text = statementDayText(*day);
     rx::Promise<SharedStatementData> done;
     backend_.loadCustomersStatements(customerIds, text)
         .then(
@@ -118,7 +118,7 @@ rx::Future<bool> CustomersBloc::sendCustomersStatements(const std::vector<int>& 
     if (!backend_.sendCustomersStatements || !day)
         return rx::Future<bool>::ready(false);
     rx::Promise<bool> done;
-    backend_.sendCustomersStatements(customerIds, dayText(*day))
+    backend_.sendCustomersStatements(customerIds, statementDayText(*day))
         .then([done](const UpsertResponse<NoData>& r) { done.resolve(r.success); }, [done](const rx::Error&) { done.resolve(false); });
     return done.future();
 }

@@ -39,7 +39,7 @@ std::shared_ptr<UIVisit> invoiceVisit(const visits::Visit& visit, const HeldVisi
 
 namespace {
 
-customervisits::HeldVisitLookups currentLookups(const rx::BehaviorSubject<SharedIdMap<products::Product>>& products,
+customervisits::HeldVisitLookups currentVisitLookups(const rx::BehaviorSubject<SharedIdMap<products::Product>>& products,
                                                 const rx::BehaviorSubject<SharedIdMap<locations::Location>>& locations,
                                                 const rx::BehaviorSubject<SharedIdMap<customers::Customer>>& customers)
 {
@@ -47,7 +47,7 @@ customervisits::HeldVisitLookups currentLookups(const rx::BehaviorSubject<Shared
     return customervisits::heldLookups(products.valueOr(nullptr), locations.valueOr(nullptr), customers.valueOr(nullptr), nullptr);
 }
 
-QString errorText(const rx::Error& e)
+QString visitsErrorText(const rx::Error& e)
 {
     try {
         if (e)
@@ -76,7 +76,7 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
                 done.resolve(std::nullopt);
                 return;
             }
-            const auto lookups = currentLookups(products, locations, customers);
+            const auto lookups = currentVisitLookups(products, locations, customers);
             std::vector<std::shared_ptr<UIVisit>> out;
             for (const auto& v : **visits) {
                 if (v)
@@ -85,7 +85,7 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
             done.resolve(out);
         },
         [done](const rx::Error& e) {
-            Logger::instance().addToLog(QStringLiteral("getVistsByIds ") + errorText(e));
+            Logger::instance().addToLog(QStringLiteral("getVistsByIds ") + visitsErrorText(e));
             done.resolve(std::nullopt);
         });
     return done.future();
@@ -101,7 +101,7 @@ rx::Future<std::shared_ptr<UIVisit>> CustomersBloc::uiVisitById(int id) const
     rx::Promise<std::shared_ptr<UIVisit>> done;
     backend_.loadFullVisitById(id).then(
         [products, locations, customers, done](const std::optional<visits::Visit>& visit) {
-            done.resolve(visit ? customervisits::invoiceVisit(*visit, currentLookups(products, locations, customers)) : nullptr);
+            done.resolve(visit ? customervisits::invoiceVisit(*visit, currentVisitLookups(products, locations, customers)) : nullptr);
         },
         [done](const rx::Error&) { done.resolve(nullptr); });
     return done.future();

@@ -39,7 +39,7 @@ visits::UpdateDeliveryVisitRequest updateDeliveryVisitRequest(const UIVisit& vis
 
 namespace {
 
-QString titleOf(const UIVisitItem& item)
+QString invoiceLineTitle(const UIVisitItem& item)
 {
     return item.product ? QString::fromStdString(item.product->title()) : QString();
 }
@@ -49,7 +49,7 @@ QString titleOf(const UIVisitItem& item)
 void sortLinesByTitle(UIVisit& visit)
 {
     std::stable_sort(visit.items.begin(), visit.items.end(),
-                     [](const UIVisitItem& a, const UIVisitItem& b) { return QString::compare(titleOf(a), titleOf(b), Qt::CaseSensitive) < 0; });
+                     [](const UIVisitItem& a, const UIVisitItem& b) { return QString::compare(invoiceLineTitle(a), invoiceLineTitle(b), Qt::CaseSensitive) < 0; });
 }
 
 UIInvoiceCalculations invoiceCalculationsOf(const std::shared_ptr<UIVisit>& visit, const taxes::TaxArea* area,
@@ -247,7 +247,7 @@ void InvoiceBloc::startNewPickOrderItem(const std::shared_ptr<UIProduct>& produc
 namespace {
 
 // The new line's price is typed in whole cents like the others.
-int centsOf(double price)
+int invoiceCentsOf(double price)
 {
     return static_cast<int>(std::llround(price * 100.0));
 }
@@ -259,7 +259,7 @@ void InvoiceBloc::addStringToPickOrderItemPrice(const QString& key) const
     auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
         return;
-    if (const auto next = invoicekeypad::priceWithKey(centsOf(item->price), key)) {
+    if (const auto next = invoicekeypad::priceWithKey(invoiceCentsOf(item->price), key)) {
         item->price = *next / 100.0;
         newPickOrderItem_.add(item);
     }
@@ -270,7 +270,7 @@ void InvoiceBloc::removeStringToPickOrderItemPrice() const
     auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
         return;
-    if (const auto next = invoicekeypad::priceWithoutLastDigit(centsOf(item->price))) {
+    if (const auto next = invoicekeypad::priceWithoutLastDigit(invoiceCentsOf(item->price))) {
         item->price = *next / 100.0;
         newPickOrderItem_.add(item);
     }
@@ -308,7 +308,7 @@ void InvoiceBloc::addPickOrderItem(UIVisit& visit) const
     UIVisitItem line = UIVisitItem::fromVisit(&visit);
     line.position = QString::number(item->productsSkuId);
     line.skuId = item->productsSkuId;
-    line.price = centsOf(item->price);
+    line.price = invoiceCentsOf(item->price);
     line.add = item->amount;
     line.addActual = item->amount;
     line.edited = true;

@@ -26,7 +26,7 @@ namespace olp {
 
 namespace {
 
-QPushButton* textAction(const QString& text, const QString& name, QWidget* parent)
+QPushButton* statementsTextAction(const QString& text, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -35,7 +35,7 @@ QPushButton* textAction(const QString& text, const QString& name, QWidget* paren
     return b;
 }
 
-QPushButton* filledAction(const QString& text, const QString& name, QWidget* parent)
+QPushButton* statementsFilledAction(const QString& text, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -45,7 +45,7 @@ QPushButton* filledAction(const QString& text, const QString& name, QWidget* par
     return b;
 }
 
-QPushButton* checkBox(bool on, const QString& name, QWidget* parent)
+QPushButton* statementsCheckBox(bool on, const QString& name, QWidget* parent)
 {
     auto* box = new QPushButton(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"), parent);
     box->setObjectName(name);
@@ -53,12 +53,12 @@ QPushButton* checkBox(bool on, const QString& name, QWidget* parent)
     return box;
 }
 
-QDateTime todayUtcMidnight()
+QDateTime statementsToday()
 {
     return QDateTime(Platform::instance().clock().now().toLocalTime().date(), QTime(0, 0), Qt::UTC);
 }
 
-class StatementRow : public AppTableGroup {
+class CustomersStatementRow : public AppTableGroup {
 public:
     CustomerStatement statement;
     bool selectable = false;
@@ -77,7 +77,7 @@ public:
                 [customer, select, on](QWidget* parent) -> QWidget* {
                     if (!customer)
                         return new QWidget(parent);
-                    auto* box = checkBox(on, QStringLiteral("rowCheck"), parent);
+                    auto* box = statementsCheckBox(on, QStringLiteral("rowCheck"), parent);
                     QObject::connect(box, &QPushButton::clicked, box, [customer, select]() {
                         if (select)
                             select(customer->id);
@@ -143,14 +143,14 @@ CustomersStatementsPage::CustomersStatementsPage(std::shared_ptr<CustomersBloc> 
     toolbar_ = new QWidget(body);
     auto* bar = new QHBoxLayout(toolbar_);
     bar->setContentsMargins(0, 0, 0, 0);
-    selectButton_ = textAction(QStringLiteral("Select Customers"), QStringLiteral("selectCustomers"), toolbar_);
+    selectButton_ = statementsTextAction(QStringLiteral("Select Customers"), QStringLiteral("selectCustomers"), toolbar_);
     connect(selectButton_, &QPushButton::clicked, this, [this]() { setSelectionMode(!selectionMode_); });
     bar->addWidget(selectButton_);
     bar->addStretch();
-    emailButton_ = filledAction(QStringLiteral("Email Balance Statement"), QStringLiteral("emailStatements"), toolbar_);
+    emailButton_ = statementsFilledAction(QStringLiteral("Email Balance Statement"), QStringLiteral("emailStatements"), toolbar_);
     connect(emailButton_, &QPushButton::clicked, this, [this]() { emailStatements(); });
     bar->addWidget(emailButton_);
-    pdfButton_ = filledAction(QStringLiteral("Create Balance Statement"), QStringLiteral("createStatementsPdf"), toolbar_);
+    pdfButton_ = statementsFilledAction(QStringLiteral("Create Balance Statement"), QStringLiteral("createStatementsPdf"), toolbar_);
     connect(pdfButton_, &QPushButton::clicked, this, [this]() { createStatementsPdf(); });
     bar->addWidget(pdfButton_);
     dates_ = new AppMultiDatePicker(AppMultiDatePicker::Inputs(), toolbar_);
@@ -184,7 +184,7 @@ CustomersStatementsPage::CustomersStatementsPage(std::shared_ptr<CustomersBloc> 
     bloc_->customersStatemetsDataDateTime().listen(this, [this](const QDateTime& day) {
         AppMultiDatePicker::Inputs inputs;
         inputs.initialDates = {day};
-        inputs.dateLabel = statementrules::statementDateLabel(day, todayUtcMidnight());
+        inputs.dateLabel = statementrules::statementDateLabel(day, statementsToday());
         inputs.modes = std::vector<AvailablePickerMode>{AvailablePickerMode::oneDay};
         inputs.showFastDate = false;
         inputs.navigationContext = this;
@@ -266,7 +266,7 @@ void CustomersStatementsPage::rebuild()
         const bool all = allSelected_;
         titles.push_back(AppTableItem::childItem(
             [self, all](QWidget* parent) -> QWidget* {
-                auto* box = checkBox(all, QStringLiteral("allCheck"), parent);
+                auto* box = statementsCheckBox(all, QStringLiteral("allCheck"), parent);
                 QObject::connect(box, &QPushButton::clicked, box, [self]() {
                     if (self)
                         self->toggleAllSelected();
@@ -293,7 +293,7 @@ void CustomersStatementsPage::rebuild()
 
     AppTableRows rows;
     for (const auto& s : rows_) {
-        auto row = std::make_shared<StatementRow>();
+        auto row = std::make_shared<CustomersStatementRow>();
         row->statement = s;
         row->selectable = selectionMode_;
         row->selected = s.customer && std::find(selected_.begin(), selected_.end(), s.customer->id) != selected_.end();

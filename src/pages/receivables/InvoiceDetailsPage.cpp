@@ -32,10 +32,10 @@ namespace olp {
 
 namespace {
 
-constexpr QRgb kPaidGreen = 0xFF00E031;
-constexpr QRgb kUnpaidRed = 0xFFDB2800;
+constexpr QRgb kInvoicePaidGreen = 0xFF00E031;
+constexpr QRgb kInvoiceUnpaidRed = 0xFFDB2800;
 
-QPushButton* textButton(const QString& text, const QString& name, QWidget* parent)
+QPushButton* invoiceTextButton(const QString& text, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -45,22 +45,22 @@ QPushButton* textButton(const QString& text, const QString& name, QWidget* paren
     return b;
 }
 
-QLabel* grey(const QString& text, QWidget* parent)
+QLabel* invoiceGreyLabel(const QString& text, QWidget* parent)
 {
     return ZizidTheme::label(text, ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)), parent);
 }
 
-QLabel* black(const QString& text, QWidget* parent, int size = 15, int weight = 500)
+QLabel* invoiceBlackLabel(const QString& text, QWidget* parent, int size = 15, int weight = 500)
 {
     auto* l = ZizidTheme::label(text, ZizidTheme::bodyText(size, weight, Qt::black), parent);
     l->setWordWrap(true);
     return l;
 }
 
-void addRow(QVBoxLayout* col, QWidget* parent, const QString& label, QWidget* value, QWidget* right = nullptr)
+void addInvoiceRow(QVBoxLayout* col, QWidget* parent, const QString& label, QWidget* value, QWidget* right = nullptr)
 {
     auto* row = new QHBoxLayout();
-    auto* l = grey(label, parent);
+    auto* l = invoiceGreyLabel(label, parent);
     l->setFixedWidth(100);
     row->addWidget(l, 0, Qt::AlignTop);
     row->addWidget(value, 1);
@@ -69,11 +69,11 @@ void addRow(QVBoxLayout* col, QWidget* parent, const QString& label, QWidget* va
     col->addLayout(row);
 }
 
-void addFigures(QVBoxLayout* col, QWidget* parent, double total, double subtotal, std::optional<double> tax)
+void addInvoiceFigures(QVBoxLayout* col, QWidget* parent, double total, double subtotal, std::optional<double> tax)
 {
     auto figure = [col, parent](const QString& label, double value, int size, const QString& name, QColor color) {
         auto* row = new QHBoxLayout();
-        row->addWidget(black(label, parent, size));
+        row->addWidget(invoiceBlackLabel(label, parent, size));
         row->addStretch();
         auto* v = ZizidTheme::label(currencyText(value), ZizidTheme::bodyText(size, 600, color), parent);
         v->setObjectName(name);
@@ -83,14 +83,14 @@ void addFigures(QVBoxLayout* col, QWidget* parent, double total, double subtotal
     figure(QStringLiteral("Total Amount "), total, 20, QStringLiteral("totalFigure"), Qt::black);
     figure(QStringLiteral("Sub-Total"), subtotal, 15, QStringLiteral("subtotalFigure"), Qt::black);
     if (tax)
-        figure(QStringLiteral("Tax "), *tax, 15, QStringLiteral("taxFigure"), *tax > 0 ? QColor(Qt::black) : QColor(kUnpaidRed));
+        figure(QStringLiteral("Tax "), *tax, 15, QStringLiteral("taxFigure"), *tax > 0 ? QColor(Qt::black) : QColor(kInvoiceUnpaidRed));
     auto* rule = new QFrame(parent);
     rule->setFrameShape(QFrame::HLine);
     rule->setStyleSheet(QStringLiteral("color: black;"));
     col->addWidget(rule);
 }
 
-QString errorText(const rx::Error& e)
+QString invoicePdfErrorText(const rx::Error& e)
 {
     try {
         if (e)
@@ -114,7 +114,7 @@ InvoiceDetailsPage::InvoiceDetailsPage(std::shared_ptr<InvoiceBloc> invoice, std
     layout_->setContentsMargins(0, 0, 0, 0);
     AppBarOptions options = AppBarOptions::oldDesign();
     options.title = ZizidTheme::label(QStringLiteral("Invoice"), ZizidTheme::appText(20, Qt::black, 500), this);
-    pdf_ = textButton(QStringLiteral("Create PDF"), QStringLiteral("createInvoicePdf"), this);
+    pdf_ = invoiceTextButton(QStringLiteral("Create PDF"), QStringLiteral("createInvoicePdf"), this);
     connect(pdf_, &QPushButton::clicked, this, [this]() { createPdf(); });
     options.combinedActions = QList<QWidget*>{pdf_};
     layout_->addWidget(new ZizidAppBar(options, this));
@@ -186,12 +186,12 @@ QWidget* InvoiceDetailsPage::header(QWidget* parent)
     auto* statusRow = new QHBoxLayout();
     statusRow->addStretch();
     auto* status = ZizidTheme::label(invoice.paid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"),
-                                     ZizidTheme::bodyText(18, 600, QColor(invoice.paid ? kPaidGreen : kUnpaidRed)), box);
+                                     ZizidTheme::bodyText(18, 600, QColor(invoice.paid ? kInvoicePaidGreen : kInvoiceUnpaidRed)), box);
     status->setObjectName(QStringLiteral("invoiceStatus"));
     statusRow->addWidget(status);
     statusRow->addStretch();
     if (!invoice.voided) {
-        auto* voidButton = textButton(QStringLiteral("Void Invoice"), QStringLiteral("voidInvoice"), box);
+        auto* voidButton = invoiceTextButton(QStringLiteral("Void Invoice"), QStringLiteral("voidInvoice"), box);
         connect(voidButton, &QPushButton::clicked, this, [this]() { openVoidDialog(); });
         statusRow->addWidget(voidButton);
     }
@@ -199,28 +199,28 @@ QWidget* InvoiceDetailsPage::header(QWidget* parent)
 
     QPushButton* edit = nullptr;
     if (invoicepage::canEdit(visit)) {
-        edit = textButton(edit_ ? QStringLiteral("Save") : QStringLiteral("Edit"), QStringLiteral("editInvoice"), box);
+        edit = invoiceTextButton(edit_ ? QStringLiteral("Save") : QStringLiteral("Edit"), QStringLiteral("editInvoice"), box);
         connect(edit, &QPushButton::clicked, this, [this]() { editOrSave(); });
     }
-    addRow(col, box, QStringLiteral("Issued On "),
-           black(invoicepage::issuedOnText(invoice.date, invoice.invoiceTimestamp, QString::fromStdString(account_->time_zone())), box), edit);
+    addInvoiceRow(col, box, QStringLiteral("Issued On "),
+           invoiceBlackLabel(invoicepage::issuedOnText(invoice.date, invoice.invoiceTimestamp, QString::fromStdString(account_->time_zone())), box), edit);
     const UILocation* location = visit.location.get();
-    addRow(col, box, QStringLiteral("Bill To "), black(invoicepage::billToText(calculations_->customer.get(), visit.billTo, location), box));
-    addRow(col, box, QStringLiteral("Ship To "), black(invoicepage::shipToText(location), box));
-    addRow(col, box, QStringLiteral("Invoice "), black(QString::number(invoice.id), box));
+    addInvoiceRow(col, box, QStringLiteral("Bill To "), invoiceBlackLabel(invoicepage::billToText(calculations_->customer.get(), visit.billTo, location), box));
+    addInvoiceRow(col, box, QStringLiteral("Ship To "), invoiceBlackLabel(invoicepage::shipToText(location), box));
+    addInvoiceRow(col, box, QStringLiteral("Invoice "), invoiceBlackLabel(QString::number(invoice.id), box));
     if (!invoice.note.isNull()) {
-        auto* note = black(invoice.note, box);
+        auto* note = invoiceBlackLabel(invoice.note, box);
         note->setMaximumHeight(note->fontMetrics().lineSpacing() * 5 + 4);
-        addRow(col, box, QStringLiteral("Note "), note);
+        addInvoiceRow(col, box, QStringLiteral("Note "), note);
     }
     const QString route = visit.routeTitle();
     if (!route.trimmed().isEmpty()) {
-        auto* r = black(route, box);
+        auto* r = invoiceBlackLabel(route, box);
         r->setWordWrap(false);
-        addRow(col, box, QStringLiteral("Route "), r);
+        addInvoiceRow(col, box, QStringLiteral("Route "), r);
     }
     if (!edit_)
-        addFigures(col, box, invoice.amount, invoice.subtotal, invoice.tax);
+        addInvoiceFigures(col, box, invoice.amount, invoice.subtotal, invoice.tax);
     return box;
 }
 
@@ -231,16 +231,16 @@ QWidget* InvoiceDetailsPage::lines(QWidget* parent)
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 8, 0, 0);
     if (edit_)
-        addFigures(col, box, calculations_->total, calculations_->subtotal, calculations_->taxTotal);
+        addInvoiceFigures(col, box, calculations_->total, calculations_->subtotal, calculations_->taxTotal);
     auto* heads = new QHBoxLayout();
-    heads->addWidget(grey(QStringLiteral("Product Info"), box));
+    heads->addWidget(invoiceGreyLabel(QStringLiteral("Product Info"), box));
     heads->addStretch();
-    heads->addWidget(grey(QStringLiteral("Sub-Total"), box));
+    heads->addWidget(invoiceGreyLabel(QStringLiteral("Sub-Total"), box));
     col->addLayout(heads);
 
     const auto& visit = *calculations_->visit;
     if (visit.items.empty())
-        col->addWidget(grey(QStringLiteral("No Invoice Data"), box));
+        col->addWidget(invoiceGreyLabel(QStringLiteral("No Invoice Data"), box));
     for (std::size_t i = 0; i < visit.items.size(); ++i) {
         const auto& item = visit.items[i];
         const int quantity = invoicetotals::lineQuantity(item);
@@ -254,16 +254,16 @@ QWidget* InvoiceDetailsPage::lines(QWidget* parent)
         auto* lineCol = new QVBoxLayout(row);
         lineCol->setContentsMargins(0, 6, 0, 6);
         auto* first = new QHBoxLayout();
-        auto* title = black(invoicepage::lineTitle(item), row);
+        auto* title = invoiceBlackLabel(invoicepage::lineTitle(item), row);
         title->setObjectName(QStringLiteral("lineTitle"));
         first->addWidget(title, 1);
-        auto* amount = black(currencyText(item.price / 100.0 * quantity), row);
+        auto* amount = invoiceBlackLabel(currencyText(item.price / 100.0 * quantity), row);
         amount->setObjectName(QStringLiteral("lineAmount"));
         amount->setWordWrap(false);
         first->addWidget(amount);
         lineCol->addLayout(first);
-        lineCol->addWidget(grey(QStringLiteral("Price: ") + currencyText(item.price / 100.0), row));
-        lineCol->addWidget(grey(QStringLiteral("Quantity: ") + QString::number(quantity), row));
+        lineCol->addWidget(invoiceGreyLabel(QStringLiteral("Price: ") + currencyText(item.price / 100.0), row));
+        lineCol->addWidget(invoiceGreyLabel(QStringLiteral("Quantity: ") + QString::number(quantity), row));
         for (auto* child : row->findChildren<QLabel*>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->setMinimumHeight(lineCol->sizeHint().height());
@@ -325,7 +325,7 @@ void InvoiceDetailsPage::openVoidDialog()
     field->setMaximumHeight(line * 10 + 16);
     auto* content = new QWidget();
     auto* col = new QVBoxLayout(content);
-    col->addWidget(grey(QStringLiteral("Reason"), content));
+    col->addWidget(invoiceGreyLabel(QStringLiteral("Reason"), content));
     col->addWidget(field);
     col->addStretch();
 
@@ -368,7 +368,7 @@ void InvoiceDetailsPage::createPdf()
         .then([overlay](rx::Unit) { overlay.close(); },
               [overlay, self](const rx::Error& e) {
                   overlay.close();
-                  qWarning().noquote() << QStringLiteral("createInvoicePdf error ") + errorText(e);
+                  qWarning().noquote() << QStringLiteral("createInvoicePdf error ") + invoicePdfErrorText(e);
                   if (self)
                       showPdfErrorDialog(self, QStringLiteral("Create PDF File Error"));
               });

@@ -23,14 +23,14 @@ namespace olp {
 
 namespace {
 
-QString imageAddress(const products::ProductImage& image)
+QString invoiceImageAddress(const products::ProductImage& image)
 {
     return QString::fromStdString(image.url()) + QStringLiteral("/small-") + QString::fromStdString(image.path());
 }
 
 // The unit and factor of the SKU of that id: "Unit - factor"; a SKU the product lacks
 // shows its id.
-QString skuLine(const google::protobuf::RepeatedPtrField<products::ProductSku>* skus, const std::vector<ProductSkuPtr>* uiSkus, int skuId)
+QString invoiceSkuLine(const google::protobuf::RepeatedPtrField<products::ProductSku>* skus, const std::vector<ProductSkuPtr>* uiSkus, int skuId)
 {
     auto text = [](const products::ProductSku& sku) {
         return QString::fromStdString(sku.unit_of_measure()) + QStringLiteral(" - ") + QString::number(sku.conversion_factor());
@@ -46,7 +46,7 @@ QString skuLine(const google::protobuf::RepeatedPtrField<products::ProductSku>* 
     return QStringLiteral("SKU ") + QString::number(skuId);
 }
 
-void buildCard(QWidget* card, const QString& imageUrl, bool onWhite, const QString& title, const QString& code, const QString& sku)
+void buildInvoiceCard(QWidget* card, const QString& imageUrl, bool onWhite, const QString& title, const QString& code, const QString& sku)
 {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(8, 8, 8, 8);
@@ -71,7 +71,7 @@ void buildCard(QWidget* card, const QString& imageUrl, bool onWhite, const QStri
     row->addLayout(col, 1);
 }
 
-QWidget* greyPanel(QWidget* parent)
+QWidget* invoiceGreyPanel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("invoiceEditorPanel"));
@@ -80,7 +80,7 @@ QWidget* greyPanel(QWidget* parent)
     return panel;
 }
 
-QString countText(std::optional<int> count)
+QString invoiceCountText(std::optional<int> count)
 {
     return count ? QString::number(*count) : QStringLiteral("-");
 }
@@ -91,16 +91,16 @@ InvoiceProductCard::InvoiceProductCard(const UIVisitItem& item, QWidget* parent)
 {
     setObjectName(QStringLiteral("invoiceProductCard"));
     const auto* product = item.product.get();
-    buildCard(this, item.productImage ? imageAddress(*item.productImage) : QString(), false,
+    buildInvoiceCard(this, item.productImage ? invoiceImageAddress(*item.productImage) : QString(), false,
               product ? QString::fromStdString(product->title()) : QString(), product ? QString::fromStdString(product->code()) : QString(),
-              skuLine(product ? &product->skus() : nullptr, nullptr, item.skuId.value_or(0)));
+              invoiceSkuLine(product ? &product->skus() : nullptr, nullptr, item.skuId.value_or(0)));
 }
 
 InvoiceProductCard::InvoiceProductCard(const UIProduct& product, int skuId, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("invoiceProductCard"));
-    buildCard(this, product.image ? imageAddress(*product.image) : QString(), true, product.title, product.code,
-              skuLine(nullptr, &product.skus, skuId));
+    buildInvoiceCard(this, product.image ? invoiceImageAddress(*product.image) : QString(), true, product.title, product.code,
+              invoiceSkuLine(nullptr, &product.skus, skuId));
 }
 
 InvoiceKeypadFields::InvoiceKeypadFields(OnKey onKey, QWidget* parent) : QWidget(parent), onKey_(std::move(onKey))
@@ -158,7 +158,7 @@ InvoiceItemSetup::InvoiceItemSetup(std::shared_ptr<InvoiceBloc> bloc, const UIVi
 {
     setObjectName(QStringLiteral("invoiceItemSetup"));
     auto* outer = new QVBoxLayout(this);
-    auto* panel = greyPanel(this);
+    auto* panel = invoiceGreyPanel(this);
     outer->addWidget(panel);
     auto* col = new QVBoxLayout(panel);
     auto* top = new QHBoxLayout();
@@ -201,7 +201,7 @@ void InvoiceItemSetup::show(const UIVisitItem& item)
         count = *item.addActual;
     else
         count = item.add;
-    fields_->setValues(countText(count), currencyText(item.price / 100.0));
+    fields_->setValues(invoiceCountText(count), currencyText(item.price / 100.0));
 }
 
 void InvoiceItemSetup::askDelete()
@@ -248,7 +248,7 @@ InvoiceProductSetupPage::InvoiceProductSetupPage(std::shared_ptr<InvoiceBloc> bl
         if (onAdd)
             onAdd();
     });
-    auto* panel = greyPanel(this);
+    auto* panel = invoiceGreyPanel(this);
     outer->addWidget(panel);
     auto* col = new QVBoxLayout(panel);
     if (item && item->product)
@@ -281,7 +281,7 @@ InvoiceProductSetupPage::InvoiceProductSetupPage(std::shared_ptr<InvoiceBloc> bl
 
 void InvoiceProductSetupPage::show(const UIPickOrderItem& item)
 {
-    fields_->setValues(countText(item.amount), currencyText(item.price));
+    fields_->setValues(invoiceCountText(item.amount), currencyText(item.price));
 }
 
 InvoiceSkuPage::InvoiceSkuPage(UIProductPtr product, std::function<void(const ProductSkuPtr&)> onPicked, QWidget* parent) : QWidget(parent)
