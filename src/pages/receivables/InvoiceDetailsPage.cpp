@@ -142,7 +142,11 @@ InvoiceDetailsPage::~InvoiceDetailsPage()
 void InvoiceDetailsPage::rebuild()
 {
     if (body_) {
+        // The old body may hold the button being clicked: it leaves the page now and goes
+        // once the click is over.
         layout_->removeWidget(body_);
+        body_->hide();
+        body_->setParent(nullptr);
         body_->deleteLater();
         body_ = nullptr;
     }
