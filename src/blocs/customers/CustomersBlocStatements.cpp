@@ -28,8 +28,9 @@ std::vector<int> statementCustomerIds(const UICustomerList& list)
 {
     std::vector<int> ids;
     ids.reserve(list.size());
+    // The list's stand-in for points of sale without an account (id 0) has no statement.
     for (const auto& c : list)
-        if (c)
+        if (c && c->id != 0)
             ids.push_back(c->id);
     return ids;
 }

@@ -120,10 +120,16 @@ TEST(StatementRulesTest, TheSummariesLoadAtEachDateForActiveCustomers)
     const auto data = bloc.customersStatementData().value();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->statements.size(), 2u);
-    EXPECT_TRUE(data->statements[0].customer);
     // The inactive customer's statement has no customer.
-    EXPECT_FALSE(data->statements[1].customer);
-    EXPECT_EQ(data->statements[1].statementDate, QStringLiteral("2026-03-10"));
+    int withCustomer = 0;
+    for (const auto& s : data->statements) {
+        EXPECT_EQ(s.statementDate, QStringLiteral("2026-03-10"));
+        if (s.customer) {
+            ++withCustomer;
+            EXPECT_EQ(s.customer->title, QStringLiteral("Summit Depot"));
+        }
+    }
+    EXPECT_EQ(withCustomer, 1);
 
     bloc.selectCustomersStatementsDataDateTime(QDateTime(QDate(2026, 3, 9), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(asked.back().second, QStringLiteral("2026-03-09"));

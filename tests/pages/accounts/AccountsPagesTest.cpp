@@ -126,23 +126,30 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
 
 TEST_F(AccountsPagesTest, NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
 {
+    auto noDataShown = [](QWidget* page) {
+        for (auto* l : page->findChildren<QLabel*>(QStringLiteral("noData")))
+            if (l->isVisible())
+                return true;
+        return false;
+    };
     auto* page = push(new AccountsPage(bloc));
+    QApplication::processEvents();
     ASSERT_FALSE(page->rowTitles().isEmpty());
-    auto* noData = page->findChild<QLabel*>(QStringLiteral("noData"));
-    ASSERT_TRUE(noData);
-    EXPECT_FALSE(noData->isVisible()) << "rows shown, no placeholder";
+    EXPECT_FALSE(noDataShown(page)) << "rows shown, no placeholder";
     auto* field = page->findChild<CategorySearchTextField*>();
     ASSERT_TRUE(field);
-    QTest::keyClicks(field->textInput(), QStringLiteral("zzzz"));
-    QTest::qWait(400);
-    QApplication::processEvents();
-    EXPECT_TRUE(page->rowTitles().isEmpty());
-    EXPECT_TRUE(noData->isVisible());
-    field->textInput()->clear();
-    QTest::qWait(400);
-    QApplication::processEvents();
-    EXPECT_FALSE(page->rowTitles().isEmpty());
-    EXPECT_FALSE(noData->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClicks(field->textInput(), QStringLiteral("zzzz"));
+        QTest::qWait(400);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->rowTitles().isEmpty());
+        EXPECT_TRUE(noDataShown(page)) << "round " << round;
+        field->textInput()->clear();
+        QTest::qWait(400);
+        QApplication::processEvents();
+        EXPECT_FALSE(page->rowTitles().isEmpty());
+        EXPECT_FALSE(noDataShown(page)) << "round " << round;
+    }
 }
 
 TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlock)

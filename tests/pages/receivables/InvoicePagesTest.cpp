@@ -194,7 +194,7 @@ TEST_F(InvoicePagesTest, APdfThatCannotBeMadeShowsItsError)
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
     bool shown = false;
-    for (auto* alert : page->findChildren<CupertinoAlert*>())
+    for (auto* alert : page->window()->findChildren<CupertinoAlert*>())
         for (auto* l : alert->findChildren<QLabel*>())
             shown = shown || l->text() == QStringLiteral("Create PDF File Error");
     EXPECT_TRUE(shown);
