@@ -90,7 +90,7 @@ TEST(StatementRulesTest, TheDateLabelSaysTodayWithinADay)
     EXPECT_EQ(statementDateLabel(today.addSecs(-24 * 3600), today), QStringLiteral("Mar 09, 2026"));
 }
 
-TEST(StatementRulesTest, TheSummariesLoadAtEachDateForActiveCustomers)
+TEST(StatementRulesTest, TheSummariesLoadAtEachDateForTheListedCustomers)
 {
     test::TestPlatformScope scope;
     test::FakeCustomersBackend fake;
@@ -116,11 +116,11 @@ TEST(StatementRulesTest, TheSummariesLoadAtEachDateForActiveCustomers)
     bloc.selectCustomersForStatements();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.back().second, QStringLiteral("2026-03-10"));
-    EXPECT_EQ(asked.back().first.size(), 2u);
+    // The list holds the active account only (and no id 0 goes out).
+    EXPECT_EQ(asked.back().first, std::vector<int>{1});
     const auto data = bloc.customersStatementData().value();
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->statements.size(), 2u);
-    // The inactive customer's statement has no customer.
+    ASSERT_EQ(data->statements.size(), 1u);
     int withCustomer = 0;
     for (const auto& s : data->statements) {
         EXPECT_EQ(s.statementDate, QStringLiteral("2026-03-10"));
