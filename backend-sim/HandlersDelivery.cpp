@@ -4,6 +4,7 @@
 #include "Calendar.h"
 #include "Handlers.h"
 
+#include "customers.pb.h"
 #include "delivery.pb.h"
 
 namespace olp::sim {
@@ -28,6 +29,30 @@ void recomputeInvoice(Store& store, int invoiceId)
     inv->set_credit_amount(credit);
     inv->set_unpaid_amount(std::max(0, inv->amount() - paid - credit));
     inv->set_paid(inv->unpaid_amount() == 0);
+}
+
+int linesTotal(const delivery::CreditMemo& memo)
+{
+    int total = 0;
+    for (const auto& item : memo.items())
+        total += item.amount();
+    return total;
+}
+
+// The customer's balance is its credit less the unpaid amounts of its invoices that are
+// not voided.
+void settleCustomer(Store& store, int customerId)
+{
+    auto* c = static_cast<customers::Customer*>(store.table("customers").editId(customerId));
+    if (!c)
+        return;
+    int unpaid = 0;
+    store.table("invoices").forEach([&](const Message& m) {
+        const auto& inv = static_cast<const delivery::Invoice&>(m);
+        if (inv.customer_id() == customerId && !inv.voided())
+            unpaid += std::max(0, inv.unpaid_amount());
+    });
+    c->set_ballance(c->credit() - unpaid);
 }
 
 grpc::Status preparePayment(Call& call, const Message&, Message* rec, const Message*)
@@ -64,11 +89,12 @@ grpc::Status applyPayments(Call& call, const std::vector<const Message*>& stored
             inv->set_payment_id(p.id());
             recomputeInvoice(call.store(), id);
         }
+        settleCustomer(call.store(), p.customer_id());
     }
     return grpc::Status::OK;
 }
 
-grpc::Status prepareCreditMemo(Call& call, const Message&, Message* rec, const Message*)
+grpc::Status prepareCreditMemo(Call& call, const Message&, Message* rec, const Message* previous)
 {
     auto* c = static_cast<delivery::CreditMemo*>(rec);
     if (!call.store().table("customers").findId(c->customer_id()))
@@ -76,16 +102,70 @@ grpc::Status prepareCreditMemo(Call& call, const Message&, Message* rec, const M
     for (const auto& item : c->items())
         if (item.invoice_id() != 0 && !call.store().table("invoices").findId(item.invoice_id()))
             return notFound("No invoice " + std::to_string(item.invoice_id()));
+    // The lines are taken off the customer's credit (an edited memo gives back its old
+    // lines first).
+    const int before = previous ? linesTotal(static_cast<const delivery::CreditMemo&>(*previous)) : 0;
+    auto* customer = static_cast<customers::Customer*>(call.store().table("customers").editId(c->customer_id()));
+    customer->set_credit(customer->credit() - (linesTotal(*c) - before));
     return grpc::Status::OK;
 }
 
 grpc::Status applyCredits(Call& call, const std::vector<const Message*>& stored)
 {
-    for (const Message* m : stored)
-        for (const auto& item : static_cast<const delivery::CreditMemo&>(*m).items())
+    for (const Message* m : stored) {
+        const auto& memo = static_cast<const delivery::CreditMemo&>(*m);
+        for (const auto& item : memo.items())
             if (item.invoice_id() != 0)
                 recomputeInvoice(call.store(), item.invoice_id());
+        settleCustomer(call.store(), memo.customer_id());
+    }
     return grpc::Status::OK;
+}
+
+// Archiving a payment or a memo removes it from the lists and undoes what it did to the
+// invoices it concerns and to the customer's credit and balance.
+Handler archiveReceivable(const std::string& tableName)
+{
+    Handler erase = archiveOp(tableName, "uuid", true);
+    return [tableName, erase](Call& call, const Message& request, Message* response) -> grpc::Status {
+        const auto* field = request.GetDescriptor()->FindFieldByName("uuid");
+        const std::string uuid = field ? lowerText(request.GetReflection()->GetString(request, field)) : std::string();
+        const Message* found = call.store().table(tableName).findBy("uuid", uuid);
+        std::vector<int> invoiceIds;
+        int customerId = 0;
+        int creditBack = 0;
+        int paymentId = 0;
+        if (found && tableName == "payments") {
+            const auto& p = static_cast<const delivery::Payment&>(*found);
+            invoiceIds.assign(p.invoice_ids().begin(), p.invoice_ids().end());
+            customerId = p.customer_id();
+            paymentId = p.id();
+        } else if (found) {
+            const auto& memo = static_cast<const delivery::CreditMemo&>(*found);
+            for (const auto& item : memo.items())
+                if (item.invoice_id() != 0)
+                    invoiceIds.push_back(item.invoice_id());
+            customerId = memo.customer_id();
+            creditBack = linesTotal(memo);
+        }
+        const grpc::Status status = erase(call, request, response);
+        if (!status.ok() || !found)
+            return status;
+        for (int id : invoiceIds) {
+            if (paymentId != 0)
+                if (auto* inv = static_cast<delivery::Invoice*>(call.store().table("invoices").editId(id))) {
+                    auto* ips = inv->mutable_invoice_payments();
+                    ips->erase(std::remove_if(ips->begin(), ips->end(), [&](const auto& ip) { return ip.payment_id() == paymentId; }), ips->end());
+                    if (inv->payment_id() == paymentId)
+                        inv->clear_payment_id();
+                }
+            recomputeInvoice(call.store(), id);
+        }
+        if (auto* c = static_cast<customers::Customer*>(call.store().table("customers").editId(customerId)))
+            c->set_credit(c->credit() + creditBack);
+        settleCustomer(call.store(), customerId);
+        return status;
+    };
 }
 
 grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, delivery::GetStatementsResponse* out, bool withInvoices)
@@ -180,6 +260,8 @@ void registerDeliveryHandlers(Registry& r)
     }});
     r[P(de, "UpsertPayment")] = upsertOp("payments", {preparePayment, applyPayments});
     r[P(de, "UpsertCreditMemo")] = upsertOp("credit_memos", {prepareCreditMemo, applyCredits});
+    r[P(de, "ArchivePayment")] = archiveReceivable("payments");
+    r[P(de, "ArchiveCreditMemo")] = archiveReceivable("credit_memos");
     r[P(de, "GetStatementSummaries")] = typed<delivery::GetStatementsRequest, delivery::GetStatementsResponse>(
         [](Call& c, const delivery::GetStatementsRequest& q, delivery::GetStatementsResponse* o) { return statements(c, q, o, false); });
     r[P(de, "GetStatements")] = typed<delivery::GetStatementsRequest, delivery::GetStatementsResponse>(

@@ -477,8 +477,14 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
         for (auto& i : *v->mutable_items())
             if (i.sku_id() == in.sku_id())
                 item = &i;
-        if (!item)
-            return notFound("The visit has no line of SKU " + std::to_string(in.sku_id()));
+        if (!item) {
+            // A product added to the invoice: a new line of that SKU.
+            if (in.sku_id() <= 0)
+                return invalid("A delivered line needs its SKU");
+            item = v->add_items();
+            item->set_sku_id(in.sku_id());
+            item->set_add(in.add_actual());
+        }
         item->set_add_actual(in.add_actual());
         item->mutable_price()->set_value(in.price());
         item->set_qty_sold(in.add_actual());

@@ -3,6 +3,7 @@
 #include "blocs/BleBloc.h"
 #include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
+#include "blocs/invoice/InvoiceBloc.h"
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/trucks/TrucksBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
@@ -279,6 +280,9 @@ void BlocProvider::build()
     // 27
     maintenance_ = std::make_shared<MaintenanceBloc>();
     creationOrder_ << QStringLiteral("maintenance");
+    // 29
+    invoice_ = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers_->selectedInvoice());
+    creationOrder_ << QStringLiteral("invoice");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
     creationOrder_ << QStringLiteral("help");
@@ -372,6 +376,7 @@ void BlocProvider::destroyBlocs()
     remoteDex_.reset();
     manualSchedule_.reset();
     help_.reset();
+    invoice_.reset();
     maintenance_.reset();
     commissionsSubsidies_.reset();
     equipment_.reset();

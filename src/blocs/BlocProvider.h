@@ -20,6 +20,7 @@ class CountOperationUploadBloc;
 class CustomersBloc;
 class EquipmentBloc;
 class HelpBloc;
+class InvoiceBloc;
 class InventoryBloc;
 class LocationInfoBloc;
 struct HelpBackend;
@@ -98,6 +99,7 @@ public:
     const std::shared_ptr<MaintenanceBloc>& maintenance() const { return maintenance_; }
     const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<WarehousesBloc>& warehouses() const { return warehouses_; }
+    const std::shared_ptr<InvoiceBloc>& invoice() const { return invoice_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
@@ -167,6 +169,7 @@ private:
     std::shared_ptr<MaintenanceBloc> maintenance_;
     std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<WarehousesBloc> warehouses_;
+    std::shared_ptr<InvoiceBloc> invoice_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<RecalculateBloc> recalculate_;

@@ -33,6 +33,7 @@
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include "blocs/customers/CustomersBloc.h"
+#include "blocs/invoice/InvoiceBloc.h"
 #include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
 #include "clients/Ridozudo.h"
@@ -408,6 +409,14 @@ void BlocProvider::connectPipes()
                           if (auto o = pickOrders.lock())
                               o->inUiProductsBySkuId(products);
                       });
+    }
+    // 56: the selected invoice's visit into the invoice bloc.
+    {
+        std::weak_ptr<InvoiceBloc> invoice = invoice_;
+        pipes_ += customers_->uiVisit().listen([invoice](const std::shared_ptr<UIVisit>& visit) {
+            if (auto i = invoice.lock())
+                i->inLoadedVisit(visit);
+        });
     }
     // 57-59: the equipment list, the service calls of the chosen category and that category
     // into the maintenance bloc.

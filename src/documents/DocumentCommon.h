@@ -16,7 +16,7 @@
 
 // What the document writers share: the file-name date, the address line of a location,
 // the download address of a stored image name, the image cell, the page footers and
-// heading frame, and the error of a document without pages.
+// heading frame, the error of a document without pages and that of a file not written.
 
 namespace olp {
 
@@ -26,6 +26,13 @@ class UILocation;
 class NothingToPrint : public std::runtime_error {
 public:
     NothingToPrint() : std::runtime_error("There is nothing to print") {}
+};
+
+// A document whose file could not be written (the folder is gone, the disk is full...);
+// the text says why.
+class DocumentSaveFailed : public std::runtime_error {
+public:
+    explicit DocumentSaveFailed(const QString& why) : std::runtime_error(why.toStdString()) {}
 };
 
 // "yyyy_MM_d" (5 March 2024 gives 2024_03_5).

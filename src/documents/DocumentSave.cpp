@@ -45,7 +45,12 @@ rx::Future<SaveOutcome> saveNow(const QString& fileName, const pdf::PdfDocument&
 {
     try {
         const QByteArray bytes = bytesOf(fileName, document);
-        return rx::Future<SaveOutcome>::ready(FileUtils::instance().savePdf(fileName, bytes));
+        SaveOutcome outcome = FileUtils::instance().savePdf(fileName, bytes);
+        // A file that was not written is the writer's failure, so the page shows its error
+        // instead of carrying on as if the document were saved. A cancelled dialog is not.
+        if (outcome.kind == SaveOutcome::Failed)
+            throw DocumentSaveFailed(outcome.error.isEmpty() ? QStringLiteral("The file could not be saved") : outcome.error);
+        return rx::Future<SaveOutcome>::ready(std::move(outcome));
     } catch (...) {
         return rx::Future<SaveOutcome>::failed(std::current_exception());
     }

@@ -11,7 +11,8 @@
 // The save forms of the writers. Each serialises the document and hands the bytes to the
 // file saver; three wait for the save (the save dialog and the write), two queue it and
 // complete at once, so their writers finish while the dialog may still be open. A
-// document without pages is never saved: the forms fail with NothingToPrint.
+// document without pages is never saved: the forms fail with NothingToPrint. The waiting
+// forms fail with DocumentSaveFailed when the file could not be written.
 
 namespace olp {
 

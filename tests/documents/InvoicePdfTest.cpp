@@ -1,6 +1,8 @@
 // The invoice of a visit and the invoices of a customer.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "accounts.pb.h"
 #include "documents/DocumentCommon.h"
 #include "documents/InvoicePdf.h"
@@ -229,6 +231,27 @@ TEST_F(InvoicePdfTest, AnItemWithoutProductFailsAndSavesNothing)
     EXPECT_TRUE(done.hasError());
     EXPECT_TRUE(saved.empty());
     EXPECT_TRUE(platformScope.saveChooser->requests.empty());
+}
+
+TEST_F(InvoicePdfTest, AFileThatCannotBeWrittenFailsTheWriterAndACancelledDialogDoesNot)
+{
+    // The chosen folder is a plain file, so no file can be made in it.
+    const QString blocker = acceptSave(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    platformScope.saveChooser->answers.clear();
+    platformScope.saveChooser->answers.push_back(blocker + QStringLiteral("/invoice.pdf"));
+    const auto failed = createInvoicePdf(invoiceOf(1, QDate(2024, 3, 5)), visitOf(QStringLiteral("Acme")), accountOf());
+    ASSERT_TRUE(waitFor(failed));
+    EXPECT_TRUE(failed.hasError());
+
+    // No answer: the dialog was cancelled, which is no error.
+    const auto cancelled = createInvoicePdf(invoiceOf(1, QDate(2024, 3, 5)), visitOf(QStringLiteral("Acme")), accountOf());
+    ASSERT_TRUE(waitFor(cancelled));
+    EXPECT_FALSE(cancelled.hasError());
 }
 
 TEST_F(InvoicePdfTest, CustomerInvoicesComeNewestFirstOnPagesOfTheirOwn)

@@ -118,4 +118,45 @@ TEST_F(ReceivablesRoadsTest, ASavedMemoReloadsTheBalanceData)
     EXPECT_EQ(bloc->customerBalanceData().value()->creditMemos.size(), before);
 }
 
+TEST_F(ReceivablesRoadsTest, AnArchivedPaymentGivesItsInvoiceBackWhatItPaid)
+{
+    std::shared_ptr<UIInvoice> invoice;
+    for (const auto& i : bloc->customerBalanceData().value()->invoices)
+        if (!i->voided && i->unpaidAmount.value_or(0) >= 100)
+            invoice = i;
+    ASSERT_TRUE(invoice) << "the demo customer has an unpaid invoice";
+    const int id = invoice->id;
+    const int unpaid = *invoice->unpaidAmount;
+    auto unpaidNow = [this, id]() -> std::optional<int> {
+        const auto data = bloc->customerBalanceData().value();
+        if (!data)
+            return std::nullopt;
+        for (const auto& i : data->invoices)
+            if (i->id == id)
+                return i->unpaidAmount;
+        return std::nullopt;
+    };
+
+    bloc->createPayment();
+    bloc->changePaymentType(enums::CASH);
+    bloc->changePaymentAmount(QStringLiteral("1.00"));
+    bloc->changePaymentNotes(QStringLiteral("undo me"));
+    bloc->paymentAddInvoices({invoice});
+    ASSERT_TRUE(bloc->validatePayment());
+    ASSERT_TRUE(await(bloc->uploadPayment()));
+    ASSERT_TRUE(waitUntil([&] { return unpaidNow() == std::optional<int>(unpaid - 100); }));
+    std::shared_ptr<UIPayment> saved;
+    for (const auto& p : bloc->customerBalanceData().value()->payments)
+        if (p->notes == std::optional<QString>(QStringLiteral("undo me")))
+            saved = p;
+    ASSERT_TRUE(saved);
+
+    ASSERT_TRUE(await(bloc->archivePayment(*saved)));
+    bloc->reloadBalanceData();
+    ASSERT_TRUE(waitUntil([&] { return unpaidNow().has_value(); }));
+    EXPECT_EQ(unpaidNow(), std::optional<int>(unpaid));
+    for (const auto& p : bloc->customerBalanceData().value()->payments)
+        EXPECT_NE(p->notes, std::optional<QString>(QStringLiteral("undo me"))) << "an archived payment is no longer listed";
+}
+
 } // namespace OLP_TEST_FILE

@@ -28,6 +28,9 @@ struct FakeCustomersBackend {
     std::vector<delivery::CreditMemo> savedCreditMemos;
     std::vector<QString> archivedUuids;
     int balanceLoads = 0;
+    // The full visits the invoice page loads, by id, and the operator account.
+    IdMap<visits::Visit> visits;
+    rx::BehaviorSubject<Shared<accounts::Account>> account;
 
     CustomersBackend backend()
     {
@@ -74,6 +77,18 @@ struct FakeCustomersBackend {
                 if (payments.contains(id))
                     out.push_back(*payments.value(id));
             return rx::Future<std::optional<std::vector<delivery::Payment>>>::ready(out);
+        };
+        b.account = account.stream();
+        b.getInvoices = [this](const std::vector<int>& ids) {
+            std::vector<delivery::Invoice> out;
+            for (int id : ids)
+                if (invoices.contains(id))
+                    out.push_back(*invoices.value(id));
+            return rx::Future<std::optional<std::vector<delivery::Invoice>>>::ready(out);
+        };
+        b.loadFullVisitById = [this](int id) {
+            return rx::Future<std::optional<visits::Visit>>::ready(visits.contains(id) ? std::optional<visits::Visit>(*visits.value(id))
+                                                                                       : std::nullopt);
         };
         b.getCustomers = [](const std::vector<int>&) {
             return rx::Future<std::optional<IdMap<customers::Customer>>>::ready(IdMap<customers::Customer>());

@@ -47,6 +47,15 @@ CustomersBackend CustomersBackend::ridozudo()
     b.upsertCreditMemo = [](const delivery::CreditMemo& m) { return Ridozudo::instance().upsertCreditMemo(m); };
     b.archiveCreditMemo = [](const QString& uuid) { return Ridozudo::instance().archiveCreditMemo(uuid); };
     b.loadFullVisitsById = [](const std::vector<int>& ids) { return Ridozudo::instance().loadFullVisitsById(ids); };
+    b.getInvoices = [](const std::vector<int>& ids) { return Ridozudo::instance().getInvoices(ids); };
+    b.loadFullVisitById = [](int id) { return Ridozudo::instance().loadFullVisitById(id); };
+    b.getStatementSummaries = [](const std::vector<int>& ids, const QString& day) { return Ridozudo::instance().getStatementSummaries(ids, day); };
+    b.loadCustomersStatements = [](const std::vector<int>& ids, const QString& day) {
+        return Ridozudo::instance().loadCustomersStatements(ids, day);
+    };
+    b.sendCustomersStatements = [](const std::vector<int>& ids, const QString& day) {
+        return Ridozudo::instance().sendCustomersStatements(ids, day);
+    };
     return b;
 }
 
@@ -92,6 +101,8 @@ CustomersBloc::CustomersBloc(CustomersBackend backend, QObject* parent) : QObjec
     selectedFilterCustomers_.add({});
     selectedFilterPoses_.add({});
     selectedBalanceType_.add(BalanceType::all);
+    // The summaries load at every statement date, whether the page is open or not.
+    subscriptions_ += customersStatemetsDataDateTime_.stream().listen([this](const QDateTime& day) { loadStatementSummaries(day); });
 
     subscriptions_ +=
         rx::combineLatest(customerList_.stream(), selectedFilterCustomers_.stream(), selectedFilterPoses_.stream(),

@@ -62,6 +62,12 @@ struct CustomersBackend {
     std::function<rx::Future<UpsertResponse<NoData>>(const delivery::CreditMemo&)> upsertCreditMemo;
     std::function<rx::Future<UpsertResponse<NoData>>(const QString&)> archiveCreditMemo;
     std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const std::vector<int>&)> loadFullVisitsById;
+    std::function<rx::Future<std::optional<std::vector<delivery::Invoice>>>(const std::vector<int>&)> getInvoices;
+    std::function<rx::Future<std::optional<visits::Visit>>(int)> loadFullVisitById;
+    using StatementsCall = std::function<rx::Future<std::optional<std::vector<delivery::Statement>>>(const std::vector<int>&, const QString&)>;
+    StatementsCall getStatementSummaries;
+    StatementsCall loadCustomersStatements;
+    std::function<rx::Future<UpsertResponse<NoData>>(const std::vector<int>&, const QString&)> sendCustomersStatements;
     static CustomersBackend ridozudo();
 };
 
@@ -122,6 +128,19 @@ public:
     rx::ValueStream<Shared<accounts::Account>> account() const { return account_; }
     // The full visits with their lines, in the answer's order; none after a failure.
     rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> getFullVisitsByIds(const std::vector<int>& ids) const;
+    // One full visit with its lines; none when it is missing or the call failed.
+    rx::Future<std::shared_ptr<UIVisit>> uiVisitById(int id) const;
+
+    // ---- the selected invoice and its visit (CustomersBlocInvoice.cpp) ----
+    // None as the id, none as the invoice and its visit, then the id: the invoice loads,
+    // then its full visit; only the newest selection's answers show.
+    void selectInvoiceById(std::optional<int> id) const;
+    rx::ValueStream<std::shared_ptr<UIInvoice>> selectedInvoice() const { return selectedInvoice_; }
+    rx::ValueStream<Shared<visits::Visit>> fullVisit() const { return fullVisit_; }
+    // The full visit with the caches as the invoice page's view model (none without a
+    // visit): a new one on every change of the visit or a cache, nothing until all have a
+    // value.
+    rx::Stream<std::shared_ptr<UIVisit>> uiVisit() const;
 
     // ---- payments and credit memos (CustomersBlocPayments.cpp, CustomersBlocCreditMemos.cpp) ----
     // None, none, then the id: the payment loads; only the newest selection's answer shows.
@@ -161,6 +180,22 @@ public:
     bool validateCreditMemo() const;
     rx::Future<bool> uploadCreditMemo() const;
     rx::Future<bool> archiveCreditMemo(const UICreditMemo& memo) const;
+
+    // ---- statements of all customers on one day (CustomersBlocStatements.cpp) ----
+    using SharedStatementData = std::shared_ptr<const CustomersStatementData>; // null: none (loading or failed)
+    // Today (the UTC midnight of the local date) and no search text: the summaries load.
+    void selectCustomersForStatements() const;
+    void selectCustomersStatementsDataDateTime(const QDateTime& day) const { customersStatemetsDataDateTime_.add(day); }
+    void selectCustomersStatemetsDataSearchTerm(const QString& text) const { statementsSearchTerm_.add(text); }
+    rx::ValueStream<QDateTime> customersStatemetsDataDateTime() const { return customersStatemetsDataDateTime_; }
+    rx::ValueStream<QString> customersStatemetsDataSearchTerm() const { return statementsSearchTerm_; }
+    rx::ValueStream<SharedStatementData> customersStatementData() const { return statementsData_; }
+    // The summaries under the search text; none while either is none.
+    rx::Stream<SharedStatementData> filteredCustomersStatemetsData() const;
+    // The full statements of those customers on the statement date; none after a failure.
+    rx::Future<SharedStatementData> getCustomersStatementData(const std::vector<int>& customerIds) const;
+    // E-mails the statements of those customers on the statement date; true on success.
+    rx::Future<bool> sendCustomersStatements(const std::vector<int>& customerIds) const;
 
     // ---- editing ----
     rx::ValueStream<std::shared_ptr<UICustomer>> customerToEdit() const { return customerToEdit_; }
@@ -223,12 +258,15 @@ private:
     void changeLocation(const std::function<void(customers::Location&)>& change) const;
     void afterWrite(int customerId) const;
     void loadBalanceData(std::optional<int> customerId) const;
+    void loadStatementSummaries(const QDateTime& day) const;
+    // Counts the summary loads, so only the newest date's answer shows.
+    mutable int statementLoad_ = 0;
 
     CustomersBackend backend_;
     rx::SubscriptionBag subscriptions_;
     // In the order of the customers bloc's state; the receivables' own members come with
     // their pages.
-    rx::BehaviorSubject<CustomersStatementData> statementsData_;
+    rx::BehaviorSubject<SharedStatementData> statementsData_;
     rx::BehaviorSubject<SharedIdMap<products::Product>> productsBySkuId_;
     rx::BehaviorSubject<SharedIdMap<locations::Location>> locationsBySkuLocationId_;
     rx::BehaviorSubject<SharedPosesBySkuLocationId> posesBySkuLocationId_;
@@ -271,6 +309,9 @@ private:
     rx::BehaviorSubject<std::vector<EditCreditMemoError>> editCreditMemoErrors_;
     // Counts the payment selections, so an older selection's answer is dropped.
     mutable int paymentSelection_ = 0;
+    // The same for the invoice selections.
+    mutable int invoiceSelection_ = 0;
+    rx::BehaviorSubject<Shared<visits::Visit>> fullVisit_;
 };
 
 } // namespace olp

@@ -74,70 +74,102 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     }
     if (built_ && next == shown_)
         return;
+    const bool sameCards = built_ && next.cards == shown_.cards;
+    const bool sameCode = built_ && next.code == shown_.code;
+    const bool rebuild = !panel_ || next.isMobile != shown_.isMobile;
     built_ = true;
     shown_ = std::move(next);
+    if (shown_.hidden) {
+        if (panel_)
+            panel_->hide();
+        return;
+    }
+    // Another account at this place fills the same widgets; only its cards (and a new
+    // code's badge) are made again, and only when they differ.
+    if (rebuild)
+        buildFrame();
+    else if (!sameCode) {
+        delete badge_;
+        badge_ = accountCodeBadge(shown_.code, panel_);
+        top_->insertWidget(0, badge_, 0, Qt::AlignTop);
+    }
+    panel_->show();
+    title_->setText(shown_.title);
+    address_->setText(shown_.address);
+    auto money = [](QLabel* label, double units) {
+        label->setText(currencyText(units));
+        ZizidTheme::bodyText(16, 500, QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand)).applyTo(label);
+    };
+    money(balance_, shown_.balance);
+    money(credit_, shown_.credit);
+    if (rebuild || !sameCards) {
+        delete cardsBox_;
+        cardsBox_ = nullptr;
+        cards_ = 0;
+        if (!groups.empty()) {
+            cardsBox_ = new QWidget(panel_);
+            auto* flow = new FlowLayout(cardsBox_, kRowGap);
+            flow->setContentsMargins(0, 0, 0, 0);
+            for (const auto& group : groups)
+                flow->addWidget(new CompactLocationGroupCard(group, filterPosIds, cardsBox_));
+            cards_ = static_cast<int>(groups.size());
+            column_->insertWidget(column_->count() - 1, cardsBox_);
+        }
+    }
+}
 
+void AccountListItem::buildFrame()
+{
     delete layout();
     for (auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;
+    cardsBox_ = nullptr;
     cards_ = 0;
-    moreInfo_ = nullptr;
-    if (shown_.hidden)
-        return;
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 4, 8, 4);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("accountPanel"));
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#accountPanel { background: white; border-radius: 16px; }"));
-    outer->addWidget(panel);
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(kRowPadding, kRowPadding, kRowPadding, kRowPadding);
-    col->setSpacing(8);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("accountPanel"));
+    panel_->setAttribute(Qt::WA_StyledBackground);
+    panel_->setStyleSheet(QStringLiteral("#accountPanel { background: white; border-radius: 16px; }"));
+    outer->addWidget(panel_);
+    column_ = new QVBoxLayout(panel_);
+    column_->setContentsMargins(kRowPadding, kRowPadding, kRowPadding, kRowPadding);
+    column_->setSpacing(8);
 
-    auto* top = new QHBoxLayout();
-    top->addWidget(accountCodeBadge(customer_->code, panel), 0, Qt::AlignTop);
+    top_ = new QHBoxLayout();
+    badge_ = accountCodeBadge(shown_.code, panel_);
+    top_->addWidget(badge_, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout();
-    texts->addWidget(ZizidTheme::label(customer_->title, ZizidTheme::bodyText(16, 500, Qt::black), panel));
-    texts->addWidget(ZizidTheme::label(shown_.address, ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), panel));
+    title_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 500, Qt::black), panel_);
+    texts->addWidget(title_);
+    address_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), panel_);
+    texts->addWidget(address_);
     texts->addStretch();
-    top->addLayout(texts, 1);
-    QBoxLayout* moneyBox = isMobile ? static_cast<QBoxLayout*>(new QVBoxLayout()) : static_cast<QBoxLayout*>(new QHBoxLayout());
+    top_->addLayout(texts, 1);
+    QBoxLayout* moneyBox = shown_.isMobile ? static_cast<QBoxLayout*>(new QVBoxLayout()) : static_cast<QBoxLayout*>(new QHBoxLayout());
     moneyBox->setSpacing(8);
-    auto money = [panel](double units) {
-        return ZizidTheme::label(currencyText(units),
-                                 ZizidTheme::bodyText(16, 500, QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand)), panel);
-    };
-    moneyBox->addWidget(ZizidTheme::label(QStringLiteral("Balance"), ZizidTheme::bodyText(16, 500, Qt::black), panel));
-    moneyBox->addWidget(money(customer_->balance));
-    moneyBox->addWidget(ZizidTheme::label(QStringLiteral("Credit"), ZizidTheme::bodyText(16, 500, Qt::black), panel));
-    moneyBox->addWidget(money(customer_->credit));
+    moneyBox->addWidget(ZizidTheme::label(QStringLiteral("Balance"), ZizidTheme::bodyText(16, 500, Qt::black), panel_));
+    balance_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 500, Qt::black), panel_);
+    moneyBox->addWidget(balance_);
+    moneyBox->addWidget(ZizidTheme::label(QStringLiteral("Credit"), ZizidTheme::bodyText(16, 500, Qt::black), panel_));
+    credit_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 500, Qt::black), panel_);
+    moneyBox->addWidget(credit_);
     moneyBox->addSpacing(8);
-    moreInfo_ = new QPushButton(QStringLiteral("More info  \u203A"), panel);
+    moreInfo_ = new QPushButton(QStringLiteral("More info  \u203A"), panel_);
     moreInfo_->setObjectName(QStringLiteral("moreInfo"));
     moreInfo_->setCursor(Qt::PointingHandCursor);
     moreInfo_->setStyleSheet(ZizidTheme::themed(QStringLiteral(
         "QPushButton { color: $brand; border: 1px solid $grey300; border-radius: 8px; padding: 6px 10px; font-size: 14px; font-weight: 500; background: white; }")));
     connect(moreInfo_, &QPushButton::clicked, this, [this]() { openDetails(); });
     moneyBox->addWidget(moreInfo_);
-    top->addLayout(moneyBox);
-    col->addLayout(top);
-    auto* divider = new QFrame(panel);
+    top_->addLayout(moneyBox);
+    column_->addLayout(top_);
+    auto* divider = new QFrame(panel_);
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
-    col->addWidget(divider);
-
-    if (!groups.empty()) {
-        auto* flowBox = new QWidget(panel);
-        auto* flow = new FlowLayout(flowBox, kRowGap);
-        flow->setContentsMargins(0, 0, 0, 0);
-        for (const auto& group : groups)
-            flow->addWidget(new CompactLocationGroupCard(group, filterPosIds, flowBox));
-        cards_ = static_cast<int>(groups.size());
-        col->addWidget(flowBox);
-    }
-    col->addStretch();
+    column_->addWidget(divider);
+    column_->addStretch();
 }
 
 void AccountListItem::openDetails()

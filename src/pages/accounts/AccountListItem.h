@@ -11,7 +11,10 @@
 
 #include "models/UIEnums.h"
 
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace olp {
 
@@ -49,9 +52,22 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
+    // The row's widgets, made once and filled for each account shown (again when the
+    // phone layout changes).
+    void buildFrame();
+
     std::shared_ptr<UICustomer> customer_;
     Shown shown_;
     bool built_ = false;
+    QWidget* panel_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    QHBoxLayout* top_ = nullptr;
+    QWidget* badge_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* address_ = nullptr;
+    QLabel* balance_ = nullptr;
+    QLabel* credit_ = nullptr;
+    QWidget* cardsBox_ = nullptr;
     QPushButton* moreInfo_ = nullptr;
     int cards_ = 0;
 };

@@ -74,6 +74,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     add(QStringLiteral("Create Account"), &AccountsPage::createAccount);
     add(QStringLiteral("Create Location"), &AccountsPage::createLocation);
     add(QStringLiteral("Create POS"), &AccountsPage::createPos);
+    if (pageOpeners().emailStatement)
+        add(QStringLiteral("Email Statement"), &AccountsPage::emailStatement);
     setBar(ZizidTheme::label(QStringLiteral("Accounts"), ZizidTheme::appText(20, Qt::black, 500)), actions);
 
     auto* content = new QWidget();
@@ -135,23 +137,27 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
         const auto& c = (*shown)->shownAt(static_cast<std::size_t>(index));
         return AccountListItem::heightFor(*c, *filterIds, self->mobileRows_, width);
     });
-    auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black));
-    noData->setObjectName(QStringLiteral("noData"));
-    noData->setAlignment(Qt::AlignCenter);
-    QPointer<QLabel> placeholder = noData;
+    // The list deletes a placeholder it lets go of, so every empty list gets a new one.
+    auto makeNoData = []() -> QWidget* {
+        auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black));
+        noData->setObjectName(QStringLiteral("noData"));
+        noData->setAlignment(Qt::AlignCenter);
+        return noData;
+    };
     QPointer<LazyListView> view = list_;
-    auto placed = std::make_shared<bool>(false);
+    // Until the first list arrives the list says so.
+    auto placed = std::make_shared<bool>(true);
     CategorySearchBody<UICustomer> body;
     body.view = list_;
-    body.setShown = [shown, filterIds, b, view, placeholder, placed](const CategorySearch<UICustomer>& s) {
+    body.setShown = [shown, filterIds, b, view, makeNoData, placed](const CategorySearch<UICustomer>& s) {
         *shown = &s;
         *filterIds = accountsIdsOf(b->selectedFilterPoses().valueOr({}));
         if (!view)
             return;
         view->setItemCount(static_cast<int>(s.shownCount()));
         const bool empty = s.shownCount() == 0;
-        if (empty != *placed && placeholder) {
-            view->setPlaceholder(empty ? placeholder.data() : nullptr, 2.0 / 3.0);
+        if (empty != *placed) {
+            view->setPlaceholder(empty ? makeNoData() : nullptr, 2.0 / 3.0);
             *placed = empty;
         }
     };
@@ -169,8 +175,7 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     options.prefixWidget = filterRow;
     options.hasSubCategoriesSearchOption = true;
     options.isMobile = isMobile(this);
-    // Until the first list arrives the list says so.
-    list_->setPlaceholder(noData, 2.0 / 3.0);
+    list_->setPlaceholder(makeNoData(), 2.0 / 3.0);
     *placed = true;
     search_ = new CategorySearchBuilder<UICustomer>(body, rows, options, content);
     col->addWidget(search_, 1);
@@ -388,6 +393,12 @@ void AccountsPage::createLocation()
         });
     };
     *handle = showEditDialog(new EditLocationPage(bloc_, true), this, std::move(options));
+}
+
+void AccountsPage::emailStatement()
+{
+    if (const auto& open = pageOpeners().emailStatement)
+        open(this);
 }
 
 void AccountsPage::createPos()

@@ -42,6 +42,8 @@ public:
     void createAccount();
     void createLocation();
     void createPos();
+    // The statements of all accounts (through the receivables family's slot).
+    void emailStatement();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,9 +2,13 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
+#include "blocs/invoice/InvoiceBloc.h"
+#include "models/Receivables.h"
 #include "pages/receivables/BalancesDataTable.h"
+#include "pages/receivables/CustomersStatementsPage.h"
 #include "pages/receivables/EditCreditMemoPage.h"
 #include "pages/receivables/EditPaymentPage.h"
+#include "pages/receivables/InvoiceDetailsPage.h"
 #include "pages/receivables/ReceivableDetailsPages.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -19,6 +23,35 @@ void registerReceivablesPages()
     o.addPayment = [](QWidget* from) { openAddPayment(from); };
     o.applyCredit = [](QWidget* from) { openApplyCredit(from); };
     o.openPayment = [](QWidget* from, int id) { openPaymentDetails(from, id); };
+    o.openInvoice = [](QWidget* from, int id) { showInvoiceDetails(from, id); };
+    o.emailStatement = [](QWidget* from) {
+        Navigator* nav = Navigator::of(from);
+        if (!nav)
+            return;
+        const auto customers = blocProvider().customers();
+        customers->selectCustomersForStatements();
+        nav->push(new CustomersStatementsPage(customers));
+    };
+}
+
+void showInvoiceDetails(QWidget* from, int invoiceId)
+{
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return;
+    const auto customers = blocProvider().customers();
+    customers->selectInvoiceById(invoiceId);
+    auto* page = new InvoiceDetailsPage(blocProvider().invoice(), customers);
+    // Opened from elsewhere (a visit, a report): the invoice's account becomes the current
+    // one once the invoice is known, so its balances follow a save or a void.
+    customers->selectedInvoice().listen(page, [customers, invoiceId](const std::shared_ptr<UIInvoice>& invoice) {
+        if (!invoice || invoice->id != invoiceId || !invoice->customerId)
+            return;
+        const int customerId = *invoice->customerId;
+        if (customers->currentCustomerId().valueOr(std::nullopt) != customerId && customers->getUICustomerById(customerId))
+            customers->selectCurrentCustomerId(customerId);
+    });
+    nav->push(page);
 }
 
 void openInvoiceDetails(QWidget* from, int invoiceId)

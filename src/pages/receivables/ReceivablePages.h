@@ -16,6 +16,8 @@ void registerReceivablesPages();
 
 // The invoice details page of that invoice (through its opener slot; nothing while empty).
 void openInvoiceDetails(QWidget* from, int invoiceId);
+// Selects the invoice and pushes its details page (the slot's filling).
+void showInvoiceDetails(QWidget* from, int invoiceId);
 // The payment, selected and loading, on its details page.
 void openPaymentDetails(QWidget* from, int paymentId);
 void openCreditMemoDetails(QWidget* from, const std::shared_ptr<UICreditMemo>& memo, const std::shared_ptr<UICustomer>& customer);

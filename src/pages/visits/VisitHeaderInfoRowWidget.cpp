@@ -160,11 +160,18 @@ void VisitHeaderInfoRowWidget::build()
                         open(this, id);
                 };
             break;
-        case Kind::location:
         case Kind::invoice:
+            // A link while the receivables family fills its opener and the visit has a
+            // known customer.
+            if (v.invoice && v.customer && pageOpeners().openInvoice)
+                onTap = [this, id = v.invoice->id]() {
+                    if (const auto& open = pageOpeners().openInvoice)
+                        open(this, id);
+                };
+            break;
+        case Kind::location:
         case Kind::bag:
         case Kind::visitNumber:
-            // The invoice's page comes later; plain texts until then.
             break;
         }
         if (!value && onTap)

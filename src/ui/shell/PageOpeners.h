@@ -105,6 +105,8 @@ struct PageOpeners {
     MakeTab accountBalanceTab;
     OpenAction addPayment;
     OpenAction applyCredit;
+    // The accounts page's "Email Statement" (left out while empty).
+    OpenAction emailStatement;
 
     // The commissions family fills it.
     OpenCommissionRule openCommissionRule;

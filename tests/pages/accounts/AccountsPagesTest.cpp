@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +27,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/TagsEditor.h"
+#include "ui/search/CategorySearchTextField.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 
@@ -120,6 +122,36 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
     QApplication::processEvents();
     EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Negative Balance"));
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
+}
+
+// Open: under a search text the list shows no "No Data" (the filter path above does); kept
+// off until the search body's empty state is settled.
+TEST_F(AccountsPagesTest, DISABLED_NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
+{
+    auto noDataShown = [](QWidget* page) {
+        for (auto* l : page->findChildren<QLabel*>(QStringLiteral("noData")))
+            if (l->isVisible())
+                return true;
+        return false;
+    };
+    auto* page = push(new AccountsPage(bloc));
+    QApplication::processEvents();
+    ASSERT_FALSE(page->rowTitles().isEmpty());
+    EXPECT_FALSE(noDataShown(page)) << "rows shown, no placeholder";
+    auto* field = page->findChild<CategorySearchTextField*>();
+    ASSERT_TRUE(field);
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClicks(field->textInput(), QStringLiteral("zzzz"));
+        QTest::qWait(400);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->rowTitles().isEmpty());
+        EXPECT_TRUE(noDataShown(page)) << "round " << round;
+        field->textInput()->clear();
+        QTest::qWait(400);
+        QApplication::processEvents();
+        EXPECT_FALSE(page->rowTitles().isEmpty());
+        EXPECT_FALSE(noDataShown(page)) << "round " << round;
+    }
 }
 
 TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlock)

@@ -16,6 +16,8 @@
 #include "pages/visits/VisitFilledBarWidget.h"
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitHeaderRules.h"
+#include "models/Money.h"
+#include "ui/shell/PageOpeners.h"
 #include "support/TestPlatform.h"
 #include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
@@ -262,6 +264,35 @@ TEST_F(VisitHeaderInfoRowWidgetTest, EmailStatusListsTheRecipients)
     tap(empty->entryValue(QStringLiteral("-")));
     ASSERT_TRUE(empty->dialogHandle().isOpen());
     EXPECT_TRUE(empty->dialogHandle().navigator()->findChild<QWidget*>(QStringLiteral("invoiceRecipients"))->findChildren<QLabel*>().isEmpty());
+}
+
+TEST_F(VisitHeaderInfoRowWidgetTest, TheInvoiceIsALinkWhileItsOpenerIsFilled)
+{
+    resetPageRegistrationsForTests();
+    auto v = completedMachineVisit(PosType::delivery);
+    v->invoice = std::make_shared<UIInvoice>();
+    v->invoice->id = 41;
+    v->invoice->amount = 45.5;
+    auto customer = std::make_shared<customers::Customer>();
+    customer->set_id(3);
+    v->customer = customer;
+    const QString amount = currencyText(45.5);
+
+    auto plain = row(v);
+    EXPECT_FALSE(qobject_cast<LinkText*>(plain->entryValue(amount)));
+
+    std::vector<int> opened;
+    pageOpeners().openInvoice = [&opened](QWidget*, int id) { opened.push_back(id); };
+    auto linked = row(v);
+    auto* link = qobject_cast<LinkText*>(linked->entryValue(amount));
+    ASSERT_TRUE(link);
+    tap(link);
+    EXPECT_EQ(opened, std::vector<int>{41});
+
+    // A visit without a known customer keeps the plain text.
+    v->customer = nullptr;
+    EXPECT_FALSE(qobject_cast<LinkText*>(row(v)->entryValue(amount)));
+    resetPageRegistrationsForTests();
 }
 
 TEST_F(VisitHeaderInfoRowWidgetTest, NoteEditorSavesThePickOrderNote)

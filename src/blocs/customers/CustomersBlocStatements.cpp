@@ -1,0 +1,127 @@
+#include <QPointer>
+
+#include "blocs/customers/CustomersBloc.h"
+#include "blocs/customers/StatementRules.h"
+#include "models/Uuids.h"
+#include "utils/Logger.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+namespace {
+
+QString statementDayText(const QDateTime& day)
+{
+    return day.toUTC().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+OrderedMap<int, std::shared_ptr<UICustomer>> statementCustomersById(const UICustomerList& list, bool activeOnly)
+{
+    OrderedMap<int, std::shared_ptr<UICustomer>> out;
+    for (const auto& c : list)
+        if (c && (!activeOnly || c->active))
+            out.insert(c->id, c);
+    return out;
+}
+
+std::vector<int> statementCustomerIds(const UICustomerList& list)
+{
+    std::vector<int> ids;
+    ids.reserve(list.size());
+    // The list's stand-in for points of sale without an account (id 0) has no statement.
+    for (const auto& c : list)
+        if (c && c->id != 0)
+            ids.push_back(c->id);
+    return ids;
+}
+
+} // namespace
+
+void CustomersBloc::selectCustomersForStatements() const
+{
+    statementsSearchTerm_.add(QString());
+    const QDate today = Platform::instance().clock().now().toLocalTime().date();
+    customersStatemetsDataDateTime_.add(QDateTime(today, QTime(0, 0), Qt::UTC));
+}
+
+void CustomersBloc::loadStatementSummaries(const QDateTime& day) const
+{
+    const int load = ++statementLoad_;
+    statementsData_.add(nullptr);
+    if (!backend_.getStatementSummaries || !day.isValid())
+        return;
+    const UICustomerList list = customerList_.valueOr(UICustomerList());
+    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(list, true));
+    const QString text = statementDayText(day);
+    auto published = statementsData_;
+    const int* latest = &statementLoad_;
+    QPointer<const CustomersBloc> self(this);
+    backend_.getStatementSummaries(statementCustomerIds(list), text)
+        .then(
+            [published, customers, text, load, latest, self](const std::optional<std::vector<delivery::Statement>>& messages) {
+                if (!self || load != *latest)
+                    return;
+                if (!messages) {
+                    Logger::instance().addToLog(QStringLiteral("customersStatementData no statements"));
+                    return;
+                }
+                auto data = std::make_shared<CustomersStatementData>();
+                data->uuid = newUuid();
+                data->statements = statementrules::statementsFrom(*messages, *customers, text);
+                published.add(data);
+            },
+            [](const rx::Error&) { Logger::instance().addToLog(QStringLiteral("customersStatementData failed")); });
+}
+
+rx::Stream<CustomersBloc::SharedStatementData> CustomersBloc::filteredCustomersStatemetsData() const
+{
+    return rx::combineLatest(statementsData_.stream(), statementsSearchTerm_.stream(),
+                             [](const SharedStatementData& data, const QString& search) -> SharedStatementData {
+                                 if (!data)
+                                     return nullptr;
+                                 return std::make_shared<const CustomersStatementData>(statementrules::filtered(*data, search));
+                             });
+}
+
+rx::Future<CustomersBloc::SharedStatementData> CustomersBloc::getCustomersStatementData(const std::vector<int>& customerIds) const
+{
+    const auto day = customersStatemetsDataDateTime_.valueOrNull();
+    if (!backend_.loadCustomersStatements || !day || !customerList_.hasValue()) {
+        Logger::instance().addToLog(QStringLiteral("customersStatementData no date or customers"));
+        return rx::Future<SharedStatementData>::ready(nullptr);
+    }
+    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(customerList_.value(), false));
+    const QString text = statementDayText(*day);
+    rx::Promise<SharedStatementData> done;
+    backend_.loadCustomersStatements(customerIds, text)
+        .then(
+            [done, customers, text](const std::optional<std::vector<delivery::Statement>>& messages) {
+                if (!messages) {
+                    Logger::instance().addToLog(QStringLiteral("customersStatementData no statements"));
+                    done.resolve(nullptr);
+                    return;
+                }
+                auto data = std::make_shared<CustomersStatementData>();
+                data->uuid = newUuid();
+                data->statements = statementrules::statementsFrom(*messages, *customers, text);
+                done.resolve(data);
+            },
+            [done](const rx::Error&) {
+                Logger::instance().addToLog(QStringLiteral("customersStatementData failed"));
+                done.resolve(nullptr);
+            });
+    return done.future();
+}
+
+rx::Future<bool> CustomersBloc::sendCustomersStatements(const std::vector<int>& customerIds) const
+{
+    const auto day = customersStatemetsDataDateTime_.valueOrNull();
+    if (!backend_.sendCustomersStatements || !day)
+        return rx::Future<bool>::ready(false);
+    rx::Promise<bool> done;
+    backend_.sendCustomersStatements(customerIds, statementDayText(*day))
+        .then([done](const UpsertResponse<NoData>& r) { done.resolve(r.success); }, [done](const rx::Error&) { done.resolve(false); });
+    return done.future();
+}
+
+} // namespace olp

@@ -1,0 +1,101 @@
+// An invoice against the stand-in backend: selected by id, its visit assembled with the
+// caches, a line edited and saved (the lines in title order, the saved figures those of the
+// page), and voided.
+#include "blocs/customers/CustomersBloc.h"
+#include "blocs/invoice/InvoiceBloc.h"
+#include "blocs/invoice/InvoiceTotals.h"
+#include "integration/support/FieldCallsSupport.h"
+#include "models/UIVisit.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class InvoiceRoadsTest : public FieldCallsFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        bool loaded = false;
+        Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
+        ASSERT_TRUE(waitUntil([&loaded] { return loaded; }, 30000));
+        customers = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
+        customers->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
+        invoice = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers->selectedInvoice());
+        pipe = customers->uiVisit().listen([this](const std::shared_ptr<UIVisit>& v) { invoice->inLoadedVisit(v); });
+        calculations = invoice->invoiceCalculations().listen([this](const std::shared_ptr<UIInvoiceCalculations>& c) { latest = c; });
+        // A delivered invoice with lines that is not voided.
+        for (const auto& [id, record] : await(Ridozudo::instance().loadInvoices({})).value_or(IdMap<delivery::Invoice>())) {
+            if (!record->voided() && record->visit_id() > 0 && record->subtotal() > 0) {
+                invoiceId = id;
+                break;
+            }
+        }
+        ASSERT_GT(invoiceId, 0) << "the demo has a delivered invoice";
+        server().clearCalls();
+    }
+    void TearDown() override
+    {
+        pipe.cancel();
+        calculations.cancel();
+        FieldCallsFixture::TearDown();
+    }
+
+    bool selectAndWait()
+    {
+        latest.reset();
+        customers->selectInvoiceById(invoiceId);
+        return waitUntil([this] { return latest && latest->visit && !latest->visit->items.empty(); });
+    }
+
+    std::shared_ptr<CustomersBloc> customers;
+    std::shared_ptr<InvoiceBloc> invoice;
+    rx::Subscription pipe;
+    rx::Subscription calculations;
+    std::shared_ptr<UIInvoiceCalculations> latest;
+    int invoiceId = 0;
+};
+
+TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubtotalComesBack)
+{
+    ASSERT_TRUE(selectAndWait());
+    EXPECT_EQ(latest->invoice->id, invoiceId);
+    invoice->changeIsEdit();
+    auto visit = invoice->combinedUIVisit().value();
+    ASSERT_TRUE(visit);
+    invoice->selectVisitItemToEdit(*visit, 0);
+    invoice->addStringToVisitItemPrice(QStringLiteral("5"));
+    invoice->replaceItem(*visit);
+    const double pageSubtotal = latest->subtotal;
+    ASSERT_TRUE(await(invoice->saveInvoice(*visit)));
+
+    const auto request = lastRequest<visits::UpdateDeliveryVisitRequest>("/visits.VisitsService/UpdateDeliveryVisit");
+    ASSERT_EQ(request.visit_items_size(), static_cast<int>(visit->items.size()));
+    for (int i = 0; i < request.visit_items_size(); ++i) {
+        EXPECT_EQ(request.visit_items(i).sku_id(), visit->items[static_cast<std::size_t>(i)].skuId.value_or(0));
+        EXPECT_EQ(request.visit_items(i).add_actual(), invoicetotals::lineQuantity(visit->items[static_cast<std::size_t>(i)]));
+    }
+    for (std::size_t i = 1; i < visit->items.size(); ++i)
+        EXPECT_LE(QString::fromStdString(visit->items[i - 1].product->title()), QString::fromStdString(visit->items[i].product->title()));
+
+    invoice->closeInvoice();
+    ASSERT_TRUE(selectAndWait());
+    EXPECT_NEAR(latest->invoice->subtotal, pageSubtotal, 0.001) << "the backend's figure is the page's";
+}
+
+TEST_F(InvoiceRoadsTest, AVoidedInvoiceComesBackVoidedWithItsReason)
+{
+    ASSERT_TRUE(selectAndWait());
+    auto visit = invoice->combinedUIVisit().value();
+    visit->notes = QStringLiteral("Customer refused the delivery");
+    ASSERT_TRUE(await(invoice->voidInvoice(*visit)));
+    const auto request = lastRequest<visits::VoidVisitRequest>("/visits.VisitsService/VoidVisit");
+    EXPECT_EQ(request.visit_id(), visit->id);
+    EXPECT_EQ(request.note(), "Customer refused the delivery");
+    const auto invoices = await(Ridozudo::instance().getInvoices({invoiceId}));
+    ASSERT_TRUE(invoices && !invoices->empty());
+    EXPECT_TRUE(invoices->front().voided());
+}
+
+} // namespace OLP_TEST_FILE
