@@ -8,10 +8,13 @@
 #include <QVBoxLayout>
 
 #include "blocs/warehouses/WarehousesBloc.h"
+#include "documents/InventoryToXlsConverter.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "pages/warehouses/InventoryCells.h"
+#include "ui/Alerts.h"
+#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
@@ -20,7 +23,9 @@
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/SmallControls.h"
 #include "ui/widgets/ZizidCard.h"
+#include "utils/Logger.h"
 #include "utils/TextUtils.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -190,6 +195,16 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
     col->setSpacing(0);
     AppBarOptions bar = AppBarOptions::oldDesign();
     bar.title = ZizidTheme::label(title(), ZizidTheme::appText(20, Qt::black, 500));
+    if (count_ && isCompleted(*count_)) {
+        for (const bool pdf : {false, true}) {
+            auto* b = new QPushButton(pdf ? QStringLiteral("Save to PDF") : QStringLiteral("Save to XLS"));
+            b->setObjectName(pdf ? QStringLiteral("saveInventoryPdf") : QStringLiteral("saveInventoryXls"));
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; font-size: 18px; color: #1565C0; padding: 0 8px; }"));
+            connect(b, &QPushButton::clicked, this, [this, pdf]() { exportCount(pdf); });
+            bar.notCombinedActions << b;
+        }
+    }
     col->addWidget(new ZizidAppBar(bar, this));
 
     progress_ = new CircularProgressIndicator();
@@ -294,8 +309,32 @@ void WarehouseInventoryDetailPage::toggleShowAllCounts()
     rebuild();
 }
 
-void WarehouseInventoryDetailPage::exportCount(bool)
+void WarehouseInventoryDetailPage::exportCount(bool pdf)
 {
+    std::vector<QStringList> rows;
+    rows.reserve(export_.size());
+    for (const auto& g : export_)
+        rows.push_back(exportCells(g));
+    const QDate today = Platform::instance().clock().now().toLocalTime().date();
+    const QString fileName = exportFileName(QStringLiteral("Inventory ") + (warehouse_ ? warehouse_->code : QString()), today);
+    const auto overlay = showOverlayProgressDialog(this);
+    QPointer<WarehouseInventoryDetailPage> self(this);
+    InventoryToXlsConverter::convertDatatableToXls(exportTitles(), rows, title(), fileName, today, pdf)
+        .then([overlay](const rx::Unit&) { overlay.close(); },
+              [overlay, self, pdf](const rx::Error& error) {
+                  overlay.close();
+                  QString what;
+                  try {
+                      if (error)
+                          std::rethrow_exception(error);
+                  } catch (const std::exception& e) {
+                      what = QString::fromUtf8(e.what());
+                  } catch (...) {
+                  }
+                  Logger::instance().addToLog(QStringLiteral("convertDatatableToXls warehouse inventory xls ") + what);
+                  if (self)
+                      showErrorDialog(pdf ? QStringLiteral("Cannot create PDF") : QStringLiteral("Cannot create XLS"), self);
+              });
 }
 
 void WarehouseInventoryDetailPage::rebuild()
