@@ -68,9 +68,26 @@ void addWarehouseStock(Gen& g)
     }
 }
 
+// The first truck's load: the first products with their pars (the truck page's stock).
+void addTruckStock(Gen& g)
+{
+    auto* inv = g.seed.add_inventories();
+    inv->set_sku_location_id(3);
+    for (int i = 0; i < std::min(10, g.size.products); ++i) {
+        auto* line = inv->add_inventory();
+        line->set_sku_id(skuOf(g, i));
+        line->set_position("T-" + std::to_string(i + 1));
+        line->set_amount(6 + (i * 7) % 20);
+        line->set_par(24);
+        line->set_capacity(48);
+        line->set_cost(g.seed.products(i).price() * 0.45 / 100.0);
+    }
+}
+
 // A completed count in the main warehouse and a transfer to the depot.
 void addWarehouseWork(Gen& g)
 {
+    addTruckStock(g);
     auto* count = g.seed.add_warehouse_inventories();
     count->set_id(1);
     count->set_uuid(g.uuid());
