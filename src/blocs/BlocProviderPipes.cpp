@@ -511,7 +511,7 @@ void BlocProvider::connectPipes()
             sink.add(byId);
         });
     }
-    // The products bloc's maps into the warehouses (the stock rows read them).
+    // 65, 66: the products bloc's maps into the warehouses (the stock rows and counts read them).
     {
         std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
         pipes_ += products_->uiProductsById().listen([warehouses](const UIProductsById& byId) {

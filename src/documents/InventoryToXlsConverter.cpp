@@ -21,13 +21,13 @@ using namespace olp::pdf;
 namespace {
 
 // One cell: the text underlined, top-left in a 25 pt box with 2 pt on either side.
-BlockPtr itemRows(const TextStyle& style, const QString& text, int flex)
+BlockPtr itemRows(const pdf::TextStyle& style, const QString& text, int flex)
 {
     return expanded(sized(std::nullopt, 25, align(padding(EdgeInsets::only(2, 0, 2, 0), pdf::text(text, style.withUnderline())), Alignment::topLeft())),
                     flex);
 }
 
-BlockPtr tableRow(const TextStyle& style, const QStringList& cells)
+BlockPtr tableRow(const pdf::TextStyle& style, const QStringList& cells)
 {
     std::vector<BlockPtr> children;
     for (int i = 0; i < cells.size(); ++i)

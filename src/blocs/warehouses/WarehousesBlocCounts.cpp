@@ -65,7 +65,7 @@ void WarehousesBloc::loadCounts() const
     }
     std::weak_ptr<int> alive = countLoadSeq_;
     const int skuLocationId = warehouse->skuLocationId;
-    const auto current = [this, alive, seq]() {
+    const auto current = [alive, seq]() {
         const auto now = alive.lock();
         return now && *now == seq;
     };

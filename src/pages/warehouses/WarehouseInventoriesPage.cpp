@@ -15,6 +15,7 @@
 #include "pages/warehouses/InventoryCells.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
