@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QWidget>
 
@@ -32,7 +34,7 @@ public:
 
     AppTable* table() const { return table_; }
     QPushButton* startButton() const { return start_; }
-    const UIWarehouseInventoryList& shownCounts() const { return shown_; }
+    const std::vector<UIWarehouseInventoryPtr>& shownCounts() const { return shown_; }
     void sortBy(int index);
     void openCount(const UIWarehouseInventoryPtr& count);
     void setWarehouse(std::shared_ptr<UIWarehouse> warehouse) { warehouse_ = std::move(warehouse); }
@@ -43,8 +45,8 @@ private:
     std::shared_ptr<WarehousesBloc> bloc_;
     std::shared_ptr<UIWarehouse> warehouse_;
     std::function<void()> openRunningCount_;
-    std::optional<UIWarehouseInventoryList> counts_;
-    UIWarehouseInventoryList shown_;
+    std::optional<std::vector<UIWarehouseInventoryPtr>> counts_;
+    std::vector<UIWarehouseInventoryPtr> shown_;
     int sortIndex_ = 0;
     bool ascending_ = false;
     QWidget* progress_ = nullptr;
