@@ -62,20 +62,25 @@ protected:
         usersSub = interim::usersFeed(Ridozudo::instance()).users.listen([this](const UIUserList& users) { bloc->inUsers(users); });
     }
 
-    // Opens a warehouse without a running count and waits for its list.
+    // Opens the depot (the demo's main warehouse has a running count) and waits for its
+    // stock and its counts.
     std::shared_ptr<UIWarehouse> openWarehouseWithoutCount()
     {
-        for (const auto& w : bloc->uiWarehouses().valueOr({})) {
-            if (!w->active)
-                continue;
-            bloc->openWarehouse(w);
-            if (!waitUntil([this] { return bloc->hasActiveWarehouseInventory().hasValue() && bloc->stockData().valueOr(nullptr); }))
-                continue;
-            QTest::qWait(50);
-            if (!bloc->hasActiveWarehouseInventory().value())
-                return w;
-        }
-        return nullptr;
+        const auto depot = bloc->getWarehouseById(2);
+        if (!depot)
+            return nullptr;
+        server().clearCalls();
+        bloc->openWarehouse(depot);
+        const bool loaded = waitUntil([this] {
+            bool listed = false;
+            for (const auto& c : server().calls())
+                listed = listed || c.method == "/locations.LocationsService/ListWarehouseInventories";
+            return listed && bloc->stockData().valueOr(nullptr) != nullptr;
+        });
+        QTest::qWait(100);
+        if (!loaded || bloc->hasActiveWarehouseInventory().valueOr(true))
+            return nullptr;
+        return depot;
     }
 
     std::shared_ptr<UIProduct> stockedProduct() const
