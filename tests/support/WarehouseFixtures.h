@@ -169,7 +169,7 @@ struct WarehousesFixture {
         c.set_status(status);
         c.set_counted_positions(3);
         c.set_total_positions(3);
-        c.mutable_created_at()->set_seconds(1715690000 - id * 86400);
+        c.mutable_created_at()->set_seconds(1715000000 + id * 86400);
         const int lines[][3] = {{1, 1, 4}, {1, 2, 6}, {2, 1, 2}};
         int lineId = 0;
         for (const auto& l : lines) {

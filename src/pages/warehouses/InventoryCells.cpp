@@ -20,9 +20,16 @@ namespace olp::inventorycells {
 
 namespace {
 
+// A cell's content box that takes the whole cell (the table centres a cell's widget at its
+// size hint, clamped to the cell), so the amber highlight covers the cell.
+class FillBox : public QWidget {
+public:
+    QSize sizeHint() const override { return QSize(4000, 4000); }
+};
+
 QWidget* cellBox(bool highlighted)
 {
-    auto* w = new QWidget();
+    auto* w = new FillBox();
     if (highlighted) {
         w->setAttribute(Qt::WA_StyledBackground);
         w->setStyleSheet(QStringLiteral("background: %1;").arg(QColor(kHighlight).name()));

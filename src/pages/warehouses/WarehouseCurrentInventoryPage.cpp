@@ -205,7 +205,7 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
     auto* cancel = cells::cardButton(QStringLiteral("Cancel Inventory"), 0xFFDB2800, 180, 35, QStringLiteral("cancelInventory"));
     connect(cancel, &QPushButton::clicked, this, &WarehouseCurrentInventoryPage::confirmDiscard);
     top->addWidget(cancel);
-    auto* finish = cells::cardButton(QStringLiteral("Review & Finish Inventory"), 0xFF02FF86, 220, 35, QStringLiteral("reviewInventory"));
+    auto* finish = cells::cardButton(QStringLiteral("Review && Finish Inventory"), 0xFF02FF86, 220, 35, QStringLiteral("reviewInventory"));
     connect(finish, &QPushButton::clicked, this, &WarehouseCurrentInventoryPage::openReview);
     top->addWidget(finish);
     body->addLayout(top);

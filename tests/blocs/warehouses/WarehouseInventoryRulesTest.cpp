@@ -145,14 +145,14 @@ TEST(WarehouseInventoryRules, TheSearchFiltersByTheUntrimmedTextAndKeepsTheCount
     Catalogue c;
     auto count = std::make_shared<UIWarehouseInventory>();
     count->id = 7;
-    count->items = {line(c.add(1, QStringLiteral("Grab Bag")), 1), line(c.add(2, QStringLiteral("Abacus")), 1)};
+    count->items = {line(c.add(1, QStringLiteral("Grab Abacus")), 1), line(c.add(2, QStringLiteral("Abacus")), 1)};
     EXPECT_EQ(filteredCount(count, QStringLiteral("   ")), count);
     EXPECT_EQ(filteredCount(count, std::nullopt), nullptr);
     const auto shown = filteredCount(count, QStringLiteral(" ab"));
     ASSERT_NE(shown, count);
     EXPECT_EQ(shown->id, 7);
     ASSERT_EQ(shown->items.size(), 1u);
-    EXPECT_EQ(shown->items[0]->productId, 1) << "\"Grab Bag\" holds \" ab\"; \"Abacus\" does not";
+    EXPECT_EQ(shown->items[0]->productId, 1) << "\"Grab Abacus\" holds \" ab\"; \"Abacus\" does not";
 }
 
 TEST(WarehouseInventoryRules, HighlightAndShortageRate)
