@@ -25,6 +25,8 @@ namespace {
 class FillBox : public QWidget {
 public:
     QSize sizeHint() const override { return QSize(4000, 4000); }
+    // A wrapping label inside must not shrink the box to its text's height.
+    bool hasHeightForWidth() const override { return false; }
 };
 
 QWidget* cellBox(bool highlighted)
