@@ -20,6 +20,7 @@
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/UiTimers.h"
 #include "utils/TextUtils.h"
 #include "utils/platform/Platform.h"
@@ -174,8 +175,10 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
     auto* body = new QVBoxLayout(content_);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(8);
-    auto* top = new QHBoxLayout();
-    top->setSpacing(12);
+    // The controls wrap onto further lines in a narrow window.
+    auto* topBar = new QWidget();
+    auto* top = new FlowLayout(topBar, 12);
+    top->setContentsMargins(0, 0, 0, 0);
     search_ = new QLineEdit();
     search_->setObjectName(QStringLiteral("countSearch"));
     search_->setPlaceholderText(QStringLiteral("Search"));
@@ -201,14 +204,13 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
             self->setView(v);
     });
     top->addWidget(switcher_);
-    top->addStretch(1);
     auto* cancel = cells::cardButton(QStringLiteral("Cancel Inventory"), 0xFFDB2800, 180, 35, QStringLiteral("cancelInventory"));
     connect(cancel, &QPushButton::clicked, this, &WarehouseCurrentInventoryPage::confirmDiscard);
     top->addWidget(cancel);
     auto* finish = cells::cardButton(QStringLiteral("Review && Finish Inventory"), 0xFF02FF86, 220, 35, QStringLiteral("reviewInventory"));
     connect(finish, &QPushButton::clicked, this, &WarehouseCurrentInventoryPage::openReview);
     top->addWidget(finish);
-    body->addLayout(top);
+    body->addWidget(topBar);
     empty_ = noDataLabel();
     body->addWidget(empty_, 1);
     AppTableOptions options;
