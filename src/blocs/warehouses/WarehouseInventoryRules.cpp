@@ -36,9 +36,10 @@ void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
     });
 }
 
-QString titleOf(const std::shared_ptr<UIProduct>& product)
+const QString& titleOf(const std::shared_ptr<UIProduct>& product)
 {
-    return product ? product->title : QString();
+    static const QString none;
+    return product ? product->title : none;
 }
 
 } // namespace
@@ -154,9 +155,9 @@ UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, cons
     out->createdAt = count->createdAt;
     out->countedPositions = count->countedPositions;
     out->totalPositions = count->totalPositions;
-    const QString needle = text->toLower();
+    const QString& needle = *text;
     const auto matches = [&needle](const std::shared_ptr<UIProduct>& product) {
-        return product && product->title.toLower().contains(needle);
+        return product && product->title.contains(needle, Qt::CaseInsensitive);
     };
     for (const auto& line : count->items)
         if (line && matches(line->product))
