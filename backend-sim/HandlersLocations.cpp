@@ -553,6 +553,54 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
     return grpc::Status::OK;
 }
 
+// The backend's figures of a count, product by product in the order of the warehouse's
+// stock: the expected quantity (the stock in eaches) and its cost; for a counted product the
+// final amount is what was counted and the variance the difference, for the others the
+// final amount is the stock.
+void fillCountFigures(const Store& store, locations::WarehouseInventory& wi)
+{
+    wi.clear_stock_items();
+    const auto skus = skuIndex(store);
+    std::map<int, int> counted;
+    for (const auto& item : wi.items()) {
+        if (item.item_type() != locations::CURRENT && item.item_type() != locations::SPOILED)
+            continue;
+        const auto sku = skus.find(item.sku_id());
+        const int factor = sku == skus.end() ? 1 : sku->second.conversionFactor;
+        const int amount = item.has_amount_override() ? item.amount_override().value() : (item.has_amount() ? item.amount().value() : 0);
+        counted[item.product_id()] += factor * amount;
+    }
+    std::vector<int> order;
+    std::map<int, locations::WarehouseInventoryStockItem> figures;
+    if (const Message* m = store.table("inventories").findId(wi.sku_location_id())) {
+        for (const auto& line : static_cast<const locations::LocationV3*>(m)->inventory()) {
+            const auto sku = skus.find(line.sku_id());
+            if (sku == skus.end())
+                continue;
+            auto& f = figures[sku->second.productId];
+            if (!f.has_product_id()) {
+                order.push_back(sku->second.productId);
+                f.set_product_id(sku->second.productId);
+                f.set_cost(line.cost());
+            }
+            f.set_amount(f.amount() + sku->second.conversionFactor * line.amount());
+        }
+    }
+    for (const auto& [productId, quantity] : counted)
+        if (!figures.count(productId)) {
+            order.push_back(productId);
+            figures[productId].set_product_id(productId);
+        }
+    for (const int productId : order) {
+        auto f = figures[productId];
+        f.set_bringbacks(0);
+        const auto c = counted.find(productId);
+        f.set_final_amount(c == counted.end() ? f.amount() : c->second);
+        f.set_invariance(c == counted.end() ? 0 : c->second - f.amount());
+        *wi.add_stock_items() = f;
+    }
+}
+
 grpc::Status currentWarehouseInventory(Call& call, const locations::GetCurrentWarehouseInventoryRequest& req,
     locations::GetWarehouseInventoryResponse* out)
 {
@@ -563,6 +611,22 @@ grpc::Status currentWarehouseInventory(Call& call, const locations::GetCurrentWa
         if (wi.sku_location_id() == req.sku_location_id() && lowerText(wi.status()) == "inprogress")
             *out->mutable_inventory() = wi;
     });
+    if (out->has_inventory())
+        fillCountFigures(call.store(), *out->mutable_inventory());
+    return grpc::Status::OK;
+}
+
+// A count by id: a running one with today's figures, a closed one with the figures of its
+// end (figured now when it has none stored).
+grpc::Status getWarehouseInventory(Call& call, const locations::GetWarehouseInventoryRequest& req, locations::GetWarehouseInventoryResponse* out)
+{
+    const Message* m = call.store().table("warehouse_inventories").findId(req.id());
+    if (!m)
+        return grpc::Status::OK; // an unknown count answers empty
+    *out->mutable_inventory() = static_cast<const locations::WarehouseInventory&>(*m);
+    auto& wi = *out->mutable_inventory();
+    if (lowerText(wi.status()) == "inprogress" || wi.stock_items_size() == 0)
+        fillCountFigures(call.store(), wi);
     return grpc::Status::OK;
 }
 
@@ -608,6 +672,8 @@ grpc::Status prepareWarehouseInventory(Call& call, const Message&, Message* rec,
     wi->set_total_positions(wi->items_size());
     if (st == "completed") {
         wi->mutable_completed_at()->set_seconds(call.now());
+        // The figures of the end are kept with the count, before the count sets the stock.
+        fillCountFigures(call.store(), *wi);
         auto* inv = static_cast<locations::LocationV3*>(editInventory(call.store(), wi->sku_location_id()));
         for (const auto& item : wi->items()) {
             if (!item.has_amount())
@@ -698,6 +764,7 @@ void registerLocationsHandlers(Registry& r)
     r[P(lo, "GetLocationsV2")] = typed<locations::GetLocationsV2Request, locations::GetLocationsV2Response>(getLocationsV2);
     r[P(lo, "UpsertInventory")] = typed<locations::UpsertInventoryRequest, locations::UpsertInventoryResponse>(upsertInventory);
     r[P(lo, "GetWarehouseStock")] = typed<locations::GetWarehouseStockRequest, locations::GetWarehouseStockResponse>(warehouseStock);
+    r[P(lo, "GetWarehouseInventory")] = typed<locations::GetWarehouseInventoryRequest, locations::GetWarehouseInventoryResponse>(getWarehouseInventory);
     r[P(lo, "GetCurrentWarehouseInventory")] =
         typed<locations::GetCurrentWarehouseInventoryRequest, locations::GetWarehouseInventoryResponse>(currentWarehouseInventory);
     {

@@ -525,7 +525,6 @@ Registry buildRegistry()
     r[P("help.HelpService", "UpsertEntry")] = upsertOp("help_entries");
     r[P("locations.LocationsService", "ListProductWarehousePlacements")] = listOp("warehouse_placements");
     r[P("locations.LocationsService", "UpsertProductWarehousePlacements")] = upsertOp("warehouse_placements");
-    r[P("locations.LocationsService", "GetWarehouseInventory")] = getOp("warehouse_inventories", {true});
     r[P("locations.LocationsService", "ListWarehouseInventories")] = listOp("warehouse_inventories");
     r[P("locations.LocationsService", "GetInventoryTransfer")] = getOp("inventory_transfers");
     r[P("locations.LocationsService", "ArchiveInventoryTransfer")] = archiveOp("inventory_transfers", "id");

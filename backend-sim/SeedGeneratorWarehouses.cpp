@@ -1,5 +1,6 @@
 // Warehouses and trucks, the warehouses' stock and placements, a count and a transfer.
 #include "SeedGeneratorState.h"
+#include "SimServer.h"
 
 #include <algorithm>
 
@@ -67,9 +68,26 @@ void addWarehouseStock(Gen& g)
     }
 }
 
+// The first truck's load: the first products with their pars (the truck page's stock).
+void addTruckStock(Gen& g)
+{
+    auto* inv = g.seed.add_inventories();
+    inv->set_sku_location_id(3);
+    for (int i = 0; i < std::min(10, g.size.products); ++i) {
+        auto* line = inv->add_inventory();
+        line->set_sku_id(skuOf(g, i));
+        line->set_position("T-" + std::to_string(i + 1));
+        line->set_amount(6 + (i * 7) % 20);
+        line->set_par(24);
+        line->set_capacity(48);
+        line->set_cost(g.seed.products(i).price() * 0.45 / 100.0);
+    }
+}
+
 // A completed count in the main warehouse and a transfer to the depot.
 void addWarehouseWork(Gen& g)
 {
+    addTruckStock(g);
     auto* count = g.seed.add_warehouse_inventories();
     count->set_id(1);
     count->set_uuid(g.uuid());
@@ -90,6 +108,37 @@ void addWarehouseWork(Gen& g)
     }
     count->set_counted_positions(count->items_size());
     count->set_total_positions(count->items_size());
+
+    // Today's running count of the main warehouse by the warehouse user and the manager:
+    // the demo's first products (some counted by both, one canceled line), every product
+    // of a large account.
+    const int warehouseUser = static_cast<int>(demoLogins().size()) + g.routeCount();
+    auto* running = g.seed.add_warehouse_inventories();
+    running->set_id(2);
+    running->set_uuid(g.uuid());
+    running->set_sku_location_id(1);
+    running->set_status("InProgress");
+    running->set_counts(true);
+    running->mutable_started_at()->set_seconds(g.today + 8 * 3600);
+    running->mutable_created_at()->set_seconds(g.today + 8 * 3600);
+    const int countedProducts = g.size.showcase ? std::min(14, g.size.products) : g.size.products;
+    int lineId = 100;
+    for (int i = 0; i < countedProducts; ++i) {
+        const int users = g.size.showcase && i % 3 == 0 ? 2 : 1;
+        for (int u = 0; u < users; ++u) {
+            auto* item = running->add_items();
+            item->set_id(++lineId);
+            item->set_uuid(g.uuid());
+            item->set_sku_id(skuOf(g, i));
+            item->set_product_id(g.seed.products(i).id());
+            item->set_item_type(locations::CURRENT);
+            if (!(g.size.showcase && i == 4 && u == 0))
+                item->mutable_amount()->set_value(20 + (i * 37 + u * 5) % 180);
+            item->mutable_user_id()->set_value(u == 0 ? warehouseUser : 2);
+        }
+    }
+    running->set_counted_positions(running->items_size());
+    running->set_total_positions(running->items_size());
     auto* tr = g.seed.add_inventory_transfers();
     tr->set_id(1);
     tr->set_uuid(g.uuid());

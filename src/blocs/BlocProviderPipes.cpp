@@ -444,7 +444,19 @@ void BlocProvider::connectPipes()
         });
     }
     // 60: ServiceCallsBloc.uiServiceCalls into AuditLogsBloc (comes with the audit-log bloc).
-    // 68: LoginBloc.currentUser into WarehousesBloc (to come).
+    // 67: the users into the warehouses (the count lines' users); from the interim users feed
+    //     until the users bloc comes.
+    {
+        std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
+        pipes_ += pickerFeeds_.users.users.listen(
+            [warehouses](const UIUserList& users) {
+                if (auto w = warehouses.lock())
+                    w->inUsers(users);
+            },
+            [](const rx::Error&) {});
+    }
+    // 68: LoginBloc.currentUser into WarehousesBloc: the bloc reads the signed-in user's id
+    //     from the session for now.
     // 69-83: (to come), but 79-82: the families, points of sale, customers and products
     //        into the price adjustment.
     {
@@ -513,7 +525,7 @@ void BlocProvider::connectPipes()
             sink.add(byId);
         });
     }
-    // The products bloc's maps into the warehouses (the stock rows read them).
+    // 65, 66: the products bloc's maps into the warehouses (the stock rows and counts read them).
     {
         std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
         pipes_ += products_->uiProductsById().listen([warehouses](const UIProductsById& byId) {

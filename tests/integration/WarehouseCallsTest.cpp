@@ -28,6 +28,7 @@ const std::string kUpsertTransfer = "/locations.LocationsService/UpsertInventory
 // Seeded: warehouse 1 at sku location 1 with one completed count (id 1), warehouse 2 at sku
 // location 2, trucks 1 to 5 at sku locations 3 to 7, transfer 1 from sku location 1 to 2.
 constexpr int kWarehouseSku = 1;
+constexpr int kDepotSku = 2;
 
 QString statusText(int code, const char* msg)
 {
@@ -99,22 +100,28 @@ TEST_F(WarehouseCallsTest, ReadsSendTheirRequestAndLogWhatTheyGot)
     EXPECT_FALSE(lastRequest<locations::GetWarehouseInventoryRequest>(kGetCount).has_uuid());
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] getWarehouseInventory [Completed] in ")));
 
-    // No open count: the empty default record, not none.
-    const auto current = await(r.getCurrentWarehouseInventory(kWarehouseSku));
+    // The main warehouse's running count, with the stock figures of its products.
+    const auto running = await(r.getCurrentWarehouseInventory(kWarehouseSku));
+    ASSERT_TRUE(running.has_value());
+    EXPECT_EQ(running->id(), 2);
+    EXPECT_EQ(running->status(), "InProgress");
+    EXPECT_GT(running->stock_items_size(), 0);
+    // No open count in the depot: the empty default record, not none.
+    const auto current = await(r.getCurrentWarehouseInventory(kDepotSku));
     ASSERT_TRUE(current.has_value());
     EXPECT_EQ(current->id(), 0);
     EXPECT_EQ(current->status(), "");
     const auto currentRequest = lastRequest<locations::GetCurrentWarehouseInventoryRequest>(kCurrentCount);
-    EXPECT_EQ(currentRequest.sku_location_id(), kWarehouseSku);
+    EXPECT_EQ(currentRequest.sku_location_id(), kDepotSku);
     EXPECT_TRUE(currentRequest.supervisor_mode());
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] getCurrentWarehouseInventory [] in ")));
 
     const auto counts = await(r.loadWarehouseInventories(kWarehouseSku));
     ASSERT_TRUE(counts.has_value());
-    ASSERT_EQ(counts->size(), 1u);
+    ASSERT_EQ(counts->size(), 2u) << "the completed count and the running one";
     const auto listRequest = lastRequest<locations::ListWarehouseInventoriesRequest>(kListCounts);
     EXPECT_EQ(std::vector<int>(listRequest.sku_location_ids().begin(), listRequest.sku_location_ids().end()), std::vector<int>{kWarehouseSku});
-    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] getWarehouseInventories [1] in ")));
+    EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] getWarehouseInventories [2] in ")));
 
     const auto placements = await(r.loadListProductsWarehousePlacements(1));
     ASSERT_TRUE(placements.has_value());

@@ -156,10 +156,10 @@ TEST_F(WarehousesBlocRoadsTest, TheSequenceAndAnAutoParRangeAreSavedAndReadBack)
     const int productId = item->productId;
     ASSERT_TRUE(await(bloc->upsertAutoParRange(item, 21)));
     ASSERT_TRUE(waitUntil([this] { return bloc->stockData().valueOr(nullptr) != nullptr; }));
-    const auto placements = bloc->productWarehousePlacements().value();
-    ASSERT_TRUE(placements);
+    ASSERT_TRUE(bloc->productWarehousePlacements().value().has_value());
+    const WarehousePlacements placements = *bloc->productWarehousePlacements().value();
     bool found = false;
-    for (const auto& p : *placements)
+    for (const auto& p : placements)
         if (p.product_id() == productId) {
             found = true;
             EXPECT_EQ(p.auto_par_days().value(), 21);

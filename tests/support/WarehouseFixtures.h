@@ -9,6 +9,7 @@
 
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIProduct.h"
+#include "models/UIUser.h"
 #include "support/TestPlatform.h"
 
 namespace olp::test {
@@ -57,6 +58,10 @@ struct WarehousesFixture {
     std::vector<pick_orders::RationProductRequest> rations;
     bool rationOk = true;
     int reloads = 0;
+    // Counts: the list answer, the running count's answer, the saves.
+    WarehouseInventoryMessages counts;
+    std::vector<UIWarehouseInventory> savedCounts;
+    bool countOk = true;
     std::unique_ptr<WarehousesBloc> bloc;
 
     WarehousesFixture()
@@ -93,6 +98,30 @@ struct WarehousesFixture {
             ++reloads;
             return rx::Future<rx::Unit>::ready(rx::Unit{});
         };
+        b.loadWarehouseInventories = [this](int skuLocationId) {
+            WarehouseInventoryMessages out;
+            for (const auto& c : counts)
+                if (c.sku_location_id() == skuLocationId)
+                    out.push_back(c);
+            return rx::Future<std::optional<WarehouseInventoryMessages>>::ready(out);
+        };
+        b.getCurrentWarehouseInventory = [this](int skuLocationId) {
+            for (const auto& c : counts)
+                if (c.sku_location_id() == skuLocationId && c.status() == "InProgress")
+                    return rx::Future<std::optional<locations::WarehouseInventory>>::ready(c);
+            return rx::Future<std::optional<locations::WarehouseInventory>>::ready(std::nullopt);
+        };
+        b.getWarehouseInventory = [this](int id) {
+            for (const auto& c : counts)
+                if (c.id() == id)
+                    return rx::Future<std::optional<locations::WarehouseInventory>>::ready(c);
+            return rx::Future<std::optional<locations::WarehouseInventory>>::ready(std::nullopt);
+        };
+        b.upsertWarehouseInventory = [this](const UIWarehouseInventory& c) {
+            savedCounts.push_back(c);
+            return rx::Future<std::optional<QString>>::ready(countOk ? std::optional<QString>(QStringLiteral("OK")) : std::nullopt);
+        };
+        b.signedInUserId = []() -> std::optional<int> { return 9; };
         b.now = []() { return QDateTime(QDate(2024, 5, 14), QTime(15, 0), Qt::UTC).toLocalTime(); };
         bloc = std::make_unique<WarehousesBloc>(b);
         auto map = std::make_shared<IdMap<locations::Location>>();
@@ -115,6 +144,53 @@ struct WarehousesFixture {
     }
 
     std::shared_ptr<UIWarehouse> warehouse(int id) const { return bloc->getWarehouseById(id); }
+
+    // The users of the count lines: Ann (1), Bob (2) and the signed-in Sue (9).
+    void giveUsers() const
+    {
+        WarehouseUserList users;
+        for (const auto& [id, name] : {std::pair<int, const char*>{1, "Ann"}, {2, "Bob"}, {9, "Sue"}}) {
+            auto u = std::make_shared<UIUser>();
+            u->id = id;
+            u->name = QString::fromUtf8(name);
+            users.push_back(u);
+        }
+        bloc->inUsers(users);
+    }
+
+    // A count of the main warehouse (stock location 1): product 1 counted by Ann and Bob,
+    // product 2 by Ann, figures for products 1 to 3.
+    static locations::WarehouseInventory countOf(int id, const char* status)
+    {
+        locations::WarehouseInventory c;
+        c.set_id(id);
+        c.set_uuid("count-" + std::to_string(id));
+        c.set_sku_location_id(1);
+        c.set_status(status);
+        c.set_counted_positions(3);
+        c.set_total_positions(3);
+        c.mutable_created_at()->set_seconds(1715000000 + id * 86400);
+        const int lines[][3] = {{1, 1, 4}, {1, 2, 6}, {2, 1, 2}};
+        int lineId = 0;
+        for (const auto& l : lines) {
+            auto* item = c.add_items();
+            item->set_id(++lineId);
+            item->set_uuid("line-" + std::to_string(id) + "-" + std::to_string(lineId));
+            item->set_product_id(l[0]);
+            item->mutable_user_id()->set_value(l[1]);
+            item->mutable_amount()->set_value(l[2]);
+            item->set_item_type(locations::CURRENT);
+        }
+        for (int p = 1; p <= 3; ++p) {
+            auto* f = c.add_stock_items();
+            f->set_product_id(p);
+            f->set_amount(p == 1 ? 20 : 10);
+            f->set_final_amount(p == 1 ? 10 : 2);
+            f->set_invariance(p == 1 ? -10 : 0);
+            f->set_cost(1.25);
+        }
+        return c;
+    }
 
     std::vector<int> shownProducts() const
     {

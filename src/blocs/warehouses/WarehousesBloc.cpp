@@ -1,6 +1,7 @@
 #include "blocs/warehouses/WarehousesBloc.h"
 
 #include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
 #include "models/UIProduct.h"
 #include "utils/platform/Platform.h"
 
@@ -29,6 +30,17 @@ WarehousesBackend WarehousesBackend::ridozudo()
     b.loadSkuLocations = []() { return Ridozudo::instance().loadSkuLocations(); };
     b.upsertRationProduct = [](const pick_orders::RationProductRequest& request) {
         return Ridozudo::instance().upsertRationProduct(request).map([](const UpsertResponse<bool>& r) { return r.success; });
+    };
+    b.loadWarehouseInventories = [](int skuLocationId) { return Ridozudo::instance().loadWarehouseInventories(skuLocationId); };
+    b.getCurrentWarehouseInventory = [](int skuLocationId) { return Ridozudo::instance().getCurrentWarehouseInventory(skuLocationId); };
+    b.getWarehouseInventory = [](int inventoryId) { return Ridozudo::instance().getWarehouseInventory(inventoryId); };
+    b.upsertWarehouseInventory = [](const UIWarehouseInventory& count) { return Ridozudo::instance().upsertWarehouseInventory(count); };
+    b.reloadProducts = []() { Ridozudo::instance().loadProducts(); };
+    b.signedInUserId = []() -> std::optional<int> {
+        const RedizavUser& user = VevazizArar::instance().user();
+        if (!user.isSignedIn)
+            return std::nullopt;
+        return user.userId.value_or(0);
     };
     return b;
 }
@@ -70,6 +82,7 @@ WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QOb
     subscriptions_ += productsById_.listen(regroupOnChange);
     subscriptions_ += productsBySkuId_.listen(regroupOnChange);
     subscriptions_ += placements_.listen(regroupOnChange);
+    wireCounts();
 }
 
 WarehousesBloc::~WarehousesBloc() = default;
@@ -128,6 +141,7 @@ void WarehousesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
     savedSequenceNumbers_.add(std::nullopt);
     placements_.add(std::nullopt);
     todayWarehouseStock_.clear();
+    todayStockHeld_ = false;
     chosenWarehouse_.add(warehouse);
 }
 
@@ -153,8 +167,13 @@ void WarehousesBloc::startStockLoad(const std::shared_ptr<UIWarehouse>& warehous
                 auto stillCurrent = alive.lock();
                 if (!stillCurrent || *stillCurrent != seq)
                     return;
-                if (today && lines)
+                if (today && lines) {
                     todayWarehouseStock_ = *lines;
+                    const bool wasHeld = todayStockHeld_;
+                    todayStockHeld_ = true;
+                    if (!wasHeld)
+                        regroupCounts();
+                }
                 placements_.add(placements);
                 rawStockItems_.add(lines ? std::make_shared<const StockLines>(*lines) : nullptr);
             });

@@ -18,6 +18,7 @@
 #include <QObject>
 
 #include "blocs/warehouses/RationingRules.h"
+#include "blocs/warehouses/WarehouseInventoryRules.h"
 #include "blocs/warehouses/WarehouseStockRules.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
@@ -30,11 +31,15 @@
 namespace olp {
 
 class UIProduct;
+class UIUser;
 
 using UIWarehouseList = std::vector<std::shared_ptr<UIWarehouse>>;
 using SharedProductMap = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>>;
 using StockLines = std::vector<locations::WarehouseStockItem>;
 using WarehousePlacements = std::vector<locations::ProductWarehousePlacement>;
+using WarehouseInventoryMessages = std::vector<locations::WarehouseInventory>;
+using UIWarehouseInventoryList = std::vector<UIWarehouseInventoryPtr>;
+using WarehouseUserList = std::vector<std::shared_ptr<UIUser>>;
 
 enum class EditingWarehouseError { emptyCode, existingCode };
 // "EditingWarehouseError.emptyCode".
@@ -53,6 +58,16 @@ struct WarehousesBackend {
     std::function<rx::Future<rx::Unit>()> loadSkuLocations;
     // Rations a product on the warehouse's pick orders; true on success.
     std::function<rx::Future<bool>(const pick_orders::RationProductRequest&)> upsertRationProduct;
+    // Counts of a stock location; none after a failure.
+    std::function<rx::Future<std::optional<WarehouseInventoryMessages>>(int skuLocationId)> loadWarehouseInventories;
+    std::function<rx::Future<std::optional<locations::WarehouseInventory>>(int skuLocationId)> getCurrentWarehouseInventory;
+    std::function<rx::Future<std::optional<locations::WarehouseInventory>>(int inventoryId)> getWarehouseInventory;
+    // The response's status text; none after a failure (the client reports it).
+    std::function<rx::Future<std::optional<QString>>(const UIWarehouseInventory&)> upsertWarehouseInventory;
+    // Reloads the product catalogue (after a finished count).
+    std::function<void()> reloadProducts;
+    // The signed-in user's id; none while nobody is signed in.
+    std::function<std::optional<int>()> signedInUserId;
     // The device clock (the platform's when empty).
     std::function<QDateTime()> now;
 
@@ -150,11 +165,49 @@ public:
     // Archives, then reloads the locations whatever the archive gave.
     rx::Future<rx::Unit> archiveWarehouse(int warehouseId) const;
 
+    // ---- counts -------------------------------------------------------------------------
+    // The chosen warehouse's counts, largest id first; empty without a warehouse.
+    rx::ValueStream<UIWarehouseInventoryList> warehouseInventories() const { return warehouseInventories_; }
+    // Whether a count of the list is running.
+    rx::ValueStream<bool> hasActiveWarehouseInventory() const { return hasActiveWarehouseInventory_; }
+    // The running count's groups under the search (two empty lists without a running count).
+    rx::ValueStream<warehouseinventory::SharedInventoryGroups> currentUIWarehouseInventory() const { return currentInventoryGroups_; }
+    // The chosen finished count's groups; null while it loads.
+    rx::ValueStream<warehouseinventory::SharedInventoryGroups> selectedUIWarehouseInventory() const { return selectedInventoryGroups_; }
+    // The running count as loaded (all its lines) and as the search shows it.
+    UIWarehouseInventoryPtr runningInventory() const { return currentWarehouseInventory_.valueOr(nullptr); }
+    UIWarehouseInventoryPtr currentInventory() const { return currentInventory_.valueOr(nullptr); }
+    rx::ValueStream<QString> activeInventorySearchText() const { return activeInventorySearchText_; }
+    void setActiveInventorySearchText(const QString& text) const { activeInventorySearchText_.add(text); }
+    // Reloads the list of counts and the running count.
+    void refreshData() const { inventoryRefresh_.add(true); }
+    // Opening a finished count: its groups are emptied, then the count loads.
+    void selectInventory(int inventoryId) const;
+    // A new count of the chosen warehouse; true when it was saved.
+    rx::Future<bool> startWarehouseInventory() const;
+    // Saves the lines into the running count (the other lines stay); the status text, none
+    // after a failure.
+    rx::Future<std::optional<QString>> updateWarehouseInventoryItems(const std::vector<UIWarehouseInventoryItemPtr>& lines) const;
+    // Marks a product not present (a zero line), or withdraws its mark.
+    rx::Future<std::optional<QString>> toogleItemToRemove(const warehouseinventory::NotInventoriedGroup& group) const;
+    // Completes the running count with all its lines, whatever the search shows; the stock and
+    // the catalogue reload on success.
+    rx::Future<std::optional<QString>> finishWarehouseInventory() const;
+    // Discards the running count.
+    rx::Future<std::optional<QString>> cancelWarehouseInventory() const;
+
     // ---- inputs the registry pipes in ---------------------------------------------------
+    void inUsers(const WarehouseUserList& users) const { users_.add(users); }
     void inProductsById(const SharedProductMap& products) const { productsById_.add(products); }
     void inProductsBySkuId(const SharedProductMap& products) const { productsBySkuId_.add(products); }
 
 private:
+    void wireCounts();
+    void loadCounts() const;
+    void loadSelectedCount(int inventoryId) const;
+    void regroupCounts() const;
+    UIWarehouseInventoryPtr convertCount(const locations::WarehouseInventory& message) const;
+    rx::Future<std::optional<QString>> saveCount(const UIWarehouseInventory& count, bool refreshStock) const;
     void startStockLoad(const std::shared_ptr<UIWarehouse>& warehouse, const QDateTime& date) const;
     void regroup() const;
     void publishItems(UIWarehouseStockItems items) const;
@@ -184,6 +237,21 @@ private:
     rx::BehaviorSubject<std::shared_ptr<UIRationProduct>> rationProduct_;
     rx::BehaviorSubject<std::vector<RationProductErrors>> rationProductErrors_;
     rx::BehaviorSubject<QString> warehouseSaveError_ = rx::BehaviorSubject<QString>::seeded(QString());
+    rx::BehaviorSubject<bool> inventoryRefresh_ = rx::BehaviorSubject<bool>::seeded(true);
+    rx::BehaviorSubject<WarehouseUserList> users_;
+    rx::BehaviorSubject<UIWarehouseInventoryList> warehouseInventories_;
+    rx::BehaviorSubject<bool> hasActiveWarehouseInventory_;
+    rx::BehaviorSubject<UIWarehouseInventoryPtr> currentWarehouseInventory_;
+    rx::BehaviorSubject<UIWarehouseInventoryPtr> currentInventory_;
+    rx::BehaviorSubject<QString> activeInventorySearchText_ = rx::BehaviorSubject<QString>::seeded(QString());
+    rx::BehaviorSubject<UIWarehouseInventoryPtr> selectedWarehouseInventory_;
+    rx::BehaviorSubject<std::optional<int>> selectedInventoryId_;
+    rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> currentInventoryGroups_;
+    rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> selectedInventoryGroups_;
+    // Count loads answered after a newer one started (another warehouse or count) are dropped.
+    std::shared_ptr<int> countLoadSeq_ = std::make_shared<int>(0);
+    std::shared_ptr<int> selectedLoadSeq_ = std::make_shared<int>(0);
+    mutable bool todayStockHeld_ = false;
 
     // The stock load answered last is the one started last: earlier answers (another
     // warehouse, date or refresh) are dropped.

@@ -30,6 +30,7 @@ WarehouseCard::WarehouseCard(QWidget* parent) : QWidget(parent)
     ZizidCardStyle style;
     style.padding = QMargins(16, 16, 16, 16);
     style.borderRadius = CornerRadii::all(4);
+    style.shadow = true;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new ZizidCard(content, style));

@@ -10,6 +10,8 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIWarehouse.h"
+#include "pages/warehouses/WarehouseCurrentInventoryPage.h"
+#include "pages/warehouses/WarehouseInventoriesPage.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Navigator.h"
@@ -132,9 +134,17 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     pages_->addWidget(new WarehouseStockBalancesPage(bloc_));
     // The other tabs come with their own pages.
     for (int i = 1; i < kWarehouseTabCount; ++i) {
-        auto* placeholder = new QWidget();
-        placeholder->setObjectName(QStringLiteral("warehouseTabPage%1").arg(i));
-        pages_->addWidget(placeholder);
+        QWidget* tabPage = nullptr;
+        if (i == 5) {
+            tabPage = new WarehouseInventoriesPage(bloc_, opened_, [self]() {
+                if (self)
+                    self->showTab(6);
+            });
+        } else {
+            tabPage = new QWidget();
+        }
+        tabPage->setObjectName(QStringLiteral("warehouseTabPage%1").arg(i));
+        pages_->addWidget(tabPage);
     }
     emptyArea_ = new QWidget();
     emptyArea_->setObjectName(QStringLiteral("warehouseEmptyArea"));
@@ -145,6 +155,14 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
     bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
         shown_ = warehouse;
+        rebuildTabs();
+    });
+    bloc_->hasActiveWarehouseInventory().listen(this, [this](bool running) {
+        if (running == countRunning_)
+            return;
+        countRunning_ = running;
+        if (!running && tab_ == 6)
+            tab_ = 5;
         rebuildTabs();
     });
 }
@@ -192,11 +210,39 @@ void WarehouseStatePage::rebuildTabs()
         return;
     }
     QPointer<WarehouseStatePage> self(this);
-    navigationLayout_->addWidget(new WarehouseNavigation(tab_, false, [self](int tab) {
+    navigationLayout_->addWidget(new WarehouseNavigation(tab_, countRunning_, [self](int tab) {
         if (self)
             self->showTab(tab);
     }));
+    placeRunningCount();
     pages_->setCurrentIndex(tab_);
+}
+
+void WarehouseStatePage::placeRunningCount()
+{
+    const bool wanted = tab_ == 6 && countRunning_;
+    if (wanted == (runningCount_ != nullptr))
+        return;
+    QWidget* old = pages_->widget(6);
+    QWidget* replacement = nullptr;
+    if (wanted) {
+        QPointer<WarehouseStatePage> self(this);
+        replacement = new WarehouseCurrentInventoryPage(bloc_, shown_ ? shown_ : opened_, [self]() {
+            if (!self)
+                return;
+            self->bloc_->setActiveInventorySearchText(QString());
+            self->showTab(5);
+        });
+        runningCount_ = replacement;
+    } else {
+        replacement = new QWidget();
+        runningCount_ = nullptr;
+    }
+    replacement->setObjectName(QStringLiteral("warehouseTabPage6"));
+    pages_->insertWidget(6, replacement);
+    pages_->removeWidget(old);
+    old->hide();
+    old->deleteLater();
 }
 
 void WarehouseStatePage::showTab(int tab)

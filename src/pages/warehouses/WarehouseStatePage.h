@@ -47,6 +47,8 @@ public:
 private:
     void rebuildTabs();
     void showStockDate(const QDateTime& date);
+    // The running count's tab lives only while it is shown (its page reloads the count).
+    void placeRunningCount();
 
     std::shared_ptr<UIWarehouse> opened_;
     std::shared_ptr<UIWarehouse> shown_;
@@ -59,6 +61,8 @@ private:
     QStackedWidget* pages_ = nullptr;
     QWidget* emptyArea_ = nullptr;
     AppMultiDatePicker* stockDate_ = nullptr;
+    bool countRunning_ = false;
+    QWidget* runningCount_ = nullptr;
 };
 
 } // namespace olp

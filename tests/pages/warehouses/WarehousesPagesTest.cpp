@@ -17,6 +17,7 @@
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/EditWarehousePage.h"
 #include "pages/warehouses/WarehouseStatePage.h"
+#include "ui/widgets/ZizidCard.h"
 #include "pages/warehouses/WarehousesGrid.h"
 #include "pages/warehouses/WarehousesPage.h"
 #include "pages/warehouses/WarehousesPages.h"
@@ -186,6 +187,30 @@ TEST_F(WarehousesPagesTest, TheWarehousePageFollowsItsWarehouseWithTabsAndPin)
     nav.resize(390, 800);
     QApplication::processEvents();
     saveWidgetPng(&nav, QStringLiteral("warehouse-state-page-phone"));
+}
+
+TEST_F(WarehousesPagesTest, TheWarehousePageAndItsStockTableFitA1280Window)
+{
+    auto bloc = blocProvider().warehouses();
+    push(new WarehousesPage());
+    openWarehousePage(nav.currentWidget(), bloc->getWarehouseById(1));
+    QApplication::processEvents();
+    auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
+    ASSERT_TRUE(state);
+    EXPECT_LE(state->minimumSizeHint().width(), 1280);
+    EXPECT_LE(state->width(), 1280);
+    QWidget* table = state->tabPage(0)->findChild<QWidget*>(QStringLiteral("stockTable"));
+    ASSERT_TRUE(table);
+    const QRect inWindow(table->mapTo(&nav, QPoint(0, 0)), table->size());
+    EXPECT_LE(inWindow.right(), 1280) << "the last column (\"Next Purchase\") stays in the window";
+}
+
+TEST_F(WarehousesPagesTest, TheWarehouseCardsHaveACardFrame)
+{
+    push(new WarehousesPage());
+    auto* card = nav.currentWidget()->findChild<ZizidCard*>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->style().shadow) << "white cards on the page need their shadow to show their frame";
 }
 
 } // namespace OLP_TEST_FILE

@@ -1,0 +1,91 @@
+// The running count's keystroke on 20,000 count lines (the main warehouse of the large
+// account: one line per product, two users): the search filter, the regrouping into
+// counted and not counted products and the table's sort, within 16 ms; its floor is a
+// hash-map grouping of the same lines by product without filter or sort.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "blocs/warehouses/WarehouseInventoryRules.h"
+#include "models/UIProduct.h"
+#include "models/UIUser.h"
+
+namespace {
+
+using namespace olp;
+
+struct CountBenchData {
+    std::map<int, std::shared_ptr<UIProduct>> products;
+    UIWarehouseInventoryPtr count;
+};
+
+const CountBenchData& countBenchData()
+{
+    static const CountBenchData data = [] {
+        CountBenchData d;
+        constexpr int kProducts = 20000;
+        auto ann = std::make_shared<UIUser>();
+        ann->id = 1;
+        ann->name = QStringLiteral("Hayden Oakes");
+        auto bob = std::make_shared<UIUser>();
+        bob->id = 2;
+        bob->name = QStringLiteral("Morgan Ashford");
+        d.count = std::make_shared<UIWarehouseInventory>();
+        for (int i = 1; i <= kProducts; ++i) {
+            auto p = std::make_shared<UIProduct>(QStringLiteral("P%1").arg(i), QStringLiteral("Product %1 Snack Mix").arg(i));
+            p->id = i;
+            p->active = true;
+            d.products[i] = p;
+            if (i % 4 != 0) {
+                auto line = std::make_shared<UIWarehouseInventoryItem>();
+                line->productId = i;
+                line->product = p;
+                line->amount = i % 50;
+                line->user = i % 2 ? ann : bob;
+                line->type = UIWarehouseInventoryItemType::current;
+                d.count->items.push_back(line);
+            }
+            UIWarehouseInventoryStockItem f;
+            f.productId = i;
+            f.product = p;
+            f.amount = i % 60;
+            f.finalAmount = i % 55;
+            f.invariance = f.finalAmount - f.amount;
+            f.cost = 1.25;
+            d.count->stockItems.push_back(f);
+        }
+        return d;
+    }();
+    return data;
+}
+
+void BM_RunningCountKeystroke(benchmark::State& state)
+{
+    const auto& d = countBenchData();
+    const QString texts[] = {QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("snack"), QString()};
+    int k = 0;
+    for (auto _ : state) {
+        const auto shown = warehouseinventory::filteredCount(d.count, texts[k++ % 4]);
+        auto groups = warehouseinventory::processInventoryData(shown.get(), &d.products, true);
+        warehouseinventory::sortInventoried(groups.inventoried, 6, false);
+        benchmark::DoNotOptimize(groups);
+    }
+}
+BENCHMARK(BM_RunningCountKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_RunningCountKeystrokeFloor(benchmark::State& state)
+{
+    const auto& d = countBenchData();
+    for (auto _ : state) {
+        std::unordered_map<int, int> byProduct;
+        byProduct.reserve(d.count->items.size());
+        for (const auto& line : d.count->items)
+            byProduct[line->productId] += line->amount.value_or(0);
+        benchmark::DoNotOptimize(byProduct);
+    }
+}
+BENCHMARK(BM_RunningCountKeystrokeFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace

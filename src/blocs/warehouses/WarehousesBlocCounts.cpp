@@ -1,0 +1,222 @@
+// The warehouses bloc's counts: the chosen warehouse's list of counts, the running count
+// under its search, a finished count chosen for viewing, their product groups and the
+// actions that start, change, finish and discard a count.
+#include "blocs/warehouses/WarehousesBloc.h"
+
+#include <algorithm>
+
+#include "models/UIProduct.h"
+#include "models/UIUser.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+using namespace warehouseinventory;
+
+void WarehousesBloc::wireCounts()
+{
+    subscriptions_ += rx::combineLatest(inventoryRefresh_.stream(), chosenWarehouse_.stream(), users_.stream(), productsById_.stream(),
+                                        [](bool, const std::shared_ptr<UIWarehouse>&, const WarehouseUserList&, const SharedProductMap&) {
+                                            return true;
+                                        })
+                          .listen([this](bool) { loadCounts(); });
+
+    subscriptions_ += rx::combineLatest(currentWarehouseInventory_.stream(), activeInventorySearchText_.stream(),
+                                        [](const UIWarehouseInventoryPtr& count, const QString& text) {
+                                            return filteredCount(count, text);
+                                        })
+                          .listen([this](const UIWarehouseInventoryPtr& shown) {
+                              currentInventory_.add(shown);
+                              regroupCounts();
+                          });
+    subscriptions_ += selectedWarehouseInventory_.listen([this](const UIWarehouseInventoryPtr&) { regroupCounts(); });
+    subscriptions_ += selectedInventoryId_.listen([this](const std::optional<int>& id) {
+        if (id)
+            loadSelectedCount(*id);
+    });
+}
+
+UIWarehouseInventoryPtr WarehousesBloc::convertCount(const locations::WarehouseInventory& message) const
+{
+    const auto users = users_.valueOr({});
+    std::shared_ptr<UIUser> signedIn;
+    if (const auto id = backend_.signedInUserId ? backend_.signedInUserId() : std::nullopt)
+        for (const auto& u : users)
+            if (u && u->id == *id) {
+                signedIn = u;
+                break;
+            }
+    const auto byId = productsById_.valueOr(nullptr);
+    std::map<int, std::shared_ptr<UIProduct>> products;
+    if (byId)
+        products = std::map<int, std::shared_ptr<UIProduct>>(byId->begin(), byId->end());
+    return std::make_shared<UIWarehouseInventory>(UIWarehouseInventory::fromGrpc(message, products, users, signedIn));
+}
+
+void WarehousesBloc::loadCounts() const
+{
+    const int seq = ++*countLoadSeq_;
+    const auto warehouse = chosenWarehouse_.valueOr(nullptr);
+    if (!warehouse || !users_.hasValue() || !productsById_.valueOr(nullptr)) {
+        warehouseInventories_.add({});
+        hasActiveWarehouseInventory_.add(false);
+        currentWarehouseInventory_.add(nullptr);
+        return;
+    }
+    std::weak_ptr<int> alive = countLoadSeq_;
+    const int skuLocationId = warehouse->skuLocationId;
+    const auto current = [alive, seq]() {
+        const auto now = alive.lock();
+        return now && *now == seq;
+    };
+    backend_.loadWarehouseInventories(skuLocationId).then([this, current, skuLocationId](const std::optional<WarehouseInventoryMessages>& list) {
+        if (!current())
+            return;
+        if (!list) {
+            Logger::instance().addToLog(QStringLiteral("_warehouseInventories the counts did not load"));
+            return;
+        }
+        auto messages = *list;
+        std::stable_sort(messages.begin(), messages.end(), [](const auto& a, const auto& b) { return a.id() > b.id(); });
+        UIWarehouseInventoryList counts;
+        counts.reserve(messages.size());
+        for (const auto& m : messages)
+            counts.push_back(convertCount(m));
+        const bool running = std::any_of(counts.begin(), counts.end(), [](const UIWarehouseInventoryPtr& c) { return isRunning(*c); });
+        warehouseInventories_.add(counts);
+        hasActiveWarehouseInventory_.add(running);
+        if (!running) {
+            currentWarehouseInventory_.add(nullptr);
+            return;
+        }
+        backend_.getCurrentWarehouseInventory(skuLocationId).then([this, current](const std::optional<locations::WarehouseInventory>& message) {
+            if (!current())
+                return;
+            if (!message) {
+                currentWarehouseInventory_.add(nullptr);
+                return;
+            }
+            auto count = convertCount(*message);
+            dropZeroingLines(*count);
+            currentWarehouseInventory_.add(count);
+        });
+    });
+}
+
+void WarehousesBloc::selectInventory(int inventoryId) const
+{
+    ++*selectedLoadSeq_;
+    selectedWarehouseInventory_.add(nullptr);
+    selectedInventoryGroups_.add(nullptr);
+    selectedInventoryId_.add(inventoryId);
+}
+
+void WarehousesBloc::loadSelectedCount(int inventoryId) const
+{
+    const int seq = ++*selectedLoadSeq_;
+    std::weak_ptr<int> alive = selectedLoadSeq_;
+    backend_.getWarehouseInventory(inventoryId).then([this, alive, seq](const std::optional<locations::WarehouseInventory>& message) {
+        const auto now = alive.lock();
+        if (!now || *now != seq)
+            return;
+        if (!message) {
+            // An empty count: the page shows "No Data" instead of waiting for ever.
+            selectedWarehouseInventory_.add(nullptr);
+            selectedInventoryGroups_.add(std::make_shared<const InventoryGroups>());
+            return;
+        }
+        selectedWarehouseInventory_.add(convertCount(*message));
+    });
+}
+
+void WarehousesBloc::regroupCounts() const
+{
+    const auto byId = productsById_.valueOr(nullptr);
+    std::map<int, std::shared_ptr<UIProduct>> products;
+    if (byId)
+        products = std::map<int, std::shared_ptr<UIProduct>>(byId->begin(), byId->end());
+    const auto* map = byId ? &products : nullptr;
+    if (currentInventory_.hasValue()) {
+        const auto shown = currentInventory_.value();
+        currentInventoryGroups_.add(std::make_shared<const InventoryGroups>(processInventoryData(shown.get(), map, todayStockHeld_)));
+    }
+    if (const auto selected = selectedWarehouseInventory_.valueOr(nullptr))
+        selectedInventoryGroups_.add(std::make_shared<const InventoryGroups>(processInventoryData(selected.get(), map, todayStockHeld_)));
+}
+
+rx::Future<std::optional<QString>> WarehousesBloc::saveCount(const UIWarehouseInventory& count, bool refreshStock) const
+{
+    std::weak_ptr<int> alive = countLoadSeq_;
+    auto reloadProducts = backend_.reloadProducts;
+    return backend_.upsertWarehouseInventory(count).map([this, alive, refreshStock, reloadProducts](const std::optional<QString>& status) {
+        if (status && alive.lock()) {
+            inventoryRefresh_.add(true);
+            if (refreshStock) {
+                stockRefresh_.add(true);
+                if (reloadProducts)
+                    reloadProducts();
+            }
+        }
+        return status;
+    });
+}
+
+rx::Future<bool> WarehousesBloc::startWarehouseInventory() const
+{
+    const auto warehouse = chosenWarehouse_.valueOr(nullptr);
+    if (!warehouse)
+        return rx::Future<bool>::ready(false);
+    UIWarehouseInventory count;
+    count.skuLocationId = warehouse->skuLocationId;
+    return saveCount(count, false).map([](const std::optional<QString>& status) { return status.has_value(); });
+}
+
+rx::Future<std::optional<QString>> WarehousesBloc::updateWarehouseInventoryItems(const std::vector<UIWarehouseInventoryItemPtr>& lines) const
+{
+    const auto running = currentWarehouseInventory_.valueOr(nullptr);
+    if (!running)
+        return rx::Future<std::optional<QString>>::ready(std::nullopt);
+    // The backend merges the lines by uuid: the lines not sent stay as they are.
+    UIWarehouseInventory count = *running;
+    count.items = lines;
+    return saveCount(count, false);
+}
+
+rx::Future<std::optional<QString>> WarehousesBloc::toogleItemToRemove(const NotInventoriedGroup& group) const
+{
+    const auto running = currentWarehouseInventory_.valueOr(nullptr);
+    if (!running || !group.product)
+        return rx::Future<std::optional<QString>>::ready(std::nullopt);
+    UIWarehouseInventoryItemPtr line;
+    if (group.itemToRemove) {
+        line = std::make_shared<UIWarehouseInventoryItem>(*group.itemToRemove);
+        line->type = UIWarehouseInventoryItemType::none;
+    } else {
+        line = zeroCountLine(*group.product);
+    }
+    UIWarehouseInventory count = *running;
+    count.items = {line};
+    return saveCount(count, false);
+}
+
+rx::Future<std::optional<QString>> WarehousesBloc::finishWarehouseInventory() const
+{
+    const auto running = currentWarehouseInventory_.valueOr(nullptr);
+    if (!running)
+        return rx::Future<std::optional<QString>>::ready(std::nullopt);
+    UIWarehouseInventory count = *running;
+    count.status = QStringLiteral("Completed");
+    return saveCount(count, true);
+}
+
+rx::Future<std::optional<QString>> WarehousesBloc::cancelWarehouseInventory() const
+{
+    const auto running = currentWarehouseInventory_.valueOr(nullptr);
+    if (!running)
+        return rx::Future<std::optional<QString>>::ready(std::nullopt);
+    UIWarehouseInventory count = *running;
+    count.status = QStringLiteral("Discarded");
+    return saveCount(count, false);
+}
+
+} // namespace olp

@@ -1,0 +1,35 @@
+#pragma once
+
+// The export of a finished count: the texts of its product rows as a one-sheet workbook
+// (every cell a text: the title in A1, the column titles in row 2, the rows from row 3)
+// or as an A4 PDF ("Date: " and the day, the table, page numbers). The workbook is made on
+// a worker thread; the save dialog opens once it is in.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "core/rx/Future.h"
+
+namespace olp {
+
+namespace pdf {
+class PdfDocument;
+}
+
+class InventoryToXlsConverter {
+public:
+    static QByteArray workbook(const QString& title, const QStringList& titles, const std::vector<QStringList>& rows);
+    // The PDF of the rows under "Date: " + dateText; the first column three shares wide.
+    static pdf::PdfDocument document(const QString& dateText, const QStringList& titles, const std::vector<QStringList>& rows);
+
+    // Makes the file off the UI thread and hands it to the save dialog under the name;
+    // completes on the UI thread once it was handed over, or fails with the error.
+    static rx::Future<rx::Unit> convertDatatableToXls(const QStringList& titles, const std::vector<QStringList>& rows, const QString& title,
+                                                      const QString& fileName, const QDate& today, bool savePdf = false);
+};
+
+} // namespace olp

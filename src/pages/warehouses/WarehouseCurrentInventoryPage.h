@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "blocs/warehouses/WarehouseInventoryRules.h"
+#include "ui/EditDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace olp {
+
+class AppTable;
+class UIWarehouse;
+class UiTimer;
+class WarehousesBloc;
+
+namespace inventorycells {
+class ViewSwitcher;
+}
+
+// The review of a running count: the counted products with the large deviations framed
+// in red, and the products marked not present, under "Effective Date: yyyy-MM-dd".
+class WarehouseCurrentInventoryConfirmationPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit WarehouseCurrentInventoryConfirmationPage(std::shared_ptr<WarehousesBloc> bloc, QWidget* parent = nullptr);
+    AppTable* table() const { return table_; }
+    void setView(int view);
+    void sortBy(int index);
+
+private:
+    void rebuild();
+
+    std::shared_ptr<WarehousesBloc> bloc_;
+    warehouseinventory::SharedInventoryGroups groups_;
+    int view_ = 0;
+    int sortIndex_ = 0;
+    bool ascending_ = false;
+    QLabel* date_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QWidget* progress_ = nullptr;
+    AppTable* table_ = nullptr;
+};
+
+// The "Active Inventory" tab: the running count of the warehouse, product by product,
+// against the stock; lines corrected in the line editor, products marked not present,
+// the review with "Finish Inventory", and "Cancel Inventory". The count reloads every 10
+// seconds while the page lives.
+class WarehouseCurrentInventoryPage : public QWidget {
+    Q_OBJECT
+public:
+    WarehouseCurrentInventoryPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIWarehouse> warehouse,
+                                  std::function<void()> onInventoryClosed, QWidget* parent = nullptr);
+    ~WarehouseCurrentInventoryPage() override;
+
+    AppTable* table() const { return table_; }
+    QLineEdit* searchField() const { return search_; }
+    int view() const { return view_; }
+    bool showsAllCounts() const { return showAllCounts_; }
+    const warehouseinventory::InventoryGroups* shownGroups() const { return &shown_; }
+
+    void setView(int view);
+    void toggleShowAllCounts();
+    void sortBy(int index);
+    void openLineEditor(const warehouseinventory::InventoriedGroup& group);
+    void openReview();
+    void confirmDiscard();
+    // The discard: the count goes, the dialog closes and the owner is told.
+    void discard();
+    // The "Not Present" box of a row.
+    void toggleNotPresent(const warehouseinventory::NotInventoriedGroup& group);
+
+private:
+    void rebuild();
+
+    std::shared_ptr<WarehousesBloc> bloc_;
+    std::shared_ptr<UIWarehouse> warehouse_;
+    std::function<void()> onInventoryClosed_;
+    warehouseinventory::SharedInventoryGroups groups_;
+    warehouseinventory::InventoryGroups shown_;
+    int view_ = 0;
+    bool showAllCounts_ = false;
+    int sortIndex_ = 0;
+    bool ascending_ = false;
+    std::unique_ptr<UiTimer> refresh_;
+    QLineEdit* search_ = nullptr;
+    QPushButton* perCount_ = nullptr;
+    inventorycells::ViewSwitcher* switcher_ = nullptr;
+    QWidget* progress_ = nullptr;
+    QWidget* content_ = nullptr;
+    QLabel* empty_ = nullptr;
+    AppTable* table_ = nullptr;
+    EditDialogHandle review_;
+};
+
+} // namespace olp

@@ -1,0 +1,416 @@
+#include "pages/warehouses/WarehouseInventoriesPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "documents/InventoryToXlsConverter.h"
+#include "models/Money.h"
+#include "models/UIProduct.h"
+#include "models/UIUser.h"
+#include "pages/warehouses/InventoryCells.h"
+#include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/LazyListView.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/table/AppTable.h"
+#include "ui/tags/StatusTags.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/SmallControls.h"
+#include "ui/widgets/ZizidCard.h"
+#include "utils/Logger.h"
+#include "utils/TextUtils.h"
+#include "utils/platform/Platform.h"
+
+namespace olp {
+
+using namespace warehouseinventory;
+namespace cells = inventorycells;
+
+namespace {
+
+class InventoryTableRow : public AppTableGroup {
+public:
+    explicit InventoryTableRow(std::vector<AppTableItem> items) : items_(std::move(items)) {}
+    std::vector<AppTableItem> data() const override { return items_; }
+
+private:
+    std::vector<AppTableItem> items_;
+};
+
+QLabel* inventoryNoData()
+{
+    auto* l = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(14));
+    l->setObjectName(QStringLiteral("inventoriesNoData"));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setContentsMargins(0, 150, 0, 0);
+    return l;
+}
+
+// The row of one count: date, "N of M", the status tag and the notes with an arrow.
+std::vector<AppTableItem> countCells(const UIWarehouseInventoryPtr& c)
+{
+    const QString status = c->status;
+    const QString notes = c->notes;
+    return {AppTableItem::textItem(countDateText(c->createdAt), 10),
+            AppTableItem::textItem(QString::number(c->countedPositions.value_or(0)) + QStringLiteral(" of ") + QString::number(c->totalPositions.value_or(0)), 10),
+            AppTableItem::childItem([status](QWidget*) -> QWidget* {
+                auto* w = new QWidget();
+                auto* row = new QHBoxLayout(w);
+                row->setContentsMargins(0, 0, 0, 0);
+                row->addWidget(new InventoryStatusTag(status), 0, Qt::AlignCenter);
+                return w;
+            }, 10),
+            AppTableItem::childItem([notes](QWidget*) -> QWidget* {
+                auto* w = new QWidget();
+                auto* row = new QHBoxLayout(w);
+                row->setContentsMargins(8, 0, 8, 0);
+                row->addWidget(ZizidTheme::label(notes, ZizidTheme::bodyText(14)), 1);
+                row->addWidget(ZizidTheme::label(QStringLiteral("\u203A"), ZizidTheme::bodyText(22, 400, QColor(ZizidTheme::kGrey))));
+                return w;
+            }, 40)};
+}
+
+QLabel* figureLabel(const QString& name)
+{
+    auto* l = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 700, Qt::black));
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+// ---- the list
+
+WarehouseInventoriesPage::WarehouseInventoriesPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIWarehouse> warehouse,
+                                                   std::function<void()> openRunningCount, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), warehouse_(std::move(warehouse)), openRunningCount_(std::move(openRunningCount))
+{
+    setObjectName(QStringLiteral("warehouseInventoriesPage"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 8, 16, 0);
+    progress_ = new CircularProgressIndicator();
+    progress_->setFixedSize(40, 40);
+    col->addWidget(progress_, 1, Qt::AlignCenter);
+    content_ = new QWidget();
+    auto* body = new QVBoxLayout(content_);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(8);
+    auto* top = new QHBoxLayout();
+    start_ = cells::cardButton(QStringLiteral("Start Inventory"), 0xFF02FF86, 180, 35, QStringLiteral("startInventory"));
+    start_->hide();
+    std::weak_ptr<WarehousesBloc> weak = bloc_;
+    connect(start_, &QPushButton::clicked, this, [weak]() {
+        if (auto b = weak.lock())
+            b->startWarehouseInventory();
+    });
+    top->addWidget(start_);
+    top->addStretch(1);
+    body->addLayout(top);
+    empty_ = inventoryNoData();
+    body->addWidget(empty_, 1);
+    AppTableOptions options;
+    options.fillHeight = true;
+    table_ = new AppTable({}, {}, options);
+    table_->setObjectName(QStringLiteral("inventoriesTable"));
+    body->addWidget(table_, 1);
+    col->addWidget(content_, 1);
+
+    bloc_->warehouseInventories().listen(this, [this](const UIWarehouseInventoryList& counts) {
+        counts_ = counts;
+        rebuild();
+    });
+    bloc_->hasActiveWarehouseInventory().listen(this, [this](bool running) { start_->setVisible(!running); });
+    rebuild();
+}
+
+void WarehouseInventoriesPage::sortBy(int index)
+{
+    sortIndex_ = index;
+    ascending_ = !ascending_;
+    rebuild();
+}
+
+void WarehouseInventoriesPage::rebuild()
+{
+    progress_->setVisible(!counts_);
+    content_->setVisible(counts_.has_value());
+    if (!counts_)
+        return;
+    shown_ = *counts_;
+    sortCounts(shown_, sortIndex_, ascending_);
+    QPointer<WarehouseInventoriesPage> self(this);
+    const auto onSort = [self](int i) {
+        if (self)
+            self->sortBy(i);
+    };
+    table_->setTitles({cells::sortTitle(QStringLiteral("Date"), {}, 10, 0, sortIndex_, ascending_, onSort),
+                       cells::sortTitle(QStringLiteral("Counted"), {}, 10, 1, sortIndex_, ascending_, onSort),
+                       cells::sortTitle(QStringLiteral("Progress"), {}, 10, 2, sortIndex_, ascending_, onSort),
+                       cells::sortTitle(QStringLiteral("Notes"), {}, 40, 3, sortIndex_, ascending_, onSort)});
+    AppTableRows rows;
+    for (const auto& c : shown_) {
+        auto row = std::make_shared<InventoryTableRow>(countCells(c));
+        row->onTap = [self, c]() {
+            if (self)
+                self->openCount(c);
+        };
+        rows.push_back(row);
+    }
+    empty_->setVisible(rows.empty());
+    table_->setVisible(!rows.empty());
+    table_->setRows(std::move(rows));
+}
+
+void WarehouseInventoriesPage::openCount(const UIWarehouseInventoryPtr& count)
+{
+    if (!count)
+        return;
+    if (isRunning(*count)) {
+        if (openRunningCount_)
+            openRunningCount_();
+        return;
+    }
+    bloc_->selectInventory(count->id);
+    if (Navigator* nav = Navigator::of(this))
+        nav->push(new WarehouseInventoryDetailPage(bloc_, count, warehouse_));
+}
+
+// ---- a finished count
+
+WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<WarehousesBloc> bloc, UIWarehouseInventoryPtr count,
+                                                           std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), count_(std::move(count)), warehouse_(std::move(warehouse))
+{
+    setObjectName(QStringLiteral("inventoryDetailPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(ZizidTheme::themed(QStringLiteral("#inventoryDetailPage { background: $grey200; }")));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    AppBarOptions bar = AppBarOptions::oldDesign();
+    bar.title = ZizidTheme::label(title(), ZizidTheme::appText(20, Qt::black, 500));
+    if (count_ && isCompleted(*count_)) {
+        for (const bool pdf : {false, true}) {
+            auto* b = new QPushButton(pdf ? QStringLiteral("Save to PDF") : QStringLiteral("Save to XLS"));
+            b->setObjectName(pdf ? QStringLiteral("saveInventoryPdf") : QStringLiteral("saveInventoryXls"));
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; font-size: 18px; color: #1565C0; padding: 0 8px; }"));
+            connect(b, &QPushButton::clicked, this, [this, pdf]() { exportCount(pdf); });
+            bar.notCombinedActions << b;
+        }
+    }
+    col->addWidget(new ZizidAppBar(bar, this));
+
+    progress_ = new CircularProgressIndicator();
+    progress_->setFixedSize(40, 40);
+    col->addWidget(progress_, 1, Qt::AlignCenter);
+    content_ = new QWidget();
+    auto* body = new QVBoxLayout(content_);
+    body->setContentsMargins(16, 10, 16, 0);
+    body->setSpacing(10);
+
+    auto* summary = new QWidget();
+    auto* srow = new QHBoxLayout(summary);
+    srow->setContentsMargins(0, 0, 0, 0);
+    srow->setSpacing(32);
+    shortage_ = figureLabel(QStringLiteral("shortageRate"));
+    totalCog_ = figureLabel(QStringLiteral("totalCog"));
+    for (const auto& [figure, caption] : {std::pair<QLabel*, QString>{shortage_, QStringLiteral("Average Shortage Rate")},
+                                          std::pair<QLabel*, QString>{totalCog_, QStringLiteral("Total COG")}}) {
+        auto* box = new QVBoxLayout();
+        box->setSpacing(0);
+        box->addWidget(figure);
+        box->addWidget(ZizidTheme::label(caption, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey))));
+        srow->addLayout(box);
+    }
+    srow->addStretch(1);
+    ZizidCardStyle cardStyle;
+    cardStyle.shadow = true;
+    cardStyle.padding = QMargins(16, 6, 16, 6);
+    body->addWidget(new ZizidCard(summary, cardStyle));
+
+    auto* controls = new QHBoxLayout();
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("inventoryDetailSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedSize(300, 42);
+    search_->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #DDDDDD; border-radius: 21px; padding: 0 14px; font-size: 14px; }"));
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            search_->clearFocus();
+        rebuild();
+    });
+    controls->addWidget(search_);
+    controls->addStretch(1);
+    perCount_ = new QPushButton();
+    perCount_->setObjectName(QStringLiteral("perItemToggle"));
+    perCount_->setFixedSize(38, 38);
+    connect(perCount_, &QPushButton::clicked, this, &WarehouseInventoryDetailPage::toggleShowAllCounts);
+    controls->addWidget(perCount_);
+    controls->addSpacing(8);
+    QPointer<WarehouseInventoryDetailPage> self(this);
+    controls->addWidget(new cells::ViewSwitcher({QStringLiteral("Inventoried"), QStringLiteral("Not Present")}, 0, [self](int v) {
+        if (self)
+            self->setView(v);
+    }));
+    body->addLayout(controls);
+    empty_ = inventoryNoData();
+    body->addWidget(empty_, 1);
+    AppTableOptions options;
+    options.fillHeight = true;
+    table_ = new AppTable({}, {}, options);
+    table_->setObjectName(QStringLiteral("inventoryDetailTable"));
+    body->addWidget(table_, 1);
+    col->addWidget(content_, 1);
+
+    auto* toTop = new ToTopButton([self]() {
+        if (self)
+            self->table_->list()->scrollToTop();
+    });
+    toTop->setObjectName(QStringLiteral("inventoryToTop"));
+    col->addWidget(toTop, 0, Qt::AlignRight | Qt::AlignBottom);
+
+    bloc_->selectedUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
+        groups_ = groups;
+        rebuild();
+    });
+    rebuild();
+}
+
+QString WarehouseInventoryDetailPage::title() const
+{
+    return QStringLiteral("Inventory on ") + (count_ ? countDateText(count_->createdAt) : QString()) + QStringLiteral(" (") +
+           (warehouse_ ? warehouse_->code : QString()) + QStringLiteral(")");
+}
+
+void WarehouseInventoryDetailPage::setView(int view)
+{
+    view_ = view;
+    rebuild();
+}
+
+void WarehouseInventoryDetailPage::sortBy(int index)
+{
+    sortIndex_ = index;
+    ascending_ = !ascending_;
+    rebuild();
+}
+
+void WarehouseInventoryDetailPage::toggleShowAllCounts()
+{
+    showAllCounts_ = !showAllCounts_;
+    rebuild();
+}
+
+void WarehouseInventoryDetailPage::exportCount(bool pdf)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(export_.size());
+    for (const auto& g : export_)
+        rows.push_back(exportCells(g));
+    const QDate today = Platform::instance().clock().now().toLocalTime().date();
+    const QString fileName = exportFileName(QStringLiteral("Inventory ") + (warehouse_ ? warehouse_->code : QString()), today);
+    const auto overlay = showOverlayProgressDialog(this);
+    QPointer<WarehouseInventoryDetailPage> self(this);
+    InventoryToXlsConverter::convertDatatableToXls(exportTitles(), rows, title(), fileName, today, pdf)
+        .then([overlay](const rx::Unit&) { overlay.close(); },
+              [overlay, self, pdf](const rx::Error& error) {
+                  overlay.close();
+                  QString what;
+                  try {
+                      if (error)
+                          std::rethrow_exception(error);
+                  } catch (const std::exception& e) {
+                      what = QString::fromUtf8(e.what());
+                  } catch (...) {
+                  }
+                  Logger::instance().addToLog(QStringLiteral("convertDatatableToXls warehouse inventory xls ") + what);
+                  if (self)
+                      showErrorDialog(pdf ? QStringLiteral("Cannot create PDF") : QStringLiteral("Cannot create XLS"), self);
+              });
+}
+
+void WarehouseInventoryDetailPage::rebuild()
+{
+    perCount_->setText(showAllCounts_ ? QStringLiteral("\U0001F441") : QStringLiteral("\u2630"));
+    perCount_->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #DDDDDD; border-radius: 6px; font-size: 16px; }"));
+    progress_->setVisible(!groups_);
+    content_->setVisible(static_cast<bool>(groups_));
+    if (!groups_)
+        return;
+    const auto& all = groups_->inventoried;
+    shortage_->setText(QString::number(averageShortageRate(all), 'f', 2) + QStringLiteral("%"));
+    totalCog_->setText(currencyText(totalCog(all)));
+    export_.clear();
+    for (const auto& g : all)
+        if ((g.type == UIWarehouseInventoryItemType::zeroed) == (view_ == 1))
+            export_.push_back(g);
+    std::vector<InventoriedGroup> shown;
+    const QString needle = search_->text().toLower();
+    for (const auto& g : export_)
+        if (needle.isEmpty() || (g.product && (g.product->title.toLower().contains(needle) || g.product->code.toLower().contains(needle))))
+            shown.push_back(g);
+    sortDetail(shown, view_, sortIndex_, ascending_);
+
+    QPointer<WarehouseInventoryDetailPage> self(this);
+    const auto onSort = [self](int i) {
+        if (self)
+            self->sortBy(i);
+    };
+    AppTableRows rows;
+    if (view_ == 0) {
+        table_->setTitles({cells::sortTitle(QStringLiteral("Product"), {}, 30, 0, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Product Family"), {}, 10, 1, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Users"), {}, 10, 2, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Spoiled"), {}, 10, 3, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Counted"), {}, 10, 4, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Counted"), QStringLiteral("COG"), 10, 5, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Expected"), {}, 10, 6, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Expected"), QStringLiteral("COG"), 10, 7, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Variance"), {}, 10, 8, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Variance"), QStringLiteral("COG"), 10, 9, sortIndex_, ascending_, onSort)});
+        for (const auto& g : shown) {
+            const bool hl = shouldHighlight(g.invariance, g.expected);
+            const QStringList names = distinctNames(g.userNames);
+            const auto cellsOf = detailTexts(g);
+            QString users = usersCellText(g.userNames);
+            QString counted = cellsOf.counted;
+            if (showAllCounts_) {
+                QStringList u;
+                QStringList n;
+                for (const auto& line : linesByUser(g)) {
+                    u << (line->user && line->user->name ? *line->user->name : QString());
+                    n << lineCountText(*line);
+                }
+                users = u.join(QLatin1Char('\n'));
+                counted = n.join(QLatin1Char('\n'));
+            }
+            auto row = std::make_shared<InventoryTableRow>(std::vector<AppTableItem>{
+                cells::productItem(g.product, 30, hl), cells::textItem(cellsOf.family, 10, hl),
+                cells::textItem(users, 10, hl, names.size() > 2 ? names.join(QLatin1Char('\n')) : QString()), cells::textItem(cellsOf.spoiled, 10, hl),
+                cells::textItem(counted, 10, hl), cells::moneyItem(g.cog, g.cost, 10, hl), cells::textItem(cellsOf.expected, 10, hl),
+                cells::moneyItem((g.quantity - g.invariance) * g.cost, g.cost, 10, hl), cells::textItem(cellsOf.variance, 10, hl),
+                cells::moneyItem((g.quantity - g.expected) * g.cost, g.cost, 10, hl)});
+            rows.push_back(row);
+        }
+    } else {
+        table_->setTitles({cells::sortTitle(QStringLiteral("Product"), {}, 30, 0, sortIndex_, ascending_, onSort),
+                           cells::sortTitle(QStringLiteral("Not Available"), {}, 10, 1, sortIndex_, ascending_, onSort)});
+        for (const auto& g : shown)
+            rows.push_back(std::make_shared<InventoryTableRow>(std::vector<AppTableItem>{
+                cells::productItem(g.product, 30, false), cells::markItem(g.type == UIWarehouseInventoryItemType::zeroed, 10)}));
+    }
+    empty_->setVisible(rows.empty());
+    table_->setVisible(!rows.empty());
+    table_->setRows(std::move(rows));
+}
+
+} // namespace olp

@@ -1,0 +1,105 @@
+// The warehouses bloc's counts on a stand-in backend: the list newest first with the
+// running flag, the running count's groups with the users looked up, the search, the saves
+// (a line update sends only its lines, finish sends every line whatever the search shows,
+// a failed save keeps the count running), the toggle's zero line and the chosen count.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "support/WarehouseFixtures.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::warehouseinventory;
+
+class WarehouseCountsBlocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
+        f.giveUsers();
+        f.bloc->openWarehouse(f.warehouse(11));
+        QTest::qWait(30);
+    }
+    test::WarehousesFixture f;
+};
+
+TEST_F(WarehouseCountsBlocTest, ListsTheCountsNewestFirstAndGroupsTheRunningOne)
+{
+    const auto list = f.bloc->warehouseInventories().value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->id, 5);
+    EXPECT_TRUE(f.bloc->hasActiveWarehouseInventory().value());
+    const auto groups = f.bloc->currentUIWarehouseInventory().valueOr(nullptr);
+    ASSERT_TRUE(groups);
+    ASSERT_EQ(groups->inventoried.size(), 2u);
+    EXPECT_EQ(groups->inventoried[0].userNames, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    EXPECT_EQ(groups->inventoried[0].quantity, 10);
+    ASSERT_EQ(groups->notInventoried.size(), 1u);
+    EXPECT_EQ(groups->notInventoried[0].product->id, 3);
+    EXPECT_EQ(f.bloc->runningInventory()->items[0]->supervisor->id, 9) << "the signed-in user reviews";
+}
+
+TEST_F(WarehouseCountsBlocTest, FinishSendsEveryLineWhateverTheSearchShows)
+{
+    f.bloc->setActiveInventorySearchText(QStringLiteral("P2"));
+    ASSERT_EQ(f.bloc->currentInventory()->items.size(), 1u);
+    ASSERT_EQ(f.bloc->currentUIWarehouseInventory().value()->inventoried.size(), 1u);
+    const auto status = f.bloc->finishWarehouseInventory();
+    ASSERT_TRUE(status.isReady() && status.value());
+    ASSERT_EQ(f.savedCounts.size(), 1u);
+    EXPECT_EQ(f.savedCounts[0].status, QStringLiteral("Completed"));
+    EXPECT_EQ(f.savedCounts[0].items.size(), 3u);
+    EXPECT_EQ(f.savedCounts[0].id, 5);
+}
+
+TEST_F(WarehouseCountsBlocTest, ALineUpdateSendsItsLinesAndAFailureKeepsTheCount)
+{
+    auto lines = copyLines(f.bloc->currentUIWarehouseInventory().value()->inventoried[0].items);
+    lines[0]->amountOverride = 7;
+    f.countOk = false;
+    EXPECT_FALSE(f.bloc->updateWarehouseInventoryItems(lines).value());
+    EXPECT_FALSE(f.bloc->cancelWarehouseInventory().value());
+    EXPECT_TRUE(isRunning(*f.bloc->runningInventory())) << "a failed discard leaves the count running";
+    EXPECT_FALSE(f.bloc->runningInventory()->items[0]->amountOverride) << "the held count is not changed by a failed save";
+    ASSERT_EQ(f.savedCounts.size(), 2u);
+    EXPECT_EQ(f.savedCounts[0].items.size(), 2u);
+    EXPECT_EQ(f.savedCounts[0].items[0]->amountOverride, 7);
+}
+
+TEST_F(WarehouseCountsBlocTest, TogglingANotCountedProductSavesItsZeroLine)
+{
+    const auto group = f.bloc->currentUIWarehouseInventory().value()->notInventoried.at(0);
+    ASSERT_TRUE(f.bloc->toogleItemToRemove(group).value());
+    ASSERT_EQ(f.savedCounts.back().items.size(), 1u);
+    const auto& line = *f.savedCounts.back().items[0];
+    EXPECT_EQ(line.productId, 3);
+    EXPECT_EQ(line.amount, 0);
+    EXPECT_EQ(line.amountOverride, 0);
+}
+
+TEST_F(WarehouseCountsBlocTest, AChosenCountLoadsAfterItsGroupsWereEmptied)
+{
+    f.bloc->selectInventory(3);
+    const auto groups = f.bloc->selectedUIWarehouseInventory().valueOr(nullptr);
+    ASSERT_TRUE(groups) << "the stand-in answers at once";
+    EXPECT_EQ(groups->inventoried.size(), 2u);
+    f.bloc->selectInventory(404);
+    ASSERT_TRUE(f.bloc->selectedUIWarehouseInventory().valueOr(nullptr));
+    EXPECT_TRUE(f.bloc->selectedUIWarehouseInventory().value()->inventoried.empty()) << "an unknown count shows no data";
+}
+
+TEST_F(WarehouseCountsBlocTest, AnotherWarehouseHasNoRunningCount)
+{
+    f.bloc->openWarehouse(f.warehouse(12));
+    QTest::qWait(30);
+    EXPECT_TRUE(f.bloc->warehouseInventories().value().empty());
+    EXPECT_FALSE(f.bloc->hasActiveWarehouseInventory().value());
+    EXPECT_EQ(f.bloc->runningInventory(), nullptr);
+    const auto groups = f.bloc->currentUIWarehouseInventory().valueOr(nullptr);
+    ASSERT_TRUE(groups);
+    EXPECT_TRUE(groups->inventoried.empty());
+}
+
+} // namespace OLP_TEST_FILE

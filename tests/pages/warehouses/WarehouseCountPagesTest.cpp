@@ -1,0 +1,154 @@
+// The count pages offscreen, wide and phone size: the list with "Start Inventory" only
+// while no count runs, the running count's rows (users, highlight), its views and the
+// not-present mark, the line editor's copies and its error text, the review's views and the
+// discard; the finished count's figures and views.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "pages/warehouses/WarehouseCurrentInventoryEditPage.h"
+#include "pages/warehouses/WarehouseCurrentInventoryPage.h"
+#include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "support/WarehouseFixtures.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/table/AppTable.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+
+class WarehouseCountPagesTest : public ::testing::TestWithParam<QSize> {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        nav.resize(GetParam());
+        f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
+        f.giveUsers();
+        f.bloc->openWarehouse(f.warehouse(11));
+        QTest::qWait(30);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0)
+            nav.pop();
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        setConsoleEnabled(true);
+    }
+    std::shared_ptr<WarehousesBloc> bloc() { return std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {}); }
+    template <class Page>
+    Page* show(Page* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    test::WarehousesFixture f;
+    Navigator nav;
+};
+
+TEST_P(WarehouseCountPagesTest, TheListOffersStartOnlyWithoutARunningCount)
+{
+    bool runningOpened = false;
+    auto* page = show(new WarehouseInventoriesPage(bloc(), f.warehouse(11), [&runningOpened]() { runningOpened = true; }));
+    EXPECT_FALSE(page->startButton()->isVisible());
+    ASSERT_EQ(page->shownCounts().size(), 2u);
+    EXPECT_EQ(page->shownCounts()[0]->id, 5) << "newest first";
+    page->openCount(page->shownCounts()[0]);
+    EXPECT_TRUE(runningOpened) << "the running count opens its tab";
+    EXPECT_EQ(nav.count(), 1);
+    page->openCount(page->shownCounts()[1]);
+    ASSERT_EQ(nav.count(), 2) << "a finished count opens its detail page";
+    auto* detail = qobject_cast<WarehouseInventoryDetailPage*>(nav.widget(1));
+    ASSERT_TRUE(detail);
+    QApplication::processEvents();
+    EXPECT_TRUE(detail->title().startsWith(QStringLiteral("Inventory on ")));
+    EXPECT_TRUE(detail->title().endsWith(QStringLiteral("(WH-MAIN)")));
+    EXPECT_EQ(detail->shortageLabel()->text(), QStringLiteral("65.00%")) << "(1 - 10/20 + 1 - 2/10) / 2";
+    EXPECT_EQ(detail->exportGroups().size(), 2u);
+    EXPECT_EQ(detail->table()->rows().size(), 2u);
+    test::saveWidgetPng(&nav, QStringLiteral("inventory-detail-%1").arg(GetParam().width()));
+    detail->setView(1);
+    EXPECT_TRUE(detail->exportGroups().empty()) << "no product was marked not present";
+
+    f.counts = {test::WarehousesFixture::countOf(3, "Completed")};
+    f.bloc->refreshData();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->startButton()->isVisibleTo(page));
+    page->startButton()->click();
+    ASSERT_EQ(f.savedCounts.size(), 1u);
+    EXPECT_EQ(f.savedCounts[0].skuLocationId, 1);
+    EXPECT_EQ(f.savedCounts[0].status, QStringLiteral("InProgress"));
+}
+
+TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)
+{
+    bool closed = false;
+    auto* page = show(new WarehouseCurrentInventoryPage(bloc(), f.warehouse(11), [&closed]() { closed = true; }));
+    ASSERT_EQ(page->table()->rows().size(), 2u);
+    test::saveWidgetPng(&nav, QStringLiteral("running-count-%1").arg(GetParam().width()));
+    page->toggleShowAllCounts();
+    EXPECT_EQ(page->table()->rows().size(), 3u) << "one row per count line";
+    page->toggleShowAllCounts();
+
+    page->setView(1);
+    ASSERT_EQ(page->table()->rows().size(), 1u);
+    page->toggleNotPresent(page->shownGroups()->notInventoried.at(0));
+    ASSERT_EQ(f.savedCounts.size(), 1u);
+    EXPECT_EQ(f.savedCounts[0].items.size(), 1u);
+
+    page->searchField()->setText(QStringLiteral("P1"));
+    page->setView(0);
+    EXPECT_EQ(page->table()->rows().size(), 1u);
+    page->searchField()->clear();
+    EXPECT_EQ(f.bloc->activeInventorySearchText().value(), QString());
+
+    page->discard();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(f.savedCounts.back().status, QStringLiteral("Discarded"));
+    EXPECT_EQ(f.savedCounts.back().items.size(), 3u) << "the whole count";
+}
+
+TEST_P(WarehouseCountPagesTest, TheLineEditorEditsCopiesAndRefusesNonNumbers)
+{
+    const auto group = f.bloc->currentUIWarehouseInventory().value()->inventoried.at(0);
+    std::optional<std::vector<UIWarehouseInventoryItemPtr>> handed;
+    auto* editor = show(new WarehouseCurrentInventoryEditPage(group.items, [&handed](const auto& lines) { handed = lines; }));
+    ASSERT_EQ(editor->rows().size(), 2u);
+    editor->field(0)->setText(QStringLiteral("x"));
+    EXPECT_TRUE(editor->isInvalid());
+    EXPECT_FALSE(handed);
+    editor->field(0)->setText(QStringLiteral("9"));
+    EXPECT_FALSE(editor->isInvalid());
+    ASSERT_TRUE(handed);
+    EXPECT_EQ((*handed)[0]->amountOverride, 9);
+    EXPECT_FALSE(group.items[0]->amountOverride) << "the count's own line is untouched until saved";
+    test::saveWidgetPng(editor, QStringLiteral("count-line-editor-%1").arg(GetParam().width()));
+}
+
+TEST_P(WarehouseCountPagesTest, TheReviewShowsCountedAndNotPresentProducts)
+{
+    auto* review = show(new WarehouseCurrentInventoryConfirmationPage(bloc()));
+    EXPECT_EQ(review->table()->rows().size(), 2u);
+    test::saveWidgetPng(&nav, QStringLiteral("count-review-%1").arg(GetParam().width()));
+    review->setView(1);
+    EXPECT_TRUE(review->table()->rows().empty()) << "nothing marked not present: No Data";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WarehouseCountPagesTest, ::testing::Values(QSize(1280, 800), QSize(390, 844)));
+
+} // namespace OLP_TEST_FILE
