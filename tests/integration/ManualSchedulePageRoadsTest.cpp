@@ -13,6 +13,7 @@
 #include "pages/routes/RoutesPages.h"
 #include "pages/schedule/ManualSchedulePage.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {

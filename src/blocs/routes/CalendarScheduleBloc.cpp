@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "clients/Ridozudo.h"
+#include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "utils/Logger.h"

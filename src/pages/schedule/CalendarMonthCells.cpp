@@ -1,5 +1,7 @@
 #include "pages/schedule/CalendarMonthCells.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 

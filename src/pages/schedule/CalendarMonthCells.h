@@ -35,14 +35,16 @@ private:
 // colours of its visit, the visit count above 1, the skipped pick order struck through, and
 // every date but the selected one faded. In schedule editing the selected cells have a
 // thick accent frame and a tap reports the cell's index.
+struct CalendarDayEditing {
+    bool on = false;
+    // The window indexes of the row's selected cells (visits or empty days).
+    QSet<int> selected;
+    std::function<void(int)> onTap;
+};
+
 class CalendarDayStrip : public QWidget {
 public:
-    struct Editing {
-        bool on = false;
-        // The window indexes of the row's selected cells (visits or empty days).
-        QSet<int> selected;
-        std::function<void(int)> onTap;
-    };
+    using Editing = CalendarDayEditing;
     CalendarDayStrip(std::shared_ptr<SchedulePos1> row, std::vector<QDateTime> dates, std::optional<QDateTime> selected,
                      RangesBuilder ranges, Editing editing = {}, QWidget* parent = nullptr);
 

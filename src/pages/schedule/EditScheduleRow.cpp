@@ -1,5 +1,7 @@
 #include "pages/schedule/EditScheduleRow.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -133,6 +135,12 @@ EditScheduleRow::EditScheduleRow(std::shared_ptr<CalendarScheduleBloc> bloc, QWi
     bloc_->selectedSkipPickOrder().listen(this, again);
     bloc_->selectedNumberOfVisits().listen(this, again);
     bloc_->hasScheduleChangesToApply().listen(this, again);
+    refresh();
+}
+
+void EditScheduleRow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     refresh();
 }
 

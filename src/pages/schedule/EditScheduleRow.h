@@ -27,6 +27,10 @@ public:
     QLabel* visitsLabel() const { return visits_; }
     QPushButton* applyButton() const { return apply_; }
 
+protected:
+    // The layout follows the window it is shown in.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
 

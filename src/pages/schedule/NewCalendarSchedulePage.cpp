@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -152,10 +153,22 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     auto* col = new QVBoxLayout(body);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
-    editRow_ = new EditScheduleRow(bloc_, body);
-    editRow_->hide();
-    col->addWidget(editRow_);
-    auto* top = new QHBoxLayout();
+    // The editing row and the filter bar scroll sideways where the screen is too narrow.
+    const auto sideways = [body](QWidget* content, int height) {
+        auto* area = new QScrollArea(body);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFixedHeight(height);
+        area->setWidget(content);
+        return area;
+    };
+    editRow_ = new EditScheduleRow(bloc_);
+    editRowArea_ = sideways(editRow_, 80);
+    editRowArea_->hide();
+    col->addWidget(editRowArea_);
+    auto* filterBar = new QWidget();
+    auto* top = new QHBoxLayout(filterBar);
     top->setContentsMargins(8, 8, 8, 0);
     const auto chip = [this, top](const char* name, void (NewCalendarSchedulePage::*pick)()) {
         auto* c = new QPushButton();
@@ -184,7 +197,7 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     top->addWidget(prev);
     top->addWidget(monthTitle_);
     top->addWidget(next);
-    col->addLayout(top);
+    col->addWidget(sideways(filterBar, 58));
     table_ = new StickyHeadersTable(StickyHeadersTableInputs{});
     table_->setObjectName(QStringLiteral("calendarMonthTable"));
     col->addWidget(table_, 1);
@@ -321,6 +334,7 @@ void NewCalendarSchedulePage::refreshActions()
     if (auto* menu = barActions_->findChild<QWidget*>(QStringLiteral("calendarRangeMenu")))
         menu->setVisible(phone && !ranges.isEmpty());
     selectionLabel_->setVisible(!phone);
+    editRowArea_->setVisible(editingSchedule_);
     editRow_->setVisible(editingSchedule_);
 }
 
@@ -374,7 +388,8 @@ void NewCalendarSchedulePage::tapCell(int row, int column)
         return;
     const QDateTime& day = dates_[static_cast<std::size_t>(column)];
     const int posId = r.pos->pos ? r.pos->pos->id : 0;
-    const std::optional<int> routeId = r.pos->route ? r.pos->route->id : std::nullopt;
+    const int routeKey = r.pos->route && r.pos->route->id ? *r.pos->route->id : 0;
+    const std::optional<int> routeId = routeKey ? std::optional<int>(routeKey) : std::nullopt;
     const UIScheduledVisit* visit = nullptr;
     for (const auto& v : r.pos->scheduledVisits)
         if (v.date == day) {
@@ -390,7 +405,7 @@ void NewCalendarSchedulePage::tapCell(int row, int column)
     }
     bool selected = false;
     for (const auto& d : bloc_->selectedEmptyDays().value())
-        selected = selected || (d.date == day && d.pointOfSaleId == posId && d.routeId == routeId);
+        selected = selected || (d.date == day && d.pointOfSaleId == posId && d.routeId.value_or(0) == routeKey);
     EmptyDay empty;
     empty.pointOfSaleId = posId;
     empty.routeId = routeId;
@@ -416,10 +431,10 @@ void NewCalendarSchedulePage::toggleRow(int row)
         return;
     }
     const int posId = r.pos->pos ? r.pos->pos->id : 0;
-    const std::optional<int> routeId = r.pos->route ? r.pos->route->id : std::nullopt;
+    const int routeId = r.pos->route && r.pos->route->id ? *r.pos->route->id : 0;
     bool selected = false;
     for (const auto& p : bloc_->selectedPoses().value())
-        selected = selected || (p && (p->pos ? p->pos->id : 0) == posId && (p->route ? p->route->id : std::nullopt) == routeId);
+        selected = selected || (p && (p->pos ? p->pos->id : 0) == posId && (p->route && p->route->id ? *p->route->id : 0) == routeId);
     bloc_->selectPos(r.pos, !selected);
 }
 

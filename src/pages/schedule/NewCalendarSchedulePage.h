@@ -88,6 +88,7 @@ private:
     QWidget* bottomBar_ = nullptr;
     QLabel* bottomSelection_ = nullptr;
     EditScheduleRow* editRow_ = nullptr;
+    QWidget* editRowArea_ = nullptr;
     StickyHeadersTable* table_ = nullptr;
     std::vector<calendarmonth::MonthRow> rows_;
     std::vector<QDateTime> dates_;

@@ -194,7 +194,7 @@ TEST(CalendarActions, RangesFromTheTemplateOnePerSelectedRowOrStop)
     ASSERT_EQ(f.upserts[0].size(), 2u) << "one range per row";
     EXPECT_EQ(f.upserts[0][0].point_of_sale_id(), 7);
     EXPECT_FALSE(f.upserts[0][0].has_id());
-    EXPECT_DOUBLE_EQ(f.upserts[0][0].pick_order_adjustment().adjustment(), 0.2);
+    EXPECT_FLOAT_EQ(f.upserts[0][0].pick_order_adjustment().adjustment(), 0.2f);
     EXPECT_EQ(f.rangeLoads, 1);
 
     f.upsertOk = false;

@@ -188,9 +188,11 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
     EXPECT_TRUE(calendar->hasScheduleChangesToApply().value());
     saveWidgetPng(&nav, QStringLiteral("calendar-schedule-editing"));
 
-    // A second tap lets the empty day go again.
+    // A second tap lets the empty day go again; the changed selection waits for an edit.
     page->tapCell(1, columnOf(*page, empty, *calendar));
     EXPECT_TRUE(calendar->selectedEmptyDays().value().empty());
+    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value());
+    QTest::mouseClick(page->editRow()->typeButton(2), Qt::LeftButton);
     QTest::mouseClick(page->editRow()->applyButton(), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(calendar->changedOneDayOverrides().value().size(), 1u);

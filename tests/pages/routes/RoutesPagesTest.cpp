@@ -302,6 +302,7 @@ TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
     auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Routes")) << "no route: no route filter";
+    EXPECT_FALSE(second->findChild<QPushButton*>(QStringLiteral("calendarClose"))) << "and the sidebar's button";
 }
 
 TEST(CalendarWindow, OpeningAndMonthWindows)
