@@ -96,6 +96,38 @@ void addSchedules(Gen& g, const std::vector<PosInfo>& poses)
     adj->set_point_of_sale_id(poses.empty() ? 0 : poses[0].posId);
     adj->mutable_start_at()->set_seconds(g.today - 3 * 86400);
     adj->mutable_end_at()->set_seconds(g.today + 11 * 86400);
+    if (poses.empty())
+        return;
+    // The first stop of the first route: a holiday inside a pick-order adjustment, and a
+    // visit that skips its pick order.
+    int stopLocationId = 0;
+    for (const auto& l : g.seed.locations())
+        if (l.has_point_of_sale() && l.point_of_sale().id() == poses[0].posId)
+            stopLocationId = l.point_of_sale().location_id();
+    auto* stopAdjustment = g.seed.add_schedule_ranges();
+    stopAdjustment->set_id(3);
+    stopAdjustment->set_kind(routes::PickOrderAdjustment);
+    stopAdjustment->mutable_pick_order_adjustment()->set_adjustment(0.2f);
+    stopAdjustment->set_location_id(stopLocationId);
+    stopAdjustment->mutable_start_at()->set_seconds(g.today + 1 * 86400);
+    stopAdjustment->mutable_end_at()->set_seconds(g.today + 13 * 86400);
+    auto* stopHoliday = g.seed.add_schedule_ranges();
+    stopHoliday->set_id(4);
+    stopHoliday->set_kind(routes::Holiday);
+    stopHoliday->mutable_holiday();
+    stopHoliday->set_location_id(stopLocationId);
+    stopHoliday->mutable_start_at()->set_seconds(g.today + 5 * 86400);
+    stopHoliday->mutable_end_at()->set_seconds(g.today + 7 * 86400);
+    auto* skip = g.seed.add_one_day_overrides();
+    skip->set_id(5);
+    skip->set_route_id(poses[0].routeId);
+    skip->set_point_of_sale_id(poses[0].posId);
+    skip->mutable_planned_date()->set_seconds(g.today + 2 * 86400);
+    skip->set_type_of_work("service");
+    skip->set_skip_pick_order(true);
+    skip->set_source("manual");
+    skip->mutable_number_of_visits()->set_value(1);
+    skip->mutable_created_at()->set_seconds(g.today - 2 * 86400);
 }
 
 } // namespace olp::sim::seedgen

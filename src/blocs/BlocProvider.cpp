@@ -328,6 +328,7 @@ void BlocProvider::build()
     });
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
     pickerFeeds_.priceEntities = productPriceAdjustment_->pickerFeed();
+    pickerFeeds_.calendarSequence = CalendarScheduleBloc::sequencePickerFeed(calendarSchedule_);
 
     connectPipes();
 

@@ -5,7 +5,7 @@
 // and its interim function goes. The registry makes them (BlocProvider::pickerFeeds());
 // tests call them on a client whose caches they filled.
 //
-// The feeds of the calendar sequence, the money room, the location information, the price
+// The feeds of the money room, the location information, the price
 // entities, the invoices, the purchase orders and the prekit-zone editing are left
 // unconnected here: only their own blocs can fill them.
 

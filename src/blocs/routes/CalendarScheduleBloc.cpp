@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include "clients/Ridozudo.h"
+#include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "utils/Logger.h"
@@ -36,6 +39,22 @@ std::pair<QDateTime, QDateTime> openingWindow(const QDate& today)
 
 } // namespace calendarrules
 
+namespace {
+
+// A backend answer as a success flag: a failure or a missing call counts as false.
+rx::Future<bool> succeeded(const std::function<rx::Future<bool>()>& call)
+{
+    rx::Promise<bool> promise;
+    try {
+        call().then([promise](bool ok) { promise.resolve(ok); }, [promise](const rx::Error&) { promise.resolve(false); });
+    } catch (...) {
+        promise.resolve(false);
+    }
+    return promise.future();
+}
+
+} // namespace
+
 CalendarScheduleBackend CalendarScheduleBackend::ridozudo()
 {
     CalendarScheduleBackend b;
@@ -47,6 +66,19 @@ CalendarScheduleBackend CalendarScheduleBackend::ridozudo()
     b.updateRoute = [](const routes::Route& route) {
         return Ridozudo::instance().updateRoute(route).map([](const UpsertResponse<routes::Route>& r) { return r.success; });
     };
+    b.updateRoutes = [](const std::vector<routes::Route>& routes, const std::map<int, std::vector<int>>& posIds) {
+        return Ridozudo::instance().updateRoutes(routes, posIds);
+    };
+    b.setOneDayOverrides = [](const std::vector<routes::OneDayOverride>& overrides) {
+        return Ridozudo::instance().setOneDayOverrides(overrides).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.upsertScheduleRanges = [](const std::vector<routes::ScheduleRange>& ranges) {
+        return Ridozudo::instance().upsertScheduleRanges(ranges).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.deleteScheduleRanges = [](const std::vector<int>& ids) {
+        return Ridozudo::instance().deleteScheduleRanges(ids).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.loadScheduleRanges = []() { Ridozudo::instance().loadScheduleRanges(); };
     return b;
 }
 
@@ -67,14 +99,22 @@ CalendarScheduleBloc::CalendarScheduleBloc(CalendarScheduleBackend backend, QObj
     selectedEmptyDays_.add({});
     scheduleChanged_.add(false);
     sequenceStops_.add({});
+    sequenceRoute_.add(nullptr);
+    changedOverrides_.add({});
+    changedRoutes_.add({});
+    hasChangesToApply_.add(false);
+    editingRange_.add(routes::ScheduleRange());
+    filterCustomers_.add({});
+    filterLocations_.add({});
+    filterPoses_.add({});
     updateEditRow();
     subscriptions_ += backend_.routes.listen([this](const SharedIdMap<routes::Route>& r) {
         routes_ = r;
         scheduleRecalculation();
     });
     subscriptions_ += backend_.oneDayOverrides.listen([this](const SharedList<routes::OneDayOverride>& o) {
-        overrides_ = o;
-        scheduleRecalculation();
+        storedOverrides_ = o;
+        showOverrides(o);
     });
     subscriptions_ += backend_.scheduleRanges.listen([this](const SharedList<routes::ScheduleRange>& r) {
         ranges_ = r;
@@ -84,8 +124,21 @@ CalendarScheduleBloc::CalendarScheduleBloc(CalendarScheduleBackend backend, QObj
     subscriptions_ += selectedDate_.stream().listen(again);
     subscriptions_ += filterRoutes_.stream().listen(again);
     subscriptions_ += filterPosTypes_.stream().listen(again);
+    subscriptions_ += filterCustomers_.stream().listen(again);
+    subscriptions_ += filterLocations_.stream().listen(again);
+    subscriptions_ += filterPoses_.stream().listen(again);
     subscriptions_ += monthStart_.stream().listen(again);
-    subscriptions_ += stops_.stream().listen([this](const ScheduleStopList&) { updateSequence(); });
+    subscriptions_ += stops_.stream().listen([this](const ScheduleStopList&) {
+        updateSequence();
+        updatePdfData();
+    });
+    auto changes = [this](const auto&) { updateChangesToApply(); };
+    subscriptions_ += selectedVisits_.stream().listen(changes);
+    subscriptions_ += selectedEmptyDays_.stream().listen(changes);
+    subscriptions_ += scheduleChanged_.stream().listen(changes);
+    auto pdf = [this](const auto&) { updatePdfData(); };
+    subscriptions_ += selectedDate_.stream().listen(pdf);
+    subscriptions_ += filterRoutes_.stream().listen(pdf);
 }
 
 CalendarScheduleBloc::~CalendarScheduleBloc() = default;
@@ -111,8 +164,7 @@ void CalendarScheduleBloc::resetForOpening()
 
 void CalendarScheduleBloc::nextMonth()
 {
-    const QDate next = shownMonth().addMonths(1);
-    const auto window = calendarrules::monthWindow(next.year(), next.month());
+    const auto window = editrules::nextMonthWindow(monthStart_.value());
     monthEnd_.add(window.second);
     monthStart_.add(window.first);
     loadWindow();
@@ -120,8 +172,7 @@ void CalendarScheduleBloc::nextMonth()
 
 void CalendarScheduleBloc::prevMonth()
 {
-    const QDate prev = shownMonth().addMonths(-1);
-    const auto window = calendarrules::monthWindow(prev.year(), prev.month());
+    const auto window = editrules::prevMonthWindow(monthStart_.value());
     monthEnd_.add(window.second);
     monthStart_.add(window.first);
     loadWindow();
@@ -147,7 +198,7 @@ void CalendarScheduleBloc::selectRouteById(std::optional<int> routeId) const
 void CalendarScheduleBloc::selectDate(const std::optional<QDateTime>& date)
 {
     selectedDate_.add(date);
-    sequenceDate_ = date;
+    sequenceDate_.add(date.value_or(QDateTime()));
     updateSequence();
 }
 
@@ -233,11 +284,262 @@ void CalendarScheduleBloc::selectAllOnDate()
 
 void CalendarScheduleBloc::clearSelection()
 {
+    scheduleChanged_.add(false);
     selectedStops_.add({});
     selectedPoses_.add({});
     selectedVisits_.add({});
     selectedEmptyDays_.add({});
     updateEditRow();
+    selectedNumberOfVisits_.add(1);
+    selectedTypeOfWork_.add(std::nullopt);
+}
+
+void CalendarScheduleBloc::editTypeOfWork(UITypeOfWork type)
+{
+    scheduleChanged_.add(true);
+    selectedTypeOfWork_.add(type);
+}
+
+void CalendarScheduleBloc::editInventory(bool on)
+{
+    scheduleChanged_.add(true);
+    selectedInventory_.add(on);
+}
+
+void CalendarScheduleBloc::editSkipPickOrder(bool on)
+{
+    scheduleChanged_.add(true);
+    selectedSkipPickOrder_.add(on);
+}
+
+void CalendarScheduleBloc::editNumberOfVisits(int visits)
+{
+    scheduleChanged_.add(true);
+    selectedNumberOfVisits_.add(std::max(1, visits));
+}
+
+void CalendarScheduleBloc::changeNumberOfVisits(bool up)
+{
+    scheduleChanged_.add(true);
+    selectedNumberOfVisits_.add(editrules::steppedNumberOfVisits(selectedNumberOfVisits_.valueOrNull(), up));
+}
+
+void CalendarScheduleBloc::updateChangesToApply()
+{
+    const bool selected = !selectedVisits_.valueOr({}).empty() || !selectedEmptyDays_.valueOr({}).empty();
+    const bool value = selected && scheduleChanged_.valueOr(false);
+    if (!hasChangesToApply_.hasValue() || hasChangesToApply_.value() != value)
+        hasChangesToApply_.add(value);
+}
+
+void CalendarScheduleBloc::showOverrides(const SharedList<routes::OneDayOverride>& overrides)
+{
+    overrides_ = overrides;
+    scheduleRecalculation();
+}
+
+void CalendarScheduleBloc::updateSchedule()
+{
+    editrules::OverrideLists lists;
+    if (editingOverrides_)
+        lists.working = *editingOverrides_;
+    else if (storedOverrides_)
+        for (const auto& o : *storedOverrides_)
+            lists.working.push_back(*o);
+    lists.changed = changedOverrides_.valueOr({});
+    editrules::EditingValues values;
+    values.typeOfWork = selectedTypeOfWork_.valueOr(std::nullopt);
+    values.numberOfVisits = selectedNumberOfVisits_.valueOr(1);
+    values.inventory = selectedInventory_.valueOr(false);
+    values.skipPickOrder = selectedSkipPickOrder_.valueOr(false);
+    const bool cancelling = !values.typeOfWork || *values.typeOfWork == UITypeOfWork::none;
+    lists = editrules::appliedOverrides(std::move(lists), selectedVisits_.valueOr({}), selectedEmptyDays_.valueOr({}), values);
+    editingOverrides_ = lists.working;
+    auto shown = std::make_shared<std::vector<std::shared_ptr<const routes::OneDayOverride>>>();
+    shown->reserve(lists.working.size());
+    for (const auto& o : lists.working)
+        shown->push_back(std::make_shared<const routes::OneDayOverride>(o));
+    showOverrides(shown);
+    changedOverrides_.add(lists.changed);
+    clearSelection();
+    if (cancelling) {
+        selectedInventory_.add(false);
+        selectedSkipPickOrder_.add(false);
+    }
+}
+
+rx::Future<bool> CalendarScheduleBloc::saveEditingSchedule()
+{
+    const auto routes = changedRoutes_.valueOr({});
+    const auto overrides = changedOverrides_.valueOr({});
+    const auto posIds = editrules::schedulePosIdsByRoute(selectedEmptyDays_.valueOr({}), selectedVisits_.valueOr({}));
+    rx::Promise<bool> promise;
+    QPointer<CalendarScheduleBloc> self(this);
+    succeeded([this, routes, posIds]() { return backend_.updateRoutes(routes, posIds); }).then([=, this](bool routesSaved) {
+        if (!self)
+            return promise.resolve(false);
+        succeeded([this, overrides]() { return backend_.setOneDayOverrides(overrides); }).then([=, this](bool overridesSaved) {
+            if (!self)
+                return promise.resolve(false);
+            loadWindow();
+            const bool ok = routesSaved && overridesSaved;
+            if (ok) {
+                clearSelection();
+                changedOverrides_.add({});
+                changedRoutes_.add({});
+            }
+            promise.resolve(ok);
+        });
+    });
+    return promise.future();
+}
+
+void CalendarScheduleBloc::discardEdits()
+{
+    clearSelection();
+    editingOverrides_.reset();
+    changedOverrides_.add({});
+    changedRoutes_.add({});
+    showOverrides(storedOverrides_);
+}
+
+void CalendarScheduleBloc::editScheduleRange(const routes::ScheduleRange& range)
+{
+    routes::ScheduleRange copy;
+    copy.set_id(range.id());
+    copy.set_location_id(range.location_id());
+    copy.set_point_of_sale_id(range.point_of_sale_id());
+    copy.set_customer_id(range.customer_id());
+    copy.set_kind(range.kind());
+    if (range.has_start_at())
+        *copy.mutable_start_at() = range.start_at();
+    if (range.has_end_at())
+        *copy.mutable_end_at() = range.end_at();
+    if (range.has_pick_order_adjustment())
+        *copy.mutable_pick_order_adjustment() = range.pick_order_adjustment();
+    if (range.has_holiday())
+        *copy.mutable_holiday() = range.holiday();
+    editingRange_.add(copy);
+}
+
+namespace {
+
+routes::ScheduleRange rangeFromTemplate(const routes::ScheduleRange& t)
+{
+    routes::ScheduleRange r;
+    if (t.has_start_at())
+        *r.mutable_start_at() = t.start_at();
+    if (t.has_end_at())
+        *r.mutable_end_at() = t.end_at();
+    r.set_kind(t.kind());
+    if (t.has_pick_order_adjustment())
+        *r.mutable_pick_order_adjustment() = t.pick_order_adjustment();
+    if (t.kind() == routes::ScheduleRangeKind::Holiday && t.has_holiday())
+        *r.mutable_holiday() = t.holiday();
+    return r;
+}
+
+} // namespace
+
+rx::Future<bool> CalendarScheduleBloc::addPosesRanges()
+{
+    std::vector<routes::ScheduleRange> ranges;
+    for (const auto& row : selectedPoses_.valueOr({}))
+        if (row && row->pos) {
+            auto r = rangeFromTemplate(editingRange_.value());
+            r.set_point_of_sale_id(row->pos->id);
+            ranges.push_back(std::move(r));
+        }
+    return addRanges(std::move(ranges));
+}
+
+rx::Future<bool> CalendarScheduleBloc::addStopsRanges()
+{
+    std::vector<routes::ScheduleRange> ranges;
+    for (const auto& stop : selectedStops_.valueOr({}))
+        if (stop) {
+            auto r = rangeFromTemplate(editingRange_.value());
+            r.set_location_id(stop->customerLocationId);
+            ranges.push_back(std::move(r));
+        }
+    return addRanges(std::move(ranges));
+}
+
+rx::Future<bool> CalendarScheduleBloc::addRanges(std::vector<routes::ScheduleRange> ranges)
+{
+    rx::Promise<bool> promise;
+    QPointer<CalendarScheduleBloc> self(this);
+    succeeded([this, ranges]() { return backend_.upsertScheduleRanges(ranges); }).then([self, promise](bool ok) {
+        if (self && self->backend_.loadScheduleRanges)
+            self->backend_.loadScheduleRanges();
+        promise.resolve(ok);
+    });
+    return promise.future();
+}
+
+rx::Future<bool> CalendarScheduleBloc::saveScheduleRanges(const std::vector<int>& removedIds,
+                                                          const std::vector<routes::ScheduleRange>& ranges)
+{
+    rx::Promise<bool> promise;
+    QPointer<CalendarScheduleBloc> self(this);
+    auto upsert = [self, ranges, promise]() {
+        if (!self)
+            return promise.resolve(false);
+        succeeded([self, ranges]() { return self->backend_.upsertScheduleRanges(ranges); }).then([self, promise](bool ok) {
+            if (ok && self && self->backend_.loadScheduleRanges)
+                self->backend_.loadScheduleRanges();
+            promise.resolve(ok);
+        });
+    };
+    if (removedIds.empty()) {
+        upsert();
+        return promise.future();
+    }
+    succeeded([this, removedIds]() { return backend_.deleteScheduleRanges(removedIds); }).then([upsert, promise](bool ok) {
+        if (!ok)
+            return promise.resolve(false);
+        upsert();
+    });
+    return promise.future();
+}
+
+void CalendarScheduleBloc::preselectSequenceRoute()
+{
+    const auto& routes = filterRoutes_.value();
+    if (!routes.empty())
+        setSequenceRoute(routes.front());
+}
+
+void CalendarScheduleBloc::setSequenceDate(const QDateTime& date)
+{
+    sequenceDate_.add(date);
+    updateSequence();
+}
+
+std::optional<QDateTime> CalendarScheduleBloc::currentSequenceDate() const
+{
+    const auto date = sequenceDate_.valueOrNull();
+    if (!date || !date->isValid())
+        return std::nullopt;
+    return date;
+}
+
+void CalendarScheduleBloc::updateSequence(int oldIndex, int newIndex)
+{
+    auto stops = sequenceStops_.valueOr({});
+    if (oldIndex < 0 || oldIndex >= int(stops.size()))
+        return;
+    auto moved = stops[std::size_t(oldIndex)];
+    stops.erase(stops.begin() + oldIndex);
+    newIndex = std::clamp(newIndex, 0, int(stops.size()));
+    stops.insert(stops.begin() + newIndex, std::move(moved));
+    sequenceStops_.add(stops);
+}
+
+void CalendarScheduleBloc::updatePdfData()
+{
+    const auto date = selectedDate_.valueOr(std::nullopt);
+    dataForPdf_.add(SchedulePDFData(date ? *date : Platform::instance().clock().now(), filterRoutes_.valueOr({}), stops_.valueOr({})));
 }
 
 void CalendarScheduleBloc::updateEditRow()
@@ -257,32 +559,69 @@ void CalendarScheduleBloc::updateEditRow()
 
 void CalendarScheduleBloc::setSequenceRoute(const std::shared_ptr<UIRoute>& route)
 {
-    sequenceRoute_ = route;
+    sequenceRoute_.add(route);
     updateSequence();
 }
 
 void CalendarScheduleBloc::updateSequence()
 {
     // Every new input replaces the list, an unsaved order too.
-    if (!sequenceRoute_ || !posesById_ || !sequenceDate_) {
+    const auto& route = sequenceRoute_.value();
+    const auto date = currentSequenceDate();
+    if (!route || !posesById_ || !date) {
         sequenceStops_.add({});
         return;
     }
-    const auto saved = selectionrules::savedSequence(sequenceRoute_->locationSequences, sequenceDate_);
+    const auto saved = selectionrules::savedSequence(route->locationSequences, date);
     sequenceStops_.add(selectionrules::orderedStops(stops_.valueOr({}), saved));
 }
 
 rx::Future<bool> CalendarScheduleBloc::saveSequence()
 {
-    if (!sequenceRoute_ || !sequenceDate_ || !backend_.updateRoute)
+    const auto route = sequenceRoute_.value();
+    const auto date = currentSequenceDate();
+    if (!route || !date || !backend_.updateRoute)
         return rx::Future<bool>::ready(false);
     std::vector<int> ids;
     for (const auto& stop : sequenceStops_.valueOr({}))
         if (stop)
             ids.push_back(stop->customerLocationId);
-    sequenceRoute_->locationSequences =
-        selectionrules::withSequence(sequenceRoute_->locationSequences, selectionrules::weekdayOf(*sequenceDate_), ids);
-    return backend_.updateRoute(sequenceRoute_->toGrpc());
+    route->locationSequences = selectionrules::withSequence(route->locationSequences, selectionrules::weekdayOf(*date), ids);
+    return backend_.updateRoute(route->toGrpc());
+}
+
+CalendarSequencePickerFeed CalendarScheduleBloc::sequencePickerFeed(const std::shared_ptr<CalendarScheduleBloc>& bloc)
+{
+    CalendarSequencePickerFeed feed;
+    const std::weak_ptr<CalendarScheduleBloc> weak = bloc;
+    feed.sequenceRoute = bloc->sequenceRoute();
+    feed.changeSequenceRoute = [weak](const std::shared_ptr<UIRoute>& route) {
+        if (auto b = weak.lock())
+            b->setSequenceRoute(route);
+    };
+    feed.clearSequenceRoute = [weak]() {
+        if (auto b = weak.lock())
+            b->clearSequenceRoute();
+    };
+    feed.sequenceDate = bloc->sequenceDate();
+    feed.currentSequenceDate = [weak]() {
+        auto b = weak.lock();
+        return b ? b->currentSequenceDate() : std::nullopt;
+    };
+    feed.changeSequenceDate = [weak](const QDateTime& date) {
+        if (auto b = weak.lock())
+            b->setSequenceDate(date);
+    };
+    feed.changeRouteFilter = [weak](const UIRouteList& routes) {
+        if (auto b = weak.lock())
+            b->selectFilterRoutes(routes);
+    };
+    feed.combinedSequenceCurrentMonthScheduleStopsUI = bloc->sequenceStops();
+    feed.updateSequence = [weak](int oldIndex, int newIndex) {
+        if (auto b = weak.lock())
+            b->updateSequence(oldIndex, newIndex);
+    };
+    return feed;
 }
 
 void CalendarScheduleBloc::inPosesById(const UIPosesById& poses)
@@ -350,8 +689,26 @@ void CalendarScheduleBloc::recalculate()
     timer.start();
     CalendarStopInputs in;
     in.poses.reserve(posesById_->size());
-    for (const auto& [id, pos] : *posesById_)
+    QSet<int> customerIds;
+    QSet<int> locationIds;
+    for (const auto& c : filterCustomers_.value())
+        if (c)
+            customerIds.insert(c->id);
+    for (const auto& l : filterLocations_.value())
+        if (l)
+            locationIds.insert(l->id);
+    for (const auto& [id, pos] : *posesById_) {
+        if (!pos)
+            continue;
+        if (!customerIds.isEmpty() && !(pos->customer && customerIds.contains(pos->customer->id())))
+            continue;
+        if (!locationIds.isEmpty() && !(pos->customerLocation && locationIds.contains(pos->customerLocation->id())))
+            continue;
         in.poses.push_back(pos);
+    }
+    for (const auto& p : filterPoses_.value())
+        if (p)
+            in.posIds.push_back(p->id);
     in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*routes_);
     if (overrides_)
         for (const auto& o : *overrides_)

@@ -6,6 +6,7 @@
 // and the pages that open the calendar on one route, read and set it.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QObject>
 
+#include "blocs/routes/CalendarEditRules.h"
 #include "blocs/routes/CalendarSelectionRules.h"
 #include "blocs/routes/CalendarStopRules.h"
 #include "blocs/routes/RoutesBloc.h"
@@ -35,6 +37,12 @@ struct CalendarScheduleBackend {
     std::function<void(const QDateTime&, const QDateTime&)> loadOneDayOverrides;
     // Saves the whole route (its stop sequences with it); true on success.
     std::function<rx::Future<bool>(const routes::Route&)> updateRoute;
+    // Saves the routes and reassigns the points of sale by route (none: no reassignment).
+    std::function<rx::Future<bool>(const std::vector<routes::Route>&, const std::map<int, std::vector<int>>&)> updateRoutes;
+    std::function<rx::Future<bool>(const std::vector<routes::OneDayOverride>&)> setOneDayOverrides;
+    std::function<rx::Future<bool>(const std::vector<routes::ScheduleRange>&)> upsertScheduleRanges;
+    std::function<rx::Future<bool>(const std::vector<int>&)> deleteScheduleRanges;
+    std::function<void()> loadScheduleRanges;
     // The local date today (the platform's clock when empty).
     std::function<QDate()> today;
 
@@ -81,10 +89,26 @@ public:
     rx::ValueStream<bool> selectedInventory() const { return selectedInventory_; }
     // The stops of the sequence route for the sequence date's weekday, in their order.
     rx::ValueStream<ScheduleStopList> sequenceStops() const { return sequenceStops_; }
+    rx::ValueStream<std::shared_ptr<UIRoute>> sequenceRoute() const { return sequenceRoute_; }
+    rx::ValueStream<QDateTime> sequenceDate() const { return sequenceDate_; }
+    std::optional<QDateTime> currentSequenceDate() const;
+    rx::ValueStream<UICustomerList> filterCustomers() const { return filterCustomers_; }
+    rx::ValueStream<UILocationList> filterLocations() const { return filterLocations_; }
+    rx::ValueStream<UIPosList> filterPoses() const { return filterPoses_; }
+    // Something is selected and a value of the editing row changed since the selection did.
+    rx::ValueStream<bool> hasScheduleChangesToApply() const { return hasChangesToApply_; }
+    // The overrides applied since the last save, and the routes to save with them.
+    rx::ValueStream<editrules::Overrides> changedOneDayOverrides() const { return changedOverrides_; }
+    rx::ValueStream<std::vector<routes::Route>> changedRoutes() const { return changedRoutes_; }
+    // The template the add-ranges dialogs fill.
+    rx::ValueStream<routes::ScheduleRange> editingScheduleRange() const { return editingRange_; }
+    // The printed schedule's data: the selected date (now when none), the route filter, the stops.
+    rx::ValueStream<SchedulePDFData> dataForPdf() const { return dataForPdf_; }
 
     // ---- actions ------------------------------------------------------------------------
     // What opening the calendar does: the current month's window, no date, no unscheduled.
     void resetForOpening();
+    // The window one month on (back); the window's overrides load without being waited for.
     void nextMonth();
     void prevMonth();
     // A window of its own (the manual schedule: today and 150 days on).
@@ -97,10 +121,43 @@ public:
     // Every visit on the selected date of the visible rows becomes the visit selection.
     void selectAllOnDate();
     void clearSelection();
+
+    // The editing row: each control marks the schedule edited.
+    void editTypeOfWork(UITypeOfWork type);
+    void editInventory(bool on);
+    void editSkipPickOrder(bool on);
+    void editNumberOfVisits(int visits);
+    void changeNumberOfVisits(bool up);
+    // Applies the editing values to the selected visits and empty days as one-day overrides
+    // (a type of work `none` or none cancels the selected visits), then clears the selection.
+    void updateSchedule();
+    // Sends the changed routes and overrides, then reloads the window's overrides. On success
+    // the selection and the changed lists are emptied; after a failure they stay for a retry.
+    rx::Future<bool> saveEditingSchedule();
+    // Leaving an editing mode: the selection and every unsaved change are dropped.
+    void discardEdits();
+
+    // The template starts as a copy of the range.
+    void editScheduleRange(const routes::ScheduleRange& range);
+    void updateEditingScheduleRange(const routes::ScheduleRange& range) { editingRange_.add(range); }
+    // One range of the template per selected point-of-sale row (stop), then the ranges
+    // reload; true when the backend took them.
+    rx::Future<bool> addPosesRanges();
+    rx::Future<bool> addStopsRanges();
+    // Deletes the ranges of the ids, then upserts the list; the ranges reload after both.
+    // False (and nothing more sent) when a step fails.
+    rx::Future<bool> saveScheduleRanges(const std::vector<int>& removedIds, const std::vector<routes::ScheduleRange>& ranges);
+
+    // The first route of the route filter becomes the sequence route (none: kept).
+    void preselectSequenceRoute();
     // The route whose stops the sequence orders (none: no sequence).
     void setSequenceRoute(const std::shared_ptr<UIRoute>& route);
+    void clearSequenceRoute() { setSequenceRoute(nullptr); }
+    void setSequenceDate(const QDateTime& date);
     // Replaces the shown order (a drag in the sequence list).
     void reorderSequence(const ScheduleStopList& stops) { sequenceStops_.add(stops); }
+    // Moves the stop at the old index to the new index of the shortened list.
+    void updateSequence(int oldIndex, int newIndex);
     // Stores the shown order as the route's sequence for the weekday and saves the route;
     // false without a sequence route or when the save fails.
     rx::Future<bool> saveSequence();
@@ -108,10 +165,16 @@ public:
     // The one route of the map with the id, or no route filter at all.
     void selectRouteById(std::optional<int> routeId) const;
     void selectFilterPosTypes(const std::vector<PosType>& types) const { filterPosTypes_.add(types); }
+    void selectFilterCustomers(const UICustomerList& customers) const { filterCustomers_.add(customers); }
+    void selectFilterLocations(const UILocationList& locations) const { filterLocations_.add(locations); }
+    void selectFilterPoses(const UIPosList& poses) const { filterPoses_.add(poses); }
     void clearAllFilters() const
     {
         filterRoutes_.add({});
         filterPosTypes_.add({});
+        filterCustomers_.add({});
+        filterLocations_.add({});
+        filterPoses_.add({});
     }
     // The planned days (UTC midnights) of the point of sale on the route from the day on
     // for the given number of days, from the schedule items and one-day overrides in hand;
@@ -119,6 +182,9 @@ public:
     std::optional<std::vector<QDateTime>> plannedDays(int routeId, int posId, const QDateTime& from, int days) const;
     // Recomputes the stops now (the pipes' debounce skipped), for tests and benchmarks.
     void recalculate();
+
+    // The stop-sequence picker's feed over the bloc (inert once the bloc is gone).
+    static CalendarSequencePickerFeed sequencePickerFeed(const std::shared_ptr<CalendarScheduleBloc>& bloc);
 
     // ---- inputs the registry pipes in ---------------------------------------------------
     void inPosesById(const UIPosesById& poses);
@@ -132,13 +198,28 @@ private:
     void updateEditRow();
     void updateSequence();
     void scheduleRecalculation();
+    void updateChangesToApply();
+    void updatePdfData();
+    void showOverrides(const SharedList<routes::OneDayOverride>& overrides);
+    rx::Future<bool> addRanges(std::vector<routes::ScheduleRange> ranges);
 
     CalendarScheduleBackend backend_;
     rx::SubscriptionBag subscriptions_;
     UIPosesById posesById_;
     UIRoutesById uiRoutesById_;
     SharedIdMap<routes::Route> routes_;
+    // The overrides the calendar shows: the latest of the cached and the working list.
     SharedList<routes::OneDayOverride> overrides_;
+    SharedList<routes::OneDayOverride> storedOverrides_;
+    std::optional<editrules::Overrides> editingOverrides_;
+    rx::BehaviorSubject<editrules::Overrides> changedOverrides_;
+    rx::BehaviorSubject<std::vector<routes::Route>> changedRoutes_;
+    rx::BehaviorSubject<bool> hasChangesToApply_;
+    rx::BehaviorSubject<routes::ScheduleRange> editingRange_;
+    rx::BehaviorSubject<SchedulePDFData> dataForPdf_;
+    rx::BehaviorSubject<UICustomerList> filterCustomers_;
+    rx::BehaviorSubject<UILocationList> filterLocations_;
+    rx::BehaviorSubject<UIPosList> filterPoses_;
     SharedList<routes::ScheduleRange> ranges_;
     bool includeUnscheduled_ = false;
     bool pending_ = false;
@@ -161,8 +242,8 @@ private:
     rx::BehaviorSubject<int> selectedNumberOfVisits_;
     rx::BehaviorSubject<bool> selectedSkipPickOrder_;
     rx::BehaviorSubject<bool> selectedInventory_;
-    std::optional<QDateTime> sequenceDate_;
-    std::shared_ptr<UIRoute> sequenceRoute_;
+    rx::BehaviorSubject<QDateTime> sequenceDate_;
+    rx::BehaviorSubject<std::shared_ptr<UIRoute>> sequenceRoute_;
     rx::BehaviorSubject<ScheduleStopList> sequenceStops_;
     rx::BehaviorSubject<VisitsCountByDate> visitsCount_;
 };

@@ -1,6 +1,8 @@
 #include "pages/routes/RouteDetailsPage.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,6 +13,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
+#include "models/UIVisit.h"
 #include "models/UIWarehouse.h"
 #include "pages/routes/RouteDetailsWidgets.h"
 #include "pages/routes/RoutesPages.h"
@@ -18,6 +21,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
@@ -123,37 +127,52 @@ void RouteDetailsPage::show(const std::shared_ptr<UIRoute>& route)
         }
         delete item;
     }
-    auto addList = [this](const QString& heading, const UIPosList& poses, const QString& name) {
-        lists_->addWidget(ZizidTheme::label(heading, ZizidTheme::bodyText(16, 600, Qt::black)));
-        auto* content = new QWidget();
-        auto* rows = new QVBoxLayout(content);
-        rows->setContentsMargins(0, 0, 0, 0);
-        int shown = 0;
-        for (const auto& pos : poses) {
-            if (!pos)
-                continue;
-            auto* row = new QPushButton(pos->title + QStringLiteral(", ") + pos->code);
-            row->setObjectName(name + QStringLiteral("Row"));
-            row->setCursor(Qt::PointingHandCursor);
-            row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; font-size: 15px; padding: 6px; }"));
-            const int id = pos->id;
-            connect(row, &QPushButton::clicked, this, [this, id]() {
-                if (const auto& open = pageOpeners().openPointOfSale)
-                    open(this, id);
-            });
-            rows->addWidget(row);
-            ++shown;
-        }
-        if (shown == 0)
-            rows->addWidget(ZizidTheme::label(QStringLiteral("Not set"), ZizidTheme::bodyText(15, 500, QColor(ZizidTheme::kGrey))));
-        ZizidCardStyle s;
-        s.shadow = true;
-        auto* card = new ZizidCard(content, s);
-        card->setObjectName(name);
-        lists_->addWidget(card);
-    };
-    addList(QStringLiteral("Today"), route->todayPoses.value_or(UIPosList()), QStringLiteral("routeTodayPoses"));
-    addList(QStringLiteral("Points of sale"), route->allPoses.value_or(UIPosList()), QStringLiteral("routeOtherPoses"));
+    // The points of sale: a search over their codes, then a grid of those due today with the
+    // state of today's visit, then all of them.
+    lists_->addSpacing(30);
+    lists_->addWidget(ZizidTheme::label(QStringLiteral("Points of Sale "), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey))));
+    const auto all = route->allPoses.value_or(UIPosList());
+    if (!all.empty()) {
+        auto* search = new QLineEdit();
+        search->setObjectName(QStringLiteral("routePosSearch"));
+        search->setPlaceholderText(QStringLiteral("Search"));
+        search->setFixedHeight(50);
+        search->setStyleSheet(QStringLiteral("QLineEdit { background: #EEEEEE; border: none; border-radius: 6px; padding: 0 12px; font-size: 16px; }"));
+        search->setText(search_ == QLatin1String(" ") ? QString() : search_);
+        connect(search, &QLineEdit::textEdited, this, [this](const QString& text) {
+            search_ = text;
+            showGrid();
+        });
+        lists_->addWidget(search);
+    }
+    auto* grid = new QWidget();
+    grid->setObjectName(QStringLiteral("routePosGrid"));
+    grid_ = new FlowLayout(grid, 4);
+    grid_->setContentsMargins(0, 8, 0, 0);
+    lists_->addWidget(grid);
+    showGrid();
+}
+
+void RouteDetailsPage::showGrid()
+{
+    if (!grid_ || !route_)
+        return;
+    while (auto* item = grid_->takeAt(0)) {
+        if (auto* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    // Today's visits by point-of-sale location (a later visit of the same one wins).
+    QHash<int, std::shared_ptr<UIVisit>> visits;
+    for (const auto& v : route_->todayVisits.value_or(UIVisitList()))
+        if (v)
+            visits.insert(v->skuLocationId, v);
+    for (const auto& pos : route_->todayPoses.value_or(UIPosList()))
+        if (pos && routePosPasses(*pos, search_))
+            grid_->addWidget(new RoutePosCard(pos, true, visits.value(pos->skuLocationId)));
+    for (const auto& pos : route_->allPoses.value_or(UIPosList()))
+        if (pos && routePosPasses(*pos, search_))
+            grid_->addWidget(new RoutePosCard(pos, false, nullptr));
 }
 
 } // namespace olp

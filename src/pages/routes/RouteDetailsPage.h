@@ -11,11 +11,12 @@ class QVBoxLayout;
 
 namespace olp {
 
+class FlowLayout;
 class UIRoute;
 
 // One route: its code, driver, truck and warehouse, today's progress (completed visits
-// over the points of sale due today), the points of sale due today and the others, and
-// "Edit Route".
+// over the points of sale due today), a grid of the points of sale due today and then of all
+// of them, searched by code, and "Edit Route".
 class RouteDetailsPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     void show(const std::shared_ptr<UIRoute>& route);
+    void showGrid();
 
     int routeId_;
     std::shared_ptr<UIRoute> route_;
@@ -34,6 +36,9 @@ private:
     QLabel* facts_ = nullptr;
     QLabel* progress_ = nullptr;
     QVBoxLayout* lists_ = nullptr;
+    FlowLayout* grid_ = nullptr;
+    // The search over the codes; one blank (every point of sale) until the user types.
+    QString search_ = QStringLiteral(" ");
     rx::SubscriptionBag subscriptions_;
 };
 

@@ -83,9 +83,10 @@ void registerRoutesPages()
         Navigator* nav = Navigator::of(from);
         if (!nav)
             return;
-        // The one route of the route list, or none.
-        blocProvider().calendarSchedule()->selectRouteById(routeId);
-        nav->push(new NewCalendarSchedulePage(true));
+        // The one route of the route list, or none; without it the page is the sidebar's.
+        auto calendar = blocProvider().calendarSchedule();
+        calendar->selectRouteById(routeId);
+        nav->push(new NewCalendarSchedulePage(!calendar->filterRoutes().value().empty()));
     };
     pageOpeners().openRoute = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "blocs/routes/CalendarEditRules.h"
 #include "models/UIPos.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
@@ -41,9 +42,7 @@ std::optional<QString> rangeError(const routes::ScheduleRange& range)
 
 double adjustmentOf(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value / 100.0 : 0.0;
+    return editrules::parsedAdjustment(text);
 }
 
 } // namespace rangeform

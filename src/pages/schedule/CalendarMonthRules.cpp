@@ -64,6 +64,38 @@ QString posTypesChipLabel(const std::vector<PosType>& types)
     return QStringLiteral("Pos Types: ") + plusOneStringFromString(labels.join(QStringLiteral(", ")), 1);
 }
 
+QString codesChipLabel(const QString& title, const QStringList& codes)
+{
+    if (codes.isEmpty())
+        return title;
+    return title + QStringLiteral(": ") + plusOneStringFromString(codes.join(QStringLiteral(", ")), 1);
+}
+
+QString selectionText(int stops, int rows, int cells, bool phone)
+{
+    if (stops > 0)
+        return QString::number(stops) + (phone ? QStringLiteral(" Stops selected") : QStringLiteral(" Stop(s) Selected"));
+    if (rows > 0)
+        return QString::number(rows) + (phone ? QStringLiteral(" POS selected") : QStringLiteral(" POS Selected"));
+    if (cells > 0)
+        return QString::number(cells) + (phone ? QStringLiteral(" Items selected") : QStringLiteral(" Item(s) Selected"));
+    return {};
+}
+
+QStringList rangeActions(int stops, int rows)
+{
+    QStringList out;
+    if (stops == 1)
+        out << QStringLiteral("Edit Schedule Ranges");
+    if (stops >= 2)
+        out << QStringLiteral("Add Schedule Ranges");
+    if (rows >= 2)
+        out << QStringLiteral("Add POS Ranges");
+    if (rows == 1)
+        out << QStringLiteral("Edit POS Ranges");
+    return out;
+}
+
 CellLook cellLook(const SchedulePos1& row, const QDateTime& day)
 {
     CellLook look;

@@ -37,6 +37,16 @@ QString routesChipLabel(const UIRouteList& routes);
 // "Pos Types", or "Pos Types: " and the first label ("Pos Types: Vending +1").
 QString posTypesChipLabel(const std::vector<PosType>& types);
 
+// "Accounts", "Locations", "POS", or the title and the first code ("Accounts: C-1 +2").
+QString codesChipLabel(const QString& title, const QStringList& codes);
+
+// The calendar's selection text: stops first, then point-of-sale rows, then visits and empty
+// days ("2 Stop(s) Selected"; on a phone "2 Stops selected"); empty with nothing selected.
+QString selectionText(int stops, int rows, int cells, bool phone);
+
+// The range actions the selection offers, in their order.
+QStringList rangeActions(int stops, int rows);
+
 // How a day cell of a point-of-sale row looks.
 struct CellLook {
     // The first planned visit of the day (none: an empty day).

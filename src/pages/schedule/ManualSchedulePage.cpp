@@ -27,6 +27,7 @@
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
+#include "utils/DatePicking.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -36,9 +37,10 @@ namespace {
 constexpr QRgb kScheduledGreen = 0xFF4CAF50;
 constexpr QRgb kNotScheduledYellow = 0xFFFFC107;
 
+// The page's one today, for the "Next Visit" segment and cells and the day chooser.
 QDateTime todayMidnight()
 {
-    return manualschedule::midnightOf(Platform::instance().clock().now().toLocalTime().date());
+    return dates::today();
 }
 
 // A row's schedule status: "Scheduled" on green or "Not Scheduled" on yellow; a tap

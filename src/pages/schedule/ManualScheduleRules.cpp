@@ -122,7 +122,9 @@ ScheduleRowList filterRows(const ScheduleRowList& rows, Segment segment, const Q
             const bool hit = (row->pos && (row->pos->title.contains(text, Qt::CaseInsensitive)
                                            || row->pos->code.contains(text, Qt::CaseInsensitive)))
                              || customerTitleOf(*row).contains(text, Qt::CaseInsensitive)
-                             || customerCodeOf(*row).contains(text, Qt::CaseInsensitive);
+                             || customerCodeOf(*row).contains(text, Qt::CaseInsensitive)
+                             || (row->pos && row->pos->customerLocation
+                                 && QString::fromStdString(row->pos->customerLocation->title()).contains(text, Qt::CaseInsensitive));
             if (!hit)
                 continue;
         }

@@ -33,7 +33,8 @@ std::vector<std::pair<QString, QString>> summaryFigures(const Summary& s);
 
 enum class Segment { all = 0, scheduled = 1, nextVisit = 2, notScheduled = 3 };
 // The segment's rows ("Next Visit": those with a planned visit after today), then those
-// whose point-of-sale title or code or customer title or code holds the text (any case).
+// whose point-of-sale title or code, customer title or code or customer location title holds
+// the text (any case). The rows themselves are left as they are.
 ScheduleRowList filterRows(const ScheduleRowList& rows, Segment segment, const QString& search, const QDateTime& today);
 
 // The next planned visit after today (UTC midnights), if any.

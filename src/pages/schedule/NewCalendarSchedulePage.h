@@ -3,19 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "core/rx/Future.h"
 #include "pages/schedule/CalendarMonthRules.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace olp {
 
 class CalendarScheduleBloc;
+class EditScheduleRow;
 class StickyHeadersTable;
 
-// The calendar schedule: the month's stops under the route ("Division") and point-of-sale
-// type chips, one row per stop and per point of sale, one column per day of the window.
+// The calendar schedule: the month's stops under the route ("Division"), account, location,
+// point-of-sale and type chips, one row per stop and per point of sale, one column per day of
+// the window. "Edit Schedule" turns day cells into a selection the editing row changes and
+// Save sends; "Edit Ranges" selects stops and rows for their holidays and adjustments.
 class NewCalendarSchedulePage : public ShellPage {
     Q_OBJECT
 public:
@@ -25,22 +30,69 @@ public:
 
     QPushButton* routesChip() const { return routesChip_; }
     QPushButton* posTypesChip() const { return posTypesChip_; }
+    QPushButton* customersChip() const { return customersChip_; }
+    QPushButton* locationsChip() const { return locationsChip_; }
+    QPushButton* posesChip() const { return posesChip_; }
     QLabel* monthTitle() const { return monthTitle_; }
+    QLabel* selectionLabel() const { return selectionLabel_; }
     StickyHeadersTable* table() const { return table_; }
+    EditScheduleRow* editRow() const { return editRow_; }
     const std::vector<calendarmonth::MonthRow>& rows() const { return rows_; }
+    // The shown button of the app bar or the phone's bottom bar with the text (null when none).
+    QPushButton* action(const QString& text) const;
+
+    bool isEditingSchedule() const { return editingSchedule_; }
+    bool isEditingRanges() const { return editingRanges_; }
+    void enterScheduleEditing();
+    void enterRangeEditing();
+    // Back to the normal mode, every unsaved change dropped.
+    void leaveEditing();
+    // Leaves schedule editing and sends the changes; after a failure the page returns to
+    // schedule editing with the changes kept.
+    rx::Future<bool> save();
+    // A day cell of a point-of-sale row (schedule editing picks it) and a row's check box
+    // (range editing picks the stop or the row).
+    void tapCell(int row, int column);
+    void toggleRow(int row);
+
+    void printSchedule();
+    void openAddPos();
+    void openSequence();
+    void openAddRanges(bool stops);
+    void openEditRanges(bool stop);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    void refreshActions();
+    QPushButton* makeAction(const QString& text, QWidget* parent, std::function<void()> onPress);
     void pickRoutes();
     void pickPosTypes();
+    void pickCustomers();
+    void pickLocations();
+    void pickPoses();
 
     std::shared_ptr<CalendarScheduleBloc> bloc_;
+    bool editingSchedule_ = false;
+    bool editingRanges_ = false;
     QPushButton* routesChip_ = nullptr;
     QPushButton* posTypesChip_ = nullptr;
+    QPushButton* customersChip_ = nullptr;
+    QPushButton* locationsChip_ = nullptr;
+    QPushButton* posesChip_ = nullptr;
     QLabel* monthTitle_ = nullptr;
+    QLabel* selectionLabel_ = nullptr;
+    QWidget* barActions_ = nullptr;
+    QWidget* bottomBar_ = nullptr;
+    QLabel* bottomSelection_ = nullptr;
+    EditScheduleRow* editRow_ = nullptr;
+    QWidget* editRowArea_ = nullptr;
     StickyHeadersTable* table_ = nullptr;
     std::vector<calendarmonth::MonthRow> rows_;
     std::vector<QDateTime> dates_;
+    std::vector<QPushButton*> actions_;
 };
 
 } // namespace olp

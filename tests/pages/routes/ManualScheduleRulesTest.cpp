@@ -44,6 +44,11 @@ std::shared_ptr<SchedulePos1> makeRow(const RowSpec& s)
         c.set_title(s.customerTitle);
         p->customer = c;
     }
+    if (s.id == 3) {
+        customers::Location l;
+        l.set_title("Harbor Plaza");
+        p->customerLocation = l;
+    }
     auto row = std::make_shared<SchedulePos1>(p);
     row->isScheduledForDate = s.scheduled;
     if (s.units) {
@@ -122,6 +127,7 @@ TEST(ManualSchedulePageRules, SegmentsAndSearch)
         {Segment::all, "acme", {"Lobby"}},
         {Segment::all, "p3", {"Annex"}},
         {Segment::scheduled, "zen", {}},
+        {Segment::all, "harbor", {"Annex"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(titles(filterRows(rows, c.segment, QString::fromUtf8(c.search), today)), c.expected) << c.search;

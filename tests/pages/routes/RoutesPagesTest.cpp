@@ -302,6 +302,7 @@ TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
     auto* second = qobject_cast<NewCalendarSchedulePage*>(nav.currentWidget());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->routesChip()->text(), QStringLiteral("Routes")) << "no route: no route filter";
+    EXPECT_FALSE(second->findChild<QPushButton*>(QStringLiteral("calendarClose"))) << "and the sidebar's button";
 }
 
 TEST(CalendarWindow, OpeningAndMonthWindows)
@@ -450,6 +451,39 @@ TEST(RouteDetailsWidgets, TitleAndProgress)
     route.allPoses = UIPosList{std::make_shared<UIPos>()};
     EXPECT_EQ(RouteProgressBar(route).text(), QStringLiteral("2/3"));
     EXPECT_EQ(RouteTitle(route).count(), QStringLiteral("1"));
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(RoutePosCardTest, SearchByCodeAndTodaysStateWithTheVisitsMarks)
+{
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 4;
+    pos->code = QStringLiteral("P2004");
+    pos->title = QStringLiteral("Harbor Snack");
+    pos->posType = PosType::vending;
+    pos->hasDex = true;
+    EXPECT_TRUE(routePosPasses(*pos, QStringLiteral(" "))) << "the page's first search passes all";
+    EXPECT_TRUE(routePosPasses(*pos, QString()));
+    EXPECT_TRUE(routePosPasses(*pos, QStringLiteral("p20")));
+    EXPECT_FALSE(routePosPasses(*pos, QStringLiteral("harbor"))) << "codes only";
+
+    RoutePosCard planned(pos, true, nullptr);
+    EXPECT_FALSE(planned.isCompleted());
+    EXPECT_TRUE(planned.texts().contains(QStringLiteral("Scheduled")));
+    auto visit = std::make_shared<UIVisit>();
+    visit->status = QStringLiteral("completed");
+    visit->stockout = true;
+    RoutePosCard done(pos, true, visit);
+    EXPECT_TRUE(done.isCompleted()) << "the status is read in either case";
+    const auto texts = done.texts();
+    for (const char* t : {"Completed", "Bag -", "Stockout", "Missing DEX"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    RoutePosCard plain(pos, false, visit);
+    EXPECT_FALSE(plain.texts().contains(QStringLiteral("Scheduled")));
+    EXPECT_FALSE(plain.isCompleted());
 }
 
 } // namespace OLP_TEST_FILE

@@ -1,0 +1,161 @@
+// The calendar's month view over the stand-in's large account (5,000 points of sale), the
+// window of a month (42 days), every route: from the month's stops to a painted table of
+// 1280 by 800 (budget 200 ms), and one scroll step of a row painted again (budget 16 ms).
+// Floor: the same table with as many empty rows.
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+
+#include "SeedGenerator.h"
+#include "blocs/routes/CalendarStopRules.h"
+#include "blocs/routes/RangesBuilder.h"
+#include "models/UIPos.h"
+#include "pages/schedule/CalendarMonthCells.h"
+#include "pages/schedule/CalendarMonthRules.h"
+#include "ui/table/StickyHeadersTable.h"
+
+namespace {
+
+struct MonthViewData {
+    std::vector<std::shared_ptr<olp::UIScheduleItemStop>> stops;
+    std::vector<olp::calendarmonth::MonthRow> rows;
+    std::vector<QDateTime> dates;
+
+    static const MonthViewData& get()
+    {
+        static const MonthViewData d = []() {
+            MonthViewData out;
+            const auto seed = olp::sim::generateAccount(olp::sim::AccountSize::large(5000), "2024-01-15");
+            olp::IdMap<routes::Route> routes;
+            for (const auto& r : seed.routes())
+                routes.insert(r.id(), std::make_shared<routes::Route>(r));
+            olp::CalendarStopInputs in;
+            for (const auto& l : seed.locations())
+                if (l.has_point_of_sale()) {
+                    auto p = std::make_shared<olp::UIPos>();
+                    p->id = l.point_of_sale().id();
+                    p->title = QString::fromStdString(l.point_of_sale().title());
+                    p->code = QString::fromStdString(l.point_of_sale().code());
+                    customers::Location place;
+                    place.set_id(l.point_of_sale().location_id());
+                    p->customerLocation = place;
+                    in.poses.push_back(p);
+                }
+            in.scheduleItemsByPosId = olp::calendarrules::scheduleItemsByPosId(routes);
+            for (const auto& o : seed.one_day_overrides())
+                in.overrides.push_back(o);
+            for (const auto& r : seed.schedule_ranges())
+                in.scheduleRanges.push_back(r);
+            const auto window = std::make_pair(QDateTime(QDate(2023, 12, 25), QTime(0, 0), Qt::UTC),
+                                               QDateTime(QDate(2024, 2, 4), QTime(0, 0), Qt::UTC));
+            in.windowStart = window.first;
+            in.windowEnd = window.second;
+            out.stops = olp::calendarrules::monthStops(in).stops;
+            out.rows = olp::calendarmonth::rowsOf(out.stops);
+            out.dates = olp::calendarmonth::windowDates(window.first, window.second);
+            return out;
+        }();
+        return d;
+    }
+
+    // The inputs the calendar page builds, or as many empty rows (the floor).
+    olp::StickyHeadersTableInputs inputs(bool empty) const
+    {
+        using namespace olp;
+        StickyHeadersTableInputs in;
+        in.rowCount = static_cast<int>(rows.size());
+        in.columnCount = static_cast<int>(dates.size());
+        in.tableDimensions.rowExtent = kCalendarRowHeight;
+        in.tableDimensions.contentWidth = kCalendarCellWidth;
+        const auto ds = dates;
+        in.columnTitleBuilder = [ds](int column) -> QWidget* {
+            return new QLabel(QString::number(ds[static_cast<std::size_t>(column)].date().day()));
+        };
+        const auto rs = rows;
+        in.rowTitleBuilder = [rs, empty](int row) -> QWidget* {
+            if (empty)
+                return new QWidget;
+            const auto& r = rs[static_cast<std::size_t>(row)];
+            return new QLabel(r.pos && r.pos->pos ? r.pos->pos->title : QString::number(r.stop->customerLocationId));
+        };
+        auto allStops = std::make_shared<const std::vector<std::shared_ptr<UIScheduleItemStop>>>(stops);
+        in.rowContentBuilder = [rs, ds, allStops, empty](int row) -> QWidget* {
+            if (empty) {
+                auto* w = new QWidget;
+                w->setFixedSize(static_cast<int>(ds.size()) * kCalendarCellWidth, kCalendarRowHeight);
+                return w;
+            }
+            const auto& r = rs[static_cast<std::size_t>(row)];
+            if (!r.pos)
+                return new CalendarStopStrip(RangesBuilder(ds, r.stop->ranges), static_cast<int>(ds.size()) * kCalendarCellWidth);
+            return new CalendarDayStrip(r.pos, ds, std::nullopt, RangesBuilder(ds, r.pos->ranges, r.pos, *allStops));
+        };
+        return in;
+    }
+};
+
+void monthViewPainted(benchmark::State& state, bool empty)
+{
+    const auto& d = MonthViewData::get();
+    olp::StickyHeadersTable table{olp::StickyHeadersTableInputs{}};
+    table.resize(1280, 800);
+    table.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        table.setInputs(d.inputs(empty));
+        QPixmap painted = table.grab();
+        benchmark::DoNotOptimize(painted);
+    }
+    state.counters["rows"] = static_cast<double>(d.rows.size());
+}
+
+void BM_CalendarMonthViewPainted(benchmark::State& state)
+{
+    monthViewPainted(state, false);
+}
+BENCHMARK(BM_CalendarMonthViewPainted)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarMonthViewFloorEmptyRows(benchmark::State& state)
+{
+    monthViewPainted(state, true);
+}
+BENCHMARK(BM_CalendarMonthViewFloorEmptyRows)->Unit(benchmark::kMillisecond);
+
+void monthViewScrollStep(benchmark::State& state, bool empty)
+{
+    const auto& d = MonthViewData::get();
+    olp::StickyHeadersTable table{d.inputs(empty)};
+    table.resize(1280, 800);
+    table.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(table.grab());
+    int offset = 0;
+    const int last = static_cast<int>(d.rows.size()) * olp::kCalendarRowHeight - 800;
+    for (auto _ : state) {
+        offset += olp::kCalendarRowHeight;
+        if (offset > last)
+            offset = 0;
+        table.setVerticalOffset(offset);
+        QPixmap painted = table.grab();
+        benchmark::DoNotOptimize(painted);
+    }
+}
+
+void BM_CalendarMonthViewScrollStep(benchmark::State& state)
+{
+    monthViewScrollStep(state, false);
+}
+BENCHMARK(BM_CalendarMonthViewScrollStep)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarMonthViewScrollStepFloorEmptyRows(benchmark::State& state)
+{
+    monthViewScrollStep(state, true);
+}
+BENCHMARK(BM_CalendarMonthViewScrollStepFloorEmptyRows)->Unit(benchmark::kMillisecond);
+
+} // namespace

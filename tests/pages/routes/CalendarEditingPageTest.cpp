@@ -1,0 +1,338 @@
+// The calendar page's editing modes offscreen: day cells picked in schedule editing, the
+// editing row's Apply, the range buttons by selection, a failed save back in its mode, the
+// phone's bar; and the ranges dialog's list, editor replace, append and remove.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "pages/routes/RoutesPages.h"
+#include "pages/schedule/EditScheduleRangesDialog.h"
+#include "pages/schedule/EditScheduleRow.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+QDateTime utc(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC);
+}
+
+routes::ScheduleRange range(int id, const QDateTime& start, const QDateTime& end)
+{
+    routes::ScheduleRange r;
+    r.set_id(id);
+    r.set_kind(routes::PickOrderAdjustment);
+    r.mutable_pick_order_adjustment()->set_adjustment(0.25f);
+    r.mutable_start_at()->set_seconds(start.toSecsSinceEpoch());
+    r.mutable_end_at()->set_seconds(end.toSecsSinceEpoch());
+    return r;
+}
+
+} // namespace
+
+class CalendarEditingPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerRoutesPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        client.users.add(std::make_shared<const IdMap<users::User>>());
+        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        routes::Route route;
+        route.set_id(2);
+        route.set_code("R2 Harbor");
+        route.set_active(true);
+        int id = 1;
+        for (const int posId : {10, 11}) {
+            auto* item = route.add_schedule();
+            item->set_id(id++);
+            item->set_route_id(2);
+            item->set_point_of_sale_id(posId);
+            item->set_day_in_cycle(posId == 10 ? 1 : 3);
+            item->set_weeks_in_rotation(1);
+            item->set_type_of_work("collect");
+            item->set_number_of_visits(1);
+            item->mutable_start_date()->set_seconds(utc(2023, 1, 1).toSecsSinceEpoch());
+            item->mutable_range_start()->set_year(2023);
+            item->mutable_range_start()->set_month(1);
+            item->mutable_range_start()->set_day(1);
+            item->mutable_range_end()->set_year(2100);
+            item->mutable_range_end()->set_month(1);
+            item->mutable_range_end()->set_day(1);
+        }
+        auto map = std::make_shared<IdMap<routes::Route>>();
+        map->insert(2, std::make_shared<routes::Route>(route));
+        client.routes.add(map);
+        client.scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>());
+        auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+        for (const auto& [posId, title] : {std::pair{10, "Lobby"}, std::pair{11, "Annex"}}) {
+            auto p = std::make_shared<UIPos>();
+            p->id = posId;
+            p->title = QString::fromUtf8(title);
+            p->code = QStringLiteral("P%1").arg(posId);
+            customers::Location place;
+            place.set_id(7);
+            place.set_title("Harbor Hall");
+            p->customerLocation = place;
+            customers::Customer customer;
+            customer.set_id(3);
+            customer.set_title("Harbor Clinic");
+            p->customer = customer;
+            poses->insert(posId, p);
+        }
+        calendar = blocProvider().calendarSchedule();
+        calendar->inPosesById(poses);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    NewCalendarSchedulePage* open()
+    {
+        auto* page = new NewCalendarSchedulePage();
+        nav.push(page);
+        nav.show();
+        calendar->recalculate();
+        QApplication::processEvents();
+        return page;
+    }
+
+    // The window column of the date.
+    static int columnOf(const NewCalendarSchedulePage& page, const QDateTime& day, const CalendarScheduleBloc& bloc)
+    {
+        return static_cast<int>(bloc.currentMonthStart().value().daysTo(day));
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+    std::shared_ptr<CalendarScheduleBloc> calendar;
+};
+
+TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
+{
+    auto* page = open();
+    ASSERT_EQ(page->rows().size(), 3u);
+    EXPECT_TRUE(page->action(QStringLiteral("Edit Schedule")));
+    EXPECT_FALSE(page->action(QStringLiteral("Save")));
+    EXPECT_TRUE(page->editRow()->isHidden());
+    QTest::mouseClick(page->action(QStringLiteral("Edit Schedule")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(page->isEditingSchedule());
+    EXPECT_FALSE(page->editRow()->isHidden());
+    EXPECT_TRUE(page->action(QStringLiteral("Save")));
+    EXPECT_TRUE(page->action(QStringLiteral("Exit edit Schedule")));
+
+    // A planned day of the first point of sale and an empty day of it.
+    const auto& row = *page->rows()[1].pos;
+    ASSERT_FALSE(row.scheduledVisits.empty());
+    const QDateTime planned = row.scheduledVisits.front().date;
+    QDateTime empty = planned.addDays(1);
+    page->tapCell(1, columnOf(*page, planned, *calendar));
+    page->tapCell(1, columnOf(*page, empty, *calendar));
+    QApplication::processEvents();
+    EXPECT_EQ(calendar->selectedScheduledVisits().value().size(), 1u);
+    EXPECT_EQ(calendar->selectedEmptyDays().value().size(), 1u);
+    EXPECT_EQ(page->selectionLabel()->text(), QStringLiteral("2 Item(s) Selected"));
+    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value()) << "Apply waits for an edit";
+
+    QTest::mouseClick(page->editRow()->typeButton(2), Qt::LeftButton); // "Service"
+    QTest::mouseClick(page->editRow()->plusButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(page->editRow()->visitsLabel()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(calendar->hasScheduleChangesToApply().value());
+    saveWidgetPng(&nav, QStringLiteral("calendar-schedule-editing"));
+
+    // A second tap lets the empty day go again; the changed selection waits for an edit.
+    page->tapCell(1, columnOf(*page, empty, *calendar));
+    EXPECT_TRUE(calendar->selectedEmptyDays().value().empty());
+    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value());
+    QTest::mouseClick(page->editRow()->typeButton(2), Qt::LeftButton);
+    QTest::mouseClick(page->editRow()->applyButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(calendar->changedOneDayOverrides().value().size(), 1u);
+    EXPECT_EQ(calendar->changedOneDayOverrides().value()[0].type_of_work(), "service");
+    EXPECT_EQ(page->selectionLabel()->text(), QString()) << "apply clears the selection";
+
+    // Offline, the save fails: the page goes back to schedule editing with the change kept.
+    auto saved = page->save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.isReady(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_FALSE(saved.value());
+    EXPECT_TRUE(page->isEditingSchedule());
+    EXPECT_EQ(calendar->changedOneDayOverrides().value().size(), 1u);
+
+    QTest::mouseClick(page->action(QStringLiteral("Exit edit Schedule")), Qt::LeftButton);
+    EXPECT_FALSE(page->isEditingSchedule());
+    EXPECT_TRUE(calendar->changedOneDayOverrides().value().empty()) << "leaving drops what was not saved";
+}
+
+TEST_F(CalendarEditingPageTest, RangeButtonsFollowTheSelection)
+{
+    auto* page = open();
+    page->enterRangeEditing();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->action(QStringLiteral("Exit edit Schedule Range")));
+    page->toggleRow(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->action(QStringLiteral("Edit Schedule Ranges")));
+    EXPECT_FALSE(page->action(QStringLiteral("Add Schedule Ranges")));
+    EXPECT_EQ(page->selectionLabel()->text(), QStringLiteral("1 Stop(s) Selected"));
+    page->toggleRow(1);
+    page->toggleRow(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->action(QStringLiteral("Edit Schedule Ranges"))) << "rows empty the stops";
+    EXPECT_TRUE(page->action(QStringLiteral("Add POS Ranges")));
+    page->toggleRow(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->action(QStringLiteral("Edit POS Ranges")));
+    EXPECT_FALSE(page->action(QStringLiteral("Add POS Ranges")));
+    saveWidgetPng(&nav, QStringLiteral("calendar-range-editing"));
+}
+
+TEST_F(CalendarEditingPageTest, OnAPhoneTheBottomBarHoldsTheModes)
+{
+    nav.resize(390, 800);
+    auto* page = open();
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    page->enterScheduleEditing();
+    QApplication::processEvents();
+    auto* exit = page->action(QStringLiteral("Exit edit Schedule Range"));
+    ASSERT_TRUE(exit) << "one exit text in either mode on a phone";
+    EXPECT_EQ(exit->parentWidget()->objectName(), QStringLiteral("calendarBottomBar"));
+    EXPECT_FALSE(page->action(QStringLiteral("Exit edit Schedule")));
+    EXPECT_TRUE(page->editRow()->applyButton()->isHidden()) << "the phone's row has no Apply";
+    saveWidgetPng(&nav, QStringLiteral("calendar-phone-editing"));
+}
+
+TEST(ScheduleRangesControllerTest, FillsFromTheSelectionAndKeepsTheStopsRangesApart)
+{
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 10;
+    auto row = std::make_shared<SchedulePos1>(pos);
+    row->ranges = {range(5, utc(2027, 3, 1), utc(2027, 3, 4))};
+    auto stop = std::make_shared<UIScheduleItemStop>(7, customers::Customer(), customers::Location(), 2, QStringLiteral("R2"),
+                                                     std::vector{row}, std::vector{range(6, utc(2027, 3, 8), utc(2027, 3, 9))});
+    ScheduleRangesController forStop(true);
+    forStop.init({stop}, {}, {stop});
+    ASSERT_EQ(forStop.ranges.size(), 1u);
+    EXPECT_EQ(forStop.ranges[0]->id(), 6);
+    EXPECT_EQ(forStop.newRange().location_id(), 7);
+
+    ScheduleRangesController forPos(false);
+    forPos.init({}, {row}, {stop});
+    ASSERT_EQ(forPos.ranges.size(), 1u);
+    EXPECT_EQ(forPos.ranges[0]->id(), 5);
+    ASSERT_EQ(forPos.virtualRanges.size(), 1u);
+    EXPECT_FALSE(forPos.removeRange(forPos.virtualRanges[0])) << "a stop's range goes at the stop";
+    EXPECT_EQ(forPos.newRange().point_of_sale_id(), 10);
+
+    // A recomputed month holds other row objects: no virtual ranges.
+    auto other = std::make_shared<UIScheduleItemStop>(7, customers::Customer(), customers::Location(), 2, QStringLiteral("R2"),
+                                                      std::vector{std::make_shared<SchedulePos1>(pos)},
+                                                      std::vector{range(6, utc(2027, 3, 8), utc(2027, 3, 9))});
+    ScheduleRangesController recomputed(false);
+    recomputed.init({}, {row}, {other});
+    EXPECT_TRUE(recomputed.virtualRanges.empty());
+
+    ScheduleRangesController nothing(true);
+    nothing.init({}, {}, {stop});
+    EXPECT_TRUE(nothing.ranges.empty());
+}
+
+TEST(ScheduleRangesControllerTest, EditorReplacesAppendsAndRemoves)
+{
+    ScheduleRangesController c(true);
+    c.ranges = {std::make_shared<routes::ScheduleRange>(range(5, utc(2027, 3, 1), utc(2027, 3, 4))),
+                std::make_shared<routes::ScheduleRange>(range(6, utc(2027, 4, 1), utc(2027, 4, 4)))};
+    const auto first = c.ranges[0];
+    auto edited = *first;
+    edited.mutable_end_at()->set_seconds(utc(2027, 3, 20).toSecsSinceEpoch());
+    c.storeRange(first, edited);
+    ASSERT_EQ(c.ranges.size(), 2u) << "one row for the edited range";
+    EXPECT_EQ(c.ranges[0]->end_at().seconds(), utc(2027, 3, 20).toSecsSinceEpoch());
+    EXPECT_EQ(first->end_at().seconds(), utc(2027, 3, 4).toSecsSinceEpoch()) << "the listed range changed only through Done";
+    c.storeRange(nullptr, range(0, utc(2027, 5, 1), utc(2027, 5, 2)));
+    ASSERT_EQ(c.ranges.size(), 3u);
+    EXPECT_TRUE(c.removeRange(c.ranges[2]));
+    EXPECT_TRUE(c.idsToRemove().empty()) << "a range never stored is simply dropped";
+    EXPECT_TRUE(c.removeRange(c.ranges[1]));
+    EXPECT_EQ(c.idsToRemove(), std::vector<int>{6});
+    EXPECT_EQ(c.rangesToUpsert().size(), 1u);
+    c.clearRangesToRemove();
+    EXPECT_TRUE(c.idsToRemove().empty());
+}
+
+TEST(EditScheduleRangeTest, DoneNeedsBothDatesAndTheAdjustmentIsAPercent)
+{
+    std::vector<routes::ScheduleRange> stored;
+    routes::ScheduleRange r = range(5, utc(2027, 3, 1), utc(2027, 3, 4));
+    r.mutable_pick_order_adjustment()->set_adjustment(0.1f);
+    EditScheduleRange editor(r, [&stored](const routes::ScheduleRange& x) { stored.push_back(x); }, {});
+    EXPECT_EQ(editor.adjustmentField()->text(), QStringLiteral("10"));
+    editor.adjustmentField()->setText(QStringLiteral("12.5"));
+    EXPECT_FLOAT_EQ(editor.editingRange().pick_order_adjustment().adjustment(), 0.125f);
+    editor.adjustmentField()->setText(QStringLiteral("abc"));
+    EXPECT_FLOAT_EQ(editor.editingRange().pick_order_adjustment().adjustment(), 0.0f);
+
+    routes::ScheduleRange open;
+    open.mutable_start_at()->set_seconds(utc(2027, 3, 1).toSecsSinceEpoch());
+    EditScheduleRange half(open, [&stored](const routes::ScheduleRange& x) { stored.push_back(x); }, {});
+    EXPECT_FALSE(half.done());
+    EXPECT_TRUE(stored.empty());
+    EXPECT_TRUE(half.endRow()->styleSheet().contains(QStringLiteral("#DB2800"))) << "the missing end shows in red";
+    EXPECT_FALSE(half.startRow()->styleSheet().contains(QStringLiteral("#DB2800")));
+    half.setEnd(utc(2027, 3, 2));
+    EXPECT_TRUE(half.done());
+    ASSERT_EQ(stored.size(), 1u);
+    half.setKind(routes::Holiday);
+    EXPECT_TRUE(half.adjustmentField()->parentWidget()->isHidden());
+}
+
+} // namespace OLP_TEST_FILE
