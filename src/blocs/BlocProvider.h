@@ -50,6 +50,7 @@ class TaxesBloc;
 class TrucksBloc;
 class VisitsBloc;
 class WarehousesBloc;
+class VendorsBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
 // tests replace them.
@@ -98,6 +99,7 @@ public:
     const std::shared_ptr<MaintenanceBloc>& maintenance() const { return maintenance_; }
     const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<WarehousesBloc>& warehouses() const { return warehouses_; }
+    const std::shared_ptr<VendorsBloc>& vendors() const { return vendors_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
@@ -167,6 +169,7 @@ private:
     std::shared_ptr<MaintenanceBloc> maintenance_;
     std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<WarehousesBloc> warehouses_;
+    std::shared_ptr<VendorsBloc> vendors_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<RecalculateBloc> recalculate_;
