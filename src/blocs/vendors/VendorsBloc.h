@@ -242,7 +242,7 @@ private:
     void runReload() const;
     OrderDocument* document(OrderDocumentType type) const;
     OrderDocumentItems* documentLines(OrderDocumentType type) const;
-    ReceiptLineContext receiptLineContext() const;
+    vendorrules::ReceiptLineContext receiptLineContext() const;
     rx::Future<bool> reloadAfterWrite(bool success) const;
 
     VendorsBackend backend_;

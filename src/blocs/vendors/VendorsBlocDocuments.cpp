@@ -62,9 +62,9 @@ void VendorsBloc::publishDocument(OrderDocumentType type) const
     }
 }
 
-ReceiptLineContext VendorsBloc::receiptLineContext() const
+vendorrules::ReceiptLineContext VendorsBloc::receiptLineContext() const
 {
-    ReceiptLineContext context;
+    vendorrules::ReceiptLineContext context;
     context.productsBySku = uiProductsBySkuId_.valueOr(nullptr);
     context.productsById = productsById_.valueOr(nullptr);
     context.vendorsById = vendorRecords_.get();
