@@ -10,6 +10,8 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIWarehouse.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "pages/warehouses/WarehousePurchasingPages.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Navigator.h"
@@ -132,6 +134,14 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     pages_->addWidget(new WarehouseStockBalancesPage(bloc_));
     // The other tabs come with their own pages.
     for (int i = 1; i < kWarehouseTabCount; ++i) {
+        if (i == 2) {
+            pages_->addWidget(new WarehousePurchaseOrdersPage(opened_));
+            continue;
+        }
+        if (i == 3) {
+            pages_->addWidget(new WarehouseReceiptsPage(opened_));
+            continue;
+        }
         auto* placeholder = new QWidget();
         placeholder->setObjectName(QStringLiteral("warehouseTabPage%1").arg(i));
         pages_->addWidget(placeholder);
@@ -144,6 +154,13 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     rebuildTabs();
     bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
     bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
+        // The line editors price a SKU at the warehouse's last receipt cost.
+        if (warehouse && (!shown_ || shown_->id != warehouse->id || !lastCostsLoaded_))
+            if (const auto& vendors = blocProvider().vendors()) {
+                vendors->inCurrentWarehouse(warehouse);
+                vendors->getLastReceipts();
+                lastCostsLoaded_ = true;
+            }
         shown_ = warehouse;
         rebuildTabs();
     });
@@ -206,6 +223,10 @@ void WarehouseStatePage::showTab(int tab)
     // Every tab but the transfers starts with its searches and sortings reset.
     if (tab != 4)
         bloc_->clearSortingFiltering();
+    // The document tabs reload the orders and receipts (one reload for quick switching).
+    if (tab >= 2 && tab <= 4)
+        if (const auto& vendors = blocProvider().vendors())
+            vendors->reloadOrderDocuments();
     tab_ = tab;
     rebuildTabs();
 }
