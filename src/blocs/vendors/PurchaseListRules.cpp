@@ -8,20 +8,20 @@ namespace olp::purchaselists {
 
 namespace {
 
-QString lowered(const QString& text) { return text.toLower(); }
+QString purchaseLowered(const QString& text) { return text.toLower(); }
 
 template <class T, class Key>
-void sortBy(std::vector<T>& list, bool ascending, Key key)
+void purchaseSortBy(std::vector<T>& list, bool ascending, Key key)
 {
     std::stable_sort(list.begin(), list.end(), [&](const T& a, const T& b) { return ascending ? key(a) < key(b) : key(b) < key(a); });
 }
 
-QString vendorKey(const std::shared_ptr<UIVendor>& vendor)
+QString purchaseVendorKey(const std::shared_ptr<UIVendor>& vendor)
 {
     return vendor && vendor->title ? *vendor->title : QString();
 }
 
-QDateTime dateKey(const std::optional<QDateTime>& when)
+QDateTime purchaseDateKey(const std::optional<QDateTime>& when)
 {
     return when ? *when : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
 }
@@ -85,8 +85,8 @@ Orders filterOrders(const Orders& orders, const QString& text)
     const QString query = text.toLower();
     Orders out;
     for (const auto& o : orders)
-        if ((o->vendor && lowered(o->vendor->title.value_or(QString())).contains(query)) || lowered(o->poNumber).contains(query) ||
-            lowered(o->zizidNumber).contains(query) || lowered(o->notes).contains(query))
+        if ((o->vendor && purchaseLowered(o->vendor->title.value_or(QString())).contains(query)) || purchaseLowered(o->poNumber).contains(query) ||
+            purchaseLowered(o->zizidNumber).contains(query) || purchaseLowered(o->notes).contains(query))
             out.push_back(o);
     return out;
 }
@@ -103,9 +103,9 @@ Receipts filterReceipts(const Receipts& receipts, const QString& text)
     const QString query = text.toLower();
     Receipts out;
     for (const auto& r : receipts)
-        if ((r->vendor && lowered(r->vendor->title.value_or(QString())).contains(query)) || lowered(r->poNumber).contains(query) ||
-            lowered(r->vendorPoNumber).contains(query) || receiptTotalSearchText(r->totalValue).contains(query) ||
-            lowered(r->notes).contains(query))
+        if ((r->vendor && purchaseLowered(r->vendor->title.value_or(QString())).contains(query)) || purchaseLowered(r->poNumber).contains(query) ||
+            purchaseLowered(r->vendorPoNumber).contains(query) || receiptTotalSearchText(r->totalValue).contains(query) ||
+            purchaseLowered(r->notes).contains(query))
             out.push_back(r);
     return out;
 }
@@ -115,23 +115,23 @@ void sortOrders(Orders& orders, OrderSortKey key, bool ascending)
     using P = std::shared_ptr<UIPurchaseOrder>;
     switch (key) {
     case OrderSortKey::OrderDate:
-        return sortBy(orders, ascending, [](const P& o) { return o->orderDate.value_or(QString()); });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->orderDate.value_or(QString()); });
     case OrderSortKey::CreatedDate:
-        return sortBy(orders, ascending, [](const P& o) { return dateKey(o->createdAt); });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return purchaseDateKey(o->createdAt); });
     case OrderSortKey::PoNumber:
-        return sortBy(orders, ascending, [](const P& o) { return o->poNumber; });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->poNumber; });
     case OrderSortKey::ZizidNumber:
-        return sortBy(orders, ascending, [](const P& o) { return o->zizidNumber; });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->zizidNumber; });
     case OrderSortKey::Vendor:
-        return sortBy(orders, ascending, [](const P& o) { return vendorKey(o->vendor); });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return purchaseVendorKey(o->vendor); });
     case OrderSortKey::Total:
-        return sortBy(orders, ascending, [](const P& o) { return o->totalValue; });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->totalValue; });
     case OrderSortKey::Status:
-        return sortBy(orders, ascending, [](const P& o) { return o->status.value_or(QString()); });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->status.value_or(QString()); });
     case OrderSortKey::Notes:
-        return sortBy(orders, ascending, [](const P& o) { return o->notes; });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->notes; });
     case OrderSortKey::VendorPoNumber:
-        return sortBy(orders, ascending, [](const P& o) { return o->vendorPoNumber; });
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->vendorPoNumber; });
     }
 }
 
@@ -140,27 +140,27 @@ void sortReceipts(Receipts& receipts, int column, bool ascending)
     using P = std::shared_ptr<UIReceipt>;
     switch (column) {
     case 0:
-        return sortBy(receipts, ascending, [](const P& r) { return dateKey(r->createdAt); });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return purchaseDateKey(r->createdAt); });
     case 1:
-        return sortBy(receipts, ascending, [](const P& r) {
+        return purchaseSortBy(receipts, ascending, [](const P& r) {
             const QDateTime d = QDateTime::fromString(r->orderDate.value_or(QString()).trimmed(), Qt::ISODate);
             return d.isValid() ? d : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
         });
     case 2:
-        return sortBy(receipts, ascending, [](const P& r) { return r->vendorPoNumber; });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->vendorPoNumber; });
     case 3:
-        return sortBy(receipts, ascending, [](const P& r) { return r->poNumber; });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->poNumber; });
     case 4:
     case 5:
-        return sortBy(receipts, ascending, [](const P& r) { return r->vendor && r->vendor->title ? *r->vendor->title : QStringLiteral("Unknown"); });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->vendor && r->vendor->title ? *r->vendor->title : QStringLiteral("Unknown"); });
     case 6:
-        return sortBy(receipts, ascending, [](const P& r) { return r->purchaseOrderTotalPrice.value_or(0) - r->totalValue.value_or(0); });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->purchaseOrderTotalPrice.value_or(0) - r->totalValue.value_or(0); });
     case 7:
-        return sortBy(receipts, ascending, [](const P& r) { return r->totalValue.value_or(0); });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->totalValue.value_or(0); });
     case 8:
-        return sortBy(receipts, ascending, [](const P& r) { return r->status.value_or(QString()); });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->status.value_or(QString()); });
     case 9:
-        return sortBy(receipts, ascending, [](const P& r) { return r->notes; });
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->notes; });
     default:
         return;
     }

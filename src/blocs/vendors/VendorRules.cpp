@@ -220,7 +220,7 @@ products::ProductSku skuWithId(int skuId)
 
 namespace {
 
-std::pair<std::shared_ptr<UIProduct>, std::optional<products::ProductSku>> productAndSku(const ProductsBySku& productsBySku, int skuId)
+std::pair<std::shared_ptr<UIProduct>, std::optional<products::ProductSku>> vendorLineProductAndSku(const ProductsBySku& productsBySku, int skuId)
 {
     if (productsBySku)
         if (const auto* product = productsBySku->find(skuId); product && *product)
@@ -234,7 +234,7 @@ std::pair<std::shared_ptr<UIProduct>, std::optional<products::ProductSku>> produ
 
 std::shared_ptr<OrderDocumentItem> purchaseOrderLine(const vendors::PurchaseOrderItem& item, const ProductsBySku& productsBySku)
 {
-    auto [product, sku] = productAndSku(productsBySku, item.sku_id());
+    auto [product, sku] = vendorLineProductAndSku(productsBySku, item.sku_id());
     if (!product)
         return std::make_shared<UIPurchaseOrderItem>(UIPurchaseOrderItem::fromGrpc(item, unknownProduct(), skuWithId(item.sku_id())));
     return std::make_shared<UIPurchaseOrderItem>(UIPurchaseOrderItem::fromGrpc(item, product, sku));
@@ -243,7 +243,7 @@ std::shared_ptr<OrderDocumentItem> purchaseOrderLine(const vendors::PurchaseOrde
 std::shared_ptr<OrderDocumentItem> receiptLine(const vendors::ReceiptItem& item, const ReceiptLineContext& context)
 {
     if (item.sku_id() != 0) {
-        auto [product, sku] = productAndSku(context.productsBySku, item.sku_id());
+        auto [product, sku] = vendorLineProductAndSku(context.productsBySku, item.sku_id());
         if (!product)
             return std::make_shared<UIReceiptItem>(UIReceiptItem::fromGrpc(item, unknownProduct(), skuWithId(item.sku_id())));
         return std::make_shared<UIReceiptItem>(UIReceiptItem::fromGrpc(item, product, sku));
@@ -279,7 +279,7 @@ bool isUnknownProductLine(const OrderDocumentItem& line)
 
 namespace {
 
-void copyCommon(const OrderDocumentItem& from, OrderDocumentItem& to)
+void vendorLineCopyCommon(const OrderDocumentItem& from, OrderDocumentItem& to)
 {
     to.cost = from.cost;
     to.qty = from.qty;
@@ -293,7 +293,7 @@ void copyCommon(const OrderDocumentItem& from, OrderDocumentItem& to)
 std::shared_ptr<OrderDocumentItem> receiptLineFrom(const OrderDocumentItem& line)
 {
     auto out = std::make_shared<UIReceiptItem>();
-    copyCommon(line, *out);
+    vendorLineCopyCommon(line, *out);
     return out;
 }
 
@@ -306,7 +306,7 @@ std::shared_ptr<OrderDocumentItem> documentLineFrom(const OrderDocumentItem& lin
         out = std::make_shared<UIReceiptItem>();
     out->id = line.id;
     out->uuid = line.uuid;
-    copyCommon(line, *out);
+    vendorLineCopyCommon(line, *out);
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace olp {
 namespace {
 
 template <class M>
-const IdMap<M>& mapOf(const SharedIdMap<M>& map)
+const IdMap<M>& vendorsMapOf(const SharedIdMap<M>& map)
 {
     static const IdMap<M> none;
     return map ? *map : none;
@@ -20,7 +20,7 @@ const IdMap<M>& mapOf(const SharedIdMap<M>& map)
 
 // Newest first by creation time; documents without one last.
 template <class P>
-void sortNewestFirst(std::vector<P>& list)
+void vendorsSortNewestFirst(std::vector<P>& list)
 {
     std::stable_sort(list.begin(), list.end(), [](const P& a, const P& b) {
         if (!a->createdAt || !b->createdAt)
@@ -99,15 +99,15 @@ VendorsBloc::VendorsBloc(VendorsBackend backend, QObject* parent) : QObject(pare
                                         [this](const SharedIdMap<vendors::PurchaseOrder>& orders, const std::optional<UIVendorPtrList>&,
                                                const SharedIdMap<users::User>& users) {
                                             UIPurchaseOrderPtrList list;
-                                            list.reserve(mapOf(orders).size());
-                                            for (const auto& [id, order] : mapOf(orders)) {
+                                            list.reserve(vendorsMapOf(orders).size());
+                                            for (const auto& [id, order] : vendorsMapOf(orders)) {
                                                 std::optional<users::User> owner;
-                                                if (const auto* user = mapOf(users).find(order->owner_id()); user && *user)
+                                                if (const auto* user = vendorsMapOf(users).find(order->owner_id()); user && *user)
                                                     owner = **user;
                                                 list.push_back(std::make_shared<UIPurchaseOrder>(
                                                     UIPurchaseOrder::fromGrpc(*order, vendorById(order->vendor_id()), {}, owner)));
                                             }
-                                            sortNewestFirst(list);
+                                            vendorsSortNewestFirst(list);
                                             return list;
                                         })
                           .listen([this](const UIPurchaseOrderPtrList& list) { uiPurchaseOrders_.add(list); });
@@ -121,18 +121,18 @@ VendorsBloc::VendorsBloc(VendorsBackend backend, QObject* parent) : QObject(pare
                               for (const auto& o : orders)
                                   ordersById.emplace(o->id, o);
                               UIReceiptPtrList list;
-                              list.reserve(mapOf(receipts).size());
-                              for (const auto& [id, receipt] : mapOf(receipts)) {
+                              list.reserve(vendorsMapOf(receipts).size());
+                              for (const auto& [id, receipt] : vendorsMapOf(receipts)) {
                                   UIPurchaseOrderPtr order;
                                   if (auto it = ordersById.find(receipt->purchase_order_id()); it != ordersById.end() && receipt->purchase_order_id() != 0)
                                       order = it->second;
                                   std::optional<locations::Location> location;
-                                  if (const auto* l = mapOf(locations).find(receipt->sku_location_id()); l && *l)
+                                  if (const auto* l = vendorsMapOf(locations).find(receipt->sku_location_id()); l && *l)
                                       location = **l;
                                   list.push_back(std::make_shared<UIReceipt>(
                                       UIReceipt::fromGrpc(*receipt, order, {}, vendorById(receipt->vendor_id()), location)));
                               }
-                              sortNewestFirst(list);
+                              vendorsSortNewestFirst(list);
                               return list;
                           })
                           .listen([this](const UIReceiptPtrList& list) { uiReceipts_.add(list); });
@@ -299,7 +299,7 @@ rx::Future<rx::Unit> VendorsBloc::archiveVendor(int vendorId) const
 
 rx::Stream<LocationPtrList> VendorsBloc::warehouseLocations() const
 {
-    return locations_.stream().map([](const SharedIdMap<locations::Location>& map) { return vendorrules::warehouseLocations(mapOf(map)); });
+    return locations_.stream().map([](const SharedIdMap<locations::Location>& map) { return vendorrules::warehouseLocations(vendorsMapOf(map)); });
 }
 
 rx::Stream<LocationPtrList> VendorsBloc::filteredWarehouses() const
@@ -336,7 +336,7 @@ void VendorsBloc::buildProductStock() const
             if (t)
                 transfers.insert(t->id, t);
         StockWarehouseLocationsById warehouses;
-        for (const auto& l : vendorrules::warehouseLocations(mapOf(locations_.valueOr(nullptr))))
+        for (const auto& l : vendorrules::warehouseLocations(vendorsMapOf(locations_.valueOr(nullptr))))
             warehouses.insert(l->warehouse().id(), *l);
         productStock_.add(std::make_shared<UIProductStock>(
             UIProductStock::fromGrpc(id, answer, products, receipts, orders, transfers, warehouses)));

@@ -15,13 +15,13 @@ namespace olp {
 namespace {
 
 template <class M>
-const IdMap<M>& docMapOf(const SharedIdMap<M>& map)
+const IdMap<M>& vendorsDocMapOf(const SharedIdMap<M>& map)
 {
     static const IdMap<M> none;
     return map ? *map : none;
 }
 
-bool sameLine(const OrderDocumentItemPtr& a, const OrderDocumentItemPtr& b)
+bool vendorsSameLine(const OrderDocumentItemPtr& a, const OrderDocumentItemPtr& b)
 {
     return a == b || (a && b && a->uuid == b->uuid && a->getType() == b->getType());
 }
@@ -139,7 +139,7 @@ rx::Future<bool> VendorsBloc::getFullReceiptById(int receiptId) const
                 if (auto line = vendorrules::receiptLine(item, context))
                     lines.push_back(std::move(line));
             std::optional<locations::Location> location;
-            if (const auto* l = docMapOf(locations_.valueOr(nullptr)).find(receipt.sku_location_id()); l && *l)
+            if (const auto* l = vendorsDocMapOf(locations_.valueOr(nullptr)).find(receipt.sku_location_id()); l && *l)
                 location = **l;
             editingReceipt_.add(std::make_shared<UIReceipt>(
                 UIReceipt::fromGrpc(receipt, std::move(order), std::move(lines), vendorById(receipt.vendor_id()), location)));
@@ -153,7 +153,7 @@ rx::Future<bool> VendorsBloc::getFullReceiptById(int receiptId) const
             UIPurchaseOrderPtr model;
             if (order) {
                 std::optional<users::User> owner;
-                if (const auto* user = docMapOf(users_.valueOr(nullptr)).find(order->owner_id()); user && *user)
+                if (const auto* user = vendorsDocMapOf(users_.valueOr(nullptr)).find(order->owner_id()); user && *user)
                     owner = **user;
                 model = std::make_shared<UIPurchaseOrder>(UIPurchaseOrder::fromGrpc(*order, vendorById(order->vendor_id()), {}, owner));
             }
@@ -416,7 +416,7 @@ void VendorsBloc::deleteListOrderDocumentItem(const OrderDocumentItems& toDelete
 void VendorsBloc::selectReceiptItem(const OrderDocumentItemPtr& line) const
 {
     auto list = selectedReceiptProducts_.valueOr({});
-    auto it = std::find_if(list.begin(), list.end(), [&line](const OrderDocumentItemPtr& l) { return sameLine(l, line); });
+    auto it = std::find_if(list.begin(), list.end(), [&line](const OrderDocumentItemPtr& l) { return vendorsSameLine(l, line); });
     if (it != list.end())
         list.erase(it);
     else
@@ -441,7 +441,7 @@ void VendorsBloc::selectAllReceiptsProducts(const OrderDocumentItems& lines) con
 bool VendorsBloc::isReceiptSelected(const OrderDocumentItemPtr& line) const
 {
     const auto& list = selectedReceiptProducts_.value();
-    return std::any_of(list.begin(), list.end(), [&line](const OrderDocumentItemPtr& l) { return sameLine(l, line); });
+    return std::any_of(list.begin(), list.end(), [&line](const OrderDocumentItemPtr& l) { return vendorsSameLine(l, line); });
 }
 
 void VendorsBloc::clearReceiptProductList() const

@@ -22,7 +22,7 @@ namespace olp {
 
 namespace {
 
-QLabel* errorLabel(const QString& name)
+QLabel* orderEditorErrorLabel(const QString& name)
 {
     auto* l = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)));
     l->setObjectName(name);
@@ -30,7 +30,7 @@ QLabel* errorLabel(const QString& name)
     return l;
 }
 
-QPushButton* rowButton(const QString& name)
+QPushButton* orderEditorRowButton(const QString& name)
 {
     auto* b = new QPushButton();
     b->setObjectName(name);
@@ -41,23 +41,23 @@ QPushButton* rowButton(const QString& name)
     return b;
 }
 
-void setError(QLabel* label, bool on, const QString& text)
+void orderEditorSetError(QLabel* label, bool on, const QString& text)
 {
     label->setText(text);
     label->setVisible(on);
 }
 
-bool hasError(const std::optional<std::vector<OrderDocumentErrors>>& errors, OrderDocumentErrors e)
+bool orderEditorHasError(const std::optional<std::vector<OrderDocumentErrors>>& errors, OrderDocumentErrors e)
 {
     return errors && std::find(errors->begin(), errors->end(), e) != errors->end();
 }
 
-bool hasItemError(const std::optional<std::vector<OrderDocumentItemErrors>>& errors, OrderDocumentItemErrors e)
+bool orderEditorHasItemError(const std::optional<std::vector<OrderDocumentItemErrors>>& errors, OrderDocumentItemErrors e)
 {
     return errors && std::find(errors->begin(), errors->end(), e) != errors->end();
 }
 
-OrderDocument* documentOf(const VendorsBloc& bloc, OrderDocumentType type)
+OrderDocument* orderEditorDocumentOf(const VendorsBloc& bloc, OrderDocumentType type)
 {
     if (type == OrderDocumentType::PurchaseOrder)
         return bloc.currentPurchaseOrder().get();
@@ -77,7 +77,7 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(8);
-    const auto* doc = documentOf(*bloc_, type_);
+    const auto* doc = orderEditorDocumentOf(*bloc_, type_);
     // The choices start from the document.
     bloc_->setNewDocumentVendor(doc ? doc->vendor : nullptr);
     QDate start = QDate::currentDate();
@@ -86,9 +86,9 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
             start = d;
     bloc_->setNewDocumentDate(QDateTime(start, QTime(0, 0)));
 
-    vendorError_ = errorLabel(QStringLiteral("vendorError"));
+    vendorError_ = orderEditorErrorLabel(QStringLiteral("vendorError"));
     col->addWidget(vendorError_);
-    vendor_ = rowButton(QStringLiteral("chooseVendor"));
+    vendor_ = orderEditorRowButton(QStringLiteral("chooseVendor"));
     col->addWidget(vendor_);
     QPointer<OrderCreationPage> self(this);
     connect(vendor_, &QPushButton::clicked, this, [self]() {
@@ -108,7 +108,7 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
         nav->push(picker);
     });
     if (type_ == OrderDocumentType::Receipt) {
-        order_ = rowButton(QStringLiteral("choosePurchaseOrder"));
+        order_ = orderEditorRowButton(QStringLiteral("choosePurchaseOrder"));
         col->addWidget(order_);
         connect(order_, &QPushButton::clicked, this, [self]() {
             if (!self)
@@ -133,7 +133,7 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
         });
         bloc_->setNewDocumentPurchaseOrder(bloc_->currentReceipt() ? bloc_->currentReceipt()->purchaseOrder : nullptr);
     }
-    dateError_ = errorLabel(QStringLiteral("dateError"));
+    dateError_ = orderEditorErrorLabel(QStringLiteral("dateError"));
     col->addWidget(dateError_);
     col->addWidget(ZizidTheme::label(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date"),
                                      ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700))));
@@ -161,8 +161,8 @@ void OrderCreationPage::show()
         order_->setText(QStringLiteral("Purchase Order:  ") + (order ? order->poNumber : QStringLiteral("Select")) + QStringLiteral("   ›"));
     }
     const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt);
-    setError(vendorError_, hasError(errors, OrderDocumentErrors::noVendor), vendorrules::documentErrorText(OrderDocumentErrors::noVendor));
-    setError(dateError_, hasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
+    orderEditorSetError(vendorError_, orderEditorHasError(errors, OrderDocumentErrors::noVendor), vendorrules::documentErrorText(OrderDocumentErrors::noVendor));
+    orderEditorSetError(dateError_, orderEditorHasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
 }
 
 void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void(QWidget* from)> onCreated)
@@ -220,9 +220,9 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(10);
-    productError_ = errorLabel(QStringLiteral("productError"));
+    productError_ = orderEditorErrorLabel(QStringLiteral("productError"));
     col->addWidget(productError_);
-    product_ = rowButton(QStringLiteral("selectProduct"));
+    product_ = orderEditorRowButton(QStringLiteral("selectProduct"));
     col->addWidget(product_);
     QPointer<OrderItemEditor> self(this);
     connect(product_, &QPushButton::clicked, this, [self]() {
@@ -293,11 +293,11 @@ void OrderItemEditor::show()
         cost_->setText(fixedText(*line->cost / 100.0, 2));
     const auto errors = bloc_->orderDocumentItemErrors().valueOr(std::nullopt);
     using E = OrderDocumentItemErrors;
-    setError(productError_, hasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));
-    quantity_->setErrorText(hasItemError(errors, E::noQuantity) ? std::optional<QString>(vendorrules::lineErrorText(E::noQuantity)) : std::nullopt);
-    if (hasItemError(errors, E::noCost))
+    orderEditorSetError(productError_, orderEditorHasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));
+    quantity_->setErrorText(orderEditorHasItemError(errors, E::noQuantity) ? std::optional<QString>(vendorrules::lineErrorText(E::noQuantity)) : std::nullopt);
+    if (orderEditorHasItemError(errors, E::noCost))
         cost_->setErrorText(vendorrules::lineErrorText(E::noCost));
-    else if (hasItemError(errors, E::negativeCost))
+    else if (orderEditorHasItemError(errors, E::negativeCost))
         cost_->setErrorText(vendorrules::lineErrorText(E::negativeCost));
     else
         cost_->setErrorText(std::nullopt);

@@ -25,13 +25,13 @@ namespace olp {
 
 namespace {
 
-bool statusIs(const OrderDocument* doc, const char* status)
+bool orderPageStatusIs(const OrderDocument* doc, const char* status)
 {
     return doc && doc->status && doc->status->toLower() == QLatin1String(status);
 }
 
 // Asks before a document without lines is saved; "Confirm" runs the action.
-void confirmWithoutLines(QWidget* context, std::function<void()> onConfirm)
+void orderPageConfirmWithoutLines(QWidget* context, std::function<void()> onConfirm)
 {
     ArchiveButton::Inputs inputs;
     inputs.question = QStringLiteral("There are no items. Save anyway?");
@@ -79,7 +79,7 @@ private:
     bool checkable_ = false;
 };
 
-QPushButton* actionButton(const QString& text, const QString& name)
+QPushButton* orderPageActionButton(const QString& text, const QString& name)
 {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -178,7 +178,7 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     selectAll_->setObjectName(QStringLiteral("selectAllLines"));
     actionRow->addWidget(selectAll_);
     auto add = [&](const QString& text, const QString& name, std::function<void()> run) {
-        auto* button = actionButton(text, name);
+        auto* button = orderPageActionButton(text, name);
         connect(button, &QPushButton::clicked, this, [self, run]() {
             if (self)
                 run();
@@ -293,7 +293,7 @@ OrderDocumentItems* OrderDocumentPage::lines() const
 bool OrderDocumentPage::editable() const
 {
     const auto* doc = document();
-    return doc && !statusIs(doc, "completed");
+    return doc && !orderPageStatusIs(doc, "completed");
 }
 
 QPushButton* OrderDocumentPage::action(const QString& name) const
@@ -357,9 +357,9 @@ void OrderDocumentPage::showDocument()
             button->setVisible(canEdit);
     selectAll_->setVisible(canEdit);
     if (auto* confirm = action(QStringLiteral("confirmDocument")))
-        confirm->setVisible(type_ == OrderDocumentType::PurchaseOrder ? (statusIs(doc, "draft") || !doc->status || saveFailed) : canEdit);
+        confirm->setVisible(type_ == OrderDocumentType::PurchaseOrder ? (orderPageStatusIs(doc, "draft") || !doc->status || saveFailed) : canEdit);
     if (auto* receipt = action(QStringLiteral("createReceipt")))
-        receipt->setVisible(statusIs(doc, "inprogress") && doc->id != 0 && !saveFailed);
+        receipt->setVisible(orderPageStatusIs(doc, "inprogress") && doc->id != 0 && !saveFailed);
     if (auto* archive = action(QStringLiteral("archiveDocument")))
         archive->setVisible(doc->id != 0 && canEdit);
     showLines();
@@ -407,7 +407,7 @@ void OrderDocumentPage::save()
         if (!errors || errors->size() != 1 || errors->front() != OrderDocumentErrors::noItems)
             return;
         QPointer<OrderDocumentPage> self(this);
-        confirmWithoutLines(this, [self]() {
+        orderPageConfirmWithoutLines(this, [self]() {
             if (!self)
                 return;
             self->bloc_->saveOrderDocument(self->type_).then([self](bool ok) {

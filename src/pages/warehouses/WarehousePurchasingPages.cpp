@@ -19,7 +19,7 @@ namespace olp {
 
 namespace {
 
-AppTableItem notesCell(const QString& notes, int flex)
+AppTableItem purchasingNotesCell(const QString& notes, int flex)
 {
     return AppTableItem::childItem(
         [notes](QWidget*) -> QWidget* {
@@ -33,7 +33,7 @@ AppTableItem notesCell(const QString& notes, int flex)
         flex);
 }
 
-AppTableItem statusCell(const std::optional<QString>& status, int flex)
+AppTableItem purchasingStatusCell(const std::optional<QString>& status, int flex)
 {
     const QString text = status.value_or(QStringLiteral("draft")).toLower();
     return AppTableItem::childItem([text](QWidget*) -> QWidget* { return new OrderStatusTag(text); }, flex, false);
@@ -53,8 +53,8 @@ public:
                 AppTableItem::textItem(purchaselists::vendorCell(order_->vendor), flex[5]),
                 AppTableItem::textItem(warehouse_.isEmpty() ? QStringLiteral("Unknown Warehouse") : warehouse_, flex[6]),
                 AppTableItem::textItem(currencyTextFromCents(order_->totalValue), flex[7]),
-                statusCell(order_->status, flex[8]),
-                notesCell(order_->notes, flex[9])};
+                purchasingStatusCell(order_->status, flex[8]),
+                purchasingNotesCell(order_->notes, flex[9])};
     }
 
 private:
@@ -77,8 +77,8 @@ public:
                 AppTableItem::textItem(warehouse_.isEmpty() ? QStringLiteral("Unknown Warehouse") : warehouse_, flex[5]),
                 AppTableItem::textItem(variance.second.isEmpty() ? variance.first : variance.first + QLatin1Char('\n') + variance.second, flex[6]),
                 AppTableItem::textItem(currencyTextFromCents(receipt_->totalValue.value_or(0)), flex[7]),
-                statusCell(receipt_->status, flex[8]),
-                notesCell(receipt_->notes, flex[9])};
+                purchasingStatusCell(receipt_->status, flex[8]),
+                purchasingNotesCell(receipt_->notes, flex[9])};
     }
 
 private:
