@@ -9,10 +9,13 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/vendors/VendorsBloc.h"
+#include "documents/ReceiptExport.h"
+#include "documents/WarehouseReports.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/OrderDocumentEditors.h"
+#include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
@@ -206,6 +209,35 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
             if (Navigator* nav = Navigator::of(this))
                 nav->push(new OrderDocumentPage(OrderDocumentType::Receipt, warehouse_));
         });
+    // The exports take the lines as the table shows them; a failure is shown.
+    const auto exportDone = [self](const char* what) {
+        const QString text = QStringLiteral("The ") + QString::fromLatin1(what) + QStringLiteral(" could not be written.");
+        return [self, text](const rx::Error&) {
+            if (self)
+                showPdfErrorDialog(self, text);
+        };
+    };
+    if (type_ == OrderDocumentType::PurchaseOrder) {
+        add(QStringLiteral("Save to PDF"), QStringLiteral("orderPdf"), [this, exportDone]() {
+            if (const auto order = bloc_->currentPurchaseOrder())
+                createWarehousePurchaseOrderReportPdf(*order, order->items).then([](const rx::Unit&) {}, exportDone("PDF"));
+        });
+        add(QStringLiteral("Save to XLS"), QStringLiteral("orderXls"), [this, exportDone]() {
+            if (const auto order = bloc_->currentPurchaseOrder())
+                createWarehousePurchaseOrderReportXls(*order, order->items).then([](const rx::Unit&) {}, exportDone("workbook"));
+        });
+    } else {
+        add(QStringLiteral("Save to XLS"), QStringLiteral("receiptXls"), [this, exportDone]() {
+            const auto receipt = bloc_->currentReceipt();
+            if (!receipt)
+                return;
+            QString text = title_->text() + QStringLiteral("\nCreation Date: ") +
+                           (receipt->createdAt ? receipt->createdAt->toLocalTime().toString(QStringLiteral("MMM dd, yy")) : QString()) +
+                           QStringLiteral("\nVendor: ") + (receipt->vendor ? receipt->vendor->title.value_or(QString()) : QString());
+            receiptexport::exportReceiptXls(receipt->items, text, QStringLiteral("Receipt ") + (warehouse_ ? warehouse_->code : QString()), *receipt)
+                .then([](const rx::Unit&) {}, exportDone("workbook"));
+        });
+    }
     add(QStringLiteral("Archive"), QStringLiteral("archiveDocument"), [this]() {
         const auto* doc = document();
         if (!doc)
@@ -360,6 +392,11 @@ void OrderDocumentPage::showDocument()
         confirm->setVisible(type_ == OrderDocumentType::PurchaseOrder ? (orderPageStatusIs(doc, "draft") || !doc->status || saveFailed) : canEdit);
     if (auto* receipt = action(QStringLiteral("createReceipt")))
         receipt->setVisible(orderPageStatusIs(doc, "inprogress") && doc->id != 0 && !saveFailed);
+    for (const char* name : {"orderPdf", "orderXls"})
+        if (auto* button = action(QString::fromLatin1(name)))
+            button->setVisible(doc->id != 0);
+    if (auto* button = action(QStringLiteral("receiptXls")))
+        button->setVisible(orderPageStatusIs(doc, "completed"));
     if (auto* archive = action(QStringLiteral("archiveDocument")))
         archive->setVisible(doc->id != 0 && canEdit);
     showLines();
