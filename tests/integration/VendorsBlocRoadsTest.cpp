@@ -206,6 +206,10 @@ TEST_F(VendorsBlocRoadsTest, TheStockOfAProductIsFetchedOncePerChoice)
         if (c.method == kGetProductStock)
             ++calls;
     EXPECT_EQ(calls, 1);
+    bool counted = false;
+    for (const auto& item : (*stock.value)->warehouseStockItems)
+        counted = counted || (item.warehouse && item.warehouse->code == QStringLiteral("WH-MAIN") && !item.lastInventoryDate.isEmpty());
+    EXPECT_TRUE(counted) << "the last inventory date comes from the latest finished count";
 }
 
 } // namespace OLP_TEST_FILE
