@@ -1,5 +1,8 @@
 #include "ui/widgets/DetailsPageCheckbox.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -17,9 +20,10 @@ DetailsPageCheckbox::DetailsPageCheckbox(bool checked, std::function<void()> onT
 
 void DetailsPageCheckbox::nextCheckState()
 {
-    // The owner decides the state; the box keeps showing the old one until it does.
+    // The owner decides the state; the box keeps showing the old one until it does. The wish
+    // is reported after the click, as the owner may rebuild the row that holds this box.
     if (onToggle_)
-        onToggle_();
+        QTimer::singleShot(0, QCoreApplication::instance(), onToggle_);
 }
 
 } // namespace olp
