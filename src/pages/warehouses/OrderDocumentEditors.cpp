@@ -236,7 +236,10 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
             [self](const UIProductPtr& product, const ProductSkuPtr& sku) {
                 if (!self)
                     return;
-                self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
+                const auto line = self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
+                // The cost that comes with the product shows in the field.
+                if (line && line->cost)
+                    self->cost_->setText(fixedText(*line->cost / 100.0, 2));
                 self->show();
                 if (Navigator* n = Navigator::of(self)) {
                     n->pop();
@@ -288,9 +291,6 @@ void OrderItemEditor::show()
                        QString::number(line->sku->conversion_factor());
     }
     product_->setText(product);
-    // A cost picked from the product shows in the field.
-    if (line && line->cost && vendorrules::costTextToCents(cost_->lineEdit()->text()) != line->cost && !cost_->lineEdit()->hasFocus())
-        cost_->setText(fixedText(*line->cost / 100.0, 2));
     const auto errors = bloc_->orderDocumentItemErrors().valueOr(std::nullopt);
     using E = OrderDocumentItemErrors;
     orderEditorSetError(productError_, orderEditorHasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));
