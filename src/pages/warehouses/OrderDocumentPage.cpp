@@ -67,7 +67,7 @@ public:
                         b->selectReceiptItem(line);
                 });
             },
-            4));
+            6));
         cells.push_back(AppTableItem::textItem(texts.product + QLatin1Char('\n') + texts.code, 30));
         cells.push_back(AppTableItem::textItem(texts.sku, 12));
         cells.push_back(AppTableItem::textItem(texts.quantity, 10));
@@ -275,7 +275,7 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     noLines_->setObjectName(QStringLiteral("documentNoLines"));
     noLines_->setAlignment(Qt::AlignCenter);
     b->addWidget(noLines_);
-    table_ = new AppTable({AppTableItem::textItem(QString(), 4), AppTableItem::textItem(QStringLiteral("Product"), 30),
+    table_ = new AppTable({AppTableItem::textItem(QString(), 6), AppTableItem::textItem(QStringLiteral("Product"), 30),
                            AppTableItem::textItem(QStringLiteral("SKU"), 12), AppTableItem::textItem(QStringLiteral("Quantity"), 10),
                            AppTableItem::textItem(QStringLiteral("Cost"), 12), AppTableItem::textItem(QStringLiteral("Total"), 12)},
                           {});
