@@ -735,9 +735,17 @@ grpc::Status prepareTransfer(Call& call, const Message&, Message* rec, const Mes
         tr->set_status("Draft");
     double total = 0;
     const auto idx = skuIndex(call.store());
-    for (const auto& item : tr->items()) {
+    // A line without a cost moves at the cost the source stock holds for its SKU.
+    const auto* source = static_cast<const locations::LocationV3*>(call.store().table("inventories").findId(tr->src_sku_location_id()));
+    for (auto& item : *tr->mutable_items()) {
         if (!idx.count(item.sku_id()))
             return notFound("No SKU " + std::to_string(item.sku_id()));
+        if (!item.has_cost() && source)
+            for (const auto& line : source->inventory())
+                if (line.sku_id() == item.sku_id() && line.cost() > 0) {
+                    item.mutable_cost()->set_value(line.cost());
+                    break;
+                }
         if (item.has_cost())
             total += item.cost().value() * item.amount();
     }

@@ -368,6 +368,15 @@ grpc::Status getProductStock(Call& call, const products::GetProductStockRequest&
         item->set_average_daily_sold_items(static_cast<float>(facings) * 0.8f);
         item->set_days_of_stock(facings > 0 ? static_cast<int>(item->amount() / (facings * 0.8)) : 0);
         item->set_purchase_order_shortage_rate(95);
+        // The last inventory date is the day the warehouse's latest finished count ended.
+        std::int64_t lastCount = 0;
+        call.store().table("warehouse_inventories").forEach([&](const Message& wm) {
+            const auto& wi = static_cast<const locations::WarehouseInventory&>(wm);
+            if (wi.sku_location_id() == loc.sku_location_id() && lowerText(wi.status()) == "completed" && wi.has_completed_at())
+                lastCount = std::max<std::int64_t>(lastCount, wi.completed_at().seconds());
+        });
+        if (lastCount > 0)
+            item->set_last_inventory_date(dayText(dayValueAt(lastCount)));
         call.store().table("receipts").forEach([&](const Message& rm) {
             const auto& r = static_cast<const vendors::Receipt&>(rm);
             if (r.sku_location_id() != loc.sku_location_id())

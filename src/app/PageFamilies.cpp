@@ -12,6 +12,7 @@
 #include "pages/settings/SettingsPages.h"
 #include "pages/taxes/TaxesPages.h"
 #include "pages/trucks/TrucksPages.h"
+#include "pages/vendors/VendorsPages.h"
 #include "pages/visits/VisitsPages.h"
 #include "pages/warehouses/WarehousesPages.h"
 
@@ -34,6 +35,7 @@ void registerPageFamilies()
     registerCommissionsPages();
     registerWarehousesPages();
     registerTrucksPages();
+    registerVendorsPages();
 }
 
 } // namespace olp

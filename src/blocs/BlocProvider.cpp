@@ -6,6 +6,7 @@
 #include "blocs/invoice/InvoiceBloc.h"
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/trucks/TrucksBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/LoginBloc.h"
 #include "blocs/MoneyRoomBloc.h"
@@ -216,6 +217,9 @@ void BlocProvider::build()
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
     creationOrder_ << QStringLiteral("poses");
+    // 14
+    vendors_ = std::make_shared<VendorsBloc>(VendorsBackend::ridozudo());
+    creationOrder_ << QStringLiteral("vendors");
     // 15
     taxes_ = std::make_shared<TaxesBloc>(TaxesBackend::ridozudo());
     creationOrder_ << QStringLiteral("taxes");
@@ -329,6 +333,23 @@ void BlocProvider::build()
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
     pickerFeeds_.priceEntities = productPriceAdjustment_->pickerFeed();
     pickerFeeds_.calendarSequence = CalendarScheduleBloc::sequencePickerFeed(calendarSchedule_);
+    {
+        std::weak_ptr<VendorsBloc> vendors = vendors_;
+        auto& feed = pickerFeeds_.vendors;
+        feed.filteredVendors = vendors_->filteredVendors()
+                                   .where([](const std::optional<UIVendorPtrList>& list) { return list.has_value(); })
+                                   .map([](const std::optional<UIVendorPtrList>& list) { return *list; });
+        feed.changeVendorsSearchTerm = [vendors](const QString& text) {
+            if (auto v = vendors.lock())
+                v->changeVendorsSearchTerm(text);
+        };
+        feed.filteredWarehouses = vendors_->filteredWarehouses();
+        feed.changeWarehousesSearchTerm = [vendors](const QString& text) {
+            if (auto v = vendors.lock())
+                v->changeWarehousesSearchTerm(text);
+        };
+        feed.uiPurchaseOrders = vendors_->uiPurchaseOrders();
+    }
 
     connectPipes();
 
@@ -391,6 +412,7 @@ void BlocProvider::destroyBlocs()
     planogram_.reset();
     schedules_.reset();
     taxes_.reset();
+    vendors_.reset();
     poses_.reset();
     products_.reset();
     serviceCallDetails_.reset();

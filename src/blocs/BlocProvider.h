@@ -51,6 +51,7 @@ class TaxesBloc;
 class TrucksBloc;
 class VisitsBloc;
 class WarehousesBloc;
+class VendorsBloc;
 
 // What the registry gives the blocs it creates. The defaults are the application's own;
 // tests replace them.
@@ -100,6 +101,7 @@ public:
     const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<WarehousesBloc>& warehouses() const { return warehouses_; }
     const std::shared_ptr<InvoiceBloc>& invoice() const { return invoice_; }
+    const std::shared_ptr<VendorsBloc>& vendors() const { return vendors_; }
     const std::shared_ptr<HelpBloc>& help() const { return help_; }
     const std::shared_ptr<PinsBloc>& pinsBloc() const { return pins_; }
     const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
@@ -170,6 +172,7 @@ private:
     std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<WarehousesBloc> warehouses_;
     std::shared_ptr<InvoiceBloc> invoice_;
+    std::shared_ptr<VendorsBloc> vendors_;
     std::shared_ptr<HelpBloc> help_;
     std::shared_ptr<PinsBloc> pins_;
     std::shared_ptr<RecalculateBloc> recalculate_;

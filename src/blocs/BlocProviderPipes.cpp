@@ -5,6 +5,7 @@
 #include "blocs/HelpBloc.h"
 #include "blocs/InterimPickerFeeds.h"
 #include "blocs/trucks/TrucksBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/LoginBloc.h"
 #include "blocs/MoneyRoomBloc.h"
@@ -443,6 +444,43 @@ void BlocProvider::connectPipes()
                 c->selectServiceCallByPosId(pos->id);
         });
     }
+    // 28, 31: the product list and the products by SKU id (with the products by id, for the
+    // distributor lines) into the vendors.
+    {
+        std::weak_ptr<VendorsBloc> vendors = vendors_;
+        pipes_ += products_->uiProducts().listen([vendors](const UIProductList& list) {
+            if (auto v = vendors.lock())
+                v->inProducts(list);
+        });
+        pipes_ += products_->uiProductsBySkuId().listen([vendors](const UIProductsBySkuIdMap& map) {
+            if (auto v = vendors.lock())
+                v->inProductsBySkuId(map);
+        });
+        pipes_ += products_->uiProductsById().listen([vendors](const UIProductsById& map) {
+            if (auto v = vendors.lock())
+                v->inProductsById(map);
+        });
+    }
+    // 64: the chosen warehouse into the vendors; another warehouse clears the chosen product.
+    {
+        std::weak_ptr<VendorsBloc> vendors = vendors_;
+        auto lastWarehouseId = std::make_shared<std::optional<int>>();
+        pipes_ += warehouses_->selectedWarehouse().listen([vendors, lastWarehouseId](const std::shared_ptr<UIWarehouse>& warehouse) {
+            auto v = vendors.lock();
+            if (!v)
+                return;
+            v->inCurrentWarehouse(warehouse);
+            const std::optional<int> id = warehouse ? std::optional<int>(warehouse->id) : std::nullopt;
+            if (id && *lastWarehouseId && **lastWarehouseId != *id)
+                v->setSelectedProductId(std::nullopt);
+            if (id)
+                *lastWarehouseId = id;
+        });
+    }
+    // 63 (the vendors into the warehouses) and 70 (the warehouses' transfers into the
+    // vendors) wait for the warehouse bloc's vendor input and transfer list; 61 (receipts into
+    // the audit logs) for the audit-log bloc; 76 (receipts into the product history) for the
+    // product-history bloc.
     // 60: ServiceCallsBloc.uiServiceCalls into AuditLogsBloc (comes with the audit-log bloc).
     // 67: the users into the warehouses (the count lines' users); from the interim users feed
     //     until the users bloc comes.

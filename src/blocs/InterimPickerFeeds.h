@@ -6,7 +6,7 @@
 // tests call them on a client whose caches they filled.
 //
 // The feeds of the money room, the location information, the price
-// entities, the invoices, the purchase orders and the prekit-zone editing are left
+// entities, the invoices and the prekit-zone editing are left
 // unconnected here: only their own blocs can fill them.
 
 #include "blocs/PickerFeeds.h"
@@ -38,19 +38,7 @@ namespace interim {
 // Every feed that an interim function fills; the points of sale are the given ones.
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
-VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
 UsersPickerFeed usersFeed(const RidozudoCore& client);
-
-// ---- the rules they follow -----------------------------------------------------------
-
-// The vendors whose title, lower-cased, contains the lower-cased text, when the text is
-// not blank; otherwise all of them.
-UIVendorList filterVendors(const UIVendorList& vendors, const QString& text);
-
-// The warehouse locations (kind "warehouse" in any case), in the map's order, whose
-// warehouse description or code contains the text ignoring case (all for an empty text).
-LocationMessageList filterWarehouses(const IdMap<locations::Location>& locations, const QString& text);
-
 
 } // namespace interim
 } // namespace olp

@@ -73,7 +73,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
                            QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
                            QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("trucks"),
-                           QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("taxes"), QStringLiteral("schedules"),
+                           QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("vendors"), QStringLiteral("taxes"), QStringLiteral("schedules"),
                            QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"),
                            QStringLiteral("moneyRoom"), QStringLiteral("settings"), QStringLiteral("equipment"),
                            QStringLiteral("commissionsSubsidies"), QStringLiteral("warehouses"), QStringLiteral("calendarSchedule"),

@@ -125,14 +125,6 @@ users::User imUser(int id, const char* name, std::optional<int> routeId)
     return u;
 }
 
-std::shared_ptr<UIVendor> imUiVendor(int id, const char* title)
-{
-    auto v = std::make_shared<UIVendor>();
-    v->id = id;
-    v->title = QString::fromUtf8(title);
-    return v;
-}
-
 template <class List, class F>
 QStringList imTextsOf(const List& list, F text)
 {
@@ -200,27 +192,6 @@ TEST(InterimPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAn
     EXPECT_FALSE(poseList[1]->defaultRoute);
 }
 
-TEST(InterimVendors, VendorsByLowerCasedTitleAndWarehousesByDescriptionOrCode)
-{
-    const UIVendorList vendors{imUiVendor(1, "Frito Lay"), imUiVendor(2, "Pepsi"), imUiVendor(3, "Lay's")};
-    EXPECT_EQ(interim::filterVendors(vendors, "  ").size(), 3u) << "a blank text keeps all";
-    EXPECT_EQ(imTextsOf(interim::filterVendors(vendors, "LAY"), [](const UIVendor& v) { return *v.title; }),
-              (QStringList{"Frito Lay", "Lay's"}));
-    EXPECT_TRUE(interim::filterVendors(vendors, "lay ").empty()) << "the text is not trimmed when it is used";
-
-    auto locationMap = imLocationMap({imWarehouseLocation(1, 1, "W1", "Main"), imPosLocation(2, 1, "P", 0, 0, 0),
-                                  imWarehouseLocation(3, 2, "W2", "North Depot"), imTruckLocation(4, "T", 0)});
-    auto codes = [](const LocationMessageList& l) {
-        QStringList out;
-        for (const auto& x : l)
-            out << qs(x->warehouse().code());
-        return out;
-    };
-    EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "")), (QStringList{"W1", "W2"}));
-    EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "depot")), (QStringList{"W2"}));
-    EXPECT_EQ(codes(interim::filterWarehouses(*locationMap, "w1")), (QStringList{"W1"}));
-}
-
 class InterimFeedsTest : public ::testing::Test {
 protected:
     test::TestPlatformScope scope;
@@ -261,14 +232,13 @@ TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
     ImLatest<TagValuesByCategory> tags(feeds.locationInfo.allAvailableTags);
     ImLatest<ProductPriceEntityList> entities(feeds.priceEntities.productPriceEntitiesByType(ProductPriceEntityType::pos));
     ImLatest<std::optional<UIInvoiceList>> invoices(feeds.customers.customerBalanceInvoices);
-    ImLatest<UIPurchaseOrderList> orders(feeds.vendors.uiPurchaseOrders);
     feeds.calendarSequence.updateSequence(0, 1);
     feeds.locationInfo.changeTagSearchTerm(QStringLiteral("x"));
     feeds.trucks.createTruck();
     EXPECT_FALSE(feeds.trucks.validateTruck());
     EXPECT_FALSE(feeds.trucks.editTruckPage) << "no truck editor: the picker offers no \"Add Truck\"";
     EXPECT_FALSE(feeds.products.editingProduct());
-    EXPECT_EQ(reports.count + stops.count + tags.count + entities.count + invoices.count + orders.count, 0);
+    EXPECT_EQ(reports.count + stops.count + tags.count + entities.count + invoices.count, 0);
 }
 
 } // namespace OLP_TEST_FILE

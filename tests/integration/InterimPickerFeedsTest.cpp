@@ -110,9 +110,6 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
     const auto trucks = firstValueOf(rx::Stream<UITruckList>(trucksBloc.allTrucks()));
     ASSERT_TRUE(trucks);
     EXPECT_FALSE(trucks->empty());
-    const auto vendors = firstValueOf(feeds.vendors.filteredVendors);
-    ASSERT_TRUE(vendors);
-    EXPECT_FALSE(vendors->empty());
     // The taxes' feed is the taxes bloc's.
     TaxesBloc taxesBloc(TaxesBackend::ridozudo());
     taxesBloc.inProductsById(productsBloc->uiProductsById().valueOr(nullptr));

@@ -12,6 +12,8 @@
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "pages/warehouses/WarehousePurchasingPages.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Navigator.h"
@@ -135,7 +137,11 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     // The other tabs come with their own pages.
     for (int i = 1; i < kWarehouseTabCount; ++i) {
         QWidget* tabPage = nullptr;
-        if (i == 5) {
+        if (i == 2) {
+            tabPage = new WarehousePurchaseOrdersPage(opened_);
+        } else if (i == 3) {
+            tabPage = new WarehouseReceiptsPage(opened_);
+        } else if (i == 5) {
             tabPage = new WarehouseInventoriesPage(bloc_, opened_, [self]() {
                 if (self)
                     self->showTab(6);
@@ -154,6 +160,13 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     rebuildTabs();
     bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
     bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
+        // The line editors price a SKU at the warehouse's last receipt cost.
+        if (warehouse && (!shown_ || shown_->id != warehouse->id || !lastCostsLoaded_))
+            if (const auto& vendors = blocProvider().vendors()) {
+                vendors->inCurrentWarehouse(warehouse);
+                vendors->getLastReceipts();
+                lastCostsLoaded_ = true;
+            }
         shown_ = warehouse;
         rebuildTabs();
     });
@@ -252,6 +265,10 @@ void WarehouseStatePage::showTab(int tab)
     // Every tab but the transfers starts with its searches and sortings reset.
     if (tab != 4)
         bloc_->clearSortingFiltering();
+    // The document tabs reload the orders and receipts (one reload for quick switching).
+    if (tab >= 2 && tab <= 4)
+        if (const auto& vendors = blocProvider().vendors())
+            vendors->reloadOrderDocuments();
     tab_ = tab;
     rebuildTabs();
 }

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<UIWarehouse> shown_;
     std::shared_ptr<WarehousesBloc> bloc_;
     int tab_ = 0;
+    bool lastCostsLoaded_ = false;
     ZizidAppBar* bar_ = nullptr;
     QLabel* title_ = nullptr;
     QWidget* navigationHolder_ = nullptr;

@@ -1,0 +1,198 @@
+#include "blocs/vendors/PurchaseListRules.h"
+
+#include <algorithm>
+
+#include "models/Money.h"
+
+namespace olp::purchaselists {
+
+namespace {
+
+QString purchaseLowered(const QString& text) { return text.toLower(); }
+
+template <class T, class Key>
+void purchaseSortBy(std::vector<T>& list, bool ascending, Key key)
+{
+    std::stable_sort(list.begin(), list.end(), [&](const T& a, const T& b) { return ascending ? key(a) < key(b) : key(b) < key(a); });
+}
+
+QString purchaseVendorKey(const std::shared_ptr<UIVendor>& vendor)
+{
+    return vendor && vendor->title ? *vendor->title : QString();
+}
+
+QDateTime purchaseDateKey(const std::optional<QDateTime>& when)
+{
+    return when ? *when : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+}
+
+} // namespace
+
+const std::vector<std::pair<QString, OrderSortKey>>& orderColumns()
+{
+    static const std::vector<std::pair<QString, OrderSortKey>> columns{
+        {QStringLiteral("Order Date"), OrderSortKey::OrderDate}, {QStringLiteral("Created Date"), OrderSortKey::CreatedDate},
+        {QStringLiteral("PO#"), OrderSortKey::PoNumber},         {QStringLiteral("Vendor PO#"), OrderSortKey::VendorPoNumber},
+        {QStringLiteral("ID#"), OrderSortKey::ZizidNumber},      {QStringLiteral("Vendor"), OrderSortKey::Vendor},
+        {QStringLiteral("Warehouse"), OrderSortKey::Vendor},     {QStringLiteral("Total"), OrderSortKey::Total},
+        {QStringLiteral("Status"), OrderSortKey::Status},        {QStringLiteral("Notes"), OrderSortKey::Notes}};
+    return columns;
+}
+
+const std::vector<int>& orderColumnFlex()
+{
+    static const std::vector<int> flex{10, 10, 12, 12, 18, 15, 15, 10, 13, 20};
+    return flex;
+}
+
+const std::vector<QString>& receiptColumns()
+{
+    static const std::vector<QString> columns{QStringLiteral("Created On"), QStringLiteral("Delivery Date"), QStringLiteral("Vendor Invoice#"),
+                                              QStringLiteral("Purchase #"), QStringLiteral("Vendor"),        QStringLiteral("Warehouse"),
+                                              QStringLiteral("Variance"),   QStringLiteral("Total"),         QStringLiteral("Status"),
+                                              QStringLiteral("Notes")};
+    return columns;
+}
+
+const std::vector<int>& receiptColumnFlex()
+{
+    static const std::vector<int> flex{10, 10, 12, 12, 18, 15, 15, 10, 13, 20};
+    return flex;
+}
+
+Orders ordersOfWarehouse(const Orders& orders, int skuLocationId)
+{
+    Orders out;
+    for (const auto& o : orders)
+        if (o && o->skuLocationId && *o->skuLocationId == skuLocationId)
+            out.push_back(o);
+    return out;
+}
+
+Receipts receiptsOfWarehouse(const Receipts& receipts, int skuLocationId)
+{
+    Receipts out;
+    for (const auto& r : receipts)
+        if (r && r->skuLocationId && *r->skuLocationId == skuLocationId)
+            out.push_back(r);
+    return out;
+}
+
+Orders filterOrders(const Orders& orders, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return orders;
+    const QString query = text.toLower();
+    Orders out;
+    for (const auto& o : orders)
+        if ((o->vendor && purchaseLowered(o->vendor->title.value_or(QString())).contains(query)) || purchaseLowered(o->poNumber).contains(query) ||
+            purchaseLowered(o->zizidNumber).contains(query) || purchaseLowered(o->notes).contains(query))
+            out.push_back(o);
+    return out;
+}
+
+QString receiptTotalSearchText(std::optional<int> cents)
+{
+    return numberText(cents.value_or(0) / 100.0);
+}
+
+Receipts filterReceipts(const Receipts& receipts, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return receipts;
+    const QString query = text.toLower();
+    Receipts out;
+    for (const auto& r : receipts)
+        if ((r->vendor && purchaseLowered(r->vendor->title.value_or(QString())).contains(query)) || purchaseLowered(r->poNumber).contains(query) ||
+            purchaseLowered(r->vendorPoNumber).contains(query) || receiptTotalSearchText(r->totalValue).contains(query) ||
+            purchaseLowered(r->notes).contains(query))
+            out.push_back(r);
+    return out;
+}
+
+void sortOrders(Orders& orders, OrderSortKey key, bool ascending)
+{
+    using P = std::shared_ptr<UIPurchaseOrder>;
+    switch (key) {
+    case OrderSortKey::OrderDate:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->orderDate.value_or(QString()); });
+    case OrderSortKey::CreatedDate:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return purchaseDateKey(o->createdAt); });
+    case OrderSortKey::PoNumber:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->poNumber; });
+    case OrderSortKey::ZizidNumber:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->zizidNumber; });
+    case OrderSortKey::Vendor:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return purchaseVendorKey(o->vendor); });
+    case OrderSortKey::Total:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->totalValue; });
+    case OrderSortKey::Status:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->status.value_or(QString()); });
+    case OrderSortKey::Notes:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->notes; });
+    case OrderSortKey::VendorPoNumber:
+        return purchaseSortBy(orders, ascending, [](const P& o) { return o->vendorPoNumber; });
+    }
+}
+
+void sortReceipts(Receipts& receipts, int column, bool ascending)
+{
+    using P = std::shared_ptr<UIReceipt>;
+    switch (column) {
+    case 0:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return purchaseDateKey(r->createdAt); });
+    case 1:
+        return purchaseSortBy(receipts, ascending, [](const P& r) {
+            const QDateTime d = QDateTime::fromString(r->orderDate.value_or(QString()).trimmed(), Qt::ISODate);
+            return d.isValid() ? d : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+        });
+    case 2:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->vendorPoNumber; });
+    case 3:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->poNumber; });
+    case 4:
+    case 5:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->vendor && r->vendor->title ? *r->vendor->title : QStringLiteral("Unknown"); });
+    case 6:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->purchaseOrderTotalPrice.value_or(0) - r->totalValue.value_or(0); });
+    case 7:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->totalValue.value_or(0); });
+    case 8:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->status.value_or(QString()); });
+    case 9:
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->notes; });
+    default:
+        return;
+    }
+}
+
+QString shortDate(const std::optional<QDateTime>& when)
+{
+    return when && when->isValid() ? when->toLocalTime().toString(QStringLiteral("MMM dd, yy")) : QString();
+}
+
+QString shortDateOfText(const std::optional<QString>& text)
+{
+    if (!text || text->trimmed().isEmpty())
+        return QString();
+    const QDate d = QDate::fromString(text->trimmed().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("MMM dd, yy")) : QString();
+}
+
+QString vendorCell(const std::shared_ptr<UIVendor>& vendor)
+{
+    return vendor && vendor->title && !vendor->title->isEmpty() ? *vendor->title : QStringLiteral("Unknown Vendor");
+}
+
+std::pair<QString, QString> varianceTexts(std::optional<int> orderTotalCents, std::optional<int> receivedCents)
+{
+    if (!orderTotalCents || !receivedCents)
+        return {};
+    const QString amount = currencyTextFromCents(*orderTotalCents - *receivedCents);
+    if (*orderTotalCents < 1)
+        return {amount, QString()};
+    const double share = (1.0 - static_cast<double>(*receivedCents) / *orderTotalCents) * 100.0;
+    return {amount, fixedText(share, 2) + QLatin1Char('%')};
+}
+
+} // namespace olp::purchaselists

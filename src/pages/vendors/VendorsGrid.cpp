@@ -1,0 +1,151 @@
+#include "pages/vendors/VendorsGrid.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "models/UIVendor.h"
+#include "pages/vendors/VendorsPages.h"
+#include "ui/LazyListView.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace {
+
+constexpr int kVendorRowHeight = 48;
+
+// One row of the list's block: three texts of weight 3 and an arrow column of weight 1.
+QWidget* vendorListRowCard(const QStringList& texts, const TextStyle& style, bool arrow, CornerRadii radii)
+{
+    auto* content = new QWidget();
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = ZizidTheme::label(texts[i], style);
+        label->setObjectName(QStringLiteral("vendorCell%1").arg(i));
+        label->setMinimumWidth(0);
+        row->addWidget(label, 3);
+    }
+    row->addWidget(ZizidTheme::label(arrow ? QStringLiteral("›") : QString(), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey))), 1,
+                   Qt::AlignRight);
+    ZizidCardStyle s;
+    s.margin = QMargins(1, 0, 1, 0);
+    s.padding = QMargins(12, 10, 12, 10);
+    s.borderRadius = radii;
+    return new ZizidCard(content, s);
+}
+
+// The grid's own vendor card (the picker has another).
+class VendorListCard : public QWidget {
+public:
+    explicit VendorListCard(QWidget* parent) : QWidget(parent)
+    {
+        layout_ = new QVBoxLayout(this);
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->setSpacing(0);
+        setCursor(Qt::PointingHandCursor);
+    }
+    void show(const std::vector<QWidget*>& content, std::shared_ptr<UIVendor> vendor, VendorsGrid::OnTap onTap)
+    {
+        vendor_ = std::move(vendor);
+        onTap_ = std::move(onTap);
+        while (auto* item = layout_->takeAt(0)) {
+            if (auto* w = item->widget()) {
+                w->setParent(nullptr);
+                w->deleteLater();
+            }
+            delete item;
+        }
+        for (auto* w : content)
+            layout_->addWidget(w);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QWidget::mouseReleaseEvent(event);
+        // The header above the first vendor opens nothing.
+        if (event->button() != Qt::LeftButton || !vendor_ || event->position().y() < height() - kVendorRowHeight)
+            return;
+        if (onTap_)
+            onTap_(vendor_);
+        else
+            openVendorDetails(this, vendor_);
+    }
+
+private:
+    QVBoxLayout* layout_;
+    std::shared_ptr<UIVendor> vendor_;
+    VendorsGrid::OnTap onTap_;
+};
+
+} // namespace
+
+std::vector<std::shared_ptr<UIVendor>> vendorsGridRows(const std::vector<std::shared_ptr<UIVendor>>& vendors)
+{
+    std::vector<std::pair<QString, std::shared_ptr<UIVendor>>> keyed;
+    keyed.reserve(vendors.size());
+    for (const auto& v : vendors)
+        if (v && v->active)
+            keyed.emplace_back(v->title.value_or(QString()).toLower(), v);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<UIVendor>> out;
+    out.reserve(keyed.size());
+    for (auto& [key, v] : keyed)
+        out.push_back(std::move(v));
+    return out;
+}
+
+VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIVendor>>>())
+{
+    setObjectName(QStringLiteral("vendorsGrid"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    list_ = new LazyListView();
+    list_->setObjectName(QStringLiteral("vendorsList"));
+    list_->setPadding(QMargins(8, 8, 8, 8));
+    auto shown = shown_;
+    list_->setRowHeightFunction([](int index, int) { return index == 0 ? 2 * kVendorRowHeight : kVendorRowHeight; });
+    list_->setFactory([](QWidget* parent) { return new VendorListCard(parent); });
+    list_->setBinder([shown, onTap](QWidget* widget, int index) {
+        auto* row = static_cast<VendorListCard*>(widget);
+        const auto i = static_cast<std::size_t>(index);
+        const auto& vendor = (*shown)[i];
+        const bool last = i + 1 == shown->size();
+        CornerRadii radii = CornerRadii::all(0);
+        if (last)
+            radii = CornerRadii{0, 0, 10, 10};
+        auto* card = vendorListRowCard({vendor->title.value_or(QString()), vendor->contactPersonName.value_or(QString()), vendor->phone.value_or(QString())},
+                                       ZizidTheme::bodyText(16, 600, Qt::black), true, radii);
+        if (index == 0)
+            row->show({vendorListRowCard({QStringLiteral("Vendor"), QStringLiteral("Contact Person"), QStringLiteral("Phone")},
+                                         ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0}),
+                       card},
+                      vendor, onTap);
+        else
+            row->show({card}, vendor, onTap);
+    });
+    auto bloc = blocProvider().vendors();
+    // The grid starts from every vendor, whatever search the bloc held.
+    bloc->changeVendorsSearchTerm(QString());
+    CategorySearchBody<UIVendor> body;
+    body.view = list_;
+    auto* list = list_;
+    body.setItems = [shown, list](const std::vector<std::shared_ptr<UIVendor>>& vendors) {
+        *shown = vendorsGridRows(vendors);
+        list->setItemCount(static_cast<int>(shown->size()));
+    };
+    auto vendors = bloc->filteredVendors().map([](const std::optional<UIVendorPtrList>& list) { return list.value_or(UIVendorPtrList()); });
+    auto* search = new CategorySearchBuilder<UIVendor>(body, vendors, {}, this);
+    col->addWidget(search, 1);
+}
+
+} // namespace olp

@@ -1,0 +1,333 @@
+#include "pages/warehouses/OrderDocumentEditors.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "models/Money.h"
+#include "models/UIProduct.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/pickers/ProductsSkuPicker.h"
+#include "ui/pickers/PurchaseOrdersPicker.h"
+#include "ui/pickers/VendorsPicker.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+namespace {
+
+QLabel* orderEditorErrorLabel(const QString& name)
+{
+    auto* l = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)));
+    l->setObjectName(name);
+    l->setVisible(false);
+    return l;
+}
+
+QPushButton* orderEditorRowButton(const QString& name)
+{
+    auto* b = new QPushButton();
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(44);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; border-radius: 10px; text-align: left; padding: 0 12px;"
+                                    " font-size: 16px; color: black; }"));
+    return b;
+}
+
+void orderEditorSetError(QLabel* label, bool on, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(on);
+}
+
+bool orderEditorHasError(const std::optional<std::vector<OrderDocumentErrors>>& errors, OrderDocumentErrors e)
+{
+    return errors && std::find(errors->begin(), errors->end(), e) != errors->end();
+}
+
+bool orderEditorHasItemError(const std::optional<std::vector<OrderDocumentItemErrors>>& errors, OrderDocumentItemErrors e)
+{
+    return errors && std::find(errors->begin(), errors->end(), e) != errors->end();
+}
+
+OrderDocument* orderEditorDocumentOf(const VendorsBloc& bloc, OrderDocumentType type)
+{
+    if (type == OrderDocumentType::PurchaseOrder)
+        return bloc.currentPurchaseOrder().get();
+    return bloc.currentReceipt().get();
+}
+
+} // namespace
+
+// ---- header form
+
+OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDocumentType type, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), type_(type)
+{
+    setObjectName(QStringLiteral("orderCreationPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#orderCreationPage { background: #eeeeee; }"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(8);
+    const auto* doc = orderEditorDocumentOf(*bloc_, type_);
+    // The choices start from the document.
+    bloc_->setNewDocumentVendor(doc ? doc->vendor : nullptr);
+    QDate start = QDate::currentDate();
+    if (doc && doc->orderDate)
+        if (const QDate d = QDate::fromString(*doc->orderDate, Qt::ISODate); d.isValid())
+            start = d;
+    bloc_->setNewDocumentDate(QDateTime(start, QTime(0, 0)));
+
+    vendorError_ = orderEditorErrorLabel(QStringLiteral("vendorError"));
+    col->addWidget(vendorError_);
+    vendor_ = orderEditorRowButton(QStringLiteral("chooseVendor"));
+    col->addWidget(vendor_);
+    QPointer<OrderCreationPage> self(this);
+    connect(vendor_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        Navigator* nav = Navigator::of(self);
+        if (!nav)
+            return;
+        auto* picker = new VendorsPicker([self](const std::shared_ptr<UIVendor>& vendor) {
+            if (!self)
+                return;
+            self->bloc_->setNewDocumentVendor(vendor);
+            self->show();
+            if (Navigator* n = Navigator::of(self))
+                n->pop();
+        });
+        nav->push(picker);
+    });
+    if (type_ == OrderDocumentType::Receipt) {
+        order_ = orderEditorRowButton(QStringLiteral("choosePurchaseOrder"));
+        col->addWidget(order_);
+        connect(order_, &QPushButton::clicked, this, [self]() {
+            if (!self)
+                return;
+            Navigator* nav = Navigator::of(self);
+            const auto receipt = self->bloc_->currentReceipt();
+            if (!nav || !receipt)
+                return;
+            auto* picker = new PurchaseOrdersPicker(
+                [self](const std::shared_ptr<UIPurchaseOrder>& order) {
+                    if (!self)
+                        return;
+                    self->bloc_->setNewDocumentPurchaseOrder(order);
+                    if (order && order->vendor)
+                        self->bloc_->setNewDocumentVendor(order->vendor);
+                    self->show();
+                    if (Navigator* n = Navigator::of(self))
+                        n->pop();
+                },
+                receipt->skuLocationId);
+            nav->push(picker);
+        });
+        bloc_->setNewDocumentPurchaseOrder(bloc_->currentReceipt() ? bloc_->currentReceipt()->purchaseOrder : nullptr);
+    }
+    dateError_ = orderEditorErrorLabel(QStringLiteral("dateError"));
+    col->addWidget(dateError_);
+    col->addWidget(ZizidTheme::label(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date"),
+                                     ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700))));
+    date_ = new QDateEdit(start);
+    date_->setObjectName(QStringLiteral("orderDate"));
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
+    date_->setMinimumHeight(40);
+    connect(date_, &QDateEdit::dateChanged, this, [self](const QDate& d) {
+        if (self)
+            self->bloc_->setNewDocumentDate(QDateTime(d, QTime(0, 0)));
+    });
+    col->addWidget(date_);
+    col->addStretch(1);
+    bloc_->orderDocumentErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentErrors>>&) { show(); });
+    show();
+}
+
+void OrderCreationPage::show()
+{
+    const auto vendor = bloc_->newDocumentVendor().valueOr(nullptr);
+    vendor_->setText(QStringLiteral("Vendor:  ") + (vendor ? vendor->title.value_or(QString()) : QStringLiteral("Select")) + QStringLiteral("   ›"));
+    if (order_) {
+        const auto order = bloc_->newDocumentPurchaseOrder().valueOr(nullptr);
+        order_->setText(QStringLiteral("Purchase Order:  ") + (order ? order->poNumber : QStringLiteral("Select")) + QStringLiteral("   ›"));
+    }
+    const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt);
+    orderEditorSetError(vendorError_, orderEditorHasError(errors, OrderDocumentErrors::noVendor), vendorrules::documentErrorText(OrderDocumentErrors::noVendor));
+    orderEditorSetError(dateError_, orderEditorHasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
+}
+
+void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void(QWidget* from)> onCreated)
+{
+    auto bloc = blocProvider().vendors();
+    if (!bloc)
+        return;
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 450;
+    const bool creating = static_cast<bool>(onCreated);
+    options.titleText = type == OrderDocumentType::PurchaseOrder ? (creating ? QStringLiteral("New Order") : QStringLiteral("Edit Order"))
+                                                                 : (creating ? QStringLiteral("New Receipt") : QStringLiteral("Edit Receipt"));
+    std::weak_ptr<VendorsBloc> weak = bloc;
+    QPointer<QWidget> opener(from);
+    options.onDone = [weak, handle, type, onCreated, opener]() {
+        auto b = weak.lock();
+        if (!b)
+            return;
+        b->editItemDocument(type);
+        if (!b->validateOrderDocument(type))
+            return;
+        if (type == OrderDocumentType::Receipt) {
+            const auto receipt = b->currentReceipt();
+            const auto order = b->newDocumentPurchaseOrder().valueOr(nullptr);
+            if (receipt && order && receipt->purchaseOrder != order) {
+                // The receipt takes the order's lines; a failed load keeps the editor open.
+                b->setReceiptPurchaseOrder(order).then([weak, handle, onCreated, opener, receipt](bool ok) {
+                    auto bb = weak.lock();
+                    if (!ok) {
+                        if (bb)
+                            bb->selectReceipt(receipt);
+                        return;
+                    }
+                    handle->close();
+                    if (onCreated && opener)
+                        onCreated(opener);
+                });
+                return;
+            }
+        }
+        handle->close();
+        if (onCreated && opener)
+            onCreated(opener);
+    };
+    *handle = showEditDialog(new OrderCreationPage(bloc, type), from, std::move(options));
+}
+
+// ---- line editor
+
+OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(QStringLiteral("orderItemEditor"));
+    setAutoFillBackground(true);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(10);
+    productError_ = orderEditorErrorLabel(QStringLiteral("productError"));
+    col->addWidget(productError_);
+    product_ = orderEditorRowButton(QStringLiteral("selectProduct"));
+    col->addWidget(product_);
+    QPointer<OrderItemEditor> self(this);
+    connect(product_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        Navigator* nav = Navigator::of(self);
+        if (!nav)
+            return;
+        ProductsPickerOptions options;
+        auto* picker = new ProductsSkuPicker(
+            [self](const UIProductPtr& product, const ProductSkuPtr& sku) {
+                if (!self)
+                    return;
+                const auto line = self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
+                // The cost that comes with the product shows in the field.
+                if (line && line->cost)
+                    self->cost_->setText(fixedText(*line->cost / 100.0, 2));
+                self->show();
+                if (Navigator* n = Navigator::of(self)) {
+                    n->pop();
+                    n->pop();
+                }
+            },
+            options);
+        nav->push(picker);
+    });
+    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    std::weak_ptr<VendorsBloc> weak = bloc_;
+    AppTextFieldOptions qty;
+    qty.labelText = QStringLiteral("Quantity");
+    qty.keyboardType = AppKeyboardType::number;
+    qty.onChanged = [weak](const QString& text) {
+        if (auto b = weak.lock())
+            b->changeOrderDocumentItemQuantity(text);
+    };
+    quantity_ = new AppTextField(qty);
+    quantity_->setObjectName(QStringLiteral("itemQuantity"));
+    if (line && line->qty && *line->qty != 0)
+        quantity_->setText(QString::number(*line->qty));
+    col->addWidget(quantity_);
+    AppTextFieldOptions cost;
+    cost.labelText = QStringLiteral("Cost");
+    cost.suffixText = QStringLiteral("$");
+    cost.onChanged = [weak](const QString& text) {
+        if (auto b = weak.lock())
+            b->changeOrderDocumentItemPrice(text);
+    };
+    cost_ = new AppTextField(cost);
+    cost_->setObjectName(QStringLiteral("itemCost"));
+    if (line && line->cost && *line->cost != 0)
+        cost_->setText(fixedText(*line->cost / 100.0, 2));
+    col->addWidget(cost_);
+    col->addStretch(1);
+    bloc_->orderDocumentItemErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentItemErrors>>&) { show(); });
+    show();
+}
+
+void OrderItemEditor::show()
+{
+    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    QString product = QStringLiteral("Select Product");
+    if (line && line->product) {
+        product = QStringLiteral("Product:  ") + line->product->title + QStringLiteral(" (") + line->product->code + QLatin1Char(')');
+        if (line->sku)
+            product += QStringLiteral("  ·  ") + QString::fromStdString(line->sku->unit_of_measure()) + QStringLiteral(" ×") +
+                       QString::number(line->sku->conversion_factor());
+    }
+    product_->setText(product);
+    const auto errors = bloc_->orderDocumentItemErrors().valueOr(std::nullopt);
+    using E = OrderDocumentItemErrors;
+    orderEditorSetError(productError_, orderEditorHasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));
+    quantity_->setErrorText(orderEditorHasItemError(errors, E::noQuantity) ? std::optional<QString>(vendorrules::lineErrorText(E::noQuantity)) : std::nullopt);
+    if (orderEditorHasItemError(errors, E::noCost))
+        cost_->setErrorText(vendorrules::lineErrorText(E::noCost));
+    else if (orderEditorHasItemError(errors, E::negativeCost))
+        cost_->setErrorText(vendorrules::lineErrorText(E::negativeCost));
+    else
+        cost_->setErrorText(std::nullopt);
+}
+
+void openOrderItemEditor(QWidget* from, OrderDocumentType type, const std::shared_ptr<OrderDocumentItem>& line)
+{
+    auto bloc = blocProvider().vendors();
+    if (!bloc)
+        return;
+    if (line)
+        bloc->selectOrderDocumentItemToEdit(*line);
+    else
+        bloc->startNewOrderDocumentItem(type);
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 450;
+    options.titleText = line ? QStringLiteral("Edit Item") : QStringLiteral("Add Item");
+    std::weak_ptr<VendorsBloc> weak = bloc;
+    options.onDone = [weak, handle, type, line]() {
+        auto b = weak.lock();
+        if (!b)
+            return;
+        // Every check runs before the document changes; a refusal keeps the editor open.
+        if (!b->validateOrderDocumentItem(type, line))
+            return;
+        b->editOrderDocumentItem(type);
+        handle->close();
+    };
+    *handle = showEditDialog(new OrderItemEditor(bloc), from, std::move(options));
+}
+
+} // namespace olp

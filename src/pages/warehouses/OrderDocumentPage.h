@@ -1,0 +1,87 @@
+#pragma once
+
+// The detail page of a purchase order or a receipt: its header (vendor, date, status, notes
+// and the vendor's number), its lines with checkboxes, and the actions of its status: save,
+// confirm or complete, create a receipt, archive. It shows the document the vendors bloc
+// edits (a loading text until there is one) and keeps the local edit when a write fails.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "models/OrderDocument.h"
+#include "ui/table/AppTableModels.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QHBoxLayout;
+
+namespace olp {
+
+class AppTable;
+class DetailsPageCheckbox;
+class UIWarehouse;
+class VendorsBloc;
+
+// The lines as the table shows them: product, SKU, quantity, cost, total; a line of a SKU
+// no product has is marked and read-only.
+struct OrderLineTexts {
+    QString product;
+    QString code;
+    QString sku;
+    QString quantity;
+    QString cost;
+    QString total;
+    bool readOnly = false;
+};
+OrderLineTexts orderLineTexts(const OrderDocumentItem& line);
+
+class OrderDocumentPage : public QWidget {
+    Q_OBJECT
+public:
+    OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+
+    OrderDocumentType type() const { return type_; }
+    AppTable* table() const { return table_; }
+    QLabel* errorText() const { return error_; }
+    QLineEdit* notesField() const { return notes_; }
+    QLineEdit* numberField() const { return number_; }
+    QPushButton* action(const QString& name) const;
+
+    // The actions, as their buttons run them.
+    void save();
+    void confirmOrComplete();
+
+private:
+    void showDocument();
+    void showLines();
+    bool editable() const;
+    OrderDocument* document() const;
+    OrderDocumentItems* lines() const;
+    void writeDone(bool ok, const QString& failure);
+
+    OrderDocumentType type_;
+    std::shared_ptr<UIWarehouse> warehouse_;
+    std::shared_ptr<VendorsBloc> bloc_;
+    QString shownUuid_;
+    QLabel* loading_ = nullptr;
+    QWidget* body_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* header_ = nullptr;
+    QWidget* statusHolder_ = nullptr;
+    QHBoxLayout* statusLayout_ = nullptr;
+    QLineEdit* notes_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    QLabel* error_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLabel* noLines_ = nullptr;
+    DetailsPageCheckbox* selectAll_ = nullptr;
+    AppTable* table_ = nullptr;
+    QWidget* actions_ = nullptr;
+};
+
+// Opens the detail page of the document the bloc edits, on the navigator of `from`.
+void openOrderDocumentPage(QWidget* from, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse);
+
+} // namespace olp

@@ -1,0 +1,103 @@
+// The warehouse's purchase-order and receipt lists: which documents a warehouse lists, the
+// search (blank keeps all, untrimmed text, case ignored, the receipt total as a number), the
+// header sorts, the date cells, the vendor cell and the receipt variance.
+#include <gtest/gtest.h>
+
+#include "blocs/vendors/PurchaseListRules.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::purchaselists;
+
+namespace {
+
+std::shared_ptr<UIPurchaseOrder> order(int id, const char* date, const char* vendor, int total, std::optional<int> skuLocationId = 1,
+                                       const char* notes = "")
+{
+    auto o = std::make_shared<UIPurchaseOrder>();
+    o->id = id;
+    o->orderDate = QString::fromUtf8(date);
+    if (*vendor) {
+        o->vendor = std::make_shared<UIVendor>();
+        o->vendor->title = QString::fromUtf8(vendor);
+    }
+    o->totalValue = total;
+    o->skuLocationId = skuLocationId;
+    o->notes = QString::fromUtf8(notes);
+    o->poNumber = purchaseOrderNumber(o->orderDate, id);
+    return o;
+}
+
+std::vector<int> ids(const Orders& orders)
+{
+    std::vector<int> out;
+    for (const auto& o : orders)
+        out.push_back(o->id);
+    return out;
+}
+
+} // namespace
+
+TEST(PurchaseListRules, AWarehouseListsItsOwnDocumentsAndTheSearchIgnoresCase)
+{
+    const Orders all{order(1, "2026-12-01", "Prairie", 100, 1, "Rush DELIVERY"), order(2, "2026-12-03", "", 300, 1),
+                     order(3, "2026-12-02", "Bluewater", 200, 2), order(4, "2026-12-04", "Prairie", 50, std::nullopt)};
+    const auto mine = ordersOfWarehouse(all, 1);
+    EXPECT_EQ(ids(mine), (std::vector<int>{1, 2})) << "an order without a location is listed nowhere";
+    EXPECT_EQ(ids(filterOrders(mine, "   ")), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ids(filterOrders(mine, "delivery")), (std::vector<int>{1}));
+    EXPECT_EQ(ids(filterOrders(mine, "prairie ")), (std::vector<int>{})) << "the text is not trimmed";
+    EXPECT_EQ(ids(filterOrders(mine, "1201")), (std::vector<int>{1})) << "the PO number";
+}
+
+TEST(PurchaseListRules, HeaderSortsByTheirKeys)
+{
+    Orders list{order(1, "2026-12-01", "b", 300), order(2, "2026-12-03", "", 100), order(3, "2026-12-02", "A", 200)};
+    struct Case {
+        OrderSortKey key;
+        bool ascending;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {OrderSortKey::OrderDate, false, {2, 3, 1}},
+        {OrderSortKey::Total, true, {2, 3, 1}},
+        {OrderSortKey::Total, false, {1, 3, 2}},
+        {OrderSortKey::Vendor, true, {2, 3, 1}},   // no vendor first, then by character codes ("A" < "b")
+        {OrderSortKey::Vendor, false, {1, 3, 2}},
+    };
+    for (const auto& c : cases) {
+        sortOrders(list, c.key, c.ascending);
+        EXPECT_EQ(ids(list), c.ids) << static_cast<int>(c.key) << " " << c.ascending;
+    }
+    EXPECT_EQ(orderColumns()[6].second, OrderSortKey::Vendor) << "\"Warehouse\" sorts by the vendor";
+}
+
+TEST(PurchaseListRules, ReceiptSearchReadsTheTotalAsANumberAndTheVarianceShowsTheShare)
+{
+    EXPECT_EQ(receiptTotalSearchText(12345), QStringLiteral("123.45"));
+    EXPECT_EQ(receiptTotalSearchText(300), QStringLiteral("3.0"));
+    EXPECT_EQ(receiptTotalSearchText(1250), QStringLiteral("12.5"));
+    auto r = std::make_shared<UIReceipt>();
+    r->id = 1;
+    r->totalValue = 1250;
+    r->skuLocationId = 1;
+    EXPECT_EQ(filterReceipts({r}, "12.5").size(), 1u);
+    EXPECT_EQ(filterReceipts({r}, "99").size(), 0u);
+
+    EXPECT_EQ(varianceTexts(10000, 9500), std::make_pair(QStringLiteral("$5.00"), QStringLiteral("5.00%")));
+    EXPECT_EQ(varianceTexts(10000, 10500).first, QStringLiteral("-$5.00")) << "above the order's total";
+    EXPECT_EQ(varianceTexts(0, 100).second, QString());
+    EXPECT_EQ(varianceTexts(std::nullopt, 100), std::make_pair(QString(), QString()));
+}
+
+TEST(PurchaseListRules, DateAndVendorCells)
+{
+    EXPECT_EQ(shortDateOfText(QStringLiteral("2026-03-07")), QStringLiteral("Mar 07, 26"));
+    EXPECT_EQ(shortDateOfText(std::nullopt), QString()) << "an order without a date shows an empty cell";
+    EXPECT_EQ(shortDateOfText(QStringLiteral("soon")), QString());
+    EXPECT_EQ(shortDate(std::nullopt), QString());
+    EXPECT_EQ(vendorCell(nullptr), QStringLiteral("Unknown Vendor"));
+}
+
+} // namespace OLP_TEST_FILE

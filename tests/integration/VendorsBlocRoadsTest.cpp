@@ -1,0 +1,215 @@
+// The vendors bloc against the stand-in backend: the demo vendors (type "C" hidden) and a
+// vendor added; an order at the main warehouse filled from the recommendations, saved,
+// confirmed and received into a completed receipt that raises the stock; a completed
+// receipt with its discount line read back; a refused confirmation that keeps the draft;
+// and the stock of one product fetched once.
+#include <QTest>
+
+#include "blocs/vendors/VendorsBloc.h"
+#include "integration/support/FieldCallsSupport.h"
+#include "models/UIProduct.h"
+#include "models/UIWarehouse.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+const std::string kUpsertPurchaseOrder = "/vendors.VendorsService/UpsertPurchaseOrder";
+const std::string kGetProductStock = "/products.ProductsService/GetProductStock";
+
+ProductsBySku productsFrom(const SharedIdMap<products::Product>& cache, bool bySku, UIProductPtrList* list = nullptr)
+{
+    auto map = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+    if (!cache)
+        return map;
+    for (const auto& [id, message] : *cache) {
+        products::ProductFamily family;
+        family.set_id(message->product_family_id());
+        auto product = std::make_shared<UIProduct>(UIProduct::fromGrpc(*message, family));
+        if (list)
+            list->push_back(product);
+        if (bySku) {
+            for (const auto& sku : message->skus())
+                map->insert(sku.id(), product);
+        } else {
+            map->insert(id, product);
+        }
+    }
+    return map;
+}
+
+template <class T>
+struct Latest {
+    std::optional<T> value;
+    rx::Subscription sub;
+    explicit Latest(const rx::Stream<T>& s)
+    {
+        sub = s.listen([this](const T& v) { value = v; });
+    }
+};
+
+} // namespace
+
+class VendorsBlocRoadsTest : public FieldCallsFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        bool loaded = false;
+        Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
+        ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
+        bloc = std::make_shared<VendorsBloc>(VendorsBackend::ridozudo());
+        const auto& client = Ridozudo::instance();
+        UIProductPtrList list;
+        bloc->inProductsBySkuId(productsFrom(client.products.valueOr(nullptr), true, &list));
+        bloc->inProductsById(productsFrom(client.products.valueOr(nullptr), false));
+        bloc->inProducts(list);
+        ASSERT_TRUE(waitUntil([this] { return bloc->vendors().hasValue() && bloc->uiPurchaseOrders().hasValue(); }));
+        server().clearCalls();
+    }
+
+    std::shared_ptr<UIWarehouse> mainWarehouse() const
+    {
+        for (const auto& [id, location] : *Ridozudo::instance().locationsBySkuLocationId.value())
+            if (location->has_warehouse() && location->warehouse().code() == "WH-MAIN")
+                return std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(*location));
+        return nullptr;
+    }
+
+    int stockOf(int skuLocationId, int skuId) const
+    {
+        bool done = false;
+        int amount = -1;
+        Ridozudo::instance().getLocationsInventory({skuLocationId}).then([&](const auto& answer) {
+            if (answer)
+                for (const auto& location : *answer)
+                    for (const auto& line : location.inventory())
+                        if (line.sku_id() == skuId)
+                            amount = line.amount();
+            done = true;
+        });
+        EXPECT_TRUE(waitUntil([&done] { return done; }));
+        return amount;
+    }
+
+    std::shared_ptr<VendorsBloc> bloc;
+};
+
+TEST_F(VendorsBlocRoadsTest, DemoVendorsHideTypeCAndANewVendorIsListed)
+{
+    const auto vendors = *bloc->vendors().value();
+    ASSERT_FALSE(vendors.empty());
+    for (const auto& v : vendors)
+        EXPECT_NE(*v->code, QStringLiteral("V306")) << "vendors of type \"C\" are hidden";
+
+    bloc->createVendor();
+    bloc->changeVendorCode(QStringLiteral("V900"));
+    bloc->changeVendorTitle(QStringLiteral("Harbor Vending Supply"));
+    bloc->changeVendorMethod(QStringLiteral("Email"));
+    ASSERT_TRUE(bloc->validateVendor());
+    ASSERT_TRUE(await(bloc->uploadVendor()));
+    ASSERT_TRUE(waitUntil([this] {
+        for (const auto& v : *bloc->vendors().value())
+            if (v->code == QStringLiteral("V900"))
+                return v->active && v->method == QStringList{QStringLiteral("Email")};
+        return false;
+    }));
+}
+
+TEST_F(VendorsBlocRoadsTest, AnOrderFromRecommendationsIsConfirmedAndReceivedIntoStock)
+{
+    const auto warehouse = mainWarehouse();
+    ASSERT_TRUE(warehouse);
+    bloc->inCurrentWarehouse(warehouse);
+    await(bloc->getLastReceipts());
+    ASSERT_TRUE(bloc->lastReceiptCosts().value().has_value());
+
+    bloc->createNewPurchaseOrder(warehouse->skuLocationId);
+    bloc->setVendor(OrderDocumentType::PurchaseOrder, bloc->vendors().value()->front());
+    bloc->setReceivingDate(OrderDocumentType::PurchaseOrder, QDateTime::currentDateTime());
+    ASSERT_TRUE(bloc->validateOrderDocument(OrderDocumentType::PurchaseOrder));
+    ASSERT_TRUE(await(bloc->loadPurchaseRecommendations()));
+    auto order = bloc->currentPurchaseOrder();
+    ASSERT_FALSE(order->items.empty()) << "stock below par brings recommendations";
+    const auto firstLine = order->items.front();
+    const int skuId = firstLine->sku->id();
+    const int quantity = *firstLine->qty;
+
+    const auto before = bloc->uiPurchaseOrders().value().size();
+    ASSERT_TRUE(await(bloc->saveOrderDocument(OrderDocumentType::PurchaseOrder)));
+    const auto sent = lastRequest<vendors::UpsertPurchaseOrderRequest>(kUpsertPurchaseOrder);
+    ASSERT_TRUE(sent.has_purchase_order());
+    EXPECT_FALSE(sent.purchase_order().has_active()) << "orders are sent without the active flag";
+    ASSERT_TRUE(waitUntil([this, before] { return bloc->uiPurchaseOrders().value().size() == before + 1; }));
+    const auto stored = bloc->lastPurchaseOrder().value();
+    ASSERT_NE(stored->id, 0);
+    ASSERT_TRUE(await(bloc->selectPurchaseOrder(stored)));
+    order = bloc->currentPurchaseOrder();
+    ASSERT_EQ(static_cast<int>(order->items.size()), sent.purchase_order().items_size());
+    ASSERT_TRUE(await(bloc->confirmPurchaseOrder()));
+    EXPECT_EQ(order->status, QStringLiteral("InProgress"));
+
+    const int stockBefore = stockOf(warehouse->skuLocationId, skuId);
+    bloc->createReceiptFromPurchaseOrder(*order);
+    auto receipt = bloc->currentReceipt();
+    ASSERT_EQ(receipt->items.size(), order->items.size());
+    ASSERT_TRUE(await(bloc->saveOrderDocument(OrderDocumentType::Receipt)));
+    ASSERT_TRUE(await(bloc->completeReceipt()));
+    EXPECT_EQ(stockOf(warehouse->skuLocationId, skuId), std::max(stockBefore, 0) + quantity);
+    ASSERT_TRUE(waitUntil([this, stored] {
+        for (const auto& o : bloc->uiPurchaseOrders().value())
+            if (o->id == stored->id)
+                return o->status == QStringLiteral("Completed");
+        return false;
+    }));
+}
+
+TEST_F(VendorsBlocRoadsTest, ACompletedReceiptReadsBackWithItsDiscountAndARefusedConfirmationKeepsTheDraft)
+{
+    UIReceiptPtr completed;
+    for (const auto& r : bloc->uiReceipts().value())
+        if (r->status == QStringLiteral("Completed"))
+            completed = r;
+    ASSERT_TRUE(completed);
+    ASSERT_TRUE(await(bloc->selectReceipt(completed)));
+    bool discount = false;
+    for (const auto& line : bloc->currentReceipt()->items)
+        if (line->getType() == OrderDocumentItemType::DazevaReceiptItem)
+            discount = discount || static_cast<const UIDazevaReceiptItem&>(*line).vendorProduct->title == QStringLiteral("Discount");
+    EXPECT_TRUE(discount);
+
+    UIPurchaseOrderPtr draft;
+    for (const auto& o : bloc->uiPurchaseOrders().value())
+        if (o->status == QStringLiteral("Draft"))
+            draft = o;
+    ASSERT_TRUE(draft);
+    ASSERT_TRUE(await(bloc->selectPurchaseOrder(draft)));
+    server().failMethod(kUpsertPurchaseOrder, grpc::StatusCode::FAILED_PRECONDITION, "Refused by the test", 1);
+    EXPECT_FALSE(await(bloc->confirmPurchaseOrder()));
+    EXPECT_EQ(bloc->currentPurchaseOrder()->status, QStringLiteral("Draft"));
+    EXPECT_TRUE(bloc->currentPurchaseOrder()->saveFailed);
+}
+
+TEST_F(VendorsBlocRoadsTest, TheStockOfAProductIsFetchedOncePerChoice)
+{
+    Latest<std::shared_ptr<UIProductStock>> stock(bloc->productStock().stream());
+    const int productId = Ridozudo::instance().products.value()->begin()->first;
+    bloc->setSelectedProductId(productId);
+    bloc->setSelectedProductId(productId);
+    ASSERT_TRUE(waitUntil([&stock] { return stock.value && *stock.value; }));
+    settle(250);
+    int calls = 0;
+    for (const auto& c : server().calls())
+        if (c.method == kGetProductStock)
+            ++calls;
+    EXPECT_EQ(calls, 1);
+    bool counted = false;
+    for (const auto& item : (*stock.value)->warehouseStockItems)
+        counted = counted || (item.warehouse && item.warehouse->code == QStringLiteral("WH-MAIN") && !item.lastInventoryDate.isEmpty());
+    EXPECT_TRUE(counted) << "the last inventory date comes from the latest finished count";
+}
+
+} // namespace OLP_TEST_FILE

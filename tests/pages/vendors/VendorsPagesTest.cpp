@@ -1,0 +1,191 @@
+// The vendor pages offscreen: the settings hub's "Vendors" entry with "Add Vendor", the list
+// (active vendors by title ignoring case, type "C" hidden, an empty phone), the editor's
+// error texts that keep it open, a failed save that keeps what was typed, and the details
+// page with its catalogue lines at desktop and phone widths.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UIVendor.h"
+#include "pages/vendors/EditVendorPage.h"
+#include "pages/vendors/VendorDetailsPage.h"
+#include "pages/vendors/VendorsGrid.h"
+#include "pages/vendors/VendorsPage.h"
+#include "pages/vendors/VendorsPages.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+vendors::Vendor vendorRecord(int id, const char* title, const char* phone, bool active = true, const char* type = "S")
+{
+    vendors::Vendor v;
+    v.set_id(id);
+    v.set_title(title);
+    v.set_code("V" + std::to_string(300 + id));
+    v.set_phone(phone);
+    v.set_contact_person_name("Dana Reyes");
+    v.set_address("12 Commerce Drive");
+    v.set_vendor_type(type);
+    v.set_active(active);
+    return v;
+}
+
+EditVendorPage* shownEditor()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<EditVendorPage*>(w); e && e->isVisible())
+            return e;
+    return nullptr;
+}
+
+} // namespace
+
+class VendorsPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerVendorsPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto map = std::make_shared<IdMap<vendors::Vendor>>();
+        for (const auto& v : {vendorRecord(1, "Prairie Wholesale", "(555) 020-1100"), vendorRecord(2, "bluewater Supply", ""),
+                              vendorRecord(3, "Archived Foods", "", false), vendorRecord(4, "Commissary", "", true, "C")})
+            map->insert(v.id(), std::make_shared<vendors::Vendor>(v));
+        Ridozudo::instance().vendors.add(map);
+        auto lines = std::make_shared<IdMap<vendors::Product>>();
+        vendors::Product line;
+        line.set_id(7);
+        line.set_vendor_id(1);
+        line.set_title("Chips case");
+        line.set_vendor_code("VC-5000");
+        lines->insert(7, std::make_shared<vendors::Product>(line));
+        Ridozudo::instance().vendorProducts.add(lines);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(VendorsPagesTest, TheHubEntryListsActiveVendorsByTitleIgnoringCase)
+{
+    const auto& panes = settingsPanes();
+    ASSERT_EQ(panes.size(), 1u);
+    EXPECT_EQ(panes[0].title, QStringLiteral("Vendors"));
+    EXPECT_EQ(panes[0].actionText, QStringLiteral("Add Vendor"));
+    blocProvider().vendors()->changeVendorsSearchTerm(QStringLiteral("zzz"));
+    auto* page = push(new VendorsPage());
+    const auto& shown = page->grid()->shown();
+    ASSERT_EQ(shown.size(), 2u) << "the grid clears an old search; archived and type \"C\" vendors never show";
+    EXPECT_EQ(*shown[0]->title, QStringLiteral("bluewater Supply"));
+    EXPECT_EQ(*shown[1]->title, QStringLiteral("Prairie Wholesale"));
+    saveWidgetPng(&nav, QStringLiteral("vendors-page"));
+    EXPECT_TRUE(blocProvider().pickerFeeds().vendors.filteredVendors.first().isReady()) << "the pickers read the bloc";
+}
+
+TEST_F(VendorsPagesTest, AddVendorShowsBothErrorsAndAFailedSaveKeepsTheDialog)
+{
+    auto* page = push(new VendorsPage());
+    openVendorEditor(page, nullptr);
+    QApplication::processEvents();
+    auto* editor = shownEditor();
+    ASSERT_TRUE(editor);
+    const auto handle = EditDialogHandle::of(editor);
+    auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
+    ASSERT_TRUE(done);
+    done->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_EQ(editor->codeField()->errorText(), QStringLiteral("Code must not be empty"));
+    EXPECT_EQ(editor->titleField()->errorText(), QStringLiteral("Title must not be empty"));
+    saveWidgetPng(&nav, QStringLiteral("vendor-editor-errors"));
+
+    // The offline backend refuses the save: the dialog stays with what was typed.
+    QTest::keyClicks(editor->codeField()->lineEdit(), QStringLiteral("V900"));
+    QTest::keyClicks(editor->titleField()->lineEdit(), QStringLiteral("Harbor Supply"));
+    done->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_EQ(editor->codeField()->lineEdit()->text(), QStringLiteral("V900"));
+
+    // A new editor starts without the old errors.
+    handle.close();
+    QApplication::processEvents();
+    openVendorEditor(page, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(shownEditor());
+    EXPECT_EQ(shownEditor()->codeField()->errorText(), std::nullopt);
+}
+
+TEST_F(VendorsPagesTest, TheDetailsPageShowsTheVendorAndItsLinesAtBothSizes)
+{
+    push(new VendorsPage());
+    const auto vendor = blocProvider().vendors()->vendorById(1);
+    ASSERT_TRUE(vendor);
+    openVendorDetails(nav.currentWidget(), vendor);
+    QApplication::processEvents();
+    auto* page = qobject_cast<VendorDetailsPage*>(nav.currentWidget());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("vendorInfoTitle"))->text(), QStringLiteral("Prairie Wholesale"));
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("vendorInfoContact"))->text().contains(QStringLiteral("(555) 020-1100")));
+    saveWidgetPng(&nav, QStringLiteral("vendor-details"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("vendor-details-phone"));
+}
+
+} // namespace OLP_TEST_FILE
