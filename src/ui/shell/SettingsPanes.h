@@ -21,6 +21,8 @@ struct SettingsPane {
     // The pane's own action on large screens ("Add Product Family"), run from the hub.
     QString actionText;
     std::function<void(QWidget* from)> action;
+    // Whether the signed-in user sees the entry; none: everyone.
+    std::function<bool()> shown;
 };
 
 void addSettingsPane(SettingsPane pane);
