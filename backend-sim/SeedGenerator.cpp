@@ -21,6 +21,7 @@ AccountSize AccountSize::large(int pointsOfSale)
     s.slotsPerMachine = 24;
     s.dexFiles = false;
     s.showcase = false;
+    s.benchPlacements = true;
     return s;
 }
 
