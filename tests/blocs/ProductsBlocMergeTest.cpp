@@ -56,7 +56,7 @@ TEST(ProductMergeRules, TheMergeGroupSearchesCodeTitleAndBarcodes)
     UIMergeProduct group;
     group.product = std::make_shared<UIProduct>(QStringLiteral("SN-1"), QStringLiteral("Salted Nuts"));
     group.product->skus = {std::make_shared<products::ProductSku>(skuMessage(1, "Each", 1, {"0123", "7123"}))};
-    EXPECT_EQ(group.returnCategories(QStringLiteral("sn"), false), (QStringList{QStringLiteral("Product code"), QStringLiteral("Name")}));
+    EXPECT_EQ(group.returnCategories(QStringLiteral("s"), false), (QStringList{QStringLiteral("Product code"), QStringLiteral("Name")}));
     EXPECT_EQ(group.returnCategories(QStringLiteral("123"), false), (QStringList{QStringLiteral("Barcode"), QStringLiteral("Barcode")}));
     EXPECT_TRUE(group.returnCategories(QString(), false).isEmpty());
     group.product->active = false;

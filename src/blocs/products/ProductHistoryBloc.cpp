@@ -112,9 +112,9 @@ rx::Future<ProductHistoryBloc::Loaded> ProductHistoryBloc::load(const ProductHis
     return promise.future();
 }
 
-rx::Future<ProductHistoryBloc::Loaded> ProductHistoryBloc::send(const ProductHistoryBackend& backend, const Load& load)
+rx::Future<ProductHistoryBloc::Loaded> ProductHistoryBloc::send(const ProductHistoryBackend& backend, const Load& request)
 {
-    const Load* l = &load;
+    const Load* l = &request;
     const auto [start, end] = historyrules::loadDates(l->dates, QDate::currentDate());
     const std::optional<int> routeId = l->route ? l->route->id : std::nullopt;
     auto poses = l->poses;

@@ -96,8 +96,8 @@ private:
         bool failed = false;
     };
     static rx::Future<Loaded> load(const ProductHistoryBackend& backend, const std::shared_ptr<std::uint64_t>& generation,
-                                   const std::optional<Load>& load);
-    static rx::Future<Loaded> send(const ProductHistoryBackend& backend, const Load& load);
+                                   const std::optional<Load>& request);
+    static rx::Future<Loaded> send(const ProductHistoryBackend& backend, const Load& request);
 
     ProductHistoryBackend backend_;
     std::shared_ptr<ProductsBloc> products_;

@@ -161,7 +161,7 @@ MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> blo
     merge_->setObjectName(QStringLiteral("mergeProductsAction"));
     merge_->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
     connect(merge_, &QPushButton::clicked, this, [this]() { askToMerge(); });
-    options.combinedActions = {merge_};
+    options.combinedActions = QList<QWidget*>{merge_};
     column->addWidget(new ZizidAppBar(options));
 
     body_ = new QStackedLayout();
@@ -303,9 +303,9 @@ void MergeProductDetailPage::askToMerge()
         [self, bloc]() {
             // Back on the groups while the merge runs; a failure reaches the user as the
             // backend client's upload error.
-            if (self)
-                if (auto* nav = Navigator::of(self))
-                    nav->pop();
+            auto* nav = self ? Navigator::of(self) : nullptr;
+            if (nav)
+                nav->pop();
             (void)bloc->mergeProducts();
         },
         QColor(0xFFFF3B30));
