@@ -84,6 +84,7 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
         addPointOfSaleShowcase(&g.seed);
     settleCustomerAccounts(&g.seed);
     addPointOfSaleFacts(&g.seed);
+    addSuperAdmins(g);
     return g.seed;
 }
 

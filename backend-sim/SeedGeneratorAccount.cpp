@@ -100,10 +100,18 @@ void addUsers(Gen& g)
     wh->mutable_user()->set_name("Hayden Oakes");
     wh->mutable_user()->add_roles("warehouse");
     wh->mutable_user()->set_active(true);
+}
+
+void addSuperAdmins(Gen& g)
+{
+    const auto& all = demoLogins();
+    int nextUser = 0;
+    for (const auto& u : g.seed.users())
+        nextUser = std::max(nextUser, u.user().id());
     for (auto it = all.begin() + 3; it != all.end(); ++it) {
         auto* su = g.seed.add_users();
         auto* u = su->mutable_user();
-        u->set_id(static_cast<int>(logins.size()) + nRoutes + 1 + static_cast<int>(it - (all.begin() + 3)));
+        u->set_id(++nextUser);
         u->set_name("Quinn Halloway");
         u->add_roles(it->role);
         u->add_roles("admin");
