@@ -47,7 +47,7 @@ SettingsPage::SettingsPage(QWidget* parent) : ShellPage(parent)
     col->setContentsMargins(8, 8, 8, 8);
     const auto& panes = settingsPanes();
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
-        if (const auto& shown = panes[static_cast<std::size_t>(i)].shown; shown && !shown())
+        if (!isSettingsPaneShown(panes[static_cast<std::size_t>(i)]))
             continue;
         auto* b = new QPushButton(panes[static_cast<std::size_t>(i)].title);
         b->setProperty("paneIndex", i);

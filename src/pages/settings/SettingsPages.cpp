@@ -15,8 +15,8 @@ void registerSettingsPages()
     superAdmin.title = QStringLiteral("Super Admin");
     superAdmin.makePane = []() -> QWidget* { return new SuperAdminPane(); };
     superAdmin.makePage = []() -> QWidget* { return new SuperAdminPane(); };
-    superAdmin.shown = []() { return isSuperAdmin(); };
     addSettingsPane(superAdmin);
+    setSettingsPaneShown(superAdmin.title, []() { return isSuperAdmin(); });
 }
 
 } // namespace olp

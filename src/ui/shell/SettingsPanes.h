@@ -21,12 +21,13 @@ struct SettingsPane {
     // The pane's own action on large screens ("Add Product Family"), run from the hub.
     QString actionText;
     std::function<void(QWidget* from)> action;
-    // Whether the signed-in user sees the entry; none: everyone.
-    std::function<bool()> shown;
 };
 
 void addSettingsPane(SettingsPane pane);
 const std::vector<SettingsPane>& settingsPanes();
+// An entry only some users see (the super-admin tools): asked each time the hub opens.
+void setSettingsPaneShown(const QString& title, std::function<bool()> shown);
+bool isSettingsPaneShown(const SettingsPane& pane);
 // Tests only.
 void clearSettingsPanesForTests();
 
