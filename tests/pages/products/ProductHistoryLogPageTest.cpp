@@ -213,6 +213,7 @@ TEST_F(ProductHistoryLogPageTest, RowsExpandFilterByTypeAndAFailureIsTold)
     countRow->tapToggle();
     EXPECT_TRUE(countRow->isExpanded());
     EXPECT_EQ(countRow->height(), 110);
+    settle();
     const QString shot = saveWidgetPng(&nav, QStringLiteral("product-history-log"));
     EXPECT_FALSE(shot.isEmpty());
 

@@ -49,16 +49,15 @@ QWidget* centredText(const QString& text, const QString& name)
     return holder;
 }
 
-RequestChip* filterChip(const QString& label, std::function<void()> onTap, std::function<void()> onDelete, const QString& name)
+// The chip keeps its own object name, which its look is keyed to.
+RequestChip* filterChip(const QString& label, std::function<void()> onTap, std::function<void()> onDelete)
 {
     RequestChip::Inputs inputs;
     inputs.label = label;
     inputs.background = QColor(ZizidTheme::kBrand);
     inputs.onTap = std::move(onTap);
     inputs.onDelete = std::move(onDelete);
-    auto* chip = new RequestChip(inputs);
-    chip->setObjectName(name);
-    return chip;
+    return new RequestChip(inputs);
 }
 
 } // namespace
@@ -107,8 +106,7 @@ ProductHistoryLogPage::ProductHistoryLogPage(std::shared_ptr<ProductHistoryBloc>
         [self]() {
             if (self)
                 self->clearWarehouse();
-        },
-        QStringLiteral("historyWarehouseChip"));
+        });
     filterRow->addWidget(warehouseChip_);
     filterRow->addSpacing(8);
     routeChip_ = filterChip(
@@ -120,8 +118,7 @@ ProductHistoryLogPage::ProductHistoryLogPage(std::shared_ptr<ProductHistoryBloc>
         [self]() {
             if (self)
                 self->clearRoute();
-        },
-        QStringLiteral("historyRouteChip"));
+        });
     filterRow->addWidget(routeChip_);
     filterRow->addSpacing(8);
     eventTypeChip_ = filterChip(
@@ -133,8 +130,7 @@ ProductHistoryLogPage::ProductHistoryLogPage(std::shared_ptr<ProductHistoryBloc>
         [self]() {
             if (self)
                 self->bloc_->inSelectedHistoryEventType(std::nullopt);
-        },
-        QStringLiteral("historyEventTypeChip"));
+        });
     filterRow->addWidget(eventTypeChip_);
     filterRow->addStretch(1);
     search_ = new QLineEdit();
