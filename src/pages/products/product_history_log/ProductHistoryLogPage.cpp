@@ -96,6 +96,7 @@ ProductHistoryLogPage::ProductHistoryLogPage(std::shared_ptr<ProductHistoryBloc>
     datePicker_ = new AppMultiDatePicker({});
     datePicker_->setObjectName(QStringLiteral("historyDatePicker"));
     filterRow->addWidget(datePicker_);
+    filterRow->addSpacing(8);
     QPointer<ProductHistoryLogPage> self(this);
     warehouseChip_ = filterChip(
         QStringLiteral("Warehouse"),
