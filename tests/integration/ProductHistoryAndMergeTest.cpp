@@ -149,15 +149,28 @@ TEST_F(ProductHistoryAndMergeTest, TheSuperAdministratorMergesTheProposedDuplica
 TEST_F(ProductHistoryAndMergeTest, AnAdministratorsMergeIsRefusedAndTheGroupsStay)
 {
     ASSERT_NO_FATAL_FAILURE(load("admin"));
-    ASSERT_TRUE(waitUntil([this] { return products->uiMergeGroupedProducts().value().has_value(); }));
-    const auto groups = *products->uiMergeGroupedProducts().value();
-    ASSERT_FALSE(groups.empty());
-    products->selectMergeProduct(groups.front()->product->id);
-    products->toggleDuplicateProduct(groups.front()->duplicates.front()->id);
+    // A pair of its own: the demo's pair may have been merged by an earlier test.
+    products::Product a, b;
+    a.set_title("Refused Twin Snack");
+    b.set_title("Refused Twin Snack");
+    const auto saved = await(Ridozudo::instance().upsertProducts({a, b}));
+    ASSERT_TRUE(saved.success && saved.data && saved.data->size() == 2);
+    await(Ridozudo::instance().loadProducts());
+    await(Ridozudo::instance().loadMergeCandidates());
+    std::shared_ptr<UIMergeProduct> group;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& g : products->uiMergeGroupedProducts().value().value_or(UIMergeProductList{}))
+            if (g->product->title == QStringLiteral("Refused Twin Snack"))
+                group = g;
+        return group != nullptr;
+    }));
+    const auto before = products->uiMergeGroupedProducts().value()->size();
+    products->selectMergeProduct(group->product->id);
+    products->toggleDuplicateProduct(group->duplicates.front()->id);
     const auto answer = await(products->mergeProducts());
     ASSERT_TRUE(answer) << "refused";
-    EXPECT_EQ(products->uiMergeGroupedProducts().value()->size(), groups.size());
-    EXPECT_TRUE(products->getProductById(groups.front()->duplicates.front()->id)->active);
+    EXPECT_EQ(products->uiMergeGroupedProducts().value()->size(), before);
+    EXPECT_TRUE(products->getProductById(group->duplicates.front()->id)->active);
 }
 
 } // namespace OLP_TEST_FILE
