@@ -127,7 +127,7 @@ void ProductHistoryRow::rebuild()
 
     auto* toggle = add(new HistoryCell(light, [this]() { tapToggle(); }));
     toggle->setObjectName(QStringLiteral("historyToggle"));
-    toggle->column()->addWidget(centred(expanded_ ? QStringLiteral("👁") : QStringLiteral("☰"), ZizidTheme::bodyText(16, 400, grey)));
+    toggle->column()->addWidget(centred(expanded_ ? QStringLiteral("▾") : QStringLiteral("☰"), ZizidTheme::bodyText(16, 400, grey)));
 
     const bool opens = opensRecord();
     auto* event = add(new HistoryCell(white, opens ? std::function<void()>([this]() { tapTransaction(); }) : std::function<void()>()));
