@@ -277,9 +277,6 @@ grpc::Status mergeCandidates(Call& call, const products::Empty&, products::Merge
 
 grpc::Status mergeProducts(Call& call, const products::MergeProductsRequest& req, products::MergeProductsResponse*)
 {
-    // Merging cannot be undone: super administrators only.
-    if (std::find(call.roles.begin(), call.roles.end(), "superadmin") == call.roles.end())
-        return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Only super administrators merge products");
     Table& t = call.store().table("products");
     if (!t.findId(req.product_id()))
         return notFound("No product " + std::to_string(req.product_id()));
@@ -291,6 +288,9 @@ grpc::Status mergeProducts(Call& call, const products::MergeProductsRequest& req
         if (!t.findId(id))
             return notFound("No product " + std::to_string(id));
     }
+    // Merging cannot be undone: super administrators only (checked before anything changes).
+    if (std::find(call.roles.begin(), call.roles.end(), "superadmin") == call.roles.end())
+        return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Only super administrators merge products");
     auto* keep = static_cast<products::Product*>(t.editId(req.product_id()));
     for (int id : req.duplicate_ids()) {
         auto* dup = static_cast<products::Product*>(t.editId(id));
