@@ -7,6 +7,7 @@
 #include "Handlers.h"
 
 #include "locations.pb.h"
+#include "pick_orders.pb.h"
 #include "products.pb.h"
 #include "vendors.pb.h"
 #include "visits.pb.h"
@@ -287,6 +288,9 @@ grpc::Status mergeProducts(Call& call, const products::MergeProductsRequest& req
         if (!t.findId(id))
             return notFound("No product " + std::to_string(id));
     }
+    // Merging cannot be undone: super administrators only (checked before anything changes).
+    if (std::find(call.roles.begin(), call.roles.end(), "superadmin") == call.roles.end())
+        return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Only super administrators merge products");
     auto* keep = static_cast<products::Product*>(t.editId(req.product_id()));
     for (int id : req.duplicate_ids()) {
         auto* dup = static_cast<products::Product*>(t.editId(id));
@@ -527,6 +531,96 @@ grpc::Status listProductTransactions(Call& call, const Message& q, Message* r)
             in->set_sku_id(item.sku_id());
             in->set_diff(item.qty());
             in->set_tx_in_type(enums::RECEIPT_TX);
+        }
+    });
+    // Pick orders picked from the warehouse: the amounts leave it.
+    const auto* place = locationById(call.store(), req.sku_location_id());
+    const int warehouseId = place && place->has_warehouse() ? place->warehouse().id() : 0;
+    call.store().table("pick_orders").forEach([&](const Message& m) {
+        const auto& po = static_cast<const pick_orders::PickOrder&>(m);
+        if (warehouseId == 0 || !po.has_warehouse_id() || po.warehouse_id().value() != warehouseId)
+            return;
+        const std::int64_t at = po.has_picked_at() ? po.picked_at().seconds() : po.created_at().seconds();
+        if (!inRange(at))
+            return;
+        if (req.has_route_id() && po.route_id() != req.route_id().value())
+            return;
+        for (const auto& item : po.items()) {
+            if (!skus.count(item.sku_id()) || item.amount() == 0)
+                continue;
+            auto* tx = out->add_transactions();
+            tx->set_ident(item.position());
+            tx->set_sku_id(item.sku_id());
+            tx->set_amount(item.amount());
+            tx->set_tx_type(enums::PICK_ORDER);
+            tx->mutable_timestamp()->set_seconds(at);
+            tx->set_active(lowerText(po.status()) == "picked" || lowerText(po.status()) == "delivered");
+            auto* doc = tx->mutable_pick_order();
+            doc->set_id(po.id());
+            doc->set_point_of_sale_id(po.point_of_sale_id());
+            doc->set_date(dayText(dayValueAt(po.order_date().seconds())));
+            if (po.route_id() != 0)
+                doc->mutable_route_id()->set_value(po.route_id());
+            auto* in = tx->add_tx_ins();
+            in->set_sku_id(item.sku_id());
+            in->set_diff(-item.amount());
+            in->set_tx_in_type(enums::PICK);
+        }
+    });
+    // Completed counts of the warehouse: the counted amount of each line.
+    call.store().table("warehouse_inventories").forEach([&](const Message& m) {
+        const auto& wi = static_cast<const locations::WarehouseInventory&>(m);
+        if (wi.sku_location_id() != req.sku_location_id() || !wi.has_completed_at() || !inRange(wi.completed_at().seconds()))
+            return;
+        for (const auto& item : wi.items()) {
+            if (!skus.count(item.sku_id()) || !item.has_amount())
+                continue;
+            const int counted = item.has_amount_override() ? item.amount_override().value() : item.amount().value();
+            auto* tx = out->add_transactions();
+            tx->set_sku_id(item.sku_id());
+            tx->set_amount(counted);
+            tx->set_tx_type(enums::INVENTORY);
+            *tx->mutable_timestamp() = wi.completed_at();
+            tx->set_active(true);
+            auto* doc = tx->mutable_warehouse_inventory();
+            doc->set_id(wi.id());
+            doc->set_sku_location_id(wi.sku_location_id());
+            *doc->mutable_completed_at() = wi.completed_at();
+            auto* in = tx->add_tx_ins();
+            in->set_sku_id(item.sku_id());
+            in->set_diff(counted);
+            in->set_tx_in_type(enums::ABSOLUTE);
+            in->set_reason(item.has_amount_override() ? "COUNT_CORRECTED" : "COUNTED");
+        }
+    });
+    // Moves into or out of the place.
+    call.store().table("inventory_transfers").forEach([&](const Message& m) {
+        const auto& tr = static_cast<const locations::InventoryTransfer&>(m);
+        const bool out_ = tr.src_sku_location_id() == req.sku_location_id();
+        if (!out_ && tr.dst_sku_location_id() != req.sku_location_id())
+            return;
+        const std::int64_t at = tr.has_completed_at() ? tr.completed_at().seconds() : tr.created_at().seconds();
+        if (!inRange(at))
+            return;
+        for (const auto& item : tr.items()) {
+            if (!skus.count(item.sku_id()))
+                continue;
+            auto* tx = out->add_transactions();
+            tx->set_sku_id(item.sku_id());
+            tx->set_amount(item.amount());
+            tx->set_tx_type(enums::MOVE_INVENTORY);
+            tx->mutable_timestamp()->set_seconds(at);
+            tx->set_active(tr.has_completed_at());
+            auto* doc = tx->mutable_inventory_transfer();
+            doc->set_id(tr.id());
+            doc->set_src_sku_location_id(tr.src_sku_location_id());
+            doc->set_dst_sku_location_id(tr.dst_sku_location_id());
+            if (tr.has_completed_at())
+                *doc->mutable_completed_at() = tr.completed_at();
+            auto* in = tx->add_tx_ins();
+            in->set_sku_id(item.sku_id());
+            in->set_diff(out_ ? -item.amount() : item.amount());
+            in->set_tx_in_type(out_ ? enums::TRANSFER_FROM : enums::TRANSFER_TO);
         }
     });
     return grpc::Status::OK;

@@ -21,6 +21,7 @@ AccountSize AccountSize::large(int pointsOfSale)
     s.slotsPerMachine = 24;
     s.dexFiles = false;
     s.showcase = false;
+    s.benchPlacements = true;
     return s;
 }
 
@@ -83,6 +84,7 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
         addPointOfSaleShowcase(&g.seed);
     settleCustomerAccounts(&g.seed);
     addPointOfSaleFacts(&g.seed);
+    addSuperAdmins(g);
     return g.seed;
 }
 

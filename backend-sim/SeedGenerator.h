@@ -16,6 +16,9 @@ struct AccountSize {
     int slotsPerMachine = 36;
     bool dexFiles = true;
     bool showcase = true;    // the demo's worked examples (addDemoShowcase)
+    // For the benchmarks of a product across points of sale: the first product stands in
+    // the first line of every point of sale, and its family's products in the first four.
+    bool benchPlacements = false;
 
     static AccountSize demo() { return {}; }
     // For benchmarks: 4 products and 20 visits per point of sale.

@@ -64,7 +64,9 @@ void addAccount(Gen& g)
 void addUsers(Gen& g)
 {
     const int nRoutes = g.routeCount();
-    const auto& logins = demoLogins();
+    const auto& all = demoLogins();
+    // The office logins come first; the super administrator is the last user of all.
+    const std::vector<DemoLogin> logins(all.begin(), all.begin() + 3);
     const char* names[] = {"Dana Whitlock", "Morgan Ashford", "Riley Brennan"};
     for (size_t i = 0; i < logins.size(); ++i) {
         auto* su = g.seed.add_users();
@@ -98,6 +100,27 @@ void addUsers(Gen& g)
     wh->mutable_user()->set_name("Hayden Oakes");
     wh->mutable_user()->add_roles("warehouse");
     wh->mutable_user()->set_active(true);
+}
+
+void addSuperAdmins(Gen& g)
+{
+    const auto& all = demoLogins();
+    int nextUser = 0;
+    for (const auto& u : g.seed.users())
+        nextUser = std::max(nextUser, u.user().id());
+    for (auto it = all.begin() + 3; it != all.end(); ++it) {
+        auto* su = g.seed.add_users();
+        auto* u = su->mutable_user();
+        u->set_id(++nextUser);
+        u->set_name("Quinn Halloway");
+        u->add_roles(it->role);
+        u->add_roles("admin");
+        u->set_active(true);
+        g.ts(u->mutable_created_at(), g.today - 300 * 86400);
+        g.ts(u->mutable_updated_at(), g.today - 20 * 86400);
+        su->set_email(it->email);
+        su->set_password_hash(Auth::hashPassword(it->password));
+    }
 }
 
 void addAccountRecords(Gen& g)

@@ -66,6 +66,19 @@ void addPointsOfSale(Gen& g, std::vector<PosInfo>* poses)
 void addInventories(Gen& g, const std::vector<PosInfo>& poses)
 {
     const int nProducts = g.size.products;
+    // The first product, then three more of its family (the first product again when the
+    // family has fewer), for the first four lines of every point of sale.
+    std::vector<int> benchProducts;
+    if (g.size.benchPlacements && nProducts > 0) {
+        benchProducts.push_back(0);
+        const int family = g.seed.products(0).product_family_id();
+        for (int i = 1; i < nProducts && benchProducts.size() < 4; ++i)
+            if (g.seed.products(i).product_family_id() == family)
+                benchProducts.push_back(i);
+        while (benchProducts.size() < 4)
+            benchProducts.push_back(0);
+    }
+    auto productAt = [&](int line, int spread) { return line < static_cast<int>(benchProducts.size()) ? benchProducts[static_cast<size_t>(line)] : spread; };
     for (size_t k = 0; k < poses.size(); ++k) {
         const PosInfo& p = poses[k];
         auto* inv = g.seed.add_inventories();
@@ -83,7 +96,7 @@ void addInventories(Gen& g, const std::vector<PosInfo>& poses)
             }
             loc->mutable_point_of_sale()->set_planogram(QJsonDocument(rows).toJson(QJsonDocument::Compact).toStdString());
             for (int s = 0; s < slots; ++s) {
-                const int pi = static_cast<int>((k * 7 + static_cast<size_t>(s) * 13) % static_cast<size_t>(nProducts));
+                const int pi = productAt(s, static_cast<int>((k * 7 + static_cast<size_t>(s) * 13) % static_cast<size_t>(nProducts)));
                 auto* line = inv->add_inventory();
                 line->set_sku_id(skuOf(g, pi));
                 line->set_position(std::string(1, static_cast<char>('A' + s / perRow)) + std::to_string(s % perRow + 1));
@@ -98,10 +111,11 @@ void addInventories(Gen& g, const std::vector<PosInfo>& poses)
         } else {
             const int lines = p.delivery ? 12 : 40;
             for (int s = 0; s < lines; ++s) {
-                const int pi = static_cast<int>((k * 5 + static_cast<size_t>(s) * 7) % static_cast<size_t>(nProducts));
+                const int pi = productAt(s, static_cast<int>((k * 5 + static_cast<size_t>(s) * 7) % static_cast<size_t>(nProducts)));
                 auto* line = inv->add_inventory();
                 line->set_sku_id(skuOf(g, pi, p.delivery));
-                line->set_position(g.seed.products(pi).code() + (s >= nProducts ? "-" + std::to_string(s) : ""));
+                const bool repeated = s >= nProducts || (s > 0 && s < static_cast<int>(benchProducts.size()) && pi == 0);
+                line->set_position(g.seed.products(pi).code() + (repeated ? "-" + std::to_string(s) : ""));
                 line->set_capacity(p.delivery ? 10 : 24);
                 line->set_par(p.delivery ? 6 : 18);
                 line->set_amount(g.rnd(0, line->capacity()));

@@ -72,6 +72,8 @@ void addFamilyAndProducts(Gen& g);
 void addCatalogueCorners(Gen& g);
 void addAccount(Gen& g);
 void addUsers(Gen& g);
+// The super administrators' logins, after every other user (so no user id moves).
+void addSuperAdmins(Gen& g);
 void addWarehousesAndTrucks(Gen& g);
 void addRoutes(Gen& g);
 void addCustomers(Gen& g);

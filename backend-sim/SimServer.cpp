@@ -31,6 +31,8 @@ const std::vector<DemoLogin>& demoLogins()
         {kDemoAccountCode, "admin@maplecrest.example", "Maplecrest-Admin-2024", "admin"},
         {kDemoAccountCode, "manager@maplecrest.example", "Maplecrest-Manager-2024", "manager"},
         {kDemoAccountCode, "driver@maplecrest.example", "Maplecrest-Driver-2024", "driver"},
+        // Added after every other user, so it has the last user id.
+        {kDemoAccountCode, "superadmin@maplecrest.example", "Maplecrest-Super-2024", "superadmin"},
     };
     return logins;
 }

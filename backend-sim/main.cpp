@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     if (options.large == 0 && options.dataFile.empty()) {
         std::printf("  Sign in with account code %s and:\n", olp::sim::kDemoAccountCode);
         for (const auto& l : olp::sim::demoLogins())
-            std::printf("    %-8s %-28s %s\n", l.role.c_str(), l.email.c_str(), l.password.c_str());
+            std::printf("    %-10s %-30s %s\n", l.role.c_str(), l.email.c_str(), l.password.c_str());
     } else if (options.large > 0) {
         std::printf("  Generated account with %d points of sale; demo logins as for the demo account (code %s).\n", options.large,
             olp::sim::kDemoAccountCode);

@@ -14,6 +14,7 @@
 #include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "blocs/RemoteDexBloc.h"
+#include "blocs/products/ProductHistoryBloc.h"
 #include "blocs/ReportsBloc.h"
 #include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
@@ -296,6 +297,9 @@ void BlocProvider::build()
     // 32
     remoteDex_ = std::make_shared<RemoteDexBloc>(RemoteDexBackend::ridozudo());
     creationOrder_ << QStringLiteral("remoteDex");
+    // 33: next to the products bloc, whose catalogue it reads.
+    productHistory_ = std::make_shared<ProductHistoryBloc>(ProductHistoryBackend::ridozudo(), products_);
+    creationOrder_ << QStringLiteral("productHistory");
     // 34
     recalculate_ = std::make_shared<RecalculateBloc>(RecalculateBackend::ridozudo());
     creationOrder_ << QStringLiteral("recalculateBloc");
@@ -395,6 +399,7 @@ void BlocProvider::destroyBlocs()
     pins_.reset();
     productPriceAdjustment_.reset();
     recalculate_.reset();
+    productHistory_.reset();
     remoteDex_.reset();
     manualSchedule_.reset();
     help_.reset();

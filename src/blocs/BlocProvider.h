@@ -34,6 +34,7 @@ class PlanogramBloc;
 class PointOfSalesBloc;
 class ProductsBloc;
 class ProductPriceAdjustmentBloc;
+class ProductHistoryBloc;
 class RemoteDexBloc;
 class RoutesBloc;
 class SchedulesBloc;
@@ -107,6 +108,7 @@ public:
     const std::shared_ptr<RecalculateBloc>& recalculateBloc() const { return recalculate_; }
     const std::shared_ptr<MoneyRoomBloc>& moneyRoom() const { return moneyRoom_; }
     const std::shared_ptr<RemoteDexBloc>& remoteDex() const { return remoteDex_; }
+    const std::shared_ptr<ProductHistoryBloc>& productHistory() const { return productHistory_; }
     const std::shared_ptr<ProductPriceAdjustmentBloc>& productPriceAdjustmentBloc() const { return productPriceAdjustment_; }
     const std::shared_ptr<CountOperationUploadBloc>& countOperationUpload() const { return countOperationUpload_; }
     // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
@@ -178,6 +180,7 @@ private:
     std::shared_ptr<RecalculateBloc> recalculate_;
     std::shared_ptr<MoneyRoomBloc> moneyRoom_;
     std::shared_ptr<RemoteDexBloc> remoteDex_;
+    std::shared_ptr<ProductHistoryBloc> productHistory_;
     std::shared_ptr<ProductPriceAdjustmentBloc> productPriceAdjustment_;
     std::shared_ptr<CountOperationUploadBloc> countOperationUpload_;
     PickerFeeds pickerFeeds_;

@@ -11,6 +11,7 @@
 #include "blocs/MoneyRoomBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductHistoryBloc.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "blocs/RemoteDexBloc.h"
 #include "blocs/ReportsBloc.h"
@@ -112,16 +113,20 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
-    // 4-7: the warehouses bloc's list into routes and products (the others to come with those blocs).
+    // 4-7: the warehouses bloc's list into routes, products and the product history (the
+    //      others to come with those blocs).
     {
         std::weak_ptr<ProductsBloc> products = products_;
         std::weak_ptr<RoutesBloc> routes = routes_;
+        std::weak_ptr<ProductHistoryBloc> history = productHistory_;
         pipes_ += warehouses_->uiWarehouses().listen(
-            [products, routes](const UIWarehouseList& warehouses) {
+            [products, routes, history](const UIWarehouseList& warehouses) {
                 if (auto r = routes.lock())
                     r->inWarehouses(warehouses);
                 if (auto p = products.lock())
                     p->inWarehouses(warehouses);
+                if (auto h = history.lock())
+                    h->inHistoryWarehouses(warehouses);
             },
             [](const rx::Error&) {});
     }
@@ -495,8 +500,20 @@ void BlocProvider::connectPipes()
     }
     // 68: LoginBloc.currentUser into WarehousesBloc: the bloc reads the signed-in user's id
     //     from the session for now.
-    // 69-83: (to come), but 79-82: the families, points of sale, customers and products
-    //        into the price adjustment.
+    // 69-83: (to come), but 75 and 83: the points of sale by id and the routes into the
+    //        product history, and 79-82: the families, points of sale, customers and
+    //        products into the price adjustment.
+    {
+        std::weak_ptr<ProductHistoryBloc> history = productHistory_;
+        pipes_ += poses_->posesById().listen([history](const UIPosesById& byId) {
+            if (auto h = history.lock())
+                h->inHistoryPosesById(byId);
+        });
+        pipes_ += routes_->uiRoutes().listen([history](const UIRouteList& routes) {
+            if (auto h = history.lock())
+                h->inHistoryRoutes(routes);
+        });
+    }
     {
         std::weak_ptr<ProductPriceAdjustmentBloc> adjustment = productPriceAdjustment_;
         pipes_ += products_->uiProductFamiliesList().listen([adjustment](const UIProductFamilyList& list) {

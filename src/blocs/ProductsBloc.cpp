@@ -69,6 +69,10 @@ ProductsBackend ProductsBackend::ridozudo()
         return Ridozudo::instance().changeInventoryProduct(request);
     };
     b.globalProductAdd = [](const products::GlobalProductAddRequest& request) { return Ridozudo::instance().globalProductAdd(request); };
+    b.mergeCandidates = r.mergeCandidates;
+    b.mergeProducts = [](int target, const std::vector<int>& duplicates) {
+        return Ridozudo::instance().upsertMergeCandidates(target, duplicates);
+    };
     return b;
 }
 
@@ -85,10 +89,14 @@ ProductsBloc::ProductsBloc(ProductsBackend backend)
       inventoryPageType_(rx::BehaviorSubject<InventoryPageType>::seeded(InventoryPageType::INFO)),
       selectedMarkets_(rx::BehaviorSubject<std::vector<int>>::seeded({})),
       newInventoryProductPrice_(rx::BehaviorSubject<std::optional<double>>::seeded(std::nullopt)),
-      newInventoryProductData_(rx::BehaviorSubject<std::optional<NewInventoryProductData>>::seeded(std::nullopt))
+      newInventoryProductData_(rx::BehaviorSubject<std::optional<NewInventoryProductData>>::seeded(std::nullopt)),
+      mergeGroupedProducts_(rx::BehaviorSubject<std::optional<UIMergeProductList>>::seeded(std::nullopt)),
+      selectedMergeProductId_(rx::BehaviorSubject<std::optional<int>>::seeded(std::nullopt)),
+      selectedDuplicateIds_(rx::BehaviorSubject<std::optional<std::vector<int>>>::seeded(std::nullopt))
 {
     wireCatalogue();
     wirePlacements();
+    wireMerge();
 }
 
 ProductsBloc::~ProductsBloc() = default;

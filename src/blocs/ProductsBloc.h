@@ -22,6 +22,7 @@
 #include "blocs/PickerFeeds.h"
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductEditingRules.h"
+#include "blocs/products/ProductMergeRules.h"
 #include "blocs/products/ProductPlacementRules.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
@@ -66,6 +67,10 @@ struct ProductsBackend {
     std::function<rx::Future<UpsertResponse<NoData>>(const products::ProductPriceChangeRequest&)> changeInventoryPrice;
     std::function<rx::Future<UpsertResponse<NoData>>(const products::GlobalProductChangeRequest&)> changeInventoryProduct;
     std::function<rx::Future<UpsertResponse<bool>>(const products::GlobalProductAddRequest&)> globalProductAdd;
+    // The merge candidates the backend proposes (none until loaded), and the merge, which
+    // reloads the products and the candidates once it succeeded.
+    rx::Stream<SharedList<products::MergeCandidate>> mergeCandidates;
+    std::function<rx::Future<UpsertResponse<NoData>>(int targetProductId, const std::vector<int>& duplicateIds)> mergeProducts;
 
     // The backend client's caches and calls.
     static ProductsBackend ridozudo();
@@ -256,6 +261,21 @@ public:
     // a market, a SKU, or while a field is wrong.
     rx::Future<std::optional<QString>> addProductToMarkets(const products::Placement& draft);
 
+    // ---- merging duplicate products ---------------------------------------------------------
+    // The proposed groups; none until the candidates and the catalogue are in.
+    rx::ValueStream<std::optional<UIMergeProductList>> uiMergeGroupedProducts() const { return mergeGroupedProducts_; }
+    // Opening a group: its main product becomes the merge target with nothing chosen.
+    void selectMergeProduct(int mainProductId) const;
+    rx::ValueStream<std::optional<int>> selectedMergeProductId() const { return selectedMergeProductId_; }
+    rx::ValueStream<std::optional<std::vector<int>>> selectedDuplicateIds() const { return selectedDuplicateIds_; }
+    // The open group's duplicates, flagged isDuplicate when chosen; none while no group is open.
+    rx::Stream<std::optional<UIProductList>> uiSelectedMergeProducts() const;
+    // Chooses the duplicate, or takes it out of the choice (ids keep the order they were chosen in).
+    void toggleDuplicateProduct(int productId) const;
+    // Folds the chosen duplicates into the target; none when taken, else the error text.
+    // Nothing is sent without a target or a chosen duplicate.
+    rx::Future<std::optional<QString>> mergeProducts();
+
     // ---- inputs the registry pipes in -----------------------------------------------------
     void inPosesBySkuLocationId(const PosesBySkuLocationIdMap& poses) const { posesBySkuLocationId_.add(poses); }
     void inProductTags(const TagMessageList& tags) const { productTags_.add(tags); }
@@ -265,6 +285,7 @@ public:
 private:
     void wireCatalogue();
     void wirePlacements();
+    void wireMerge();
     // Publishes the edited product again after a change and clears the errors.
     template <class F>
     void editProduct(F change) const;
@@ -332,6 +353,11 @@ private:
     // The SKU ids of the last loads, reloaded after a bulk change.
     std::vector<int> placementsSkuIds_;
     std::vector<int> inventorySkuIds_;
+
+    // Merging.
+    rx::BehaviorSubject<std::optional<UIMergeProductList>> mergeGroupedProducts_;
+    rx::BehaviorSubject<std::optional<int>> selectedMergeProductId_;
+    rx::BehaviorSubject<std::optional<std::vector<int>>> selectedDuplicateIds_;
 
     // Inputs from other blocs.
     rx::BehaviorSubject<PosesBySkuLocationIdMap> posesBySkuLocationId_;

@@ -78,7 +78,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
                            QStringLiteral("moneyRoom"), QStringLiteral("settings"), QStringLiteral("equipment"),
                            QStringLiteral("commissionsSubsidies"), QStringLiteral("warehouses"), QStringLiteral("calendarSchedule"),
                            QStringLiteral("maintenance"), QStringLiteral("invoice"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
-                           QStringLiteral("remoteDex"), QStringLiteral("recalculateBloc"), QStringLiteral("productPriceAdjustmentBloc"),
+                           QStringLiteral("remoteDex"), QStringLiteral("productHistory"), QStringLiteral("recalculateBloc"), QStringLiteral("productPriceAdjustmentBloc"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
     EXPECT_EQ(registry.generation(), 1);

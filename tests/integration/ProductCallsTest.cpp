@@ -441,8 +441,28 @@ TEST_F(ProductCallsTest, SavedFamiliesReplaceInPlaceAppendNewOnesAndKeepTheRest)
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] Loaded updating product family (") + okStatusOf<products::Status>() + QStringLiteral(") in ")));
 }
 
+TEST_F(ProductCallsTest, TheMergeIsRefusedToAnAdmin)
+{
+    auto& r = Ridozudo::instance();
+    products::Product a, b;
+    a.set_title("Refused Twin Crackers");
+    b.set_title("Refused Twin Crackers");
+    const auto saved = await(r.upsertProducts({a, b}));
+    ASSERT_TRUE(saved.success && saved.data && saved.data->size() == 2);
+    resetRecords();
+    const auto refused = await(r.upsertMergeCandidates(saved.data->at(0).id(), {saved.data->at(1).id()}));
+    EXPECT_FALSE(refused.success);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("PERMISSION_DENIED")) || errors.front().contains(QStringLiteral("super administrators")))
+        << errors.front().toStdString();
+    EXPECT_TRUE(callsOf(kListProducts).empty()) << "nothing reloads after a refused merge";
+    await(r.loadProducts());
+    EXPECT_TRUE(r.products.value()->value(saved.data->at(1).id())->active()) << "the duplicate stays";
+}
+
 TEST_F(ProductCallsTest, AMergeReturnsOnlyAfterBothReloadsEvenWhenOneFails)
 {
+    ASSERT_NO_FATAL_FAILURE(signIn("superadmin"));
     auto& r = Ridozudo::instance();
     products::Product a, b;
     a.set_title("Twin Peak Pretzels");

@@ -19,6 +19,10 @@
 #include "pages/products/ProductsMainPage.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/products/StockProductDetailPage.h"
+#include "pages/products/merge/MergeProductDetailPage.h"
+#include "pages/products/merge/MergeProductsPage.h"
+#include "pages/products/product_history_log/ProductHistoryLogPage.h"
+#include "pages/settings/SuperAdminPane.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
 #include "support/WidgetSnapshot.h"
@@ -189,6 +193,60 @@ TEST_F(ProductsPagesIntegrationTest, SettingsOpensProductFamilies)
     for (const auto& family : grid->shown())
         EXPECT_TRUE(family->active) << "the archived family is not listed";
     saveWidgetPng(&nav, QStringLiteral("demo_product_families"));
+}
+
+TEST_F(ProductsPagesIntegrationTest, TheHubOpensTheHistoryLogWhichWaitsForAWarehouse)
+{
+    auto* page = openProducts();
+    const auto shown = cards(page);
+    ASSERT_FALSE(shown.empty());
+    QTest::mouseClick(shown.front(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* hub = qobject_cast<StockProductDetailPage*>(nav.top());
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(hub->action(QStringLiteral("Product History Log"))->isEnabled()) << "an active product";
+    hub->action(QStringLiteral("Product History Log"))->click();
+    QApplication::processEvents();
+    auto* log = qobject_cast<ProductHistoryLogPage*>(nav.top());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(waitUntil([log] { return log->shownState() == 2; })) << "no warehouse: \"No Data\"";
+    saveWidgetPng(&nav, QStringLiteral("demo_product_history_log"));
+}
+
+TEST_F(ProductsPagesIntegrationTest, SuperAdminOffersTheMergeToolToTheSuperAdministratorOnly)
+{
+    auto* settings = new SettingsPage();
+    nav.push(settings);
+    QApplication::processEvents();
+    EXPECT_FALSE(settings->entryTitles().contains(QStringLiteral("Super Admin"))) << "the admin sees no super-admin tools";
+
+    ASSERT_NO_FATAL_FAILURE(signIn("superadmin"));
+    await(Ridozudo::instance().loadData(), 30000);
+    auto* superSettings = new SettingsPage();
+    nav.push(superSettings);
+    QApplication::processEvents();
+    ASSERT_TRUE(superSettings->entry(QStringLiteral("Super Admin")));
+    superSettings->entry(QStringLiteral("Super Admin"))->click();
+    QApplication::processEvents();
+    auto* pane = qobject_cast<SuperAdminPane*>(superSettings->currentPane());
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->tool(QStringLiteral("Merge Tool")));
+    pane->tool(QStringLiteral("Merge Tool"))->click();
+    QApplication::processEvents();
+    auto* merge = qobject_cast<MergeProductsPage*>(nav.top());
+    ASSERT_TRUE(merge);
+    ASSERT_TRUE(waitUntil([merge] { return !merge->groups().empty(); })) << "the demo proposes a near-duplicate";
+    EXPECT_FALSE(merge->showsNoDuplicates());
+    saveWidgetPng(&nav, QStringLiteral("demo_merge_tool"));
+    merge->openGroup(merge->groups().front());
+    QApplication::processEvents();
+    auto* group = qobject_cast<MergeProductDetailPage*>(nav.top());
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(waitUntil([group] { return !group->isLoading() && !group->cards().empty(); }));
+    group->cards().front()->tap();
+    QApplication::processEvents();
+    ASSERT_TRUE(waitUntil([group] { return !group->cards().empty() && group->cards().front()->showsBadge(); }));
+    saveWidgetPng(&nav, QStringLiteral("demo_merge_group"));
 }
 
 } // namespace OLP_TEST_FILE

@@ -126,6 +126,9 @@ struct FakeProductsBackend {
     // changes), success for the others.
     std::optional<int> refusedSkuId;
     bool marketAddTaken = true;
+    ListCache<products::MergeCandidate> mergeCandidates;
+    std::vector<std::pair<int, std::vector<int>>> merges;
+    bool mergeTaken = true;
 
     // Every cache given, empty.
     void giveEmptyCaches() const
@@ -205,6 +208,12 @@ struct FakeProductsBackend {
             marketAdds.push_back(request);
             return rx::Future<UpsertResponse<bool>>::ready(marketAddTaken ? UpsertResponse<bool>::ok(true)
                                                                           : UpsertResponse<bool>::failed(QStringLiteral("down")));
+        };
+        b.mergeCandidates = mergeCandidates;
+        b.mergeProducts = [this](int target, const std::vector<int>& duplicates) {
+            merges.emplace_back(target, duplicates);
+            return rx::Future<UpsertResponse<NoData>>::ready(mergeTaken ? UpsertResponse<NoData>::ok()
+                                                                        : UpsertResponse<NoData>::failed(QStringLiteral("upsertMergeCandidates: denied")));
         };
         return b;
     }

@@ -39,6 +39,11 @@ struct PosOpeners {
     std::function<void(QWidget* from, const std::shared_ptr<UIEquipment>& piece)> openPlacementHistory;
     // The product editor of a stocked item's product.
     std::function<void(QWidget* from, const std::shared_ptr<UIProduct>& product)> openProductEditor;
+    // A placement's item editor: loads the point of sale's stock (waiting at most waitMs,
+    // with the progress overlay), then edits its line of the SKU; onSaved runs after the
+    // saved stock was taken.
+    std::function<void(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs, std::function<void()> onSaved)>
+        editPlacedItem;
 };
 
 PosOpeners& posOpeners();

@@ -11,7 +11,12 @@
 #include "pages/pos/ManageEquipment.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosOpeners.h"
+#include "pages/pos/PosPlanogramItemEditor.h"
+#include "blocs/inventory/InventoryBloc.h"
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -24,6 +29,71 @@ PosOpeners& posOpeners()
     static PosOpeners openers;
     return openers;
 }
+
+namespace {
+
+// The placement's item editor: the point of sale's stock is loaded first (the location
+// info bloc reloads it and the inventory bloc publishes it); without it within the wait,
+// or without a line of the SKU, nothing opens.
+void editPlacedItem(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs, std::function<void()> onSaved)
+{
+    if (!pos || !from)
+        return;
+    auto& registry = blocProvider();
+    auto inventory = registry.inventory();
+    auto locationInfo = registry.locationInfo();
+    struct Wait {
+        rx::Subscription subscription;
+        ModalRouteHandle overlay;
+    };
+    auto wait = std::make_shared<Wait>();
+    wait->overlay = showOverlayProgressDialog(from);
+    QPointer<QWidget> context(from);
+    const int location = pos->skuLocationId;
+    auto next = inventory->currentInventoryData().skip(inventory->currentInventoryData().hasValue() ? 1 : 0).where([location](const InventoryDataPtr& data) {
+        return data && data->skuLocationId == location;
+    });
+    std::weak_ptr<Wait> weak = wait;
+    wait->subscription = next.take(1).listen([wait, context, inventory, locationInfo, pos, skuId, onSaved](const InventoryDataPtr& data) {
+        wait->overlay.close();
+        if (!context || !data->inventory)
+            return;
+        const auto& lines = *data->inventory;
+        auto line = std::find_if(lines.begin(), lines.end(), [skuId](const locations::InventoryV2& l) { return l.sku_id() == skuId; });
+        if (line == lines.end() || !inventory->editInventory())
+            return;
+        inventory->editInventoryItem(*line);
+        auto* editor = new PosPlanogramItemEditor(pos->posType, *line, {});
+        EditDialogOptions options;
+        options.width = 450;
+        auto handle = std::make_shared<EditDialogHandle>();
+        options.onDone = [inventory, locationInfo, onSaved, handle]() {
+            if (!inventory->saveEditingInventoryItem())
+                return;
+            inventory->saveInventory().then([inventory, locationInfo, onSaved, handle](bool ok) {
+                if (!ok)
+                    return;
+                inventory->removeAllItem();
+                if (onSaved)
+                    onSaved();
+                locationInfo->reloadSkuLocation();
+                handle->close();
+            });
+        };
+        *handle = showEditDialog(editor, context, std::move(options));
+    });
+    // Without the stock in time the wait ends quietly.
+    QTimer::singleShot(waitMs, from, [weak]() {
+        if (auto w = weak.lock()) {
+            w->overlay.close();
+            w->subscription.cancel();
+        }
+    });
+    locationInfo->setCurrentLocationId(std::nullopt);
+    locationInfo->setCurrentLocationId(location);
+}
+
+} // namespace
 
 void registerPosPages()
 {
@@ -69,6 +139,8 @@ void registerPosPages()
         };
         *handle = showEditDialog(new EditPosPage(), from, std::move(options));
     };
+    posOpeners().editPlacedItem = [](QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs,
+                                     std::function<void()> onSaved) { editPlacedItem(from, pos, skuId, waitMs, std::move(onSaved)); };
     posOpeners().openManageEquipment = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
         if (Navigator* nav = Navigator::of(from); nav && pos)
             nav->push(new ManageEquipment(pos));

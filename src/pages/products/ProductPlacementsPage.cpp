@@ -18,6 +18,7 @@
 #include "models/UIProduct.h"
 #include "pages/products/PlacementRowTexts.h"
 #include "pages/products/PlacementWidgets.h"
+#include "pages/pos/PosOpeners.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -371,8 +372,22 @@ void ProductPlacementsPage::tapRow(int index)
     if (index < 0 || index >= static_cast<int>(shown_.size()) || applying_)
         return;
     const auto& row = shown_[static_cast<std::size_t>(index)];
-    if (mode_ == InventoryPageType::INFO)
-        return; // The slot's item editor opens from the point of sale's own page.
+    if (mode_ == InventoryPageType::INFO) {
+        // The machine's line of the SKU opens in its item editor; a save reloads the rows of that SKU.
+        if (const auto& edit = posOpeners().editPlacedItem; edit && row.pos) {
+            // Every SKU of the product reloads, so the rows of its other SKUs stay shown.
+            auto bloc = bloc_;
+            std::vector<int> skuIds;
+            if (product_)
+                for (const auto& sku : product_->skus)
+                    if (sku)
+                        skuIds.push_back(sku->id());
+            if (skuIds.empty())
+                skuIds.push_back(row.skuId);
+            edit(this, row.pos, row.skuId, inventoryWaitMs_, [bloc, skuIds]() { (void)bloc->loadInventoryPlacementsProducts(skuIds); });
+        }
+        return;
+    }
     if (row.isSelected)
         bloc_->removeSelectedUIInventoryPlacementProduct(row);
     else

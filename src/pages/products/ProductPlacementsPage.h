@@ -46,6 +46,8 @@ public:
     QPushButton* changeButton() const { return changeButton_; }
     QPushButton* applyButton() const { return applyButton_; }
     bool isLoading() const;
+    // How long an INFO row's tap waits for the machine's stock before it gives up.
+    void setInventoryWaitMs(int ms) { inventoryWaitMs_ = ms; }
 
     // The app bar's actions.
     void startChangePrice();
@@ -80,6 +82,7 @@ private:
     std::optional<double> newPrice_;
     std::optional<NewInventoryProductData> newProduct_;
     bool applying_ = false;
+    int inventoryWaitMs_ = 65000;
 
     ZizidAppBar* bar_ = nullptr;
     QBoxLayout* column_ = nullptr;

@@ -18,6 +18,7 @@
 #include "pages/products/ProductFamiliesPage.h"
 #include "pages/pos/PosOpeners.h"
 #include "pages/products/StockProductDetailPage.h"
+#include "pages/products/merge/MergeProductsPage.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
@@ -144,6 +145,10 @@ void registerProductsPages()
     posOpeners().openProductEditor = [](QWidget* from, const std::shared_ptr<UIProduct>& product) { openEditProduct(from, product); };
 
     auto& o = pageOpeners();
+    o.openMergeTool = [](QWidget* from) {
+        if (auto* nav = Navigator::of(from))
+            nav->push(new MergeProductsPage(blocProvider().products()));
+    };
     o.openProduct = [](QWidget* from, int id) { openProductHub(from, blocProvider().products()->getProductById(id)); };
     o.pins.products = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().products();

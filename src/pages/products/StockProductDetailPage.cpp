@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
@@ -14,6 +15,7 @@
 #include "pages/products/ProductCardRules.h"
 #include "pages/products/PosInventoriesPage.h"
 #include "pages/products/ProductAddToMarketsPage.h"
+#include "pages/products/product_history_log/ProductHistoryLogPage.h"
 #include "pages/products/ProductPlacementsPage.h"
 #include "pages/products/ProductsPages.h"
 #include "pages/products/SkuDefaultForItem.h"
@@ -145,7 +147,14 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         actions_ << archive;
         combined << archive;
     }
-    combined << makeAction(QStringLiteral("Product History Log"), false);
+    auto* history = makeAction(QStringLiteral("Product History Log"), active);
+    connect(history, &QPushButton::clicked, this, [this]() {
+        if (bar_)
+            bar_->closeMenu();
+        if (auto* nav = Navigator::of(this))
+            nav->push(new ProductHistoryLogPage(blocProvider().productHistory(), product_));
+    });
+    combined << history;
     if (product_) {
         auto* pin = new PinButton(product_);
         actions_ << pin;

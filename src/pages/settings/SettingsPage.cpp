@@ -47,7 +47,10 @@ SettingsPage::SettingsPage(QWidget* parent) : ShellPage(parent)
     col->setContentsMargins(8, 8, 8, 8);
     const auto& panes = settingsPanes();
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
+        if (!isSettingsPaneShown(panes[static_cast<std::size_t>(i)]))
+            continue;
         auto* b = new QPushButton(panes[static_cast<std::size_t>(i)].title);
+        b->setProperty("paneIndex", i);
         b->setStyleSheet(settingsEntryStyle(false));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, [this, i]() { choose(i); });
@@ -94,8 +97,8 @@ void SettingsPage::choose(int index)
         return;
     }
     chosen_ = index;
-    for (int i = 0; i < entries_.size(); ++i)
-        entries_[i]->setStyleSheet(settingsEntryStyle(i == index));
+    for (auto* entry : entries_)
+        entry->setStyleSheet(settingsEntryStyle(entry->property("paneIndex").toInt() == index));
     while (panes_->count() > 0) {
         QWidget* old = panes_->widget(0);
         panes_->removeWidget(old);

@@ -78,6 +78,8 @@ struct PageOpeners {
     OpenPosDex openPosDex;
     // The settings family fills it.
     OpenSettings openSettings;
+    // The super-admin tools: the merge of duplicate products (the products family fills it).
+    OpenAction openMergeTool;
 
     // "Setup New Planogram" of a visit: the builder on the visit's own machine.
     OpenVisit openPlanogramSetup;

@@ -17,6 +17,7 @@
 #include "pages/products/PosInventoriesPage.h"
 #include "pages/products/ProductAddToMarketsPage.h"
 #include "pages/products/ProductPlacementsPage.h"
+#include "pages/pos/PosOpeners.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -221,6 +222,35 @@ TEST_F(ProductPlacementsPageTest, RowsComeInLoadOrderAndATitleSortsThenReverses)
     page->searchField()->clear();
     EXPECT_EQ(page->shownRows().size(), 3u);
     EXPECT_FALSE(page->applyButton()->isVisibleTo(page)) << "no change buttons while viewing";
+}
+
+TEST_F(ProductPlacementsPageTest, AnInfoRowOpensTheMachinesItemEditorWithTheWaitAndASaveReloadsEverySku)
+{
+    struct Opened {
+        std::shared_ptr<UIPos> pos;
+        int skuId = 0;
+        int waitMs = 0;
+        std::function<void()> onSaved;
+    };
+    std::vector<Opened> opened;
+    posOpeners().editPlacedItem = [&opened](QWidget*, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs, std::function<void()> onSaved) {
+        opened.push_back({pos, skuId, waitMs, std::move(onSaved)});
+    };
+    auto* page = open(1280);
+    page->setInventoryWaitMs(250);
+    page->tapRow(0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].pos, page->shownRows()[0].pos);
+    EXPECT_EQ(opened[0].skuId, page->shownRows()[0].skuId);
+    EXPECT_EQ(opened[0].waitMs, 250);
+    const auto loadsBefore = fake.placementLoads.size();
+    opened[0].onSaved();
+    ASSERT_EQ(fake.placementLoads.size(), loadsBefore + 1);
+    EXPECT_EQ(fake.placementLoads.back().size(), product->skus.size()) << "the rows of the other SKUs stay";
+    page->startChangePrice();
+    page->tapRow(0);
+    EXPECT_EQ(opened.size(), 1u) << "a change mode selects instead";
+    posOpeners().editPlacedItem = nullptr;
 }
 
 TEST_F(ProductPlacementsPageTest, ANewPriceForTwoMachinesIsConfirmedSentAndThePageCloses)

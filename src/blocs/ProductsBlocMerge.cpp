@@ -1,0 +1,59 @@
+// The products bloc: merging duplicate products.
+#include "blocs/ProductsBloc.h"
+
+#include "core/rx/Stream.h"
+#include "models/UIProduct.h"
+
+namespace olp {
+
+void ProductsBloc::wireMerge()
+{
+    subscriptions_ += rx::combineLatest(backend_.mergeCandidates, uiProducts_,
+                                        [](const SharedList<products::MergeCandidate>& candidates, const UIProductList& catalogue) {
+                                            std::vector<products::MergeCandidate> list;
+                                            if (candidates)
+                                                for (const auto& c : *candidates)
+                                                    if (c)
+                                                        list.push_back(*c);
+                                            return std::optional<UIMergeProductList>(mergerules::mergeGroups(list, catalogue));
+                                        })
+                          .listen([this](const std::optional<UIMergeProductList>& groups) { mergeGroupedProducts_.add(groups); });
+}
+
+void ProductsBloc::selectMergeProduct(int mainProductId) const
+{
+    selectedDuplicateIds_.add(std::vector<int>{});
+    selectedMergeProductId_.add(mainProductId);
+}
+
+rx::Stream<std::optional<UIProductList>> ProductsBloc::uiSelectedMergeProducts() const
+{
+    return rx::combineLatest(mergeGroupedProducts_, selectedMergeProductId_, selectedDuplicateIds_,
+                             [](const std::optional<UIMergeProductList>& groups, std::optional<int> mainId,
+                                const std::optional<std::vector<int>>& chosen) {
+                                 return mergerules::selectedMergeProducts(groups, mainId, chosen);
+                             });
+}
+
+void ProductsBloc::toggleDuplicateProduct(int productId) const
+{
+    selectedDuplicateIds_.add(mergerules::toggled(selectedDuplicateIds_.valueOr(std::nullopt).value_or(std::vector<int>{}), productId));
+}
+
+rx::Future<std::optional<QString>> ProductsBloc::mergeProducts()
+{
+    using Answer = std::optional<QString>;
+    const auto target = selectedMergeProductId_.valueOr(std::nullopt);
+    const auto chosen = selectedDuplicateIds_.valueOr(std::nullopt).value_or(std::vector<int>{});
+    if (!target || chosen.empty())
+        return rx::Future<Answer>::ready(QStringLiteral("Products for Merge Procedure are not specified"));
+    if (!backend_.mergeProducts)
+        return rx::Future<Answer>::ready(QStringLiteral("The merge is not available"));
+    rx::Promise<Answer> promise;
+    backend_.mergeProducts(*target, chosen)
+        .then([promise](const UpsertResponse<NoData>& response) { promise.resolve(response.success ? Answer() : Answer(response.error.value_or(QStringLiteral("The merge failed")))); },
+              [promise](const rx::Error&) { promise.resolve(QStringLiteral("The merge failed")); });
+    return promise.future();
+}
+
+} // namespace olp

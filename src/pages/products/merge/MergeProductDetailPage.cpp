@@ -1,0 +1,315 @@
+#include "pages/products/merge/MergeProductDetailPage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "blocs/ProductsBloc.h"
+#include "models/UIProduct.h"
+#include "pages/products/ProductCardRules.h"
+#include "ui/Alerts.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/ZizidCard.h"
+
+namespace olp {
+
+namespace mergetexts {
+
+QString familyText(const UIProduct& product)
+{
+    if (!product.family)
+        return QStringLiteral("Undefined Family");
+    return QString::fromStdString(product.family->name()) + QStringLiteral(" (") + QString::fromStdString(product.family->code())
+           + QStringLiteral(")");
+}
+
+QString priceText(const UIProduct& product)
+{
+    return QStringLiteral("$") + QString::number(product.price / 100.0, 'f', 2);
+}
+
+QString prekitZoneText(const UIProduct& product)
+{
+    return product.kind.isEmpty() ? QStringLiteral("No Prekit Zone") : product.kind;
+}
+
+QString firstBarcode(const products::ProductSku& sku)
+{
+    return sku.barcodes().empty() ? QStringLiteral("No barcode") : QString::fromStdString(sku.barcodes(0));
+}
+
+QStringList skuLines(const UIProduct& product)
+{
+    QStringList out;
+    const std::size_t shown = product.skus.size() > 3 ? 2 : product.skus.size();
+    for (std::size_t i = 0; i < shown; ++i)
+        if (const auto& sku = product.skus[i])
+            out << QString::fromStdString(sku->unit_of_measure()) + QStringLiteral("  ") + firstBarcode(*sku);
+    return out;
+}
+
+} // namespace mergetexts
+
+namespace {
+
+QLabel* picture(const UIProduct& product, int width)
+{
+    auto* label = new QLabel();
+    label->setFixedSize(width, static_cast<int>(width / 0.75));
+    label->setScaledContents(true);
+    networkimage::showOn(label, product.image ? productcard::thumbnailAddress(*product.image) : QString());
+    return label;
+}
+
+} // namespace
+
+MergeDuplicateCard::MergeDuplicateCard(std::shared_ptr<UIProduct> product, bool withImage, std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), product_(std::move(product)), onTap_(std::move(onTap))
+{
+    setObjectName(QStringLiteral("mergeDuplicateCard"));
+    setCursor(Qt::PointingHandCursor);
+    auto* inner = new QWidget();
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(12, 12, 12, 12);
+    if (showsBadge()) {
+        auto* badge = ZizidTheme::label(QStringLiteral("✓"), ZizidTheme::bodyText(14, 700, Qt::white));
+        badge->setObjectName(QStringLiteral("mergeBadge"));
+        badge->setFixedSize(25, 25);
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setStyleSheet(QStringLiteral("background: #DB2800; border-radius: 12px; color: white;"));
+        row->addWidget(badge, 0, Qt::AlignTop);
+        row->addSpacing(16);
+    }
+    auto* column = new QVBoxLayout();
+    if (withImage) {
+        column->addWidget(picture(*product_, 140), 0, Qt::AlignHCenter);
+        column->addStretch(1);
+    }
+    column->addWidget(ZizidTheme::label(product_->code, ZizidTheme::bodyText(16, 600, Qt::black)));
+    auto* title = ZizidTheme::label(product_->title, ZizidTheme::bodyText(18, 600, Qt::black));
+    title->setWordWrap(true);
+    title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 4);
+    column->addWidget(title);
+    column->addWidget(ZizidTheme::label(product_->family ? QString::fromStdString(product_->family->code()) : QStringLiteral("Undefined family"),
+                                        ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700))));
+    column->addSpacing(16);
+    for (const auto& line : skuLines())
+        column->addWidget(ZizidTheme::label(line, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700))));
+    row->addLayout(column, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ZizidCard(inner, true));
+}
+
+bool MergeDuplicateCard::showsBadge() const
+{
+    return product_ && product_->isDuplicate;
+}
+
+QStringList MergeDuplicateCard::skuLines() const
+{
+    return product_ ? mergetexts::skuLines(*product_) : QStringList();
+}
+
+void MergeDuplicateCard::tap()
+{
+    if (onTap_)
+        onTap_();
+}
+
+void MergeDuplicateCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
+{
+    setObjectName(QStringLiteral("mergeProductDetailPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(ZizidTheme::kGrey50));
+    setPalette(pal);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    AppBarOptions options = AppBarOptions::oldDesign();
+    auto* title = new QLabel(product_ ? product_->title : QString());
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
+    options.title = title;
+    auto* backButton = new QPushButton(QStringLiteral("←"));
+    backButton->setObjectName(QStringLiteral("mergeDetailBack"));
+    backButton->setFlat(true);
+    backButton->setFixedSize(40, 40);
+    connect(backButton, &QPushButton::clicked, this, [this]() {
+        if (auto* nav = Navigator::of(this))
+            nav->pop();
+    });
+    options.leading = backButton;
+    merge_ = new QPushButton(QStringLiteral("Merge Products"));
+    merge_->setObjectName(QStringLiteral("mergeProductsAction"));
+    merge_->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
+    connect(merge_, &QPushButton::clicked, this, [this]() { askToMerge(); });
+    options.combinedActions = QList<QWidget*>{merge_};
+    column->addWidget(new ZizidAppBar(options));
+
+    body_ = new QStackedLayout();
+    auto* progressHolder = new QWidget();
+    auto* progressLayout = new QVBoxLayout(progressHolder);
+    progressLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
+    body_->addWidget(progressHolder);
+    auto* scroll = new QScrollArea();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget();
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(8, 8, 8, 8);
+
+    panel_ = new QWidget();
+    panel_->setObjectName(QStringLiteral("mergeMainPanel"));
+    auto* panelColumn = new QVBoxLayout(panel_);
+    panelColumn->addSpacing(8);
+    if (product_) {
+        auto* imageRow = new QHBoxLayout();
+        imageRow->addStretch(1);
+        imageRow->addWidget(picture(*product_, 140));
+        imageRow->addSpacing(25);
+        imageRow->addStretch(1);
+        panelColumn->addLayout(imageRow);
+        panelColumn->addSpacing(8);
+        const std::pair<QString, QString> facts[] = {
+            {QStringLiteral("Product Code"), product_->code},
+            {QStringLiteral("Product Family"), mergetexts::familyText(*product_)},
+            {QStringLiteral("Default Price"), mergetexts::priceText(*product_)},
+            {QStringLiteral("Prekit Zone"), mergetexts::prekitZoneText(*product_)},
+        };
+        for (const auto& [label, value] : facts) {
+            auto* row = new QHBoxLayout();
+            auto* name = ZizidTheme::label(label, ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey700)));
+            name->setFixedWidth(150);
+            row->addWidget(name);
+            auto* valueLabel = ZizidTheme::label(value, ZizidTheme::bodyText(15, 500, Qt::black));
+            valueLabel->setObjectName(QStringLiteral("mergePanelValue"));
+            row->addWidget(valueLabel, 1);
+            panelColumn->addLayout(row);
+        }
+        panelColumn->addSpacing(8);
+        auto* skus = new QGridLayout();
+        const QString headers[] = {QStringLiteral("Unit of Measure"), QStringLiteral("Conversion Factor"), QStringLiteral("Barcodes")};
+        for (int c = 0; c < 3; ++c)
+            skus->addWidget(ZizidTheme::label(headers[c], ZizidTheme::bodyText(14, 600, Qt::black)), 0, c);
+        int r = 1;
+        for (const auto& sku : product_->skus) {
+            if (!sku)
+                continue;
+            skus->addWidget(ZizidTheme::label(QString::fromStdString(sku->unit_of_measure()), ZizidTheme::bodyText(14)), r, 0);
+            skus->addWidget(ZizidTheme::label(QString::number(sku->conversion_factor()), ZizidTheme::bodyText(14)), r, 1);
+            skus->addWidget(ZizidTheme::label(mergetexts::firstBarcode(*sku), ZizidTheme::bodyText(14)), r, 2);
+            ++r;
+        }
+        panelColumn->addLayout(skus);
+        panelColumn->addSpacing(16);
+    }
+    contentColumn->addWidget(new ZizidCard(panel_, true), 0, Qt::AlignHCenter);
+    grid_ = new QGridLayout();
+    grid_->setSpacing(4);
+    contentColumn->addLayout(grid_);
+    contentColumn->addStretch(1);
+    scroll->setWidget(content);
+    body_->addWidget(scroll);
+    column->addLayout(body_, 1);
+
+    subscriptions_ += bloc_->uiSelectedMergeProducts().listen(
+        [this](const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates) { showDuplicates(duplicates); });
+}
+
+MergeProductDetailPage::~MergeProductDetailPage()
+{
+    subscriptions_.clear();
+}
+
+bool MergeProductDetailPage::isLoading() const
+{
+    return body_->currentIndex() == 0;
+}
+
+QStringList MergeProductDetailPage::panelTexts() const
+{
+    QStringList out;
+    for (auto* label : panel_->findChildren<QLabel*>(QStringLiteral("mergePanelValue")))
+        out << label->text();
+    return out;
+}
+
+void MergeProductDetailPage::showDuplicates(const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates)
+{
+    for (auto* card : cards_) {
+        grid_->removeWidget(card);
+        card->hide();
+        card->deleteLater();
+    }
+    cards_.clear();
+    if (!duplicates) {
+        body_->setCurrentIndex(0);
+        return;
+    }
+    const bool phone = isMobile(this);
+    const int columns = phone ? 1 : std::max(1, (width() - 16 + 4) / 304);
+    int at = 0;
+    for (const auto& product : *duplicates) {
+        if (!product)
+            continue;
+        const int id = product->id;
+        auto bloc = bloc_;
+        auto* card = new MergeDuplicateCard(product, !phone, [bloc, id]() { bloc->toggleDuplicateProduct(id); });
+        if (!phone)
+            card->setMaximumWidth(300);
+        grid_->addWidget(card, at / columns, at % columns);
+        cards_.push_back(card);
+        ++at;
+    }
+    body_->setCurrentIndex(1);
+}
+
+void MergeProductDetailPage::askToMerge()
+{
+    const bool chosen = bloc_->selectedMergeProductId().valueOr(std::nullopt).has_value()
+                        && !bloc_->selectedDuplicateIds().valueOr(std::nullopt).value_or(std::vector<int>{}).empty();
+    if (!chosen) {
+        auto* alert = new CupertinoAlert(this, QStringLiteral("Warning"));
+        alert->setMessage(QStringLiteral("Products for Merge Procedure are not specified"));
+        alert->addAction(QStringLiteral("OK"));
+        (void)alert->present();
+        return;
+    }
+    auto* alert = new CupertinoAlert(this, QStringLiteral("Warning"));
+    alert->setMessage(QStringLiteral("Merge operation cannot be canceled or reverted"));
+    alert->addAction(QStringLiteral("Cancel"));
+    QPointer<MergeProductDetailPage> self(this);
+    auto bloc = bloc_;
+    alert->addAction(
+        QStringLiteral("Confirm"),
+        [self, bloc]() {
+            // Back on the groups while the merge runs; a failure reaches the user as the
+            // backend client's upload error.
+            auto* nav = self ? Navigator::of(self) : nullptr;
+            if (nav)
+                nav->pop();
+            (void)bloc->mergeProducts();
+        },
+        QColor(0xFFFF3B30));
+    (void)alert->present();
+}
+
+} // namespace olp

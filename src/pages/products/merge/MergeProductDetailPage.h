@@ -1,0 +1,80 @@
+#pragma once
+
+// MergeProductDetailPage: one proposed group: the main product's facts and SKUs, and a
+// card per duplicate to tick; "Merge Products" folds the ticked ones into the main product
+// after a warning (the merge cannot be undone).
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/rx/Subscription.h"
+
+class QGridLayout;
+class QPushButton;
+class QStackedLayout;
+
+namespace olp {
+
+class ProductsBloc;
+class UIProduct;
+
+class MergeDuplicateCard : public QWidget {
+    Q_OBJECT
+public:
+    MergeDuplicateCard(std::shared_ptr<UIProduct> product, bool withImage, std::function<void()> onTap, QWidget* parent = nullptr);
+    const std::shared_ptr<UIProduct>& product() const { return product_; }
+    bool showsBadge() const;
+    // The SKU lines shown (the first two only when the product has more than three).
+    QStringList skuLines() const;
+    void tap();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::shared_ptr<UIProduct> product_;
+    std::function<void()> onTap_;
+};
+
+class MergeProductDetailPage : public QWidget {
+    Q_OBJECT
+public:
+    MergeProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent = nullptr);
+    ~MergeProductDetailPage() override;
+
+    std::vector<MergeDuplicateCard*> cards() const { return cards_; }
+    bool isLoading() const;
+    QPushButton* mergeButton() const { return merge_; }
+    // The facts of the main product panel, as shown.
+    QStringList panelTexts() const;
+    // "Merge Products": the warning, or the note that nothing was chosen.
+    void askToMerge();
+
+private:
+    void showDuplicates(const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates);
+
+    std::shared_ptr<ProductsBloc> bloc_;
+    std::shared_ptr<UIProduct> product_;
+    QStackedLayout* body_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QPushButton* merge_ = nullptr;
+    std::vector<MergeDuplicateCard*> cards_;
+    rx::SubscriptionBag subscriptions_;
+};
+
+namespace mergetexts {
+// "Snacks (SN)", or "Undefined Family".
+QString familyText(const UIProduct& product);
+// "$1.25" for 125 cents.
+QString priceText(const UIProduct& product);
+// The prekit zone, or "No Prekit Zone".
+QString prekitZoneText(const UIProduct& product);
+// "Each" and its first barcode ("No barcode"), for the SKUs shown on a duplicate's card.
+QStringList skuLines(const UIProduct& product);
+} // namespace mergetexts
+
+} // namespace olp
