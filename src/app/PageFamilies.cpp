@@ -2,6 +2,7 @@
 
 #include "pages/accounts/AccountsPages.h"
 #include "pages/commissions/CommissionsPages.h"
+#include "pages/home/HomePage.h"
 #include "pages/maintenance/MaintenancePages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
@@ -14,6 +15,8 @@
 #include "pages/trucks/TrucksPages.h"
 #include "pages/visits/VisitsPages.h"
 #include "pages/warehouses/WarehousesPages.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 
 namespace olp {
 
@@ -34,6 +37,11 @@ void registerPageFamilies()
     registerCommissionsPages();
     registerWarehousesPages();
     registerTrucksPages();
+
+    pageOpeners().openHome = [](QWidget* from) {
+        if (Navigator* nav = Navigator::of(from))
+            nav->replace(new HomePage());
+    };
 }
 
 } // namespace olp

@@ -116,26 +116,11 @@ VendorsPickerFeed vendorsFeed(const RidozudoCore& client)
     return feed;
 }
 
-UsersPickerFeed usersFeed(const RidozudoCore& client)
-{
-    UsersPickerFeed feed;
-    feed.users = rx::combineLatest(client.users, client.routes,
-                                   [](const SharedIdMap<users::User>& users, const SharedIdMap<routes::Route>& routes) {
-                                       const auto routeModels = interimRoutesOf(routes);
-                                       UIUserList out;
-                                       for (const auto& [id, user] : interimMapOf(users))
-                                           out.push_back(std::make_shared<UIUser>(UIUser::fromGrpc(*user, routeModels)));
-                                       return out;
-                                   });
-    return feed;
-}
-
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
 {
     PickerFeeds feeds;
     feeds.poses.uiPoses = poses;
     feeds.vendors = vendorsFeed(client);
-    feeds.users = usersFeed(client);
     return feeds;
 }
 

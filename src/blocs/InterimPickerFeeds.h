@@ -39,7 +39,6 @@ namespace interim {
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
 VendorsPickerFeed vendorsFeed(const RidozudoCore& client);
-UsersPickerFeed usersFeed(const RidozudoCore& client);
 
 // ---- the rules they follow -----------------------------------------------------------
 

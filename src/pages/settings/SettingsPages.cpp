@@ -1,13 +1,73 @@
 #include "pages/settings/SettingsPages.h"
 
+#include "blocs/BlocProvider.h"
+#include "pages/settings/AccountDetailsPage.h"
+#include "pages/settings/GeneralPage.h"
+#include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
+#include "pages/settings/TemplatesPage.h"
+#include "pages/settings/UsersPages.h"
+#include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
 
 namespace olp {
 
 void registerSettingsPages()
 {
     setDrawerPage(DrawerPage::settings, []() -> QWidget* { return new SettingsPage(); });
+
+    addSettingsPane(SettingsPane{
+        QStringLiteral("General"),
+        []() -> QWidget* { return new GeneralPanel(); },
+        []() -> QWidget* { return makeGeneralPage(); },
+        QString(),
+        {},
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Account Details"),
+        []() -> QWidget* { return new AccountDetailsPanel(blocProvider().settings()); },
+        []() -> QWidget* { return makeAccountDetailsPage(); },
+        QStringLiteral("Edit"),
+        [](QWidget* from) { openAccountEditor(from, QStringLiteral("Edit")); },
+    });
+    for (const SelectType type : {SelectType::limits, SelectType::barcode})
+        addSettingsPane(SettingsPane{
+            SelectedChoice::title(type),
+            [type]() -> QWidget* { return new SelectedChoice(blocProvider().settings(), type); },
+            [type]() -> QWidget* { return makeSelectPage(type); },
+            QStringLiteral("Save"),
+            [](QWidget*) { saveSelect(blocProvider().settings()); },
+        });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Users"),
+        []() -> QWidget* { return new UsersGrid(blocProvider().users()); },
+        []() -> QWidget* { return makeUsersPage(); },
+        QStringLiteral("Add User"),
+        [](QWidget* from) { openCreateUser(from); },
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Templates"),
+        []() -> QWidget* { return new TemplatesGrid(); },
+        []() -> QWidget* { return makeTemplatesPage(); },
+        QString(),
+        {},
+    });
+
+    pageOpeners().openUser = [](QWidget* from, int id) {
+        for (const auto& user : blocProvider().users()->uiUsers().valueOr({}))
+            if (user && user->id == id) {
+                openUserDetails(from, user);
+                return;
+            }
+    };
+
+    // The money room's key icon opens the hub at "Zizid Key" in place of its page.
+    pageOpeners().openSettings = [](QWidget* from, const QString& section) {
+        if (Navigator* nav = Navigator::of(from))
+            nav->replace(new SettingsPage(section));
+    };
 }
 
 } // namespace olp

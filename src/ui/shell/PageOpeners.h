@@ -78,6 +78,8 @@ struct PageOpeners {
     OpenPosDex openPosDex;
     // The settings family fills it.
     OpenSettings openSettings;
+    // Puts a new home page in place of the page (after signing out); the app fills it.
+    OpenAction openHome;
 
     // "Setup New Planogram" of a visit: the builder on the visit's own machine.
     OpenVisit openPlanogramSetup;
@@ -94,6 +96,9 @@ struct PageOpeners {
     // Opens the tax area that holds the tax of that id.
     OpenRecord openTax;
     OpenRecord openWarehouse;
+    // A user's details (the settings family fills it); a user card without a tap of its own
+    // opens them.
+    OpenRecord openUser;
     // The routes family fills it.
     OpenRouteCalendar openRouteCalendar;
     // The maintenance family fills it (the actions log opens it).

@@ -1,0 +1,236 @@
+// The settings hub offscreen: its entries in order and by role, the initial entry, both
+// layouts, the limits and account panes before and after the account, the account editor,
+// "General" with sign-out, the build text that opens the log page and its copy button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "clients/Ridozudo.h"
+#include "clients/StorageClient.h"
+#include "clients/VevazizArar.h"
+#include "pages/settings/AccountDetailsPage.h"
+#include "pages/settings/GeneralPage.h"
+#include "pages/settings/LogPage.h"
+#include "pages/settings/SelectPage.h"
+#include "pages/settings/SettingsPage.h"
+#include "pages/settings/SettingsPages.h"
+#include "pages/settings/TemplatesPage.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class SettingsPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        Ridozudo::instance().account.forget();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        // Two entries other families own, registered before the settings' own.
+        addSettingsPane(SettingsPane{QStringLiteral("Super Admin"), []() -> QWidget* { return new QLabel(QStringLiteral("tools")); },
+                                     []() -> QWidget* { return new QLabel(QStringLiteral("tools")); }, QString(), {}});
+        addSettingsPane(SettingsPane{QStringLiteral("Routes"), []() -> QWidget* { return new QLabel(QStringLiteral("routes")); },
+                                     []() -> QWidget* { return new QLabel(QStringLiteral("routes page")); }, QStringLiteral("Add Route"),
+                                     [](QWidget*) {}});
+        registerSettingsPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        Ridozudo::instance().account.forget();
+        BlocProvider::resetForTests();
+        clearSettingsPanesForTests();
+        resetPageRegistrationsForTests();
+        VevazizArar::instance().setUser(RedizavUser::placeholder());
+        setConsoleEnabled(true);
+    }
+
+    SettingsPage* open(const QString& initial = QString())
+    {
+        auto* page = new SettingsPage(initial);
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    static void giveAccount()
+    {
+        auto account = std::make_shared<accounts::Account>();
+        account->set_title("Demo Vending Co");
+        account->set_time_zone("America/New_York");
+        account->set_limit_to_par(false);
+        account->set_barcode_field(enums::VEQ);
+        account->mutable_contacts()->set_phone("555-0100");
+        Ridozudo::instance().account.add(account);
+        QApplication::processEvents();
+    }
+
+    TestPlatformScope platform{TargetPlatform::Linux};
+    std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
+{
+    const QStringList admin{"General", "Account Details", "Limits", "Barcode Type", "Routes", "Templates"};
+    auto* hub = open();
+    EXPECT_EQ(hub->entryTitles(), admin);
+    EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
+    EXPECT_TRUE(qobject_cast<GeneralPanel*>(hub->currentPane()));
+    EXPECT_FALSE(hub->paneAction()->isVisible()) << "General has no action";
+    EXPECT_EQ(hub->buildText()->text(), QStringLiteral("2.4.1b118")) << "the build text shows on Linux";
+    saveWidgetPng(&nav, QStringLiteral("settings_hub_admin"));
+
+    VevazizArar::instance().setUser(sessionUser({UserRoles::superadmin}));
+    auto* superHub = open(QStringLiteral("No Such Entry"));
+    EXPECT_EQ(superHub->entryTitles(), admin + QStringList{"Super Admin"});
+    EXPECT_EQ(superHub->chosenTitle(), QStringLiteral("General")) << "an unknown initial entry chooses General";
+
+    auto* limits = open(QStringLiteral("Limits"));
+    EXPECT_EQ(limits->chosenTitle(), QStringLiteral("Limits"));
+    EXPECT_TRUE(limits->paneAction()->isVisible());
+    EXPECT_EQ(limits->paneAction()->text(), QStringLiteral("Save"));
+    limits->entry(QStringLiteral("Routes"))->click();
+    EXPECT_EQ(limits->paneAction()->text(), QStringLiteral("Add Route"));
+}
+
+TEST_F(SettingsPagesTest, OnAPhoneAnEntryPushesItsPageAndNothingIsChosen)
+{
+    nav.resize(390, 844);
+    auto* hub = open(QStringLiteral("Limits"));
+    EXPECT_TRUE(hub->isOneColumn());
+    EXPECT_TRUE(hub->chosenTitle().isEmpty());
+    EXPECT_EQ(hub->entryTitles()[3], QStringLiteral("Barcode type")) << "the one-column list spells it with a small t";
+    saveWidgetPng(&nav, QStringLiteral("settings_hub_phone"));
+    hub->entry(QStringLiteral("Barcode Type"))->click();
+    QApplication::processEvents();
+    ASSERT_NE(nav.top(), hub);
+    EXPECT_TRUE(nav.top()->findChild<SelectedChoice*>());
+    nav.pop();
+
+    // Growing the window builds the two-pane layout from the initial entry.
+    nav.resize(1280, 800);
+    QApplication::processEvents();
+    EXPECT_FALSE(hub->isOneColumn());
+    EXPECT_EQ(hub->chosenTitle(), QStringLiteral("Limits"));
+}
+
+TEST_F(SettingsPagesTest, LimitsAndBarcodeShowTheStoredChoiceOnceTheAccountArrives)
+{
+    auto* hub = open(QStringLiteral("Limits"));
+    auto* choice = qobject_cast<SelectedChoice*>(hub->currentPane());
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->checked(), -1) << "nothing is checked before the account";
+    hub->paneAction()->click(); // does nothing without the account
+    giveAccount();
+    EXPECT_EQ(choice->checked(), 1) << "Limit to Cap";
+    choice->option(0)->click();
+    EXPECT_EQ(choice->checked(), 0);
+    saveWidgetPng(&nav, QStringLiteral("settings_limits"));
+
+    hub->entry(QStringLiteral("Barcode Type"))->click();
+    auto* barcode = qobject_cast<SelectedChoice*>(hub->currentPane());
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->checked(), 1) << "Equipment";
+    hub->entry(QStringLiteral("Limits"))->click();
+    EXPECT_EQ(qobject_cast<SelectedChoice*>(hub->currentPane())->checked(), 1) << "an unsaved choice does not survive";
+}
+
+TEST_F(SettingsPagesTest, AccountDetailsWaitForTheAccountAndTheEditorWarnsOfALongStatementNote)
+{
+    auto* hub = open(QStringLiteral("Account Details"));
+    auto* panel = qobject_cast<AccountDetailsPanel*>(hub->currentPane());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isLoading());
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(nav.window()->findChild<AccountDetailsEditor*>()) << "Edit does nothing before the account";
+
+    giveAccount();
+    EXPECT_FALSE(panel->isLoading());
+    EXPECT_EQ(panel->value(QStringLiteral("Title")), QStringLiteral("Demo Vending Co"));
+    EXPECT_EQ(panel->value(QStringLiteral("Phone")), QStringLiteral("555-0100"));
+    EXPECT_EQ(panel->value(QStringLiteral("Fax")), QString());
+    EXPECT_EQ(panel->value(QStringLiteral("Time Zone")), QStringLiteral("America/New York"));
+    saveWidgetPng(&nav, QStringLiteral("settings_account_details"));
+
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    auto* editor = nav.window()->findChild<AccountDetailsEditor*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->field(QStringLiteral("Title"))->text(), QStringLiteral("Demo Vending Co"));
+    auto* note = editor->field(QStringLiteral("Statement Note"));
+    note->textEdit()->setPlainText(QString(1000, QLatin1Char('a')));
+    EXPECT_FALSE(note->errorText());
+    note->textEdit()->setPlainText(QString(1001, QLatin1Char('a')));
+    EXPECT_EQ(note->errorText().value_or(QString()), QStringLiteral("Statement not cannot exceed 1000 characters"));
+    saveWidgetPng(nav.window(), QStringLiteral("settings_account_editor"));
+    EditDialogHandle::of(editor).close();
+    EXPECT_EQ(panel->value(QStringLiteral("Title")), QStringLiteral("Demo Vending Co"));
+}
+
+TEST_F(SettingsPagesTest, GeneralShowsTheUserAndAccountAndSignsOut)
+{
+    EXPECT_EQ(GeneralPanel::userText(QStringLiteral("jo"), QString()), QStringLiteral("jo"));
+    EXPECT_EQ(GeneralPanel::userText(QStringLiteral("jo"), QStringLiteral("ACME")), QStringLiteral("jo/ACME"));
+    auto* hub = open();
+    auto* general = qobject_cast<GeneralPanel*>(hub->currentPane());
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->userLabel()->text(), QStringLiteral("jo"));
+    int homes = 0;
+    pageOpeners().openHome = [&homes](QWidget*) { ++homes; };
+    general->signOutButton()->click();
+    for (int i = 0; i < 20 && homes == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(homes, 1);
+}
+
+TEST_F(SettingsPagesTest, TheBuildTextOpensTheLogWhichIsCopied)
+{
+    logger().addToLog(QStringLiteral("first line"));
+    auto* hub = open();
+    QTest::mouseDClick(hub->buildText(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* log = qobject_cast<LogPage*>(nav.top());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->shownText().contains(QStringLiteral("first line")));
+    logger().addToLog(QStringLiteral("while open"));
+    EXPECT_TRUE(log->shownText().endsWith(QStringLiteral("while open"))) << "a new line shows at once";
+    log->copyButton()->click();
+    EXPECT_EQ(platform.clipboard->text(), logger().getLog());
+    EXPECT_TRUE(log->notice()->isVisible());
+    EXPECT_EQ(log->notice()->text(), QStringLiteral("Log is copied"));
+}
+
+} // namespace OLP_TEST_FILE
