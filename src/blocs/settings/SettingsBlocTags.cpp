@@ -1,5 +1,7 @@
 // The settings bloc's tags: the selected model's categories, the editor's changes, and the
 // save of the definitions with the cleaning of the records that used removed values.
+#include <algorithm>
+
 #include "blocs/settings/SettingsBloc.h"
 #include "blocs/settings/TagRules.h"
 #include "clients/calls/CallFrame.h"
