@@ -197,13 +197,15 @@ rx::Future<bool> SettingsBloc::upsertTags()
         consolePrint(u"error upserting tags(account): "_s + frame::failureText(e));
         finish(false);
     };
-    auto saveAccount = [this, account, finish, fail](bool customersOk) {
-        backend_.upsertAccount(account).then([finish, customersOk](bool ok) { finish(ok && customersOk); }, fail);
+    // The definitions first: records lose values only once the account no longer holds them.
+    auto cleanCustomers = [this, cleaned, finish, fail](bool accountOk) {
+        if (!accountOk || cleaned.empty() || !backend_.upsertCustomers) {
+            finish(accountOk);
+            return;
+        }
+        backend_.upsertCustomers(cleaned).then(finish, fail);
     };
-    if (cleaned.empty() || !backend_.upsertCustomers)
-        saveAccount(true);
-    else
-        backend_.upsertCustomers(cleaned).then(saveAccount, fail);
+    backend_.upsertAccount(account).then(cleanCustomers, fail);
     return done.future();
 }
 
