@@ -3,6 +3,7 @@
 #include "blocs/BlocProvider.h"
 #include "pages/settings/AccountDetailsPage.h"
 #include "pages/settings/GeneralPage.h"
+#include "pages/settings/ReasonCodesPage.h"
 #include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/TemplatesPage.h"
@@ -46,6 +47,13 @@ void registerSettingsPages()
         []() -> QWidget* { return makeUsersPage(); },
         QStringLiteral("Add User"),
         [](QWidget* from) { openCreateUser(from); },
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Reason Codes"),
+        []() -> QWidget* { return new ReasonCodesList(blocProvider().settings()); },
+        []() -> QWidget* { return makeReasonCodesPage(); },
+        QStringLiteral("Add"),
+        [](QWidget* from) { openReasonCodeEditor(from); },
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Templates"),

@@ -103,7 +103,7 @@ protected:
 
 TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
 {
-    const QStringList admin{"General", "Account Details", "Limits", "Barcode Type", "Routes", "Templates"};
+    const QStringList admin{"General", "Account Details", "Limits", "Barcode Type", "Users", "Routes", "Reason Codes", "Templates"};
     auto* hub = open();
     EXPECT_EQ(hub->entryTitles(), admin);
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
