@@ -1,5 +1,6 @@
 #include "blocs/settings/SettingsBloc.h"
 
+#include "blocs/settings/JpegFiles.h"
 #include "clients/Ridozudo.h"
 #include "clients/calls/CallFrame.h"
 #include "models/ProtoStrings.h"
@@ -391,15 +392,30 @@ rx::Future<bool> SettingsBloc::uploadImageData()
 {
     if (!backend_.uploadImage || !productImage_.hasValue())
         return rx::Future<bool>::ready(false);
-    return backend_.uploadImage(productImage_.value());
+    UIProductImage image = productImage_.value();
+    // The upload is declared as JPEG: a PNG or BMP goes as a JPEG copy.
+    const auto jpeg = image.file ? jpegfiles::uploadableJpeg(*image.file) : std::nullopt;
+    if (!jpeg) {
+        consolePrint(u"Uploading image stream exception: the file is no image"_s);
+        return rx::Future<bool>::ready(false);
+    }
+    image.file = jpeg;
+    return backend_.uploadImage(image);
 }
 
 rx::Future<bool> SettingsBloc::uploadAccountImageData()
 {
     if (!backend_.uploadAccountImage || !accountImage_.hasValue())
         return rx::Future<bool>::ready(false);
+    UIAccountImage image = accountImage_.value();
+    const auto jpeg = image.file ? jpegfiles::uploadableJpeg(*image.file) : std::nullopt;
+    if (!jpeg) {
+        consolePrint(u"Uploading image stream exception: the file is no image"_s);
+        return rx::Future<bool>::ready(false);
+    }
+    image.file = jpeg;
     auto reload = backend_.getAccount;
-    return backend_.uploadAccountImage(accountImage_.value()).map([this, reload](bool ok) {
+    return backend_.uploadAccountImage(image).map([this, reload](bool ok) {
         if (ok)
             accountImage_.add(UIAccountImage::newUpload());
         if (reload)

@@ -6,7 +6,9 @@
 #include "pages/settings/ReasonCodesPage.h"
 #include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
+#include "pages/settings/SettingsFrame.h"
 #include "pages/settings/TemplatesPage.h"
+#include "pages/settings/UploadImagePages.h"
 #include "pages/settings/UsersPages.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
@@ -47,6 +49,20 @@ void registerSettingsPages()
         []() -> QWidget* { return makeUsersPage(); },
         QStringLiteral("Add User"),
         [](QWidget* from) { openCreateUser(from); },
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Account Logo"),
+        []() -> QWidget* { return makeAccountLogoPane(); },
+        []() -> QWidget* { return settingsPage(QStringLiteral("Account Logo"), makeAccountLogoPane()); },
+        QString(),
+        {},
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Super Admin"),
+        []() -> QWidget* { return makeSuperAdminPane(); },
+        []() -> QWidget* { return settingsPage(QStringLiteral("Super Admin"), makeSuperAdminPane()); },
+        QString(),
+        {},
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Reason Codes"),

@@ -80,6 +80,8 @@ struct PageOpeners {
     OpenSettings openSettings;
     // Puts a new home page in place of the page (after signing out); the app fills it.
     OpenAction openHome;
+    // The super-admin products merge tool (the products family fills it).
+    OpenAction openMergeTool;
 
     // "Setup New Planogram" of a visit: the builder on the visit's own machine.
     OpenVisit openPlanogramSetup;

@@ -4,6 +4,11 @@
 // cleans the customers and points of sale that used removed values.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "blocs/settings/JpegFiles.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UICustomer.h"
@@ -377,6 +382,28 @@ TEST(SettingsBlocAccount, AddingAndDeletingValuesInTheEditor)
     f.bloc->addNewTag(QStringLiteral("Division"));
     EXPECT_TRUE(f.bloc->deletedTags().value().at("Routes").at("Division").isEmpty()) << "added again, no longer deleted";
     EXPECT_EQ(f.bloc->account().value()->tags(0).values_size(), 1) << "the cached account's categories are not changed";
+}
+
+TEST(SettingsBlocAccount, PngAndBmpFilesGoAsJpegCopiesAndAJpegAsItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage picture(8, 6, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 128, 255, 128));
+    for (const char* format : {"PNG", "BMP", "JPEG"}) {
+        const QString path = dir.filePath(QStringLiteral("logo.") + QString::fromLatin1(format).toLower());
+        ASSERT_TRUE(picture.save(path, format)) << format;
+        const auto upload = jpegfiles::uploadableJpeg(path);
+        ASSERT_TRUE(upload) << format;
+        EXPECT_TRUE(jpegfiles::isJpeg(*upload)) << format;
+        EXPECT_EQ(*upload == path, QByteArray(format) == "JPEG") << "only a JPEG goes unchanged";
+        EXPECT_EQ(QImage(*upload).size(), picture.size());
+    }
+    QFile text(dir.filePath(QStringLiteral("notes.png")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    EXPECT_FALSE(jpegfiles::uploadableJpeg(text.fileName())) << "a file that is no image is not uploaded";
 }
 
 } // namespace OLP_TEST_FILE

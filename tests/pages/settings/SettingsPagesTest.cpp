@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFakes.h"
+#include "blocs/users/UsersBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -20,11 +23,15 @@
 #include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "pages/settings/ReasonCodesPage.h"
 #include "pages/settings/TemplatesPage.h"
+#include "pages/settings/UploadImagePages.h"
+#include "pages/settings/UsersPages.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/cards/UserCard.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
@@ -103,7 +110,7 @@ protected:
 
 TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
 {
-    const QStringList admin{"General", "Account Details", "Limits", "Barcode Type", "Users", "Routes", "Reason Codes", "Templates"};
+    const QStringList admin{"General", "Account Details", "Limits", "Barcode Type", "Users", "Routes", "Account Logo", "Reason Codes", "Templates"};
     auto* hub = open();
     EXPECT_EQ(hub->entryTitles(), admin);
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
@@ -231,6 +238,134 @@ TEST_F(SettingsPagesTest, TheBuildTextOpensTheLogWhichIsCopied)
     EXPECT_EQ(platform.clipboard->text(), logger().getLog());
     EXPECT_TRUE(log->notice()->isVisible());
     EXPECT_EQ(log->notice()->text(), QStringLiteral("Log is copied"));
+}
+
+TEST_F(SettingsPagesTest, UsersForAnAdminAndForAManager)
+{
+    auto map = std::make_shared<IdMap<users::User>>();
+    for (const auto& [id, name, role] : {std::tuple{1, "zoe Park", "admin"}, std::tuple{2, "Adam Lee", "manager"}}) {
+        auto u = std::make_shared<users::User>();
+        u->set_id(id);
+        u->set_name(name);
+        u->add_roles(role);
+        u->set_active(true);
+        map->insert(id, u);
+    }
+    Ridozudo::instance().users.add(map);
+    blocProvider().users()->inRoutes({});
+    for (const bool admin : {true, false}) {
+        SCOPED_TRACE(admin ? "admin" : "manager");
+        VevazizArar::instance().setUser(sessionUser({admin ? UserRoles::admin : UserRoles::manager}));
+        auto* hub = open(QStringLiteral("Users"));
+        auto* grid = qobject_cast<UsersGrid*>(hub->currentPane());
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->shown().size(), 2u);
+        EXPECT_EQ(grid->shown()[0]->name, QStringLiteral("Adam Lee")) << "sorted by the lower-cased name";
+        EXPECT_EQ(hub->paneAction()->isVisible(), admin) << "only an admin adds users";
+        grid->search()->setText(QStringLiteral("zoe"));
+        EXPECT_EQ(grid->shown().size(), 1u);
+        grid->search()->clear();
+        saveWidgetPng(&nav, admin ? QStringLiteral("settings_users_admin") : QStringLiteral("settings_users_manager"));
+        auto cards = grid->findChildren<UserCard*>();
+        ASSERT_EQ(cards.size(), 2);
+        cards[0]->tap();
+        QApplication::processEvents();
+        auto* details = qobject_cast<UserDetailsPage*>(nav.top());
+        ASSERT_TRUE(details) << "a card without a tap of its own opens the user";
+        EXPECT_EQ(details->editButton() != nullptr, admin);
+        EXPECT_EQ(details->archiveButton() != nullptr, admin);
+        EXPECT_TRUE(details->shownText().contains(QStringLiteral("Adam Lee")));
+        nav.pop();
+    }
+}
+
+TEST_F(SettingsPagesTest, TheUserEditorShowsItsErrorsAndTheServiceSwitch)
+{
+    blocProvider().users()->inRoutes({});
+    auto* hub = open(QStringLiteral("Users"));
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    auto* editor = nav.window()->findChild<EditUserPage*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->passwordField()->lineEdit()->echoMode(), QLineEdit::Password);
+    auto handle = EditDialogHandle::of(editor);
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_EQ(editor->nameField()->errorText().value_or(QString()), QStringLiteral("Empty name"));
+    EXPECT_EQ(editor->passwordField()->errorText().value_or(QString()), QStringLiteral("Empty password"));
+    EXPECT_FALSE(editor->roleError()->isHidden()) << "the role list says what is missing";
+    EXPECT_TRUE(editor->notifyRow()->isHidden());
+    editor->roleRow(UserRoles::service)->click();
+    EXPECT_FALSE(editor->notifyRow()->isHidden());
+    EXPECT_TRUE(editor->roleError()->isHidden());
+    saveWidgetPng(nav.window(), QStringLiteral("settings_user_editor"));
+    handle.close();
+}
+
+TEST_F(SettingsPagesTest, AReasonCodeEditorShowsWhatIsMissing)
+{
+    auto* hub = open(QStringLiteral("Reason Codes"));
+    ASSERT_TRUE(qobject_cast<ReasonCodesList*>(hub->currentPane()));
+    EXPECT_EQ(hub->paneAction()->text(), QStringLiteral("Add"));
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    auto* editor = nav.window()->findChild<EditReasonCodePage*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->kind()->currentText(), QStringLiteral("Remove")) << "a new code starts as Remove";
+    auto handle = EditDialogHandle::of(editor);
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->nameField()->errorText().value_or(QString()), QStringLiteral("Wrong name"));
+    EXPECT_FALSE(editor->locationError()->isHidden());
+    editor->locationType()->setCurrentIndex(1); // point of sale
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->posError()->isHidden());
+    EXPECT_TRUE(editor->locationError()->isHidden());
+    handle.close();
+
+    UIReasonCode noType;
+    noType.locationType = LocationType::pointOfSale;
+    EXPECT_TRUE(ReasonCodesList::typeLabel(noType).isEmpty()) << "a point of sale without POS type shows no label";
+    EXPECT_EQ(ReasonCodesList::typeLabel(UIReasonCode()), QStringLiteral("None"));
+}
+
+TEST_F(SettingsPagesTest, TheSuperAdminToolsAndTheAccountImageUpload)
+{
+    VevazizArar::instance().setUser(sessionUser({UserRoles::superadmin}));
+    auto* hub = open(QStringLiteral("Super Admin"));
+    auto* tools = qobject_cast<ToolTiles*>(hub->currentPane());
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(tools->names(), (QStringList{"Add Product Image", "Merge Tool"}));
+    tools->tile(QStringLiteral("Add Product Image"))->click();
+    QApplication::processEvents();
+    auto* product = nav.top()->findChild<UploadImagePage*>();
+    ASSERT_TRUE(product);
+    product->uploadButton()->click();
+    EXPECT_FALSE(product->imageError()->isHidden()) << "no file chosen";
+    EXPECT_EQ(product->titleField()->errorText().value_or(QString()), QStringLiteral("Input image title"));
+    nav.pop();
+
+    hub->entry(QStringLiteral("Account Logo"))->click();
+    auto* logo = qobject_cast<ToolTiles*>(hub->currentPane());
+    ASSERT_TRUE(logo);
+    logo->tile(QStringLiteral("Add Image"))->click();
+    QApplication::processEvents();
+    auto* account = nav.top()->findChild<UploadImagePage*>();
+    ASSERT_TRUE(account);
+    account->pickFile(); // no dialog here: cancelled, nothing changes
+    account->uploadButton()->click();
+    EXPECT_FALSE(account->imageError()->isHidden()) << "Select Image";
+    EXPECT_EQ(account->imageArea()->text(), QStringLiteral("+  Select Image"));
+    saveWidgetPng(&nav, QStringLiteral("settings_account_image"));
+}
+
+TEST_F(SettingsPagesTest, TemplatesOffersTheCommissionCheck)
+{
+    TemplatesGrid grid;
+    ASSERT_TRUE(grid.row(QStringLiteral("Commission check")));
+    ASSERT_TRUE(grid.row(QStringLiteral("Empty report")));
 }
 
 } // namespace OLP_TEST_FILE
