@@ -51,16 +51,6 @@ std::function<void(const QString&)> interimTermSetter(const rx::BehaviorSubject<
     return [term](const QString& text) { term.add(text); };
 }
 
-UIRouteList interimRoutesOf(const SharedIdMap<routes::Route>& routes)
-{
-    UIRouteList out;
-    const auto& map = interimMapOf(routes);
-    out.reserve(map.size());
-    for (const auto& [id, route] : map)
-        out.push_back(std::make_shared<UIRoute>(UIRoute::fromGrpc(*route)));
-    return out;
-}
-
 } // namespace
 
 // ---- rules -------------------------------------------------------------------------------

@@ -49,7 +49,7 @@ SettingsBloc::SettingsBloc(SettingsBackend backend, QObject* parent) : QObject(p
 {
     models_.add(modeltags::modelNames());
     if (backend_.reasonCodes)
-        subscriptions_ += backend_.reasonCodes.listen([this](const SharedList<accounts::ReasonCode>& list) {
+        subscriptions_ += backend_.reasonCodes->listen([this](const SharedList<accounts::ReasonCode>& list) {
             std::vector<UIReasonCode> out;
             if (list)
                 for (const auto& code : *list)
@@ -57,7 +57,7 @@ SettingsBloc::SettingsBloc(SettingsBackend backend, QObject* parent) : QObject(p
             reasonCodes_.add(out);
         });
     if (backend_.account)
-        subscriptions_ += backend_.account.listen([this](const Shared<accounts::Account>& a) { onAccount(a); });
+        subscriptions_ += backend_.account->listen([this](const Shared<accounts::Account>& a) { onAccount(a); });
     productImage_.add(UIProductImage());
 }
 

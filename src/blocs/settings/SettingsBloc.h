@@ -43,8 +43,9 @@ using DeletedTags = OrderedMap<QString, OrderedMap<QString, QStringList>>;
 
 // What the settings bloc needs of the backend.
 struct SettingsBackend {
-    rx::Stream<Shared<accounts::Account>> account;
-    rx::Stream<SharedList<accounts::ReasonCode>> reasonCodes;
+    // Either may be left out (nothing is followed then).
+    std::optional<rx::Stream<Shared<accounts::Account>>> account;
+    std::optional<rx::Stream<SharedList<accounts::ReasonCode>>> reasonCodes;
     // Each true on success; a failure is reported on the client's error stream.
     std::function<rx::Future<bool>(const accounts::Account&)> upsertAccount;
     std::function<rx::Future<rx::Unit>()> getAccount;

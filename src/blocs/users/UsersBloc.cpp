@@ -29,7 +29,7 @@ UsersBackend UsersBackend::ridozudo()
 UsersBloc::UsersBloc(UsersBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
     if (backend_.users)
-        subscriptions_ += backend_.users.listen([this](const SharedIdMap<users::User>& map) { users_.add(map); });
+        subscriptions_ += backend_.users->listen([this](const SharedIdMap<users::User>& map) { users_.add(map); });
     subscriptions_ += rx::combineLatest(routes_, users_, [](const UIRouteList& routes, const SharedIdMap<users::User>& users) {
                           UIUserList out;
                           if (users)

@@ -26,7 +26,7 @@ namespace olp {
 enum class EditUserError { emptyName, emptyPassword, emptyRole };
 
 struct UsersBackend {
-    rx::Stream<SharedIdMap<users::User>> users;
+    std::optional<rx::Stream<SharedIdMap<users::User>>> users;
     // True on success; the client reports a failure on its error stream.
     std::function<rx::Future<bool>(const UIUser&)> createUser;
     std::function<rx::Future<bool>(const UIUser&)> updateUser;

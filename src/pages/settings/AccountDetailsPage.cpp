@@ -97,7 +97,7 @@ AccountDetailsPanel::AccountDetailsPanel(std::shared_ptr<SettingsBloc> bloc, QWi
 
     subscriptions_ += bloc_->account().listen([this](const Shared<accounts::Account>& account) {
         if (account)
-            show(*account);
+            showAccount(*account);
     });
 }
 
@@ -114,7 +114,7 @@ QString AccountDetailsPanel::value(const QString& label) const
     return QString();
 }
 
-void AccountDetailsPanel::show(const accounts::Account& account)
+void AccountDetailsPanel::showAccount(const accounts::Account& account)
 {
     const auto& c = account.contacts();
     const QStringList values{qs(account.title()), qs(c.phone()), qs(c.fax()), qs(c.email()), qs(c.address()),

@@ -30,7 +30,7 @@ public:
     bool isLoading() const;
 
 private:
-    void show(const accounts::Account& account);
+    void showAccount(const accounts::Account& account);
 
     std::shared_ptr<SettingsBloc> bloc_;
     QStackedWidget* stack_ = nullptr;

@@ -34,7 +34,7 @@ QString locationTypeText(std::optional<LocationType> type)
     return u"None"_s;
 }
 
-QString rowText(const UIReasonCode& code)
+QString reasonCodeRowText(const UIReasonCode& code)
 {
     return code.name + u"  ("_s + code.kind + u")"_s;
 }
@@ -83,9 +83,9 @@ ReasonCodesList::ReasonCodesList(std::shared_ptr<SettingsBloc> bloc, QWidget* pa
                 last ? u"border-bottom-left-radius: 8px; border-bottom-right-radius: 8px;"_s : QString()));
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(12, 10, 12, 10);
-            auto* text = new QLabel(u"<b>"_s + rowText(code).toHtmlEscaped() + u"</b>"_s);
+            auto* text = new QLabel(u"<b>"_s + reasonCodeRowText(code).toHtmlEscaped() + u"</b>"_s);
             line->addWidget(text, 1);
-            texts_ << rowText(code);
+            texts_ << reasonCodeRowText(code);
             const QString label = typeLabel(code);
             if (!label.isEmpty()) {
                 const auto colour = code.locationType == LocationType::pointOfSale ? UIPosType::posTypeToUiColor(code.posType) : std::nullopt;

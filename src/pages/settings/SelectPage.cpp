@@ -99,7 +99,7 @@ SelectedChoice::SelectedChoice(std::shared_ptr<SettingsBloc> bloc, SelectType ty
     });
     subscriptions_ += bloc_->check().listen([this](bool value) {
         if (bloc_->hasAccount())
-            show(value);
+            showChoice(value);
     });
     if (bloc_->hasAccount()) {
         stack_->setCurrentIndex(1);
@@ -107,7 +107,7 @@ SelectedChoice::SelectedChoice(std::shared_ptr<SettingsBloc> bloc, SelectType ty
     }
 }
 
-void SelectedChoice::show(bool first)
+void SelectedChoice::showChoice(bool first)
 {
     checked_ = first ? 0 : 1;
     first_->findChild<QLabel*>(QStringLiteral("checkMark"))->setVisible(first);

@@ -30,7 +30,7 @@ public:
     int checked() const { return checked_; }
 
 private:
-    void show(bool first);
+    void showChoice(bool first);
 
     std::shared_ptr<SettingsBloc> bloc_;
     QStackedWidget* stack_ = nullptr;

@@ -1,5 +1,7 @@
 #include "pages/settings/SettingsPage.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>

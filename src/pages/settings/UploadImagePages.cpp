@@ -22,12 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString cardStyle()
+QString uploadTileStyle()
 {
     return u"QPushButton { background: white; border: none; border-radius: 8px; padding: 16px; font-size: 16px; color: black; }"_s;
 }
 
-bool holds(const std::vector<ImageErrors>& errors, ImageErrors e)
+bool holdsImageError(const std::vector<ImageErrors>& errors, ImageErrors e)
 {
     return std::find(errors.begin(), errors.end(), e) != errors.end();
 }
@@ -73,14 +73,14 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
     upload_ = new QPushButton(u"Upload Image"_s);
     upload_->setObjectName(u"uploadImage"_s);
     upload_->setCursor(Qt::PointingHandCursor);
-    upload_->setStyleSheet(cardStyle());
+    upload_->setStyleSheet(uploadTileStyle());
     connect(upload_, &QPushButton::clicked, this, [this]() { upload(); });
     col->addWidget(upload_);
     col->addStretch(1);
 
     if (kind_ == Kind::account) {
-        subscriptions_ += bloc_->accountImage().listen([this](const UIAccountImage&) { show(); });
-        subscriptions_ += bloc_->accountImageErrors().listen([this](const std::vector<ImageErrors>&) { show(); });
+        subscriptions_ += bloc_->accountImage().listen([this](const UIAccountImage&) { render(); });
+        subscriptions_ += bloc_->accountImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
         // The upload control waits while the backend client writes.
         subscriptions_ += BlocProvider::session().isUploading.listen([this](bool up) {
             uploading_ = up;
@@ -91,13 +91,13 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
         subscriptions_ += bloc_->productImage().listen([this](const UIProductImage& image) {
             if (title_ && image.title.value_or(QString()).isEmpty() && !title_->text().isEmpty())
                 title_->setText(QString());
-            show();
+            render();
         });
-        subscriptions_ += bloc_->productImageErrors().listen([this](const std::vector<ImageErrors>&) { show(); });
+        subscriptions_ += bloc_->productImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
     }
 }
 
-void UploadImagePage::show()
+void UploadImagePage::render()
 {
     const std::optional<QString> file =
         kind_ == Kind::account ? bloc_->accountImage().valueOr(UIAccountImage()).file : bloc_->productImage().valueOr(UIProductImage()).file;
@@ -114,9 +114,9 @@ void UploadImagePage::show()
         image_->setIconSize(picture.isNull() ? QSize() : picture.size().scaled(QSize(height * 4, height), Qt::KeepAspectRatio));
         image_->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
     }
-    imageError_->setVisible(holds(errors, ImageErrors::emptyImage));
+    imageError_->setVisible(holdsImageError(errors, ImageErrors::emptyImage));
     if (title_)
-        title_->setErrorText(holds(errors, ImageErrors::titleIsEmpty) ? std::optional<QString>(u"Input image title"_s) : std::nullopt);
+        title_->setErrorText(holdsImageError(errors, ImageErrors::titleIsEmpty) ? std::optional<QString>(u"Input image title"_s) : std::nullopt);
 }
 
 void UploadImagePage::pickFile()
@@ -161,7 +161,7 @@ ToolTiles::ToolTiles(std::vector<Tool> tools, QWidget* parent) : QWidget(parent)
         tile->setCursor(Qt::PointingHandCursor);
         tile->setMaximumSize(250, 100);
         tile->setMinimumHeight(100);
-        tile->setStyleSheet(cardStyle());
+        tile->setStyleSheet(uploadTileStyle());
         auto open = tool.open;
         connect(tile, &QPushButton::clicked, this, [this, open]() {
             if (open)

@@ -37,7 +37,7 @@ public:
     static const QStringList& extensions();
 
 private:
-    void show();
+    void render();
 
     std::shared_ptr<SettingsBloc> bloc_;
     Kind kind_;

@@ -224,7 +224,7 @@ EditUserPage::EditUserPage(std::shared_ptr<UsersBloc> bloc, QWidget* parent) : Q
     scroll->setWidget(body);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc_->editUser().listen([this](const UIUser& user) { show(user); });
+    subscriptions_ += bloc_->editUser().listen([this](const UIUser& user) { showUser(user); });
     subscriptions_ += bloc_->editUserErrors().listen([this](const std::vector<EditUserError>& errors) {
         auto has = [&errors](EditUserError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
         name_->setErrorText(has(EditUserError::emptyName) ? std::optional<QString>(UsersBloc::errorText(EditUserError::emptyName)) : std::nullopt);
@@ -248,7 +248,7 @@ QPushButton* EditUserPage::roleRow(UserRoles role) const
     return nullptr;
 }
 
-void EditUserPage::show(const UIUser& user)
+void EditUserPage::showUser(const UIUser& user)
 {
     for (const auto& [role, row] : roles_)
         row->findChild<QLabel*>(u"checkMark"_s)->setVisible(std::find(user.roles.begin(), user.roles.end(), role) != user.roles.end());
@@ -352,7 +352,7 @@ UserDetailsPage::UserDetailsPage(std::shared_ptr<UsersBloc> bloc, std::shared_pt
     body_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     body_->setContentsMargins(16, 16, 16, 16);
     column_->addWidget(body_, 1);
-    auto show = [this](const std::shared_ptr<UIUser>& u) {
+    auto render = [this](const std::shared_ptr<UIUser>& u) {
         if (!u) {
             body_->clear();
             return;
@@ -365,8 +365,8 @@ UserDetailsPage::UserDetailsPage(std::shared_ptr<UsersBloc> bloc, std::shared_pt
                        (u->route ? u->route->code.toHtmlEscaped() : u"-"_s) + u"<br><br>"_s + grey.arg(u"Roles: "_s) + u"<br>"_s +
                        roles.join(u"<br>"_s));
     };
-    show(user_);
-    subscriptions_ += bloc_->selectedUser().listen(show);
+    render(user_);
+    subscriptions_ += bloc_->selectedUser().listen(render);
 }
 
 QString UserDetailsPage::shownText() const

@@ -65,7 +65,7 @@ public:
     static const std::vector<UserRoles>& offeredRoles();
 
 private:
-    void show(const UIUser& user);
+    void showUser(const UIUser& user);
 
     std::shared_ptr<UsersBloc> bloc_;
     AppTextField* name_ = nullptr;
