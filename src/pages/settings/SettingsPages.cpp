@@ -7,6 +7,7 @@
 #include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsFrame.h"
+#include "pages/settings/TagsPages.h"
 #include "pages/settings/TemplatesPage.h"
 #include "pages/settings/UploadImagePages.h"
 #include "pages/settings/UsersPages.h"
@@ -25,6 +26,14 @@ void registerSettingsPages()
         QStringLiteral("General"),
         []() -> QWidget* { return new GeneralPanel(); },
         []() -> QWidget* { return makeGeneralPage(); },
+        QString(),
+        {},
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Tags"),
+        []() -> QWidget* { return new ModelsList(blocProvider().settings()); },
+        // Opened without a model: the products' categories.
+        []() -> QWidget* { return new TagsListPage(blocProvider().settings(), QString()); },
         QString(),
         {},
     });

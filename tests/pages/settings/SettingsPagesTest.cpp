@@ -14,6 +14,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFakes.h"
 #include "blocs/users/UsersBloc.h"
+#include "models/UICustomer.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -24,6 +25,7 @@
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
 #include "pages/settings/ReasonCodesPage.h"
+#include "pages/settings/TagsPages.h"
 #include "pages/settings/TemplatesPage.h"
 #include "pages/settings/UploadImagePages.h"
 #include "pages/settings/UsersPages.h"
@@ -110,7 +112,7 @@ protected:
 
 TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
 {
-    const QStringList admin{"General", "Account Details", "Limits", "Barcode Type", "Users", "Routes", "Account Logo", "Reason Codes", "Templates"};
+    const QStringList admin{"General", "Account Details", "Tags", "Limits", "Barcode Type", "Users", "Routes", "Account Logo", "Reason Codes", "Templates"};
     auto* hub = open();
     EXPECT_EQ(hub->entryTitles(), admin);
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
@@ -138,7 +140,7 @@ TEST_F(SettingsPagesTest, OnAPhoneAnEntryPushesItsPageAndNothingIsChosen)
     auto* hub = open(QStringLiteral("Limits"));
     EXPECT_TRUE(hub->isOneColumn());
     EXPECT_TRUE(hub->chosenTitle().isEmpty());
-    EXPECT_EQ(hub->entryTitles()[3], QStringLiteral("Barcode type")) << "the one-column list spells it with a small t";
+    EXPECT_EQ(hub->entryTitles()[4], QStringLiteral("Barcode type")) << "the one-column list spells it with a small t";
     saveWidgetPng(&nav, QStringLiteral("settings_hub_phone"));
     hub->entry(QStringLiteral("Barcode Type"))->click();
     QApplication::processEvents();
@@ -359,6 +361,56 @@ TEST_F(SettingsPagesTest, TheSuperAdminToolsAndTheAccountImageUpload)
     EXPECT_FALSE(account->imageError()->isHidden()) << "Select Image";
     EXPECT_EQ(account->imageArea()->text(), QStringLiteral("+  Select Image"));
     saveWidgetPng(&nav, QStringLiteral("settings_account_image"));
+}
+
+TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInUseAsks)
+{
+    giveAccount();
+    auto account = std::make_shared<accounts::Account>(*Ridozudo::instance().account.value());
+    auto* segment = account->add_tags();
+    segment->set_id(4);
+    segment->set_name("Segment");
+    segment->set_kind("Customers");
+    segment->add_values("Office");
+    segment->add_values("Healthcare");
+    Ridozudo::instance().account.add(account);
+    auto customer = std::make_shared<UICustomer>();
+    customer->id = 1;
+    customer->tags = TagMap::fold(QStringList{"Segment:Healthcare"});
+    blocProvider().settings()->inCustomers({customer});
+
+    VevazizArar::instance().setUser(sessionUser({UserRoles::manager, UserRoles::sales}));
+    auto* hub = open(QStringLiteral("Tags"));
+    auto* models = qobject_cast<ModelsList*>(hub->currentPane());
+    ASSERT_TRUE(models);
+    models->row(QStringLiteral("Customers"))->click();
+    QApplication::processEvents();
+    auto* page = qobject_cast<TagsListPage*>(nav.top());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->list()->categories(), QStringList{QStringLiteral("Segment")});
+    EXPECT_EQ(page->list()->values(QStringLiteral("Segment")), (QStringList{"Office", "Healthcare"}));
+    EXPECT_FALSE(page->list()->addCategoryButton()) << "read-only";
+    EXPECT_FALSE(page->list()->addTagButton(QStringLiteral("Segment")));
+    EXPECT_TRUE(page->saveButton()->isHidden());
+    saveWidgetPng(&nav, QStringLiteral("settings_tags_read_only"));
+    nav.pop();
+
+    VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+    auto* admin = new TagsListPage(blocProvider().settings(), QStringLiteral("Customers"));
+    nav.push(admin);
+    QApplication::processEvents();
+    ASSERT_TRUE(admin->list()->addCategoryButton());
+    admin->list()->removeButton(QStringLiteral("Segment"), QStringLiteral("Healthcare"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(admin->list()->values(QStringLiteral("Segment")), QStringList{QStringLiteral("Office")});
+    admin->saveButton()->click();
+    QApplication::processEvents();
+    saveWidgetPng(nav.window(), QStringLiteral("settings_tags_save_question"));
+    EXPECT_FALSE(blocProvider().settings()->isSaving().valueOr(false)) << "nothing is saved before the answer";
+    bool said = false;
+    for (auto* label : nav.window()->findChildren<QLabel*>())
+        said = said || label->text().contains(QStringLiteral("Segment: Healthcare"));
+    EXPECT_TRUE(said) << "the question says what leaves the customers";
 }
 
 TEST_F(SettingsPagesTest, TemplatesOffersTheCommissionCheck)
