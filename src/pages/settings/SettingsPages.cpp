@@ -11,6 +11,7 @@
 #include "pages/settings/TemplatesPage.h"
 #include "pages/settings/UploadImagePages.h"
 #include "pages/settings/UsersPages.h"
+#include "pages/settings/ZizidKeyPage.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
@@ -34,6 +35,13 @@ void registerSettingsPages()
         []() -> QWidget* { return new ModelsList(blocProvider().settings()); },
         // Opened without a model: the products' categories.
         []() -> QWidget* { return new TagsListPage(blocProvider().settings(), QString()); },
+        QString(),
+        {},
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Zizid Key"),
+        []() -> QWidget* { return new ZizidKeyPanel(blocProvider().ble()); },
+        []() -> QWidget* { return makeZizidKeyPage(); },
         QString(),
         {},
     });

@@ -28,6 +28,7 @@
 #include "pages/settings/TagsPages.h"
 #include "pages/settings/TemplatesPage.h"
 #include "pages/settings/UploadImagePages.h"
+#include "pages/settings/ZizidKeyPage.h"
 #include "pages/settings/UsersPages.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -38,6 +39,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
+#include "utils/platform/CodeScanner.h"
 
 namespace OLP_TEST_FILE {
 
@@ -112,7 +114,7 @@ protected:
 
 TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
 {
-    const QStringList admin{"General", "Account Details", "Tags", "Limits", "Barcode Type", "Users", "Routes", "Account Logo", "Reason Codes", "Templates"};
+    const QStringList admin{"General", "Account Details", "Tags", "Zizid Key", "Limits", "Barcode Type", "Users", "Routes", "Account Logo", "Reason Codes", "Templates"};
     auto* hub = open();
     EXPECT_EQ(hub->entryTitles(), admin);
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
@@ -140,7 +142,7 @@ TEST_F(SettingsPagesTest, OnAPhoneAnEntryPushesItsPageAndNothingIsChosen)
     auto* hub = open(QStringLiteral("Limits"));
     EXPECT_TRUE(hub->isOneColumn());
     EXPECT_TRUE(hub->chosenTitle().isEmpty());
-    EXPECT_EQ(hub->entryTitles()[4], QStringLiteral("Barcode type")) << "the one-column list spells it with a small t";
+    EXPECT_EQ(hub->entryTitles()[5], QStringLiteral("Barcode type")) << "the one-column list spells it with a small t";
     saveWidgetPng(&nav, QStringLiteral("settings_hub_phone"));
     hub->entry(QStringLiteral("Barcode Type"))->click();
     QApplication::processEvents();
@@ -268,6 +270,7 @@ TEST_F(SettingsPagesTest, UsersForAnAdminAndForAManager)
         EXPECT_EQ(grid->shown().size(), 1u);
         grid->search()->clear();
         saveWidgetPng(&nav, admin ? QStringLiteral("settings_users_admin") : QStringLiteral("settings_users_manager"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto cards = grid->findChildren<UserCard*>();
         ASSERT_EQ(cards.size(), 2);
         cards[0]->tap();
@@ -387,6 +390,7 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
     QApplication::processEvents();
     auto* page = qobject_cast<TagsListPage*>(nav.top());
     ASSERT_TRUE(page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page->list()->categories(), QStringList{QStringLiteral("Segment")});
     EXPECT_EQ(page->list()->values(QStringLiteral("Segment")), (QStringList{"Office", "Healthcare"}));
     EXPECT_FALSE(page->list()->addCategoryButton()) << "read-only";
@@ -400,8 +404,10 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
     nav.push(admin);
     QApplication::processEvents();
     ASSERT_TRUE(admin->list()->addCategoryButton());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     admin->list()->removeButton(QStringLiteral("Segment"), QStringLiteral("Healthcare"))->click();
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(admin->list()->values(QStringLiteral("Segment")), QStringList{QStringLiteral("Office")});
     admin->saveButton()->click();
     QApplication::processEvents();
@@ -411,6 +417,69 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
     for (auto* label : nav.window()->findChildren<QLabel*>())
         said = said || label->text().contains(QStringLiteral("Segment: Healthcare"));
     EXPECT_TRUE(said) << "the question says what leaves the customers";
+}
+
+namespace {
+// A scanner that has one camera and hands over the codes it is given.
+class FakeScanner : public CodeScanner {
+public:
+    QStringList cameras() override { return {QStringLiteral("back camera")}; }
+    bool start(const QString&, const QString& readerMode, std::function<void(const QString&)> onCode) override
+    {
+        mode = readerMode;
+        code = std::move(onCode);
+        return true;
+    }
+    QWidget* preview() override { return nullptr; }
+    void stop() override { stopped = true; }
+    QString mode;
+    std::function<void(const QString&)> code;
+    bool stopped = false;
+};
+} // namespace
+
+TEST_F(SettingsPagesTest, TheZizidKeyIsPairedByTheScannerAndTheDesktopHasNoCamera)
+{
+    auto* hub = open(QStringLiteral("Zizid Key"));
+    auto* panel = qobject_cast<ZizidKeyPanel*>(hub->currentPane());
+    ASSERT_TRUE(panel) << "the money room's opening chooses the key entry";
+    EXPECT_EQ(hub->chosenTitle(), QStringLiteral("Zizid Key"));
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral("Not Linked"));
+    EXPECT_EQ(panel->actionRow()->text(), QStringLiteral("Add Zizid Key"));
+
+    // No scanner: the camera page says so.
+    panel->actionRow()->click();
+    QApplication::processEvents();
+    auto* camera = nav.window()->findChild<CameraPage*>();
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->isReady());
+    EXPECT_EQ(camera->notReady()->text(), QStringLiteral("Camera is not ready"));
+    saveWidgetPng(nav.window(), QStringLiteral("settings_camera_not_ready"));
+    EditDialogHandle::of(camera).close();
+    QApplication::processEvents();
+
+    auto scanner = std::make_shared<FakeScanner>();
+    codeScannerSlot() = scanner;
+    panel->actionRow()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(scanner->code);
+    EXPECT_EQ(scanner->mode, QStringLiteral("key"));
+    scanner->code(QStringLiteral("   "));
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral("Not Linked")) << "a blank code stores nothing";
+    codeScannerSlot().reset();
+    scanner = std::make_shared<FakeScanner>();
+    codeScannerSlot() = scanner;
+    if (auto* open = nav.window()->findChild<CameraPage*>())
+        EditDialogHandle::of(open).close();
+    QApplication::processEvents();
+    panel->actionRow()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(scanner->code);
+    scanner->code(QStringLiteral(" ZK-0042 "));
+    QApplication::processEvents();
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral(" ZK-0042 ")) << "stored and shown as scanned";
+    EXPECT_EQ(panel->actionRow()->text(), QStringLiteral("Remove Zizid Key"));
+    codeScannerSlot().reset();
 }
 
 TEST_F(SettingsPagesTest, TemplatesOffersTheCommissionCheck)
