@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "blocs/LoginBloc.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/shell/PageOpeners.h"

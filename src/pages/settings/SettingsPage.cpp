@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "pages/settings/LogPage.h"
 #include "pages/settings/UsersPages.h"
 #include "ui/Navigator.h"

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "models/ProtoStrings.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"

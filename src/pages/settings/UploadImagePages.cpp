@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"

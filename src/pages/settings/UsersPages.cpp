@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "pages/settings/SettingsFrame.h"
