@@ -73,6 +73,14 @@ struct Fixture {
     void publish(const accounts::Account& a) { account.add(std::make_shared<const accounts::Account>(a)); }
 };
 
+QString joined(const google::protobuf::RepeatedPtrField<std::string>& texts)
+{
+    QStringList out;
+    for (const auto& t : texts)
+        out << qs(t);
+    return out.join(QLatin1Char(','));
+}
+
 QStringList namesOf(const std::vector<accounts::Tag>& tags)
 {
     QStringList out;
@@ -345,7 +353,7 @@ TEST(SettingsBlocAccount, ATagsSaveSendsEachCategoryOnceAndCleansTheRecordsOnce)
     ASSERT_EQ(f.savedCustomers.size(), 1u);
     ASSERT_EQ(f.savedCustomers[0].size(), 1u) << "the customer that lost values, once";
     const auto& tags = f.savedCustomers[0][0].tags();
-    EXPECT_EQ(QStringList(tags.begin(), tags.end()).join(','), QStringLiteral("Division:South"))
+    EXPECT_EQ(joined(tags), QStringLiteral("Division:South"))
         << "exactly the removed value and the undefined category go";
     EXPECT_EQ(f.reloads, 1);
     EXPECT_TRUE(f.savedPoses.empty()) << "points of sale are cleaned only by their own page";
@@ -373,7 +381,7 @@ TEST(SettingsBlocAccount, AddingAndDeletingValuesInTheEditor)
     f.bloc->addNewTag(QStringLiteral("Division"));
     auto values = [&f]() {
         const auto& t = f.bloc->tagsByModel().value().at("Routes")[0];
-        return QStringList(t.values().begin(), t.values().end()).join(',');
+        return joined(t.values());
     };
     EXPECT_EQ(values(), QStringLiteral("North,East,East")) << "the same value twice is listed twice";
     f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("East"));
