@@ -415,8 +415,9 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
     saveWidgetPng(nav.window(), QStringLiteral("settings_tags_save_question"));
     EXPECT_FALSE(blocProvider().settings()->isSaving().valueOr(false)) << "nothing is saved before the answer";
     bool said = false;
-    for (auto* label : nav.window()->findChildren<QLabel*>())
-        said = said || label->text().contains(QStringLiteral("Segment: Healthcare"));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (auto* label : top->findChildren<QLabel*>())
+            said = said || (top->isVisible() && label->text().contains(QStringLiteral("Segment: Healthcare")));
     EXPECT_TRUE(said) << "the question says what leaves the customers";
 }
 
