@@ -3,6 +3,7 @@
 #include "blocs/BlocProvider.h"
 #include "pages/settings/AccountDetailsPage.h"
 #include "pages/settings/GeneralPage.h"
+#include "pages/settings/PrekitZonePage.h"
 #include "pages/settings/ReasonCodesPage.h"
 #include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
@@ -66,6 +67,13 @@ void registerSettingsPages()
         []() -> QWidget* { return makeUsersPage(); },
         QStringLiteral("Add User"),
         [](QWidget* from) { openCreateUser(from); },
+    });
+    addSettingsPane(SettingsPane{
+        QStringLiteral("Prekit Zones"),
+        []() -> QWidget* { return new PrekitZonePage(blocProvider().products(), false); },
+        []() -> QWidget* { return new PrekitZonePage(blocProvider().products(), true); },
+        QString(),
+        {},
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Account Logo"),

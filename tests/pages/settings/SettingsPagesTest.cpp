@@ -16,6 +16,7 @@
 #include "blocs/SessionFakes.h"
 #include "blocs/users/UsersBloc.h"
 #include "models/UICustomer.h"
+#include "models/UIProduct.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -25,6 +26,7 @@
 #include "pages/settings/SelectPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "pages/settings/PrekitZonePage.h"
 #include "pages/settings/ReasonCodesPage.h"
 #include "pages/settings/TagsPages.h"
 #include "pages/settings/TemplatesPage.h"
@@ -36,6 +38,7 @@
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/cards/UserCard.h"
+#include "ui/pickers/ProductsPicker.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
@@ -115,7 +118,7 @@ protected:
 
 TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
 {
-    const QStringList admin{"General", "Account Details", "Tags", "Zizid Key", "Limits", "Barcode Type", "Users", "Routes", "Account Logo", "Reason Codes", "Templates"};
+    const QStringList admin{"General", "Account Details", "Tags", "Zizid Key", "Limits", "Barcode Type", "Users", "Routes", "Prekit Zones", "Account Logo", "Reason Codes", "Templates"};
     auto* hub = open();
     EXPECT_EQ(hub->entryTitles(), admin);
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
@@ -482,6 +485,35 @@ TEST_F(SettingsPagesTest, TheZizidKeyIsPairedByTheScannerAndTheDesktopHasNoCamer
     EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral(" ZK-0042 ")) << "stored and shown as scanned";
     EXPECT_EQ(panel->actionRow()->text(), QStringLiteral("Remove Zizid Key"));
     codeScannerSlot().reset();
+}
+
+TEST_F(SettingsPagesTest, PrekitZonesSortAndANewZoneStartsWithoutProducts)
+{
+    EXPECT_EQ(PrekitZonePage::sortedZones({"b", "A", "c"}), (QStringList{"A", "b", "c"}));
+    auto products = blocProvider().products();
+    auto chosen = std::make_shared<UIProduct>(QStringLiteral("C1"), QStringLiteral("Cola"));
+    products->addProductToEditKind({chosen});
+    auto* hub = open(QStringLiteral("Prekit Zones"));
+    auto* page = qobject_cast<PrekitZonePage*>(hub->currentPane());
+    ASSERT_TRUE(page);
+    page->addButton()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(products->kindProducts().value().empty()) << "Add Prekit Zone empties the chosen products";
+    if (auto* top = nav.window()->findChild<ProductsPicker*>())
+        EditDialogHandle::of(top).close();
+
+    products->addProductToEditKind({chosen});
+    PrekitZoneNamePage naming(products, {});
+    EXPECT_EQ(naming.heading(), QStringLiteral("Select 1 products"));
+    naming.saveButton()->click();
+    bool refused = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (auto* label : top->findChildren<QLabel*>())
+            refused = refused || (top->isVisible() && label->text() == QStringLiteral("Prekit Zone cannot be empty"));
+    EXPECT_TRUE(refused) << "an empty zone is refused";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("olp::CupertinoAlert"))
+            top->close();
 }
 
 TEST_F(SettingsPagesTest, TemplatesOffersTheCommissionCheck)
