@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/SessionFakes.h"
 #include "blocs/users/UsersBloc.h"
 #include "models/UICustomer.h"
