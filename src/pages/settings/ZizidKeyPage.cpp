@@ -143,10 +143,9 @@ ZizidKeyPanel::ZizidKeyPanel(std::shared_ptr<BleBloc> bloc, QWidget* parent) : Q
 
 void ZizidKeyPanel::takeScanned(const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    // The key bloc stores and publishes the serial (without surrounding blanks).
+    if (!bloc_->addZizidKeySerial(text))
         return;
-    bloc_->saveKey(text);
-    bloc_->addZizidKeySerial(text);
     if (scanner_)
         EditDialogHandle::of(scanner_).close();
 }
