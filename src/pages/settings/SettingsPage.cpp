@@ -223,6 +223,9 @@ void SettingsPage::choose(int index)
     const SettingsPane* pane = paneAt(index);
     if (!pane)
         return;
+    // The window may have crossed the phone size since the last resize of the hub.
+    if (laidOut_ && isMobile(this) != oneColumn_)
+        applyLayout();
     if (oneColumn_) {
         if (Navigator* nav = Navigator::of(this); nav && pane->makePage)
             nav->push(pane->makePage());

@@ -44,6 +44,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
+#include "utils/TextUtils.h"
 #include "utils/platform/CodeScanner.h"
 
 namespace OLP_TEST_FILE {
@@ -125,7 +126,7 @@ TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuper
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
     EXPECT_TRUE(qobject_cast<GeneralPanel*>(hub->currentPane()));
     EXPECT_FALSE(hub->paneAction()->isVisible()) << "General has no action";
-    EXPECT_EQ(hub->buildText()->text(), QStringLiteral("2.4.1b118")) << "the build text shows on Linux";
+    EXPECT_EQ(hub->buildText()->text(), getBuildInfo()) << "the build text at the foot";
     saveWidgetPng(&nav, QStringLiteral("settings_hub_admin"));
 
     VevazizArar::instance().setUser(sessionUser({UserRoles::superadmin}));
