@@ -131,7 +131,9 @@ SettingsPage::SettingsPage(const QString& initialEntry, QWidget* parent) : Shell
     buildText_->setToolTip(u"Double-click to open the log"_s);
     buildText_->installEventFilter(this);
     listColumn->addWidget(buildText_);
-    row->addWidget(list_);
+    // One third for the entries, two thirds for the pane; neither holds the window wide.
+    list_->setMinimumWidth(0);
+    row->addWidget(list_, 1);
 
     rule_ = new QWidget();
     rule_->setFixedWidth(1);
@@ -167,7 +169,8 @@ SettingsPage::SettingsPage(const QString& initialEntry, QWidget* parent) : Shell
     panes_->setObjectName(u"settingsPanes"_s);
     panes_->setStyleSheet(u"#settingsPanes { background: #F5F5F5; }"_s);
     rightColumn->addWidget(panes_, 1);
-    row->addWidget(right, 1);
+    right->setMinimumWidth(0);
+    row->addWidget(right, 2);
     setBody(content);
     rightArea_ = right;
     applyLayout();
@@ -256,12 +259,6 @@ void SettingsPage::applyLayout()
     oneColumn_ = oneColumn;
     rule_->setVisible(!oneColumn);
     rightArea_->setVisible(!oneColumn);
-    if (oneColumn) {
-        list_->setMinimumWidth(0);
-        list_->setMaximumWidth(QWIDGETSIZE_MAX);
-    } else {
-        list_->setFixedWidth(qMax(260, width() / 3));
-    }
     for (int i = 0; i < entries_.size(); ++i) {
         const QString t = paneAt(i) ? paneAt(i)->title : QString();
         entries_[i]->setText(oneColumn ? oneColumnTitle(t) : t);
@@ -295,8 +292,6 @@ void SettingsPage::resizeEvent(QResizeEvent* event)
 {
     ShellPage::resizeEvent(event);
     applyLayout();
-    if (!oneColumn_)
-        list_->setFixedWidth(qMax(260, width() / 3));
 }
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event)
