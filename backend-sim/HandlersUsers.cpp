@@ -1,4 +1,6 @@
 // Sign-in, token refresh and the users of the account.
+#include <algorithm>
+
 #include "Handlers.h"
 
 #include "accounts.pb.h"
@@ -129,8 +131,24 @@ std::string hashOutsideStoreLock(Call& call, const std::string& password)
     return hash;
 }
 
+// User writes are for administrators only.
+bool mayManageUsers(const Call& call)
+{
+    return std::any_of(call.roles.begin(), call.roles.end(), [](const std::string& role) {
+        const std::string r = lowerText(role);
+        return r == "admin" || r == "superadmin";
+    });
+}
+
+grpc::Status notAllowed()
+{
+    return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Only an administrator may change users");
+}
+
 grpc::Status createUser(Call& call, const users::CreateUserRequest& req, users::User* out)
 {
+    if (!mayManageUsers(call))
+        return notAllowed();
     if (req.has_password() && req.password().empty())
         return invalid("The password must not be empty");
     const std::string hash = req.has_password() ? hashOutsideStoreLock(call, req.password()) : std::string();
@@ -154,6 +172,8 @@ grpc::Status createUser(Call& call, const users::CreateUserRequest& req, users::
 
 grpc::Status updateUser(Call& call, const users::UpdateUserRequest& req, users::User* out)
 {
+    if (!mayManageUsers(call))
+        return notAllowed();
     if (req.has_password() && req.password().empty())
         return invalid("The password must not be empty");
     const std::string hash = req.has_password() ? hashOutsideStoreLock(call, req.password()) : std::string();
@@ -161,10 +181,10 @@ grpc::Status updateUser(Call& call, const users::UpdateUserRequest& req, users::
     auto* user = static_cast<users::User*>(t.editId(req.id()));
     if (!user)
         return notFound("No user " + std::to_string(req.id()));
-    if (grpc::Status st = checkUserName(call, req.name(), req.id()); !st.ok())
-        return st;
-    if (req.has_password() && req.password().empty())
-        return invalid("The password must not be empty");
+    // Only a new or changed name must be free: two users may already share one.
+    if (lowerText(req.name()) != lowerText(user->name()) || req.name().empty())
+        if (grpc::Status st = checkUserName(call, req.name(), req.id()); !st.ok())
+            return st;
     user->set_name(req.name());
     user->clear_roles();
     for (const auto& r : req.roles())
@@ -190,6 +210,12 @@ void registerUsersHandlers(Registry& r)
     r[P(us, "RefreshToken")] = typed<users::RefreshTokenRequest, users::RefreshTokenResponse>(refreshToken);
     r[P(us, "CreateUser")] = typed<users::CreateUserRequest, users::User>(createUser);
     r[P(us, "UpdateUser")] = typed<users::UpdateUserRequest, users::User>(updateUser);
+    const Handler archive = archiveOp("users", "ids");
+    r[P(us, "ArchiveUsers")] = [archive](Call& call, const Message& request, Message* response) {
+        if (!mayManageUsers(call))
+            return notAllowed();
+        return archive(call, request, response);
+    };
 }
 
 } // namespace olp::sim

@@ -46,8 +46,21 @@ void WindowAlerts::showError(const QString& message)
     showErrorDialog(message, QApplication::activeWindow());
 }
 
+std::optional<QString> DialogFileOpenChooser::chooseFile(const QString& title, const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const auto& e : extensions)
+        patterns << QStringLiteral("*.") + e;
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(),
+                                                      QStringLiteral("Images (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 void installDesktopPlatform()
 {
+    fileOpenChooserSlot() = std::make_shared<DialogFileOpenChooser>();
     auto& p = platform();
     p.setSaveTargetChooser(std::make_shared<DialogSaveTargetChooser>());
     p.setOpener(std::make_shared<DesktopOpener>());

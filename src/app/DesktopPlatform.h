@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/platform/FileOpenChooser.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -9,6 +10,12 @@ class DialogSaveTargetChooser : public SaveTargetChooser {
 public:
     std::optional<QString> chooseSaveTarget(const QString& folder, const QString& suggestedFileName, const QString& filterText,
                                             const QString& extension) override;
+};
+
+// The open dialog of the desktop, for one existing file.
+class DialogFileOpenChooser : public FileOpenChooser {
+public:
+    std::optional<QString> chooseFile(const QString& title, const QStringList& extensions) override;
 };
 
 // Opens files and links with the system's default application.

@@ -2,6 +2,7 @@
 
 #include "pages/accounts/AccountsPages.h"
 #include "pages/commissions/CommissionsPages.h"
+#include "pages/home/HomePage.h"
 #include "pages/maintenance/MaintenancePages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
@@ -15,6 +16,8 @@
 #include "pages/vendors/VendorsPages.h"
 #include "pages/visits/VisitsPages.h"
 #include "pages/warehouses/WarehousesPages.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 
 namespace olp {
 
@@ -36,6 +39,11 @@ void registerPageFamilies()
     registerWarehousesPages();
     registerTrucksPages();
     registerVendorsPages();
+
+    pageOpeners().openHome = [](QWidget* from) {
+        if (Navigator* nav = Navigator::of(from))
+            nav->replace(new HomePage());
+    };
 }
 
 } // namespace olp

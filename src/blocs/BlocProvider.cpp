@@ -32,6 +32,7 @@
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
+#include "blocs/users/UsersBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
@@ -92,6 +93,7 @@ const SessionFeed& BlocProvider::session()
     static const SessionFeed feed = []() {
         SessionFeed f;
         f.roles = []() { return VevazizArar::instance().user().roles; };
+        f.userName = []() { return VevazizArar::instance().user().userName.value_or(QString()); };
         f.isUploadingNow = []() { return Ridozudo::instance().isUploadingNow(); };
         // Each listener subscribes to the client's flag as it is then (tests replace it).
         f.isUploading = rx::Stream<bool>([](const rx::Stream<bool>::Sink& sink) { Ridozudo::instance().isUploading().subscribe(sink); });
@@ -165,6 +167,9 @@ void BlocProvider::build()
     // 5
     routes_ = std::make_shared<RoutesBloc>(RoutesBackend::ridozudo());
     creationOrder_ << QStringLiteral("routes");
+    // 6
+    users_ = std::make_shared<UsersBloc>(UsersBackend::ridozudo());
+    creationOrder_ << QStringLiteral("users");
     // 7
     locationInfo_ = std::make_shared<LocationInfoBloc>(LocationInfoBackend::ridozudo());
     creationOrder_ << QStringLiteral("locationInfo");
@@ -268,7 +273,7 @@ void BlocProvider::build()
     moneyRoom_ = std::make_shared<MoneyRoomBloc>(MoneyRoomBackend::ridozudo());
     creationOrder_ << QStringLiteral("moneyRoom");
     // 22
-    settings_ = std::make_shared<SettingsBloc>(Ridozudo::instance().account.stream());
+    settings_ = std::make_shared<SettingsBloc>(SettingsBackend::ridozudo());
     creationOrder_ << QStringLiteral("settings");
     // 23
     equipment_ = std::make_shared<EquipmentBloc>(EquipmentBackend::ridozudo());
@@ -313,6 +318,7 @@ void BlocProvider::build()
     // The pickers' feeds, once every bloc exists.
     pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
     pickerFeeds_.routes.routes = routes_->uiRoutes();
+    pickerFeeds_.users.users = users_->uiUsers();
     pickerFeeds_.trucks = trucks_->pickerFeed();
     pickerFeeds_.equipment.locations = equipment_->locations();
     pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
@@ -424,6 +430,7 @@ void BlocProvider::destroyBlocs()
     serviceCalls_.reset();
     customers_.reset();
     locationInfo_.reset();
+    users_.reset();
     routes_.reset();
     trucks_.reset();
     visits_.reset();

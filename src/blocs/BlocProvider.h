@@ -47,6 +47,7 @@ class ReportsBloc;
 struct ReportsBackend;
 struct SessionFeed;
 class SettingsBloc;
+class UsersBloc;
 class SignInService;
 class TaxesBloc;
 class TrucksBloc;
@@ -81,6 +82,7 @@ public:
     const std::shared_ptr<LoginBloc>& login() const { return login_; }
     const std::shared_ptr<VisitsBloc>& visits() const { return visits_; }
     const std::shared_ptr<RoutesBloc>& routes() const { return routes_; }
+    const std::shared_ptr<UsersBloc>& users() const { return users_; }
     const std::shared_ptr<TrucksBloc>& trucks() const { return trucks_; }
     const std::shared_ptr<LocationInfoBloc>& locationInfo() const { return locationInfo_; }
     const std::shared_ptr<CustomersBloc>& customers() const { return customers_; }
@@ -153,6 +155,7 @@ private:
     std::shared_ptr<LoginBloc> login_;
     std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<RoutesBloc> routes_;
+    std::shared_ptr<UsersBloc> users_;
     std::shared_ptr<TrucksBloc> trucks_;
     std::shared_ptr<LocationInfoBloc> locationInfo_;
     std::shared_ptr<CustomersBloc> customers_;

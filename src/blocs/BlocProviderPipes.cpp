@@ -31,6 +31,7 @@
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "blocs/settings/SettingsBloc.h"
+#include "blocs/users/UsersBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
@@ -138,17 +139,36 @@ void BlocProvider::connectPipes()
                                                [target](const rx::Error& e) { target->addError(e); });
     }
 
-    // 21: the account's tag categories by record kind into the reports (from the account
-    //     until the settings bloc publishes its tagsByModel).
+    // The route list into the users (each user's route).
+    {
+        std::weak_ptr<UsersBloc> users = users_;
+        pipes_ += routes_->uiRoutes().listen([users](const UIRouteList& list) {
+            if (auto u = users.lock())
+                u->inRoutes(list);
+        });
+    }
+
+    // 13: the points of sale into the settings; 55: the customers (their tags are cleaned
+    //     when a tags save removes values they use).
+    {
+        std::weak_ptr<SettingsBloc> settings = settings_;
+        pipes_ += poses_->uiPoses().listen([settings](const UIPosList& list) {
+            if (auto s = settings.lock())
+                s->inPoses(list);
+        });
+        pipes_ += customers_->customerList().listen([settings](const UICustomerList& list) {
+            if (auto s = settings.lock())
+                s->inCustomers(list);
+        });
+    }
+
+    // 21: the settings' tag categories by record kind into the reports.
     {
         std::weak_ptr<ReportsBloc> reports = reports_;
-        pipes_ += Ridozudo::instance().account.listen(
-            [reports](const Shared<accounts::Account>& account) {
-                auto r = reports.lock();
-                if (r && account)
-                    r->setModelTags(modeltags::tagsByModel(*account));
-            },
-            [](const rx::Error&) {});
+        pipes_ += settings_->tagsByModel().listen([reports](const modeltags::TagsByModel& map) {
+            if (auto r = reports.lock())
+                r->setModelTags(map);
+        });
     }
 
     // 44-46: the counter link's status, report and log into the money room.

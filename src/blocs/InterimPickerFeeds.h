@@ -38,7 +38,5 @@ namespace interim {
 // Every feed that an interim function fills; the points of sale are the given ones.
 PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses);
 
-UsersPickerFeed usersFeed(const RidozudoCore& client);
-
 } // namespace interim
 } // namespace olp

@@ -57,6 +57,8 @@ public:
     rx::Stream<QString> email() const;
     rx::Stream<QString> password() const;
     rx::Stream<QString> accountCode() const;
+    // The session's account code: typed at sign-in or restored with the stored session.
+    QString sessionAccountCode() const { return accountCode_.valueOr(QString()); }
     void changeEmail(const QString& text);
     void changePassword(const QString& text);
     void changeAccountCode(const QString& text);

@@ -230,18 +230,6 @@ void ReportsBloc::setModelTags(const modeltags::TagsByModel& tags)
     modelTags_.add(tags);
 }
 
-void ReportsBloc::selectTagModel(const QString& model)
-{
-    selectedTagModel_.add(model);
-}
-
-rx::Stream<std::optional<modeltags::CategoryTags>> ReportsBloc::combinedModelTags() const
-{
-    return rx::combineLatest(modelTags_, selectedTagModel_, [](const modeltags::TagsByModel& map, const QString& model) {
-        return modeltags::combinedModelTags(map, model);
-    });
-}
-
 void ReportsBloc::moveViewItem(int from, int to)
 {
     auto list = currentView();

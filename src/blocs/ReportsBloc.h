@@ -110,9 +110,8 @@ public:
     rx::Stream<bool> isPDFInProgress() const { return isPdfInProgress_; }
     rx::Stream<std::optional<std::vector<UIReportSnapshot>>> outPrevTableData() const { return prevTables_; }
     rx::Stream<std::optional<TablePosition>> tablePosition() const { return tablePosition_; }
-    // The tag categories of the record kind last selected for a tag field (none when that
-    // kind has no entry), from the account's categories by kind.
-    rx::Stream<std::optional<modeltags::CategoryTags>> combinedModelTags() const;
+    // The account's tag categories by record kind, from the settings.
+    rx::ValueStream<modeltags::TagsByModel> modelTags() const { return modelTags_; }
 
     // Current values (defaults while never set).
     int getLimit() const;
@@ -175,8 +174,6 @@ public:
     void inTablePosition(const std::optional<TablePosition>& position);
     // The account's tag categories by record kind (the registry pipes them in).
     void setModelTags(const modeltags::TagsByModel& tags);
-    // The table (or tag kind) whose categories the tag pickers show.
-    void selectTagModel(const QString& model);
 
     // Applies a preset; a pin passes its own range, range kind and filters.
     void selectReportPreset(const ReportPreset& preset, const std::optional<UIDateRange>& dateRange = std::nullopt,
@@ -262,7 +259,6 @@ private:
     rx::BehaviorSubject<std::optional<TablePosition>> tablePosition_{kLater};
     rx::BehaviorSubject<bool> isEditMode_{kLater};
     rx::BehaviorSubject<modeltags::TagsByModel> modelTags_{kLater};
-    rx::BehaviorSubject<QString> selectedTagModel_{kLater};
     std::shared_ptr<ReportGeneratorHandler> handler_;
     rx::SubscriptionBag subscriptions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -22,6 +22,8 @@ namespace olp {
 struct SessionFeed {
     // The roles of the latest sign-in (none before the first), read when asked.
     std::function<std::vector<UserRoles>()> roles;
+    // The signed-in user's name ("" before the first sign-in), read when asked.
+    std::function<QString()> userName;
     // Whether a write is on its way now (false before the first), and each change of it.
     std::function<bool()> isUploadingNow;
     rx::Stream<bool> isUploading;

@@ -241,7 +241,8 @@ rx::Future<rx::Unit> showKindErrorDialog(QWidget* context, const QString& text, 
         alert->addContent(scroll);
     }
     if (oneButton) {
-        alert->addAction(QStringLiteral("OK"), std::move(onTap), QColor(ZizidTheme::kIosBlue), 18);
+        // "OK" only closes: a one-button alert reports, it confirms nothing.
+        alert->addAction(QStringLiteral("OK"), {}, QColor(ZizidTheme::kIosBlue), 18);
     } else {
         alert->addAction(QStringLiteral("Cancel"), {}, ZizidTheme::brand(), 18);
         alert->addAction(QStringLiteral("Complete"), std::move(onTap), QColor(ZizidTheme::kIosBlue), 18);

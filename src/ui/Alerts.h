@@ -75,7 +75,8 @@ rx::Future<rx::Unit> showErrorDialogWithActions(const QString& message, QWidget*
 
 // The alert of prekit-zone edits: the text centred; with products, the heading "Product with
 // exception" and a scrolling list of them (code and title). "Cancel" and "Complete", or "OK"
-// alone with oneButton; "Complete" and "OK" run onTap (when given) as they close the alert.
+// alone with oneButton; "Complete" runs onTap (when given) as it closes the alert, "OK" and
+// "Cancel" only close it.
 rx::Future<rx::Unit> showKindErrorDialog(QWidget* context, const QString& text, bool oneButton = false,
                                          const std::optional<std::vector<std::shared_ptr<UIProduct>>>& productsWithError = std::nullopt,
                                          std::function<void()> onTap = {});

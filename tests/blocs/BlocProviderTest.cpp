@@ -71,7 +71,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     EXPECT_EQ(&blocProvider(), &registry);
     EXPECT_EQ(registry.creationOrder(),
               (QStringList{QStringLiteral("ble"), QStringLiteral("ridozudo"), QStringLiteral("login"), QStringLiteral("visits"),
-                           QStringLiteral("routes"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
+                           QStringLiteral("routes"), QStringLiteral("users"), QStringLiteral("locationInfo"), QStringLiteral("customers"),
                            QStringLiteral("serviceCalls"), QStringLiteral("serviceCallDetails"), QStringLiteral("trucks"),
                            QStringLiteral("products"), QStringLiteral("poses"), QStringLiteral("vendors"), QStringLiteral("taxes"), QStringLiteral("schedules"),
                            QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"),

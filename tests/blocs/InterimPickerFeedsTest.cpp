@@ -199,23 +199,18 @@ protected:
     Ridozudo& client = Ridozudo::instance();
 };
 
-TEST_F(InterimFeedsTest, UsersAndPosesFollowTheCaches)
+TEST_F(InterimFeedsTest, PosesFollowTheCaches)
 {
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
     const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
-    ImLatest<UIUserList> usersSeen(feeds.users.users);
     ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
-    EXPECT_FALSE(usersSeen.value) << "nothing before the cache has a value";
+    EXPECT_FALSE(posesSeen.value) << "nothing before the caches have a value";
 
     client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5"), imRoute(2, "R2")}));
     client.users.add(imIdMap<users::User>({imUser(1, "Ann", 2)}));
     client.customers.add(imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby")})}));
     client.locationsBySkuLocationId.add(imLocationMap({imPosLocation(100, 1, "P1", 10, 1, 5)}));
 
-    ASSERT_TRUE(usersSeen.value);
-    ASSERT_EQ(usersSeen.value->size(), 1u);
-    ASSERT_TRUE((*usersSeen.value)[0]->route);
-    EXPECT_EQ((*usersSeen.value)[0]->route->code, QStringLiteral("R2"));
     ASSERT_TRUE(posesSeen.value);
     ASSERT_EQ(posesSeen.value->size(), 1u);
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5"));

@@ -4,6 +4,7 @@
 
 #include "blocs/trucks/TrucksBloc.h"
 #include "blocs/InterimPickerFeeds.h"
+#include "blocs/users/UsersBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
@@ -97,7 +98,9 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
     ASSERT_TRUE(locations);
     EXPECT_FALSE(locations->empty());
 
-    const auto users = firstValueOf(feeds.users.users);
+    UsersBloc usersBloc(UsersBackend::ridozudo());
+    usersBloc.inRoutes({});
+    const auto users = firstValueOf(rx::Stream<UIUserList>(usersBloc.uiUsers()));
     ASSERT_TRUE(users);
     EXPECT_EQ(users->size(), client.users.value()->size());
     QSet<QString> names;

@@ -22,7 +22,7 @@
 #include "pages/products/merge/MergeProductDetailPage.h"
 #include "pages/products/merge/MergeProductsPage.h"
 #include "pages/products/product_history_log/ProductHistoryLogPage.h"
-#include "pages/settings/SuperAdminPane.h"
+#include "pages/settings/UploadImagePages.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
 #include "support/WidgetSnapshot.h"
@@ -228,10 +228,11 @@ TEST_F(ProductsPagesIntegrationTest, SuperAdminOffersTheMergeToolToTheSuperAdmin
     ASSERT_TRUE(superSettings->entry(QStringLiteral("Super Admin")));
     superSettings->entry(QStringLiteral("Super Admin"))->click();
     QApplication::processEvents();
-    auto* pane = qobject_cast<SuperAdminPane*>(superSettings->currentPane());
+    auto* pane = qobject_cast<ToolTiles*>(superSettings->currentPane());
     ASSERT_TRUE(pane);
-    ASSERT_TRUE(pane->tool(QStringLiteral("Merge Tool")));
-    pane->tool(QStringLiteral("Merge Tool"))->click();
+    EXPECT_EQ(pane->names(), QStringList({QStringLiteral("Add Product Image"), QStringLiteral("Merge Tool")}));
+    ASSERT_TRUE(pane->tile(QStringLiteral("Merge Tool")));
+    pane->tile(QStringLiteral("Merge Tool"))->click();
     QApplication::processEvents();
     auto* merge = qobject_cast<MergeProductsPage*>(nav.top());
     ASSERT_TRUE(merge);

@@ -4,7 +4,7 @@
 // discarded; and a driver's save refused with the count kept.
 #include <QTest>
 
-#include "blocs/InterimPickerFeeds.h"
+#include "blocs/users/UsersBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
@@ -59,7 +59,9 @@ protected:
         products = productsById(Ridozudo::instance().products.valueOr(nullptr));
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
-        usersSub = interim::usersFeed(Ridozudo::instance()).users.listen([this](const UIUserList& users) { bloc->inUsers(users); });
+        users = std::make_shared<UsersBloc>(UsersBackend::ridozudo());
+        users->inRoutes({});
+        usersSub = users->uiUsers().listen([this](const UIUserList& list) { bloc->inUsers(list); });
     }
 
     // Opens the depot (the demo's main warehouse has a running count) and waits for its
@@ -96,6 +98,7 @@ protected:
 
     std::shared_ptr<WarehousesBloc> bloc;
     SharedProductMap products;
+    std::shared_ptr<UsersBloc> users;
     rx::Subscription usersSub;
 };
 

@@ -69,7 +69,8 @@ TEST(KindErrorDialog, OneButtonAndTheProductsWithException)
     std::vector<std::shared_ptr<UIProduct>> products;
     for (int i = 1; i <= 4; ++i)
         products.push_back(std::make_shared<UIProduct>(QStringLiteral("C%1").arg(i), QStringLiteral("Product %1").arg(i)));
-    showKindErrorDialog(&window, QStringLiteral("Needed select products"), true, products);
+    int taps = 0;
+    showKindErrorDialog(&window, QStringLiteral("Needed select products"), true, products, [&taps]() { ++taps; });
     auto alerts = kindAlertsShown();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(kindAlertButtons(alerts[0]), (QStringList{"OK"}));
@@ -84,8 +85,9 @@ TEST(KindErrorDialog, OneButtonAndTheProductsWithException)
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0], QStringLiteral("Product code: C1\nProduct Titel: Product 1"));
     test::saveWidgetPng(alerts[0], QStringLiteral("kind_error_dialog"));
-    alerts[0]->close();
+    QTest::mouseClick(alerts[0]->findChildren<QPushButton*>()[0], Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(kindAlertsShown().isEmpty(), 2000);
+    EXPECT_EQ(taps, 0) << "OK only closes";
 }
 
 } // namespace OLP_TEST_FILE

@@ -14,6 +14,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
+#include "blocs/settings/SettingsBloc.h"
 #include "pages/reports/ReportEntityPickers.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/EditDialog.h"
@@ -263,7 +264,7 @@ void ReportParameterBar::chooseValue(int filterIndex)
     QWidget* content = nullptr;
     switch (reportspage::parameterKind(filter)) {
     case reportspage::ParameterKind::tag: {
-        bloc->selectTagModel(filter.valueTitle.value_or(QString()));
+        blocProvider().settings()->selectModel(filter.valueTitle.value_or(QString()));
         auto chosen = std::make_shared<designer::TagSelection>();
         content = new StaticEntityPicker(filter.grpcName, bloc, [chosen](const std::optional<QString>&, const std::optional<designer::TagSelection>& tags) {
             if (tags)

@@ -1,35 +1,68 @@
 #pragma once
 
-// SettingsPage: the settings hub behind the drawer entry "Settings": its entries (the
-// panes that exist) as a list; on large screens the chosen pane beside it, with its action
-// in the bar; on phones an entry pushes the pane's page.
+// SettingsPage: the settings hub behind the drawer entry "Settings". Its entries are the
+// panes the families registered, in the hub's own order ("Super Admin" only for a
+// superadmin). On large screens the entries are a column beside the chosen pane, whose
+// action shows in the bar; on phones (shortest side below 600) an entry pushes its page.
+// The build text at the foot opens the log page on a double click.
 
 #include <QList>
+#include <QStringList>
 
 #include "ui/shell/ShellPage.h"
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
 namespace olp {
 
+struct SettingsPane;
+
 class SettingsPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit SettingsPage(QWidget* parent = nullptr);
+    // initialEntry: the entry chosen first on large screens; an unknown one chooses "General".
+    explicit SettingsPage(const QString& initialEntry = QString(), QWidget* parent = nullptr);
+
+    // The hub's order of entries; a registered title it does not know comes last.
+    static const QStringList& entryOrder();
 
     QStringList entryTitles() const;
     QPushButton* entry(const QString& title) const;
     QPushButton* paneAction() const { return action_; }
     // The pane shown beside the entries (large screens), or none.
     QWidget* currentPane() const;
+    // The chosen entry's title (large screens), or an empty text.
+    QString chosenTitle() const;
+    QLabel* buildText() const { return buildText_; }
+    bool isOneColumn() const { return oneColumn_; }
     void choose(int index);
+    void choose(const QString& title);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyLayout();
+    const SettingsPane* paneAt(int index) const;
+
+    QString initialEntry_;
+    // Indexes into settingsPanes(), in the hub's order.
+    QList<int> order_;
     QList<QPushButton*> entries_;
+    QList<QLabel*> chevrons_;
+    QWidget* list_ = nullptr;
+    QWidget* rule_ = nullptr;
+    QWidget* rightArea_ = nullptr;
     QStackedWidget* panes_ = nullptr;
     QPushButton* action_ = nullptr;
+    QLabel* paneTitle_ = nullptr;
+    QLabel* buildText_ = nullptr;
     int chosen_ = -1;
+    bool oneColumn_ = false;
+    bool laidOut_ = false;
 };
 
 } // namespace olp

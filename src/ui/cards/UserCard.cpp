@@ -7,6 +7,7 @@
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -40,7 +41,10 @@ void UserCard::tap()
     if (onTap_) {
         auto onTap = onTap_;
         onTap(user_);
+        return;
     }
+    if (const auto& open = pageOpeners().openUser; open && user_)
+        open(this, user_->id);
 }
 
 void UserCard::mouseReleaseEvent(QMouseEvent* event)

@@ -2,8 +2,7 @@
 
 // One user as a row: the name, the route's code ("-" without one), the roles and a small
 // arrow. With a tap function a tap only calls it with the user; without one the card
-// would open the user's page, which comes with the users pages (until then it does
-// nothing). The last card of a list has rounded bottom corners.
+// opens the user's details page. The last card of a list has rounded bottom corners.
 
 #include <functional>
 #include <memory>

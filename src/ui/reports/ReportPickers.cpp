@@ -1,6 +1,8 @@
 #include "ui/reports/ReportPickers.h"
 
+#include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
+#include "blocs/settings/SettingsBloc.h"
 #include "ui/reports/DesignerControls.h"
 #include "ui/reports/DesignerRules.h"
 #include "ui/reports/RequestValuePages.h"
@@ -48,7 +50,7 @@ public:
                   onCategory(categories_[row]);
           })
     {
-        subscriptions_ += bloc->combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
+        subscriptions_ += blocProvider().settings()->combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
             categories_.clear();
             std::vector<Row> rows;
             if (map)
@@ -68,7 +70,7 @@ private:
 void pushTagCategories(const PopoverContext& popover, const std::shared_ptr<ReportsBloc>& bloc, const UIReportTableField& field,
                        std::function<void(const QString&)> onCategory)
 {
-    bloc->selectTagModel(field.dbTableName);
+    blocProvider().settings()->selectModel(field.dbTableName);
     popover.push(new TagCategoriesPage(bloc, std::move(onCategory)));
 }
 
@@ -229,8 +231,8 @@ PopoverBuilder filter(const ReportPickerInputs& in)
                 }));
                 return;
             case designer::ValuePage::tags:
-                bloc->selectTagModel(field.dbTableName);
-                popover.push(new TagsRequestPage(field.name, bloc->combinedModelTags(),
+                blocProvider().settings()->selectModel(field.dbTableName);
+                popover.push(new TagsRequestPage(field.name, blocProvider().settings()->combinedModelTags(),
                                                  [addAll, table, field](const designer::TagSelection& selection, bool param) {
                                                      addAll(designer::tagFilters(table, field, selection, param));
                                                  }));

@@ -78,7 +78,9 @@ struct PageOpeners {
     OpenPosDex openPosDex;
     // The settings family fills it.
     OpenSettings openSettings;
-    // The super-admin tools: the merge of duplicate products (the products family fills it).
+    // Puts a new home page in place of the page (after signing out); the app fills it.
+    OpenAction openHome;
+    // The super-admin products merge tool (the products family fills it).
     OpenAction openMergeTool;
 
     // "Setup New Planogram" of a visit: the builder on the visit's own machine.
@@ -96,6 +98,9 @@ struct PageOpeners {
     // Opens the tax area that holds the tax of that id.
     OpenRecord openTax;
     OpenRecord openWarehouse;
+    // A user's details (the settings family fills it); a user card without a tap of its own
+    // opens them.
+    OpenRecord openUser;
     // The routes family fills it.
     OpenRouteCalendar openRouteCalendar;
     // The maintenance family fills it (the actions log opens it).

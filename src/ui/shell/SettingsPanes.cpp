@@ -10,31 +10,7 @@ std::vector<SettingsPane>& settingsPaneList()
     return panes;
 }
 
-std::vector<std::pair<QString, std::function<bool()>>>& shownRules()
-{
-    static std::vector<std::pair<QString, std::function<bool()>>> rules;
-    return rules;
-}
-
 } // namespace
-
-void setSettingsPaneShown(const QString& title, std::function<bool()> shown)
-{
-    for (auto& rule : shownRules())
-        if (rule.first == title) {
-            rule.second = std::move(shown);
-            return;
-        }
-    shownRules().emplace_back(title, std::move(shown));
-}
-
-bool isSettingsPaneShown(const SettingsPane& pane)
-{
-    for (const auto& rule : shownRules())
-        if (rule.first == pane.title)
-            return !rule.second || rule.second();
-    return true;
-}
 
 void addSettingsPane(SettingsPane pane)
 {
@@ -56,7 +32,6 @@ const std::vector<SettingsPane>& settingsPanes()
 void clearSettingsPanesForTests()
 {
     settingsPaneList().clear();
-    shownRules().clear();
 }
 
 } // namespace olp

@@ -25,9 +25,6 @@ struct SettingsPane {
 
 void addSettingsPane(SettingsPane pane);
 const std::vector<SettingsPane>& settingsPanes();
-// An entry only some users see (the super-admin tools): asked each time the hub opens.
-void setSettingsPaneShown(const QString& title, std::function<bool()> shown);
-bool isSettingsPaneShown(const SettingsPane& pane);
 // Tests only.
 void clearSettingsPanesForTests();
 

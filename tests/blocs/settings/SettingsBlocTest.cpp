@@ -29,7 +29,9 @@ std::shared_ptr<accounts::Account> accountWith(std::initializer_list<std::pair<c
 TEST(SettingsBloc, EachAccountGivesTheTagCategoriesOfEachKind)
 {
     rx::BehaviorSubject<Shared<accounts::Account>> account;
-    SettingsBloc bloc(account.stream());
+    SettingsBackend backend;
+    backend.account = account.stream();
+    SettingsBloc bloc(backend);
     EXPECT_FALSE(bloc.productTags().hasValue()) << "nothing before the account";
 
     account.add(accountWith({{"Brand", "Products"}, {"Region", "Points of sale"}, {"Diet", "products"},

@@ -377,7 +377,8 @@ TEST_F(ProductsPagesTest, SettingsOffersProductFamiliesWhoseGridListsTheActiveOn
 {
     giveCatalogue();
     auto* settings = push(new SettingsPage());
-    EXPECT_EQ(settings->entryTitles(), QStringList{QStringLiteral("Product Families")});
+    EXPECT_EQ(settings->entryTitles(), (QStringList{"General", "Account Details", "Tags", "Zizid Key", "Limits", "Barcode Type", "Product Families", "Users", "Prekit Zones", "Account Logo", "Reason Codes", "Templates"}))
+        << "the families' entry in the hub's order";
     settings->entry(QStringLiteral("Product Families"))->click();
     QApplication::processEvents();
     auto* grid = qobject_cast<ProductFamiliesGrid*>(settings->currentPane());

@@ -9,6 +9,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
+#include "clients/Ridozudo.h"
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
 #include "pages/reports/EditedReportsPicker.h"
@@ -154,6 +155,7 @@ protected:
     }
     void TearDown() override
     {
+        Ridozudo::instance().account.forget();
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
     }
@@ -299,7 +301,7 @@ TEST_F(ReportParameterBarTest, ATagParameterTakesTheTagsChosenInItsDialog)
     region->set_kind("Points of sale");
     region->add_values("North");
     region->add_values("South");
-    bloc->setModelTags(modeltags::tagsByModel(account));
+    Ridozudo::instance().account.add(std::make_shared<const accounts::Account>(account));
     auto f = parameter("Point of sale Tags", "points_of_sale.tags");
     f.entityName = QStringLiteral("tag");
     f.valueTitle = QStringLiteral("points_of_sale");

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
+#include "clients/Ridozudo.h"
 #include "support/ReportFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -76,7 +78,13 @@ protected:
         settle();
     }
 
-    void TearDown() override { setConsoleEnabled(true); }
+    void TearDown() override
+    {
+        // The tag pickers read the registry's settings bloc, which follows the client's account.
+        Ridozudo::instance().account.forget();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
 
     void settle()
     {
@@ -276,7 +284,7 @@ TEST_F(ReportDesignerTest, FilterValuePagesBuildTheirFilters)
     size->set_name("Size");
     size->set_kind("Points of sale");
     size->add_values("Big");
-    bloc->setModelTags(modeltags::tagsByModel(account));
+    Ridozudo::instance().account.add(std::make_shared<const accounts::Account>(account));
     pick(S::filters, {QStringLiteral("Point of sale"), QStringLiteral("Tags")});
     auto* tags = dynamic_cast<TagsRequestPage*>(popoverTop(S::filters));
     ASSERT_NE(tags, nullptr);

@@ -1,0 +1,251 @@
+#include "pages/settings/PrekitZonePage.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "blocs/ProductsBloc.h"
+#include "pages/settings/SettingsFrame.h"
+#include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/pickers/ProductsPicker.h"
+#include "ui/theme/ZizidTheme.h"
+
+namespace olp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEmptyZone = u"Prekit Zone cannot be empty"_s;
+
+QString iconButtonStyle()
+{
+    return ZizidTheme::themed(u"QPushButton { border: none; color: $brand; font-size: 18px; padding: 4px 8px; background: transparent; }"_s);
+}
+
+// One zone: its text, or a field while renaming, with the rename and delete buttons.
+class ZoneRow : public QWidget {
+public:
+    ZoneRow(std::shared_ptr<ProductsBloc> bloc, const QString& zone, QWidget* parent = nullptr) : QWidget(parent), bloc_(std::move(bloc)), zone_(zone)
+    {
+        setObjectName(u"prekitZoneRow"_s);
+        auto* line = new QHBoxLayout(this);
+        line->setContentsMargins(12, 6, 12, 6);
+        label_ = new QLabel(zone);
+        line->addWidget(label_, 1);
+        field_ = new QLineEdit();
+        field_->setPlaceholderText(zone);
+        field_->hide();
+        line->addWidget(field_, 1);
+        edit_ = new QPushButton(u"\u270E"_s);
+        edit_->setToolTip(u"Rename"_s);
+        edit_->setStyleSheet(iconButtonStyle());
+        line->addWidget(edit_);
+        auto* del = new QPushButton(u"\u2716"_s);
+        del->setToolTip(u"Delete"_s);
+        del->setStyleSheet(iconButtonStyle());
+        line->addWidget(del);
+        connect(edit_, &QPushButton::clicked, this, [this]() { saveStep(); });
+        connect(field_, &QLineEdit::returnPressed, this, [this]() { saveStep(); });
+        connect(del, &QPushButton::clicked, this, [this]() {
+            auto bloc = bloc_;
+            const QString zone = zone_;
+            showKindErrorDialog(this, u"Delete Prekit Zone - "_s + zone + u" from all products"_s, false, std::nullopt,
+                                [bloc, zone]() { bloc->removeKind(zone); });
+        });
+    }
+
+private:
+    void saveStep()
+    {
+        if (!editing_) {
+            field_->clear();
+            setEditing(true);
+            field_->setFocus();
+            return;
+        }
+        const QString text = field_->text();
+        setEditing(false);
+        if (text.trimmed().isEmpty()) {
+            showKindErrorDialog(this, kEmptyZone);
+            return;
+        }
+        QPointer<ZoneRow> self = this;
+        bloc_->renameKide(zone_, text).then([self](const std::optional<PrekitZoneErro>& error) {
+            if (self && error)
+                showKindErrorDialog(self, error->errorText, false, error->listProdError);
+        });
+    }
+
+    void setEditing(bool on)
+    {
+        editing_ = on;
+        label_->setVisible(!on);
+        field_->setVisible(on);
+        edit_->setText(on ? u"\u2713"_s : u"\u270E"_s);
+    }
+
+    std::shared_ptr<ProductsBloc> bloc_;
+    QString zone_;
+    QLabel* label_ = nullptr;
+    QLineEdit* field_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    bool editing_ = false;
+};
+
+} // namespace
+
+QStringList PrekitZonePage::sortedZones(QStringList zones)
+{
+    std::stable_sort(zones.begin(), zones.end(), [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    return zones;
+}
+
+PrekitZonePage::PrekitZonePage(std::shared_ptr<ProductsBloc> bloc, bool withBar, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+{
+    setObjectName(u"prekitZonePage"_s);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    if (withBar) {
+        AppBarOptions bar = AppBarOptions::oldDesign();
+        bar.showPinsDashboard = false;
+        auto* title = new QLabel(u"Prekit Zone"_s);
+        ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
+        bar.title = title;
+        col->addWidget(new ZizidAppBar(bar, this));
+    }
+    auto* card = new QWidget();
+    card->setObjectName(u"prekitZoneCard"_s);
+    card->setStyleSheet(u"#prekitZoneCard { background: white; border-radius: 8px; }"_s);
+    auto* inner = new QVBoxLayout(card);
+    auto* top = new QHBoxLayout();
+    add_ = new QPushButton(u"Add Prekit Zone"_s);
+    add_->setObjectName(u"addPrekitZone"_s);
+    add_->setStyleSheet(ZizidTheme::themed(u"QPushButton { border: none; color: $brand; font-size: 15px; padding: 6px; }"_s));
+    connect(add_, &QPushButton::clicked, this, [this]() { addZone(); });
+    top->addWidget(add_);
+    search_ = new QLineEdit();
+    search_->setPlaceholderText(u"Search"_s);
+    search_->setClearButtonEnabled(true);
+    auto target = bloc_;
+    connect(search_, &QLineEdit::textChanged, this, [target](const QString& text) { target->changeProductKindsSearchTerm(text); });
+    top->addWidget(search_, 1);
+    inner->addLayout(top);
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget();
+    rows_ = new QVBoxLayout(list);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(0);
+    rows_->addStretch(1);
+    scroll->setWidget(list);
+    inner->addWidget(scroll, 1);
+    auto* margin = new QVBoxLayout();
+    margin->setContentsMargins(16, 16, 16, 16);
+    margin->addWidget(card);
+    col->addLayout(margin, 1);
+    subscriptions_ += bloc_->pickerProductKinds().listen([this](const QStringList& zones) {
+        zones_ = sortedZones(zones);
+        rebuild();
+    });
+}
+
+void PrekitZonePage::rebuild()
+{
+    while (rows_->count() > 1) {
+        QLayoutItem* item = rows_->takeAt(0);
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    for (int i = 0; i < zones_.size(); ++i)
+        rows_->insertWidget(i, new ZoneRow(bloc_, zones_[i]));
+}
+
+void PrekitZonePage::addZone()
+{
+    // A new zone starts from no chosen products (a rename or an earlier add chose some).
+    bloc_->addProductToEditKind({});
+    auto bloc = bloc_;
+    auto editor = std::make_shared<EditDialogHandle>();
+    auto* picker = ProductsPicker::multiple([bloc](const UIProductList& picked) { bloc->addProductToEditKind(picked); }, {});
+    QPointer<QWidget> pickerAt = picker;
+    EditDialogOptions options;
+    options.onCancel = [bloc]() { bloc->addProductToEditKind({}); };
+    options.onDone = [bloc, editor, pickerAt]() {
+        if (bloc->kindProducts().valueOr({}).empty()) {
+            showKindErrorDialog(pickerAt, u"Needed select products"_s, true);
+            return;
+        }
+        if (Navigator* nav = pickerAt ? Navigator::of(pickerAt) : nullptr)
+            nav->push(new PrekitZoneNamePage(bloc, [editor]() { editor->close(); }));
+    };
+    *editor = showEditDialog(picker, this, std::move(options));
+}
+
+PrekitZoneNamePage::PrekitZoneNamePage(std::shared_ptr<ProductsBloc> bloc, std::function<void()> onSaved, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), onSaved_(std::move(onSaved))
+{
+    setObjectName(u"prekitZoneNamePage"_s);
+    setAutoFillBackground(true);
+    auto* col = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    auto* back = new QPushButton(u"\u2190"_s);
+    back->setToolTip(u"Back to the products"_s);
+    back->setStyleSheet(iconButtonStyle());
+    connect(back, &QPushButton::clicked, this, [this]() {
+        if (Navigator* nav = Navigator::of(this))
+            nav->pop();
+    });
+    top->addWidget(back);
+    top->addStretch(1);
+    save_ = settingsBarAction(u"Save"_s, [this]() { save(); });
+    top->addWidget(save_);
+    col->addLayout(top);
+    heading_ = u"Select "_s + QString::number(bloc_->kindProducts().valueOr({}).size()) + u" products"_s;
+    col->addWidget(new QLabel(heading_));
+    field_ = new QLineEdit();
+    field_->setPlaceholderText(u"Prekit Zone value"_s);
+    connect(field_, &QLineEdit::returnPressed, this, [this]() { save(); });
+    col->addWidget(field_);
+    col->addStretch(1);
+    field_->setFocus();
+}
+
+QString PrekitZoneNamePage::heading() const
+{
+    return heading_;
+}
+
+void PrekitZoneNamePage::save()
+{
+    if (saving_)
+        return;
+    if (field_->text().trimmed().isEmpty()) {
+        showKindErrorDialog(this, kEmptyZone, true);
+        return;
+    }
+    saving_ = true;
+    QPointer<PrekitZoneNamePage> self = this;
+    bloc_->addNewKind(field_->text()).then([self](const std::optional<PrekitZoneErro>& error) {
+        if (!self)
+            return;
+        self->saving_ = false;
+        // A refused zone keeps the page open with its text.
+        if (!error && self->onSaved_)
+            self->onSaved_();
+    });
+}
+
+} // namespace olp

@@ -1,0 +1,219 @@
+#include "pages/settings/UploadImagePages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFeed.h"
+#include "pages/settings/SettingsFrame.h"
+#include "ui/Alerts.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/theme/ZizidTheme.h"
+#include "utils/Logger.h"
+#include "utils/platform/FileOpenChooser.h"
+
+namespace olp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString uploadTileStyle()
+{
+    return u"QPushButton { background: white; border: none; border-radius: 8px; padding: 16px; font-size: 16px; color: black; }"_s;
+}
+
+bool holdsImageError(const std::vector<ImageErrors>& errors, ImageErrors e)
+{
+    return std::find(errors.begin(), errors.end(), e) != errors.end();
+}
+
+} // namespace
+
+const QStringList& UploadImagePage::extensions()
+{
+    static const QStringList list{u"jpg"_s, u"png"_s, u"bmp"_s, u"jpeg"_s};
+    return list;
+}
+
+UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc)), kind_(kind)
+{
+    setObjectName(kind == Kind::account ? u"uploadAccountImagePage"_s : u"uploadProductImagePage"_s);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(12);
+    // Every opening starts from an empty image.
+    if (kind_ == Kind::account)
+        bloc_->resetAccountImage();
+    else
+        bloc_->resetProductImage();
+    if (kind_ == Kind::product) {
+        AppTextFieldOptions options;
+        options.labelText = u"Title"_s;
+        auto target = bloc_;
+        options.onChanged = [target](const QString& text) { target->changeImageTitle(text); };
+        title_ = new AppTextField(options);
+        col->addWidget(title_);
+    }
+    image_ = new QPushButton();
+    image_->setObjectName(u"imageArea"_s);
+    image_->setCursor(Qt::PointingHandCursor);
+    image_->setMinimumHeight(120);
+    connect(image_, &QPushButton::clicked, this, [this]() { pickFile(); });
+    col->addWidget(image_);
+    imageError_ = new QLabel(kind_ == Kind::account ? u"Select Image"_s : u"Select Image "_s);
+    imageError_->setStyleSheet(ZizidTheme::themed(u"color: $brand; font-size: 13px;"_s));
+    imageError_->setAlignment(kind_ == Kind::account ? Qt::AlignCenter : Qt::AlignLeft);
+    imageError_->hide();
+    col->addWidget(imageError_);
+    upload_ = new QPushButton(u"Upload Image"_s);
+    upload_->setObjectName(u"uploadImage"_s);
+    upload_->setCursor(Qt::PointingHandCursor);
+    upload_->setStyleSheet(uploadTileStyle());
+    connect(upload_, &QPushButton::clicked, this, [this]() { upload(); });
+    col->addWidget(upload_);
+    col->addStretch(1);
+
+    if (kind_ == Kind::account) {
+        subscriptions_ += bloc_->accountImage().listen([this](const UIAccountImage&) { render(); });
+        subscriptions_ += bloc_->accountImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
+        // The upload control waits while the backend client writes.
+        subscriptions_ += BlocProvider::session().isUploading.listen([this](bool up) {
+            uploading_ = up;
+            upload_->setText(up ? u"Uploading\u2026"_s : u"Upload Image"_s);
+            upload_->setEnabled(!up);
+        });
+    } else {
+        subscriptions_ += bloc_->productImage().listen([this](const UIProductImage& image) {
+            if (title_ && image.title.value_or(QString()).isEmpty() && !title_->text().isEmpty())
+                title_->setText(QString());
+            render();
+        });
+        subscriptions_ += bloc_->productImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
+    }
+}
+
+void UploadImagePage::render()
+{
+    const std::optional<QString> file =
+        kind_ == Kind::account ? bloc_->accountImage().valueOr(UIAccountImage()).file : bloc_->productImage().valueOr(UIProductImage()).file;
+    const auto errors = kind_ == Kind::account ? bloc_->accountImageErrors().valueOr({}) : bloc_->productImageErrors().valueOr({});
+    if (!file) {
+        image_->setIcon(QIcon());
+        image_->setText(u"+  Select Image"_s);
+        image_->setStyleSheet(ZizidTheme::themed(u"QPushButton { background: white; border: none; border-radius: 8px; color: $brand; font-size: 16px; }"_s));
+    } else {
+        const QPixmap picture(*file);
+        image_->setText(picture.isNull() ? *file : QString());
+        const int height = qMax(120, window() && window()->width() > window()->height() ? window()->height() / 4 : width() / 2);
+        image_->setIcon(QIcon(picture));
+        image_->setIconSize(picture.isNull() ? QSize() : picture.size().scaled(QSize(height * 4, height), Qt::KeepAspectRatio));
+        image_->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
+    }
+    imageError_->setVisible(holdsImageError(errors, ImageErrors::emptyImage));
+    if (title_)
+        title_->setErrorText(holdsImageError(errors, ImageErrors::titleIsEmpty) ? std::optional<QString>(u"Input image title"_s) : std::nullopt);
+}
+
+void UploadImagePage::pickFile()
+{
+    const auto file = chooseFileToOpen(u"Select Image"_s, extensions());
+    if (!file) {
+        consolePrint(u"User canceled the picker"_s);
+        return;
+    }
+    if (kind_ == Kind::account)
+        bloc_->changeAccountImageFile(*file);
+    else
+        bloc_->changeProductImageFile(*file);
+}
+
+void UploadImagePage::upload()
+{
+    if (kind_ == Kind::account) {
+        if (uploading_ || !bloc_->validateAccountImageData())
+            return;
+        bloc_->uploadAccountImageData();
+        return;
+    }
+    if (!bloc_->validateImageData())
+        return;
+    auto bloc = bloc_;
+    const QString title = bloc_->productImage().value().title.value_or(QString());
+    showErrorDialogWithActions(u"Title: "_s + title, this, {}, [bloc]() { bloc->uploadImageData(); }, u"Confirm"_s);
+}
+
+ToolTiles::ToolTiles(std::vector<Tool> tools, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"toolTiles"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 16);
+    auto* grid = new QGridLayout();
+    grid->setSpacing(12);
+    int i = 0;
+    for (auto& tool : tools) {
+        auto* tile = new QPushButton(tool.name);
+        tile->setObjectName(u"toolTile"_s);
+        tile->setCursor(Qt::PointingHandCursor);
+        tile->setMaximumSize(250, 100);
+        tile->setMinimumHeight(100);
+        tile->setStyleSheet(uploadTileStyle());
+        auto open = tool.open;
+        connect(tile, &QPushButton::clicked, this, [this, open]() {
+            if (open)
+                open(this);
+        });
+        grid->addWidget(tile, i / 3, i % 3);
+        ++i;
+    }
+    outer->addLayout(grid);
+    outer->addStretch(1);
+}
+
+QStringList ToolTiles::names() const
+{
+    QStringList out;
+    for (auto* b : findChildren<QPushButton*>(u"toolTile"_s))
+        out << b->text();
+    return out;
+}
+
+QPushButton* ToolTiles::tile(const QString& name) const
+{
+    for (auto* b : findChildren<QPushButton*>(u"toolTile"_s))
+        if (b->text() == name)
+            return b;
+    return nullptr;
+}
+
+namespace {
+
+void pushUploadPage(QWidget* from, UploadImagePage::Kind kind)
+{
+    if (Navigator* nav = Navigator::of(from))
+        nav->push(settingsPage(kind == UploadImagePage::Kind::account ? u"Upload Account Image Tool"_s : u"Upload Product Image Tool"_s,
+                               new UploadImagePage(blocProvider().settings(), kind)));
+}
+
+} // namespace
+
+QWidget* makeAccountLogoPane()
+{
+    return new ToolTiles({{u"Add Image"_s, [](QWidget* from) { pushUploadPage(from, UploadImagePage::Kind::account); }}});
+}
+
+QWidget* makeSuperAdminPane()
+{
+    return new ToolTiles({{u"Add Product Image"_s, [](QWidget* from) { pushUploadPage(from, UploadImagePage::Kind::product); }},
+                          {u"Merge Tool"_s, [](QWidget* from) {
+                               if (const auto& open = pageOpeners().openMergeTool)
+                                   open(from);
+                           }}});
+}
+
+} // namespace olp

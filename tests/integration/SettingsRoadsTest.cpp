@@ -1,0 +1,222 @@
+// The settings and users blocs against the stand-in backend: limits, barcode type and the
+// account editor saved from copies and kept after a failure, the tags save that sends
+// each category once and cleans the customers, reason codes, and users created with a
+// password that no log holds, refused for a manager.
+#include "blocs/customers/CustomersBloc.h"
+#include "blocs/settings/SettingsBloc.h"
+#include "blocs/users/UsersBloc.h"
+#include "integration/support/FieldCallsSupport.h"
+#include "models/ProtoStrings.h"
+#include "models/UICustomer.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+const std::string kUpsertAccount = "/accounts.AccountsService/UpsertAccount";
+const std::string kUpsertCustomers = "/customers.CustomersService/UpsertCustomerLocations";
+const std::string kPushReasonCodes = "/accounts.AccountsService/PushReasonCodes";
+const std::string kCreateUser = "/users.UsersService/CreateUser";
+const std::string kUpdateUser = "/users.UsersService/UpdateUser";
+} // namespace
+
+class SettingsRoadsTest : public FieldCallsFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        bool loaded = false;
+        Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
+        ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
+        await(Ridozudo::instance().loadReasonCodes());
+        bloc = std::make_unique<SettingsBloc>(SettingsBackend::ridozudo());
+        // The customers as the customers bloc gives them (with their locations).
+        customersBloc = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
+        customersBloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
+        ASSERT_TRUE(customersBloc->customerList().hasValue());
+        pipe_ += customersBloc->customerList().listen([this](const UICustomerList& list) { bloc->inCustomers(list); });
+        bloc->inPoses({});
+        ASSERT_TRUE(bloc->hasAccount());
+        server().clearCalls();
+    }
+
+    std::shared_ptr<const accounts::Account> cached() const { return Ridozudo::instance().account.value(); }
+
+    std::unique_ptr<SettingsBloc> bloc;
+    std::shared_ptr<CustomersBloc> customersBloc;
+    rx::SubscriptionBag pipe_;
+};
+
+TEST_F(SettingsRoadsTest, LimitsAndBarcodeAreSavedFromACopyAndAFailureKeepsTheStoredValue)
+{
+    const bool stored = cached()->limit_to_par();
+    bloc->selectType(SelectType::limits);
+    bloc->isSelectValue();
+    EXPECT_EQ(bloc->check().value(), stored);
+    bloc->setCheck(!stored);
+
+    server().failMethod(kUpsertAccount, grpc::StatusCode::UNAVAILABLE, "down");
+    EXPECT_FALSE(await(bloc->updateSelect()));
+    EXPECT_FALSE(errors.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return callsOf("/accounts.AccountsService/GetAccount").size() >= 1; }));
+    EXPECT_EQ(cached()->limit_to_par(), stored) << "the cache keeps the stored value";
+    EXPECT_EQ(bloc->check().value(), !stored) << "the choice stays for another try";
+
+    server().clearControls();
+    ASSERT_TRUE(await(bloc->updateSelect()));
+    ASSERT_TRUE(waitUntil([&] { return cached()->limit_to_par() == !stored; })) << "the account is loaded again";
+
+    bloc->selectType(SelectType::barcode);
+    bloc->setCheck(false);
+    ASSERT_TRUE(await(bloc->updateSelect()));
+    EXPECT_EQ(lastRequest<accounts::UpsertAccountRequest>(kUpsertAccount).account().barcode_field(), enums::VEQ);
+    ASSERT_TRUE(waitUntil([&] { return cached()->barcode_field() == enums::VEQ; }));
+    EXPECT_EQ(cached()->limit_to_par(), !stored) << "the limits saved before stay";
+}
+
+TEST_F(SettingsRoadsTest, TheAccountEditorKeepsItsValuesAfterAFailureAndShowsTheSavedOnesAfter)
+{
+    const std::string title = cached()->title();
+    ASSERT_TRUE(bloc->editAccount());
+    bloc->changeTitle(QStringLiteral("Maplecrest Vending North"));
+    bloc->changeStatementNote(QString(1001, QLatin1Char('x')));
+    EXPECT_FALSE(await(bloc->completeEditAccount())) << "the stand-in refuses a statement note over 1000 characters";
+    EXPECT_EQ(bloc->editingAccount().value()->title(), "Maplecrest Vending North");
+    ASSERT_TRUE(waitUntil([&] { return callsOf("/accounts.AccountsService/GetAccount").size() >= 1; }));
+    EXPECT_EQ(cached()->title(), title);
+
+    bloc->changeStatementNote(QStringLiteral("Thank you."));
+    ASSERT_TRUE(await(bloc->completeEditAccount()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->account().value()->title() == "Maplecrest Vending North"; }));
+    EXPECT_EQ(bloc->account().value()->statement_email_body(), "Thank you.");
+}
+
+TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersThatUsedARemovedValue)
+{
+    int healthcare = 0;
+    for (const auto& [id, c] : *Ridozudo::instance().customers.value())
+        for (const auto& t : c->tags())
+            healthcare += t == "Segment:Healthcare" ? 1 : 0;
+    ASSERT_GT(healthcare, 0);
+    const int categories = cached()->tags_size();
+
+    bloc->selectModel(QStringLiteral("Customers"));
+    bloc->deleteTag(QStringLiteral("Segment"), QStringLiteral("Healthcare"));
+    EXPECT_EQ(bloc->valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")});
+
+    server().failMethod(kUpsertAccount, grpc::StatusCode::UNAVAILABLE, "down");
+    EXPECT_FALSE(await(bloc->saveCustomerTags()));
+    EXPECT_TRUE(callsOf(kUpsertCustomers).empty()) << "no customer loses a value the account still defines";
+    server().clearControls();
+
+    // The reload after the failure brought back the stored categories: delete again.
+    ASSERT_TRUE(waitUntil([&] { return !bloc->isSaving().value(); }));
+    settle(20);
+    bloc->deleteTag(QStringLiteral("Segment"), QStringLiteral("Healthcare"));
+    server().clearCalls();
+    ASSERT_TRUE(await(bloc->saveCustomerTags()));
+    const auto sent = lastRequest<accounts::UpsertAccountRequest>(kUpsertAccount).account();
+    EXPECT_EQ(sent.tags_size(), categories) << "each category once";
+    const auto customers = lastRequest<customers::UpsertCustomerLocationsRequest>(kUpsertCustomers);
+    EXPECT_EQ(customers.customers_size(), healthcare) << "each customer that used the value, once";
+    for (const auto& c : customers.customers())
+        for (const auto& t : c.tags())
+            EXPECT_NE(t, "Segment:Healthcare");
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& t : cached()->tags())
+            if (t.name() == "Segment")
+                return t.values_size() == 3;
+        return false;
+    }));
+}
+
+TEST_F(SettingsRoadsTest, AReasonCodeIsSavedWithTheListAndAFailureLeavesTheStoredList)
+{
+    const auto before = bloc->reasonCodes().value().size();
+    bloc->createReasonCode();
+    bloc->changeReasonCodeName(QStringLiteral("SPOILED"));
+    bloc->changeReasonCodeLocationType(LocationType::warehouse);
+    server().failMethod(kPushReasonCodes, grpc::StatusCode::UNAVAILABLE, "down");
+    EXPECT_FALSE(await(bloc->saveReasonCode()));
+    EXPECT_EQ(bloc->reasonCodes().value().size(), before);
+    EXPECT_EQ(bloc->editedReasonCode().value().name, QStringLiteral("SPOILED")) << "the input stays";
+    server().clearControls();
+    ASSERT_TRUE(await(bloc->saveReasonCode()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodes().value().size() == before + 1; }));
+    EXPECT_EQ(bloc->reasonCodes().value().back().name, QStringLiteral("SPOILED"));
+    ASSERT_TRUE(await(bloc->deleteReasonCode(static_cast<int>(before))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodes().value().size() == before; }));
+}
+
+class UsersRoadsTest : public FieldCallsFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        await(Ridozudo::instance().loadUsers());
+        bloc = std::make_unique<UsersBloc>(UsersBackend::ridozudo());
+        bloc->inRoutes({});
+        ASSERT_TRUE(bloc->uiUsers().hasValue());
+    }
+    std::unique_ptr<UsersBloc> bloc;
+};
+
+TEST_F(UsersRoadsTest, ANewUserWaitsForTheAnswerAndTheTypedPasswordIsInNoLog)
+{
+    const QString secret = QStringLiteral("Pa55-word-never-logged");
+    bloc->startNewUser();
+    bloc->changeUserName(QStringLiteral("Avery Stone"));
+    bloc->setRole(UserRoles::admin);
+    bloc->setPassword(secret);
+    ASSERT_TRUE(bloc->validateUser());
+    server().failMethod(kCreateUser, grpc::StatusCode::UNAVAILABLE, "down");
+    EXPECT_FALSE(await(bloc->uploadUser()));
+    EXPECT_EQ(bloc->editUser().value().name, QStringLiteral("Avery Stone")) << "the input stays for another try";
+    server().clearControls();
+    bloc->setPassword(secret);
+    ASSERT_TRUE(await(bloc->uploadUser()));
+    EXPECT_EQ(lastRequest<users::CreateUserRequest>(kCreateUser).password(), secret.toStdString());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& u : bloc->uiUsers().value())
+            if (u->name == QStringLiteral("Avery Stone"))
+                return true;
+        return false;
+    }));
+    EXPECT_FALSE(logger().getLog().contains(secret));
+    for (const auto& e : errors)
+        EXPECT_FALSE(e.contains(secret));
+}
+
+TEST_F(UsersRoadsTest, TwoUsersOfOneNameCanStillBeSavedButNotRenamedOntoAnother)
+{
+    std::shared_ptr<UIUser> manager;
+    for (const auto& u : bloc->uiUsers().value())
+        if (u->id == 2)
+            manager = u;
+    ASSERT_TRUE(manager);
+    bloc->startEdit(*manager);
+    bloc->setRole(UserRoles::driver);
+    EXPECT_TRUE(await(bloc->uploadUser())) << "an unchanged name that another user holds";
+    bloc->startEdit(*manager);
+    bloc->changeUserName(QStringLiteral("Dana Whitlock"));
+    EXPECT_FALSE(await(bloc->uploadUser())) << "a changed name that another active user holds";
+}
+
+TEST_F(UsersRoadsTest, AManagerMayNotChangeUsers)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn("manager"));
+    bloc->startNewUser();
+    bloc->changeUserName(QStringLiteral("Blake Moss"));
+    bloc->setRole(UserRoles::driver);
+    bloc->setPassword(QStringLiteral("another-secret"));
+    EXPECT_FALSE(await(bloc->uploadUser()));
+    EXPECT_FALSE(await(bloc->archiveUser(3)));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.back().contains(QStringLiteral("PERMISSION_DENIED")) || errors.back().contains(QStringLiteral("administrator")))
+        << errors.back().toStdString();
+}
+
+} // namespace OLP_TEST_FILE

@@ -1,0 +1,528 @@
+// The settings hub offscreen: its entries in order and by role, the initial entry, both
+// layouts, the limits and account panes before and after the account, the account editor,
+// "General" with sign-out, the build text that opens the log page and its copy button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/ProductsBloc.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/users/UsersBloc.h"
+#include "models/UICustomer.h"
+#include "models/UIProduct.h"
+#include "clients/Ridozudo.h"
+#include "clients/StorageClient.h"
+#include "clients/VevazizArar.h"
+#include "pages/settings/AccountDetailsPage.h"
+#include "pages/settings/GeneralPage.h"
+#include "pages/settings/LogPage.h"
+#include "pages/settings/SelectPage.h"
+#include "pages/settings/SettingsPage.h"
+#include "pages/settings/SettingsPages.h"
+#include "pages/settings/PrekitZonePage.h"
+#include "pages/settings/ReasonCodesPage.h"
+#include "pages/settings/TagsPages.h"
+#include "pages/settings/TemplatesPage.h"
+#include "pages/settings/UploadImagePages.h"
+#include "pages/settings/ZizidKeyPage.h"
+#include "pages/settings/UsersPages.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/cards/UserCard.h"
+#include "ui/pickers/ProductsPicker.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "utils/Logger.h"
+#include "utils/TextUtils.h"
+#include "utils/platform/CodeScanner.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class SettingsPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        Ridozudo::instance().account.forget();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        // Two entries other families own, registered before the settings' own.
+        addSettingsPane(SettingsPane{QStringLiteral("Super Admin"), []() -> QWidget* { return new QLabel(QStringLiteral("tools")); },
+                                     []() -> QWidget* { return new QLabel(QStringLiteral("tools")); }, QString(), {}});
+        addSettingsPane(SettingsPane{QStringLiteral("Routes"), []() -> QWidget* { return new QLabel(QStringLiteral("routes")); },
+                                     []() -> QWidget* { return new QLabel(QStringLiteral("routes page")); }, QStringLiteral("Add Route"),
+                                     [](QWidget*) {}});
+        registerSettingsPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        Ridozudo::instance().account.forget();
+        BlocProvider::resetForTests();
+        clearSettingsPanesForTests();
+        resetPageRegistrationsForTests();
+        VevazizArar::instance().setUser(RedizavUser::placeholder());
+        setConsoleEnabled(true);
+    }
+
+    SettingsPage* open(const QString& initial = QString())
+    {
+        auto* page = new SettingsPage(initial);
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    static void giveAccount()
+    {
+        auto account = std::make_shared<accounts::Account>();
+        account->set_title("Demo Vending Co");
+        account->set_time_zone("America/New_York");
+        account->set_limit_to_par(false);
+        account->set_barcode_field(enums::VEQ);
+        account->mutable_contacts()->set_phone("555-0100");
+        Ridozudo::instance().account.add(account);
+        QApplication::processEvents();
+    }
+
+    TestPlatformScope platform{TargetPlatform::Linux};
+    std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
+    Navigator nav;
+};
+
+TEST_F(SettingsPagesTest, TheEntriesComeInTheHubsOrderAndSuperAdminOnlyForASuperadmin)
+{
+    const QStringList admin{"General", "Account Details", "Tags", "Zizid Key", "Limits", "Barcode Type", "Users", "Routes", "Prekit Zones", "Account Logo", "Reason Codes", "Templates"};
+    auto* hub = open();
+    EXPECT_EQ(hub->entryTitles(), admin);
+    EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General")) << "no initial entry chooses General";
+    EXPECT_TRUE(qobject_cast<GeneralPanel*>(hub->currentPane()));
+    EXPECT_FALSE(hub->paneAction()->isVisible()) << "General has no action";
+    EXPECT_EQ(hub->buildText()->text(), getBuildInfo()) << "the build text at the foot";
+    saveWidgetPng(&nav, QStringLiteral("settings_hub_admin"));
+
+    VevazizArar::instance().setUser(sessionUser({UserRoles::superadmin}));
+    auto* superHub = open(QStringLiteral("No Such Entry"));
+    EXPECT_EQ(superHub->entryTitles(), admin + QStringList{"Super Admin"});
+    EXPECT_EQ(superHub->chosenTitle(), QStringLiteral("General")) << "an unknown initial entry chooses General";
+
+    auto* limits = open(QStringLiteral("Limits"));
+    EXPECT_EQ(limits->chosenTitle(), QStringLiteral("Limits"));
+    EXPECT_TRUE(limits->paneAction()->isVisible());
+    EXPECT_EQ(limits->paneAction()->text(), QStringLiteral("Save"));
+    limits->entry(QStringLiteral("Routes"))->click();
+    EXPECT_EQ(limits->paneAction()->text(), QStringLiteral("Add Route"));
+}
+
+TEST_F(SettingsPagesTest, OnAPhoneAnEntryPushesItsPageAndNothingIsChosen)
+{
+    nav.resize(390, 844);
+    auto* hub = open(QStringLiteral("Limits"));
+    EXPECT_TRUE(hub->isOneColumn());
+    EXPECT_TRUE(hub->chosenTitle().isEmpty());
+    EXPECT_EQ(hub->entryTitles()[5], QStringLiteral("Barcode type")) << "the one-column list spells it with a small t";
+    saveWidgetPng(&nav, QStringLiteral("settings_hub_phone"));
+    hub->entry(QStringLiteral("Barcode Type"))->click();
+    QApplication::processEvents();
+    ASSERT_NE(nav.top(), hub);
+    EXPECT_TRUE(nav.top()->findChild<SelectedChoice*>());
+    nav.pop();
+
+    // Growing the window builds the two-pane layout from the initial entry.
+    nav.resize(1280, 800);
+    QApplication::processEvents();
+    EXPECT_FALSE(hub->isOneColumn());
+    EXPECT_EQ(hub->chosenTitle(), QStringLiteral("Limits"));
+}
+
+TEST_F(SettingsPagesTest, LimitsAndBarcodeShowTheStoredChoiceOnceTheAccountArrives)
+{
+    auto* hub = open(QStringLiteral("Limits"));
+    auto* choice = qobject_cast<SelectedChoice*>(hub->currentPane());
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->checked(), -1) << "nothing is checked before the account";
+    hub->paneAction()->click(); // does nothing without the account
+    giveAccount();
+    EXPECT_EQ(choice->checked(), 1) << "Limit to Cap";
+    choice->option(0)->click();
+    EXPECT_EQ(choice->checked(), 0);
+    saveWidgetPng(&nav, QStringLiteral("settings_limits"));
+
+    hub->entry(QStringLiteral("Barcode Type"))->click();
+    auto* barcode = qobject_cast<SelectedChoice*>(hub->currentPane());
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->checked(), 1) << "Equipment";
+    hub->entry(QStringLiteral("Limits"))->click();
+    EXPECT_EQ(qobject_cast<SelectedChoice*>(hub->currentPane())->checked(), 1) << "an unsaved choice does not survive";
+}
+
+TEST_F(SettingsPagesTest, AccountDetailsWaitForTheAccountAndTheEditorWarnsOfALongStatementNote)
+{
+    auto* hub = open(QStringLiteral("Account Details"));
+    auto* panel = qobject_cast<AccountDetailsPanel*>(hub->currentPane());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isLoading());
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(nav.window()->findChild<AccountDetailsEditor*>()) << "Edit does nothing before the account";
+
+    giveAccount();
+    EXPECT_FALSE(panel->isLoading());
+    EXPECT_EQ(panel->value(QStringLiteral("Title")), QStringLiteral("Demo Vending Co"));
+    EXPECT_EQ(panel->value(QStringLiteral("Phone")), QStringLiteral("555-0100"));
+    EXPECT_EQ(panel->value(QStringLiteral("Fax")), QString());
+    EXPECT_EQ(panel->value(QStringLiteral("Time Zone")), QStringLiteral("America/New York"));
+    saveWidgetPng(&nav, QStringLiteral("settings_account_details"));
+
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    auto* editor = nav.window()->findChild<AccountDetailsEditor*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->field(QStringLiteral("Title"))->text(), QStringLiteral("Demo Vending Co"));
+    auto* note = editor->field(QStringLiteral("Statement Note"));
+    note->textEdit()->setPlainText(QString(1000, QLatin1Char('a')));
+    EXPECT_FALSE(note->errorText());
+    note->textEdit()->setPlainText(QString(1001, QLatin1Char('a')));
+    EXPECT_EQ(note->errorText().value_or(QString()), QStringLiteral("Statement not cannot exceed 1000 characters"));
+    saveWidgetPng(nav.window(), QStringLiteral("settings_account_editor"));
+    EditDialogHandle::of(editor).close();
+    EXPECT_EQ(panel->value(QStringLiteral("Title")), QStringLiteral("Demo Vending Co"));
+}
+
+TEST_F(SettingsPagesTest, GeneralShowsTheUserAndAccountAndSignsOut)
+{
+    EXPECT_EQ(GeneralPanel::userText(QStringLiteral("jo"), QString()), QStringLiteral("jo"));
+    EXPECT_EQ(GeneralPanel::userText(QStringLiteral("jo"), QStringLiteral("ACME")), QStringLiteral("jo/ACME"));
+    auto* hub = open();
+    auto* general = qobject_cast<GeneralPanel*>(hub->currentPane());
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->userLabel()->text(), QStringLiteral("jo"));
+    int homes = 0;
+    pageOpeners().openHome = [&homes](QWidget*) { ++homes; };
+    general->signOutButton()->click();
+    for (int i = 0; i < 20 && homes == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(homes, 1);
+}
+
+TEST_F(SettingsPagesTest, TheBuildTextOpensTheLogWhichIsCopied)
+{
+    logger().addToLog(QStringLiteral("first line"));
+    auto* hub = open();
+    QTest::mouseDClick(hub->buildText(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* log = qobject_cast<LogPage*>(nav.top());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->shownText().contains(QStringLiteral("first line")));
+    logger().addToLog(QStringLiteral("while open"));
+    EXPECT_TRUE(log->shownText().endsWith(QStringLiteral("while open"))) << "a new line shows at once";
+    log->copyButton()->click();
+    EXPECT_EQ(platform.clipboard->text(), logger().getLog());
+    EXPECT_TRUE(log->notice()->isVisible());
+    EXPECT_EQ(log->notice()->text(), QStringLiteral("Log is copied"));
+}
+
+TEST_F(SettingsPagesTest, UsersForAnAdminAndForAManager)
+{
+    auto map = std::make_shared<IdMap<users::User>>();
+    for (const auto& [id, name, role] : {std::tuple{1, "zoe Park", "admin"}, std::tuple{2, "Adam Lee", "manager"}}) {
+        auto u = std::make_shared<users::User>();
+        u->set_id(id);
+        u->set_name(name);
+        u->add_roles(role);
+        u->set_active(true);
+        map->insert(id, u);
+    }
+    Ridozudo::instance().users.add(map);
+    blocProvider().users()->inRoutes({});
+    for (const bool admin : {true, false}) {
+        SCOPED_TRACE(admin ? "admin" : "manager");
+        VevazizArar::instance().setUser(sessionUser({admin ? UserRoles::admin : UserRoles::manager}));
+        auto* hub = open(QStringLiteral("Users"));
+        auto* grid = qobject_cast<UsersGrid*>(hub->currentPane());
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->shown().size(), 2u);
+        EXPECT_EQ(grid->shown()[0]->name, QStringLiteral("Adam Lee")) << "sorted by the lower-cased name";
+        EXPECT_EQ(hub->paneAction()->isVisible(), admin) << "only an admin adds users";
+        grid->search()->setText(QStringLiteral("zoe"));
+        EXPECT_EQ(grid->shown().size(), 1u);
+        grid->search()->clear();
+        saveWidgetPng(&nav, admin ? QStringLiteral("settings_users_admin") : QStringLiteral("settings_users_manager"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto cards = grid->findChildren<UserCard*>();
+        ASSERT_EQ(cards.size(), 2);
+        cards[0]->tap();
+        QApplication::processEvents();
+        auto* details = qobject_cast<UserDetailsPage*>(nav.top());
+        ASSERT_TRUE(details) << "a card without a tap of its own opens the user";
+        EXPECT_EQ(details->editButton() != nullptr, admin);
+        EXPECT_EQ(details->archiveButton() != nullptr, admin);
+        EXPECT_TRUE(details->shownText().contains(QStringLiteral("Adam Lee")));
+        nav.pop();
+    }
+}
+
+TEST_F(SettingsPagesTest, TheUserEditorShowsItsErrorsAndTheServiceSwitch)
+{
+    blocProvider().users()->inRoutes({});
+    auto* hub = open(QStringLiteral("Users"));
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    auto* editor = nav.window()->findChild<EditUserPage*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->passwordField()->lineEdit()->echoMode(), QLineEdit::Password);
+    auto handle = EditDialogHandle::of(editor);
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_EQ(editor->nameField()->errorText().value_or(QString()), QStringLiteral("Empty name"));
+    EXPECT_EQ(editor->passwordField()->errorText().value_or(QString()), QStringLiteral("Empty password"));
+    EXPECT_FALSE(editor->roleError()->isHidden()) << "the role list says what is missing";
+    EXPECT_TRUE(editor->notifyRow()->isHidden());
+    editor->roleRow(UserRoles::service)->click();
+    EXPECT_FALSE(editor->notifyRow()->isHidden());
+    EXPECT_TRUE(editor->roleError()->isHidden());
+    saveWidgetPng(nav.window(), QStringLiteral("settings_user_editor"));
+    handle.close();
+}
+
+TEST_F(SettingsPagesTest, AReasonCodeEditorShowsWhatIsMissing)
+{
+    auto* hub = open(QStringLiteral("Reason Codes"));
+    ASSERT_TRUE(qobject_cast<ReasonCodesList*>(hub->currentPane()));
+    EXPECT_EQ(hub->paneAction()->text(), QStringLiteral("Add"));
+    hub->paneAction()->click();
+    QApplication::processEvents();
+    auto* editor = nav.window()->findChild<EditReasonCodePage*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->kind()->currentText(), QStringLiteral("Remove")) << "a new code starts as Remove";
+    auto handle = EditDialogHandle::of(editor);
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->nameField()->errorText().value_or(QString()), QStringLiteral("Wrong name"));
+    EXPECT_FALSE(editor->locationError()->isHidden());
+    editor->locationType()->setCurrentIndex(1); // point of sale
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->posError()->isHidden());
+    EXPECT_TRUE(editor->locationError()->isHidden());
+    handle.close();
+
+    UIReasonCode noType;
+    noType.locationType = LocationType::pointOfSale;
+    EXPECT_TRUE(ReasonCodesList::typeLabel(noType).isEmpty()) << "a point of sale without POS type shows no label";
+    EXPECT_EQ(ReasonCodesList::typeLabel(UIReasonCode()), QStringLiteral("None"));
+}
+
+TEST_F(SettingsPagesTest, TheSuperAdminToolsAndTheAccountImageUpload)
+{
+    VevazizArar::instance().setUser(sessionUser({UserRoles::superadmin}));
+    auto* hub = open(QStringLiteral("Super Admin"));
+    auto* tools = qobject_cast<ToolTiles*>(hub->currentPane());
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(tools->names(), (QStringList{"Add Product Image", "Merge Tool"}));
+    tools->tile(QStringLiteral("Add Product Image"))->click();
+    QApplication::processEvents();
+    auto* product = nav.top()->findChild<UploadImagePage*>();
+    ASSERT_TRUE(product);
+    product->uploadButton()->click();
+    EXPECT_FALSE(product->imageError()->isHidden()) << "no file chosen";
+    EXPECT_EQ(product->titleField()->errorText().value_or(QString()), QStringLiteral("Input image title"));
+    nav.pop();
+
+    hub->entry(QStringLiteral("Account Logo"))->click();
+    auto* logo = qobject_cast<ToolTiles*>(hub->currentPane());
+    ASSERT_TRUE(logo);
+    logo->tile(QStringLiteral("Add Image"))->click();
+    QApplication::processEvents();
+    auto* account = nav.top()->findChild<UploadImagePage*>();
+    ASSERT_TRUE(account);
+    account->pickFile(); // no dialog here: cancelled, nothing changes
+    account->uploadButton()->click();
+    EXPECT_FALSE(account->imageError()->isHidden()) << "Select Image";
+    EXPECT_EQ(account->imageArea()->text(), QStringLiteral("+  Select Image"));
+    saveWidgetPng(&nav, QStringLiteral("settings_account_image"));
+}
+
+TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInUseAsks)
+{
+    giveAccount();
+    auto account = std::make_shared<accounts::Account>(*Ridozudo::instance().account.value());
+    auto* segment = account->add_tags();
+    segment->set_id(4);
+    segment->set_name("Segment");
+    segment->set_kind("Customers");
+    segment->add_values("Office");
+    segment->add_values("Healthcare");
+    Ridozudo::instance().account.add(account);
+    auto customer = std::make_shared<UICustomer>();
+    customer->id = 1;
+    customer->tags = TagMap::fold(QStringList{"Segment:Healthcare"});
+    blocProvider().settings()->inCustomers({customer});
+
+    VevazizArar::instance().setUser(sessionUser({UserRoles::manager, UserRoles::sales}));
+    auto* hub = open(QStringLiteral("Tags"));
+    auto* models = qobject_cast<ModelsList*>(hub->currentPane());
+    ASSERT_TRUE(models);
+    models->row(QStringLiteral("Customers"))->click();
+    QApplication::processEvents();
+    auto* page = qobject_cast<TagsListPage*>(nav.top());
+    ASSERT_TRUE(page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(page->list()->categories(), QStringList{QStringLiteral("Segment")});
+    EXPECT_EQ(page->list()->values(QStringLiteral("Segment")), (QStringList{"Office", "Healthcare"}));
+    EXPECT_FALSE(page->list()->addCategoryButton()) << "read-only";
+    EXPECT_FALSE(page->list()->addTagButton(QStringLiteral("Segment")));
+    EXPECT_TRUE(page->saveButton()->isHidden());
+    saveWidgetPng(&nav, QStringLiteral("settings_tags_read_only"));
+    nav.pop();
+
+    VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+    auto* admin = new TagsListPage(blocProvider().settings(), QStringLiteral("Customers"));
+    nav.push(admin);
+    QApplication::processEvents();
+    ASSERT_TRUE(admin->list()->addCategoryButton());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    admin->list()->removeButton(QStringLiteral("Segment"), QStringLiteral("Healthcare"))->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(admin->list()->values(QStringLiteral("Segment")), QStringList{QStringLiteral("Office")});
+    admin->saveButton()->click();
+    QApplication::processEvents();
+    saveWidgetPng(nav.window(), QStringLiteral("settings_tags_save_question"));
+    EXPECT_FALSE(blocProvider().settings()->isSaving().valueOr(false)) << "nothing is saved before the answer";
+    bool said = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (auto* label : top->findChildren<QLabel*>())
+            said = said || (top->isVisible() && label->text().contains(QStringLiteral("Segment: Healthcare")));
+    EXPECT_TRUE(said) << "the question says what leaves the customers";
+}
+
+namespace {
+// A scanner that has one camera and hands over the codes it is given.
+class FakeScanner : public CodeScanner {
+public:
+    QStringList cameras() override { return {QStringLiteral("back camera")}; }
+    bool start(const QString&, const QString& readerMode, std::function<void(const QString&)> onCode) override
+    {
+        mode = readerMode;
+        code = std::move(onCode);
+        return true;
+    }
+    QWidget* preview() override { return nullptr; }
+    void stop() override { stopped = true; }
+    QString mode;
+    std::function<void(const QString&)> code;
+    bool stopped = false;
+};
+} // namespace
+
+TEST_F(SettingsPagesTest, TheZizidKeyIsPairedByTheScannerAndTheDesktopHasNoCamera)
+{
+    auto* hub = open(QStringLiteral("Zizid Key"));
+    auto* panel = qobject_cast<ZizidKeyPanel*>(hub->currentPane());
+    ASSERT_TRUE(panel) << "the money room's opening chooses the key entry";
+    EXPECT_EQ(hub->chosenTitle(), QStringLiteral("Zizid Key"));
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral("Not Linked"));
+    EXPECT_EQ(panel->actionRow()->text(), QStringLiteral("Add Zizid Key"));
+
+    // No scanner: the camera page says so.
+    panel->actionRow()->click();
+    QApplication::processEvents();
+    auto* camera = nav.window()->findChild<CameraPage*>();
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->isReady());
+    EXPECT_EQ(camera->notReady()->text(), QStringLiteral("Camera is not ready"));
+    saveWidgetPng(nav.window(), QStringLiteral("settings_camera_not_ready"));
+    EditDialogHandle::of(camera).close();
+    QApplication::processEvents();
+
+    auto scanner = std::make_shared<FakeScanner>();
+    codeScannerSlot() = scanner;
+    panel->actionRow()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(scanner->code);
+    EXPECT_EQ(scanner->mode, QStringLiteral("key"));
+    scanner->code(QStringLiteral("   "));
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral("Not Linked")) << "a blank code stores nothing";
+    codeScannerSlot().reset();
+    scanner = std::make_shared<FakeScanner>();
+    codeScannerSlot() = scanner;
+    if (auto* open = nav.window()->findChild<CameraPage*>())
+        EditDialogHandle::of(open).close();
+    QApplication::processEvents();
+    panel->actionRow()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(scanner->code);
+    scanner->code(QStringLiteral(" ZK-0042 "));
+    QApplication::processEvents();
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral("ZK-0042")) << "the key bloc keeps the serial without its blanks";
+    EXPECT_EQ(panel->actionRow()->text(), QStringLiteral("Remove Zizid Key"));
+    codeScannerSlot().reset();
+}
+
+TEST_F(SettingsPagesTest, PrekitZonesSortAndANewZoneStartsWithoutProducts)
+{
+    EXPECT_EQ(PrekitZonePage::sortedZones({"b", "A", "c"}), (QStringList{"A", "b", "c"}));
+    auto products = blocProvider().products();
+    auto chosen = std::make_shared<UIProduct>(QStringLiteral("C1"), QStringLiteral("Cola"));
+    products->addProductToEditKind({chosen});
+    auto* hub = open(QStringLiteral("Prekit Zones"));
+    auto* page = qobject_cast<PrekitZonePage*>(hub->currentPane());
+    ASSERT_TRUE(page);
+    page->addButton()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(products->kindProducts().value().empty()) << "Add Prekit Zone empties the chosen products";
+    if (auto* top = nav.window()->findChild<ProductsPicker*>())
+        EditDialogHandle::of(top).close();
+
+    products->addProductToEditKind({chosen});
+    PrekitZoneNamePage naming(products, {});
+    EXPECT_EQ(naming.heading(), QStringLiteral("Select 1 products"));
+    naming.saveButton()->click();
+    bool refused = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (auto* label : top->findChildren<QLabel*>())
+            refused = refused || (top->isVisible() && label->text() == QStringLiteral("Prekit Zone cannot be empty"));
+    EXPECT_TRUE(refused) << "an empty zone is refused";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("olp::CupertinoAlert"))
+            top->close();
+}
+
+TEST_F(SettingsPagesTest, TemplatesOffersTheCommissionCheck)
+{
+    TemplatesGrid grid;
+    ASSERT_TRUE(grid.row(QStringLiteral("Commission check")));
+    ASSERT_TRUE(grid.row(QStringLiteral("Empty report")));
+}
+
+} // namespace OLP_TEST_FILE
