@@ -43,7 +43,7 @@ void addPickOrders(Gen& g, const std::vector<PosInfo>& poses)
                 item->set_picked(i == 0);
                 if (i == 0) {
                     // Picked by the warehouse user and the manager in turns.
-                    item->mutable_picked_by()->set_value(k % 2 == 0 ? static_cast<int>(demoLogins().size()) + g.routeCount() : 2);
+                    item->mutable_picked_by()->set_value(k % 2 == 0 ? g.warehouseUserId() : 2);
                     item->mutable_picked_at()->set_seconds(g.today - 1800 + k * 60);
                 }
                 totalItems += item->amount();

@@ -47,6 +47,15 @@ struct Gen {
 
     int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     int routeCount() const { return std::max(3, size.pointsOfSale / 12); }
+    // The id of the account's warehouse user (0 before the users are made).
+    int warehouseUserId() const
+    {
+        for (const auto& su : seed.users())
+            for (const auto& role : su.user().roles())
+                if (role == "warehouse")
+                    return su.user().id();
+        return 0;
+    }
     int customerCount() const { return std::max(4, size.pointsOfSale / 2); }
 
     void ts(google::protobuf::Timestamp* t, std::int64_t s) { t->set_seconds(s); }

@@ -112,7 +112,7 @@ void addWarehouseWork(Gen& g)
     // Today's running count of the main warehouse by the warehouse user and the manager:
     // the demo's first products (some counted by both, one canceled line), every product
     // of a large account.
-    const int warehouseUser = static_cast<int>(demoLogins().size()) + g.routeCount();
+    const int warehouseUser = g.warehouseUserId();
     auto* running = g.seed.add_warehouse_inventories();
     running->set_id(2);
     running->set_uuid(g.uuid());
