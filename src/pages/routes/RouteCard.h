@@ -22,6 +22,7 @@ public:
     static QWidget* header();
 
     bool isLastRow() const { return lastRow_; }
+    const std::shared_ptr<UIRoute>& route() const { return route_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

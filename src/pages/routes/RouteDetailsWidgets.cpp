@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -78,6 +79,17 @@ int completedVisits(const UIRoute& route)
     return done;
 }
 
+int routePosCount(const UIRoute& route)
+{
+    QSet<int> ids;
+    for (const auto* list : {&route.todayPoses, &route.allPoses})
+        if (*list)
+            for (const auto& pos : **list)
+                if (pos)
+                    ids.insert(pos->id);
+    return static_cast<int>(ids.size());
+}
+
 RouteTitle::RouteTitle(const UIRoute& route, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("routeTitle"));
@@ -93,7 +105,7 @@ RouteTitle::RouteTitle(const UIRoute& route, QWidget* parent) : QWidget(parent)
     row->addLayout(text, 1);
     auto* countCol = new QVBoxLayout();
     countCol->setSpacing(0);
-    count_ = ZizidTheme::label(QString::number(route.allPoses ? route.allPoses->size() : 0), ZizidTheme::bodyText(22, 400, Qt::black), this);
+    count_ = ZizidTheme::label(QString::number(routePosCount(route)), ZizidTheme::bodyText(22, 400, Qt::black), this);
     count_->setAlignment(Qt::AlignCenter);
     countCol->addWidget(count_);
     auto* pos = ZizidTheme::label(QStringLiteral("POS"), ZizidTheme::bodyText(15), this);

@@ -47,6 +47,9 @@ private:
 QString routeSubtitle(const UIRoute& route);
 // Today's completed visits of the route.
 int completedVisits(const UIRoute& route);
+// The route's points of sale, each once: the details route keeps today's apart from the
+// others, so both lists count.
+int routePosCount(const UIRoute& route);
 
 class RouteTitle : public QWidget {
     Q_OBJECT

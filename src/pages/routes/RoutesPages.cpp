@@ -53,16 +53,8 @@ void registerRoutesPages()
     setDrawerPage(DrawerPage::manualSchedule, []() -> QWidget* { return new ManualSchedulePage(); });
     addSettingsPane(SettingsPane{
         QStringLiteral("Routes"),
-        []() -> QWidget* {
-            // The pane is one column: a route row opens the routes page.
-            auto at = std::make_shared<QPointer<QWidget>>();
-            auto* grid = new RoutesGrid([at](const std::shared_ptr<UIRoute>&) {
-                if (Navigator* nav = *at ? Navigator::of(*at) : nullptr)
-                    nav->push(new RoutesPage());
-            });
-            *at = grid;
-            return grid;
-        },
+        // A route row opens the route's details, as on the routes page.
+        []() -> QWidget* { return new RoutesGrid(); },
         []() -> QWidget* { return new RoutesPage(); },
         QStringLiteral("Add Route"),
         [](QWidget* from) { openRouteEditor(from, nullptr, true); },

@@ -145,6 +145,24 @@ TEST_F(RoutesPagesTest, TheListSortsByCodeAsTextWithTheTruckAndItsPlate)
     saveWidgetPng(&nav, QStringLiteral("routes-page-phone"));
 }
 
+TEST_F(RoutesPagesTest, ARouteRowOfTheSettingsPaneOpensThatRoutesDetails)
+{
+    const SettingsPane* routes = nullptr;
+    for (const auto& pane : settingsPanes())
+        if (pane.title == QStringLiteral("Routes"))
+            routes = &pane;
+    ASSERT_TRUE(routes && routes->makePane);
+    push(routes->makePane());
+    RouteCard* nine = nullptr;
+    for (auto* card : nav.top()->findChildren<RouteCard*>())
+        if (card->isVisible() && card->route() && card->route()->code == QStringLiteral("9"))
+            nine = card;
+    ASSERT_TRUE(nine);
+    QTest::mouseClick(nine, Qt::LeftButton, {}, nine->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(qobject_cast<RouteDetailsPage*>(nav.top())) << "the route itself, not the list again";
+}
+
 TEST(RouteCardRules, ErrorTextsPreferTheExistingCode)
 {
     using E = EditRouteError;
@@ -451,6 +469,28 @@ TEST(RouteDetailsWidgets, TitleAndProgress)
     route.allPoses = UIPosList{std::make_shared<UIPos>()};
     EXPECT_EQ(RouteProgressBar(route).text(), QStringLiteral("2/3"));
     EXPECT_EQ(RouteTitle(route).count(), QStringLiteral("1"));
+}
+
+// The details route lists today's points of sale apart from the rest: the title counts both,
+// each point of sale once.
+TEST(RouteDetailsWidgets, TheTitleCountsTodaysAndTheOtherPointsOfSaleOnce)
+{
+    auto pos = [](int id) {
+        auto p = std::make_shared<UIPos>();
+        p->id = id;
+        return p;
+    };
+    UIRoute route;
+    EXPECT_EQ(routePosCount(route), 0);
+    route.todayPoses = UIPosList{pos(1), pos(2), pos(2)};
+    route.allPoses = UIPosList{};
+    EXPECT_EQ(routePosCount(route), 2) << "every point of sale due today";
+    route.allPoses = UIPosList{pos(3), nullptr};
+    EXPECT_EQ(routePosCount(route), 3) << "today's and the others";
+    route.todayPoses = UIPosList{pos(1)};
+    route.allPoses = UIPosList{pos(1), pos(2), pos(3)};
+    EXPECT_EQ(routePosCount(route), 3) << "a list route holds today's among all";
+    EXPECT_EQ(RouteTitle(route).count(), QStringLiteral("3"));
 }
 
 } // namespace OLP_TEST_FILE
