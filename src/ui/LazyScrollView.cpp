@@ -78,8 +78,11 @@ void LazyScrollView::setPlaceholder(QWidget* placeholder, double viewportShare)
 {
     if (placeholder_ == placeholder && placeholderShare_ == viewportShare)
         return;
-    if (placeholder_ && placeholder_ != placeholder)
+    if (placeholder_ && placeholder_ != placeholder) {
+        // Gone at once for the user; deleted once the event loop comes back.
+        placeholder_->hide();
         placeholder_->deleteLater();
+    }
     placeholder_ = placeholder;
     placeholderShare_ = viewportShare;
     if (placeholder) {
