@@ -2,6 +2,8 @@
 // with its facts and actions, the editors' error texts and the balance type picker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,9 +116,8 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
     EXPECT_EQ(page->chip(AccountsPage::posTypesChip)->text(), QStringLiteral("Pos Types: Food"));
     QApplication::processEvents();
     EXPECT_TRUE(page->rowTitles().isEmpty()) << "no account has a food machine";
-    auto* noData = page->findChild<QLabel*>(QStringLiteral("noData"));
-    ASSERT_TRUE(noData);
-    EXPECT_TRUE(noData->isVisible());
+    const auto noDataLabels = page->findChildren<QLabel*>(QStringLiteral("noData"));
+    EXPECT_TRUE(std::any_of(noDataLabels.begin(), noDataLabels.end(), [](QLabel* l) { return l->isVisible(); }));
     bloc->selectFilterPosTypes({});
     bloc->selectBalanceType(BalanceType::owes);
     QApplication::processEvents();
