@@ -1,14 +1,11 @@
 #include "blocs/InterimPickerFeeds.h"
 
-#include "clients/RidozudoCore.h"
-
 namespace olp::interim {
 
 // ---- feeds -------------------------------------------------------------------------------
 
-PickerFeeds pickerFeeds(const RidozudoCore& client, const rx::Stream<UIPosList>& poses)
+PickerFeeds pickerFeeds(const RidozudoCore&, const rx::Stream<UIPosList>& poses)
 {
-    (void)client;
     PickerFeeds feeds;
     feeds.poses.uiPoses = poses;
     return feeds;

@@ -1,7 +1,6 @@
 #include "pages/routes/RoutesPages.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
