@@ -161,21 +161,31 @@ accounts::ListAuditLogRequest AccountCalls::auditLogRequest(const std::optional<
     return request;
 }
 
-rx::Future<rx::Unit> AccountCalls::loadAuditLogs(const std::optional<AuditLogRequestParams>& params)
+rx::Future<bool> AccountCalls::loadAuditLogs(const std::optional<AuditLogRequestParams>& params)
 {
     auto& c = ridozudoCore();
+    // Numbers the loads of the process; an answer counts only while its load is the latest.
+    static quint64 latestAuditLogLoad = 0;
+    const quint64 load = ++latestAuditLogLoad;
+    auto published = std::make_shared<bool>(false);
     consolePrint(u"AuditLog request params "_s + (params ? params->toString() : u"null"_s));
     return c.load(
-        OLP_RPC(accounts::AccountsService, ListAuditLog), auditLogRequest(params),
-        [&c](accounts::ListAuditLogResponse& r, const Stopwatch&) {
-            const int n = r.audit_logs_size();
-            c.auditLogs.add(sharedList<accounts::AuditLog>(*r.mutable_audit_logs()));
-            consolePrint(u"AuditLogs request successfully loaded "_s + QString::number(n) + u" record(s)"_s);
-        },
-        [](const GrpcError& e, const Stopwatch& w) {
-            frame::failRead(u"[Network] Loaded auditLogs ("_s, e, u") in "_s, w);
-            consolePrint(u"AuditLogs Error=("_s + e.toString() + u")"_s);
-        });
+                OLP_RPC(accounts::AccountsService, ListAuditLog), auditLogRequest(params),
+                [&c, load, published](accounts::ListAuditLogResponse& r, const Stopwatch&) {
+                    const int n = r.audit_logs_size();
+                    if (load != latestAuditLogLoad) {
+                        consolePrint(u"AuditLogs answer of an earlier request dropped ("_s + QString::number(n) + u" record(s))"_s);
+                        return;
+                    }
+                    c.auditLogs.add(sharedList<accounts::AuditLog>(*r.mutable_audit_logs()));
+                    *published = true;
+                    consolePrint(u"AuditLogs request successfully loaded "_s + QString::number(n) + u" record(s)"_s);
+                },
+                [](const GrpcError& e, const Stopwatch& w) {
+                    frame::failRead(u"[Network] Loaded auditLogs ("_s, e, u") in "_s, w);
+                    consolePrint(u"AuditLogs Error=("_s + e.toString() + u")"_s);
+                })
+        .map([published](const rx::Unit&) { return *published; });
 }
 
 rx::Future<rx::Unit> AccountCalls::loadReasonCodes()

@@ -27,8 +27,11 @@ public:
     rx::Future<UpsertResponse<NoData>> updateUser(UIUser user);
     // Archives the users; the cache is left to the caller's reload.
     rx::Future<UpsertResponse<NoData>> archiveUsers(const std::vector<int>& userIds);
-    // The actions log of the parameters' period (the whole log without both ends).
-    rx::Future<rx::Unit> loadAuditLogs(const std::optional<AuditLogRequestParams>& params);
+    // The actions log of the parameters' period (the whole log without both ends). Only the
+    // answer of the latest load reaches the cache: an earlier, slower answer is dropped.
+    // True when this load's answer is in the cache; false after a failure (the cache keeps
+    // what it had) or when a later load started before the answer came.
+    rx::Future<bool> loadAuditLogs(const std::optional<AuditLogRequestParams>& params);
     // ListReasonCodes: the reason-code list.
     rx::Future<rx::Unit> loadReasonCodes();
     // Sends the complete list of reason codes (it replaces the account's set).
