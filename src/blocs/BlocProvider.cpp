@@ -1,5 +1,6 @@
 #include "blocs/BlocProvider.h"
 
+#include "blocs/audit_logs/AuditLogsBloc.h"
 #include "blocs/BleBloc.h"
 #include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
@@ -290,6 +291,9 @@ void BlocProvider::build()
     // 27
     maintenance_ = std::make_shared<MaintenanceBloc>();
     creationOrder_ << QStringLiteral("maintenance");
+    // 28
+    auditLogs_ = std::make_shared<AuditLogsBloc>(AuditLogsBackend::ridozudo());
+    creationOrder_ << QStringLiteral("auditLogs");
     // 29
     invoice_ = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers_->selectedInvoice());
     creationOrder_ << QStringLiteral("invoice");
@@ -410,6 +414,7 @@ void BlocProvider::destroyBlocs()
     manualSchedule_.reset();
     help_.reset();
     invoice_.reset();
+    auditLogs_.reset();
     maintenance_.reset();
     commissionsSubsidies_.reset();
     equipment_.reset();

@@ -12,6 +12,7 @@
 
 namespace olp {
 
+class AuditLogsBloc;
 class BleBloc;
 class CalendarScheduleBloc;
 class ManualScheduleBloc;
@@ -101,6 +102,7 @@ public:
     const std::shared_ptr<SettingsBloc>& settings() const { return settings_; }
     const std::shared_ptr<EquipmentBloc>& equipment() const { return equipment_; }
     const std::shared_ptr<MaintenanceBloc>& maintenance() const { return maintenance_; }
+    const std::shared_ptr<AuditLogsBloc>& auditLogs() const { return auditLogs_; }
     const std::shared_ptr<CommissionSubsidyBloc>& commissionsSubsidies() const { return commissionsSubsidies_; }
     const std::shared_ptr<WarehousesBloc>& warehouses() const { return warehouses_; }
     const std::shared_ptr<InvoiceBloc>& invoice() const { return invoice_; }
@@ -174,6 +176,7 @@ private:
     std::shared_ptr<SettingsBloc> settings_;
     std::shared_ptr<EquipmentBloc> equipment_;
     std::shared_ptr<MaintenanceBloc> maintenance_;
+    std::shared_ptr<AuditLogsBloc> auditLogs_;
     std::shared_ptr<CommissionSubsidyBloc> commissionsSubsidies_;
     std::shared_ptr<WarehousesBloc> warehouses_;
     std::shared_ptr<InvoiceBloc> invoice_;

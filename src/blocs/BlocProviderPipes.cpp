@@ -1,4 +1,5 @@
 #include "blocs/BlocProvider.h"
+#include "blocs/audit_logs/AuditLogsBloc.h"
 
 #include "blocs/BleBloc.h"
 #include "blocs/CountOperationUploadBloc.h"
@@ -503,10 +504,33 @@ void BlocProvider::connectPipes()
         });
     }
     // 63 (the vendors into the warehouses) and 70 (the warehouses' transfers into the
-    // vendors) wait for the warehouse bloc's vendor input and transfer list; 61 (receipts into
-    // the audit logs) for the audit-log bloc; 76 (receipts into the product history) for the
-    // product-history bloc.
-    // 60: ServiceCallsBloc.uiServiceCalls into AuditLogsBloc (comes with the audit-log bloc).
+    // vendors) wait for the warehouse bloc's vendor input and transfer list; 76 (receipts into
+    // the product history) for the product-history bloc.
+    // 33, 37, 60-62: the points of sale by SKU location id, the products, all service calls,
+    //     the receipts and the users into the actions log.
+    {
+        std::weak_ptr<AuditLogsBloc> audit = auditLogs_;
+        pipes_ += poses_->posesBySkuLocationId().listen([audit](const UIPosesBySkuLocationId& poses) {
+            if (auto a = audit.lock())
+                a->inPosesBySkuLocationId(poses);
+        });
+        pipes_ += products_->uiProducts().listen([audit](const UIProductList& list) {
+            if (auto a = audit.lock())
+                a->inProducts(list);
+        });
+        pipes_ += serviceCalls_->uiServiceCalls().listen([audit](const UIServiceCallList& list) {
+            if (auto a = audit.lock())
+                a->inServiceCalls(list);
+        });
+        pipes_ += vendors_->uiReceipts().listen([audit](const UIReceiptPtrList& list) {
+            if (auto a = audit.lock())
+                a->inReceipts(list);
+        });
+        pipes_ += users_->uiUsers().listen([audit](const UIUserList& list) {
+            if (auto a = audit.lock())
+                a->inUsers(list);
+        });
+    }
     // 67: the users into the warehouses (the count lines' users); from the interim users feed
     //     until the users bloc comes.
     {

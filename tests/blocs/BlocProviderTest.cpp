@@ -77,7 +77,7 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
                            QStringLiteral("planogram"), QStringLiteral("pickOrders"), QStringLiteral("reports"), QStringLiteral("inventory"),
                            QStringLiteral("moneyRoom"), QStringLiteral("settings"), QStringLiteral("equipment"),
                            QStringLiteral("commissionsSubsidies"), QStringLiteral("warehouses"), QStringLiteral("calendarSchedule"),
-                           QStringLiteral("maintenance"), QStringLiteral("invoice"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
+                           QStringLiteral("maintenance"), QStringLiteral("auditLogs"), QStringLiteral("invoice"), QStringLiteral("help"), QStringLiteral("manualSchedule"),
                            QStringLiteral("remoteDex"), QStringLiteral("productHistory"), QStringLiteral("recalculateBloc"), QStringLiteral("productPriceAdjustmentBloc"),
                            QStringLiteral("pinsBloc"), QStringLiteral("countOperationUpload")}));
     EXPECT_EQ(&registry.ridozudo(), &Ridozudo::instance());
