@@ -21,6 +21,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/AuditLogWidget.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/ZizidCard.h"
 
@@ -117,6 +118,8 @@ void RouteDetailsPage::show(const std::shared_ptr<UIRoute>& route)
         }
         delete item;
     }
+    // A route opened from the actions log shows its entry first.
+    header_->addWidget(AuditLogWidget::notice(*route));
     header_->addWidget(new RouteTitle(*route));
     header_->addSpacing(15);
     header_->addWidget(new RouteProgressBar(*route));

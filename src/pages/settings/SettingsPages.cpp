@@ -2,6 +2,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "pages/settings/AccountDetailsPage.h"
+#include "pages/settings/AuditLogsPage.h"
 #include "pages/settings/GeneralPage.h"
 #include "pages/settings/PrekitZonePage.h"
 #include "pages/settings/ReasonCodesPage.h"
@@ -23,6 +24,7 @@ namespace olp {
 void registerSettingsPages()
 {
     setDrawerPage(DrawerPage::settings, []() -> QWidget* { return new SettingsPage(); });
+    setDrawerPage(DrawerPage::actionsLog, []() -> QWidget* { return new AuditLogsPage(); });
 
     addSettingsPane(SettingsPane{
         QStringLiteral("General"),

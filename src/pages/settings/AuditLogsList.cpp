@@ -1,0 +1,314 @@
+#include "pages/settings/AuditLogsList.h"
+
+#include <algorithm>
+
+#include <QHash>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include "models/UIAuditLog.h"
+#include "ui/theme/ZizidTheme.h"
+#include "utils/ReCase.h"
+
+namespace olp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kOuterMargin = 8;
+constexpr int kDayPadding = 12;
+constexpr int kTileSpacing = 8;
+constexpr QRgb kOrange500 = 0xFFFF9800;
+
+// The text of at most `lines` lines of the width, the last one elided.
+QString auditElidedLines(const QString& text, const QFont& font, int width, int lines)
+{
+    const QFontMetrics fm(font);
+    QString out;
+    QString rest = text;
+    rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (int line = 0; line < lines && !rest.isEmpty(); ++line) {
+        if (line == lines - 1 || fm.horizontalAdvance(rest) <= width) {
+            out += (line ? u"\n"_s : QString()) + fm.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        // The longest head of whole words that fits.
+        int cut = 0;
+        for (int i = 1; i <= rest.size(); ++i) {
+            if (fm.horizontalAdvance(rest.left(i)) > width)
+                break;
+            if (i == rest.size() || rest.at(i) == QLatin1Char(' '))
+                cut = i;
+        }
+        if (cut == 0)
+            cut = std::max<qsizetype>(1, fm.elidedText(rest, Qt::ElideNone, width).size());
+        out += (line ? u"\n"_s : QString()) + rest.left(cut);
+        rest = rest.mid(cut).trimmed();
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<AuditLogsByDay> groupAuditLogsByDay(const std::vector<UIAuditLogPtr>& entries)
+{
+    std::vector<AuditLogsByDay> days;
+    QHash<QDate, std::size_t> index;
+    for (const auto& e : entries) {
+        if (!e)
+            continue;
+        const QDate day = e->createdAt.date();
+        auto it = index.find(day);
+        if (it == index.end()) {
+            it = index.insert(day, days.size());
+            days.push_back(AuditLogsByDay{day, {}});
+        }
+        days[*it].entries.push_back(e);
+    }
+    return days;
+}
+
+QColor auditEventColor(accounts::AuditLogEvent event)
+{
+    switch (event) {
+    case accounts::UPDATE:
+    case accounts::NOTICE:
+        return QColor(ZizidTheme::kBlue500);
+    case accounts::CREATE:
+        return QColor(kOrange500);
+    case accounts::DELETE:
+        return QColor(ZizidTheme::kBrand);
+    case accounts::ARCHIVE:
+        return QColor(ZizidTheme::kGreen);
+    default:
+        return QColor(Qt::black);
+    }
+}
+
+AuditLogsCard::AuditLogsCard(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"auditLogsCard"_s);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void AuditLogsCard::showHeading(const QDate& day)
+{
+    entry_.reset();
+    day_ = day;
+    setToolTip(QString());
+    setCursor(Qt::ArrowCursor);
+    update();
+}
+
+void AuditLogsCard::showEntry(const UIAuditLogPtr& entry)
+{
+    entry_ = entry;
+    setToolTip(entry ? entry->description : QString());
+    setCursor(Qt::PointingHandCursor);
+    update();
+}
+
+void AuditLogsCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && entry_ && rect().contains(event->position().toPoint()) && onTap_)
+        onTap_(entry_);
+}
+
+void AuditLogsCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!entry_) {
+        p.setFont(ZizidTheme::font(18, 600));
+        p.setPen(Qt::black);
+        p.drawText(rect().adjusted(kDayPadding, 0, -kDayPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QLocale(QLocale::English, QLocale::UnitedStates).toString(day_, u"MMMM d, yyyy"_s));
+        return;
+    }
+    const QRectF card = QRectF(rect()).adjusted(2, 2, -2, -3);
+    // A soft shadow below a near-white card.
+    QPainterPath shadow;
+    shadow.addRoundedRect(card.translated(0, 1.5), 8, 8);
+    p.fillPath(shadow, QColor(0, 0, 0, 30));
+    QPainterPath body;
+    body.addRoundedRect(card, 8, 8);
+    p.fillPath(body, QColor(ZizidTheme::kGrey50));
+    const QRect inner = card.toRect().adjusted(10, 8, -10, -8);
+
+    // Row 1: the title and the time label.
+    const QFont timeFont = ZizidTheme::font(12, 500);
+    const QString time = entry_->createdAt.toString(u"HH:mm"_s);
+    const int timeWidth = QFontMetrics(timeFont).horizontalAdvance(time) + 12;
+    const QRect timeRect(inner.right() - timeWidth + 1, inner.top(), timeWidth, 20);
+    QPainterPath timePath;
+    timePath.addRoundedRect(QRectF(timeRect), 6, 6);
+    p.fillPath(timePath, QColor(ZizidTheme::kGrey300));
+    p.setFont(timeFont);
+    p.setPen(QColor(ZizidTheme::kGrey800));
+    p.drawText(timeRect, Qt::AlignCenter, time);
+    const QFont titleFont = ZizidTheme::font(14, 600);
+    p.setFont(titleFont);
+    p.setPen(Qt::black);
+    const QRect titleRect(inner.left(), inner.top(), inner.width() - timeWidth - 6, 38);
+    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, auditElidedLines(entry_->entityTitle, titleFont, titleRect.width(), 2));
+
+    // Row 2: the line.
+    const QFont textFont = ZizidTheme::font(13, 400);
+    p.setFont(textFont);
+    p.setPen(QColor(ZizidTheme::kGrey800));
+    const QRect textRect(inner.left(), inner.top() + 40, inner.width(), 36);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, auditElidedLines(entry_->description, textFont, textRect.width(), 2));
+
+    // Row 3: the user and the event's chip.
+    const QFont chipFont = ZizidTheme::font(12, 500);
+    const QString event = sentenceCase(QString::fromStdString(accounts::AuditLogEvent_Name(entry_->event)));
+    const int chipWidth = QFontMetrics(chipFont).horizontalAdvance(event) + 16;
+    const QRect chipRect(inner.right() - chipWidth + 1, inner.bottom() - 22, chipWidth, 22);
+    QPainterPath chip;
+    chip.addRoundedRect(QRectF(chipRect), 11, 11);
+    p.fillPath(chip, auditEventColor(entry_->event));
+    p.setFont(chipFont);
+    p.setPen(Qt::white);
+    p.drawText(chipRect, Qt::AlignCenter, event);
+    const QFont userFont = ZizidTheme::font(12, 400);
+    p.setFont(userFont);
+    p.setPen(QColor(ZizidTheme::kGrey));
+    const QRect userRect(inner.left(), inner.bottom() - 32, inner.width() - chipWidth - 6, 33);
+    p.drawText(userRect, Qt::AlignLeft | Qt::AlignBottom, auditElidedLines(entry_->userName, userFont, userRect.width(), 2));
+}
+
+AuditLogsList::AuditLogsList(QWidget* parent) : LazyScrollView(parent)
+{
+    setObjectName(u"auditLogsList"_s);
+    setFrameShape(QFrame::NoFrame);
+    setFactory([this](QWidget* parent) -> QWidget* {
+        auto* card = new AuditLogsCard(parent);
+        card->setOnTap([this](const UIAuditLogPtr& entry) {
+            if (onTap_)
+                onTap_(entry);
+        });
+        return card;
+    });
+    setBinder([this](QWidget* widget, int index) {
+        if (index < 0 || index >= static_cast<int>(items_.size()))
+            return;
+        const Item& item = items_[static_cast<std::size_t>(index)];
+        const AuditLogsByDay& day = days_[static_cast<std::size_t>(item.day)];
+        auto* card = static_cast<AuditLogsCard*>(widget);
+        if (item.entry < 0)
+            card->showHeading(day.day);
+        else
+            card->showEntry(day.entries[static_cast<std::size_t>(item.entry)]);
+    });
+}
+
+void AuditLogsList::setEntries(const std::vector<UIAuditLogPtr>& entries)
+{
+    days_ = groupAuditLogsByDay(entries);
+    items_.clear();
+    items_.reserve(entries.size() + days_.size());
+    for (std::size_t d = 0; d < days_.size(); ++d) {
+        items_.push_back(Item{static_cast<int>(d), -1});
+        for (std::size_t e = 0; e < days_[d].entries.size(); ++e)
+            items_.push_back(Item{static_cast<int>(d), static_cast<int>(e)});
+    }
+    laidOutWidth_ = -1;
+    setItemCount(static_cast<int>(items_.size()));
+    viewport()->update();
+}
+
+int AuditLogsList::columnsFor(int width)
+{
+    const int inner = width - 2 * kOuterMargin - 2 * kDayPadding;
+    return std::max(1, (inner + kTileSpacing + kTileWidth - 1) / (kTileWidth + kTileSpacing));
+}
+
+void AuditLogsList::layoutFor(int width) const
+{
+    if (laidOutWidth_ == width)
+        return;
+    laidOutWidth_ = width;
+    rects_.assign(items_.size(), QRect());
+    dayRects_.assign(days_.size(), QRect());
+    const int columns = columnsFor(width);
+    const int inner = std::max(1, width - 2 * kOuterMargin - 2 * kDayPadding);
+    const int tileWidth = std::max(1, (inner - (columns - 1) * kTileSpacing) / columns);
+    int y = kOuterMargin;
+    std::size_t i = 0;
+    for (std::size_t d = 0; d < days_.size(); ++d) {
+        const int dayTop = y;
+        rects_[i++] = QRect(kOuterMargin, y, width - 2 * kOuterMargin, kHeadingHeight);
+        y += kHeadingHeight;
+        const int n = static_cast<int>(days_[d].entries.size());
+        for (int e = 0; e < n; ++e) {
+            const int row = e / columns;
+            const int column = e % columns;
+            rects_[i++] = QRect(kOuterMargin + kDayPadding + column * (tileWidth + kTileSpacing), y + row * (kTileHeight + kTileSpacing),
+                                tileWidth, kTileHeight);
+        }
+        const int rows = (n + columns - 1) / columns;
+        y += rows * kTileHeight + std::max(0, rows - 1) * kTileSpacing + kDayPadding;
+        dayRects_[d] = QRect(kOuterMargin, dayTop, width - 2 * kOuterMargin, y - dayTop);
+        y += kOuterMargin;
+    }
+    height_ = y;
+}
+
+int AuditLogsList::itemsHeight(int width) const
+{
+    layoutFor(width);
+    return items_.empty() ? 0 : height_;
+}
+
+QRect AuditLogsList::itemRect(int index, int width) const
+{
+    layoutFor(width);
+    if (index < 0 || index >= static_cast<int>(rects_.size()))
+        return QRect();
+    return rects_[static_cast<std::size_t>(index)];
+}
+
+std::pair<int, int> AuditLogsList::itemsIn(int top, int bottom, int width) const
+{
+    layoutFor(width);
+    // The bottoms grow with the index (a row's cells share theirs).
+    const auto first = std::lower_bound(rects_.begin(), rects_.end(), top, [](const QRect& r, int y) { return r.bottom() < y; });
+    auto last = first;
+    while (last != rects_.end() && last->top() < bottom)
+        ++last;
+    return {static_cast<int>(first - rects_.begin()), static_cast<int>(last - rects_.begin())};
+}
+
+void AuditLogsList::paintEvent(QPaintEvent*)
+{
+    if (placeholder() || items_.empty())
+        return;
+    QPainter p(viewport());
+    p.setRenderHint(QPainter::Antialiasing);
+    const int width = viewport()->width();
+    layoutFor(width);
+    // The day cards lie under their headings and tiles.
+    const int shift = (contentRectOf(0).top() - itemRect(0, width).top()) - verticalScrollBar()->value();
+    const QRect view = viewport()->rect();
+    for (const QRect& r : dayRects_) {
+        const QRect shown = r.translated(0, shift);
+        if (!shown.intersects(view))
+            continue;
+        QPainterPath path;
+        path.addRoundedRect(QRectF(shown), 10, 10);
+        p.fillPath(path, QColor(ZizidTheme::kGrey200));
+    }
+}
+
+void AuditLogsList::scrollContentsBy(int dx, int dy)
+{
+    LazyScrollView::scrollContentsBy(dx, dy);
+    viewport()->update();
+}
+
+} // namespace olp

@@ -1,0 +1,102 @@
+#pragma once
+
+// The entries of the actions log grouped by their local day, newest day first: each day a
+// light grey card with its date ("May 7, 2024") over a grid of entry cards at most 250 wide
+// and 145 high. Only the cards in view exist (a month may hold tens of thousands of entries).
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QDate>
+#include <QRect>
+#include <QWidget>
+
+#include "accounts.pb.h"
+#include "ui/LazyScrollView.h"
+
+namespace olp {
+
+class UIAuditLog;
+using UIAuditLogPtr = std::shared_ptr<UIAuditLog>;
+
+// The entries of one local day, in their order.
+struct AuditLogsByDay {
+    QDate day;
+    std::vector<UIAuditLogPtr> entries;
+};
+
+// Groups by the entries' local dates; the groups keep the order of their first entries.
+std::vector<AuditLogsByDay> groupAuditLogsByDay(const std::vector<UIAuditLogPtr>& entries);
+
+// The colour of an event's chip on an entry card: blue for updates and notices, orange for
+// creations, the accent red for deletions, green for archiving, black for anything else.
+QColor auditEventColor(accounts::AuditLogEvent event);
+
+// One entry: its title and time, its line (the whole line as the tooltip), the user and the
+// event's chip. A tap opens the entry's record.
+class AuditLogsCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit AuditLogsCard(QWidget* parent = nullptr);
+
+    // A day's heading or an entry (the heading when the entry is none).
+    void showHeading(const QDate& day);
+    void showEntry(const UIAuditLogPtr& entry);
+    const UIAuditLogPtr& entry() const { return entry_; }
+    bool isHeading() const { return !entry_; }
+    void setOnTap(std::function<void(const UIAuditLogPtr&)> onTap) { onTap_ = std::move(onTap); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    UIAuditLogPtr entry_;
+    QDate day_;
+    std::function<void(const UIAuditLogPtr&)> onTap_;
+};
+
+class AuditLogsList : public LazyScrollView {
+    Q_OBJECT
+public:
+    static constexpr int kTileWidth = 250;
+    static constexpr int kTileHeight = 145;
+    static constexpr int kHeadingHeight = 40;
+
+    explicit AuditLogsList(QWidget* parent = nullptr);
+
+    // The entries shown now (after the search), newest first.
+    void setEntries(const std::vector<UIAuditLogPtr>& entries);
+    const std::vector<AuditLogsByDay>& days() const { return days_; }
+    void setOnTap(std::function<void(const UIAuditLogPtr&)> onTap) { onTap_ = std::move(onTap); }
+    // The columns of each day's grid at a width.
+    static int columnsFor(int width);
+
+protected:
+    int itemsHeight(int width) const override;
+    QRect itemRect(int index, int width) const override;
+    std::pair<int, int> itemsIn(int top, int bottom, int width) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Item {
+        int day = 0;
+        // -1 for the day's heading.
+        int entry = -1;
+    };
+    void layoutFor(int width) const;
+
+    std::vector<AuditLogsByDay> days_;
+    std::vector<Item> items_;
+    std::function<void(const UIAuditLogPtr&)> onTap_;
+    // The places of the items and the days' cards at the width they were made for.
+    mutable int laidOutWidth_ = -1;
+    mutable std::vector<QRect> rects_;
+    mutable std::vector<QRect> dayRects_;
+    mutable int height_ = 0;
+};
+
+} // namespace olp

@@ -1,0 +1,221 @@
+#include "pages/settings/AuditLogsPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/audit_logs/AuditLogsBloc.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "blocs/service_calls/ServiceCallDetailsBloc.h"
+#include "blocs/users/UsersBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "models/UIAuditLog.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIServiceCall.h"
+#include "models/UIUser.h"
+#include "pages/settings/AuditLogDetailDetailPage.h"
+#include "pages/settings/AuditLogsList.h"
+#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
+#include "ui/search/CategorySearchBuilder.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/Logger.h"
+
+namespace olp {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A record id of the entry's data: an integer, or a text holding one.
+std::optional<int> auditRecordId(const UIAuditLog& entry, const QString& key)
+{
+    const Json* found = entry.data.find(key);
+    if (!found)
+        return std::nullopt;
+    const Json& v = *found;
+    if (v.isString()) {
+        bool ok = false;
+        const int id = v.toString().trimmed().toInt(&ok);
+        return ok ? std::optional<int>(id) : std::nullopt;
+    }
+    if (const auto id = v.toInteger())
+        return static_cast<int>(*id);
+    return std::nullopt;
+}
+
+QToolButton* auditBarButton(const QString& text, const QString& name, const QString& tip, int size, const QColor& color)
+{
+    auto* b = new QToolButton();
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(u"QToolButton { border: none; background: transparent; font-size: %1px; color: %2; }"_s.arg(size).arg(color.name()));
+    return b;
+}
+
+} // namespace
+
+void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
+{
+    if (!entry)
+        return;
+    auto& registry = blocProvider();
+    const auto& bloc = registry.auditLogs();
+    const auto& openers = pageOpeners();
+    const QString& type = entry->entityKind;
+    if (type == u"POS"_s) {
+        const auto key = auditRecordId(*entry, u"sku_location_id"_s);
+        const auto pos = key ? bloc->getPosBySkuLocId(*key) : nullptr;
+        if (!pos || !openers.openPointOfSale)
+            return;
+        pos->auditLog = entry;
+        openers.openPointOfSale(from, pos->id);
+    } else if (type == u"Product"_s) {
+        std::shared_ptr<UIProduct> product;
+        if (const auto id = auditRecordId(*entry, u"product_id"_s))
+            product = bloc->getProductById(*id);
+        if (!product)
+            if (const auto skuId = auditRecordId(*entry, u"sku_id"_s))
+                product = bloc->getProductBySkuId(*skuId);
+        if (!product || !openers.openProduct)
+            return;
+        registry.vendors()->setSelectedProductId(std::nullopt);
+        registry.vendors()->setSelectedProductId(product->id);
+        openers.openProduct(from, product->id);
+    } else if (type == u"ServiceCall"_s) {
+        const auto id = auditRecordId(*entry, u"service_call_id"_s);
+        const auto call = id ? bloc->getServiceCallById(*id) : nullptr;
+        if (!call || !openers.openServiceCall)
+            return;
+        call->auditLog = entry;
+        registry.serviceCallDetails()->currentServiceCall(call);
+        openers.openServiceCall(from, call);
+    } else if (type == u"Route"_s) {
+        const auto id = auditRecordId(*entry, u"route_id"_s);
+        if (!id || !openers.openRoute)
+            return;
+        registry.routes()->setCurrentRouteId(*id);
+        auto logs = std::make_shared<OrderedMap<int, std::shared_ptr<UIAuditLog>>>();
+        logs->insert(*id, entry);
+        registry.routes()->auditLogByRouteIdSink(logs);
+        openers.openRoute(from, *id);
+    } else if (type == u"User"_s) {
+        const auto id = auditRecordId(*entry, u"user_id"_s);
+        if (!id)
+            return;
+        registry.users()->selectUserId(*id);
+        const auto user = bloc->getUserById(*id);
+        if (!user || !openers.openUser)
+            return;
+        user->auditLog = entry;
+        openers.openUser(from, *id);
+    } else if (type == u"AuditLogDetail"_s) {
+        if (Navigator* nav = Navigator::of(from))
+            nav->push(new AuditLogDetailDetailPage(entry));
+    }
+}
+
+AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider().auditLogs())
+{
+    setObjectName(u"auditLogsPage"_s);
+    consolePrint(u"[Build] AuditLogsPage"_s);
+    QPointer<AuditLogsPage> self(this);
+
+    refresh_ = auditBarButton(u"⟳"_s, u"auditLogsRefresh"_s, u"Refresh"_s, 24, QColor(Qt::black));
+    connect(refresh_, &QToolButton::clicked, this, [this]() { bloc_->refresh(); });
+    setBar(ZizidTheme::label(u"Actions Log"_s, ZizidTheme::appText(20, Qt::black, 500)), {refresh_});
+
+    auto* content = new QWidget();
+    content->setObjectName(u"auditLogsBody"_s);
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(u"#auditLogsBody { background: #F5F5F5; }"_s);
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    // The month bar: the chosen month between its arrows, in white on the accent colour.
+    auto* header = new QWidget();
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 8, 16, 4);
+    auto* monthBar = new QWidget();
+    monthBar->setObjectName(u"auditMonthBar"_s);
+    monthBar->setAttribute(Qt::WA_StyledBackground);
+    monthBar->setStyleSheet(u"#auditMonthBar { background: #DB2800; border-radius: 18px; }"_s);
+    monthBar->setFixedHeight(36);
+    monthBar->setMinimumWidth(260);
+    auto* barRow = new QHBoxLayout(monthBar);
+    barRow->setContentsMargins(8, 0, 8, 0);
+    previous_ = auditBarButton(u"‹"_s, u"auditPreviousMonth"_s, u"Previous month"_s, 26, QColor(Qt::white));
+    next_ = auditBarButton(u"›"_s, u"auditNextMonth"_s, u"Next month"_s, 26, QColor(Qt::white));
+    month_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 600, QColor(Qt::white)));
+    month_->setObjectName(u"auditMonth"_s);
+    month_->setAlignment(Qt::AlignCenter);
+    barRow->addWidget(previous_);
+    barRow->addWidget(month_, 1);
+    barRow->addWidget(next_);
+    headerRow->addStretch();
+    headerRow->addWidget(monthBar);
+    headerRow->addStretch();
+    connect(previous_, &QToolButton::clicked, this, [this]() { bloc_->moveMonth(-1); });
+    connect(next_, &QToolButton::clicked, this, [this]() { bloc_->moveMonth(1); });
+
+    list_ = new AuditLogsList();
+    list_->setOnTap([self](const std::shared_ptr<UIAuditLog>& entry) {
+        if (self)
+            openAuditLogEntry(self, entry);
+    });
+    CategorySearchBody<UIAuditLog> body;
+    body.view = list_;
+    body.setItems = [self](const std::vector<std::shared_ptr<UIAuditLog>>& list) {
+        if (self)
+            self->showEntries(list);
+    };
+    CategorySearchBuilder<UIAuditLog>::Options options;
+    options.gridHeader = header;
+    options.isLoading = bloc_->isLoading().stream();
+    options.isSearchHide = false;
+    search_ = new CategorySearchBuilder<UIAuditLog>(body, bloc_->uiAuditLogs().stream(), options, content);
+    col->addWidget(search_, 1);
+
+    auto* toTop = new ToTopButton([self]() {
+        if (self)
+            self->list_->scrollToTop();
+    });
+    toTop->setObjectName(u"auditLogsToTop"_s);
+    col->addWidget(toTop, 0, Qt::AlignRight | Qt::AlignBottom);
+    setBody(content);
+
+    bloc_->outSelectedDate().listen(this, [this](const std::pair<QDateTime, QDateTime>& range) {
+        month_->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(range.first.date(), u"MMMM yyyy"_s));
+    });
+    // Every parameters value, the current one first, loads its period while the page is open.
+    bloc_->requestParams().listen(this, [this](const AuditLogRequestParams& params) { bloc_->loadAuditLogs(params); });
+}
+
+AuditLogsPage::~AuditLogsPage() = default;
+
+void AuditLogsPage::showEntries(const std::vector<std::shared_ptr<UIAuditLog>>& entries)
+{
+    list_->setEntries(entries);
+    noDataShown_ = entries.empty();
+    if (noDataShown_) {
+        auto* none = ZizidTheme::label(u"There is no data"_s, ZizidTheme::bodyText(16, 500, QColor(ZizidTheme::kGrey700)));
+        none->setObjectName(u"auditNoData"_s);
+        none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        none->setContentsMargins(0, list_->viewport()->height() / 3, 0, 0);
+        list_->setPlaceholder(none, 1.0);
+    } else {
+        list_->setPlaceholder(nullptr);
+    }
+}
+
+} // namespace olp

@@ -1,0 +1,53 @@
+#pragma once
+
+// "Actions Log": the audit-log entries of one month, grouped by day, searchable; the arrows
+// of the month bar move a month, the refresh action goes back to the current month, and an
+// entry's card opens the record it is about.
+
+#include <memory>
+
+#include "ui/shell/ShellPage.h"
+
+class QLabel;
+class QToolButton;
+
+namespace olp {
+
+class AuditLogsBloc;
+class AuditLogsList;
+class UIAuditLog;
+template <class T>
+class CategorySearchBuilder;
+
+class AuditLogsPage : public ShellPage {
+    Q_OBJECT
+public:
+    explicit AuditLogsPage(QWidget* parent = nullptr);
+    ~AuditLogsPage() override;
+
+    AuditLogsList* list() const { return list_; }
+    CategorySearchBuilder<UIAuditLog>* search() const { return search_; }
+    QLabel* monthLabel() const { return month_; }
+    QToolButton* previousMonthButton() const { return previous_; }
+    QToolButton* nextMonthButton() const { return next_; }
+    QToolButton* refreshButton() const { return refresh_; }
+    bool isNoDataShown() const { return noDataShown_; }
+
+private:
+    void showEntries(const std::vector<std::shared_ptr<UIAuditLog>>& entries);
+
+    std::shared_ptr<AuditLogsBloc> bloc_;
+    AuditLogsList* list_ = nullptr;
+    CategorySearchBuilder<UIAuditLog>* search_ = nullptr;
+    QLabel* month_ = nullptr;
+    QToolButton* previous_ = nullptr;
+    QToolButton* next_ = nullptr;
+    QToolButton* refresh_ = nullptr;
+    bool noDataShown_ = false;
+};
+
+// The record page of an entry, by the entry's type, through the families' opener slots;
+// nothing when the record is not cached or the entry names none.
+void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry);
+
+} // namespace olp
