@@ -142,20 +142,7 @@ void addAccountRecords(Gen& g)
     help->set_value("# Visits\n\nThe visits of the chosen days, planned and done. Pick routes at the top, open a visit for its "
                     "lines, cash and DEX data.\n\n- **Grid**, **List** and **Table** show the same visits.\n- A red mark "
                     "flags stockouts.");
-    const char* kinds[] = {"UPSERT_POINT_OF_SALE", "PRODUCT_PRICE_CHANGE", "CREATE_USER", "DELETE_ABANDONED_COUNT_OPERATIONS", "PRICE_MISMATCH"};
-    for (int i = 0; i < 5; ++i) {
-        auto* log = g.seed.add_audit_logs();
-        log->set_id(i + 1);
-        log->set_uuid(g.uuid());
-        log->set_kind(kinds[i]);
-        log->set_event(i == 2 ? accounts::CREATE : i == 3 ? accounts::DELETE : i == 4 ? accounts::NOTICE : accounts::UPDATE);
-        log->set_user_id(i == 4 ? 999 : 1);
-        log->set_account_id(1);
-        log->set_data(i == 1 ? "{\"sku_location_id\":3,\"sku_location_title\":\"Harborview Snack\",\"product_title\":\"Brookfield Sea Salt Chips\"}"
-                             : "{\"user_name\":\"Dana Whitlock\"}");
-        log->set_changed(i == 4 ? 1 : 0);
-        log->mutable_created_at()->set_seconds(g.today - i * 86400 + 11 * 3600);
-    }
+    addAuditLogs(g);
 }
 
 void addReports(Gen& g)

@@ -101,6 +101,8 @@ void addPickOrders(Gen& g, const std::vector<PosInfo>& poses);
 void addDeliveryOrder(Gen& g, const std::vector<PosInfo>& poses);
 void addWarehouseWork(Gen& g);
 void addAccountRecords(Gen& g);
+// The audit log (part of the account records).
+void addAuditLogs(Gen& g);
 void addDexProvidersAndRecalculation(Gen& g);
 void addReports(Gen& g);
 // The facts a point of sale's page shows that the other steps leave out: the fill level,
