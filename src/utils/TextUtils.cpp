@@ -105,7 +105,8 @@ QString getBuildInfo()
     QString text;
     try {
         auto& p = platform();
-        if (p.usesWindowsDesktopRules())
+        // Only Windows leaves it out; the Linux desktop shows it like the other platforms.
+        if (p.target() == TargetPlatform::Windows)
             return text;
         if (const auto info = p.packageInfo().read())
             text = info->version + QLatin1Char('b') + info->buildNumber;

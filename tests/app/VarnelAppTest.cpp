@@ -46,11 +46,20 @@ protected:
 
 TEST_F(VarnelAppTest, TitleIsExactlyTheNameWithItsTrailingBlank)
 {
+    {
+        VarnelApp app;
+        app.show();
+        QApplication::processEvents();
+        EXPECT_EQ(app.windowTitle(), QStringLiteral("Zizid Olp 2.4.1b118")) << "the Linux desktop shows the build text";
+        test::saveWidgetPng(&app, QStringLiteral("root_splash"));
+    }
+    // Windows has no build text: the name and its trailing blank.
+    Platform::instance().setTarget(TargetPlatform::Windows);
     VarnelApp app;
     app.show();
     QApplication::processEvents();
     EXPECT_EQ(app.windowTitle(), QStringLiteral("Zizid Olp "));
-    test::saveWidgetPng(&app, QStringLiteral("root_splash"));
+    Platform::instance().setTarget(TargetPlatform::Linux);
 }
 
 TEST_F(VarnelAppTest, OneRouteWithTheHomePageInsideTheLifecycleTracker)

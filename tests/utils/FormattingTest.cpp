@@ -176,7 +176,7 @@ TEST(TextUtils, UserAgentBuildTextAndVersionLine)
         {TargetPlatform::Windows, full, "ZizidOlp/2.4.1.118 (Windows 10.0)", "", "Olp 2.4.1/118\n"},
         {TargetPlatform::Windows, noBuild, "ZizidOlp/2.4.1 (Windows 10.0)", "", "Olp 2.4.1/\n"},
         {TargetPlatform::Windows, onlyBuild, "ZizidOlp/118 (Windows 10.0)", "", "Olp /118\n"},
-        {TargetPlatform::Linux, full, "ZizidOlp/2.4.1.118", "", "Olp 2.4.1/118\n"},
+        {TargetPlatform::Linux, full, "ZizidOlp/2.4.1.118", "2.4.1b118", "Olp 2.4.1/118\n"},
         {TargetPlatform::MacOS, full, "ZizidOlp/2.4.1.118 (MacOS 10.0)", "2.4.1b118", "Olp 2.4.1/118\n"},
         {TargetPlatform::IOS, full, "ZizidOlp/2.4.1.118 (iOS 10.0)", "2.4.1b118", "Olp 2.4.1/118\n"},
         {TargetPlatform::Windows, std::nullopt, "ZizidOlp/0.0.0", "", "version is not available\n"},
