@@ -20,11 +20,11 @@ void BleBloc::saveKey(const QString& serial) const
 
 bool BleBloc::addZizidKeySerial(const QString& serial) const
 {
-    const QString trimmed = serial.trimmed();
-    if (trimmed.isEmpty())
+    // A blank scan pairs nothing; any other text is kept as the scanner delivered it.
+    if (serial.trimmed().isEmpty())
         return false;
-    saveKey(trimmed);
-    keySerial_.add(trimmed);
+    saveKey(serial);
+    keySerial_.add(serial);
     return true;
 }
 

@@ -41,7 +41,7 @@ public:
     // Stores a serial (not waited for); the key page then publishes it with
     // addZizidKeySerial.
     void saveKey(const QString& serial) const;
-    // Stores a serial whose trimmed text is not empty and publishes it; false otherwise.
+    // Stores and publishes a serial as it is given, unless it is empty or only blanks (false).
     bool addZizidKeySerial(const QString& serial) const;
     // Forgets the stored key, ends the link's connection and publishes none.
     void removeZizidKeySerial() const;

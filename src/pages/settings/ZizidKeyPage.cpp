@@ -143,7 +143,7 @@ ZizidKeyPanel::ZizidKeyPanel(std::shared_ptr<BleBloc> bloc, QWidget* parent) : Q
 
 void ZizidKeyPanel::takeScanned(const QString& text)
 {
-    // The key bloc stores and publishes the serial (without surrounding blanks).
+    // The key bloc stores and publishes the serial as scanned; a blank one pairs nothing.
     if (!bloc_->addZizidKeySerial(text))
         return;
     if (scanner_)

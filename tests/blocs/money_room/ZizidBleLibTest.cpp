@@ -117,7 +117,8 @@ TEST(BleBloc, IsInertOnTheDesktopButStoresAndRemovesTheKey)
     EXPECT_FALSE(bloc.status().hasValue());
     EXPECT_FALSE(bloc.addZizidKeySerial(QStringLiteral("   ")));
     EXPECT_TRUE(bloc.addZizidKeySerial(QStringLiteral(" AB-12 ")));
-    EXPECT_EQ(storage->getKey(BleBloc::keyName()).value(), QStringLiteral("AB-12"));
+    EXPECT_EQ(storage->getKey(BleBloc::keyName()).value(), QStringLiteral(" AB-12 ")) << "kept as scanned";
+    EXPECT_EQ(bloc.zizidKeySerial().value(), QStringLiteral(" AB-12 "));
     bloc.removeZizidKeySerial();
     EXPECT_FALSE(storage->getKey(BleBloc::keyName()).value());
     EXPECT_EQ(bloc.zizidKeySerial().value(), std::nullopt);
