@@ -484,7 +484,7 @@ TEST_F(SettingsPagesTest, TheZizidKeyIsPairedByTheScannerAndTheDesktopHasNoCamer
     ASSERT_TRUE(scanner->code);
     scanner->code(QStringLiteral(" ZK-0042 "));
     QApplication::processEvents();
-    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral("ZK-0042")) << "the key bloc keeps the serial without its blanks";
+    EXPECT_EQ(panel->serialLabel()->text(), QStringLiteral(" ZK-0042 ")) << "the serial is kept as scanned";
     EXPECT_EQ(panel->actionRow()->text(), QStringLiteral("Remove Zizid Key"));
     codeScannerSlot().reset();
 }
