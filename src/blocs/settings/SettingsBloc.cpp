@@ -42,6 +42,13 @@ SettingsBackend SettingsBackend::ridozudo()
     };
     b.uploadImage = [](const UIProductImage& image) { return Ridozudo::instance().uploadImage(image); };
     b.uploadAccountImage = [](const UIAccountImage& image) { return Ridozudo::instance().uploadAccountImage(image); };
+    b.upsertProducts = [](const std::vector<products::Product>& list) {
+        return Ridozudo::instance().upsertProducts(list).map([](const UpsertResponse<std::vector<products::Product>>& r) { return r.success; });
+    };
+    b.upsertProductFamilies = [](const std::vector<products::ProductFamily>& list) {
+        return Ridozudo::instance().upsertProductFamilies(list).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.updateRoutes = [](const std::vector<routes::Route>& list) { return Ridozudo::instance().updateRoutes(list); };
     return b;
 }
 

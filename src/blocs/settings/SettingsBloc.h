@@ -27,6 +27,8 @@
 #include "models/UIAccountImage.h"
 #include "models/UIProductImage.h"
 #include "models/UIReasonCode.h"
+#include "products.pb.h"
+#include "routes.pb.h"
 
 namespace olp {
 
@@ -54,6 +56,11 @@ struct SettingsBackend {
     std::function<rx::Future<bool>(const std::vector<accounts::ReasonCode>&)> upsertReasonCodes;
     std::function<rx::Future<bool>(const UIProductImage&)> uploadImage;
     std::function<rx::Future<bool>(const UIAccountImage&)> uploadAccountImage;
+    // The writes of a tags assignment.
+    std::function<rx::Future<bool>(const std::vector<products::Product>&)> upsertProducts;
+    std::function<rx::Future<bool>(const std::vector<products::ProductFamily>&)> upsertProductFamilies;
+    // Without a schedule update.
+    std::function<rx::Future<bool>(const std::vector<routes::Route>&)> updateRoutes;
 
     static SettingsBackend ridozudo();
 };
@@ -109,6 +116,16 @@ public:
     rx::Future<bool> savePOSTags();
     rx::Future<bool> saveCustomerTags();
     rx::ValueStream<bool> isSaving() const { return isSaving_; }
+    // "Assign Tags": the chosen values (by category) are added to copies of the chosen
+    // records, which are sent with one write; nothing is removed from a record, and the
+    // shown records change only when the caches bring the saved ones. True on success;
+    // nothing is sent without a value or a record.
+    using ChosenTags = OrderedMap<QString, QStringList>;
+    rx::Future<bool> upsertProductTags(const ChosenTags& chosen, const UIProductList& products);
+    rx::Future<bool> upsertProductFamilyTags(const ChosenTags& chosen, const std::vector<products::ProductFamily>& families);
+    rx::Future<bool> upsertPOSTags(const ChosenTags& chosen, const UIPosList& poses);
+    rx::Future<bool> upsertCustomerTags(const ChosenTags& chosen, const UICustomerList& customers);
+    rx::Future<bool> upsertRouteTags(const ChosenTags& chosen, const UIRouteList& routes);
 
     // ---- account ------------------------------------------------------------------------
     // The account as the backend holds it; nothing until it arrives.
@@ -182,6 +199,8 @@ private:
     // Sends a copy of the account and reloads the account, whatever the answer.
     rx::Future<bool> saveAccount(const accounts::Account& copy);
     rx::Future<bool> upsertTags();
+    // Runs one assignment's write with the saving flag around it.
+    rx::Future<bool> assignmentWrite(const QString& errorText, const std::function<rx::Future<bool>()>& write);
     std::vector<accounts::Tag>* selectedList(modeltags::TagsByModel& map) const;
 
     SettingsBackend backend_;

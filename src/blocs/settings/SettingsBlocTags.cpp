@@ -8,6 +8,8 @@
 #include "models/ProtoStrings.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIRoute.h"
 #include "utils/Logger.h"
 
 namespace olp {
@@ -241,6 +243,95 @@ rx::Future<bool> SettingsBloc::savePOSTags()
             return posesOk;
         });
     });
+}
+
+rx::Future<bool> SettingsBloc::assignmentWrite(const QString& errorText, const std::function<rx::Future<bool>()>& write)
+{
+    isSaving_.add(true);
+    rx::Promise<bool> done;
+    write().then(
+        [this, done](bool ok) {
+            isSaving_.add(false);
+            done.resolve(ok);
+        },
+        [this, done, errorText](const rx::Error& e) {
+            consolePrint(errorText + frame::failureText(e));
+            isSaving_.add(false);
+            done.resolve(false);
+        });
+    return done.future();
+}
+
+rx::Future<bool> SettingsBloc::upsertProductTags(const ChosenTags& chosen, const UIProductList& products)
+{
+    std::vector<products::Product> sent;
+    for (const auto& p : products)
+        if (p) {
+            UIProduct copy = *p;
+            tagrules::assignTags(copy.tags, chosen);
+            sent.push_back(copy.toGrpc());
+        }
+    if (chosen.empty() || sent.empty() || !backend_.upsertProducts)
+        return rx::Future<bool>::ready(false);
+    return assignmentWrite(u"error upserting products tags(settings): "_s, [this, sent]() { return backend_.upsertProducts(sent); });
+}
+
+rx::Future<bool> SettingsBloc::upsertProductFamilyTags(const ChosenTags& chosen, const std::vector<products::ProductFamily>& families)
+{
+    std::vector<products::ProductFamily> sent;
+    for (auto family : families) {
+        TagMap tags = foldTags(family.tags());
+        tagrules::assignTags(tags, chosen);
+        family.clear_tags();
+        expandTags(tags, family.mutable_tags());
+        sent.push_back(std::move(family));
+    }
+    if (chosen.empty() || sent.empty() || !backend_.upsertProductFamilies)
+        return rx::Future<bool>::ready(false);
+    return assignmentWrite(u"error upserting product family tags(settings): "_s,
+                           [this, sent]() { return backend_.upsertProductFamilies(sent); });
+}
+
+rx::Future<bool> SettingsBloc::upsertPOSTags(const ChosenTags& chosen, const UIPosList& poses)
+{
+    std::vector<locations::PointOfSale> sent;
+    for (const auto& p : poses)
+        if (p) {
+            UIPos copy = *p;
+            tagrules::assignTags(copy.tags, chosen);
+            sent.push_back(copy.toGrpc());
+        }
+    if (chosen.empty() || sent.empty() || !backend_.upsertPoses)
+        return rx::Future<bool>::ready(false);
+    return assignmentWrite(u"error upserting pos tags(settings): "_s, [this, sent]() { return backend_.upsertPoses(sent); });
+}
+
+rx::Future<bool> SettingsBloc::upsertCustomerTags(const ChosenTags& chosen, const UICustomerList& customers)
+{
+    std::vector<customers::Customer> sent;
+    for (const auto& c : customers)
+        if (c) {
+            UICustomer copy = *c;
+            tagrules::assignTags(copy.tags, chosen);
+            sent.push_back(copy.toGrpc());
+        }
+    if (chosen.empty() || sent.empty() || !backend_.upsertCustomers)
+        return rx::Future<bool>::ready(false);
+    return assignmentWrite(u"error upserting customers tags(settings): "_s, [this, sent]() { return backend_.upsertCustomers(sent); });
+}
+
+rx::Future<bool> SettingsBloc::upsertRouteTags(const ChosenTags& chosen, const UIRouteList& routes)
+{
+    std::vector<routes::Route> sent;
+    for (const auto& r : routes)
+        if (r) {
+            UIRoute copy = *r;
+            tagrules::assignTags(copy.tags, chosen);
+            sent.push_back(copy.toGrpc());
+        }
+    if (chosen.empty() || sent.empty() || !backend_.updateRoutes)
+        return rx::Future<bool>::ready(false);
+    return assignmentWrite(u"error upserting routes tags(settings): "_s, [this, sent]() { return backend_.updateRoutes(sent); });
 }
 
 } // namespace olp

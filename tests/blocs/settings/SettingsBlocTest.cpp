@@ -2,6 +2,7 @@
 
 #include "blocs/settings/SettingsBloc.h"
 #include "models/ProtoStrings.h"
+#include "models/UIRoute.h"
 
 namespace OLP_TEST_FILE {
 
@@ -46,6 +47,63 @@ TEST(SettingsBloc, EachAccountGivesTheTagCategoriesOfEachKind)
     EXPECT_TRUE(bloc.productFamilyTags().value().empty());
     account.add(nullptr);
     EXPECT_TRUE(bloc.productTags().value().empty());
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnce)
+{
+    SettingsBackend backend;
+    std::vector<std::vector<routes::Route>> sentRoutes;
+    std::vector<std::vector<products::ProductFamily>> sentFamilies;
+    bool ok = true;
+    backend.updateRoutes = [&](const std::vector<routes::Route>& list) {
+        sentRoutes.push_back(list);
+        return rx::Future<bool>::ready(ok);
+    };
+    backend.upsertProductFamilies = [&](const std::vector<products::ProductFamily>& list) {
+        sentFamilies.push_back(list);
+        return rx::Future<bool>::ready(ok);
+    };
+    SettingsBloc bloc(backend);
+    std::vector<bool> saving;
+    auto sub = bloc.isSaving().listen([&](bool on) { saving.push_back(on); });
+    saving.clear();
+
+    auto route = std::make_shared<UIRoute>();
+    route->id = 3;
+    route->tags.insert(QStringLiteral("Division"), {QStringLiteral("North")});
+    SettingsBloc::ChosenTags east;
+    east.insert(QStringLiteral("Division"), {QStringLiteral("East")});
+    EXPECT_TRUE(bloc.upsertRouteTags(east, {route}).value());
+    ASSERT_EQ(sentRoutes.size(), 1u);
+    ASSERT_EQ(sentRoutes[0].size(), 1u);
+    EXPECT_EQ(QStringList(sentRoutes[0][0].tags().begin(), sentRoutes[0][0].tags().end()),
+              (QStringList{"Division:East", "Division:North"}));
+    EXPECT_EQ(route->tags.value(QStringLiteral("Division")), QStringList{"North"}) << "the shown route is left to the reload";
+    EXPECT_EQ(saving, (std::vector<bool>{true, false}));
+
+    // Small into a family holding Size:Large: Small first, each value once; a failure ends
+    // the saving flag and says so.
+    products::ProductFamily family;
+    family.set_id(5);
+    family.add_tags("Size:Large");
+    family.add_tags("Size:Small");
+    SettingsBloc::ChosenTags small;
+    small.insert(QStringLiteral("Size"), {QStringLiteral("Small")});
+    ok = false;
+    saving.clear();
+    EXPECT_FALSE(bloc.upsertProductFamilyTags(small, {family}).value());
+    ASSERT_EQ(sentFamilies.size(), 1u);
+    EXPECT_EQ(QStringList(sentFamilies[0][0].tags().begin(), sentFamilies[0][0].tags().end()), (QStringList{"Size:Small", "Size:Large"}));
+    EXPECT_EQ(saving, (std::vector<bool>{true, false}));
+
+    // Nothing chosen, or nothing to tag: nothing is sent.
+    EXPECT_FALSE(bloc.upsertRouteTags({}, {route}).value());
+    EXPECT_FALSE(bloc.upsertRouteTags(east, {}).value());
+    EXPECT_EQ(sentRoutes.size(), 1u);
 }
 
 } // namespace OLP_TEST_FILE
