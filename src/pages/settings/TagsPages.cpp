@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFeed.h"
 #include "models/ProtoStrings.h"
+#include "pages/settings/TagsAssignPanel.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -252,15 +254,67 @@ TagsListPage::TagsListPage(std::shared_ptr<SettingsBloc> bloc, const QString& mo
     bar.notCombinedActions = {save_};
     col->addWidget(new ZizidAppBar(bar, this));
     list_ = new TagsList(bloc_, admin);
-    col->addWidget(list_, 1);
+    if (!admin) {
+        col->addWidget(list_, 1);
+    } else {
+        // "Edit Tags" and "Assign Tags": both stay built, one shows.
+        auto* segments = new QWidget();
+        segments->setObjectName(u"tagsSegments"_s);
+        segments->setAttribute(Qt::WA_StyledBackground);
+        segments->setStyleSheet(u"#tagsSegments { background: #E0E0E0; border-radius: 8px; }"_s);
+        segments->setFixedHeight(40);
+        auto* row = new QHBoxLayout(segments);
+        row->setContentsMargins(3, 3, 3, 3);
+        row->setSpacing(2);
+        const QString names[2] = {u"Edit Tags"_s, u"Assign Tags"_s};
+        for (int i = 0; i < 2; ++i) {
+            segment_[i] = new QPushButton(names[i], segments);
+            segment_[i]->setObjectName(i == 0 ? u"tagsEditSegment"_s : u"tagsAssignSegment"_s);
+            segment_[i]->setCursor(Qt::PointingHandCursor);
+            segment_[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            connect(segment_[i], &QPushButton::clicked, this, [this, i]() { setSegment(i); });
+            row->addWidget(segment_[i]);
+        }
+        auto* holder = new QWidget();
+        auto* holderRow = new QHBoxLayout(holder);
+        holderRow->setContentsMargins(16, 8, 16, 8);
+        holderRow->addWidget(segments);
+        col->addWidget(holder);
+        stack_ = new QStackedWidget();
+        stack_->addWidget(list_);
+        assign_ = new TagsAssignPanel(bloc_, model_);
+        stack_->addWidget(assign_);
+        col->addWidget(stack_, 1);
+        setSegment(0);
+    }
     subscriptions_ += bloc_->isSaving().listen([this](bool saving) {
-        save_->setText(saving ? u"Saving\u2026"_s : u"Save"_s);
+        saving_ = saving;
+        save_->setText(saving ? u"Saving\u2026"_s : segmentIndex_ == 1 ? u"Assign"_s : u"Save"_s);
         save_->setEnabled(!saving);
     });
 }
 
+void TagsListPage::setSegment(int index)
+{
+    if (!stack_)
+        return;
+    segmentIndex_ = index;
+    stack_->setCurrentIndex(index);
+    for (int i = 0; i < 2; ++i)
+        segment_[i]->setStyleSheet(
+            u"QPushButton { border: none; border-radius: 6px; font-size: 15px; color: black; background: %1; }"_s.arg(
+                i == index ? u"white"_s : u"transparent"_s));
+    if (!saving_)
+        save_->setText(index == 1 ? u"Assign"_s : u"Save"_s);
+}
+
 void TagsListPage::save()
 {
+    if (segmentIndex_ == 1) {
+        bloc_->selectModel(model_);
+        assign_->assign();
+        return;
+    }
     auto bloc = bloc_;
     const QString model = model_;
     auto run = [bloc, model]() {

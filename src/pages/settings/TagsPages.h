@@ -1,9 +1,10 @@
 #pragma once
 
 // The settings' tags: the list of the five models, and a model's categories with their
-// values. An administrator adds and deletes values and categories and saves; a "Save" that
-// removes values that customers or points of sale use asks first, saying what leaves them.
-// Others see the categories read-only.
+// values. An administrator adds and deletes values and categories and saves ("Edit Tags"; a
+// "Save" that removes values that customers or points of sale use asks first, saying what
+// leaves them), or adds chosen values to chosen records ("Assign Tags"). Others see the
+// categories read-only.
 
 #include <functional>
 #include <memory>
@@ -14,9 +15,12 @@
 #include "core/rx/Subscription.h"
 
 class QPushButton;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace olp {
+
+class TagsAssignPanel;
 
 class ModelsList : public QWidget {
     Q_OBJECT
@@ -61,7 +65,14 @@ public:
 
     TagsList* list() const { return list_; }
     QPushButton* saveButton() const { return save_; }
+    // An administrator's "Assign Tags" (none for the read-only page).
+    TagsAssignPanel* assignPanel() const { return assign_; }
+    QPushButton* segmentButton(int index) const { return segment_[index]; }
+    // 0 "Edit Tags", 1 "Assign Tags".
+    void setSegment(int index);
+    int segment() const { return segmentIndex_; }
     static QString titleOf(const QString& model);
+    // "Save" in "Edit Tags", "Assign" in "Assign Tags".
     void save();
 
 private:
@@ -69,6 +80,11 @@ private:
     QString model_;
     TagsList* list_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* segment_[2] = {nullptr, nullptr};
+    QStackedWidget* stack_ = nullptr;
+    TagsAssignPanel* assign_ = nullptr;
+    int segmentIndex_ = 0;
+    bool saving_ = false;
     rx::SubscriptionBag subscriptions_;
 };
 
