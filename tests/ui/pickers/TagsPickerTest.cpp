@@ -17,8 +17,8 @@ using namespace olp;
 modeltags::CategoryTags offered()
 {
     modeltags::CategoryTags tags;
-    tags.insert(QStringLiteral("Size"), {UITag{QStringLiteral("Small")}, UITag{QStringLiteral("Large")}});
-    tags.insert(QStringLiteral("Color"), {UITag{QStringLiteral("Red")}});
+    tags.insert(QStringLiteral("Size"), {UITag{QString(), QStringLiteral("Small")}, UITag{QString(), QStringLiteral("Large")}});
+    tags.insert(QStringLiteral("Color"), {UITag{QString(), QStringLiteral("Red")}});
     return tags;
 }
 
