@@ -2,12 +2,15 @@
 // account editor saved from copies and kept after a failure, the tags save that sends
 // each category once and cleans the customers, reason codes, and users created with a
 // password that no log holds, refused for a manager.
+#include <algorithm>
+
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/settings/SettingsBloc.h"
 #include "blocs/users/UsersBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/ProtoStrings.h"
 #include "models/UICustomer.h"
+#include "models/UIRoute.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -149,6 +152,34 @@ TEST_F(SettingsRoadsTest, AReasonCodeIsSavedWithTheListAndAFailureLeavesTheStore
     EXPECT_EQ(bloc->reasonCodes().value().back().name, QStringLiteral("SPOILED"));
     ASSERT_TRUE(await(bloc->deleteReasonCode(static_cast<int>(before))));
     ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodes().value().size() == before; }));
+}
+
+TEST_F(SettingsRoadsTest, AssigningATagAddsItToTheChosenRouteAndAFailureLeavesTheRoute)
+{
+    auto& r = Ridozudo::instance();
+    await(r.loadRoutes());
+    ASSERT_TRUE(r.routes.hasValue() && !r.routes.value()->empty());
+    const auto stored = r.routes.value()->begin()->second;
+    auto route = std::make_shared<UIRoute>(UIRoute::fromGrpc(*stored));
+    const QStringList before = route->tags.value(QStringLiteral("Division"));
+    ASSERT_FALSE(before.isEmpty()) << "the demo routes carry a division";
+    SettingsBloc::ChosenTags chosen;
+    chosen.insert(QStringLiteral("Division"), {QStringLiteral("Eastside")});
+
+    server().failMethod("/routes.RoutesService/UpdateRoutes", grpc::StatusCode::UNAVAILABLE, "down");
+    EXPECT_FALSE(await(bloc->upsertRouteTags(chosen, {route})));
+    EXPECT_FALSE(bloc->isSaving().value());
+    EXPECT_EQ(route->tags.value(QStringLiteral("Division")), before) << "the chosen route is as it was, for another try";
+
+    server().clearControls();
+    ASSERT_TRUE(await(bloc->upsertRouteTags(chosen, {route})));
+    const int id = route->id.value_or(0);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto saved = r.routes.value()->value(id);
+        return saved && std::find(saved->tags().begin(), saved->tags().end(), std::string("Division:Eastside")) != saved->tags().end();
+    })) << "the routes are loaded again with the new value";
+    const auto saved = r.routes.value()->value(id);
+    EXPECT_EQ(saved->tags_size(), stored->tags_size() + 1) << "nothing is removed";
 }
 
 class UsersRoadsTest : public FieldCallsFixture {
