@@ -4,7 +4,7 @@
 
 #include "blocs/audit_logs/AuditLogTexts.h"
 #include "clients/Ridozudo.h"
-#include "models/ModelText.h"
+#include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIServiceCall.h"

@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kOuterMargin = 8;
-constexpr int kDayPadding = 12;
-constexpr int kTileSpacing = 8;
-constexpr QRgb kOrange500 = 0xFFFF9800;
+constexpr int kAuditOuterMargin = 8;
+constexpr int kAuditDayPadding = 12;
+constexpr int kAuditTileSpacing = 8;
+constexpr QRgb kAuditOrange500 = 0xFFFF9800;
 
 // The text of at most `lines` lines of the width, the last one elided.
 QString auditElidedLines(const QString& text, const QFont& font, int width, int lines)
@@ -37,16 +37,18 @@ QString auditElidedLines(const QString& text, const QFont& font, int width, int 
             out += (line ? u"\n"_s : QString()) + fm.elidedText(rest, Qt::ElideRight, width);
             break;
         }
-        // The longest head of whole words that fits.
-        int cut = 0;
-        for (int i = 1; i <= rest.size(); ++i) {
+        // The longest head of whole words that fits; a word wider than the line is cut.
+        qsizetype cut = 0;
+        qsizetype fits = 1;
+        for (qsizetype i = 1; i <= rest.size(); ++i) {
             if (fm.horizontalAdvance(rest.left(i)) > width)
                 break;
+            fits = i;
             if (i == rest.size() || rest.at(i) == QLatin1Char(' '))
                 cut = i;
         }
         if (cut == 0)
-            cut = std::max<qsizetype>(1, fm.elidedText(rest, Qt::ElideNone, width).size());
+            cut = fits;
         out += (line ? u"\n"_s : QString()) + rest.left(cut);
         rest = rest.mid(cut).trimmed();
     }
@@ -80,7 +82,7 @@ QColor auditEventColor(accounts::AuditLogEvent event)
     case accounts::NOTICE:
         return QColor(ZizidTheme::kBlue500);
     case accounts::CREATE:
-        return QColor(kOrange500);
+        return QColor(kAuditOrange500);
     case accounts::DELETE:
         return QColor(ZizidTheme::kBrand);
     case accounts::ARCHIVE:
@@ -126,7 +128,7 @@ void AuditLogsCard::paintEvent(QPaintEvent*)
     if (!entry_) {
         p.setFont(ZizidTheme::font(18, 600));
         p.setPen(Qt::black);
-        p.drawText(rect().adjusted(kDayPadding, 0, -kDayPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(rect().adjusted(kAuditDayPadding, 0, -kAuditDayPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    QLocale(QLocale::English, QLocale::UnitedStates).toString(day_, u"MMMM d, yyyy"_s));
         return;
     }
@@ -224,8 +226,8 @@ void AuditLogsList::setEntries(const std::vector<UIAuditLogPtr>& entries)
 
 int AuditLogsList::columnsFor(int width)
 {
-    const int inner = width - 2 * kOuterMargin - 2 * kDayPadding;
-    return std::max(1, (inner + kTileSpacing + kTileWidth - 1) / (kTileWidth + kTileSpacing));
+    const int inner = width - 2 * kAuditOuterMargin - 2 * kAuditDayPadding;
+    return std::max(1, (inner + kAuditTileSpacing + kTileWidth - 1) / (kTileWidth + kAuditTileSpacing));
 }
 
 void AuditLogsList::layoutFor(int width) const
@@ -236,25 +238,25 @@ void AuditLogsList::layoutFor(int width) const
     rects_.assign(items_.size(), QRect());
     dayRects_.assign(days_.size(), QRect());
     const int columns = columnsFor(width);
-    const int inner = std::max(1, width - 2 * kOuterMargin - 2 * kDayPadding);
-    const int tileWidth = std::max(1, (inner - (columns - 1) * kTileSpacing) / columns);
-    int y = kOuterMargin;
+    const int inner = std::max(1, width - 2 * kAuditOuterMargin - 2 * kAuditDayPadding);
+    const int tileWidth = std::max(1, (inner - (columns - 1) * kAuditTileSpacing) / columns);
+    int y = kAuditOuterMargin;
     std::size_t i = 0;
     for (std::size_t d = 0; d < days_.size(); ++d) {
         const int dayTop = y;
-        rects_[i++] = QRect(kOuterMargin, y, width - 2 * kOuterMargin, kHeadingHeight);
+        rects_[i++] = QRect(kAuditOuterMargin, y, width - 2 * kAuditOuterMargin, kHeadingHeight);
         y += kHeadingHeight;
         const int n = static_cast<int>(days_[d].entries.size());
         for (int e = 0; e < n; ++e) {
             const int row = e / columns;
             const int column = e % columns;
-            rects_[i++] = QRect(kOuterMargin + kDayPadding + column * (tileWidth + kTileSpacing), y + row * (kTileHeight + kTileSpacing),
+            rects_[i++] = QRect(kAuditOuterMargin + kAuditDayPadding + column * (tileWidth + kAuditTileSpacing), y + row * (kTileHeight + kAuditTileSpacing),
                                 tileWidth, kTileHeight);
         }
         const int rows = (n + columns - 1) / columns;
-        y += rows * kTileHeight + std::max(0, rows - 1) * kTileSpacing + kDayPadding;
-        dayRects_[d] = QRect(kOuterMargin, dayTop, width - 2 * kOuterMargin, y - dayTop);
-        y += kOuterMargin;
+        y += rows * kTileHeight + std::max(0, rows - 1) * kAuditTileSpacing + kAuditDayPadding;
+        dayRects_[d] = QRect(kAuditOuterMargin, dayTop, width - 2 * kAuditOuterMargin, y - dayTop);
+        y += kAuditOuterMargin;
     }
     height_ = y;
 }
