@@ -237,6 +237,7 @@ TEST_F(SettingsPagesTest, TheBuildTextOpensTheLogWhichIsCopied)
 {
     logger().addToLog(QStringLiteral("first line"));
     auto* hub = open();
+    EXPECT_EQ(hub->buildText()->text(), QStringLiteral("2.4.1b118")) << "the Linux desktop shows the build";
     QTest::mouseDClick(hub->buildText(), Qt::LeftButton);
     QApplication::processEvents();
     auto* log = qobject_cast<LogPage*>(nav.top());
