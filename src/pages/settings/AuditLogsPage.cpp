@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -186,9 +188,15 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
     search_ = new CategorySearchBuilder<UIAuditLog>(body, bloc_->uiAuditLogs().stream(), options, content);
     col->addWidget(search_, 1);
 
+    // Back to the top in 300 ms, easing in.
     auto* toTop = new ToTopButton([self]() {
-        if (self)
-            self->list_->scrollToTop();
+        if (!self)
+            return;
+        auto* animation = new QPropertyAnimation(self->list_->verticalScrollBar(), "value", self->list_);
+        animation->setDuration(300);
+        animation->setEasingCurve(QEasingCurve::InCubic);
+        animation->setEndValue(0);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
     });
     toTop->setObjectName(u"auditLogsToTop"_s);
     col->addWidget(toTop, 0, Qt::AlignRight | Qt::AlignBottom);
