@@ -1,5 +1,6 @@
 #include "pages/settings/AuditLogDetailDetailPage.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "models/UIAuditLog.h"
