@@ -53,6 +53,15 @@ TEST(SettingsBloc, EachAccountGivesTheTagCategoriesOfEachKind)
 
 namespace OLP_TEST_FILE {
 
+template <class Record>
+QStringList sentTags(const Record& record)
+{
+    QStringList out;
+    for (const auto& tag : record.tags())
+        out << QString::fromStdString(tag);
+    return out;
+}
+
 TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnce)
 {
     SettingsBackend backend;
@@ -80,7 +89,7 @@ TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnc
     EXPECT_TRUE(bloc.upsertRouteTags(east, {route}).value());
     ASSERT_EQ(sentRoutes.size(), 1u);
     ASSERT_EQ(sentRoutes[0].size(), 1u);
-    EXPECT_EQ(QStringList(sentRoutes[0][0].tags().begin(), sentRoutes[0][0].tags().end()),
+    EXPECT_EQ(sentTags(sentRoutes[0][0]),
               (QStringList{"Division:East", "Division:North"}));
     EXPECT_EQ(route->tags.value(QStringLiteral("Division")), QStringList{"North"}) << "the shown route is left to the reload";
     EXPECT_EQ(saving, (std::vector<bool>{true, false}));
@@ -97,7 +106,7 @@ TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnc
     saving.clear();
     EXPECT_FALSE(bloc.upsertProductFamilyTags(small, {family}).value());
     ASSERT_EQ(sentFamilies.size(), 1u);
-    EXPECT_EQ(QStringList(sentFamilies[0][0].tags().begin(), sentFamilies[0][0].tags().end()), (QStringList{"Size:Small", "Size:Large"}));
+    EXPECT_EQ(sentTags(sentFamilies[0][0]), (QStringList{"Size:Small", "Size:Large"}));
     EXPECT_EQ(saving, (std::vector<bool>{true, false}));
 
     // Nothing chosen, or nothing to tag: nothing is sent.

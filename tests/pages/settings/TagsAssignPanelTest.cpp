@@ -24,6 +24,15 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::test;
 
+template <class Record>
+QStringList assignedTags(const Record& record)
+{
+    QStringList out;
+    for (const auto& tag : record.tags())
+        out << QString::fromStdString(tag);
+    return out;
+}
+
 class TagsAssignPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -89,7 +98,7 @@ TEST_F(TagsAssignPanelTest, AssignSendsNothingUntilAValueAndARecordAreChosen)
     page.assignPanel()->chooseRoutes({route});
     page.saveButton()->click();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(QStringList(sent[0][0].tags().begin(), sent[0][0].tags().end()), (QStringList{"Division:East", "Division:North"}));
+    EXPECT_EQ(assignedTags(sent[0][0]), (QStringList{"Division:East", "Division:North"}));
     EXPECT_EQ(page.assignPanel()->chosenRecordCount(), 1) << "the choice stays";
     saveWidgetPng(&page, QStringLiteral("tags-assign"));
 }
