@@ -49,10 +49,6 @@ TEST(SettingsBloc, EachAccountGivesTheTagCategoriesOfEachKind)
     EXPECT_TRUE(bloc.productTags().value().empty());
 }
 
-} // namespace OLP_TEST_FILE
-
-namespace OLP_TEST_FILE {
-
 template <class Record>
 QStringList sentTags(const Record& record)
 {
