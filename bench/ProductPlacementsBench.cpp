@@ -198,6 +198,10 @@ void placementsKeystroke(benchmark::State& state)
     QApplication::processEvents();
     const auto rows = *f.bloc->uiInventoryPlacementsProducts().value();
     const QString word = placementsFrequentWord(placementsTitles(rows));
+    if (word.isEmpty()) {
+        state.SkipWithError("no word of five letters in the points of sale's titles");
+        return;
+    }
     page->searchField()->setFocus();
     std::vector<double> keystrokes, floorMs;
     for (auto _ : state) {
@@ -359,7 +363,7 @@ void priceAdjustmentNewPrices(benchmark::State& state)
 {
     auto& d = PlacementsBenchData::get();
     std::string why = d.error;
-    if (!why.empty() || !d.choosePriceChange(&why)) {
+    if (!why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
