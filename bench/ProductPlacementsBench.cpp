@@ -31,6 +31,7 @@
 #include "blocs/products/ProductPlacementRules.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "models/ProductPriceEntity.h"
+#include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "pages/products/PosInventoriesPage.h"
 #include "pages/products/ProductPlacementsPage.h"
