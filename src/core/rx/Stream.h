@@ -597,7 +597,7 @@ auto combineLatestWith(F f, Stream<Ts>... streams)
                 return;
             std::optional<R> r;
             try {
-                r.emplace(std::apply([&f](const auto&... v) { return f(*v...); }, st->values));
+                r.emplace(std::apply([&f](const auto&... v) { return std::invoke(f, *v...); }, st->values));
             } catch (...) {
                 down.error(std::current_exception());
                 return;
