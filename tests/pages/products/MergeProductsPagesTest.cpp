@@ -145,7 +145,7 @@ protected:
 
 TEST_F(MergeProductsPagesTest, TheToolShowsAGroupPerCandidateAndItsSearchNarrowsThem)
 {
-    giveCandidates({mergeCandidate(1, {2, 3, 99}), mergeCandidate(4, {5}), mergeCandidate(98, {1})});
+    giveCandidates({mergeCandidate(1, {2, 3, 99}), mergeCandidate(5, {4}), mergeCandidate(98, {1})});
     auto* page = open(1280);
     EXPECT_FALSE(page->showsNoDuplicates());
     ASSERT_EQ(page->groups().size(), 2u) << "a candidate whose main product is unknown is left out";
@@ -155,10 +155,15 @@ TEST_F(MergeProductsPagesTest, TheToolShowsAGroupPerCandidateAndItsSearchNarrows
     EXPECT_EQ(cards[0]->familyText(), QStringLiteral("DR"));
     EXPECT_EQ(cards[0]->countText(), QStringLiteral("2")) << "the unknown duplicate is not counted";
     EXPECT_EQ(cards[0]->dotColor(), QColor(ZizidTheme::kGreen));
-    EXPECT_EQ(cards[1]->codeText(), QStringLiteral("G-1"));
+    EXPECT_EQ(cards[1]->codeText(), QStringLiteral("G-2"));
     EXPECT_EQ(cards[1]->familyText(), QStringLiteral("Undefined family"));
-    EXPECT_EQ(cards[1]->dotColor(), QColor(ZizidTheme::kBrand)) << "an archived main product";
+    EXPECT_EQ(cards[1]->countText(), QStringLiteral("1")) << "an archived duplicate counts";
     EXPECT_GT(cards[1]->x(), cards[0]->x()) << "cards side by side on a desktop";
+    MergeProductCard archived(nullptr);
+    auto group = std::make_shared<UIMergeProduct>();
+    group->product = bloc->getProductById(4);
+    archived.setGroup(group);
+    EXPECT_EQ(archived.dotColor(), QColor(ZizidTheme::kBrand)) << "an archived main product";
     saveWidgetPng(&nav, QStringLiteral("merge_tool"));
 
     auto* search = page->findChild<CategorySearchScaffold*>();
@@ -237,7 +242,7 @@ TEST_F(MergeProductsPagesTest, AGroupsTicksAreSentInOrderAfterTheWarning)
 
 TEST_F(MergeProductsPagesTest, OnAPhoneTheGroupsAndDuplicatesStandInOneColumn)
 {
-    giveCandidates({mergeCandidate(1, {2, 3}), mergeCandidate(4, {5})});
+    giveCandidates({mergeCandidate(1, {2, 3}), mergeCandidate(5, {4})});
     auto* page = open(390);
     auto cards = groupCards(page);
     ASSERT_EQ(cards.size(), 2u);
