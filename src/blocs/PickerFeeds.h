@@ -90,6 +90,9 @@ struct ProductsPickerFeed {
     // picker search term and the chosen vendors; nothing until the term and the chosen
     // vendors have a value.
     rx::Stream<UIProductList> pickerUiProducts;
+    // The same narrowed to the products a picker offers, the test asked once per product of
+    // a catalogue rather than on every keystroke; none: filter pickerUiProducts.
+    std::function<rx::Stream<UIProductList>(std::function<bool(const UIProduct&)>)> offeredUiProducts;
     std::function<void(const QString&)> changeProductsSearchTerm = [](const QString&) {};
     // The chosen vendors (no value until the first choice or clearing).
     rx::Stream<UIVendorList> chosenVendors;

@@ -207,8 +207,13 @@ std::shared_ptr<UIProduct> ProductsBloc::getProductById(int id) const
 
 rx::Stream<UIProductList> ProductsBloc::pickerUiProducts() const
 {
+    return offeredPickerUiProducts(nullptr);
+}
+
+rx::Stream<UIProductList> ProductsBloc::offeredPickerUiProducts(std::function<bool(const UIProduct&)> offered) const
+{
     // Each picker's stream keeps its own memory of the texts typed into it.
-    auto search = std::make_shared<productrules::PickerProductsSearch>();
+    auto search = std::make_shared<productrules::PickerProductsSearch>(std::move(offered));
     return rx::combineLatest(uiProducts_.stream(), productsSearchTerm_.stream(), selectedVendors_.stream(),
                              [search](const UIProductList& catalogue, const QString& term, const UIVendorList& vendors) {
                                  return (*search)(catalogue, term, vendors);
@@ -243,6 +248,10 @@ ProductsPickerFeed ProductsBloc::pickerFeed()
     std::weak_ptr<ProductsBloc> weak = weak_from_this();
     ProductsPickerFeed feed;
     feed.pickerUiProducts = pickerUiProducts();
+    feed.offeredUiProducts = [weak](std::function<bool(const UIProduct&)> offered) {
+        auto b = weak.lock();
+        return b ? b->offeredPickerUiProducts(std::move(offered)) : rx::Stream<UIProductList>();
+    };
     feed.changeProductsSearchTerm = [weak](const QString& text) {
         if (auto b = weak.lock())
             b->changeProductsSearchTerm(text);

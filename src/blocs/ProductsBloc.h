@@ -117,6 +117,8 @@ public:
 
     // ---- the pickers ----------------------------------------------------------------------
     rx::Stream<UIProductList> pickerUiProducts() const;
+    // The same narrowed to the products the test offers, tested once per catalogue.
+    rx::Stream<UIProductList> offeredPickerUiProducts(std::function<bool(const UIProduct&)> offered) const;
     rx::Stream<UIProductFamilyList> pickerProductFamilies() const;
     rx::Stream<QStringList> pickerProductKinds() const;
     // None while the chosen vendor has no lines.

@@ -289,6 +289,28 @@ TEST_F(ProductsBlocTest, ThePickerFeedFiltersAndEditsThroughTheBloc)
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ((*seen)[0]->title, QStringLiteral("Chips"));
 
+    // A picker's own offer: the same answers without what it never offers, each product
+    // tested once per catalogue.
+    ASSERT_TRUE(feed.offeredUiProducts);
+    int tested = 0;
+    std::optional<UIProductList> offered;
+    subs += feed.offeredUiProducts([&tested](const UIProduct& p) {
+                    ++tested;
+                    return p.title != QStringLiteral("Chips");
+                })
+                .listen([&offered](const UIProductList& l) { offered = l; });
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->empty()) << "\"x-1\" finds only Chips, which is not offered";
+    for (const char* term : {"", "c", "co", ""}) {
+        feed.changeProductsSearchTerm(QString::fromUtf8(term));
+        ASSERT_EQ(offered->size(), 1u) << term;
+        EXPECT_EQ((*offered)[0]->title, QStringLiteral("Cola"));
+    }
+    EXPECT_EQ(tested, 2) << "once per product, not per keystroke";
+    giveCatalogue();
+    EXPECT_EQ(tested, 4) << "a new catalogue is tested again";
+    feed.changeProductsSearchTerm(QString());
+
     bloc->addProduct();
     auto product = feed.editingProduct();
     ASSERT_TRUE(product);

@@ -221,16 +221,25 @@ UIProductList pickerProducts(const UIProductList& catalogue, const QString& term
 
 UIProductList PickerProductsSearch::operator()(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors)
 {
-    if (term.isEmpty() && chosenVendors.empty())
+    if (!offered_ && term.isEmpty() && chosenVendors.empty())
         return catalogue;
-    if (catalogue != catalogue_) {
-        catalogue_ = catalogue;
+    if (catalogue != source_) {
+        source_ = catalogue;
+        catalogue_.clear();
+        if (offered_) {
+            catalogue_.reserve(catalogue.size());
+            for (const auto& p : catalogue)
+                if (p && offered_(*p))
+                    catalogue_.push_back(p);
+        } else {
+            catalogue_ = catalogue;
+        }
         titles_.clear();
         codes_.clear();
         found_.clear();
     }
     if (term.isEmpty())
-        return ofChosenVendors(catalogue, chosenVendors);
+        return chosenVendors.empty() ? catalogue_ : ofChosenVendors(catalogue_, chosenVendors);
     UIProductList out;
     const auto& positions = matches(term);
     out.reserve(positions.size());

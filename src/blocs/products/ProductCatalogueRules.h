@@ -5,6 +5,7 @@
 // vendor, the markets, the image search, the tag choices and the pickers' filters. Pure
 // functions, tested without a screen.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,15 +88,21 @@ UIProductList pickerProducts(const UIProductList& catalogue, const QString& term
 
 // The same answers as pickerProducts, a keystroke at a time: the titles and codes are
 // folded once per catalogue, a text seen before is answered from memory, and a text that
-// extends one seen before is looked for among that one's products only.
+// extends one seen before is looked for among that one's products only. With a test of
+// the products offered, the answers hold only those, and each product is tested once per
+// catalogue.
 class PickerProductsSearch {
 public:
+    explicit PickerProductsSearch(std::function<bool(const UIProduct&)> offered = nullptr) : offered_(std::move(offered)) {}
     UIProductList operator()(const UIProductList& catalogue, const QString& term, const UIVendorList& chosenVendors);
 
 private:
     // The positions in the catalogue of the products that the text matches.
     const std::vector<std::size_t>& matches(const QString& term);
 
+    std::function<bool(const UIProduct&)> offered_;
+    // The catalogue as given, and the products of it that are searched (those offered).
+    UIProductList source_;
     UIProductList catalogue_;
     std::vector<QString> titles_;
     std::vector<QString> codes_;

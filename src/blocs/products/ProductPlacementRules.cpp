@@ -1,6 +1,7 @@
 #include "blocs/products/ProductPlacementRules.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
@@ -26,40 +27,89 @@ QString placementKindName(const UIInventoryProduct& row)
     return QStringLiteral("warehouse");
 }
 
-// Negative, zero or positive as a sorts before, with or after b ascending.
-int placementCompare(const UIInventoryProduct& a, const UIInventoryProduct& b, ProductPlacementSortOrigin origin)
+// What a row sorts by in a column, worked out once per row: a lower-case text (the kind's
+// name compared by character codes, the others in natural order) or a number.
+struct PlacementSortKey {
+    QString text;
+    double number = 0;
+};
+
+// Inventory rows sort by their amount and price as loaded, placement rows by the current
+// amount and the shown price.
+PlacementSortKey placementSortKey(const UIInventoryProduct& row, ProductPlacementSortOrigin origin, bool inventory)
 {
-    auto ints = [](std::optional<int> x, std::optional<int> y) {
-        const int l = x.value_or(0);
-        const int r = y.value_or(0);
-        return l < r ? -1 : (l > r ? 1 : 0);
-    };
     switch (origin) {
     case ProductPlacementSortOrigin::code:
-        return naturalCompare(a.pos->code.toLower(), b.pos->code.toLower());
+        return {row.pos->code.toLower()};
     case ProductPlacementSortOrigin::title:
-        return naturalCompare(a.pos->title.toLower(), b.pos->title.toLower());
+        return {row.pos->title.toLower()};
     case ProductPlacementSortOrigin::location:
-        return naturalCompare(placementLocationTitle(a), placementLocationTitle(b));
+        return {placementLocationTitle(row)};
     case ProductPlacementSortOrigin::amount:
-        return ints(a.currentAmount, b.currentAmount);
-    case ProductPlacementSortOrigin::price: {
-        const double l = sortPrice(a);
-        const double r = sortPrice(b);
-        return l < r ? -1 : (l > r ? 1 : 0);
-    }
+        return {QString(), static_cast<double>(inventory ? row.amount : row.currentAmount.value_or(0))};
+    case ProductPlacementSortOrigin::price:
+        return {QString(), inventory ? row.price : sortPrice(row)};
     case ProductPlacementSortOrigin::position:
-        return naturalCompare(a.position.toLower(), b.position.toLower());
+        return {row.position.toLower()};
     case ProductPlacementSortOrigin::par:
-        return ints(a.par, b.par);
+        return {QString(), static_cast<double>(row.par.value_or(0))};
     case ProductPlacementSortOrigin::cap:
-        return ints(a.capacity, b.capacity);
+        return {QString(), static_cast<double>(row.capacity.value_or(0))};
     case ProductPlacementSortOrigin::restock:
-        return ints(a.restock, b.restock);
+        return {QString(), static_cast<double>(row.restock.value_or(0))};
     case ProductPlacementSortOrigin::posType:
-        return QString::compare(placementKindName(a), placementKindName(b));
+        return {placementKindName(row)};
     }
-    return 0;
+    return {};
+}
+
+// Negative, zero or positive as a sorts before, with or after b ascending.
+int placementKeyCompare(const PlacementSortKey& a, const PlacementSortKey& b, ProductPlacementSortOrigin origin)
+{
+    switch (origin) {
+    case ProductPlacementSortOrigin::code:
+    case ProductPlacementSortOrigin::title:
+    case ProductPlacementSortOrigin::location:
+    case ProductPlacementSortOrigin::position:
+        return naturalCompare(a.text, b.text);
+    case ProductPlacementSortOrigin::posType:
+        return QString::compare(a.text, b.text);
+    default:
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    }
+}
+
+// The rows in the column's order, equal ones as they were; each key is made once, and the
+// rows are moved once.
+void sortPlacementRows(std::vector<UIInventoryProduct>& rows, ProductPlacementSortOrigin origin, bool descending, bool inventory)
+{
+    std::vector<PlacementSortKey> keys;
+    keys.reserve(rows.size());
+    for (const auto& row : rows)
+        keys.push_back(placementSortKey(row, origin, inventory));
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&keys, origin, descending](std::size_t a, std::size_t b) {
+        const int c = placementKeyCompare(keys[a], keys[b], origin);
+        return descending ? c > 0 : c < 0;
+    });
+    std::vector<UIInventoryProduct> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows.swap(sorted);
+}
+
+// The point of sale's code or title, or its customer location's code or title, contains
+// the needle (trimmed, not empty) ignoring case.
+bool placementRowMatches(const UIInventoryProduct& row, const QString& needle)
+{
+    if (row.pos->code.contains(needle, Qt::CaseInsensitive) || row.pos->title.contains(needle, Qt::CaseInsensitive))
+        return true;
+    if (!row.pos->customerLocation)
+        return false;
+    const auto& location = *row.pos->customerLocation;
+    return qs(location.code()).contains(needle, Qt::CaseInsensitive) || qs(location.title()).contains(needle, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -115,34 +165,22 @@ SortedPlacementProducts sortedPlacements(const std::vector<UIInventoryProduct>& 
                                          const std::optional<QString>& searchText)
 {
     SortedPlacementProducts out;
-    const QString needle = searchText ? searchText->trimmed().toLower() : QString();
+    const QString needle = searchText ? searchText->trimmed() : QString();
     for (const auto& row : rows) {
         if (!row.pos)
             continue;
         if (posTypes && !posTypes->empty()
             && (!row.pos->posType || std::find(posTypes->begin(), posTypes->end(), *row.pos->posType) == posTypes->end()))
             continue;
-        if (!needle.isEmpty()) {
-            bool hit = row.pos->code.toLower().contains(needle) || row.pos->title.toLower().contains(needle);
-            if (!hit && row.pos->customerLocation) {
-                const auto& location = *row.pos->customerLocation;
-                hit = qs(location.code()).toLower().contains(needle) || qs(location.title()).toLower().contains(needle);
-            }
-            if (!hit)
-                continue;
-        }
+        if (!needle.isEmpty() && !placementRowMatches(row, needle))
+            continue;
         out.rows.push_back(row);
     }
     if (!sort.origin || !sort.type)
         return out;
     out.origin = *sort.origin;
     out.type = *sort.type;
-    const auto origin = *sort.origin;
-    const bool descending = *sort.type == ProductPlacementSortType::desc;
-    std::stable_sort(out.rows.begin(), out.rows.end(), [origin, descending](const auto& a, const auto& b) {
-        const int c = placementCompare(a, b, origin);
-        return descending ? c > 0 : c < 0;
-    });
+    sortPlacementRows(out.rows, *sort.origin, *sort.type == ProductPlacementSortType::desc, false);
     return out;
 }
 
@@ -260,37 +298,19 @@ SortedPlacementProducts sortedInventories(const std::vector<UIInventoryProduct>&
     default:
         break;
     }
-    const bool descending = *sort.type == ProductPlacementSortType::desc;
-    std::stable_sort(out.rows.begin(), out.rows.end(), [origin, descending](const auto& a, const auto& b) {
-        int c = 0;
-        if (origin == ProductPlacementSortOrigin::amount)
-            c = a.amount < b.amount ? -1 : (a.amount > b.amount ? 1 : 0);
-        else if (origin == ProductPlacementSortOrigin::price)
-            c = a.price < b.price ? -1 : (a.price > b.price ? 1 : 0);
-        else
-            c = placementCompare(a, b, origin);
-        return descending ? c > 0 : c < 0;
-    });
+    sortPlacementRows(out.rows, origin, *sort.type == ProductPlacementSortType::desc, true);
     return out;
 }
 
 std::vector<UIInventoryProduct> searchedInventories(const std::vector<UIInventoryProduct>& rows, const QString& text)
 {
-    const QString needle = text.trimmed().toLower();
+    const QString needle = text.trimmed();
     if (needle.isEmpty())
         return rows;
     std::vector<UIInventoryProduct> out;
-    for (const auto& row : rows) {
-        if (!row.pos)
-            continue;
-        bool hit = row.pos->code.toLower().contains(needle) || row.pos->title.toLower().contains(needle);
-        if (!hit && row.pos->customerLocation) {
-            const auto& location = *row.pos->customerLocation;
-            hit = qs(location.code()).toLower().contains(needle) || qs(location.title()).toLower().contains(needle);
-        }
-        if (hit)
+    for (const auto& row : rows)
+        if (row.pos && placementRowMatches(row, needle))
             out.push_back(row);
-    }
     return out;
 }
 

@@ -159,8 +159,12 @@ void ProductPriceAdjustmentBloc::wire()
                                             ProductPricePlacementList out;
                                             if (!placements || !adjustment || !posIds)
                                                 return out;
+                                            // Thousands of points of sale may be chosen: looked up sorted.
+                                            std::vector<int> chosen = *posIds;
+                                            std::sort(chosen.begin(), chosen.end());
+                                            out.reserve(placements->size());
                                             for (const auto& p : *placements)
-                                                if (holds(*posIds, p.pos->id)) {
+                                                if (std::binary_search(chosen.begin(), chosen.end(), p.pos->id)) {
                                                     out.push_back(p);
                                                     out.back().priceAdjustment = adjustment;
                                                 }

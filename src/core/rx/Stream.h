@@ -577,8 +577,57 @@ struct StreamOf {
 };
 } // namespace detail
 
+namespace detail {
+// combineLatest's work: the combiner reads the stored latest values in place, so a large
+// value (a whole catalogue) is not copied into a tuple on every emission.
+template <class F, class... Ts>
+auto combineLatestWith(F f, Stream<Ts>... streams)
+{
+    using R = std::decay_t<std::invoke_result_t<F, const Ts&...>>;
+    constexpr std::size_t N = sizeof...(Ts);
+    return Stream<R>([f, streams...](const Sink<R>& down) {
+        struct State {
+            std::tuple<std::optional<Ts>...> values;
+            std::size_t done = 0;
+        };
+        auto st = std::make_shared<State>();
+        auto emitIfComplete = [st, down, f]() {
+            const bool complete = std::apply([](const auto&... v) { return (v.has_value() && ...); }, st->values);
+            if (!complete)
+                return;
+            std::optional<R> r;
+            try {
+                r.emplace(std::apply([&f](const auto&... v) { return std::invoke(f, *v...); }, st->values));
+            } catch (...) {
+                down.error(std::current_exception());
+                return;
+            }
+            down.data(*r);
+        };
+        auto subscribeOne = [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& stream) {
+            using U = std::tuple_element_t<I, std::tuple<Ts...>>;
+            auto obs = std::make_shared<Observer<U>>();
+            obs->onData = [st, emitIfComplete](const U& v) {
+                std::get<I>(st->values) = v;
+                emitIfComplete();
+            };
+            obs->onError = [down](const Error& e) { down.error(e); };
+            obs->onDone = [st, down]() {
+                if (++st->done == N)
+                    down.done();
+            };
+            stream.subscribe(Sink<U>(childOf(down.state()), obs));
+        };
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (subscribeOne(std::integral_constant<std::size_t, I>{}, std::get<I>(std::tie(streams...))), ...);
+        }(std::index_sequence_for<Ts...>{});
+    });
+}
+} // namespace detail
+
 // combineLatest(a, b, c, [](const A&, const B&, const C&) { ... }): the combiner is the
-// last argument and gets the latest value of every input.
+// last argument and gets the latest value of every input, each time any input emits, once
+// all have a value. Ends when every input has ended.
 template <class... Args>
 auto combineLatest(const Args&... args)
 {
@@ -587,8 +636,8 @@ auto combineLatest(const Args&... args)
     auto all = std::tie(args...);
     auto f = std::get<N>(all);
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return combineLatestTuple(typename detail::StreamOf<std::tuple_element_t<I, std::tuple<Args...>>>::type(std::get<I>(all))...)
-            .map([f](const auto& t) { return std::apply(f, t); });
+        return detail::combineLatestWith(
+            f, typename detail::StreamOf<std::tuple_element_t<I, std::tuple<Args...>>>::type(std::get<I>(all))...);
     }(std::make_index_sequence<N>{});
 }
 

@@ -27,32 +27,34 @@ bool productsPickerSkipped(const std::vector<int>& skip, int id)
 
 } // namespace
 
+bool productsPickerOffers(const UIProduct& p, const std::vector<int>& skipSkuIds, bool skipProducts, bool useMinConversionFactor)
+{
+    if (!p.active || p.isPart())
+        return false;
+    if (!skipSkuIds.empty()) {
+        if (skipProducts) {
+            const bool anySkipped = std::any_of(p.skus.begin(), p.skus.end(),
+                                                [&](const ProductSkuPtr& s) { return productsPickerSkipped(skipSkuIds, s->id()); });
+            if (anySkipped)
+                return false;
+        } else {
+            const bool anyLeft = std::any_of(p.skus.begin(), p.skus.end(), [&](const ProductSkuPtr& s) {
+                return s->active() && !productsPickerSkipped(skipSkuIds, s->id());
+            });
+            if (!anyLeft)
+                return false;
+        }
+    }
+    return !useMinConversionFactor || std::any_of(p.skus.begin(), p.skus.end(), [](const ProductSkuPtr& s) { return s->active(); });
+}
+
 UIProductList productsPickerOffered(const UIProductList& products, const std::vector<int>& skipSkuIds, bool skipProducts,
                                     bool useMinConversionFactor)
 {
     UIProductList out;
-    for (const auto& p : products) {
-        if (!p || !p->active || p->isPart())
-            continue;
-        if (!skipSkuIds.empty()) {
-            if (skipProducts) {
-                const bool anySkipped = std::any_of(p->skus.begin(), p->skus.end(),
-                                                    [&](const ProductSkuPtr& s) { return productsPickerSkipped(skipSkuIds, s->id()); });
-                if (anySkipped)
-                    continue;
-            } else {
-                const bool anyLeft = std::any_of(p->skus.begin(), p->skus.end(), [&](const ProductSkuPtr& s) {
-                    return s->active() && !productsPickerSkipped(skipSkuIds, s->id());
-                });
-                if (!anyLeft)
-                    continue;
-            }
-        }
-        if (useMinConversionFactor &&
-            !std::any_of(p->skus.begin(), p->skus.end(), [](const ProductSkuPtr& s) { return s->active(); }))
-            continue;
-        out.push_back(p);
-    }
+    for (const auto& p : products)
+        if (p && productsPickerOffers(*p, skipSkuIds, skipProducts, useMinConversionFactor))
+            out.push_back(p);
     return out;
 }
 
@@ -278,13 +280,27 @@ void ProductsPicker::build()
     });
     items_->showLoading();
     body->addWidget(items_, 1);
-    subscriptions_ += feed_.pickerUiProducts.listen([this](const UIProductList& products) { showProducts(products); });
+    // The bloc tests each product once per catalogue when it can; otherwise every answer is
+    // filtered here.
+    if (feed_.offeredUiProducts) {
+        offeredByFeed_ = true;
+        auto offered = [skip = options_.skipSkuIds, skipProducts = options_.skipProducts,
+                        useMin = options_.useMinConversionFactor](const UIProduct& p) {
+            return productsPickerOffers(p, skip, skipProducts, useMin);
+        };
+        subscriptions_ += feed_.offeredUiProducts(offered).listen([this](const UIProductList& products) { showProducts(products); });
+    } else {
+        subscriptions_ += feed_.pickerUiProducts.listen([this](const UIProductList& products) { showProducts(products); });
+    }
 }
 
 void ProductsPicker::showProducts(const UIProductList& products)
 {
     hasProducts_ = true;
-    shown_ = productsPickerOffered(products, options_.skipSkuIds, options_.skipProducts, options_.useMinConversionFactor);
+    if (offeredByFeed_)
+        shown_ = products;
+    else
+        shown_ = productsPickerOffered(products, options_.skipSkuIds, options_.skipProducts, options_.useMinConversionFactor);
     if (!shown_.empty()) {
         items_->setItemCount(static_cast<int>(shown_.size()));
         return;

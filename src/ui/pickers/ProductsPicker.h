@@ -37,6 +37,9 @@ class ShrinkToFitLabel;
 // useMinConversionFactor only those with an active SKU.
 UIProductList productsPickerOffered(const UIProductList& products, const std::vector<int>& skipSkuIds, bool skipProducts,
                                     bool useMinConversionFactor);
+// Whether one product is offered.
+bool productsPickerOffers(const UIProduct& product, const std::vector<int>& skipSkuIds, bool skipProducts,
+                          bool useMinConversionFactor);
 
 // The SKUs a product card shows: the product's SKUs in order (with useMinConversionFactor
 // only the one with the lowest conversion factor of all, the later on a tie), of these
@@ -125,6 +128,7 @@ private:
     ProductsPickerFeed feed_;
     VendorsPickerFeed vendorsFeed_;
     UIProductList shown_;
+    bool offeredByFeed_ = false;
     bool hasProducts_ = false;
     UIVendorList vendors_;
     UIVendorList chosen_;

@@ -1,5 +1,8 @@
 // The catalogue rules: the order, SKUs, zones, vendor lines, markets, images, tags, the
 // pickers' filters and the placement table.
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "blocs/products/ProductCatalogueRules.h"
@@ -209,6 +212,28 @@ TEST(ProductCatalogue, ThePickerSearchAnswersAsTheFilterKeystrokeByKeystroke)
     for (const QString term : {"cab", "ca", "cabe"})
         EXPECT_EQ(titles(search(catalogue, term, {})), titles(productrules::pickerProducts(catalogue, term, {}))) << term.toStdString();
     EXPECT_EQ(search(catalogue, QString(), {}).front().get(), catalogue.front().get()) << "the same objects";
+
+    // With a test of what is offered: the same answers narrowed to the offered products,
+    // each product tested once per catalogue however many texts are typed.
+    std::map<const UIProduct*, int> tested;
+    productrules::PickerProductsSearch offeredSearch([&tested](const UIProduct& p) {
+        ++tested[&p];
+        return !p.title.contains(QStringLiteral("Juice"));
+    });
+    auto offeredOnly = [](UIProductList list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& p) { return p->title.contains(QStringLiteral("Juice")); }),
+                   list.end());
+        return list;
+    };
+    for (const auto& [term, vendors] : steps)
+        EXPECT_EQ(titles(offeredSearch(catalogue, term, vendors)), titles(offeredOnly(productrules::pickerProducts(catalogue, term, vendors))))
+            << term.toStdString();
+    EXPECT_EQ(tested.size(), catalogue.size());
+    EXPECT_TRUE(std::all_of(tested.begin(), tested.end(), [](const auto& t) { return t.second == 1; })) << "once per product";
+    catalogue.push_back(catUiProduct("Cabbage Juice", "J2"));
+    EXPECT_EQ(titles(offeredSearch(catalogue, QStringLiteral("cab"), {})),
+              titles(offeredOnly(productrules::pickerProducts(catalogue, QStringLiteral("cab"), {}))))
+        << "a new catalogue is tested afresh";
 }
 
 TEST(ProductCatalogue, FamiliesMarketsImagesAndTags)
@@ -311,6 +336,89 @@ TEST(ProductPlacements, FilterSearchAndNaturalOrder)
     EXPECT_EQ(codes(placementrules::sortedPlacements(rows, {}, std::vector<PosType>{PosType::delivery}, std::nullopt)), QStringList{"DL-1"});
     EXPECT_EQ(codes(placementrules::sortedPlacements(rows, {}, std::nullopt, QStringLiteral("lob"))), QStringList{"VM-10"})
         << "the customer location's title";
+}
+
+TEST(ProductPlacements, EveryColumnSortsBothWaysAndKeepsEqualRowsInOrder)
+{
+    auto product = catUiProduct("Cola", "C");
+    product->skus.push_back(std::make_shared<products::ProductSku>(skuMessage(10, "Each", 1, {}, true, 900)));
+    auto row = [&product](std::shared_ptr<UIPos> pos, const char* position, double price, int amount, int current, int par) {
+        UIInventoryProduct r;
+        r.product = product;
+        r.pos = std::move(pos);
+        r.position = QString::fromUtf8(position);
+        r.price = price;
+        r.amount = amount;
+        r.currentAmount = current;
+        r.par = par;
+        r.capacity = par + 2;
+        r.restock = 10 - par;
+        r.skuId = 10;
+        return r;
+    };
+    auto mm = catPos(3, "mm-1", PosType::micromarket, true, "atrium");
+    mm->title = QStringLiteral("Title VM-2");
+    const std::vector<UIInventoryProduct> rows{row(catPos(1, "VM-10", PosType::vending, true, "Lobby"), "A10", 1.0, 4, 7, 3),
+                                               row(catPos(2, "VM-2", PosType::vending, true, "lobby"), "a2", 2.0, 9, 1, 5),
+                                               row(catPos(4, "DL-1", PosType::delivery), "A1", 1.5, 4, 3, 3),
+                                               row(mm, "10", 2.0, 1, 7, 1)};
+    auto codes = [](const SortedPlacementProducts& s) {
+        QStringList out;
+        for (const auto& r : s.rows)
+            out << r.pos->code;
+        return out;
+    };
+    using O = ProductPlacementSortOrigin;
+    // Descending reverses unequal keys only: equal rows keep the order they came in.
+    struct Case {
+        O origin;
+        QStringList ascending, descending;
+        QStringList inventoryAscending, inventoryDescending; // empty: the delivered order
+    };
+    const QStringList delivered{"VM-10", "VM-2", "DL-1", "mm-1"};
+    const std::vector<Case> cases = {
+        {O::code, {"DL-1", "mm-1", "VM-2", "VM-10"}, {"VM-10", "VM-2", "mm-1", "DL-1"},
+         {"DL-1", "mm-1", "VM-2", "VM-10"}, {"VM-10", "VM-2", "mm-1", "DL-1"}},
+        {O::title, {"DL-1", "VM-2", "mm-1", "VM-10"}, {"VM-10", "VM-2", "mm-1", "DL-1"},
+         {"DL-1", "VM-2", "mm-1", "VM-10"}, {"VM-10", "VM-2", "mm-1", "DL-1"}},
+        {O::location, {"mm-1", "VM-10", "VM-2", "DL-1"}, {"DL-1", "VM-10", "VM-2", "mm-1"},
+         {"mm-1", "VM-10", "VM-2", "DL-1"}, {"DL-1", "VM-10", "VM-2", "mm-1"}},
+        {O::amount, {"VM-2", "DL-1", "VM-10", "mm-1"}, {"VM-10", "mm-1", "DL-1", "VM-2"},
+         {"mm-1", "VM-10", "DL-1", "VM-2"}, {"VM-2", "VM-10", "DL-1", "mm-1"}},
+        {O::price, {"VM-10", "VM-2", "mm-1", "DL-1"}, {"DL-1", "VM-2", "mm-1", "VM-10"},
+         {"VM-10", "DL-1", "VM-2", "mm-1"}, {"VM-2", "mm-1", "DL-1", "VM-10"}},
+        {O::position, {"mm-1", "DL-1", "VM-2", "VM-10"}, {"VM-10", "VM-2", "DL-1", "mm-1"}, {}, {}},
+        {O::par, {"mm-1", "VM-10", "DL-1", "VM-2"}, {"VM-2", "VM-10", "DL-1", "mm-1"}, {}, {}},
+        {O::cap, {"mm-1", "VM-10", "DL-1", "VM-2"}, {"VM-2", "VM-10", "DL-1", "mm-1"}, {}, {}},
+        {O::restock, {"VM-2", "VM-10", "DL-1", "mm-1"}, {"mm-1", "VM-10", "DL-1", "VM-2"}, {}, {}},
+        {O::posType, {"DL-1", "mm-1", "VM-10", "VM-2"}, {"VM-10", "VM-2", "mm-1", "DL-1"},
+         {"DL-1", "mm-1", "VM-10", "VM-2"}, {"VM-10", "VM-2", "mm-1", "DL-1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.origin));
+        const PlacementSort up{c.origin, ProductPlacementSortType::asc};
+        const PlacementSort down{c.origin, ProductPlacementSortType::desc};
+        EXPECT_EQ(codes(placementrules::sortedPlacements(rows, up, std::nullopt, std::nullopt)), c.ascending);
+        EXPECT_EQ(codes(placementrules::sortedPlacements(rows, down, std::nullopt, std::nullopt)), c.descending);
+        EXPECT_EQ(codes(placementrules::sortedInventories(rows, up, std::nullopt)),
+                  c.inventoryAscending.isEmpty() ? delivered : c.inventoryAscending);
+        EXPECT_EQ(codes(placementrules::sortedInventories(rows, down, std::nullopt)),
+                  c.inventoryDescending.isEmpty() ? delivered : c.inventoryDescending);
+    }
+
+    // The inventories' own search: code, title, location code or title, ignoring case and
+    // the blanks around the text.
+    const std::pair<const char*, QStringList> searches[] = {
+        {"", delivered}, {"  ", delivered}, {" vm-1 ", {"VM-10"}}, {"title vm-2", {"VM-2", "mm-1"}},
+        {"LOBBY", {"VM-10", "VM-2"}}, {"loc", {"VM-10", "VM-2", "mm-1"}}, {"none", {}},
+    };
+    for (const auto& [text, expected] : searches) {
+        QStringList found;
+        for (const auto& r : placementrules::searchedInventories(rows, QString::fromUtf8(text)))
+            found << r.pos->code;
+        EXPECT_EQ(found, expected) << text;
+        EXPECT_EQ(codes(placementrules::sortedPlacements(rows, {}, std::nullopt, QString::fromUtf8(text))), expected) << text;
+    }
 }
 
 TEST(ProductPlacements, AnInventorySaveUpdatesEveryMatchingRowAndDropsNone)

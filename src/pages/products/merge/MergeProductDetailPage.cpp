@@ -1,5 +1,7 @@
 #include "pages/products/merge/MergeProductDetailPage.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -254,20 +256,43 @@ QStringList MergeProductDetailPage::panelTexts() const
 
 void MergeProductDetailPage::showDuplicates(const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates)
 {
+    duplicates_ = duplicates;
+    placeCards();
+}
+
+int MergeProductDetailPage::columnsFor(bool phone) const
+{
+    return phone ? 1 : std::max(1, (width() - 16 + 4) / 304);
+}
+
+void MergeProductDetailPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The cards were placed for the width the page had then (before it was shown, the
+    // default size of a lone widget).
+    const bool phone = isMobile(this);
+    if (duplicates_ && (phone != placedOnPhone_ || columnsFor(phone) != placedColumns_))
+        placeCards();
+}
+
+void MergeProductDetailPage::placeCards()
+{
     for (auto* card : cards_) {
         grid_->removeWidget(card);
         card->hide();
         card->deleteLater();
     }
     cards_.clear();
-    if (!duplicates) {
+    if (!duplicates_) {
         body_->setCurrentIndex(0);
         return;
     }
     const bool phone = isMobile(this);
-    const int columns = phone ? 1 : std::max(1, (width() - 16 + 4) / 304);
+    const int columns = columnsFor(phone);
+    placedOnPhone_ = phone;
+    placedColumns_ = columns;
     int at = 0;
-    for (const auto& product : *duplicates) {
+    for (const auto& product : *duplicates_) {
         if (!product)
             continue;
         const int id = product->id;

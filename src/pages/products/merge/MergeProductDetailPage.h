@@ -53,8 +53,15 @@ public:
     // "Merge Products": the warning, or the note that nothing was chosen.
     void askToMerge();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showDuplicates(const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates);
+    // The duplicate cards again, for the page's width (one column without pictures on a
+    // phone).
+    void placeCards();
+    int columnsFor(bool phone) const;
 
     std::shared_ptr<ProductsBloc> bloc_;
     std::shared_ptr<UIProduct> product_;
@@ -63,6 +70,9 @@ private:
     QWidget* panel_ = nullptr;
     QPushButton* merge_ = nullptr;
     std::vector<MergeDuplicateCard*> cards_;
+    std::optional<std::vector<std::shared_ptr<UIProduct>>> duplicates_;
+    bool placedOnPhone_ = false;
+    int placedColumns_ = 0;
     rx::SubscriptionBag subscriptions_;
 };
 

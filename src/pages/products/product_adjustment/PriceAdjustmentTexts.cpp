@@ -72,10 +72,11 @@ QString deviationText(const std::optional<PriceAdjustment>& adjustment)
 
 ProductPricePlacementList searchedPlacements(const ProductPricePlacementList& rows, const QString& text)
 {
-    const QString needle = text.trimmed().toLower();
+    const QString needle = text.trimmed();
     if (needle.isEmpty())
         return rows;
-    auto hit = [&needle](const QString& s) { return s.trimmed().toLower().contains(needle); };
+    // The needle starts and ends with a non-blank, so the blanks around a text never hold it.
+    auto hit = [&needle](const QString& s) { return s.contains(needle, Qt::CaseInsensitive); };
     ProductPricePlacementList out;
     for (const auto& row : rows) {
         const bool found = (row.product && (hit(row.product->title) || hit(row.product->code)))
