@@ -477,14 +477,23 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
     for (const auto& in : req.visit_items()) {
         if (in.add_actual() < 0 || in.price() < 0)
             return invalid("Delivered quantities and prices must not be negative");
+        if (in.sku_id() <= 0)
+            return invalid("A delivered line needs its SKU");
+    }
+    // The request holds every line as it is to be: a line it leaves out was deleted.
+    std::set<int> kept;
+    for (const auto& in : req.visit_items())
+        kept.insert(in.sku_id());
+    auto* lines = v->mutable_items();
+    lines->erase(std::remove_if(lines->begin(), lines->end(), [&kept](const visits::VisitItem& i) { return !kept.count(i.sku_id()); }),
+        lines->end());
+    for (const auto& in : req.visit_items()) {
         visits::VisitItem* item = nullptr;
         for (auto& i : *v->mutable_items())
             if (i.sku_id() == in.sku_id())
                 item = &i;
         if (!item) {
             // A product added to the invoice: a new line of that SKU.
-            if (in.sku_id() <= 0)
-                return invalid("A delivered line needs its SKU");
             item = v->add_items();
             item->set_sku_id(in.sku_id());
             item->set_add(in.add_actual());
