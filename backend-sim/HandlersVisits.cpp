@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Calendar.h"
+#include "DeliveryTax.h"
 #include "Handlers.h"
 
 #include "locations.pb.h"
@@ -437,13 +438,15 @@ grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req
         return st;
     const int visitId = static_cast<int>(intOf(*s, "id"));
     if (req.complete_visit()) {
+        const auto tax = static_cast<int>(
+            deliveryTaxCents(posTaxArea(call.store(), l), deliveryTaxLines(call.store(), static_cast<const visits::Visit&>(*s))));
         auto invoice = newMessage(call.store().table("invoices").type());
         setInt(invoice.get(), "visit_id", visitId);
         setInt(invoice.get(), "customer_id", l->position().customer_id());
         setInt(invoice.get(), "subtotal", subtotal);
-        setInt(invoice.get(), "tax", 0);
-        setInt(invoice.get(), "amount", subtotal);
-        setInt(invoice.get(), "unpaid_amount", subtotal);
+        setInt(invoice.get(), "tax", tax);
+        setInt(invoice.get(), "amount", subtotal + tax);
+        setInt(invoice.get(), "unpaid_amount", subtotal + tax);
         setStr(invoice.get(), "invoice_date", dayText(day));
         setTs(invoice.get(), "invoice_timestamp", call.now());
         const Message* inv = nullptr;
@@ -451,8 +454,9 @@ grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req
         auto* ve = static_cast<visits::Visit*>(call.store().table("visits").editId(visitId));
         ve->mutable_invoice()->set_id(static_cast<int>(intOf(*inv, "id")));
         ve->mutable_invoice()->set_uuid(strOf(*inv, "uuid"));
-        ve->mutable_invoice()->set_amount(subtotal);
+        ve->mutable_invoice()->set_amount(subtotal + tax);
         ve->mutable_invoice()->set_subtotal(subtotal);
+        ve->mutable_invoice()->set_tax(tax);
         ve->mutable_invoice()->set_customer_id(l->position().customer_id());
     }
     auto o = std::make_unique<routes::OneDayOverride>();
@@ -473,14 +477,23 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
     for (const auto& in : req.visit_items()) {
         if (in.add_actual() < 0 || in.price() < 0)
             return invalid("Delivered quantities and prices must not be negative");
+        if (in.sku_id() <= 0)
+            return invalid("A delivered line needs its SKU");
+    }
+    // The request holds every line as it is to be: a line it leaves out was deleted.
+    std::set<int> kept;
+    for (const auto& in : req.visit_items())
+        kept.insert(in.sku_id());
+    auto* lines = v->mutable_items();
+    lines->erase(std::remove_if(lines->begin(), lines->end(), [&kept](const visits::VisitItem& i) { return !kept.count(i.sku_id()); }),
+        lines->end());
+    for (const auto& in : req.visit_items()) {
         visits::VisitItem* item = nullptr;
         for (auto& i : *v->mutable_items())
             if (i.sku_id() == in.sku_id())
                 item = &i;
         if (!item) {
             // A product added to the invoice: a new line of that SKU.
-            if (in.sku_id() <= 0)
-                return invalid("A delivered line needs its SKU");
             item = v->add_items();
             item->set_sku_id(in.sku_id());
             item->set_add(in.add_actual());
@@ -495,15 +508,19 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
     for (const auto& i : v->items())
         subtotal += i.product_sales();
     if (v->has_invoice() && v->invoice().id() > 0) {
+        const auto tax = static_cast<int>(deliveryTaxCents(
+            posTaxArea(call.store(), locationById(call.store(), v->sku_location_id())), deliveryTaxLines(call.store(), *v)));
         Message* inv = call.store().table("invoices").editId(v->invoice().id());
         if (inv) {
             const std::int64_t paid = intOf(*inv, "amount") - intOf(*inv, "unpaid_amount");
             setInt(inv, "subtotal", subtotal);
-            setInt(inv, "amount", subtotal + intOf(*inv, "tax"));
-            setInt(inv, "unpaid_amount", std::max<std::int64_t>(0, subtotal + intOf(*inv, "tax") - paid));
+            setInt(inv, "tax", tax);
+            setInt(inv, "amount", subtotal + tax);
+            setInt(inv, "unpaid_amount", std::max<std::int64_t>(0, subtotal + tax - paid));
         }
         v->mutable_invoice()->set_subtotal(subtotal);
-        v->mutable_invoice()->set_amount(subtotal + v->invoice().tax());
+        v->mutable_invoice()->set_tax(tax);
+        v->mutable_invoice()->set_amount(subtotal + tax);
     }
     v->mutable_updated_at()->set_seconds(call.now());
     return grpc::Status::OK;

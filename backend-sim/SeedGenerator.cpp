@@ -62,11 +62,12 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
     addInventories(g, poses);
     addWarehouseStock(g);
     addSchedules(g, poses);
+    // Before the visits: their invoices are taxed by the points of sale's tax areas.
+    addTaxes(g);
     addVisits(g, poses);
     addPayments(g);
     addCountOperations(g);
     addVendorsAndPurchasing(g);
-    addTaxes(g);
     addCommissions(g);
     addEquipmentAndServiceCalls(g, poses);
     addPickOrders(g, poses);

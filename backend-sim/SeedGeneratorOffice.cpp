@@ -2,6 +2,9 @@
 // commissions and subsidies, and a pending delivery order.
 #include "SeedGeneratorState.h"
 
+#include "DeliveryTax.h"
+
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -259,7 +262,7 @@ void settleCustomerAccounts(olp_sim::Seed* seed)
         if (!inv.voided() && !inv.paid())
             owed[inv.customer_id()] += inv.unpaid_amount();
     for (auto& cu : *seed->mutable_customers())
-        cu.set_ballance(-static_cast<int>(owed[cu.id()]));
+        cu.set_ballance(cu.credit() - static_cast<int>(owed[cu.id()]));
     // The site's name from the title: lower case, letters and digits only.
     auto site = [](const std::string& title) {
         std::string out;
@@ -275,13 +278,61 @@ void settleCustomerAccounts(olp_sim::Seed* seed)
         seed->mutable_customers(1)->set_web(site(seed->customers(1).title()));
     if (n > 2)
         seed->mutable_customers(2)->add_emails("billing@3.customer.example");
-    // A customer without unpaid invoices holds an unapplied credit.
+    // Statements go to three addresses at one customer.
+    if (n > 8) {
+        seed->mutable_customers(8)->add_emails("billing@9.customer.example");
+        seed->mutable_customers(8)->add_emails("controller@9.customer.example");
+    }
+    // Unless the worked examples gave one, a customer without unpaid invoices holds an
+    // unapplied credit.
+    const bool credited = std::any_of(seed->customers().begin(), seed->customers().end(), [](const auto& cu) { return cu.credit() != 0; });
     for (auto& cu : *seed->mutable_customers())
-        if (owed[cu.id()] == 0 && cu.id() > 3) {
+        if (!credited && owed[cu.id()] == 0 && cu.id() > 3) {
             cu.set_credit(2500);
             cu.set_ballance(2500);
             break;
         }
+}
+
+DeliveryTaxBook::DeliveryTaxBook(const olp_sim::Seed& seed)
+{
+    for (const auto& p : seed.products())
+        for (const auto& sku : p.skus())
+            productOfSku_[sku.id()] = {p.id(), p.product_family_id()};
+    std::map<int, const taxes::TaxArea*> areas;
+    for (const auto& a : seed.tax_areas())
+        areas[a.id()] = &a;
+    for (const auto& l : seed.locations())
+        if (l.has_point_of_sale())
+            if (const auto it = areas.find(l.point_of_sale().tax_area_id()); it != areas.end())
+                areaOfSkuLocation_[l.sku_location_id()] = it->second;
+}
+
+int DeliveryTaxBook::taxOf(const visits::Visit& visit) const
+{
+    const auto area = areaOfSkuLocation_.find(visit.sku_location_id());
+    if (area == areaOfSkuLocation_.end())
+        return 0;
+    std::vector<DeliveryTaxLine> lines;
+    for (const auto& item : visit.items()) {
+        DeliveryTaxLine line;
+        line.quantity = item.has_add_actual() && item.add_actual() >= 0 ? item.add_actual() : item.add();
+        line.cents = static_cast<std::int64_t>(item.price().value()) * line.quantity;
+        if (const auto it = productOfSku_.find(item.sku_id()); it != productOfSku_.end()) {
+            line.productId = it->second.first;
+            line.productFamilyId = it->second.second;
+        }
+        lines.push_back(line);
+    }
+    return static_cast<int>(deliveryTaxCents(area->second, lines));
+}
+
+int DeliveryTaxBook::taxOfSales(const visits::Visit& visit, int salesCents, int sold) const
+{
+    const auto area = areaOfSkuLocation_.find(visit.sku_location_id());
+    if (area == areaOfSkuLocation_.end())
+        return 0;
+    return static_cast<int>(deliveryTaxCents(area->second, {DeliveryTaxLine{salesCents, sold, 0, 0}}));
 }
 
 } // namespace olp::sim::seedgen

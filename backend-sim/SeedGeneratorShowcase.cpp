@@ -134,6 +134,7 @@ void addDemoShowcase(olp_sim::Seed* seedOut)
         showcaseSign(s, v, "Jordan Lockhart");
         showcaseUserAgent(v);
     }
+    showcaseReceivables(s, pantry->position().customer_id());
 
     showcaseWarehouseCount(s, t - 3 * kShowcaseDay + 21 * kShowcaseHour);
 

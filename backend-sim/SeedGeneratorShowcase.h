@@ -100,5 +100,9 @@ pick_orders::PickOrder* showcasePickOrder(Showcase& s, const locations::Location
     const std::string& note, int lines);
 void showcaseDeliveryOrder(Showcase& s, const locations::Location& l, const std::string& status, int lines, std::int64_t created);
 void showcaseInvoice(Showcase& s, visits::Visit* v, int customerId, const std::vector<std::string>& recipients, const std::string& note);
+// A customer's receivables beside its invoices: the oldest voided with a reason, a credit
+// memo applying part of the customer's credit to two invoices (the rest stays unapplied),
+// and a write-off of what the part-paid invoice still owes.
+void showcaseReceivables(Showcase& s, int customerId);
 
 } // namespace olp::sim::seedgen

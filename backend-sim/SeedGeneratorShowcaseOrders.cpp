@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include "Reflect.h"
+#include "SeedGeneratorState.h"
 
 namespace olp::sim::seedgen {
 
@@ -99,7 +100,7 @@ void showcaseInvoice(Showcase& s, visits::Visit* v, int customerId, const std::v
         subtotal += item.add() * item.price().value();
     }
     inv->set_subtotal(subtotal);
-    inv->set_tax(subtotal * 7 / 100);
+    inv->set_tax(DeliveryTaxBook(s.seed).taxOf(*v));
     inv->set_amount(inv->subtotal() + inv->tax());
     inv->set_unpaid_amount(inv->amount());
     inv->set_invoice_date(showcaseDay(v->started_at().seconds()));
@@ -126,6 +127,96 @@ void showcaseInvoice(Showcase& s, visits::Visit* v, int customerId, const std::v
     v->set_total_actual_sales(inv->amount());
     v->set_total_cashless_sales(0);
     v->set_total_cash_sales(0);
+}
+
+void showcaseReceivables(Showcase& s, int customerId)
+{
+    std::vector<delivery::Invoice*> invoices;
+    for (auto& inv : *s.seed.mutable_invoices())
+        if (inv.customer_id() == customerId && !inv.voided())
+            invoices.push_back(&inv);
+    std::sort(invoices.begin(), invoices.end(), [](const delivery::Invoice* a, const delivery::Invoice* b) {
+        return std::make_pair(a->invoice_date(), a->id()) < std::make_pair(b->invoice_date(), b->id());
+    });
+    const auto partPaid = std::find_if(invoices.begin(), invoices.end(), [](const delivery::Invoice* i) { return i->payment_amount() > 0; });
+    if (invoices.size() < 3 || partPaid == invoices.end())
+        return;
+    delivery::Invoice* paidInPart = *partPaid;
+    delivery::Invoice* voided = invoices.front() == paidInPart ? invoices[1] : invoices.front();
+    delivery::Invoice* unpaid = nullptr;
+    for (delivery::Invoice* i : invoices)
+        if (i != paidInPart && i != voided)
+            unpaid = i;
+    constexpr int kAdminId = 1;
+    const std::int64_t yesterday = s.today - kShowcaseDay;
+
+    // Delivered to the wrong building: the visit and its invoice are voided, as "Void
+    // Invoice" leaves them.
+    const std::string reason = "Delivered to the wrong building; the order went out again on the next delivery";
+    voided->set_voided(true);
+    voided->mutable_voided_by()->set_value(kAdminId);
+    voided->set_void_reason(reason);
+    for (auto& v : *s.seed.mutable_visits())
+        if (v.id() == voided->visit_id()) {
+            v.set_status("voided");
+            v.set_notes(reason);
+            if (v.has_invoice())
+                v.mutable_invoice()->set_paid(false);
+        }
+
+    // A credit memo applies part of the customer's credit to two invoices; the rest stays,
+    // the demo's one unapplied credit.
+    constexpr int kCreditLeft = 2500;
+    int memoId = 1;
+    for (const auto& m : s.seed.credit_memos())
+        memoId = std::max(memoId, m.id() + 1);
+    auto* memo = s.seed.add_credit_memos();
+    memo->set_id(memoId);
+    memo->set_uuid(newUuid());
+    memo->set_customer_id(customerId);
+    memo->set_memo_date(showcaseDay(yesterday));
+    memo->set_notes("Credit for short-dated stock taken back");
+    memo->mutable_created_at()->set_seconds(yesterday + 10 * kShowcaseHour);
+    int applied = 0;
+    for (delivery::Invoice* inv : {paidInPart, unpaid}) {
+        const int amount = std::min(inv == paidInPart ? 1000 : 2000, inv->unpaid_amount());
+        auto* line = memo->add_items();
+        line->set_id(memo->id() * 100 + memo->items_size());
+        line->set_uuid(newUuid());
+        line->set_invoice_id(inv->id());
+        line->set_amount(amount);
+        inv->set_credit_amount(inv->credit_amount() + amount);
+        inv->set_unpaid_amount(inv->unpaid_amount() - amount);
+        applied += amount;
+    }
+    // The memo holds the credit it was made from.
+    memo->set_amount(applied + kCreditLeft);
+    for (auto& c : *s.seed.mutable_customers())
+        if (c.id() == customerId)
+            c.set_credit(kCreditLeft);
+
+    // What the part-paid invoice still owes after the memo is written off.
+    int paymentId = 1;
+    for (const auto& p : s.seed.payments())
+        paymentId = std::max(paymentId, p.id() + 1);
+    auto* writeOff = s.seed.add_payments();
+    writeOff->set_id(paymentId);
+    writeOff->set_uuid(newUuid());
+    writeOff->set_customer_id(customerId);
+    writeOff->set_owner_id(kAdminId);
+    writeOff->set_payment_type(enums::WRITE_OFF);
+    writeOff->set_amount(paidInPart->unpaid_amount());
+    writeOff->add_invoice_ids(paidInPart->id());
+    writeOff->set_payment_date(showcaseDay(yesterday));
+    writeOff->mutable_payment_timestamp()->set_seconds(yesterday + 11 * kShowcaseHour);
+    writeOff->set_notes("Rest written off: the cash short at delivery, agreed with the customer");
+    auto* share = paidInPart->add_invoice_payments();
+    share->set_payment_id(writeOff->id());
+    share->set_amount(writeOff->amount());
+    paidInPart->set_payment_id(writeOff->id());
+    paidInPart->set_payment_amount(paidInPart->payment_amount() + writeOff->amount());
+    paidInPart->set_unpaid_amount(0);
+    paidInPart->set_paid(true);
 }
 
 } // namespace olp::sim::seedgen

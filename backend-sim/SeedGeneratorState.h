@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,6 +74,22 @@ struct PosInfo {
     bool delivery;
 };
 
+// The tax of a delivery invoice, by the rule the stand-in applies when it writes one
+// (DeliveryTax.h), from the tax area of the visit's point of sale. Made once over the
+// account's products, points of sale and tax areas; their lists must not grow meanwhile.
+class DeliveryTaxBook {
+public:
+    explicit DeliveryTaxBook(const olp_sim::Seed& seed);
+    // The invoice's tax cents for the visit's lines.
+    int taxOf(const visits::Visit& visit) const;
+    // The same for a visit without lines: one line of its sales cents and sold count.
+    int taxOfSales(const visits::Visit& visit, int salesCents, int sold) const;
+
+private:
+    std::map<int, std::pair<int, int>> productOfSku_; // sku id: product id, family id
+    std::map<int, const taxes::TaxArea*> areaOfSkuLocation_;
+};
+
 // The sku id of a product by its index: its "Each" sku, or its case.
 int skuOf(const Gen& g, int productIndex, bool caseSku = false);
 
@@ -112,8 +129,9 @@ void addPointOfSaleFacts(olp_sim::Seed* seed);
 // The demo's non-revenue point of sale (at the first market's site, with part of its stock
 // list) and the reference photos of some machines.
 void addPointOfSaleShowcase(olp_sim::Seed* seed);
-// Each customer's stored balance from its unpaid invoices (negative when owed), a credit at
-// one customer, web addresses at two and a second e-mail at one.
+// Each customer's stored balance: its credit less its unpaid invoices (negative when owed);
+// a credit at one customer unless the worked examples gave one, web addresses at two, a
+// second e-mail at one and three at another.
 void settleCustomerAccounts(olp_sim::Seed* seed);
 
 } // namespace olp::sim::seedgen

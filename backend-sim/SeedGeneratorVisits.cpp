@@ -34,6 +34,7 @@ void addVisits(Gen& g, const std::vector<PosInfo>& poses)
     std::map<int, const locations::LocationV3*> invBySku;
     for (const auto& inv : g.seed.inventories())
         invBySku[inv.sku_location_id()] = &inv;
+    const DeliveryTaxBook taxBook(g.seed);
     int id = 1, dexId = 1, invoiceId = 1, made = 0;
     for (int n = 0; n < perPos && made < total; ++n) {
         for (size_t k = 0; k < poses.size() && made < total; ++k) {
@@ -149,8 +150,13 @@ void addVisits(Gen& g, const std::vector<PosInfo>& poses)
                 inv->set_uuid(g.uuid());
                 inv->set_visit_id(v->id());
                 inv->set_customer_id(p.customerId);
-                inv->set_subtotal(sales);
-                inv->set_tax(sales * 7 / 100);
+                // The lines as the invoice counts them, taxed as the stand-in taxes them; an
+                // older visit without lines is one line of its sales.
+                std::int64_t subtotal = 0;
+                for (const auto& item : v->items())
+                    subtotal += static_cast<std::int64_t>(item.add()) * item.price().value();
+                inv->set_subtotal(v->items().empty() ? sales : static_cast<int>(subtotal));
+                inv->set_tax(v->items().empty() ? taxBook.taxOfSales(*v, sales, sold) : taxBook.taxOf(*v));
                 inv->set_amount(inv->subtotal() + inv->tax());
                 inv->set_unpaid_amount(inv->amount());
                 inv->set_invoice_date(g.day(start));

@@ -1,6 +1,6 @@
 // An invoice against the stand-in backend: selected by id, its visit assembled with the
-// caches, a line edited and saved (the lines in title order, the saved figures those of the
-// page), and voided.
+// caches, a line edited and saved (the lines in title order, the saved subtotal, tax and
+// total those of the page), and voided.
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/invoice/InvoiceBloc.h"
 #include "blocs/invoice/InvoiceTotals.h"
@@ -68,6 +68,8 @@ TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubto
     invoice->addStringToVisitItemPrice(QStringLiteral("5"));
     invoice->replaceItem(*visit);
     const double pageSubtotal = latest->subtotal;
+    const double pageTax = latest->taxTotal;
+    const double pageTotal = latest->total;
     ASSERT_TRUE(await(invoice->saveInvoice(*visit)));
 
     const auto request = lastRequest<visits::UpdateDeliveryVisitRequest>("/visits.VisitsService/UpdateDeliveryVisit");
@@ -82,6 +84,8 @@ TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubto
     invoice->closeInvoice();
     ASSERT_TRUE(selectAndWait());
     EXPECT_NEAR(latest->invoice->subtotal, pageSubtotal, 0.001) << "the backend's figure is the page's";
+    EXPECT_NEAR(latest->invoice->tax.value_or(-1), pageTax, 0.001) << "taxed by the same rule";
+    EXPECT_NEAR(latest->invoice->amount, pageTotal, 0.001);
 }
 
 TEST_F(InvoiceRoadsTest, AVoidedInvoiceComesBackVoidedWithItsReason)

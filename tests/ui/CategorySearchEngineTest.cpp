@@ -380,6 +380,70 @@ TEST(CategorySearchEngine, AGrowingTextAsksOnlyTheItemsThatStillMatch)
         EXPECT_EQ(f->asked, 1);
 }
 
+// A fruit whose rows mark themselves with the text of the latest nested search.
+struct MarkedFruit : Fruit {
+    using Fruit::Fruit;
+    mutable QString marked;
+    QStringList returnCategories(const QString& text, bool searchSubItems) const override
+    {
+        if (searchSubItems)
+            marked = text;
+        return Fruit::returnCategories(text, searchSubItems);
+    }
+    void reset() override { marked.clear(); }
+};
+
+TEST(CategorySearchEngine, NestedMarkingRemembersWhichItemsToAskAgain)
+{
+    auto searched = [](const std::vector<std::shared_ptr<MarkedFruit>>& fruits, const QString& text) {
+        CategorySearchEngine engine;
+        engine.setHasSubCategoriesSearchOption(true);
+        CategorySearch<MarkedFruit> search(engine);
+        search.init(fruits);
+        engine.setText(text);
+        QStringList out;
+        for (const auto& f : search.filteredData())
+            out << f->name;
+        return out;
+    };
+    std::vector<std::shared_ptr<MarkedFruit>> fruits = {std::make_shared<MarkedFruit>(QStringLiteral("Cherry"), QStringLiteral("red"), 3),
+                                                        std::make_shared<MarkedFruit>(QStringLiteral("Apple"), QStringLiteral("red"), 2),
+                                                        std::make_shared<MarkedFruit>(QStringLiteral("Apple Pie"), QStringLiteral("brown"), 4)};
+    CategorySearchEngine engine;
+    engine.setHasSubCategoriesSearchOption(true);
+    CategorySearch<MarkedFruit> search(engine);
+    search.init(fruits);
+    auto asked = [&fruits] {
+        int n = 0;
+        for (auto& f : fruits) {
+            n += f->asked;
+            f->asked = 0;
+        }
+        return n;
+    };
+    struct Step {
+        const char* text;
+        int asked;
+        QStringList markedApples; // the marks of "Apple" and "Apple Pie"
+    };
+    asked();
+    for (const Step& step : std::vector<Step>{{"ap", 3, {"ap", "ap"}},
+                                              {"app", 2, {"app", "app"}},
+                                              {"ch", 3, {"ch", "ch"}},
+                                              {"app", 2, {"app", "app"}},
+                                              {"ap", 2, {"ap", "ap"}},
+                                              {"", 0, {"", ""}}}) {
+        engine.setText(QString::fromLatin1(step.text));
+        QStringList shown;
+        for (const auto& f : search.filteredData())
+            shown << f->name;
+        EXPECT_EQ(asked(), step.asked) << step.text << ": a remembered or narrowed text asks only what it found";
+        EXPECT_EQ(joined({fruits[1]->marked, fruits[2]->marked}), joined(step.markedApples)) << step.text;
+        EXPECT_EQ(joined(shown), joined(searched(fruits, QString::fromLatin1(step.text)))) << step.text << ": as a fresh search";
+        asked();
+    }
+}
+
 // ---- searches in slices ----------------------------------------------------------------
 
 // 400 fruits: "Fruit 1" to "Fruit 400", red, green or yellow in turn, every seventh archived.

@@ -337,6 +337,21 @@ TEST(CategorySearchBuilder, LoadingReplacesOnlyTheBody)
     EXPECT_FALSE(without.scaffold->isLoadingShown());
 }
 
+TEST(CategorySearchBuilder, APlaceholderOfTheBodyOutlivesLaterLists)
+{
+    ScaffoldFixture f;
+    f.data.add(someSnacks());
+    auto* mine = new QLabel(QStringLiteral("Nothing here"));
+    f.list->setPlaceholder(mine);
+    // Keystrokes give the body new lists; only the page takes its placeholder away.
+    f.scaffold->searchField()->textInput()->setText(QStringLiteral("zz"));
+    f.scaffold->searchField()->textInput()->setText(QStringLiteral("zzz"));
+    EXPECT_EQ(f.list->placeholder(), mine);
+    f.loading.add(true);
+    f.loading.add(false);
+    EXPECT_EQ(f.list->placeholder(), nullptr) << "the loading text took its place and went";
+}
+
 TEST(CategorySearchBuilder, ARefreshOfTheDataKeepsTheTextAndChips)
 {
     ScaffoldFixture f;

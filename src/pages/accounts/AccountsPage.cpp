@@ -145,20 +145,24 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
         return noData;
     };
     QPointer<LazyListView> view = list_;
-    // Until the first list arrives the list says so.
-    auto placed = std::make_shared<bool>(true);
     CategorySearchBody<UICustomer> body;
     body.view = list_;
-    body.setShown = [shown, filterIds, b, view, makeNoData, placed](const CategorySearch<UICustomer>& s) {
+    body.setShown = [shown, filterIds, b, view, makeNoData](const CategorySearch<UICustomer>& s) {
         *shown = &s;
         *filterIds = accountsIdsOf(b->selectedFilterPoses().valueOr({}));
         if (!view)
             return;
         view->setItemCount(static_cast<int>(s.shownCount()));
-        const bool empty = s.shownCount() == 0;
-        if (empty != *placed) {
-            view->setPlaceholder(empty ? makeNoData() : nullptr, 2.0 / 3.0);
-            *placed = empty;
+        // What the list holds now decides, not what was last set: another placeholder may
+        // have taken the place of "No Data" meanwhile.
+        const QWidget* current = view->placeholder();
+        const bool noDataShown = current && current->objectName() == QLatin1String("noData");
+        // A search still looking through the list keeps what shows until it finds a row.
+        if (s.shownCount() > 0) {
+            if (noDataShown)
+                view->setPlaceholder(nullptr);
+        } else if (!noDataShown && !s.engine().isSearching()) {
+            view->setPlaceholder(makeNoData(), 2.0 / 3.0);
         }
     };
     // Rows by title; a row with no location to show under a type filter goes.
@@ -175,8 +179,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     options.prefixWidget = filterRow;
     options.hasSubCategoriesSearchOption = true;
     options.isMobile = isMobile(this);
+    // Until the first list arrives the list says so.
     list_->setPlaceholder(makeNoData(), 2.0 / 3.0);
-    *placed = true;
     search_ = new CategorySearchBuilder<UICustomer>(body, rows, options, content);
     col->addWidget(search_, 1);
     setBody(content);

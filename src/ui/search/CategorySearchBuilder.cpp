@@ -86,8 +86,12 @@ void CategorySearchScaffold::updatePlaceholder()
         auto* empty = new QWidget();
         empty->setObjectName(QStringLiteral("categorySearchWaiting"));
         body_->setPlaceholder(empty, 1.0);
-    } else if (body_->placeholder()) {
-        body_->setPlaceholder(nullptr);
+    } else if (QWidget* shown = body_->placeholder()) {
+        // Only its own: a placeholder the page set for an empty list stays while the list
+        // stays empty.
+        const QString name = shown->objectName();
+        if (name == QLatin1String("categorySearchLoading") || name == QLatin1String("categorySearchWaiting"))
+            body_->setPlaceholder(nullptr);
     }
 }
 

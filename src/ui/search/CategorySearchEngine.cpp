@@ -130,13 +130,22 @@ void CategorySearchEngine::recompute(int changes)
 
 void CategorySearchEngine::recomputeForText()
 {
-    if (!isReady() || subCategories_) {
+    // An empty text under nested marking resets every item's marks: a whole search.
+    if (!isReady() || (subCategories_ && text_.isEmpty())) {
         recompute(TextChanged);
         return;
     }
     const int changes = TextChanged | FilteredChanged | ShownChanged | SuggestedChanged;
     for (const TextResult& seen : memo_) {
         if (seen.text == text_) {
+            if (subCategories_) {
+                // The marks are the items' own: the items this text found mark themselves
+                // again, and only they are asked.
+                scanBase_.assign(seen.filtered.begin(), seen.filtered.end());
+                startScan();
+                notify(changes);
+                return;
+            }
             scanBase_.clear();
             scanNext_ = 0;
             countingSuggestions_ = false;
@@ -254,8 +263,6 @@ void CategorySearchEngine::scanSlice(bool first)
 
 void CategorySearchEngine::remember()
 {
-    if (subCategories_)
-        return;
     if (memo_.size() >= kRememberedTexts)
         memo_.erase(memo_.begin());
     memo_.push_back(TextResult{text_, filtered_, shown_, suggested_});

@@ -18,7 +18,8 @@
 // the shown items are counted (suggestions). Whether an item is hidden does not depend on
 // the text: it is asked once per data and chips. While the data and the chips stay, a
 // growing text narrows the last result instead of the whole list, and a text searched
-// before (typing back) gives its result again.
+// before (typing back) gives its result again; with nested marking the items of that
+// result are asked again, and only they, so that they mark their rows for the text.
 //
 // With slicing on, a text search works only until it has found the first screenful of
 // items to show, and continueSearch() goes on in later slices, the lists growing at their
@@ -166,8 +167,8 @@ private:
     bool hasChips_ = false;
     Listener listener_;
 
-    // Results by text for the current data and chips (not with nested marking, whose
-    // marks every search must set again).
+    // Results by text for the current data and chips. With nested marking a result names
+    // only the items to ask again, since every search must set their marks anew.
     std::vector<TextResult> memo_;
 
     // Per item: its categories for the text of the search with that stamp.

@@ -125,9 +125,9 @@ TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
 }
 
-// Open: under a search text the list shows no "No Data" (the filter path above does); kept
-// off until the search body's empty state is settled.
-TEST_F(AccountsPagesTest, DISABLED_NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
+// Every keystroke of a search that finds nothing tells the scaffold of a new list: the
+// page's "No Data" stays through all of them and goes with the first row.
+TEST_F(AccountsPagesTest, NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
 {
     auto noDataShown = [](QWidget* page) {
         for (auto* l : page->findChildren<QLabel*>(QStringLiteral("noData")))
