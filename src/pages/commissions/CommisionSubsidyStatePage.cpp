@@ -1,6 +1,7 @@
 #include "pages/commissions/CommisionSubsidyStatePage.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,10 @@
 #include "pages/commissions/RecalculationsPage.h"
 #include "ui/dates/CombinedDatePickerPage.h"
 #include "ui/EditDialog.h"
+#include "ui/LazyGridView.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ScrollToTop.h"
+#include "ui/widgets/SmallControls.h"
 
 namespace olp {
 
@@ -68,6 +72,10 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
     connect(range_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::pickRange);
     row->addWidget(range_);
     body_->addWidget(header);
+    content_ = content;
+    toTop_ = new ToTopButton([this]() { scrollTabToTop(); }, content);
+    toTop_->setObjectName(QStringLiteral("commissionsToTop"));
+    content->installEventFilter(this);
     setBody(content);
 
     // The pay-to list loads once for the default period, whatever asks for it meanwhile.
@@ -101,9 +109,39 @@ void CommisionSubsidyStatePage::selectTab(int index)
         break;
     }
     body_->addWidget(page_, 1);
+    placeToTop();
     newRecalculation_->setVisible(index == 2);
     newRule_->setVisible(index == 1);
     showRange();
+}
+
+QAbstractScrollArea* CommisionSubsidyStatePage::tabList() const
+{
+    if (auto* payTos = qobject_cast<PayToCustomersPage*>(page_))
+        return payTos->grid();
+    if (auto* rules = qobject_cast<CommissionsAndSubsidiesPage*>(page_))
+        return rules->grid();
+    if (auto* recalculations = qobject_cast<RecalculationsPage*>(page_))
+        return recalculations->scrollArea();
+    return nullptr;
+}
+
+void CommisionSubsidyStatePage::scrollTabToTop()
+{
+    scrollToTopAnimated(tabList());
+}
+
+bool CommisionSubsidyStatePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::Resize)
+        placeToTop();
+    return ShellPage::eventFilter(watched, event);
+}
+
+void CommisionSubsidyStatePage::placeToTop()
+{
+    toTop_->move(content_->width() - toTop_->width() - 16, content_->height() - toTop_->height() - 16);
+    toTop_->raise();
 }
 
 void CommisionSubsidyStatePage::showRange()

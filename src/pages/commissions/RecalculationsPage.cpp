@@ -81,6 +81,7 @@ RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer
     bar->addWidget(toggle_);
     inner->addLayout(bar);
     auto* scroll = new QScrollArea();
+    scroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* tableBox = new QWidget();
