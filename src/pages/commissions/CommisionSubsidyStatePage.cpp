@@ -42,7 +42,16 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
     newRule_->setCursor(Qt::PointingHandCursor);
     newRule_->setStyleSheet(newRecalculation_->styleSheet());
     connect(newRule_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::newRule);
-    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {newRule_, newRecalculation_});
+    // The selected tab's action shows in the bar itself: one holder, so the bar does not
+    // fold the two into its menu, where both would show on every tab.
+    auto* tabActions = new QWidget();
+    tabActions->setObjectName(QStringLiteral("commissionsTabActions"));
+    auto* actionsRow = new QHBoxLayout(tabActions);
+    actionsRow->setContentsMargins(0, 0, 0, 0);
+    actionsRow->setSpacing(0);
+    actionsRow->addWidget(newRule_);
+    actionsRow->addWidget(newRecalculation_);
+    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {tabActions});
     auto* content = new QWidget();
     content->setObjectName(QStringLiteral("commissionsBody"));
     content->setAttribute(Qt::WA_StyledBackground);

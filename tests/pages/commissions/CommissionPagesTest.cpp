@@ -237,10 +237,14 @@ TEST_F(CommissionPagesTest, TheThreeTabsAreBuiltAnewWithTheRangeOnThePayToAndRec
     QApplication::processEvents();
     EXPECT_FALSE(page->rangeLabel()->isVisible());
     EXPECT_FALSE(page->newRuleButton()->isHidden());
+    EXPECT_TRUE(page->newRuleButton()->isVisible()) << "the tab's action shows in the bar, not folded into its menu";
+    EXPECT_FALSE(page->newRecalculationButton()->isVisible()) << "nor the other tab's action";
     saveWidgetPng(&nav, QStringLiteral("commissions-rules-tab"));
     page->selectTab(2);
     EXPECT_TRUE(qobject_cast<RecalculationsPage*>(page->tabPage()));
     EXPECT_TRUE(page->rangeLabel()->isVisible());
+    EXPECT_TRUE(page->newRecalculationButton()->isVisible());
+    EXPECT_FALSE(page->newRuleButton()->isVisible());
     const std::vector<QDateTime> day{QDateTime(QDate(2024, 5, 1), QTime(0, 0))};
     EXPECT_EQ(CommisionSubsidyStatePage::shownRangeOf(day).back(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
 }
