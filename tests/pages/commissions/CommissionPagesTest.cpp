@@ -26,6 +26,7 @@
 #include "pages/commissions/PayToCustomerDetailPage.h"
 #include "pages/commissions/PayToCustomersPage.h"
 #include "ui/EditDialog.h"
+#include "ui/dates/DatePickerDialog.h"
 #include "ui/LazyGridView.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/SubsidyItemPicker.h"
@@ -34,6 +35,7 @@
 #include "pages/commissions/RecalculationsPage.h"
 #include "support/FakeUiTimers.h"
 #include "support/TestPlatform.h"
+#include "utils/platform/Platform.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include <QCheckBox>
 #include "support/WidgetSnapshot.h"
@@ -206,6 +208,16 @@ TEST_F(CommissionPagesTest, TheRecalculationFormShowsItsFieldsAndErrorLines)
     QApplication::processEvents();
     EXPECT_EQ(form->errorLines(), (QStringList{"Select Date", "Select Customer", "Select POS"}));
     saveWidgetPng(&nav, QStringLiteral("commissions-recalculation-form"));
+    // The date row's picker can be confirmed at once: it opens on today.
+    form->pickDate();
+    QApplication::processEvents();
+    auto* picker = DatePickerDialog::current();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->doneButton()->isEnabled());
+    picker->handleOk();
+    QApplication::processEvents();
+    EXPECT_EQ(form->dateText(), Platform::instance().clock().now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(form->errorLines(), (QStringList{})) << "a picked date empties the errors";
     blocProvider().recalculateBloc()->clearErrors();
     blocProvider().recalculateBloc()->selectStartDate(QDate(2026, 3, 4));
     auto customer = std::make_shared<UICustomer>();
