@@ -14,6 +14,7 @@
 #include "pages/commissions/CommissionsPages.h"
 #include "ui/LazyGridView.h"
 #include "ui/cards/CommissionCards.h"
+#include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 
@@ -26,7 +27,7 @@ CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
     setObjectName(QStringLiteral("commissionsAndSubsidiesPage"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);
-    search_ = new QLineEdit();
+    search_ = new PickerSearchField();
     search_->setObjectName(QStringLiteral("commissionRulesSearch"));
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
