@@ -1,6 +1,7 @@
 #include "pages/commissions/CommisionSubsidyStatePage.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,10 @@
 #include "pages/commissions/RecalculationsPage.h"
 #include "ui/dates/CombinedDatePickerPage.h"
 #include "ui/EditDialog.h"
+#include "ui/LazyGridView.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ScrollToTop.h"
+#include "ui/widgets/SmallControls.h"
 
 namespace olp {
 
@@ -38,7 +42,16 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
     newRule_->setCursor(Qt::PointingHandCursor);
     newRule_->setStyleSheet(newRecalculation_->styleSheet());
     connect(newRule_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::newRule);
-    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {newRule_, newRecalculation_});
+    // The selected tab's action shows in the bar itself: one holder, so the bar does not
+    // fold the two into its menu, where both would show on every tab.
+    auto* tabActions = new QWidget();
+    tabActions->setObjectName(QStringLiteral("commissionsTabActions"));
+    auto* actionsRow = new QHBoxLayout(tabActions);
+    actionsRow->setContentsMargins(0, 0, 0, 0);
+    actionsRow->setSpacing(0);
+    actionsRow->addWidget(newRule_);
+    actionsRow->addWidget(newRecalculation_);
+    setBar(ZizidTheme::label(QStringLiteral("Commissions and Subsidies"), ZizidTheme::appText(20, Qt::black, 500)), {tabActions});
     auto* content = new QWidget();
     content->setObjectName(QStringLiteral("commissionsBody"));
     content->setAttribute(Qt::WA_StyledBackground);
@@ -68,6 +81,10 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
     connect(range_, &QPushButton::clicked, this, &CommisionSubsidyStatePage::pickRange);
     row->addWidget(range_);
     body_->addWidget(header);
+    content_ = content;
+    toTop_ = new ToTopButton([this]() { scrollTabToTop(); }, content);
+    toTop_->setObjectName(QStringLiteral("commissionsToTop"));
+    content->installEventFilter(this);
     setBody(content);
 
     // The pay-to list loads once for the default period, whatever asks for it meanwhile.
@@ -101,9 +118,39 @@ void CommisionSubsidyStatePage::selectTab(int index)
         break;
     }
     body_->addWidget(page_, 1);
+    placeToTop();
     newRecalculation_->setVisible(index == 2);
     newRule_->setVisible(index == 1);
     showRange();
+}
+
+QAbstractScrollArea* CommisionSubsidyStatePage::tabList() const
+{
+    if (auto* payTos = qobject_cast<PayToCustomersPage*>(page_))
+        return payTos->grid();
+    if (auto* rules = qobject_cast<CommissionsAndSubsidiesPage*>(page_))
+        return rules->grid();
+    if (auto* recalculations = qobject_cast<RecalculationsPage*>(page_))
+        return recalculations->scrollArea();
+    return nullptr;
+}
+
+void CommisionSubsidyStatePage::scrollTabToTop()
+{
+    scrollToTopAnimated(tabList());
+}
+
+bool CommisionSubsidyStatePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::Resize)
+        placeToTop();
+    return ShellPage::eventFilter(watched, event);
+}
+
+void CommisionSubsidyStatePage::placeToTop()
+{
+    toTop_->move(content_->width() - toTop_->width() - 16, content_->height() - toTop_->height() - 16);
+    toTop_->raise();
 }
 
 void CommisionSubsidyStatePage::showRange()

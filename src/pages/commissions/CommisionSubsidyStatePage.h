@@ -7,11 +7,14 @@
 #include "core/rx/Subscription.h"
 #include "ui/shell/ShellPage.h"
 
+class QAbstractScrollArea;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
 namespace olp {
+
+class ToTopButton;
 
 // The page of the drawer entry "Commissions": the tabs "Commissions Pay-Tos", "Commission
 // Rules" and "Recalculations", each built anew when selected, with the range of the
@@ -39,11 +42,20 @@ public:
     // "New Recalculation": the form in the edit dialog; Done validates and sends.
     void newRecalculation();
 
+    // The floating to-top button: the selected tab's list back to its top in 300 ms.
+    ToTopButton* toTopButton() const { return toTop_; }
+    QAbstractScrollArea* tabList() const;
+    void scrollTabToTop();
+
     // "Jan 05, 2024-Apr 05, 2024".
     static QString rangeText(const QDate& from, const QDate& to);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showRange();
+    void placeToTop();
 
     int selected_ = 0;
     std::vector<QDateTime> shownRange_;
@@ -53,7 +65,9 @@ private:
     QPushButton* newRecalculation_ = nullptr;
     QPushButton* newRule_ = nullptr;
     QVBoxLayout* body_ = nullptr;
+    QWidget* content_ = nullptr;
     QWidget* page_ = nullptr;
+    ToTopButton* toTop_ = nullptr;
 };
 
 } // namespace olp

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -14,58 +13,12 @@
 #include "models/UIPos.h"
 #include "pages/commissions/CommissionsPages.h"
 #include "ui/LazyGridView.h"
+#include "ui/cards/CommissionCards.h"
+#include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/ZizidCard.h"
 
 namespace olp {
-
-namespace {
-
-// A rule's name and its number of points of sale; a tap opens it.
-class RuleCard : public QWidget {
-public:
-    RuleCard(QWidget* parent, std::function<void(int)> onTap) : QWidget(parent), onTap_(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("commissionSubsidyCard"));
-        setCursor(Qt::PointingHandCursor);
-        auto* content = new QWidget();
-        auto* col = new QVBoxLayout(content);
-        col->setContentsMargins(0, 0, 0, 0);
-        name_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 600, Qt::black));
-        name_->setWordWrap(true);
-        count_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)));
-        col->addWidget(name_);
-        col->addStretch(1);
-        col->addWidget(count_);
-        ZizidCardStyle style;
-        style.borderRadius = CornerRadii::all(4);
-        auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->addWidget(new ZizidCard(content, style));
-    }
-    void bind(int index, const QString& name, int count)
-    {
-        index_ = index;
-        name_->setText(name);
-        count_->setText(QString::number(count) + QStringLiteral(" POS"));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onTap_(index_);
-    }
-
-private:
-    std::function<void(int)> onTap_;
-    QLabel* name_ = nullptr;
-    QLabel* count_ = nullptr;
-    int index_ = -1;
-};
-
-} // namespace
 
 CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
     : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UICommissionSubsidy>>>()),
@@ -74,7 +27,7 @@ CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
     setObjectName(QStringLiteral("commissionsAndSubsidiesPage"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);
-    search_ = new QLineEdit();
+    search_ = new PickerSearchField();
     search_->setObjectName(QStringLiteral("commissionRulesSearch"));
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
@@ -101,15 +54,18 @@ CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
     auto shown = shown_;
     auto counts = counts_;
     QPointer<CommissionsAndSubsidiesPage> self(this);
-    grid_->setFactory([self](QWidget* p) {
-        return new RuleCard(p, [self](int index) {
-            if (self)
-                self->open(index);
-        });
+    grid_->setFactory([self, shown](QWidget* p) {
+        return new CommissionSubsidyCard(
+            [self, shown](const std::shared_ptr<UICommissionSubsidy>& rule) {
+                const auto at = std::find(shown->begin(), shown->end(), rule);
+                if (self && at != shown->end())
+                    self->open(static_cast<int>(at - shown->begin()));
+            },
+            p);
     });
     grid_->setBinder([shown, counts](QWidget* w, int index) {
         const auto i = static_cast<std::size_t>(index);
-        static_cast<RuleCard*>(w)->bind(index, (*shown)[i]->name, (*counts)[i]);
+        static_cast<CommissionSubsidyCard*>(w)->bind((*shown)[i], (*counts)[i]);
     });
     grid_->setVisible(false);
     col->addWidget(grid_, 1);

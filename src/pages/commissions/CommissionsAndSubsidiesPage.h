@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "blocs/PickerFeeds.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace olp {

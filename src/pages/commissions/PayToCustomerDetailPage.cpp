@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -24,6 +23,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/ScrollToTop.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 
@@ -94,8 +94,7 @@ PayToCustomerDetailPage::PayToCustomerDetailPage(const QString& title, std::shar
     toTop->setCursor(Qt::PointingHandCursor);
     toTop->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 20px; padding: 8px; }")));
     connect(toTop, &QPushButton::clicked, this, [this]() {
-        if (scroll_)
-            scroll_->verticalScrollBar()->setValue(0);
+        scrollToTopAnimated(scroll_);
     });
     bar.notCombinedActions = {toTop};
     col->addWidget(new ZizidAppBar(bar, this));

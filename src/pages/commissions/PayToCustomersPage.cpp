@@ -19,6 +19,7 @@
 #include "ui/EditDialog.h"
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/ZizidCard.h"
@@ -141,10 +142,11 @@ PayToCustomersPage::PayToCustomersPage(QWidget* parent) : QWidget(parent), shown
     segments->addStretch(1);
     col->addLayout(segments);
     auto* row = new QHBoxLayout();
-    search_ = new QLineEdit();
+    search_ = new PickerSearchField();
     search_->setObjectName(QStringLiteral("payToSearch"));
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
+    search_->setMinimumWidth(280);
     search_->setMaximumWidth(320);
     connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
     row->addWidget(search_);

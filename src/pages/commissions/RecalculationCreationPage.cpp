@@ -186,19 +186,17 @@ bool RecalculationCreationPage::posShown() const
 
 void RecalculationCreationPage::pickDate()
 {
+    // Single-date mode on today; the shared picker keeps "Done" usable from the start
+    // (without an end chosen the dialog's "Done" would never enable).
     const QDateTime today(Platform::instance().clock().now().date(), QTime(0, 0));
-    DatePickerDialog::Inputs inputs;
-    inputs.initialStart = today;
-    inputs.earliestDate = today.addMonths(-18);
-    inputs.latestDate = today.addDays(365);
     std::weak_ptr<RecalculateBloc> weak = blocProvider().recalculateBloc();
-    DatePickerDialog::open(this, inputs).then([weak](const std::optional<std::vector<QDateTime>>& picked) {
+    showDatePicker(this, today.addMonths(-18), today, today.addDays(365)).then([weak](const std::optional<QDateTime>& picked) {
         auto b = weak.lock();
         if (!b)
             return;
         b->clearErrors();
         // Cancel leaves the form without a date.
-        b->selectStartDate(picked && !picked->empty() ? std::optional<QDate>(picked->front().date()) : std::nullopt);
+        b->selectStartDate(picked ? std::optional<QDate>(picked->date()) : std::nullopt);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "blocs/commissions/RecalculateBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/UiTimers.h"
@@ -49,7 +50,7 @@ RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer
     auto* inner = new QVBoxLayout(content_);
     inner->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout();
-    search_ = new QLineEdit();
+    search_ = new PickerSearchField();
     search_->setObjectName(QStringLiteral("recalculationSearch"));
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
@@ -81,6 +82,7 @@ RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer
     bar->addWidget(toggle_);
     inner->addLayout(bar);
     auto* scroll = new QScrollArea();
+    scroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* tableBox = new QWidget();

@@ -8,6 +8,7 @@
 
 #include "models/UICommissionSubsidy.h"
 
+class QAbstractScrollArea;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -31,6 +32,7 @@ public:
     QPushButton* targetToggle() const { return toggle_; }
     QLineEdit* search() const { return search_; }
     QWidget* progress() const { return progress_; }
+    QAbstractScrollArea* scrollArea() const { return scroll_; }
     // The shown rows' texts: "date|target|status".
     QStringList rowTexts() const { return rowTexts_; }
     bool isAutoUpdating() const;
@@ -48,6 +50,7 @@ private:
     QLineEdit* search_ = nullptr;
     QWidget* progress_ = nullptr;
     QWidget* content_ = nullptr;
+    QAbstractScrollArea* scroll_ = nullptr;
     QGridLayout* table_ = nullptr;
     QLabel* empty_ = nullptr;
     QStringList rowTexts_;

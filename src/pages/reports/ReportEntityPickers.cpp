@@ -24,7 +24,9 @@
 #include "models/UITax.h"
 #include "models/UIUser.h"
 #include "models/UIVisit.h"
+#include "ui/cards/CommissionCards.h"
 #include "ui/cards/LocationCards.h"
+#include "ui/cards/TaxCards.h"
 #include "ui/cards/VisitCard.h"
 #include "ui/pickers/TagsPicker.h"
 #include "ui/cards/UserCard.h"
@@ -34,7 +36,6 @@
 #include "ui/pickers/ProductsPicker.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
-#include "ui/pickers/TaxesPicker.h"
 #include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/pickers/WarehousePicker.h"
 #include "ui/theme/ZizidTheme.h"
@@ -192,7 +193,9 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
     if (name == QLatin1String("taxes"))
         return mappedShared(feeds.taxes.uiTaxes, [](const UITaxPtr& t) {
             Item item{t->id, nonEmpty(t->code), nonEmpty(t->code), t->code, t->description, {}};
-            item.makeCard = boundCard<TaxesPickerCard>(t);
+            item.makeCard = [t](std::function<void()> onTap) -> QWidget* {
+                return new TaxCard(t, [onTap](const UITaxPtr&) { onTap(); });
+            };
             return item;
         });
     if (isOneOf(name, {"warehouse", "peer_warehouse", "route_warehouse", "pos_warehouse", "visit_warehouse"}))
@@ -251,7 +254,14 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
         });
     if (isOneOf(name, {"commissions", "subsidies"}))
         return mappedShared(feeds.commissions.rules, [](const std::shared_ptr<UICommissionSubsidy>& r) {
-            return Item{r->id, nonEmpty(r->code), nonEmpty(r->name), r->name, r->code, {}};
+            Item item{r->id, nonEmpty(r->code), nonEmpty(r->name), r->name, r->code, {}};
+            item.makeCard = [r](std::function<void()> onTap) -> QWidget* {
+                auto* card = new CommissionSubsidyCard([onTap](const std::shared_ptr<UICommissionSubsidy>&) { onTap(); });
+                card->bind(r, std::nullopt);
+                card->setMinimumHeight(72);
+                return card;
+            };
+            return item;
         });
     if (isOneOf(name, {"commission_items", "subsidy_items"}))
         return mappedShared(feeds.commissions.items, [](const UICommissionSubsidyItemPtr& i) {
@@ -260,14 +270,23 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
             const QString family = i->productFamily ? QString::fromStdString(i->productFamily->name()) : QString();
             const QString shown = !product.isEmpty() ? product : !family.isEmpty() ? family : QStringLiteral("All Products");
             const QString sale = i->saleType ? saleTypeText(*i->saleType) : QString();
-            return Item{i->id, nonEmpty(product), nonEmpty(rate), shown, sale.isEmpty() ? rate : rate + QStringLiteral(" \u00B7 ") + sale, {}};
+            Item item{i->id, nonEmpty(product), nonEmpty(rate), shown, sale.isEmpty() ? rate : rate + QStringLiteral(" \u00B7 ") + sale, {}};
+            item.makeCard = [i, rate](std::function<void()> onTap) -> QWidget* {
+                return new CommissionSubsidyItemCard(i, rate.isEmpty() ? QStringLiteral("X") : rate,
+                                                     [onTap](const UICommissionSubsidyItemPtr&) { onTap(); });
+            };
+            return item;
         });
     if (name == QLatin1String("tax_items"))
         return mappedShared(feeds.taxItems, [](const UITaxItemPtr& i) {
             const QString product = i->product ? i->product->title : QString();
             const QString family = i->productFamily ? QString::fromStdString(i->productFamily->name()) : QString();
             const QString shown = !product.isEmpty() ? product : !family.isEmpty() ? family : QStringLiteral("All Products");
-            return Item{i->id, nonEmpty(product), {}, shown, i->rate + QLatin1Char(' ') + i->taxType + QStringLiteral(" \u00B7 ") + i->saleType, {}};
+            Item item{i->id, nonEmpty(product), {}, shown, i->rate + QLatin1Char(' ') + i->taxType + QStringLiteral(" \u00B7 ") + i->saleType, {}};
+            item.makeCard = [i](std::function<void()> onTap) -> QWidget* {
+                return new TaxItemCard(i, [onTap](const UITaxItemPtr&) { onTap(); });
+            };
+            return item;
         });
     return mappedShared(feeds.routes.routes, routeItem);
 }

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -24,12 +26,16 @@
 #include "pages/commissions/PayToCustomerDetailPage.h"
 #include "pages/commissions/PayToCustomersPage.h"
 #include "ui/EditDialog.h"
+#include "ui/dates/DatePickerDialog.h"
+#include "ui/LazyGridView.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/SubsidyItemPicker.h"
 #include "models/UIPos.h"
 #include "pages/commissions/RecalculationCreationPage.h"
 #include "pages/commissions/RecalculationsPage.h"
 #include "support/FakeUiTimers.h"
 #include "support/TestPlatform.h"
+#include "utils/platform/Platform.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include <QCheckBox>
 #include "support/WidgetSnapshot.h"
@@ -202,6 +208,16 @@ TEST_F(CommissionPagesTest, TheRecalculationFormShowsItsFieldsAndErrorLines)
     QApplication::processEvents();
     EXPECT_EQ(form->errorLines(), (QStringList{"Select Date", "Select Customer", "Select POS"}));
     saveWidgetPng(&nav, QStringLiteral("commissions-recalculation-form"));
+    // The date row's picker can be confirmed at once: it opens on today.
+    form->pickDate();
+    QApplication::processEvents();
+    auto* picker = DatePickerDialog::current();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->doneButton()->isEnabled());
+    picker->handleOk();
+    QApplication::processEvents();
+    EXPECT_EQ(form->dateText(), Platform::instance().clock().now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(form->errorLines(), (QStringList{})) << "a picked date empties the errors";
     blocProvider().recalculateBloc()->clearErrors();
     blocProvider().recalculateBloc()->selectStartDate(QDate(2026, 3, 4));
     auto customer = std::make_shared<UICustomer>();
@@ -233,10 +249,14 @@ TEST_F(CommissionPagesTest, TheThreeTabsAreBuiltAnewWithTheRangeOnThePayToAndRec
     QApplication::processEvents();
     EXPECT_FALSE(page->rangeLabel()->isVisible());
     EXPECT_FALSE(page->newRuleButton()->isHidden());
+    EXPECT_TRUE(page->newRuleButton()->isVisible()) << "the tab's action shows in the bar, not folded into its menu";
+    EXPECT_FALSE(page->newRecalculationButton()->isVisible()) << "nor the other tab's action";
     saveWidgetPng(&nav, QStringLiteral("commissions-rules-tab"));
     page->selectTab(2);
     EXPECT_TRUE(qobject_cast<RecalculationsPage*>(page->tabPage()));
     EXPECT_TRUE(page->rangeLabel()->isVisible());
+    EXPECT_TRUE(page->newRecalculationButton()->isVisible());
+    EXPECT_FALSE(page->newRuleButton()->isVisible());
     const std::vector<QDateTime> day{QDateTime(QDate(2024, 5, 1), QTime(0, 0))};
     EXPECT_EQ(CommisionSubsidyStatePage::shownRangeOf(day).back(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
 }
@@ -325,6 +345,97 @@ TEST_F(CommissionPagesTest, TheRuleEditorGridShowsTheShownKindAndAnEmptyCellOpen
     QApplication::processEvents();
     EXPECT_EQ(rates(), (QStringList{"10.00%", "12.34%", ""}));
     EXPECT_TRUE(bloc->validateCommissionSubsidy());
+}
+
+TEST_F(CommissionPagesTest, AddRuleOffersOnlyWhatTheGridLacksAndAPickedFamilyAddsItsEmptyRow)
+{
+    auto families = std::make_shared<IdMap<products::ProductFamily>>();
+    for (const auto& [id, name] : {std::pair{7, "Snacks"}, std::pair{8, "Drinks"}}) {
+        products::ProductFamily f;
+        f.set_id(id);
+        f.set_name(name);
+        f.set_code(name);
+        f.set_active(true);
+        families->insert(id, std::make_shared<const products::ProductFamily>(f));
+    }
+    Ridozudo::instance().productFamilies.add(families);
+    auto bloc = blocProvider().commissionsSubsidies();
+    const auto rule = bloc->uiCommissionsSubsidies().value()->value(1);
+    ASSERT_TRUE(rule);
+    bloc->selectCommissionSubsidyToEdit(*rule);
+    auto* editor = push(new EditCommissionSubsidyPage(rule));
+    auto openPicker = [this, editor]() -> SubsidyItemPicker* {
+        QPushButton* add = nullptr;
+        for (auto* b : editor->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Add Rule") && b->isVisible())
+                add = b;
+        if (!add)
+            return nullptr;
+        QTest::mouseClick(add, Qt::LeftButton);
+        QApplication::processEvents();
+        return qobject_cast<SubsidyItemPicker*>(nav.currentWidget());
+    };
+    auto offered = [](const SubsidyItemPicker& picker) {
+        QStringList names;
+        for (const auto& f : picker.shownFamilies())
+            names << f->name;
+        return names;
+    };
+    auto* picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(offered(*picker), (QStringList{"Drinks", "Snacks"})) << "the grid has its All row already";
+    saveWidgetPng(&nav, QStringLiteral("commissions-add-rule-picker"));
+
+    SubsidyProductFamilyCard* snacks = nullptr;
+    for (auto* card : picker->findChildren<SubsidyProductFamilyCard*>())
+        if (card->isVisible() && card->family() && card->family()->name == QStringLiteral("Snacks"))
+            snacks = card;
+    ASSERT_TRUE(snacks);
+    QTest::mouseClick(snacks, Qt::LeftButton, {}, snacks->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(nav.currentWidget(), editor) << "a pick closes the picker";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(editor->findChildren<QLabel*>(QStringLiteral("subsidyItemRate")).size(), 6) << "the All row and an empty Snacks row";
+    EXPECT_EQ(bloc->editedCommissionSubsidy().value()->items.size(), 5u) << "the row's empty lines, not sent without a rate";
+
+    picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(offered(*picker), (QStringList{"Drinks"})) << "Snacks has its row now";
+}
+
+TEST_F(CommissionPagesTest, ToTopBringsTheSelectedTabsListBackOnAnEaseInOf300Ms)
+{
+    auto rules = std::make_shared<IdMap<commissions_subsidies::CommissionSubsidy>>();
+    std::vector<std::string> names;
+    for (int i = 1; i <= 60; ++i)
+        names.push_back("Rule " + std::to_string(100 + i));
+    for (int i = 1; i <= 60; ++i)
+        rules->insert(i, std::make_shared<const commissions_subsidies::CommissionSubsidy>(rule(i, names[static_cast<std::size_t>(i - 1)].c_str())));
+    Ridozudo::instance().commissionsSubsidies.add(rules);
+    auto* page = push(new CommisionSubsidyStatePage());
+    page->selectTab(1);
+    QApplication::processEvents();
+    auto* list = qobject_cast<CommissionsAndSubsidiesPage*>(page->tabPage());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(page->tabList(), list->grid());
+    auto* bar = list->grid()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the grid scrolls";
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(page->toTopButton()->isVisible());
+    QTest::mouseClick(page->toTopButton(), Qt::LeftButton, {}, QPoint(27, 27));
+    auto* animation = bar->findChild<QPropertyAnimation*>(QStringLiteral("scrollToTop"));
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->duration(), 300);
+    EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::InCubic);
+    animation->setCurrentTime(150);
+    EXPECT_GT(bar->value(), bar->maximum() / 2) << "an ease-in starts slowly";
+    animation->setCurrentTime(300);
+    EXPECT_EQ(bar->value(), 0);
+
+    page->selectTab(2);
+    auto* recalculations = qobject_cast<RecalculationsPage*>(page->tabPage());
+    ASSERT_TRUE(recalculations);
+    EXPECT_EQ(page->tabList(), recalculations->scrollArea());
 }
 
 } // namespace OLP_TEST_FILE

@@ -23,13 +23,14 @@
 #include "pages/reports/ReportEntityPickers.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/cards/CommissionCards.h"
 #include "ui/cards/LocationCards.h"
+#include "ui/cards/TaxCards.h"
 #include "ui/cards/VisitCard.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/pickers/PosPicker.h"
 #include "ui/pickers/ProductFamiliesPicker.h"
 #include "ui/pickers/ProductsPicker.h"
-#include "ui/pickers/TaxesPicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/pickers/WarehousePicker.h"
@@ -261,7 +262,7 @@ TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnThei
         {"tax_areas", 5, QStringLiteral("TX-5"), [](EntityPicker& p) -> QWidget* { return p.findChild<UITaxAreaCard*>(); }},
         {"products", 6, QStringLiteral("Cola"), [](EntityPicker& p) -> QWidget* { return p.findChild<ProductsPickerCard*>(); }},
         {"product_families", 7, QStringLiteral("SNK"), [](EntityPicker& p) -> QWidget* { return p.findChild<ProductFamilyPickerCard*>(); }},
-        {"taxes", 8, QStringLiteral("ST"), [](EntityPicker& p) -> QWidget* { return p.findChild<TaxesPickerCard*>(); }},
+        {"taxes", 8, QStringLiteral("ST"), [](EntityPicker& p) -> QWidget* { return p.findChild<TaxCard*>(); }},
         {"route_warehouse", 9, QStringLiteral("WH-9"), [](EntityPicker& p) -> QWidget* { return p.findChild<WarehousePickerCard*>(); }},
     };
     for (const auto& c : cases) {
@@ -354,6 +355,84 @@ TEST_F(ReportEntityPickersTest, CommissionRulesTheirItemsAndTaxItemsListFromThei
         EXPECT_EQ(picked[0].id, c.id) << c.entity;
         EXPECT_EQ(picked[0].title, c.title) << c.entity;
     }
+
+    // The rules show on their own cards; tapping the second picks it.
+    std::vector<Picked> picked;
+    EntityPicker picker(QStringLiteral("tax_items"), [&picked](int id, const std::optional<QString>& t) { picked.push_back({id, t}); }, feeds);
+    picker.resize(420, 500);
+    picker.show();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(tapCard<TaxItemCard>(picker, 1));
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].id, 22);
+}
+
+TEST_F(ReportEntityPickersTest, TheTaxCardsShowTheirCaptionedValuesAndATapOnlyCallsItsFunction)
+{
+    auto tax = std::make_shared<UITax>();
+    tax->code = QStringLiteral("IL-ST");
+    tax->description = QStringLiteral("Illinois sales tax");
+    auto rule = std::make_shared<UITaxItem>();
+    rule->rate = QStringLiteral("0.100");
+    rule->saleType = QStringLiteral("Delivery");
+    rule->taxType = QStringLiteral("Fixed");
+
+    UITaxPtr tappedTax;
+    TaxCard taxCard(tax, [&tappedTax](const UITaxPtr& t) { tappedTax = t; });
+    UITaxItemPtr tappedRule;
+    TaxItemCard ruleCard(rule, [&tappedRule](const UITaxItemPtr& r) { tappedRule = r; });
+    TaxCard inert(tax);
+    for (QWidget* card : {static_cast<QWidget*>(&taxCard), static_cast<QWidget*>(&ruleCard), static_cast<QWidget*>(&inert)}) {
+        card->resize(300, 120);
+        card->show();
+    }
+    settle();
+    EXPECT_EQ(taxCard.shownValues(), (QStringList{QStringLiteral("IL-ST"), QStringLiteral("Illinois sales tax")}));
+    EXPECT_EQ(ruleCard.shownValues(), (QStringList{QStringLiteral("0.100"), QStringLiteral("Delivery"), QStringLiteral("Fixed")}));
+    QStringList captions;
+    for (auto* label : ruleCard.findChildren<QLabel*>())
+        if (label->text().endsWith(QLatin1String(": ")))
+            captions << label->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Rate: "), QStringLiteral("Sale type: "), QStringLiteral("Rule type: ")}));
+
+    QTest::mouseClick(&taxCard, Qt::LeftButton, {}, taxCard.rect().center());
+    QTest::mouseClick(&ruleCard, Qt::LeftButton, {}, ruleCard.rect().center());
+    QTest::mouseClick(&inert, Qt::LeftButton, {}, inert.rect().center());
+    EXPECT_EQ(tappedTax, tax);
+    EXPECT_EQ(tappedRule, rule);
+    saveWidgetPng(&ruleCard, QStringLiteral("report_entity_picker_tax_item_card"));
+}
+
+TEST_F(ReportEntityPickersTest, TheCommissionCardsShowTheCountOnlyWhenGivenAndATapOnlyCallsItsFunction)
+{
+    auto rule = std::make_shared<UICommissionSubsidy>();
+    rule->name = QStringLiteral("Offices");
+    auto line = std::make_shared<UICommissionSubsidyItem>();
+    line->saleType = CommissionSubsidyItemSaleType::vending;
+    line->rateType = CommissionSubsidyItemRateType::perUnitAmount;
+    line->rate = 0.25;
+
+    std::shared_ptr<UICommissionSubsidy> tappedRule;
+    CommissionSubsidyCard card([&tappedRule](const std::shared_ptr<UICommissionSubsidy>& r) { tappedRule = r; });
+    card.bind(rule, std::nullopt);
+    EXPECT_EQ(card.nameText(), QStringLiteral("Offices"));
+    EXPECT_EQ(card.countText(), QString()) << "no count in a picker";
+    card.bind(rule, 0);
+    EXPECT_EQ(card.countText(), QStringLiteral("0 POS"));
+
+    UICommissionSubsidyItemPtr tappedLine;
+    CommissionSubsidyItemCard lineCard(line, entitypicker::commissionItemRateText(*line),
+                                       [&tappedLine](const UICommissionSubsidyItemPtr& i) { tappedLine = i; });
+    EXPECT_EQ(lineCard.shownValues(), (QStringList{QStringLiteral("$0.25"), QStringLiteral("Vending"), QStringLiteral("Value Per Item")}));
+    for (QWidget* w : {static_cast<QWidget*>(&card), static_cast<QWidget*>(&lineCard)}) {
+        w->resize(300, 120);
+        w->show();
+    }
+    settle();
+    QTest::mouseClick(&card, Qt::LeftButton, {}, card.rect().center());
+    QTest::mouseClick(&lineCard, Qt::LeftButton, {}, lineCard.rect().center());
+    EXPECT_EQ(tappedRule, rule);
+    EXPECT_EQ(tappedLine, line);
 }
 
 TEST_F(ReportEntityPickersTest, AVisitCardWithoutATapFunctionOpensTheVisitWithItsPickOrder)
