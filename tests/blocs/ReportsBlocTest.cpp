@@ -64,7 +64,7 @@ TEST_F(ReportsBlocTest, ARunIsPolledToDoneAndCutToTheLimit)
     EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::done);
     ASSERT_TRUE(bloc->currentResult());
     EXPECT_EQ(bloc->currentResult()->size(), 5u);
-    EXPECT_EQ(bloc->currentResult()->at(1).fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("1.00"));
+    EXPECT_EQ(bloc->currentResult()->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
     EXPECT_FALSE(fake.tick);
     EXPECT_FALSE(bloc->generatorHandler());
 }
@@ -241,8 +241,8 @@ TEST_F(ReportsBlocTest, ACellEditChangesThatCellAndKeepsEveryRow)
     rx::Scheduler::flush();
     const auto rows = bloc->currentResult();
     ASSERT_EQ(rows->size(), 4u);
-    EXPECT_EQ(rows->at(3).fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("12.5"));
-    EXPECT_EQ(rows->at(1).fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("1.00"));
+    EXPECT_EQ(rows->at(3).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(rows->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
 
     std::optional<GroupedReport> grouped;
     auto sub = bloc->groupedResult().listen([&](const GroupedReport& g) { grouped = g; });
