@@ -61,7 +61,8 @@ void ReportsBloc::analyze()
     view_.add(views);
 
     const QDateTime now = backend_.now ? backend_.now() : QDateTime::currentDateTime();
-    const auto span = reportrules::dateSpan(now.date(), currentDateRangeType(), currentDateRange());
+    // Today is the office's calendar day, whatever zone the clock gives its time in.
+    const auto span = reportrules::dateSpan(now.toLocalTime().date(), currentDateRangeType(), currentDateRange());
     for (auto& f : reportrules::dateFilters(data.reportDateType(), span))
         request.filters.push_back(std::move(f));
     if (span)
