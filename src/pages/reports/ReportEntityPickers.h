@@ -56,7 +56,7 @@ struct Item {
     std::function<QWidget*(std::function<void()> onTap)> makeCard;
     // What the record's card does after reporting the pick, from the page that opened the
     // picker (a warehouse opens its page); none for most kinds.
-    std::function<void(QWidget* from)> afterPick;
+    std::function<void(QWidget* from)> afterPick = nullptr;
 };
 
 // The rate of a commission or subsidy item: "5.00%" for a percentage, else the amount in
