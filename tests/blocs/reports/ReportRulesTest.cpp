@@ -177,8 +177,9 @@ TEST(ReportCellTextTest, ByColumnType)
         bool reads = false;
         const double n = QString::fromUtf8(c.text).toDouble(&reads);
         EXPECT_EQ(cell->number().has_value(), reads) << c.type << " " << c.text;
-        if (reads && cell->number())
+        if (reads && cell->number()) {
             EXPECT_EQ(*cell->number(), n) << c.type << " " << c.text;
+        }
         EXPECT_EQ(Value::fromJson(cell->toJson()).text(), QString::fromUtf8(c.text)) << "a snapshot keeps the text";
     }
 
