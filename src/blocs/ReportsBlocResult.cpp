@@ -1,6 +1,7 @@
 // The reports bloc's runs and results: starting and following a job, the result rows,
 // notes columns, cell edits, snapshots and the exports.
 
+#include <algorithm>
 #include <cmath>
 
 #include "blocs/ReportsBloc.h"
@@ -60,7 +61,8 @@ void ReportsBloc::analyze()
     view_.add(views);
 
     const QDateTime now = backend_.now ? backend_.now() : QDateTime::currentDateTime();
-    const auto span = reportrules::dateSpan(now.date(), currentDateRangeType(), currentDateRange());
+    // Today is the office's calendar day, whatever zone the clock gives its time in.
+    const auto span = reportrules::dateSpan(now.toLocalTime().date(), currentDateRangeType(), currentDateRange());
     for (auto& f : reportrules::dateFilters(data.reportDateType(), span))
         request.filters.push_back(std::move(f));
     if (span)
@@ -128,12 +130,17 @@ void ReportsBloc::onDone(const std::shared_ptr<ReportGeneratorHandler>& handler,
         errorText_.add(why);
         return;
     }
-    auto all = std::make_shared<const std::vector<UIReportStruct>>(*rows);
+    auto all = std::make_shared<const std::vector<UIReportStruct>>(std::move(*rows));
     const int id = currentPresetId();
     if (id != 0)
         saveResults(id, all);
     errorText_.add(std::nullopt);
-    result_.add(std::make_shared<const std::vector<UIReportStruct>>(reportrules::cutToLimit(*rows, getLimit())));
+    // The rows within the limit; all of them are shared, not copied, when the limit keeps them all.
+    const int limit = getLimit();
+    if (limit >= 1 && all->size() <= static_cast<std::size_t>(limit))
+        result_.add(all);
+    else // the first rows of the limit (a limit below 1 keeps none)
+        result_.add(std::make_shared<const std::vector<UIReportStruct>>(all->begin(), all->begin() + std::max(limit, 0)));
 }
 
 void ReportsBloc::onError(const std::shared_ptr<ReportGeneratorHandler>& handler, const QString& text, bool server)
@@ -180,6 +187,8 @@ bool ReportsBloc::changeCellData(const QString& text)
     Value* target = (*changed)[static_cast<std::size_t>(position->resultRow)].fields.find(position->column);
     target->value = text;
     target->seconds.reset();
+    target->raw.reset();
+    target->digits.reset();
     result_.add(changed);
     return true;
 }

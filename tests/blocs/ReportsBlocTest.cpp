@@ -2,9 +2,12 @@
 
 #include <deque>
 
+#include <QTimeZone>
+
 #include "blocs/ReportsBloc.h"
 #include "core/rx/Scheduler.h"
 #include "support/ReportFixtures.h"
+#include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {
 
@@ -64,9 +67,41 @@ TEST_F(ReportsBlocTest, ARunIsPolledToDoneAndCutToTheLimit)
     EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::done);
     ASSERT_TRUE(bloc->currentResult());
     EXPECT_EQ(bloc->currentResult()->size(), 5u);
-    EXPECT_EQ(bloc->currentResult()->at(1).fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("1.00"));
+    EXPECT_EQ(bloc->currentResult()->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
     EXPECT_FALSE(fake.tick);
     EXPECT_FALSE(bloc->generatorHandler());
+}
+
+TEST_F(ReportsBlocTest, TheWeekEndsOnTheLocalDayWestAndEastOfUtc)
+{
+    // 03:00 UTC on Wednesday 9 December 2026: still Tuesday in Chicago, noon in Tokyo.
+    struct Case {
+        const char* zone;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"America/Chicago", "Mon, 7 Dec 2026 00:00:00", "Tue, 8 Dec 2026 00:00:00"},
+        {"Asia/Tokyo", "Mon, 7 Dec 2026 00:00:00", "Wed, 9 Dec 2026 00:00:00"},
+        {"Pacific/Kiritimati", "Mon, 7 Dec 2026 00:00:00", "Wed, 9 Dec 2026 00:00:00"},
+        {"Pacific/Pago_Pago", "Mon, 7 Dec 2026 00:00:00", "Tue, 8 Dec 2026 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        ScopedTimeZone zone(c.zone);
+        auto backend = fake.backend();
+        backend.now = []() { return QDateTime(QDate(2026, 12, 9), QTime(3, 0), QTimeZone::utc()); };
+        ReportsBloc local(backend);
+        rx::Scheduler::flush();
+        local.selectReportPreset(salesPreset());
+        rx::Scheduler::flush();
+        local.analyze();
+        rx::Scheduler::flush();
+        ASSERT_FALSE(fake.calls.empty());
+        const auto& filters = fake.calls.back().data->filters;
+        ASSERT_EQ(filters.size(), 2u) << c.zone;
+        EXPECT_EQ(filters[0].value(), c.start) << c.zone;
+        EXPECT_EQ(filters[1].value(), c.end) << c.zone;
+        local.cancelGenerateReport();
+    }
 }
 
 TEST_F(ReportsBlocTest, ErrorsOfTheJobAndOfTheStart)
@@ -241,8 +276,8 @@ TEST_F(ReportsBlocTest, ACellEditChangesThatCellAndKeepsEveryRow)
     rx::Scheduler::flush();
     const auto rows = bloc->currentResult();
     ASSERT_EQ(rows->size(), 4u);
-    EXPECT_EQ(rows->at(3).fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("12.5"));
-    EXPECT_EQ(rows->at(1).fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("1.00"));
+    EXPECT_EQ(rows->at(3).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(rows->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
 
     std::optional<GroupedReport> grouped;
     auto sub = bloc->groupedResult().listen([&](const GroupedReport& g) { grouped = g; });

@@ -101,7 +101,7 @@ TEST_F(ReportsBlocIntegrationTest, ARunIsPolledToDone)
     ASSERT_FALSE(bloc->currentResult()->empty());
     const auto& row = bloc->currentResult()->front();
     EXPECT_TRUE(row.fields.contains(QStringLiteral("routes.code")));
-    EXPECT_TRUE(row.fields.find(QStringLiteral("visits.total_actual_sales"))->value.contains(QLatin1Char('.')));
+    EXPECT_TRUE(row.fields.find(QStringLiteral("visits.total_actual_sales"))->text().contains(QLatin1Char('.')));
 }
 
 TEST_F(ReportsBlocIntegrationTest, ACustomRangeAndADayFindTheirVisits)
@@ -251,10 +251,21 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
         list = bloc->currentPrevTables();
         return list && list->size() >= 2;
     }));
-    const std::size_t rowCount = bloc->currentResult()->size();
+    const auto before = bloc->currentResult();
+    const std::size_t rowCount = before->size();
     bloc->showPrevReportData(list->back());
     settle(10);
-    EXPECT_EQ(bloc->currentResult()->size(), rowCount);
+    ASSERT_EQ(bloc->currentResult()->size(), rowCount);
+    // Every cell shows again with the text it had, numbers and dates too.
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const auto& was = (*before)[i].fields;
+        const auto& now = (*bloc->currentResult())[i].fields;
+        ASSERT_EQ(now.size(), was.size()) << i;
+        for (auto a = was.begin(), b = now.begin(); a != was.end(); ++a, ++b) {
+            EXPECT_EQ(b->first, a->first);
+            EXPECT_EQ(b->second.text(), a->second.text()) << a->first.toStdString() << " of row " << i;
+        }
+    }
     bloc->showPrevReportData(list->front());
     settle(10);
     EXPECT_EQ(bloc->currentResult()->size(), 1u) << "the demo's saved table has one row";

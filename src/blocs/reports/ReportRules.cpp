@@ -38,13 +38,15 @@ QString pointedNumber(double v)
     return t;
 }
 
-QString utcText(const PbValue& value, const QString& pattern)
+bool isNumberType(const QString& type)
 {
-    if (value.kind_case() == PbValue::kNullValue || value.kind_case() == PbValue::KIND_NOT_SET)
-        return QString();
-    const auto seconds = static_cast<qint64>(value.number_value());
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()), pattern);
+    return type == QLatin1String("number") || type == QLatin1String("float_number") || type == QLatin1String("money") ||
+           type == QLatin1String("percent") || type == QLatin1String("cents");
+}
+
+bool isInstantType(const QString& type)
+{
+    return type == QLatin1String("date") || type == QLatin1String("datetime") || type == QLatin1String("time");
 }
 
 bool isEmptyValue(const PbValue& value)
@@ -129,28 +131,10 @@ FieldModels fieldModels(const std::optional<std::vector<reports::TableModel>>& t
 
 QString cellText(const QString& type, const PbValue& value, std::optional<int> digits)
 {
-    if (type == QLatin1String("number"))
-        return QString::number(static_cast<qint64>(std::trunc(value.number_value())));
-    if (type == QLatin1String("float_number"))
-        return digits ? QString::number(value.number_value(), 'f', *digits) : pointedNumber(value.number_value());
-    if (type == QLatin1String("money") || type == QLatin1String("percent"))
-        return QString::number(value.number_value(), 'f', digits.value_or(2));
-    if (type == QLatin1String("cents"))
-        return QString::number(value.number_value() / 100.0, 'f', digits.value_or(2));
-    if (type == QLatin1String("date"))
-        return utcText(value, QStringLiteral("MMM dd"));
-    if (type == QLatin1String("datetime"))
-        return utcText(value, QStringLiteral("MMM dd HH:mm"));
-    if (type == QLatin1String("time"))
-        return utcText(value, QStringLiteral("HH:mm"));
-    if (type == QLatin1String("duration")) {
-        if (isEmptyValue(value))
-            return QString();
-        const auto s = static_cast<qint64>(std::trunc(value.number_value()));
-        const qint64 minutes = s / 60;
-        const qint64 rest = s - 60 * minutes;
-        return QString::number(minutes) + QStringLiteral("m ") + QString::number(rest) + QStringLiteral("s");
-    }
+    if (isNumberType(type)) // a missing number reads as 0
+        return reportNumberText(type, value.number_value(), digits);
+    if (isInstantType(type) || type == QLatin1String("duration"))
+        return isEmptyValue(value) ? QString() : reportNumberText(type, value.number_value(), digits);
     if (type == QLatin1String("string") || type == QLatin1String("tags"))
         return isEmptyValue(value) ? QString() : qs(value.string_value());
     if (type == QLatin1String("bool"))
@@ -177,6 +161,7 @@ std::optional<std::vector<UIReportStruct>> resultRows(const report_generator::Re
         std::string key;
         std::optional<int> digits;
         bool dated;
+        bool numeric;
     };
     std::vector<ColumnPlan> plans;
     plans.reserve(views.size());
@@ -189,8 +174,11 @@ std::optional<std::vector<UIReportStruct>> resultRows(const report_generator::Re
         std::optional<int> digits = v.fractionalDigits;
         if (auto f = fields.find(table + rest + v.type); f != fields.end() && f->second.has_fractional_digits())
             digits = f->second.fractional_digits().value();
-        const bool dated = v.type == QLatin1String("date") || v.type == QLatin1String("datetime") || v.type == QLatin1String("time");
-        plans.push_back(ColumnPlan{&v, v.grpcName.toStdString(), digits, dated});
+        const bool dated = isInstantType(v.type);
+        // Numbers, instants and durations keep the backend's number: their texts are written
+        // for the rows shown (Value::text).
+        const bool numeric = dated || isNumberType(v.type) || v.type == QLatin1String("duration");
+        plans.push_back(ColumnPlan{&v, v.grpcName.toStdString(), digits, dated, numeric});
     }
     std::vector<UIReportStruct> rows;
     rows.reserve(static_cast<std::size_t>(report.values_size()));
@@ -202,9 +190,18 @@ std::optional<std::vector<UIReportStruct>> resultRows(const report_generator::Re
             auto it = s.fields().find(p.key);
             if (it == s.fields().end())
                 continue;
-            Value cell{cellText(p.view->type, it->second, p.digits), p.view->type, std::nullopt};
-            if (p.dated && !isEmptyValue(it->second))
-                cell.seconds = static_cast<qint64>(it->second.number_value());
+            Value cell;
+            cell.type = p.view->type;
+            if (!p.numeric) {
+                cell.value = cellText(p.view->type, it->second, p.digits);
+            } else if (!p.dated && p.view->type != QLatin1String("duration")) {
+                cell.raw = it->second.number_value(); // a missing number reads as 0
+                cell.digits = p.digits;
+            } else if (!isEmptyValue(it->second)) {
+                cell.raw = it->second.number_value();
+                if (p.dated)
+                    cell.seconds = static_cast<qint64>(it->second.number_value());
+            }
             row.fields.insert(p.view->grpcName, std::move(cell));
         }
         if (static_cast<int>(row.fields.size()) != s.fields_size()) {
@@ -252,7 +249,7 @@ std::vector<int> searchRows(const std::vector<UIReportStruct>& rows, const QStri
             }
             if (!cell)
                 cell = fields.find(column);
-            if (!cell || !cell->value.contains(term, Qt::CaseInsensitive))
+            if (!cell || !cell->text().contains(term, Qt::CaseInsensitive))
                 continue;
         }
         kept.push_back(i);
@@ -272,7 +269,7 @@ std::shared_ptr<ReportGroupNode> groupLevel(const std::vector<UIReportStruct>& r
         const Value* cell = rows[static_cast<std::size_t>(index)].fields.find(title);
         if (!cell)
             continue;
-        groups[cell->value].push_back(index);
+        groups[cell->text()].push_back(index);
     }
     for (auto& [key, members] : groups) {
         if (level + 1 < titles.size()) {
@@ -432,7 +429,7 @@ bool isNumberText(const QString& text)
 QString shownCellText(const Value& value)
 {
     if (!value.seconds)
-        return value.value;
+        return value.text();
     // A date is a day value (UTC midnight); a date-time or a time is a moment, shown in the
     // local zone as the office reads its clock.
     if (value.type == QLatin1String("date"))
@@ -442,7 +439,7 @@ QString shownCellText(const Value& value)
         return at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (value.type == QLatin1String("time"))
         return at.toString(QStringLiteral("HH:mm"));
-    return value.value;
+    return value.text();
 }
 
 } // namespace olp::reportrules

@@ -1,5 +1,10 @@
 #include "models/reports/ReportQuery.h"
 
+#include <cmath>
+
+#include <QLocale>
+#include <QTimeZone>
+
 #include "models/ProtoStrings.h"
 
 namespace olp {
@@ -215,10 +220,80 @@ UIReportOrder UIReportOrder::fromJson(const Json& json)
     return o;
 }
 
+namespace {
+
+// The shortest text of the number that always shows a decimal point: 2.5, 3.0.
+QString pointedNumberText(double v)
+{
+    QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')) && !t.contains(QLatin1String("inf")) &&
+        !t.contains(QLatin1String("nan")))
+        t += QStringLiteral(".0");
+    return t;
+}
+
+QString utcNumberText(double seconds, const QString& pattern)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(seconds), QTimeZone::utc()), pattern);
+}
+
+} // namespace
+
+QString reportNumberText(const QString& type, double number, std::optional<int> digits)
+{
+    if (type == QLatin1String("number"))
+        return QString::number(static_cast<qint64>(std::trunc(number)));
+    if (type == QLatin1String("float_number"))
+        return digits ? QString::number(number, 'f', *digits) : pointedNumberText(number);
+    if (type == QLatin1String("money") || type == QLatin1String("percent"))
+        return QString::number(number, 'f', digits.value_or(2));
+    if (type == QLatin1String("cents"))
+        return QString::number(number / 100.0, 'f', digits.value_or(2));
+    if (type == QLatin1String("date"))
+        return utcNumberText(number, QStringLiteral("MMM dd"));
+    if (type == QLatin1String("datetime"))
+        return utcNumberText(number, QStringLiteral("MMM dd HH:mm"));
+    if (type == QLatin1String("time"))
+        return utcNumberText(number, QStringLiteral("HH:mm"));
+    if (type == QLatin1String("duration")) {
+        const auto s = static_cast<qint64>(std::trunc(number));
+        const qint64 minutes = s / 60;
+        const qint64 rest = s - 60 * minutes;
+        return QString::number(minutes) + QStringLiteral("m ") + QString::number(rest) + QStringLiteral("s");
+    }
+    return QString();
+}
+
+QString Value::text() const
+{
+    return raw ? reportNumberText(type, *raw, digits) : value;
+}
+
+std::optional<double> Value::number() const
+{
+    if (raw) {
+        // What the text reads as, without writing it where the two are the same.
+        if (type == QLatin1String("number"))
+            return std::trunc(*raw);
+        if (type == QLatin1String("float_number") && !digits && std::isfinite(*raw))
+            return *raw;
+        if (type == QLatin1String("date") || type == QLatin1String("datetime") || type == QLatin1String("time") ||
+            type == QLatin1String("duration"))
+            return std::nullopt;
+    }
+    // toDouble skips the blanks around a number and refuses an empty or blank text.
+    bool ok = false;
+    const double v = text().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
 Json Value::toJson() const
 {
     Json::Object o;
-    o.insert(QStringLiteral("value"), Json(value));
+    o.insert(QStringLiteral("value"), Json(text()));
     o.insert(QStringLiteral("type"), Json(type));
     return Json(std::move(o));
 }

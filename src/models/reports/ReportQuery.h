@@ -7,6 +7,7 @@
 // ".<tag kind>". Notes columns are "notes.<n>" of type "temp" and never leave the client.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QDateTime>
@@ -139,22 +140,81 @@ struct UIReportOrder {
     bool operator==(const UIReportOrder&) const = default;
 };
 
-// One cell of a result row: the text shown (already formatted) and the column's type;
-// "value" for notes cells. A date cell keeps its instant, so that whoever shows it can
-// write the year too.
+// One cell of a result row: its text and the column's type; "value" for notes cells. A
+// date cell keeps its instant, so that whoever shows it can write the year too.
+// A cell the backend sent as a number (numbers, amounts, dates, times, durations) keeps
+// that number and its digits instead of a text: its text is written when it is asked for
+// (text()), so a result of many rows makes the texts of the rows shown, and all of them
+// only for an export.
 struct Value {
     QString value;
     QString type;
     std::optional<qint64> seconds;
+    std::optional<double> raw = std::nullopt;
+    std::optional<int> digits = std::nullopt;
+
+    // The cell's text: `value`, or the text of `raw` by the type.
+    QString text() const;
+    // The cell's text read as a number (blanks around it skipped); none when it is no number.
+    std::optional<double> number() const;
 
     Json toJson() const;
     static Value fromJson(const Json& json);
     bool operator==(const Value&) const = default;
 };
 
+// The text of a backend number in a cell of the type: "number" truncated, "float_number"
+// with the digits (its shortest form with a decimal point without), "money" and "percent"
+// with the digits (2 without), "cents" divided by 100 likewise, "date" "MMM dd", "datetime"
+// "MMM dd HH:mm" and "time" "HH:mm" of the UTC instant, "duration" "<m>m <s>s"; empty for
+// another type.
+QString reportNumberText(const QString& type, double number, std::optional<int> digits);
+
+// The cells of a result row by column address, in the order they were first inserted.
+// A row has a few cells, found by a scan: a hashed index per row would cost more than the
+// row itself on a result of many rows.
+class ReportFields {
+public:
+    using value_type = std::pair<QString, Value>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    // Sets the cell of an address, appending the address when it is new.
+    void insert(const QString& key, Value value)
+    {
+        if (Value* cell = find(key))
+            *cell = std::move(value);
+        else
+            entries_.emplace_back(key, std::move(value));
+    }
+    void reserve(std::size_t count) { entries_.reserve(count); }
+    const Value* find(const QString& key) const
+    {
+        for (const auto& e : entries_)
+            if (e.first == key)
+                return &e.second;
+        return nullptr;
+    }
+    Value* find(const QString& key)
+    {
+        for (auto& e : entries_)
+            if (e.first == key)
+                return &e.second;
+        return nullptr;
+    }
+    bool contains(const QString& key) const { return find(key) != nullptr; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    bool operator==(const ReportFields&) const = default;
+
+private:
+    std::vector<value_type> entries_;
+};
+
 // One result row, keyed by column address in the backend's order.
 struct UIReportStruct {
-    OrderedMap<QString, Value> fields;
+    ReportFields fields;
 
     Json toJson() const;
     static UIReportStruct fromJson(const Json& json);

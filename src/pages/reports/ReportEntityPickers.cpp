@@ -38,6 +38,7 @@
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/pickers/WarehousePicker.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -207,6 +208,11 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
                     Item item{l->warehouse().id(), nonEmpty(code), nonEmpty(code), code,
                               QString::fromStdString(l->warehouse().description()), {}};
                     item.makeCard = boundCard<WarehousePickerCard>(l);
+                    // A warehouse card opens its warehouse on every tap, also in a picker.
+                    item.afterPick = [id = item.id](QWidget* from) {
+                        if (const auto& open = pageOpeners().openWarehouse)
+                            open(from, id);
+                    };
                     out.push_back(std::move(item));
                 }
             return out;
@@ -371,12 +377,22 @@ bool EntityPicker::tap(const QString& text)
 {
     for (const auto& item : shown_)
         if (item.text == text) {
-            auto onSelect = onSelect_;
-            if (onSelect)
-                onSelect(item.id, item.title);
+            pick(entitypicker::Item(item));
             return true;
         }
     return false;
+}
+
+void EntityPicker::pick(const entitypicker::Item& item)
+{
+    // The dialog may close and take the picker with it: what the pick needs is copied first.
+    auto onSelect = onSelect_;
+    auto afterPick = item.afterPick;
+    QPointer<QWidget> from = recordPagesFrom_;
+    if (onSelect)
+        onSelect(item.id, item.title);
+    if (afterPick && from)
+        afterPick(from);
 }
 
 void EntityPicker::rebuild()
@@ -391,13 +407,7 @@ void EntityPicker::rebuild()
         delete item;
     }
     for (const auto& item : shown_) {
-        const int id = item.id;
-        const auto title = item.title;
-        auto onTap = [this, id, title]() {
-            auto onSelect = onSelect_; // the dialog may close and take the picker with it
-            if (onSelect)
-                onSelect(id, title);
-        };
+        auto onTap = [this, item]() { pick(item); };
         cards_->addWidget(item.makeCard ? item.makeCard(onTap) : new EntityCard(item, onTap));
     }
     cards_->addStretch(1);

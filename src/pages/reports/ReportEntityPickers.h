@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ struct Item {
     QString subtitle;
     // The record's own card given the tap, for kinds that have one; a plain card otherwise.
     std::function<QWidget*(std::function<void()> onTap)> makeCard;
+    // What the record's card does after reporting the pick, from the page that opened the
+    // picker (a warehouse opens its page); none for most kinds.
+    std::function<void(QWidget* from)> afterPick = nullptr;
 };
 
 // The rate of a commission or subsidy item: "5.00%" for a percentage, else the amount in
@@ -83,9 +87,13 @@ public:
     // Taps the card with that text; false when none shows it.
     bool tap(const QString& text);
     QLabel* noData() const { return noData_; }
+    // The widget whose page a picked record's own page opens above (the picker itself sits
+    // in a dialog that the pick closes).
+    void setRecordPagesFrom(QWidget* from) { recordPagesFrom_ = from; }
 
 private:
     void rebuild();
+    void pick(const entitypicker::Item& item);
 
     QString entityName_;
     std::function<void(int, const std::optional<QString>&)> onSelect_;
@@ -95,6 +103,7 @@ private:
     QVBoxLayout* cards_ = nullptr;
     QWidget* scroll_ = nullptr;
     QLabel* noData_ = nullptr;
+    QPointer<QWidget> recordPagesFrom_;
     rx::SubscriptionBag subscriptions_;
 };
 

@@ -276,13 +276,16 @@ void ReportParameterBar::chooseValue(int filterIndex)
         };
         break;
     }
-    case reportspage::ParameterKind::entity:
-        content = new EntityPicker(filter.entityName.value_or(QString()), [bloc, filterIndex, filter, editor](int id, const std::optional<QString>& title) {
+    case reportspage::ParameterKind::entity: {
+        auto* picker = new EntityPicker(filter.entityName.value_or(QString()), [bloc, filterIndex, filter, editor](int id, const std::optional<QString>& title) {
             bloc->replaceReportFilter(filterIndex, reportspage::withEntity(filter, id, title));
             editor->close();
         }, feeds_ ? entitypicker::Feeds(*feeds_) : entitypicker::Feeds::ofRegistry());
+        picker->setRecordPagesFrom(this);
+        content = picker;
         options.onDone = [editor]() { editor->close(); };
         break;
+    }
     case reportspage::ParameterKind::posType:
         content = new StaticEntityPicker(filter.grpcName, bloc, [bloc, filterIndex, filter, editor](const std::optional<QString>& type, const std::optional<designer::TagSelection>&) {
             if (!type)

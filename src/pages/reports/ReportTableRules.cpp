@@ -11,14 +11,12 @@ namespace {
 
 constexpr Argb kWhite = 0xFFFFFFFFu;
 
-std::optional<double> numberOf(const QString& text, bool inversed)
+std::optional<double> numberOf(const Value& value, bool inversed)
 {
-    // toDouble skips the blanks around a number and refuses an empty or blank text.
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok)
+    const auto v = value.number();
+    if (!v)
         return std::nullopt;
-    return inversed ? -v : v;
+    return inversed ? -*v : *v;
 }
 
 QString currency(const QLocale& locale, double v, std::optional<int> digits)
@@ -194,7 +192,7 @@ struct Context {
             if (c == 0 && hasGroupColumn)
                 continue;
             if (const Value* v = r.fields.find(shown[c].grpcName))
-                out[c] = CellSource{plan[static_cast<std::size_t>(index)].resultRow, shown[c].grpcName, v->type, v->value};
+                out[c] = CellSource{plan[static_cast<std::size_t>(index)].resultRow, shown[c].grpcName, v->type, v->text()};
         }
         return out;
     }
@@ -279,7 +277,7 @@ const std::vector<double>& ColumnNumbers::of(const QString& column) const
             }
             if (!value)
                 value = row.fields.find(column);
-            const auto n = value ? numberOf(value->value, false) : std::nullopt;
+            const auto n = value ? value->number() : std::nullopt;
             numbers.push_back(n ? *n : std::numeric_limits<double>::quiet_NaN());
         }
     }
@@ -326,9 +324,9 @@ QString dataCellText(const UIReportView& column, const Value& value, std::option
     const QString& type = value.type;
     if (type == QLatin1String("date") || type == QLatin1String("datetime") || type == QLatin1String("time"))
         return reportrules::shownCellText(value);
-    const auto n = numberOf(value.value, column.inversed);
+    const auto n = numberOf(value, column.inversed);
     if (!n)
-        return value.value;
+        return value.text();
     if (type == QLatin1String("number"))
         return QString::number(static_cast<qint64>(std::trunc(*n)));
     if (type == QLatin1String("float_number"))
@@ -337,7 +335,7 @@ QString dataCellText(const UIReportView& column, const Value& value, std::option
         return currency(locale, *n, digits);
     if (type == QLatin1String("percent"))
         return QString::number(*n, 'f', digits.value_or(2)) + QStringLiteral(" %");
-    return value.value;
+    return value.text();
 }
 
 Table build(const Input& input, Decorate decorate)

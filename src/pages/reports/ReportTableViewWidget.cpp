@@ -215,7 +215,7 @@ void ReportTableViewWidget::editSource(int resultRow, const QString& columnAddre
     const Value* value = (*rows)[static_cast<std::size_t>(resultRow)].fields.find(columnAddress);
     if (!value)
         return;
-    reporttable::CellSource source{resultRow, columnAddress, value->type, value->value};
+    reporttable::CellSource source{resultRow, columnAddress, value->type, value->text()};
     auto* editor = new QWidget();
     auto* line = new QHBoxLayout(editor);
     auto* field = new QLineEdit(source.rawText);

@@ -162,6 +162,27 @@ TEST(ReportCellTextTest, ByColumnType)
     for (const auto& c : cases)
         EXPECT_EQ(cellText(QString::fromUtf8(c.type), c.value, c.digits), QString::fromUtf8(c.text)) << c.type << " " << c.text;
 
+    // The result rows write a number's text only when it is asked for: the same text, and
+    // the same number as that text reads as.
+    for (const auto& c : cases) {
+        report_generator::Report report;
+        (*report.add_values()->mutable_fields())["a.b"] = c.value;
+        UIReportView v = column("a.b", c.type);
+        v.fractionalDigits = c.digits;
+        const auto rows = resultRows(report, {v}, {});
+        ASSERT_TRUE(rows && rows->size() == 1u) << c.type;
+        const Value* cell = rows->front().fields.find(QStringLiteral("a.b"));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(), QString::fromUtf8(c.text)) << c.type << " " << c.text;
+        bool reads = false;
+        const double n = QString::fromUtf8(c.text).toDouble(&reads);
+        EXPECT_EQ(cell->number().has_value(), reads) << c.type << " " << c.text;
+        if (reads && cell->number()) {
+            EXPECT_EQ(*cell->number(), n) << c.type << " " << c.text;
+        }
+        EXPECT_EQ(Value::fromJson(cell->toJson()).text(), QString::fromUtf8(c.text)) << "a snapshot keeps the text";
+    }
+
     google::protobuf::Value bools;
     bools.set_bool_value(false);
     EXPECT_EQ(cellText(QStringLiteral("bool"), bools, std::nullopt), QStringLiteral("false"));
@@ -189,10 +210,10 @@ TEST(ReportResultRowsTest, CellsFollowTheColumnsAndTheFieldModelDigits)
     ASSERT_EQ(rows->size(), 1u);
     const auto& r = rows->front();
     EXPECT_EQ(r.fields.begin()->first, QStringLiteral("report.date"));
-    EXPECT_EQ(r.fields.find(QStringLiteral("visits.total"))->value, QStringLiteral("1234.5"));
+    EXPECT_EQ(r.fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1234.5"));
     // The date keeps its instant, so the table can show its year.
     const Value* date = r.fields.find(QStringLiteral("report.date"));
-    EXPECT_EQ(date->value, QStringLiteral("Dec 10"));
+    EXPECT_EQ(date->text(), QStringLiteral("Dec 10"));
     EXPECT_EQ(shownCellText(*date), QStringLiteral("2025-12-10"));
     // A moment shows in the local zone (the tests run in America/Chicago), with its year.
     const Value moment{QStringLiteral("Dec 10 03:00"), QStringLiteral("datetime"), 1765335600};

@@ -10,6 +10,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
 #include "clients/Ridozudo.h"
+#include "locations.pb.h"
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
 #include "pages/reports/EditedReportsPicker.h"
@@ -23,6 +24,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/widgets/RequestChip.h"
 #include "utils/Logger.h"
 
@@ -250,6 +252,64 @@ TEST_F(ReportParameterBarTest, AnEntityParameterIsPickedFromItsTable)
     EXPECT_EQ(bloc->currentFilters()[0].value, QStringLiteral("2"));
     EXPECT_EQ(bloc->currentFilters()[0].valueTitle, QStringLiteral("R-2"));
     EXPECT_EQ(labels().last(), QStringLiteral("Route : R-2"));
+}
+
+TEST_F(ReportParameterBarTest, PickingAWarehouseSetsTheParameterAndOpensTheWarehouseAboveTheReportsPage)
+{
+    auto warehouse = std::make_shared<locations::Location>();
+    warehouse->mutable_warehouse()->set_id(9);
+    warehouse->mutable_warehouse()->set_code("WH-9");
+    rx::BehaviorSubject<LocationMessageList> warehouses;
+    warehouses.add(LocationMessageList{warehouse});
+    PickerFeeds feeds;
+    feeds.vendors.filteredWarehouses = warehouses;
+    bar->setPickerFeeds(feeds);
+    std::vector<std::pair<QWidget*, int>> opened;
+    pageOpeners().openWarehouse = [&opened](QWidget* from, int id) { opened.emplace_back(from, id); };
+    auto f = parameter("Warehouse", "warehouse.id");
+    f.entityName = QStringLiteral("route_warehouse");
+    bloc->addReportFilter(f);
+    settle();
+    bar->chooseValue(0);
+    settle();
+    auto* picker = nav.findChild<EntityPicker*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->tap(QStringLiteral("WH-9")));
+    settle();
+    resetPageRegistrationsForTests();
+    EXPECT_EQ(bloc->currentFilters()[0].value, QStringLiteral("9"));
+    EXPECT_EQ(bloc->currentFilters()[0].valueTitle, QStringLiteral("WH-9"));
+    EXPECT_EQ(nav.modalCount(), 0) << "the picker's dialog closed";
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].second, 9);
+    EXPECT_EQ(Navigator::of(opened[0].first), &nav) << "the warehouse opens above the reports page, not in the dialog";
+
+    // A route is only picked.
+    opened.clear();
+    pageOpeners().openWarehouse = [&opened](QWidget* from, int id) { opened.emplace_back(from, id); };
+    rx::BehaviorSubject<UIRouteList> routes;
+    auto r = std::make_shared<UIRoute>();
+    r->id = 4;
+    r->code = QStringLiteral("R-4");
+    routes.add(UIRouteList{r});
+    feeds.routes.routes = routes;
+    bar->setPickerFeeds(feeds);
+    auto route = parameter("Route", "routes.id");
+    route.entityName = QStringLiteral("routes");
+    bloc->addReportFilter(route);
+    settle();
+    bar->chooseValue(1);
+    settle();
+    picker = nullptr;
+    for (auto* p : nav.findChildren<EntityPicker*>())
+        if (p->isVisible())
+            picker = p;
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->tap(QStringLiteral("R-4")));
+    settle();
+    resetPageRegistrationsForTests();
+    EXPECT_EQ(bloc->currentFilters()[1].value, QStringLiteral("4"));
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ReportParameterBarTest, TheColumnSearchPicksAColumnThenSearches)

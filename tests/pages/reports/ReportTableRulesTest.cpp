@@ -126,4 +126,76 @@ TEST(ReportTableRules, BuildsOfOneResultShareItsNumbersAndANewResultReadsAgain)
     EXPECT_EQ(texts(again.rows[0]).value(1), QStringLiteral("$244.00"));
 }
 
+// The rows of an answer make the texts of their numbers when a row is made: the table
+// reads the same as one built from those rows' texts, sums and groups included.
+TEST(ReportTableRules, AnAnswersRowsShowAsTheirTextsWould)
+{
+    struct Col {
+        const char* address;
+        const char* type;
+        std::optional<int> digits;
+    } cols[] = {{"routes.code", "string", {}},       {"visits.sales", "money", 2},   {"visits.cash", "cents", {}},
+                {"visits.count", "number", {}},      {"visits.share", "percent", 1}, {"visits.weight", "float_number", {}},
+                {"visits.rate", "float_number", 3},  {"report.date", "date", {}},    {"visits.at", "datetime", {}},
+                {"visits.length", "duration", {}}};
+    std::vector<UIReportView> views;
+    for (const auto& c : cols) {
+        auto v = column(c.address, c.type);
+        v.fractionalDigits = c.digits;
+        views.push_back(v);
+    }
+    report_generator::Report report;
+    for (int i = 0; i < 12; ++i) {
+        auto& f = *report.add_values()->mutable_fields();
+        f["routes.code"].set_string_value(i % 3 ? "R-1" : "R-2");
+        f["visits.sales"].set_number_value(1.005 * i + 0.125);
+        f["visits.cash"].set_number_value(12345 + 7 * i);
+        f["visits.count"].set_number_value(i - 4.5);
+        f["visits.share"].set_number_value(12.25 + i * 0.05);
+        f["visits.weight"].set_number_value(i / 4.0);
+        f["visits.rate"].set_number_value(0.0005 * i);
+        f["report.date"].set_number_value(1765324800 + 86400 * (i % 2));
+        f["visits.at"].set_number_value(1765324800 + 3600 * i);
+        if (i != 5)
+            f["visits.length"].set_number_value(61 * i);
+    }
+    const auto answer = reportrules::resultRows(report, views, {});
+    ASSERT_TRUE(answer.has_value());
+    // The same rows with their texts written out (dates keep their instants).
+    std::vector<UIReportStruct> asTexts;
+    for (const auto& r : *answer) {
+        UIReportStruct written;
+        for (const auto& [key, cell] : r.fields)
+            written.fields.insert(key, Value{cell.text(), cell.type, cell.seconds});
+        asTexts.push_back(std::move(written));
+    }
+
+    auto tableOf = [&views](std::vector<UIReportStruct> rows, const QStringList& groups) {
+        reporttable::Input in;
+        in.columns = views;
+        in.groupTitles = groups;
+        in.subtotalTitle = QStringLiteral("visits.sales");
+        in.subaverageTitle = QStringLiteral("visits.cash");
+        auto shared = std::make_shared<const std::vector<UIReportStruct>>(std::move(rows));
+        in.grouped.rows = shared;
+        in.grouped.groups = reportrules::groupRows(*shared, reportrules::searchRows(*shared, QString(), QString()), groups);
+        std::vector<QStringList> out;
+        for (const auto& r : reporttable::build(in).data.getRows())
+            out.push_back(texts(r));
+        return out;
+    };
+    for (const QStringList& groups : {QStringList{}, QStringList{QStringLiteral("routes.code")}, QStringList{QStringLiteral("report.date")},
+                                      QStringList{QStringLiteral("visits.count"), QStringLiteral("routes.code")}}) {
+        const auto lazy = tableOf(*answer, groups);
+        const auto plain = tableOf(asTexts, groups);
+        ASSERT_EQ(lazy.size(), plain.size()) << groups.join(QLatin1Char(',')).toStdString();
+        for (std::size_t i = 0; i < lazy.size(); ++i)
+            EXPECT_EQ(lazy[i], plain[i]) << "row " << i << " grouped by " << groups.join(QLatin1Char(',')).toStdString();
+    }
+    // The search reads the same texts.
+    EXPECT_EQ(reportrules::searchRows(*answer, QStringLiteral("visits.cash"), QStringLiteral("123.5")),
+              reportrules::searchRows(asTexts, QStringLiteral("visits.cash"), QStringLiteral("123.5")));
+    EXPECT_FALSE(reportrules::searchRows(*answer, QStringLiteral("visits.cash"), QStringLiteral("123.5")).empty());
+}
+
 } // namespace OLP_TEST_FILE

@@ -380,6 +380,91 @@ TEST_F(ReportsPagesTest, ALinkCellOpensItsRecordThroughTheSlot)
     EXPECT_FALSE(plain[1].cells[2].onTap);
 }
 
+TEST_F(ReportsPagesTest, AtPhoneWidthEachKindsMenuTheRunOverlayAndALinkCellWork)
+{
+    nav.resize(390, 844);
+    auto custom = salesPreset(10);
+    custom.global = false;
+    auto global = salesPreset(10);
+    auto special = salesPreset(10);
+    special.special = true;
+    auto unsaved = salesPreset(10);
+    unsaved.id = 0;
+    struct Case {
+        const char* name;
+        std::optional<ReportPreset> preset;
+        QStringList labels;
+    } cases[] = {
+        {"custom", custom, {"Edit", "Delete", "Save to CSV", "Save to XLS", "Create PDF", "Saved Reports", "Edit/Add Notes", "Pin"}},
+        {"global", global, {"Edit", "Delete", "Save to CSV", "Save to XLS", "Create PDF", "Saved Reports", "Edit/Add Notes", "Pin"}},
+        {"special", special, {"Save to CSV", "Save to XLS", "Create PDF", "Pin"}},
+        {"unsaved", unsaved, {"Edit", "Save to CSV", "Save to XLS", "Create PDF", "Saved Reports", "Edit/Add Notes", "Pin"}},
+        {"new", std::nullopt, {"Edit", "Save to CSV", "Save to XLS", "Create PDF"}},
+    };
+    for (const auto& c : cases) {
+        ReportsPage* page = nullptr;
+        if (c.preset) {
+            page = openReport(*c.preset);
+        } else {
+            page = new ReportsPage(true, nullptr);
+            nav.push(page);
+            nav.show();
+            settle();
+            page->setQueryEdit(false);
+            settle();
+        }
+        // On a phone the actions open on a bottom sheet.
+        page->resultBar()->openActionsMenu();
+        settle();
+        QWidget* sheet = page->resultBar()->openMenu();
+        ASSERT_NE(sheet, nullptr) << c.name;
+        QStringList shown;
+        for (auto* b : sheet->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+            shown << b->text();
+        if (sheet->findChild<QWidget*>(QStringLiteral("reportPin")))
+            shown << QStringLiteral("Pin");
+        EXPECT_EQ(shown, c.labels) << c.name;
+        saveWidgetPng(&nav, QStringLiteral("reports_menu_phone_%1").arg(QString::fromUtf8(c.name)));
+        page->resultBar()->closeMenu();
+        settle();
+        nav.pop();
+        settle();
+    }
+
+    // The run overlay, then a link cell, on a phone.
+    std::vector<int> opened;
+    pageOpeners().openRoute = [&](QWidget*, int id) { opened.push_back(id); };
+    auto preset = salesPreset(10);
+    UIReportView link;
+    link.fieldName = QStringLiteral("Route");
+    link.grpcName = QStringLiteral("routes.entity");
+    link.type = QStringLiteral("entity");
+    preset.views.push_back(link);
+    auto* page = openReport(preset);
+    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
+    settle();
+    EXPECT_TRUE(page->isOverlayOpen());
+    saveWidgetPng(&nav, QStringLiteral("reports_run_overlay_phone"));
+    report_generator::GenerateResponse r = done(3);
+    for (int i = 0; i < 3; ++i) {
+        auto& entity = *(*r.mutable_report()->mutable_values(i)->mutable_fields())["routes.entity"].mutable_struct_value()->mutable_fields();
+        entity["entity_id"].set_number_value(20 + i);
+        entity["entity_name"].set_string_value("R-2" + std::to_string(i) + ": Loop");
+    }
+    fake.answer(0, r);
+    settle();
+    QTest::qWait(20);
+    settle();
+    EXPECT_FALSE(page->isOverlayOpen());
+    ASSERT_TRUE(page->tableView()->table().has_value());
+    const auto rows = page->tableView()->tableWidget()->data().getRows();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_TRUE(rows[2].cells[2].onTap);
+    rows[2].cells[2].onTap();
+    EXPECT_EQ(opened, std::vector<int>{21});
+    saveWidgetPng(&nav, QStringLiteral("reports_result_phone"));
+}
+
 TEST_F(ReportsPagesTest, AReportsPinOpensNothingForAManager)
 {
     auto preset = std::make_shared<ReportPreset>(salesPreset());
