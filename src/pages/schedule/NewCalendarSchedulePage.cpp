@@ -65,6 +65,18 @@ QPushButton* checkBox(bool checked, QWidget* parent)
     return box;
 }
 
+// A strip that scrolls sideways only where the screen is too narrow: it asks for its
+// content's whole width.
+class CalendarSidewaysArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return QSize(content.width() + 2 * frameWidth(), QScrollArea::sizeHint().height());
+    }
+};
+
 } // namespace
 
 NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIRoute>> routes, QWidget* parent)
@@ -151,7 +163,7 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
     col->setSpacing(0);
     // The editing row and the filter bar scroll sideways where the screen is too narrow.
     const auto sideways = [body](QWidget* content, int height) {
-        auto* area = new QScrollArea(body);
+        auto* area = new CalendarSidewaysArea(body);
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
