@@ -23,6 +23,7 @@
 #include "pages/schedule/EditScheduleRow.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
 #include "ui/search/CategorySearchTextField.h"
+#include "ui/table/StickyHeadersTable.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
