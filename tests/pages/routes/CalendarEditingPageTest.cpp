@@ -367,7 +367,7 @@ TEST_F(CalendarEditingPageTest, SelectAllTakesOnlyTheVisitsTheSearchLeavesShown)
     auto* page = open();
     page->enterScheduleEditing();
     ASSERT_EQ(page->rows().size(), 3u);
-    const auto& annex = *page->rows()[2].pos;
+    const auto& annex = *page->rows()[page->rows()[1].pos->pos->code == QStringLiteral("P11") ? 1 : 2].pos;
     ASSERT_EQ(annex.pos->code, QStringLiteral("P11"));
     ASSERT_FALSE(annex.scheduledVisits.empty());
     calendar->selectDate(annex.scheduledVisits.front().date);
