@@ -186,13 +186,28 @@ void CalendarScheduleBloc::setWindow(const QDateTime& start, const QDateTime& en
     loadWindow();
 }
 
-void CalendarScheduleBloc::selectRouteById(std::optional<int> routeId) const
+void CalendarScheduleBloc::startPage(const UIRouteList& routes)
+{
+    includeUnscheduled_ = false;
+    selectDate(std::nullopt);
+    scheduleChanged_.add(true);
+    selectedTypeOfWork_.add(std::nullopt);
+    selectedNumberOfVisits_.add(1);
+    filterRoutes_.add(routes);
+}
+
+UIRouteList CalendarScheduleBloc::routesWithId(std::optional<int> routeId) const
 {
     UIRouteList list;
     if (routeId && uiRoutesById_)
         if (const auto* route = uiRoutesById_->find(*routeId))
             list.push_back(*route);
-    filterRoutes_.add(list);
+    return list;
+}
+
+void CalendarScheduleBloc::selectRouteById(std::optional<int> routeId) const
+{
+    filterRoutes_.add(routesWithId(routeId));
 }
 
 void CalendarScheduleBloc::selectDate(const std::optional<QDateTime>& date)
@@ -270,10 +285,15 @@ void CalendarScheduleBloc::selectScheduleItem(const UIScheduledVisit& visit, boo
 
 void CalendarScheduleBloc::selectAllOnDate()
 {
+    selectAllOnDate(stops_.valueOr({}));
+}
+
+void CalendarScheduleBloc::selectAllOnDate(const ScheduleStopList& among)
+{
     const auto date = selectedDate_.value();
     std::vector<UIScheduledVisit> visits;
     if (date)
-        for (const auto& stop : stops_.valueOr({}))
+        for (const auto& stop : among)
             for (const auto& row : stop->poses())
                 for (const auto& v : row->scheduledVisits)
                     if (v.date == *date)

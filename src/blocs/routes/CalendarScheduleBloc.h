@@ -108,6 +108,9 @@ public:
     // ---- actions ------------------------------------------------------------------------
     // What opening the calendar does: the current month's window, no date, no unscheduled.
     void resetForOpening();
+    // What the page does once it has settled: no date, no row kept without a visit that
+    // day, the editing row back to its start, and the page's routes (or none) as the filter.
+    void startPage(const UIRouteList& routes);
     // The window one month on (back); the window's overrides load without being waited for.
     void nextMonth();
     void prevMonth();
@@ -120,6 +123,8 @@ public:
     void selectScheduleItem(const UIScheduledVisit& visit, bool selected);
     // Every visit on the selected date of the visible rows becomes the visit selection.
     void selectAllOnDate();
+    // The same among the given stops only (those a search leaves on the page).
+    void selectAllOnDate(const ScheduleStopList& among);
     void clearSelection();
 
     // The editing row: each control marks the schedule edited.
@@ -164,6 +169,8 @@ public:
     void selectFilterRoutes(const UIRouteList& routes) const { filterRoutes_.add(routes); }
     // The one route of the map with the id, or no route filter at all.
     void selectRouteById(std::optional<int> routeId) const;
+    // The one route of the route list with the id (empty when it is not there).
+    UIRouteList routesWithId(std::optional<int> routeId) const;
     void selectFilterPosTypes(const std::vector<PosType>& types) const { filterPosTypes_.add(types); }
     void selectFilterCustomers(const UICustomerList& customers) const { filterCustomers_.add(customers); }
     void selectFilterLocations(const UILocationList& locations) const { filterLocations_.add(locations); }

@@ -75,9 +75,7 @@ void registerRoutesPages()
         if (!nav)
             return;
         // The one route of the route list, or none; without it the page is the sidebar's.
-        auto calendar = blocProvider().calendarSchedule();
-        calendar->selectRouteById(routeId);
-        nav->push(new NewCalendarSchedulePage(!calendar->filterRoutes().value().empty()));
+        nav->push(new NewCalendarSchedulePage(blocProvider().calendarSchedule()->routesWithId(routeId)));
     };
     pageOpeners().openRoute = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);

@@ -1,5 +1,7 @@
 #include "pages/schedule/ManualSchedulePage.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -34,8 +36,8 @@ namespace olp {
 
 namespace {
 
-constexpr QRgb kScheduledGreen = 0xFF4CAF50;
-constexpr QRgb kNotScheduledYellow = 0xFFFFC107;
+constexpr QRgb kScheduledGreen = 0xFF00E031;
+constexpr QRgb kNotScheduledYellow = 0xFFFFE602;
 
 // The page's one today, for the "Next Visit" segment and cells and the day chooser.
 QDateTime todayMidnight()
@@ -56,14 +58,15 @@ public:
         setMinimumHeight(34);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(3, 0, 3, 0);
-        label_ = new ShrinkToFitLabel(text(), ZizidTheme::bodyText(13, 600, Qt::white), 1, this);
+        // Black on the light yellow, white on the green.
+        label_ = new ShrinkToFitLabel(text(), ZizidTheme::bodyText(13, 600, row_->isScheduledForDate ? Qt::white : Qt::black), 1, this);
         label_->setAlignment(Qt::AlignCenter);
         label_->setMinimumFontSize(8);
         spinner_ = new CircularProgressIndicator(this, 2.0);
         spinner_->setFixedSize(18, 18);
         spinner_->hide();
         layout->addWidget(label_, 1);
-        layout->addWidget(spinner_);
+        layout->addWidget(spinner_, 0, Qt::AlignCenter);
     }
     QString text() const { return row_->isScheduledForDate ? QStringLiteral("Scheduled") : QStringLiteral("Not Scheduled"); }
     bool isHovered() const { return hovered_; }
@@ -97,6 +100,7 @@ protected:
         if (busy_ || !bloc)
             return;
         busy_ = true;
+        label_->hide();
         spinner_->show();
         QPointer<ScheduleStatusCell> self(this);
         bloc->toggleSchedule(row_).then([self](bool) {
@@ -104,6 +108,7 @@ protected:
                 return;
             self->busy_ = false;
             self->spinner_->hide();
+            self->label_->show();
         });
     }
 
@@ -116,10 +121,57 @@ private:
     bool busy_ = false;
 };
 
-QString dayText(const std::optional<QDateTime>& d)
-{
-    return d ? d->date().toString(QStringLiteral("MMM dd, yyyy")) : QStringLiteral("-");
-}
+// One line of text cut with an ellipsis to the width it is given.
+class ManualElidedLine : public QLabel {
+public:
+    ManualElidedLine(QString text, QWidget* parent) : QLabel(parent), full_(std::move(text))
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setText(full_);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(full_, Qt::ElideRight, std::max(0, width())));
+    }
+
+private:
+    QString full_;
+};
+
+// The point of sale's cell: its title, its customer location and its code, one line each,
+// cut with an ellipsis where the column is too narrow (the whole text in the tooltip), so
+// the three lines stay inside the row.
+class PosPlaceCell : public QWidget {
+public:
+    PosPlaceCell(const manualpage::CellTexts& texts, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("manualPosCell"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto* col = new QVBoxLayout(this);
+        col->setContentsMargins(4, 0, 4, 0);
+        col->setSpacing(0);
+        QStringList whole;
+        const auto line = [this, col, &whole](const QString& text, double size, int weight, QColor colour) {
+            if (text.isEmpty())
+                return;
+            whole << text;
+            auto* l = new ManualElidedLine(text, this);
+            ZizidTheme::textStyle(size, colour, weight).applyTo(l);
+            l->setAlignment(Qt::AlignCenter);
+            col->addWidget(l);
+        };
+        line(texts.posTitle, 13, 500, Qt::black);
+        if (texts.posLocation != texts.posTitle)
+            line(texts.posLocation, 12, 400, QColor(ZizidTheme::kGrey));
+        line(texts.posCode, 12, 400, QColor(ZizidTheme::kGrey));
+        setToolTip(whole.join(QLatin1Char('\n')));
+    }
+    QSize sizeHint() const override { return QSize(60, QWidget::sizeHint().height()); }
+};
 
 class ManualScheduleRow : public AppTableGroup {
 public:
@@ -131,22 +183,15 @@ public:
     std::vector<AppTableItem> data() const override
     {
         const auto& pos = row_->pos;
+        const manualpage::CellTexts texts = manualpage::cellTexts(*row_, today_);
         std::vector<AppTableItem> cells;
-        cells.push_back(AppTableItem::textItem(dayText(pos ? pos->lastVisitDate : std::nullopt), 10));
-        cells.push_back(AppTableItem::textItem(dayText(manualpage::nextVisitOf(*row_, today_)), 10));
-        QString place;
-        if (pos) {
-            place = pos->title;
-            if (pos->customerLocation && !pos->customerLocation->title().empty())
-                place += QLatin1Char('\n') + QString::fromStdString(pos->customerLocation->title());
-            place += QLatin1Char('\n') + pos->code;
-        }
-        cells.push_back(AppTableItem::textItem(place, 22));
-        cells.push_back(AppTableItem::textItem(pos && pos->customer ? QString::fromStdString(pos->customer->title()) : QString(), 15));
-        cells.push_back(AppTableItem::textItem(currencyTextFromCents(pos ? pos->estimatedSales : 0), 10));
-        cells.push_back(AppTableItem::textItem(currencyTextFromCents(pos ? pos->estimatedCashToCollect : 0), 10));
-        const int level = pos ? static_cast<int>(pos->productLevel * 100.0 + 0.5) : 0;
-        cells.push_back(AppTableItem::textItem(QStringLiteral("%1% / %2").arg(level).arg(pos ? pos->stockouts : 0), 10));
+        cells.push_back(AppTableItem::textItem(texts.lastVisit, 10));
+        cells.push_back(AppTableItem::textItem(texts.nextVisit, 10));
+        cells.push_back(AppTableItem::childItem([texts](QWidget* parent) -> QWidget* { return new PosPlaceCell(texts, parent); }, 22));
+        cells.push_back(AppTableItem::textItem(texts.account, 15));
+        cells.push_back(AppTableItem::textItem(texts.sales, 10));
+        cells.push_back(AppTableItem::textItem(texts.cash, 10));
+        cells.push_back(AppTableItem::textItem(texts.fillAndStockouts, 10));
         const auto order = row_->pickOrder;
         cells.push_back(AppTableItem::childItem(
             [order](QWidget* parent) -> QWidget* {
@@ -155,8 +200,7 @@ public:
                 return new PicKOrderStatusTag(QString::fromStdString(order->status()), parent);
             },
             10));
-        cells.push_back(AppTableItem::textItem(
-            row_->estimatedOrderTotals ? QString::number(row_->estimatedOrderTotals->total_units()) + QStringLiteral(" pcs") : QString(), 10));
+        cells.push_back(AppTableItem::textItem(texts.estimatedOrder, 10));
         auto row = row_;
         auto bloc = bloc_;
         cells.push_back(AppTableItem::childItem([row, bloc](QWidget* parent) -> QWidget* { return new ScheduleStatusCell(row, bloc, parent); }, 12));
@@ -276,11 +320,32 @@ ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), blo
     QPointer<ManualSchedulePage> self(this);
     AppTableOptions tableOptions;
     tableOptions.fillHeight = true;
-    table_ = new AppTable(manualpage::columnTitles([self](int key) {
-                              if (self)
-                                  self->onSort(key);
-                          }),
-                          {}, tableOptions, content_);
+    auto titles = manualpage::columnTitles([self](int key) {
+        if (self)
+            self->onSort(key);
+    });
+    // A title with a second line keeps each on one line, its font shrinking to the column.
+    for (auto& title : titles)
+        if (title.text && title.subtext)
+            title.child = [text = *title.text, subtext = *title.subtext](QWidget* parent) -> QWidget* {
+                auto* box = new QWidget(parent);
+                box->setObjectName(QStringLiteral("manualTwoLineTitle"));
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+                auto* lines = new QVBoxLayout(box);
+                lines->setContentsMargins(0, 0, 0, 0);
+                lines->setSpacing(0);
+                auto* first = new ShrinkToFitLabel(text, ZizidTheme::textStyle(14, Qt::black, 400), 1, box);
+                first->setAlignment(Qt::AlignCenter);
+                first->setMinimumFontSize(9);
+                auto* second = new ShrinkToFitLabel(subtext, ZizidTheme::textStyle(10, Qt::black, 400), 1, box);
+                second->setAlignment(Qt::AlignCenter);
+                second->setMinimumFontSize(8);
+                lines->addWidget(first);
+                lines->addWidget(second);
+                return box;
+            };
+    table_ = new AppTable(titles, {}, tableOptions, content_);
     table_->setObjectName(QStringLiteral("manualTable"));
     noItems_ = ZizidTheme::label(QStringLiteral("There are no items"), ZizidTheme::bodyText(14), content_);
     noItems_->setAlignment(Qt::AlignCenter);

@@ -49,6 +49,31 @@ int compareNumbers(std::optional<qint64> a, std::optional<qint64> b, bool ascend
 
 } // namespace
 
+CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today)
+{
+    const auto day = [](const std::optional<QDateTime>& d) {
+        return d ? d->date().toString(QStringLiteral("MMM dd, yyyy")) : QStringLiteral("-");
+    };
+    const auto& pos = row.pos;
+    CellTexts t;
+    t.lastVisit = day(pos ? pos->lastVisitDate : std::nullopt);
+    t.nextVisit = day(nextVisitOf(row, today));
+    if (pos) {
+        t.posTitle = pos->title;
+        if (pos->customerLocation)
+            t.posLocation = QString::fromStdString(pos->customerLocation->title());
+        t.posCode = pos->code;
+    }
+    t.account = customerTitleOf(row);
+    t.sales = currencyTextFromCents(pos ? pos->estimatedSales : 0);
+    t.cash = currencyTextFromCents(pos ? pos->estimatedCashToCollect : 0);
+    const int level = pos ? static_cast<int>(pos->productLevel * 100.0 + 0.5) : 0;
+    t.fillAndStockouts = QStringLiteral("%1% / %2").arg(level).arg(pos ? pos->stockouts : 0);
+    if (row.estimatedOrderTotals)
+        t.estimatedOrder = QString::number(row.estimatedOrderTotals->total_units()) + QStringLiteral(" pcs");
+    return t;
+}
+
 QString dayLabel(const QDateTime& chosen, const QDateTime& today)
 {
     if (today.date().daysTo(chosen.date()) == 0)

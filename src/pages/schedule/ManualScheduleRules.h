@@ -40,6 +40,24 @@ ScheduleRowList filterRows(const ScheduleRowList& rows, Segment segment, const Q
 // The next planned visit after today (UTC midnights), if any.
 std::optional<QDateTime> nextVisitOf(const SchedulePos1& row, const QDateTime& today);
 
+// The texts of a row's cells. The point of sale stands in three lines: its title, its
+// customer location's title (empty when it has none) and its code.
+struct CellTexts {
+    QString lastVisit;
+    QString nextVisit;
+    QString posTitle;
+    QString posLocation;
+    QString posCode;
+    QString account;
+    QString sales;
+    QString cash;
+    QString fillAndStockouts;
+    QString estimatedOrder;
+};
+// Days as "MMM dd, yyyy" ("-" when none), money from cents, "fill% / stockouts", "n pcs"
+// (empty without an estimate).
+CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today);
+
 // Sorts by the column's key (0 last visit, 1 next visit, 2 point of sale, 3 account,
 // 4 estimated sales, 5 cash to collect, 6 stockouts, 8 estimated order, 9 status; any
 // other key keeps the order).

@@ -7,32 +7,29 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "blocs/routes/RangesBuilder.h"
-#include "documents/RouteSchedulePdf.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/AddScheduleRanges.h"
-#include "pages/schedule/AddToRoutePage.h"
 #include "pages/schedule/CalendarMonthCells.h"
 #include "pages/schedule/EditScheduleRangesDialog.h"
 #include "pages/schedule/EditScheduleRow.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
-#include "ui/pickers/CustomerLocationsPicker.h"
-#include "ui/pickers/CustomersPicker.h"
-#include "ui/pickers/PosPicker.h"
-#include "ui/pickers/PosTypePicker.h"
-#include "ui/pickers/PosesPicker.h"
-#include "ui/pickers/RoutesPicker.h"
-#include "ui/pickers/SequencePosesPicker.h"
+#include "ui/search/CategorySearchBloc.h"
+#include "ui/search/CategorySearchEngine.h"
+#include "ui/search/CategorySearchTextField.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/StickyHeadersTable.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/DraggableBottomMenu.h"
 #include "ui/widgets/SmallControls.h"
 #include "ui/widgets/ZizidMultipleActionsButton.h"
@@ -42,9 +39,12 @@ namespace olp {
 
 namespace {
 
-QString chipStyle()
+// A filter chip: a pill with the filter's label and, while the filter holds values, its
+// delete mark.
+QString chipFrameStyle(bool withValues)
 {
-    return QStringLiteral("QPushButton { border: 1px solid #9E9E9E; border-radius: 16px; padding: 6px 14px; font-size: 14px; background: white; }");
+    return withValues ? ZizidTheme::themed(QStringLiteral("#calendarFilterChip { border: 1px solid $brand; border-radius: 17px; background: white; }"))
+                      : QStringLiteral("#calendarFilterChip { border: 1px solid #9E9E9E; border-radius: 17px; background: white; }");
 }
 
 QString actionStyle()
@@ -65,17 +65,25 @@ QPushButton* checkBox(bool checked, QWidget* parent)
     return box;
 }
 
-QDateTime todayUtcMidnight()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);
-}
+// A strip that scrolls sideways only where the screen is too narrow: it asks for its
+// content's whole width.
+class CalendarSidewaysArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return QSize(content.width() + 2 * frameWidth(), QScrollArea::sizeHint().height());
+    }
+};
 
 } // namespace
 
-NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget* parent)
-    : ShellPage(parent), bloc_(blocProvider().calendarSchedule())
+NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIRoute>> routes, QWidget* parent)
+    : ShellPage(parent), bloc_(blocProvider().calendarSchedule()), routes_(std::move(routes))
 {
     setObjectName(QStringLiteral("calendarSchedulePage"));
+    const bool openedWithRoutes = !routes_.empty();
     bloc_->resetForOpening();
     auto* title = new QLabel(QStringLiteral("Schedule"));
     QList<QWidget*> actions;
@@ -106,7 +114,7 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     add(QStringLiteral("Edit Ranges"), [this]() { enterRangeEditing(); });
     add(QStringLiteral("Exit edit Schedule"), [this]() { leaveEditing(); });
     add(QStringLiteral("Exit edit Schedule Range"), [this]() { leaveEditing(); });
-    add(QStringLiteral("Select All"), [this]() { bloc_->selectAllOnDate(); });
+    add(QStringLiteral("Select All"), [this]() { selectAllShown(); });
     add(QStringLiteral("Edit Schedule Ranges"), [this]() { openEditRanges(true); });
     add(QStringLiteral("Add Schedule Ranges"), [this]() { openAddRanges(true); });
     add(QStringLiteral("Add POS Ranges"), [this]() { openAddRanges(false); });
@@ -155,7 +163,7 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     col->setSpacing(0);
     // The editing row and the filter bar scroll sideways where the screen is too narrow.
     const auto sideways = [body](QWidget* content, int height) {
-        auto* area = new QScrollArea(body);
+        auto* area = new CalendarSidewaysArea(body);
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -169,21 +177,53 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     col->addWidget(editRowArea_);
     auto* filterBar = new QWidget();
     auto* top = new QHBoxLayout(filterBar);
-    top->setContentsMargins(8, 8, 8, 0);
-    const auto chip = [this, top](const char* name, void (NewCalendarSchedulePage::*pick)()) {
-        auto* c = new QPushButton();
+    top->setContentsMargins(0, 8, 0, 8);
+    top->setSpacing(8);
+    const auto chip = [this, top, filterBar](const char* name, void (NewCalendarSchedulePage::*pick)(), std::function<void()> clear) {
+        auto* frame = new QFrame(filterBar);
+        frame->setObjectName(QStringLiteral("calendarFilterChip"));
+        frame->setFixedHeight(34);
+        frame->setStyleSheet(chipFrameStyle(false));
+        auto* line = new QHBoxLayout(frame);
+        line->setContentsMargins(12, 0, 6, 0);
+        line->setSpacing(2);
+        auto* c = new QPushButton(frame);
         c->setObjectName(QString::fromUtf8(name));
-        c->setStyleSheet(chipStyle());
+        c->setCursor(Qt::PointingHandCursor);
+        c->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 14px; background: transparent; padding: 4px 2px; }"));
         connect(c, &QPushButton::clicked, this, [this, pick]() { (this->*pick)(); });
-        top->addWidget(c);
+        line->addWidget(c);
+        auto* remove = new QToolButton(frame);
+        remove->setObjectName(QStringLiteral("calendarChipDelete"));
+        remove->setText(QStringLiteral("✕"));
+        remove->setAutoRaise(true);
+        remove->setFixedSize(22, 22);
+        remove->setAccessibleName(QStringLiteral("Remove"));
+        remove->setStyleSheet(QStringLiteral("QToolButton { border: none; color: #616161; font-size: 12px; }"));
+        remove->hide();
+        connect(remove, &QToolButton::clicked, this, [clear]() { clear(); });
+        line->addWidget(remove);
+        top->addWidget(frame);
         return c;
     };
-    routesChip_ = chip("calendarRoutesChip", &NewCalendarSchedulePage::pickRoutes);
-    customersChip_ = chip("calendarCustomersChip", &NewCalendarSchedulePage::pickCustomers);
-    locationsChip_ = chip("calendarLocationsChip", &NewCalendarSchedulePage::pickLocations);
-    posesChip_ = chip("calendarPosesChip", &NewCalendarSchedulePage::pickPoses);
-    posTypesChip_ = chip("calendarPosTypesChip", &NewCalendarSchedulePage::pickPosTypes);
-    top->addStretch(1);
+    const std::weak_ptr<CalendarScheduleBloc> cleared = bloc_;
+    const auto clearing = [cleared](auto apply) {
+        return [cleared, apply]() {
+            if (auto b = cleared.lock())
+                apply(*b);
+        };
+    };
+    routesChip_ = chip("calendarRoutesChip", &NewCalendarSchedulePage::pickRoutes,
+                       clearing([](CalendarScheduleBloc& b) { b.selectFilterRoutes({}); }));
+    customersChip_ = chip("calendarCustomersChip", &NewCalendarSchedulePage::pickCustomers,
+                          clearing([](CalendarScheduleBloc& b) { b.selectFilterCustomers({}); }));
+    locationsChip_ = chip("calendarLocationsChip", &NewCalendarSchedulePage::pickLocations,
+                          clearing([](CalendarScheduleBloc& b) { b.selectFilterLocations({}); }));
+    posesChip_ = chip("calendarPosesChip", &NewCalendarSchedulePage::pickPoses,
+                      clearing([](CalendarScheduleBloc& b) { b.selectFilterPoses({}); }));
+    posTypesChip_ = chip("calendarPosTypesChip", &NewCalendarSchedulePage::pickPosTypes,
+                         clearing([](CalendarScheduleBloc& b) { b.selectFilterPosTypes({}); }));
+    top->addSpacing(32);
     auto* prev = new QPushButton(QStringLiteral("‹"));
     prev->setObjectName(QStringLiteral("calendarPrevMonth"));
     auto* next = new QPushButton(QStringLiteral("›"));
@@ -192,15 +232,47 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
         b->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 22px; padding: 4px 10px; }"));
     connect(prev, &QPushButton::clicked, this, [this]() { bloc_->prevMonth(); });
     connect(next, &QPushButton::clicked, this, [this]() { bloc_->nextMonth(); });
-    monthTitle_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(18, 600, Qt::black));
+    // The month selector follows the search box.
+    auto* monthSelector = new QWidget();
+    auto* months = new QHBoxLayout(monthSelector);
+    months->setContentsMargins(8, 0, 8, 0);
+    months->setSpacing(4);
+    monthTitle_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(18, 600, Qt::black), monthSelector);
     monthTitle_->setObjectName(QStringLiteral("calendarMonthTitle"));
-    top->addWidget(prev);
-    top->addWidget(monthTitle_);
-    top->addWidget(next);
-    col->addWidget(sideways(filterBar, 58));
+    months->addWidget(prev);
+    months->addWidget(monthTitle_);
+    months->addWidget(next);
+    // Until the page settles a progress indicator stands in for the search and the month.
+    content_ = new QStackedWidget(body);
+    auto* waiting = new QWidget();
+    auto* waitingColumn = new QVBoxLayout(waiting);
+    auto* spinner = new CircularProgressIndicator(waiting);
+    spinner->setObjectName(QStringLiteral("calendarSettling"));
+    waitingColumn->addStretch(1);
+    waitingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    waitingColumn->addStretch(2);
+    content_->addWidget(waiting);
+    auto* month = new QWidget();
+    auto* monthColumn = new QVBoxLayout(month);
+    monthColumn->setContentsMargins(0, 0, 0, 0);
+    monthColumn->setSpacing(0);
+    searchBloc_ = new CategorySearchBloc(this);
+    searchBloc_->setHasSubCategoriesSearchOption(true);
+    search_ = std::make_unique<CategorySearch<UIScheduleItemStop>>(searchBloc_->engine());
+    CategorySearchTextFieldOptions searchOptions;
+    searchOptions.prefixWidget = sideways(filterBar, 50);
+    searchOptions.suffixWidget = monthSelector;
+    searchField_ = new CategorySearchTextField(searchBloc_, searchOptions, month);
+    searchField_->setObjectName(QStringLiteral("calendarSearch"));
+    auto* searchRow = new QHBoxLayout();
+    searchRow->setContentsMargins(8, 4, 8, 4);
+    searchRow->addWidget(searchField_);
+    monthColumn->addLayout(searchRow);
     table_ = new StickyHeadersTable(StickyHeadersTableInputs{});
     table_->setObjectName(QStringLiteral("calendarMonthTable"));
-    col->addWidget(table_, 1);
+    monthColumn->addWidget(table_, 1);
+    content_->addWidget(month);
+    col->addWidget(content_, 1);
     // The phone's bottom bar: the selection, the mode buttons and the range actions' menu.
     bottomBar_ = new QWidget(body);
     bottomBar_->setObjectName(QStringLiteral("calendarBottomBar"));
@@ -209,13 +281,15 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     bottomBar_->setFixedHeight(70);
     auto* bottom = new QHBoxLayout(bottomBar_);
     bottomSelection_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 500, Qt::black), bottomBar_);
+    bottomSelection_->setWordWrap(true);
     bottom->addWidget(bottomSelection_);
     bottom->addStretch(1);
     for (const auto& [text, fn] : std::vector<std::pair<QString, std::function<void()>>>{
              {QStringLiteral("Edit Schedule"), [this]() { enterScheduleEditing(); }},
              {QStringLiteral("Edit Ranges"), [this]() { enterRangeEditing(); }},
              {QStringLiteral("Edit Sequence"), [this]() { openSequence(); }},
-             {QStringLiteral("Exit edit Schedule Range"), [this]() { leaveEditing(); }}})
+             {QStringLiteral("Exit edit Schedule Range"), [this]() { leaveEditing(); }},
+             {QStringLiteral("Select All"), [this]() { selectAllShown(); }}})
         bottom->addWidget(makeAction(text, bottomBar_, fn));
     auto* rangeMenu = new ZizidMultipleActionsButton([this]() {
         auto* menu = new QWidget;
@@ -254,7 +328,19 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
         if (self)
             self->rebuild();
     };
-    bloc_->currentMonthScheduleStops().listen(this, refresh);
+    // Every list of the month's stops goes through the search; what it leaves is shown.
+    connect(searchBloc_, &CategorySearchBloc::filteredDataChanged, this, [this]() { showStops(); });
+    bloc_->currentMonthScheduleStops().listen(this, [self](const ScheduleStopList& stops) {
+        if (!self)
+            return;
+        if (!self->searchStarted_) {
+            self->searchStarted_ = true;
+            self->search_->init(stops);
+        } else {
+            self->search_->reload(stops);
+        }
+        self->showStops();
+    });
     bloc_->filterRoutes().listen(this, refresh);
     bloc_->filterPosTypes().listen(this, refresh);
     bloc_->filterCustomers().listen(this, refresh);
@@ -267,6 +353,33 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(bool openedWithRoutes, QWidget*
     bloc_->selectedScheduledVisits().listen(this, refresh);
     bloc_->selectedEmptyDays().listen(this, refresh);
     rebuild();
+    QTimer::singleShot(kSettleMs, this, [this]() { settle(); });
+}
+
+NewCalendarSchedulePage::~NewCalendarSchedulePage() = default;
+
+void NewCalendarSchedulePage::settle()
+{
+    ready_ = true;
+    bloc_->startPage(routes_);
+    content_->setCurrentIndex(1);
+}
+
+void NewCalendarSchedulePage::showStops()
+{
+    shownStops_ = search_->filteredData();
+    rebuild();
+}
+
+void NewCalendarSchedulePage::selectAllShown()
+{
+    // Only what the search leaves on the page: a hidden visit is never changed unseen.
+    bloc_->selectAllOnDate(shownStops_);
+}
+
+QToolButton* NewCalendarSchedulePage::chipDelete(QPushButton* chip) const
+{
+    return chip && chip->parentWidget() ? chip->parentWidget()->findChild<QToolButton*>(QStringLiteral("calendarChipDelete")) : nullptr;
 }
 
 QPushButton* NewCalendarSchedulePage::makeAction(const QString& text, QWidget* parent, std::function<void()> onPress)
@@ -455,8 +568,18 @@ void NewCalendarSchedulePage::rebuild()
     for (const auto& p : bloc_->filterPoses().valueOr({}))
         codes << (p ? p->code : QString());
     posesChip_->setText(calendarmonth::codesChipLabel(QStringLiteral("POS"), codes));
+    const bool withValues[] = {!bloc_->filterRoutes().valueOr({}).empty(), !bloc_->filterCustomers().valueOr({}).empty(),
+                               !bloc_->filterLocations().valueOr({}).empty(), !bloc_->filterPoses().valueOr({}).empty(),
+                               !bloc_->filterPosTypes().valueOr({}).empty()};
+    QPushButton* const chips[] = {routesChip_, customersChip_, locationsChip_, posesChip_, posTypesChip_};
+    for (int i = 0; i < 5; ++i) {
+        const QString css = chipFrameStyle(withValues[i]);
+        if (chips[i]->parentWidget()->styleSheet() != css)
+            chips[i]->parentWidget()->setStyleSheet(css);
+        chipDelete(chips[i])->setVisible(withValues[i]);
+    }
     monthTitle_->setText(bloc_->shownMonth().toString(QStringLiteral("MMMM yyyy")));
-    rows_ = calendarmonth::rowsOf(bloc_->currentMonthScheduleStops().valueOr({}));
+    rows_ = calendarmonth::rowsOf(shownStops_);
     dates_ = calendarmonth::windowDates(bloc_->currentMonthStart().value(), bloc_->currentMonthEnd().value());
     const auto counts = bloc_->visitsCountByDate().valueOr({});
 
@@ -580,176 +703,6 @@ void NewCalendarSchedulePage::rebuild()
             return label;
         };
     table_->setInputs(std::move(in));
-}
-
-void NewCalendarSchedulePage::printSchedule()
-{
-    if (!bloc_->dataForPdf().hasValue() || !bloc_->dataForPdf().value().hasAllDataForPDF())
-        return;
-    // The overlay closes through its own handle, whatever else is open by then.
-    const auto overlay = showOverlayProgressDialog(this);
-    createRouteSchedulePdf(bloc_->dataForPdf().value()).then([overlay](const rx::Unit&) { overlay.close(); },
-                                                             [overlay](const rx::Error&) { overlay.close(); });
-}
-
-void NewCalendarSchedulePage::openAddPos()
-{
-    bloc_->preselectSequenceRoute();
-    bloc_->setSequenceDate(todayUtcMidnight());
-    auto handle = std::make_shared<EditDialogHandle>();
-    PosPickerOptions pickerOptions;
-    auto* picker = new PosPicker([handle](const UIPosPtr& pos) {
-        Navigator* nav = handle->navigator();
-        if (!pos || !nav)
-            return;
-        AddToRoutePage::Options options;
-        options.showBackButton = true;
-        options.onDone = [handle]() { handle->close(); };
-        nav->push(new AddToRoutePage(pos, options));
-    }, pickerOptions);
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("Add POS");
-    *handle = showEditDialog(picker, this, options);
-}
-
-void NewCalendarSchedulePage::openSequence()
-{
-    bloc_->preselectSequenceRoute();
-    bloc_->setSequenceDate(todayUtcMidnight());
-    auto* picker = new SequencePosesPicker();
-    EditDialogOptions options;
-    options.width = isMobile(this) ? 460 : 1000;
-    options.titleText = QStringLiteral("Stop Sequence");
-    options.onDoneText = QStringLiteral("Save");
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    options.onDone = [weak, handle]() {
-        if (auto b = weak.lock())
-            b->saveSequence();
-        handle->close();
-    };
-    *handle = showEditDialog(picker, this, options);
-}
-
-void NewCalendarSchedulePage::openAddRanges(bool stops)
-{
-    bloc_->editScheduleRange(routes::ScheduleRange());
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    const auto onDone = [weak, handle, stops](const routes::ScheduleRange& range) {
-        if (auto b = weak.lock()) {
-            b->updateEditingScheduleRange(range);
-            stops ? b->addStopsRanges() : b->addPosesRanges();
-        }
-        handle->close();
-    };
-    AddScheduleRanges* form = stops ? AddScheduleRanges::forStops(bloc_->selectedStops().value(), onDone)
-                                    : AddScheduleRanges::forPoses(bloc_->selectedPoses().value(), onDone);
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("Add Ranges");
-    options.onDoneText = QStringLiteral("Done");
-    QPointer<AddScheduleRanges> f(form);
-    options.onDone = [f]() {
-        if (f)
-            f->done();
-    };
-    *handle = showEditDialog(form, this, options);
-}
-
-void NewCalendarSchedulePage::openEditRanges(bool stop)
-{
-    showEditScheduleRangesDialog(stop, bloc_, this);
-}
-
-void NewCalendarSchedulePage::pickRoutes()
-{
-    // The picker works on a copy: Done without a change keeps the filter.
-    auto routesCopy = std::make_shared<UIRouteList>(bloc_->filterRoutes().valueOr({}));
-    RoutesPickerTags tags;
-    tags.tagCategory = QStringLiteral("Division");
-    auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; }, *routesCopy, tags);
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("Division");
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    options.onDone = [weak, routesCopy, handle]() {
-        if (auto b = weak.lock())
-            b->selectFilterRoutes(*routesCopy);
-        handle->close();
-    };
-    *handle = showEditDialog(picker, this, options);
-}
-
-void NewCalendarSchedulePage::pickPosTypes()
-{
-    auto typesCopy = std::make_shared<std::vector<PosType>>(bloc_->filterPosTypes().valueOr({}));
-    auto* picker = new PosTypePicker(*typesCopy, [typesCopy](const std::vector<PosType>& t) { *typesCopy = t; });
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("POS Types");
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    options.onDone = [weak, typesCopy, handle]() {
-        if (auto b = weak.lock())
-            b->selectFilterPosTypes(*typesCopy);
-        handle->close();
-    };
-    *handle = showEditDialog(picker, this, options);
-}
-
-void NewCalendarSchedulePage::pickCustomers()
-{
-    // Every picker starts from a copy of its chip's values: Done without a change keeps them.
-    auto copy = std::make_shared<UICustomerList>(bloc_->filterCustomers().valueOr({}));
-    auto* picker = new CustomersPicker(*copy, [copy](const UICustomerList& c) { *copy = c; });
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("Accounts");
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    options.onDone = [weak, copy, handle]() {
-        if (auto b = weak.lock())
-            b->selectFilterCustomers(*copy);
-        handle->close();
-    };
-    *handle = showEditDialog(picker, this, options);
-}
-
-void NewCalendarSchedulePage::pickLocations()
-{
-    auto copy = std::make_shared<UILocationList>(bloc_->filterLocations().valueOr({}));
-    auto* picker = new CustomerLocationsPicker(*copy, [copy](const UILocationList& l) { *copy = l; });
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("Locations");
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    options.onDone = [weak, copy, handle]() {
-        if (auto b = weak.lock())
-            b->selectFilterLocations(*copy);
-        handle->close();
-    };
-    *handle = showEditDialog(picker, this, options);
-}
-
-void NewCalendarSchedulePage::pickPoses()
-{
-    auto copy = std::make_shared<UIPosList>(bloc_->filterPoses().valueOr({}));
-    auto* picker = new PosesPicker(*copy, [copy](const UIPosList& p) { *copy = p; });
-    EditDialogOptions options;
-    options.width = 460;
-    options.titleText = QStringLiteral("POS");
-    auto handle = std::make_shared<EditDialogHandle>();
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    options.onDone = [weak, copy, handle]() {
-        if (auto b = weak.lock())
-            b->selectFilterPoses(*copy);
-        handle->close();
-    };
-    *handle = showEditDialog(picker, this, options);
 }
 
 } // namespace olp

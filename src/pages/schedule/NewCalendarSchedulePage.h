@@ -9,13 +9,21 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class QToolButton;
 class QWidget;
 
 namespace olp {
 
 class CalendarScheduleBloc;
+class CategorySearchBloc;
+class CategorySearchTextField;
 class EditScheduleRow;
 class StickyHeadersTable;
+class UIRoute;
+class UIScheduleItemStop;
+template <class T>
+class CategorySearch;
 
 // The calendar schedule: the month's stops under the route ("Division"), account, location,
 // point-of-sale and type chips, one row per stop and per point of sale, one column per day of
@@ -25,14 +33,24 @@ class NewCalendarSchedulePage : public ShellPage {
     Q_OBJECT
 public:
     // Opened with routes (from a visit or a point of sale) it shows a close button in place
-    // of the sidebar's.
-    explicit NewCalendarSchedulePage(bool openedWithRoutes = false, QWidget* parent = nullptr);
+    // of the sidebar's and, once settled, filters to them; without, it shows every route.
+    explicit NewCalendarSchedulePage(std::vector<std::shared_ptr<UIRoute>> routes = {}, QWidget* parent = nullptr);
+    ~NewCalendarSchedulePage() override;
+
+    // The page settles 450 ms after it opens: until then a progress indicator stands in for
+    // the month.
+    static constexpr int kSettleMs = 450;
+    bool isReady() const { return ready_; }
+    // The search over the month's stops (route, type, account and point-of-sale texts).
+    CategorySearchTextField* searchField() const { return searchField_; }
 
     QPushButton* routesChip() const { return routesChip_; }
     QPushButton* posTypesChip() const { return posTypesChip_; }
     QPushButton* customersChip() const { return customersChip_; }
     QPushButton* locationsChip() const { return locationsChip_; }
     QPushButton* posesChip() const { return posesChip_; }
+    // A chip's delete mark (shown while its filter holds values).
+    QToolButton* chipDelete(QPushButton* chip) const;
     QLabel* monthTitle() const { return monthTitle_; }
     QLabel* selectionLabel() const { return selectionLabel_; }
     StickyHeadersTable* table() const { return table_; }
@@ -53,6 +71,8 @@ public:
     // A day cell of a point-of-sale row (schedule editing picks it) and a row's check box
     // (range editing picks the stop or the row).
     void tapCell(int row, int column);
+    // "Select All": the visits on the selected date of the rows shown.
+    void selectAllShown();
     void toggleRow(int row);
 
     void printSchedule();
@@ -65,6 +85,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void settle();
+    void showStops();
     void rebuild();
     void refreshActions();
     QPushButton* makeAction(const QString& text, QWidget* parent, std::function<void()> onPress);
@@ -75,6 +97,15 @@ private:
     void pickPoses();
 
     std::shared_ptr<CalendarScheduleBloc> bloc_;
+    std::vector<std::shared_ptr<UIRoute>> routes_;
+    bool ready_ = false;
+    bool searchStarted_ = false;
+    CategorySearchBloc* searchBloc_ = nullptr;
+    std::unique_ptr<CategorySearch<UIScheduleItemStop>> search_;
+    CategorySearchTextField* searchField_ = nullptr;
+    QStackedWidget* content_ = nullptr;
+    // The month's stops the search leaves.
+    std::vector<std::shared_ptr<UIScheduleItemStop>> shownStops_;
     bool editingSchedule_ = false;
     bool editingRanges_ = false;
     QPushButton* routesChip_ = nullptr;

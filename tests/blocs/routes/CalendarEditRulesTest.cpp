@@ -81,75 +81,91 @@ TEST(CalendarMonthSteps, MoveOneMonthFromTheWindowStartAcrossYearEndsAndLeapYear
 
 TEST(CalendarApply, EmptyDaysAndVisitsBecomeOverridesOfTheirOwnRoute)
 {
-    const auto d = utc(2027, 3, 9);
-    const auto out = appliedOverrides({}, {visit(7, 5, d)}, {day(8, 6, d)}, values(UITypeOfWork::pogVerify, 3, true, true));
-    ASSERT_EQ(out.working.size(), 2u);
-    ASSERT_EQ(out.changed.size(), 2u);
-    const auto& cell = out.changed[0];
-    EXPECT_EQ(cell.point_of_sale_id(), 8);
-    EXPECT_EQ(cell.route_id(), 6);
-    EXPECT_EQ(cell.planned_date().seconds(), d.toSecsSinceEpoch());
-    EXPECT_EQ(cell.type_of_work(), "pog_verify");
-    EXPECT_TRUE(cell.inventory());
-    EXPECT_TRUE(cell.skip_pick_order());
-    EXPECT_FALSE(cell.canceled());
-    EXPECT_EQ(cell.number_of_visits().value(), 3);
-    EXPECT_FALSE(cell.has_id());
-    EXPECT_EQ(out.changed[1].point_of_sale_id(), 7);
-    EXPECT_EQ(out.changed[1].route_id(), 5);
+    // West and east of UTC alike: the days are keyed by their instants.
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        const auto d = utc(2027, 3, 9);
+        const auto out = appliedOverrides({}, {visit(7, 5, d)}, {day(8, 6, d)}, values(UITypeOfWork::pogVerify, 3, true, true));
+        ASSERT_EQ(out.working.size(), 2u);
+        ASSERT_EQ(out.changed.size(), 2u);
+        const auto& cell = out.changed[0];
+        EXPECT_EQ(cell.point_of_sale_id(), 8);
+        EXPECT_EQ(cell.route_id(), 6);
+        EXPECT_EQ(cell.planned_date().seconds(), d.toSecsSinceEpoch());
+        EXPECT_EQ(cell.type_of_work(), "pog_verify");
+        EXPECT_TRUE(cell.inventory());
+        EXPECT_TRUE(cell.skip_pick_order());
+        EXPECT_FALSE(cell.canceled());
+        EXPECT_EQ(cell.number_of_visits().value(), 3);
+        EXPECT_FALSE(cell.has_id());
+        EXPECT_EQ(out.changed[1].point_of_sale_id(), 7);
+        EXPECT_EQ(out.changed[1].route_id(), 5);
+    }
 }
 
 TEST(CalendarApply, TheSameChangeTwiceLeavesOneOverrideAndReplacesTheVisitsOwn)
 {
-    const auto d = utc(2027, 3, 9);
-    // The cached list holds the visit's own override and one of another day.
-    routes::OneDayOverride own;
-    own.set_id(40);
-    own.set_route_id(5);
-    own.set_point_of_sale_id(7);
-    own.mutable_planned_date()->set_seconds(d.toSecsSinceEpoch());
-    own.set_type_of_work("collect");
-    routes::OneDayOverride other = own;
-    other.set_id(41);
-    other.mutable_planned_date()->set_seconds(d.addDays(1).toSecsSinceEpoch());
-    auto v = visit(7, 5, d);
-    v.oneDayOverride = own;
+    // West and east of UTC alike: the days are keyed by their instants.
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        const auto d = utc(2027, 3, 9);
+        // The cached list holds the visit's own override and one of another day.
+        routes::OneDayOverride own;
+        own.set_id(40);
+        own.set_route_id(5);
+        own.set_point_of_sale_id(7);
+        own.mutable_planned_date()->set_seconds(d.toSecsSinceEpoch());
+        own.set_type_of_work("collect");
+        routes::OneDayOverride other = own;
+        other.set_id(41);
+        other.mutable_planned_date()->set_seconds(d.addDays(1).toSecsSinceEpoch());
+        auto v = visit(7, 5, d);
+        v.oneDayOverride = own;
 
-    OverrideLists lists{{own, other}, {}};
-    lists = appliedOverrides(lists, {v}, {}, values(UITypeOfWork::service));
-    lists = appliedOverrides(lists, {v}, {}, values(UITypeOfWork::service, 2));
-    ASSERT_EQ(lists.working.size(), 2u);
-    EXPECT_EQ(lists.working[0].id(), 41) << "the other day's override stays";
-    EXPECT_EQ(lists.working[1].type_of_work(), "service");
-    EXPECT_EQ(lists.working[1].number_of_visits().value(), 2);
-    ASSERT_EQ(lists.changed.size(), 1u);
-    EXPECT_EQ(lists.changed[0].number_of_visits().value(), 2);
+        OverrideLists lists{{own, other}, {}};
+        lists = appliedOverrides(lists, {v}, {}, values(UITypeOfWork::service));
+        lists = appliedOverrides(lists, {v}, {}, values(UITypeOfWork::service, 2));
+        ASSERT_EQ(lists.working.size(), 2u);
+        EXPECT_EQ(lists.working[0].id(), 41) << "the other day's override stays";
+        EXPECT_EQ(lists.working[1].type_of_work(), "service");
+        EXPECT_EQ(lists.working[1].number_of_visits().value(), 2);
+        ASSERT_EQ(lists.changed.size(), 1u);
+        EXPECT_EQ(lists.changed[0].number_of_visits().value(), 2);
+    }
 }
 
 TEST(CalendarApply, NoneCancelsTheVisitsAndIgnoresEmptyDays)
 {
-    const auto d = utc(2027, 3, 9);
-    for (const auto type : {std::optional<UITypeOfWork>(), std::optional(UITypeOfWork::none)}) {
-        const auto out = appliedOverrides({}, {visit(7, 5, d)}, {day(8, 5, d)}, values(type, 4, true, true));
-        ASSERT_EQ(out.changed.size(), 1u);
-        const auto& o = out.changed[0];
-        EXPECT_EQ(o.point_of_sale_id(), 7);
-        EXPECT_TRUE(o.canceled());
-        EXPECT_EQ(o.type_of_work(), "collect");
-        EXPECT_FALSE(o.inventory());
-        EXPECT_FALSE(o.skip_pick_order());
-        EXPECT_FALSE(o.has_number_of_visits());
-        EXPECT_EQ(out.working.size(), 1u);
+    // West and east of UTC alike: the days are keyed by their instants.
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        const auto d = utc(2027, 3, 9);
+        for (const auto type : {std::optional<UITypeOfWork>(), std::optional(UITypeOfWork::none)}) {
+            const auto out = appliedOverrides({}, {visit(7, 5, d)}, {day(8, 5, d)}, values(type, 4, true, true));
+            ASSERT_EQ(out.changed.size(), 1u);
+            const auto& o = out.changed[0];
+            EXPECT_EQ(o.point_of_sale_id(), 7);
+            EXPECT_TRUE(o.canceled());
+            EXPECT_EQ(o.type_of_work(), "collect");
+            EXPECT_FALSE(o.inventory());
+            EXPECT_FALSE(o.skip_pick_order());
+            EXPECT_FALSE(o.has_number_of_visits());
+            EXPECT_EQ(out.working.size(), 1u);
+        }
     }
 }
 
 TEST(CalendarSave, PointsOfSaleByRouteTakeEmptyDaysFirst)
 {
-    const auto d = utc(2027, 3, 9);
-    const auto map = schedulePosIdsByRoute({day(1, 5, d), day(2, 6, d), day(9, std::nullopt, d)}, {visit(3, 5, d), visit(4, 7, d)});
-    const std::map<int, std::vector<int>> expected{{5, {1, 3}}, {6, {2}}, {7, {4}}};
-    EXPECT_EQ(map, expected);
-    EXPECT_TRUE(schedulePosIdsByRoute({}, {}).empty());
+    // West and east of UTC alike: the days are keyed by their instants.
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        const auto d = utc(2027, 3, 9);
+        const auto map = schedulePosIdsByRoute({day(1, 5, d), day(2, 6, d), day(9, std::nullopt, d)}, {visit(3, 5, d), visit(4, 7, d)});
+        const std::map<int, std::vector<int>> expected{{5, {1, 3}}, {6, {2}}, {7, {4}}};
+        EXPECT_EQ(map, expected);
+        EXPECT_TRUE(schedulePosIdsByRoute({}, {}).empty());
+    }
 }
 
 TEST(CalendarVisitsCounter, NeverGoesBelowOne)

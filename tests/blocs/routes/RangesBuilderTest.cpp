@@ -4,6 +4,7 @@
 
 #include "blocs/routes/RangesBuilder.h"
 #include "models/UIPos.h"
+#include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {
 
@@ -69,6 +70,51 @@ TEST(RangesBuilder, AdjustmentsNeverOverlap)
         const RangesBuilder b(window(), c.ranges);
         EXPECT_EQ(spans(b.holidayItems()), c.holidays) << c.what;
         EXPECT_EQ(spans(b.adjustmentItems()), c.adjustments) << c.what;
+    }
+}
+
+TEST(RangesBuilder, EveryCaseHoldsWestAndEastOfUtc)
+{
+    struct Case {
+        const char* what;
+        int days;
+        std::vector<routes::ScheduleRange> ranges;
+        Spans holidays;
+        Spans adjustments;
+    };
+    const auto H = routes::Holiday;
+    const auto A = routes::PickOrderAdjustment;
+    const std::vector<Case> cases = {
+        {"a column's own instant is covered at both ends", 10, {range(H, 2, 4)}, {{2, 5}}, {}},
+        {"a range before the window is skipped, the next still placed", 10, {range(H, -5, -2), range(A, 1, 3, 0.1)}, {}, {{1, 4}}},
+        {"wholly after the window: no bar", 10, {range(H, 12, 14)}, {}, {}},
+        {"an adjustment 0..10 around a holiday 4..6", 11, {range(A, 0, 9, 0.1), range(H, 4, 5)}, {{4, 6}}, {{0, 4}, {6, 10}}},
+        {"two holidays: nothing after the second", 31, {range(A, 0, 29, 0.1), range(H, 5, 9), range(H, 15, 19)},
+         {{5, 10}, {15, 20}}, {{0, 5}, {10, 15}}},
+        {"overlapping holidays merge to the larger end", 10, {range(H, 1, 6), range(H, 3, 4)}, {{1, 7}}, {}},
+        {"0.2 over 0..10 and 0.1 over 5..15", 20, {range(A, 0, 9, 0.2), range(A, 5, 14, 0.1)}, {}, {{0, 5}, {10, 15}}},
+        {"0.3 inside 0.1: the inner whole, the outer in two", 31, {range(A, 0, 29, 0.1), range(A, 10, 19, 0.3)}, {},
+         {{10, 20}, {0, 10}, {20, 30}}},
+        {"no ranges", 10, {}, {}, {}},
+        {"no columns", 0, {range(H, 0, 3), range(A, 0, 3, 0.1)}, {}, {}},
+    };
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        for (const auto& c : cases) {
+            const RangesBuilder b(window(c.days), c.ranges);
+            EXPECT_EQ(spans(b.holidayItems()), c.holidays) << zone << ": " << c.what;
+            EXPECT_EQ(spans(b.adjustmentItems()), c.adjustments) << zone << ": " << c.what;
+        }
+        // Open ends: before the window from column 0, after it to the column count.
+        const RangesBuilder open(window(), {range(A, -3, 2, 0.1), range(H, 7, 20)});
+        ASSERT_EQ(open.adjustmentItems().size(), 1u) << zone;
+        EXPECT_EQ(open.adjustmentItems()[0].startPosition, 0);
+        EXPECT_TRUE(open.adjustmentItems()[0].continuesBefore);
+        EXPECT_FALSE(open.adjustmentItems()[0].continuesAfter);
+        ASSERT_EQ(open.holidayItems().size(), 1u) << zone;
+        EXPECT_EQ(open.holidayItems()[0].endPosition, 10);
+        EXPECT_TRUE(open.holidayItems()[0].continuesAfter);
+        EXPECT_FALSE(open.holidayItems()[0].continuesBefore);
     }
 }
 

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFakes.h"
@@ -20,6 +22,8 @@
 #include "pages/schedule/EditScheduleRangesDialog.h"
 #include "pages/schedule/EditScheduleRow.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
+#include "ui/search/CategorySearchTextField.h"
+#include "ui/table/StickyHeadersTable.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -131,14 +135,23 @@ protected:
         setConsoleEnabled(true);
     }
 
-    NewCalendarSchedulePage* open()
+    NewCalendarSchedulePage* open(UIRouteList routes = {})
     {
-        auto* page = new NewCalendarSchedulePage();
+        auto* page = new NewCalendarSchedulePage(std::move(routes));
         nav.push(page);
         nav.show();
+        EXPECT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
         calendar->recalculate();
         QApplication::processEvents();
         return page;
+    }
+
+    std::shared_ptr<UIRoute> harbor() const
+    {
+        auto route = std::make_shared<UIRoute>();
+        route->id = 2;
+        route->code = QStringLiteral("R2 Harbor");
+        return route;
     }
 
     // The window column of the date.
@@ -249,6 +262,127 @@ TEST_F(CalendarEditingPageTest, OnAPhoneTheBottomBarHoldsTheModes)
     EXPECT_FALSE(page->action(QStringLiteral("Exit edit Schedule")));
     EXPECT_TRUE(page->editRow()->applyButton()->isHidden()) << "the phone's row has no Apply";
     saveWidgetPng(&nav, QStringLiteral("calendar-phone-editing"));
+}
+
+TEST_F(CalendarEditingPageTest, ItSettlesFirstThenStartsFromTheDayAndTheRoutesItWasGiven)
+{
+    // What an earlier visit left in the bloc.
+    calendar->selectFilterRoutes({harbor()});
+    calendar->selectDate(utc(2023, 3, 1));
+    calendar->editNumberOfVisits(4);
+    auto* page = new NewCalendarSchedulePage();
+    nav.push(page);
+    nav.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(page->isReady());
+    auto* content = page->findChild<QWidget*>(QStringLiteral("calendarSettling"));
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->isVisible()) << "a progress indicator until the page settles";
+    EXPECT_FALSE(page->table()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(page->table()->isVisible());
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_TRUE(calendar->filterRoutes().value().empty()) << "the sidebar's page shows every route";
+    EXPECT_FALSE(calendar->selectedDate().value().has_value());
+    EXPECT_EQ(calendar->selectedNumberOfVisits().value(), 1);
+    EXPECT_FALSE(calendar->selectedTypeOfWork().value().has_value());
+    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value()) << "nothing selected";
+
+    // Opened with a route it filters to it, behind a close button.
+    auto* withRoute = open({harbor()});
+    ASSERT_EQ(calendar->filterRoutes().value().size(), 1u);
+    EXPECT_EQ(withRoute->routesChip()->text(), QStringLiteral("Routes: R2 Harbor"));
+    EXPECT_TRUE(withRoute->findChild<QPushButton*>(QStringLiteral("calendarClose")));
+}
+
+TEST_F(CalendarEditingPageTest, TheSearchNarrowsTheMonthToTheMatchingRows)
+{
+    auto* page = open();
+    ASSERT_EQ(page->rows().size(), 3u);
+    ASSERT_TRUE(page->searchField());
+    page->searchField()->textInput()->setText(QStringLiteral("p11"));
+    QApplication::processEvents();
+    ASSERT_EQ(page->rows().size(), 2u) << "the stop and its one matching point of sale";
+    ASSERT_TRUE(page->rows()[1].pos);
+    EXPECT_EQ(page->rows()[1].pos->pos->code, QStringLiteral("P11"));
+    saveWidgetPng(&nav, QStringLiteral("calendar-search"));
+
+    // A new month of stops keeps the text.
+    calendar->nextMonth();
+    calendar->recalculate();
+    QApplication::processEvents();
+    EXPECT_EQ(page->rows().size(), 2u);
+    page->searchField()->textInput()->setText(QStringLiteral("nothing like it"));
+    QApplication::processEvents();
+    EXPECT_TRUE(page->rows().empty());
+    page->searchField()->textInput()->clear();
+    QApplication::processEvents();
+    EXPECT_EQ(page->rows().size(), 3u) << "every row again";
+}
+
+TEST_F(CalendarEditingPageTest, AChipWithValuesShowsADeleteMarkThatEmptiesItsFilter)
+{
+    auto* page = open();
+    QToolButton* remove = page->chipDelete(page->routesChip());
+    ASSERT_TRUE(remove);
+    EXPECT_FALSE(remove->isVisibleTo(page)) << "no values, no mark";
+    calendar->selectFilterRoutes({harbor()});
+    calendar->selectFilterPosTypes({PosType::vending});
+    QApplication::processEvents();
+    EXPECT_TRUE(remove->isVisibleTo(page));
+    EXPECT_TRUE(page->chipDelete(page->posTypesChip())->isVisibleTo(page));
+    EXPECT_FALSE(page->chipDelete(page->customersChip())->isVisibleTo(page));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(calendar->filterRoutes().value().empty());
+    EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
+    EXPECT_FALSE(remove->isVisibleTo(page));
+    EXPECT_EQ(calendar->filterPosTypes().value().size(), 1u) << "the other filters stay";
+}
+
+TEST_F(CalendarEditingPageTest, OnAPhoneSelectAllStandsInTheBottomBarWhileADayIsChosen)
+{
+    nav.resize(390, 800);
+    auto* page = open();
+    page->enterScheduleEditing();
+    QApplication::processEvents();
+    EXPECT_FALSE(page->action(QStringLiteral("Select All"))) << "no day chosen";
+    const auto& row = *page->rows()[1].pos;
+    ASSERT_FALSE(row.scheduledVisits.empty());
+    calendar->selectDate(row.scheduledVisits.front().date);
+    calendar->recalculate();
+    QApplication::processEvents();
+    auto* all = page->action(QStringLiteral("Select All"));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->parentWidget()->objectName(), QStringLiteral("calendarBottomBar"));
+    QTest::mouseClick(all, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(calendar->selectedScheduledVisits().value().empty());
+    saveWidgetPng(&nav, QStringLiteral("calendar-phone-select-all"));
+}
+
+TEST_F(CalendarEditingPageTest, SelectAllTakesOnlyTheVisitsTheSearchLeavesShown)
+{
+    auto* page = open();
+    page->enterScheduleEditing();
+    ASSERT_EQ(page->rows().size(), 3u);
+    const auto& annex = *page->rows()[page->rows()[1].pos->pos->code == QStringLiteral("P11") ? 1 : 2].pos;
+    ASSERT_EQ(annex.pos->code, QStringLiteral("P11"));
+    ASSERT_FALSE(annex.scheduledVisits.empty());
+    calendar->selectDate(annex.scheduledVisits.front().date);
+    calendar->recalculate();
+    QApplication::processEvents();
+    page->searchField()->textInput()->setText(QStringLiteral("p10"));
+    QApplication::processEvents();
+    ASSERT_TRUE(page->rows().empty()) << "that day only P11 is planned, and the search hides it";
+    page->selectAllShown();
+    EXPECT_TRUE(calendar->selectedScheduledVisits().value().empty()) << "nothing hidden is selected";
+    page->searchField()->textInput()->clear();
+    QApplication::processEvents();
+    ASSERT_FALSE(page->rows().empty());
+    page->selectAllShown();
+    EXPECT_EQ(calendar->selectedScheduledVisits().value().size(), 1u);
 }
 
 TEST(ScheduleRangesControllerTest, FillsFromTheSelectionAndKeepsTheStopsRangesApart)

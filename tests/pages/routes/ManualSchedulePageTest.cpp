@@ -27,6 +27,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "ui/table/AppTable.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -36,11 +37,17 @@ using namespace olp::test;
 
 namespace {
 
-std::shared_ptr<SchedulePos1> row(int id, const char* title, bool scheduled, std::shared_ptr<UIRoute> route)
+std::shared_ptr<SchedulePos1> row(int id, const char* title, bool scheduled, std::shared_ptr<UIRoute> route,
+                                  const char* locationTitle = nullptr)
 {
     auto p = std::make_shared<UIPos>();
     p->id = id;
     p->title = QString::fromUtf8(title);
+    if (locationTitle) {
+        customers::Location place;
+        place.set_title(locationTitle);
+        p->customerLocation = place;
+    }
     p->code = QStringLiteral("P%1").arg(id);
     p->estimatedSales = 1000 * id;
     p->estimatedCashToCollect = 500 * id;
@@ -111,7 +118,8 @@ protected:
         bloc->selectRoute(route);
         auto s = std::make_shared<UIScheduleItemStop>(1, customers::Customer(), customers::Location(), 5, QStringLiteral("R5"),
                                                       std::vector{row(1, "Lobby", true, route), row(2, "Annex", false, route),
-                                                                  row(3, "Canteen", true, route)},
+                                                                  row(3, "Canteen of the North Harbour Logistics Centre", true, route,
+                                                                      "North Harbour Logistics Centre, Building C")},
                                                       std::vector<routes::ScheduleRange>{});
         bloc->inScheduleStops({s});
         ASSERT_TRUE(waitFor([page]() { return page->shownRows().size() == 3; })) << "the rows come once the loads end";
@@ -187,6 +195,36 @@ TEST_F(ManualSchedulePageTest, TheDrawerEntryOpensIt)
     ASSERT_TRUE(factory);
     std::unique_ptr<QWidget> page(factory());
     EXPECT_TRUE(qobject_cast<ManualSchedulePage*>(page.get()));
+}
+
+TEST_F(ManualSchedulePageTest, LongPointOfSaleCellsAndTheStatusTitleStayInsideTheirRows)
+{
+    auto* page = open();
+    showRows(page);
+    for (const int width : {1280, 900}) {
+        nav.resize(width, 800);
+        QApplication::processEvents();
+        int cells = 0;
+        for (auto* cell : page->findChildren<QWidget*>(QStringLiteral("manualPosCell"))) {
+            if (!cell->isVisible())
+                continue;
+            ++cells;
+            QWidget* box = cell->parentWidget();
+            EXPECT_TRUE(box->rect().contains(QRect(cell->mapTo(box, QPoint(0, 0)), cell->size()))) << width;
+            for (auto* line : cell->findChildren<QLabel*>()) {
+                EXPECT_TRUE(cell->rect().contains(line->geometry())) << width << " " << line->text().toStdString();
+                EXPECT_GE(line->height(), line->fontMetrics().height()) << width << ": a whole line";
+            }
+        }
+        EXPECT_EQ(cells, 3) << width;
+        auto* title = page->findChild<QWidget*>(QStringLiteral("manualTwoLineTitle"));
+        ASSERT_TRUE(title);
+        QWidget* head = title->parentWidget();
+        EXPECT_TRUE(head->rect().contains(QRect(title->mapTo(head, QPoint(0, 0)), title->size()))) << width;
+        for (auto* line : title->findChildren<ShrinkToFitLabel*>())
+            EXPECT_TRUE(title->rect().contains(line->geometry())) << width;
+    }
+    saveWidgetPng(&nav, QStringLiteral("manual-schedule-narrow"));
 }
 
 } // namespace OLP_TEST_FILE

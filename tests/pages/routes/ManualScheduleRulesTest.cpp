@@ -2,9 +2,11 @@
 // search, the column sort and the column titles.
 #include <gtest/gtest.h>
 
+#include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "pages/schedule/ManualScheduleRules.h"
+#include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {
 
@@ -129,8 +131,14 @@ TEST(ManualSchedulePageRules, SegmentsAndSearch)
         {Segment::scheduled, "zen", {}},
         {Segment::all, "harbor", {"Annex"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(titles(filterRows(rows, c.segment, QString::fromUtf8(c.search), today)), c.expected) << c.search;
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        for (const auto& c : cases)
+            EXPECT_EQ(titles(filterRows(rows, c.segment, QString::fromUtf8(c.search), today)), c.expected) << zone << " " << c.search;
+    }
+    // The filter leaves the shared rows as they are.
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->scheduledVisits.size(), 2u);
 }
 
 TEST(ManualSchedulePageRules, SortByColumn)
@@ -154,10 +162,45 @@ TEST(ManualSchedulePageRules, SortByColumn)
         {1, true, {"Lobby", "Canteen", "Break room", "Annex"}},
         {7, true, {"Lobby", "Break room", "Annex", "Canteen"}},  // no sort of its own
     };
-    for (const auto& c : cases) {
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        for (const auto& c : cases) {
+            auto rows = sample();
+            sortRows(rows, c.key, c.ascending, now, today);
+            EXPECT_EQ(titles(rows), c.expected) << zone << " " << c.key << " " << c.ascending;
+        }
+    }
+}
+
+TEST(ManualSchedulePageRules, CellTextsWestAndEastOfUtc)
+{
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        test::ScopedTimeZone tz(zone);
+        const QDateTime today = utc(2024, 5, 14);
         auto rows = sample();
-        sortRows(rows, c.key, c.ascending, now, today);
-        EXPECT_EQ(titles(rows), c.expected) << c.key << " " << c.ascending;
+        // A last visit late in the local evening stays on its local day.
+        rows[0]->pos->lastVisitDate = QDateTime(QDate(2024, 5, 7), QTime(23, 30));
+        rows[0]->pos->productLevel = 0.826;
+        rows[0]->pos->stockouts = 3;
+        const CellTexts lobby = cellTexts(*rows[0], today);
+        EXPECT_EQ(lobby.lastVisit, QStringLiteral("May 07, 2024")) << zone;
+        EXPECT_EQ(lobby.nextVisit, QStringLiteral("May 21, 2024")) << zone << ": the visit of today is not the next";
+        EXPECT_EQ(lobby.posTitle, QStringLiteral("Lobby"));
+        EXPECT_EQ(lobby.posLocation, QString());
+        EXPECT_EQ(lobby.posCode, QStringLiteral("P1"));
+        EXPECT_EQ(lobby.account, QStringLiteral("Acme"));
+        EXPECT_EQ(lobby.sales, currencyTextFromCents(10050));
+        EXPECT_EQ(lobby.cash, currencyTextFromCents(4000));
+        EXPECT_EQ(lobby.fillAndStockouts, QStringLiteral("83% / 3"));
+        EXPECT_EQ(lobby.estimatedOrder, QStringLiteral("12 pcs"));
+
+        const CellTexts breakRoom = cellTexts(*rows[1], today);
+        EXPECT_EQ(breakRoom.lastVisit, QStringLiteral("-"));
+        EXPECT_EQ(breakRoom.nextVisit, QStringLiteral("-")) << zone << ": no visit after today";
+        EXPECT_EQ(breakRoom.account, QString());
+        EXPECT_EQ(breakRoom.fillAndStockouts, QStringLiteral("0% / 0"));
+        EXPECT_EQ(breakRoom.estimatedOrder, QString()) << "no estimate, no pieces";
+        EXPECT_EQ(cellTexts(*rows[2], today).posLocation, QStringLiteral("Harbor Plaza"));
     }
 }
 

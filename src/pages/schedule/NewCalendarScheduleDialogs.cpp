@@ -1,0 +1,197 @@
+// The calendar page's dialogs: the filter pickers, the printed schedule, "Add POS", the stop
+// sequence and the schedule ranges.
+#include <QPointer>
+
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "documents/RouteSchedulePdf.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "pages/schedule/AddScheduleRanges.h"
+#include "pages/schedule/AddToRoutePage.h"
+#include "pages/schedule/EditScheduleRangesDialog.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/pickers/CustomerLocationsPicker.h"
+#include "ui/pickers/CustomersPicker.h"
+#include "ui/pickers/PosPicker.h"
+#include "ui/pickers/PosTypePicker.h"
+#include "ui/pickers/PosesPicker.h"
+#include "ui/pickers/RoutesPicker.h"
+#include "ui/pickers/SequencePosesPicker.h"
+#include "utils/DatePicking.h"
+
+namespace olp {
+
+void NewCalendarSchedulePage::printSchedule()
+{
+    if (!bloc_->dataForPdf().hasValue() || !bloc_->dataForPdf().value().hasAllDataForPDF())
+        return;
+    // The overlay closes through its own handle, whatever else is open by then.
+    const auto overlay = showOverlayProgressDialog(this);
+    createRouteSchedulePdf(bloc_->dataForPdf().value()).then([overlay](const rx::Unit&) { overlay.close(); },
+                                                             [overlay](const rx::Error&) { overlay.close(); });
+}
+
+void NewCalendarSchedulePage::openAddPos()
+{
+    bloc_->preselectSequenceRoute();
+    bloc_->setSequenceDate(dates::today());
+    auto handle = std::make_shared<EditDialogHandle>();
+    PosPickerOptions pickerOptions;
+    auto* picker = new PosPicker([handle](const UIPosPtr& pos) {
+        Navigator* nav = handle->navigator();
+        if (!pos || !nav)
+            return;
+        AddToRoutePage::Options options;
+        options.showBackButton = true;
+        options.onDone = [handle]() { handle->close(); };
+        nav->push(new AddToRoutePage(pos, options));
+    }, pickerOptions);
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Add POS");
+    *handle = showEditDialog(picker, this, options);
+}
+
+void NewCalendarSchedulePage::openSequence()
+{
+    bloc_->preselectSequenceRoute();
+    bloc_->setSequenceDate(dates::today());
+    auto* picker = new SequencePosesPicker();
+    EditDialogOptions options;
+    options.width = isMobile(this) ? 460 : 1000;
+    options.titleText = QStringLiteral("Stop Sequence");
+    options.onDoneText = QStringLiteral("Save");
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    options.onDone = [weak, handle]() {
+        if (auto b = weak.lock())
+            b->saveSequence();
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void NewCalendarSchedulePage::openAddRanges(bool stops)
+{
+    bloc_->editScheduleRange(routes::ScheduleRange());
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    const auto onDone = [weak, handle, stops](const routes::ScheduleRange& range) {
+        if (auto b = weak.lock()) {
+            b->updateEditingScheduleRange(range);
+            stops ? b->addStopsRanges() : b->addPosesRanges();
+        }
+        handle->close();
+    };
+    AddScheduleRanges* form = stops ? AddScheduleRanges::forStops(bloc_->selectedStops().value(), onDone)
+                                    : AddScheduleRanges::forPoses(bloc_->selectedPoses().value(), onDone);
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Add Ranges");
+    options.onDoneText = QStringLiteral("Done");
+    QPointer<AddScheduleRanges> f(form);
+    options.onDone = [f]() {
+        if (f)
+            f->done();
+    };
+    *handle = showEditDialog(form, this, options);
+}
+
+void NewCalendarSchedulePage::openEditRanges(bool stop)
+{
+    showEditScheduleRangesDialog(stop, bloc_, this);
+}
+
+void NewCalendarSchedulePage::pickRoutes()
+{
+    // The picker works on a copy: Done without a change keeps the filter.
+    auto routesCopy = std::make_shared<UIRouteList>(bloc_->filterRoutes().valueOr({}));
+    RoutesPickerTags tags;
+    tags.tagCategory = QStringLiteral("Division");
+    auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; }, *routesCopy, tags);
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Division");
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    options.onDone = [weak, routesCopy, handle]() {
+        if (auto b = weak.lock())
+            b->selectFilterRoutes(*routesCopy);
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void NewCalendarSchedulePage::pickPosTypes()
+{
+    auto typesCopy = std::make_shared<std::vector<PosType>>(bloc_->filterPosTypes().valueOr({}));
+    auto* picker = new PosTypePicker(*typesCopy, [typesCopy](const std::vector<PosType>& t) { *typesCopy = t; });
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("POS Types");
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    options.onDone = [weak, typesCopy, handle]() {
+        if (auto b = weak.lock())
+            b->selectFilterPosTypes(*typesCopy);
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void NewCalendarSchedulePage::pickCustomers()
+{
+    // Every picker starts from a copy of its chip's values: Done without a change keeps them.
+    auto copy = std::make_shared<UICustomerList>(bloc_->filterCustomers().valueOr({}));
+    auto* picker = new CustomersPicker(*copy, [copy](const UICustomerList& c) { *copy = c; });
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Accounts");
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    options.onDone = [weak, copy, handle]() {
+        if (auto b = weak.lock())
+            b->selectFilterCustomers(*copy);
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void NewCalendarSchedulePage::pickLocations()
+{
+    auto copy = std::make_shared<UILocationList>(bloc_->filterLocations().valueOr({}));
+    auto* picker = new CustomerLocationsPicker(*copy, [copy](const UILocationList& l) { *copy = l; });
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Locations");
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    options.onDone = [weak, copy, handle]() {
+        if (auto b = weak.lock())
+            b->selectFilterLocations(*copy);
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+void NewCalendarSchedulePage::pickPoses()
+{
+    auto copy = std::make_shared<UIPosList>(bloc_->filterPoses().valueOr({}));
+    auto* picker = new PosesPicker(*copy, [copy](const UIPosList& p) { *copy = p; });
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("POS");
+    auto handle = std::make_shared<EditDialogHandle>();
+    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    options.onDone = [weak, copy, handle]() {
+        if (auto b = weak.lock())
+            b->selectFilterPoses(*copy);
+        handle->close();
+    };
+    *handle = showEditDialog(picker, this, options);
+}
+
+} // namespace olp
