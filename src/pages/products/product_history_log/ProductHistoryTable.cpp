@@ -79,6 +79,8 @@ bool ProductHistoryRow::opensRecord() const
     if (historytexts::linkedRecordId(row_) < 1)
         return false;
     // The other records' pages come with the warehouse and purchasing pages.
+    if (row_.eventType.type == enums::PICK_ORDER)
+        return static_cast<bool>(pageOpeners().openPickOrder);
     return row_.eventType.type == enums::VISIT && row_.visit && static_cast<bool>(pageOpeners().openProductHistoryVisit);
 }
 
@@ -94,6 +96,8 @@ void ProductHistoryRow::tapTransaction()
 {
     if (!opensRecord())
         return;
+    if (row_.eventType.type == enums::PICK_ORDER)
+        return pageOpeners().openPickOrder(this, historytexts::linkedRecordId(row_));
     if (const auto& open = pageOpeners().openProductHistoryVisit)
         open(this, *row_.visit);
 }
