@@ -189,6 +189,8 @@ public:
     rx::ValueStream<bool> hasActiveWarehouseInventory() const { return hasActiveWarehouseInventory_; }
     // The running count's groups under the search (two empty lists without a running count).
     rx::ValueStream<warehouseinventory::SharedInventoryGroups> currentUIWarehouseInventory() const { return currentInventoryGroups_; }
+    // The chosen finished count; null while it loads.
+    rx::ValueStream<UIWarehouseInventoryPtr> selectedInventory() const { return selectedWarehouseInventory_; }
     // The chosen finished count's groups; null while it loads.
     rx::ValueStream<warehouseinventory::SharedInventoryGroups> selectedUIWarehouseInventory() const { return selectedInventoryGroups_; }
     // The running count as loaded (all its lines) and as the search shows it.

@@ -195,7 +195,9 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
     AppBarOptions bar = AppBarOptions::oldDesign();
-    bar.title = ZizidTheme::label(title(), ZizidTheme::appText(20, Qt::black, 500));
+    title_ = ZizidTheme::label(title(), ZizidTheme::appText(20, Qt::black, 500));
+    title_->setObjectName(QStringLiteral("inventoryDetailTitle"));
+    bar.title = title_;
     if (count_ && isCompleted(*count_)) {
         for (const bool pdf : {false, true}) {
             auto* b = new QPushButton(pdf ? QStringLiteral("Save to PDF") : QStringLiteral("Save to XLS"));
@@ -278,6 +280,19 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
     toTop->setObjectName(QStringLiteral("inventoryToTop"));
     col->addWidget(toTop, 0, Qt::AlignRight | Qt::AlignBottom);
 
+    // Opened by the count's id alone (from a product's history): the title follows the count.
+    if (!count_)
+        bloc_->selectedInventory().listen(this, [this](const UIWarehouseInventoryPtr& count) {
+            if (!count)
+                return;
+            count_ = count;
+            if (!warehouse_) {
+                const auto bySkuLocation = bloc_->warehousesBySkuLocationId();
+                if (const auto found = bySkuLocation.find(count->skuLocationId); found != bySkuLocation.end())
+                    warehouse_ = found->second;
+            }
+            title_->setText(title());
+        });
     bloc_->selectedUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
         groups_ = groups;
         rebuild();
