@@ -7,6 +7,9 @@
 // - pickOrdersList over 2,000 pick orders with 40,000 lines, backend call excluded: the
 //   pickers attached, the last visits attached, the search and the sort (budget 16 ms);
 //   floor: a plain grouping loop over the lines.
+// - a finished count of 20,000 products exported to a workbook: the longest the UI thread
+//   goes without serving its events until the bytes are in (budget 16 ms) and the time to
+//   the bytes (budget 5 s); floor: XlsxSheet writing the same texts on the calling thread.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,10 +20,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "blocs/warehouses/WarehouseInventoryRules.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
+#include "documents/InventoryToXlsConverter.h"
+#include "documents/Workbook.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
@@ -277,6 +285,85 @@ void pickOrdersListFloor(benchmark::State& state)
     }
 }
 
+// ---- a count's export
+
+const std::vector<warehouseinventory::InventoriedGroup>& exportBenchGroups()
+{
+    static const std::vector<warehouseinventory::InventoriedGroup> groups = [] {
+        std::vector<warehouseinventory::InventoriedGroup> out;
+        for (int i = 1; i <= 20000; ++i) {
+            warehouseinventory::InventoriedGroup g;
+            g.product = std::make_shared<UIProduct>(QStringLiteral("P%1").arg(i), QStringLiteral("Product %1 Snack Mix").arg(i));
+            g.quantity = i % 50;
+            g.onHand = i % 45;
+            g.expected = i % 60;
+            g.invariance = g.onHand - g.expected;
+            g.cost = 1.25;
+            g.cog = g.onHand * g.cost;
+            g.userNames << QStringLiteral("Hayden Oakes");
+            out.push_back(std::move(g));
+        }
+        return out;
+    }();
+    return groups;
+}
+
+void countExport(benchmark::State& state)
+{
+    const auto& groups = exportBenchGroups();
+    double longestStall = 0;
+    double longestReady = 0;
+    for (auto _ : state) {
+        const auto start = WarehouseBenchClock::now();
+        auto copy = std::make_shared<const std::vector<warehouseinventory::InventoriedGroup>>(groups);
+        auto future = InventoryToXlsConverter::workbookOffThread(
+            warehouseinventory::exportTitles(),
+            [copy]() {
+                std::vector<QStringList> rows;
+                rows.reserve(copy->size());
+                for (const auto& g : *copy)
+                    rows.push_back(warehouseinventory::exportCells(g));
+                return rows;
+            },
+            QStringLiteral("Inventory on May 14, 24 (WH-MAIN)"));
+        double stall = warehouseMsSince(start);
+        auto last = WarehouseBenchClock::now();
+        while (!future.isReady()) {
+            QApplication::processEvents();
+            stall = std::max(stall, warehouseMsSince(last));
+            last = WarehouseBenchClock::now();
+            QThread::usleep(200);
+        }
+        const double ready = warehouseMsSince(start);
+        longestStall = std::max(longestStall, stall);
+        longestReady = std::max(longestReady, ready);
+        benchmark::DoNotOptimize(future.value().size());
+        state.SetIterationTime(ready / 1000.0);
+    }
+    state.counters["ui_stall_max_ms"] = longestStall;
+    state.counters["ready_max_ms"] = longestReady;
+    state.counters["stall_budget_ms"] = 16;
+    state.counters["ready_budget_ms"] = 5000;
+}
+
+void countExportFloor(benchmark::State& state)
+{
+    const auto& groups = exportBenchGroups();
+    std::vector<QStringList> rows;
+    for (const auto& g : groups)
+        rows.push_back(warehouseinventory::exportCells(g));
+    for (auto _ : state) {
+        XlsxSheet sheet;
+        int r = 2;
+        for (const auto& cells : rows) {
+            for (int c = 0; c < cells.size(); ++c)
+                sheet.text(r, c, cells[c]);
+            ++r;
+        }
+        benchmark::DoNotOptimize(sheet.finish());
+    }
+}
+
 [[maybe_unused]] const bool warehousePagesRegistered = [] {
     benchmark::RegisterBenchmark("stock balances: data ready to painted", stockBalancesPaint)
         ->UseManualTime()
@@ -289,6 +376,11 @@ void pickOrdersListFloor(benchmark::State& state)
     benchmark::RegisterBenchmark("stock balances: floor, substring filter and sort", stockBalancesFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("pick orders: pickOrdersList over 2,000 orders", pickOrdersList)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("pick orders: floor, a plain grouping loop", pickOrdersListFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("count export: 20,000 products to a workbook", countExport)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("count export: floor, XlsxSheet writing the texts", countExportFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
     return true;
 }();
 

@@ -327,15 +327,21 @@ void WarehouseInventoryDetailPage::toggleShowAllCounts()
 
 void WarehouseInventoryDetailPage::exportCount(bool pdf)
 {
-    std::vector<QStringList> rows;
-    rows.reserve(export_.size());
-    for (const auto& g : export_)
-        rows.push_back(exportCells(g));
+    // The workbook's cells are made on the worker thread from a copy of the groups.
+    auto groups = std::make_shared<const std::vector<InventoriedGroup>>(export_);
+    const auto makeRows = [groups]() {
+        std::vector<QStringList> rows;
+        rows.reserve(groups->size());
+        for (const auto& g : *groups)
+            rows.push_back(exportCells(g));
+        return rows;
+    };
     const QDate today = Platform::instance().clock().now().toLocalTime().date();
     const QString fileName = exportFileName(QStringLiteral("Inventory ") + (warehouse_ ? warehouse_->code : QString()), today);
     const auto overlay = showOverlayProgressDialog(this);
     QPointer<WarehouseInventoryDetailPage> self(this);
-    InventoryToXlsConverter::convertDatatableToXls(exportTitles(), rows, title(), fileName, today, pdf)
+    (pdf ? InventoryToXlsConverter::convertDatatableToXls(exportTitles(), makeRows(), title(), fileName, today, true)
+         : InventoryToXlsConverter::convertToXls(exportTitles(), makeRows, title(), fileName))
         .then([overlay](const rx::Unit&) { overlay.close(); },
               [overlay, self, pdf](const rx::Error& error) {
                   overlay.close();
