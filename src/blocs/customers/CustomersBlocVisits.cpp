@@ -110,7 +110,7 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
                     if (!v)
                         continue;
                     const QString status = QString::fromStdString(v->status()).toLower();
-                    if (status == u"discarded" || status == u"skipped" || status == u"voided")
+                    if (status == QLatin1String("discarded") || status == QLatin1String("skipped") || status == QLatin1String("voided"))
                         continue;
                     auto visit = customervisits::invoiceVisit(*v, lookups);
                     if (!visit)

@@ -67,14 +67,6 @@ PickOrdersBloc::PickOrdersBloc(PickOrdersBackend backend, QObject* parent) : QOb
 {
     listLoading_.add(false);
     selectedRoutes_.add({});
-    subscriptions_ += backend_.dayPickOrders.listen(
-        [this](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
-            if (!orders)
-                return;
-            listLoading_.add(false);
-            inPickOrders(*orders);
-        },
-        [](const rx::Error&) {});
     subscriptions_ += selectedDay_.listen([this](const QDateTime& day) {
         if (backend_.setPickOrderDate && day.isValid())
             backend_.setPickOrderDate(day.toLocalTime().date());
@@ -118,6 +110,23 @@ void PickOrdersBloc::inUiProductsBySkuId(const PickOrderProductsBySkuId& product
 void PickOrdersBloc::inPickOrders(const std::vector<pick_orders::PickOrder>& orders)
 {
     rawPickOrders_.add(orders);
+}
+
+rx::ValueStream<std::vector<UIPickOrderPtr>> PickOrdersBloc::combinedPickOrders() const
+{
+    if (!dayListStarted_) {
+        dayListStarted_ = true;
+        auto* self = const_cast<PickOrdersBloc*>(this);
+        dayList_ = backend_.dayPickOrders.listen(
+            [self](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+                if (!orders)
+                    return;
+                self->listLoading_.add(false);
+                self->inPickOrders(*orders);
+            },
+            [](const rx::Error&) {});
+    }
+    return combinedPickOrders_;
 }
 
 void PickOrdersBloc::combine()

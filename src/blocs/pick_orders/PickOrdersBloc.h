@@ -71,8 +71,10 @@ public:
     void inPickOrders(const std::vector<pick_orders::PickOrder>& orders);
     // The day's pick orders with their points of sale, routes and the products of their
     // lines (looked up by SKU id; no line is dropped), in the listed order; nothing until the
-    // list, the points of sale, the routes and the products are all in.
-    rx::ValueStream<std::vector<UIPickOrderPtr>> combinedPickOrders() const { return combinedPickOrders_; }
+    // list, the points of sale, the routes and the products are all in. The day's list is
+    // loaded from the first use on (for every signed-in user and day), not before: nothing
+    // else reads it.
+    rx::ValueStream<std::vector<UIPickOrderPtr>> combinedPickOrders() const;
     // The day the day's list is of: the local time the bloc was made, published again after
     // every saved pick order (which lists the day again).
     rx::ValueStream<QDateTime> selectedDay() const { return selectedDay_; }
@@ -165,6 +167,8 @@ private:
 
     PickOrdersBackend backend_;
     rx::SubscriptionBag subscriptions_;
+    mutable rx::Subscription dayList_;
+    mutable bool dayListStarted_ = false;
     UIPosList poses_;
     QHash<int, std::shared_ptr<UIPos>> posesById_;
     bool posesIn_ = false;

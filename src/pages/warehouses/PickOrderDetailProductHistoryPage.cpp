@@ -1,5 +1,6 @@
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
