@@ -17,11 +17,6 @@ namespace olp::warehousepickorders {
 
 namespace {
 
-QString pickOrderPosTitle(const UIPickOrder& order)
-{
-    return order.pos ? order.pos->title : QString();
-}
-
 QString pickOrderRouteCode(const UIPickOrder& order)
 {
     return order.route ? order.route->code : QString();
@@ -47,7 +42,7 @@ QString pickerIdsText(const UIPickOrder& order)
 }
 
 template <class Key, class Less>
-void sortByKey(std::vector<UIPickOrderPtr>& orders, Key key, Less less)
+void sortOrdersByKey(std::vector<UIPickOrderPtr>& orders, Key key, Less less)
 {
     using K = decltype(key(*orders.front()));
     std::vector<std::pair<K, UIPickOrderPtr>> keyed;
@@ -138,29 +133,29 @@ void sortPickOrders(std::vector<UIPickOrderPtr>& orders, PickOrdersTableSorting 
     const auto percentage = [](const UIPickOrder& o) { return o.pickedPercentage(); };
     switch (sorting) {
     case PickOrdersTableSorting::PickerAsc:
-        return sortByKey(orders, pickerIdsText, ascending);
+        return sortOrdersByKey(orders, pickerIdsText, ascending);
     case PickOrdersTableSorting::PickerDesc:
-        return sortByKey(orders, pickerIdsText, descending);
+        return sortOrdersByKey(orders, pickerIdsText, descending);
     case PickOrdersTableSorting::DateAsc:
-        return sortByKey(orders, date, ascending);
+        return sortOrdersByKey(orders, date, ascending);
     case PickOrdersTableSorting::DateDesc:
-        return sortByKey(orders, date, descending);
+        return sortOrdersByKey(orders, date, descending);
     case PickOrdersTableSorting::ItemsAsc:
-        return sortByKey(orders, percentage, descending);
+        return sortOrdersByKey(orders, percentage, descending);
     case PickOrdersTableSorting::ItemsDesc:
-        return sortByKey(orders, percentage, ascending);
+        return sortOrdersByKey(orders, percentage, ascending);
     case PickOrdersTableSorting::PosAsc:
-        return sortByKey(orders, pickOrderPosTypeName, ascending);
+        return sortOrdersByKey(orders, pickOrderPosTypeName, ascending);
     case PickOrdersTableSorting::PosDesc:
-        return sortByKey(orders, pickOrderPosTypeName, descending);
+        return sortOrdersByKey(orders, pickOrderPosTypeName, descending);
     case PickOrdersTableSorting::RouteAsc:
-        return sortByKey(orders, pickOrderRouteCode, descending);
+        return sortOrdersByKey(orders, pickOrderRouteCode, descending);
     case PickOrdersTableSorting::RouteDesc:
-        return sortByKey(orders, pickOrderRouteCode, ascending);
+        return sortOrdersByKey(orders, pickOrderRouteCode, ascending);
     case PickOrdersTableSorting::StatusAsc:
-        return sortByKey(orders, [](const UIPickOrder& o) { return o.status; }, ascending);
+        return sortOrdersByKey(orders, [](const UIPickOrder& o) { return o.status; }, ascending);
     case PickOrdersTableSorting::StatusDesc:
-        return sortByKey(orders, [](const UIPickOrder& o) { return o.status; }, descending);
+        return sortOrdersByKey(orders, [](const UIPickOrder& o) { return o.status; }, descending);
     }
 }
 
