@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
 #include "ui/Navigator.h"
