@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>

@@ -1,6 +1,7 @@
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 
 #include <QPointer>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -286,9 +286,9 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
             if (!count)
                 return;
             count_ = count;
-            if (!warehouse_) {
+            if (!warehouse_ && count->skuLocationId) {
                 const auto bySkuLocation = bloc_->warehousesBySkuLocationId();
-                if (const auto found = bySkuLocation.find(count->skuLocationId); found != bySkuLocation.end())
+                if (const auto found = bySkuLocation.find(*count->skuLocationId); found != bySkuLocation.end())
                     warehouse_ = found->second;
             }
             title_->setText(title());
