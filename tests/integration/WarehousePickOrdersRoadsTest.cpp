@@ -6,6 +6,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/users/UsersBloc.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "integration/support/FieldCallsSupport.h"
@@ -45,6 +46,8 @@ protected:
 TEST_F(WarehousePickOrdersRoadsTest, TheMainWarehousesPickOrdersComeWithTheirPickersAndLastVisits)
 {
     auto warehouses = blocProvider().warehouses();
+    // The pickers are the account's users.
+    ASSERT_TRUE(waitUntil([] { return !blocProvider().users()->uiUsers().valueOr({}).empty(); }, 15000));
     warehouses->openWarehouse(warehouses->getWarehouseById(1));
     // The demo's pick orders are tomorrow's.
     warehouses->setPickOrdersDate(QDateTime::currentDateTime().addDays(1));
