@@ -283,7 +283,25 @@ void BlocProvider::build()
     commissionsSubsidies_ = std::make_shared<CommissionSubsidyBloc>(CommissionSubsidyBackend::ridozudo());
     creationOrder_ << QStringLiteral("commissionsSubsidies");
     // 25
-    warehouses_ = std::make_shared<WarehousesBloc>(WarehousesBackend::ridozudo());
+    {
+        WarehousesBackend backend = WarehousesBackend::ridozudo();
+        std::weak_ptr<PickOrdersBloc> pickOrders = pickOrders_;
+        backend.fullPickOrders = [pickOrders](const std::vector<int>& ids) {
+            auto p = pickOrders.lock();
+            return p ? p->getListFullPickOrdersByIds(ids) : rx::Future<std::vector<UIPickOrderPtr>>::ready({});
+        };
+        std::weak_ptr<CustomersBloc> customers = customers_;
+        backend.visitsByIds = [customers](const std::vector<int>& ids) {
+            auto c = customers.lock();
+            return c ? c->getVisitsByIds(ids) : rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>::ready(std::nullopt);
+        };
+        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
+        backend.reloadLocation = [locationInfo]() {
+            if (auto l = locationInfo.lock())
+                l->reloadSkuLocation();
+        };
+        warehouses_ = std::make_shared<WarehousesBloc>(std::move(backend));
+    }
     creationOrder_ << QStringLiteral("warehouses");
     // 26
     calendarSchedule_ = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());

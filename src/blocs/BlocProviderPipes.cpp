@@ -636,6 +636,15 @@ void BlocProvider::connectPipes()
                 w->inProductsBySkuId(bySku);
         });
     }
+    // 19: the location the location view shows into the warehouses (their par editing): the
+    //     whole location, not only the lines its search shows, so a save keeps every line.
+    {
+        std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
+        pipes_ += locationInfo_->locationInfoWithProducts().listen([warehouses](const LocationInfoWithProducts& info) {
+            if (auto w = warehouses.lock())
+                w->inLocationInfoWithProducts(info);
+        });
+    }
 
     // The pins follow the session's account: when another account signs in, its own pins
     // are loaded, and pins are never saved under another account's key.

@@ -79,15 +79,20 @@ rx::Future<rx::Unit> InventoryToXlsConverter::convertDatatableToXls(const QStrin
             return rx::Future<rx::Unit>::failed(std::current_exception());
         }
     }
-    rx::Promise<rx::Unit> promise;
+    auto shared = std::make_shared<const std::vector<QStringList>>(rows);
+    return convertToXls(titles, [shared]() { return *shared; }, title, fileName);
+}
+
+rx::Future<QByteArray> InventoryToXlsConverter::workbookOffThread(const QStringList& titles, MakeRows makeRows, const QString& title)
+{
+    rx::Promise<QByteArray> promise;
     auto future = promise.future();
     QPointer<QCoreApplication> app(QCoreApplication::instance());
-    auto shared = std::make_shared<const std::vector<QStringList>>(rows);
-    QThreadPool::globalInstance()->start([promise, app, shared, titles, title, fileName] {
+    QThreadPool::globalInstance()->start([promise, app, makeRows = std::move(makeRows), titles, title] {
         QByteArray bytes;
         std::exception_ptr error;
         try {
-            bytes = workbook(title, titles, *shared);
+            bytes = workbook(title, titles, makeRows());
         } catch (...) {
             error = std::current_exception();
         }
@@ -95,17 +100,24 @@ rx::Future<rx::Unit> InventoryToXlsConverter::convertDatatableToXls(const QStrin
             return;
         QMetaObject::invokeMethod(
             app.data(),
-            [promise, bytes, error, fileName] {
-                if (error) {
+            [promise, bytes, error] {
+                if (error)
                     promise.reject(error);
-                    return;
-                }
-                FileUtils::instance().saveXls(fileName, bytes);
-                promise.resolve(rx::Unit{});
+                else
+                    promise.resolve(bytes);
             },
             Qt::QueuedConnection);
     });
     return future;
+}
+
+rx::Future<rx::Unit> InventoryToXlsConverter::convertToXls(const QStringList& titles, MakeRows makeRows, const QString& title,
+                                                          const QString& fileName)
+{
+    return workbookOffThread(titles, std::move(makeRows), title).map([fileName](const QByteArray& bytes) {
+        FileUtils::instance().saveXls(fileName, bytes);
+        return rx::Unit{};
+    });
 }
 
 } // namespace olp

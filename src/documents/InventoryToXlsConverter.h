@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "core/rx/Future.h"
@@ -30,6 +31,12 @@ public:
     // completes on the UI thread once it was handed over, or fails with the error.
     static rx::Future<rx::Unit> convertDatatableToXls(const QStringList& titles, const std::vector<QStringList>& rows, const QString& title,
                                                       const QString& fileName, const QDate& today, bool savePdf = false);
+    // The same, with the rows made on the worker thread too (what they are made of must
+    // not change meanwhile): a large count never holds up the UI thread.
+    using MakeRows = std::function<std::vector<QStringList>()>;
+    static rx::Future<rx::Unit> convertToXls(const QStringList& titles, MakeRows makeRows, const QString& title, const QString& fileName);
+    // The workbook's bytes made on a worker thread; completes on the UI thread.
+    static rx::Future<QByteArray> workbookOffThread(const QStringList& titles, MakeRows makeRows, const QString& title);
 };
 
 } // namespace olp

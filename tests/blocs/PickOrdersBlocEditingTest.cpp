@@ -275,4 +275,49 @@ TEST(PickOrdersBlocEditing, TheDaysOrders)
     EXPECT_EQ(full[0]->route->code, QStringLiteral("R4"));
 }
 
+// The day's list: the listed orders as view models once the points of sale, routes and
+// products are in; a saved order lists the day again.
+TEST(PickOrdersBlocDay, TheDaysOrdersBecomeViewModelsWithProductsBySkuOnceEveryInputIsIn)
+{
+    FakeBackend fake;
+    PickOrdersBackend b = fake.backend();
+    rx::BehaviorSubject<std::optional<OrderList>> day;
+    b.dayPickOrders = day.stream();
+    std::vector<QDate> days;
+    b.setPickOrderDate = [&days](const QDate& d) { days.push_back(d); };
+    PickOrdersBloc bloc{b};
+    ASSERT_EQ(days.size(), 1u) << "the bloc's day chooses the listed day";
+    EXPECT_EQ(bloc.statusFilter().value(), QStringLiteral("All"));
+
+    day.add(std::nullopt); // a failed load lists nothing
+    day.add(OrderList{orderMessage(7, {{2, 5}, {99, 1}, {3, 0}})});
+    EXPECT_FALSE(bloc.combinedPickOrders().hasValue());
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 31;
+    bloc.inUiPoses({pos});
+    auto route = std::make_shared<UIRoute>();
+    route->id = 4;
+    route->code = QStringLiteral("R-four");
+    bloc.inUiRoutes({route});
+    EXPECT_FALSE(bloc.combinedPickOrders().hasValue());
+    bloc.inUiProductsBySkuId(FakeBackend::catalogue());
+    ASSERT_TRUE(bloc.combinedPickOrders().hasValue());
+    const auto orders = bloc.combinedPickOrders().value();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]->pos, pos);
+    EXPECT_EQ(orders[0]->route, route);
+    ASSERT_EQ(orders[0]->items.size(), 3u) << "no line is dropped";
+    ASSERT_TRUE(orders[0]->items[0]->product);
+    EXPECT_EQ(orders[0]->items[0]->product->title, QStringLiteral("Product 2"));
+    EXPECT_FALSE(orders[0]->items[1]->product) << "a SKU no product has";
+
+    // Saving an order publishes the day again, which lists it again.
+    fake.fullOrders = OrderList{orderMessage(7, {{2, 5}})};
+    bloc.getPickOrderById(7);
+    ASSERT_TRUE(bloc.currentSelectedPickOrder());
+    EXPECT_EQ(bloc.currentSelectedPickOrder(), bloc.currentEditingPickOrder());
+    ASSERT_EQ(bloc.uploadPickOrder().value(), std::optional<bool>(true));
+    EXPECT_EQ(days.size(), 2u);
+}
+
 } // namespace OLP_TEST_FILE

@@ -4,7 +4,9 @@
 // auto-par range saved.
 #include <QTest>
 
+#include "blocs/trucks/TrucksBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UITruck.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
 
@@ -16,6 +18,7 @@ using namespace olp::test;
 namespace {
 const std::string kUpsertLocations = "/locations.LocationsService/UpsertLocations";
 const std::string kUpsertPlacements = "/locations.LocationsService/UpsertProductWarehousePlacements";
+const std::string kRation = "/pick_orders.PickOrdersService/RationProduct";
 
 SharedProductMap productsFrom(const SharedIdMap<products::Product>& cache, bool bySku)
 {
@@ -165,6 +168,59 @@ TEST_F(WarehousesBlocRoadsTest, TheSequenceAndAnAutoParRangeAreSavedAndReadBack)
             EXPECT_EQ(p.auto_par_days().value(), 21);
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(WarehousesBlocRoadsTest, ARationingIsSavedAndTheStockReloads)
+{
+    const auto items = openMain();
+    UIWarehouseStockItemPtr onOrders;
+    for (const auto& item : items)
+        if (item->pickOrderTotalAmount > 0 && !onOrders)
+            onOrders = item;
+    ASSERT_TRUE(onOrders) << "the main warehouse has products on today's pick orders";
+    bloc->selectRationProduct(1, *onOrders);
+    bloc->updateRationingDate(QDate::currentDate().addDays(3));
+    bloc->setRationEvenly(true);
+    ASSERT_TRUE(bloc->validateRationProduct());
+    server().clearCalls();
+    ASSERT_TRUE(await(bloc->upsertRationProduct()));
+    const auto sent = lastRequest<pick_orders::RationProductRequest>(kRation);
+    EXPECT_EQ(sent.warehouse_id(), 1);
+    EXPECT_EQ(sent.product_id(), onOrders->productId);
+    // The saved rationing reloads the stock.
+    EXPECT_TRUE(waitUntil([this] { return bloc->stockData().valueOr(nullptr) != nullptr; }));
+    EXPECT_FALSE(callsOf("/locations.LocationsService/GetWarehouseStock").empty());
+}
+
+TEST_F(WarehousesBlocRoadsTest, ATruckIsAddedEditedAndArchived)
+{
+    TrucksBloc trucks(TrucksBackend::ridozudo());
+    ASSERT_TRUE(waitUntil([&] { return !trucks.allTrucks().valueOr({}).empty(); }));
+    const auto before = trucks.allTrucks().value().size();
+    trucks.createTruck();
+    EXPECT_FALSE(trucks.validateTruck()) << "a number is needed";
+    trucks.changeTruckName(QStringLiteral("Reefer 9"));
+    trucks.changeTruckNumber(trucks.allTrucks().value().front()->code);
+    EXPECT_FALSE(trucks.validateTruck()) << "another truck has that number";
+    trucks.changeTruckNumber(QStringLiteral("T999"));
+    ASSERT_TRUE(trucks.validateTruck());
+    ASSERT_TRUE(await(trucks.uploadTruck()));
+    std::shared_ptr<UITruck> added;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& t : trucks.allTrucks().valueOr({}))
+            if (t->code == QStringLiteral("T999"))
+                added = t;
+        return added != nullptr;
+    }));
+    EXPECT_EQ(trucks.allTrucks().value().size(), before + 1);
+    ASSERT_TRUE(added->id);
+    await(trucks.archiveTruck(*added->id));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& t : trucks.allTrucks().valueOr({}))
+            if (t->code == QStringLiteral("T999"))
+                return !t->active;
+        return true;
+    }));
 }
 
 } // namespace OLP_TEST_FILE

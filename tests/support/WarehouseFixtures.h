@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "support/TestPlatform.h"
@@ -62,6 +63,19 @@ struct WarehousesFixture {
     WarehouseInventoryMessages counts;
     std::vector<UIWarehouseInventory> savedCounts;
     bool countOk = true;
+    // Pick orders: the day's list by warehouse (held back while holdPickOrders), the
+    // complete orders, the last visits and the calls made.
+    std::vector<std::pair<QDateTime, int>> pickOrderCalls;
+    std::vector<rx::Promise<std::optional<std::vector<pick_orders::PickOrder>>>> heldPickOrders;
+    bool holdPickOrders = false;
+    std::vector<pick_orders::PickOrder> dayPickOrders;
+    std::vector<UIPickOrderPtr> fullPickOrders;
+    std::vector<std::vector<int>> visitCalls;
+    std::optional<std::vector<std::shared_ptr<UIVisit>>> lastVisits = std::vector<std::shared_ptr<UIVisit>>{};
+    // Par editing: the stock lists saved and the location reloads.
+    std::vector<InventoryData> savedInventories;
+    bool inventoryOk = true;
+    int locationReloads = 0;
     std::unique_ptr<WarehousesBloc> bloc;
 
     WarehousesFixture()
@@ -122,6 +136,33 @@ struct WarehousesFixture {
             return rx::Future<std::optional<QString>>::ready(countOk ? std::optional<QString>(QStringLiteral("OK")) : std::nullopt);
         };
         b.signedInUserId = []() -> std::optional<int> { return 9; };
+        b.loadPickOrders = [this](const QDateTime& day, int warehouseId) {
+            pickOrderCalls.emplace_back(day, warehouseId);
+            rx::Promise<std::optional<std::vector<pick_orders::PickOrder>>> answer;
+            auto future = answer.future();
+            if (holdPickOrders)
+                heldPickOrders.push_back(answer);
+            else
+                answer.resolve(dayPickOrders);
+            return future;
+        };
+        b.fullPickOrders = [this](const std::vector<int>& ids) {
+            std::vector<UIPickOrderPtr> out;
+            for (int id : ids)
+                for (const auto& o : fullPickOrders)
+                    if (o->id == id)
+                        out.push_back(o);
+            return rx::Future<std::vector<UIPickOrderPtr>>::ready(out);
+        };
+        b.visitsByIds = [this](const std::vector<int>& ids) {
+            visitCalls.push_back(ids);
+            return rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>::ready(lastVisits);
+        };
+        b.upsertInventory = [this](const InventoryData& data) {
+            savedInventories.push_back(data);
+            return rx::Future<bool>::ready(inventoryOk);
+        };
+        b.reloadLocation = [this]() { ++locationReloads; };
         b.now = []() { return QDateTime(QDate(2024, 5, 14), QTime(15, 0), Qt::UTC).toLocalTime(); };
         bloc = std::make_unique<WarehousesBloc>(b);
         auto map = std::make_shared<IdMap<locations::Location>>();

@@ -47,6 +47,7 @@ CustomersBackend CustomersBackend::ridozudo()
     b.upsertCreditMemo = [](const delivery::CreditMemo& m) { return Ridozudo::instance().upsertCreditMemo(m); };
     b.archiveCreditMemo = [](const QString& uuid) { return Ridozudo::instance().archiveCreditMemo(uuid); };
     b.loadFullVisitsById = [](const std::vector<int>& ids) { return Ridozudo::instance().loadFullVisitsById(ids); };
+    b.loadVisitsByIds = [](const std::vector<int>& ids) { return Ridozudo::instance().loadVisitsByIds(ids); };
     b.getInvoices = [](const std::vector<int>& ids) { return Ridozudo::instance().getInvoices(ids); };
     b.loadFullVisitById = [](int id) { return Ridozudo::instance().loadFullVisitById(id); };
     b.getStatementSummaries = [](const std::vector<int>& ids, const QString& day) { return Ridozudo::instance().getStatementSummaries(ids, day); };

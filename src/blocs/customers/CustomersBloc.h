@@ -62,6 +62,8 @@ struct CustomersBackend {
     std::function<rx::Future<UpsertResponse<NoData>>(const delivery::CreditMemo&)> upsertCreditMemo;
     std::function<rx::Future<UpsertResponse<NoData>>(const QString&)> archiveCreditMemo;
     std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const std::vector<int>&)> loadFullVisitsById;
+    // The visits of the ids without their lines; fails after an error.
+    std::function<rx::Future<SharedList<visits::Visit>>(const std::vector<int>&)> loadVisitsByIds;
     std::function<rx::Future<std::optional<std::vector<delivery::Invoice>>>(const std::vector<int>&)> getInvoices;
     std::function<rx::Future<std::optional<visits::Visit>>(int)> loadFullVisitById;
     using StatementsCall = std::function<rx::Future<std::optional<std::vector<delivery::Statement>>>(const std::vector<int>&, const QString&)>;
@@ -128,6 +130,9 @@ public:
     rx::ValueStream<Shared<accounts::Account>> account() const { return account_; }
     // The full visits with their lines, in the answer's order; none after a failure.
     rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> getFullVisitsByIds(const std::vector<int>& ids) const;
+    // The visits of the ids without their lines, in the answer's order, leaving out discarded,
+    // skipped and voided ones; none after a failure.
+    rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> getVisitsByIds(const std::vector<int>& ids) const;
     // One full visit with its lines; none when it is missing or the call failed.
     rx::Future<std::shared_ptr<UIVisit>> uiVisitById(int id) const;
 

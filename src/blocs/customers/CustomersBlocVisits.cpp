@@ -1,6 +1,7 @@
 #include "blocs/customers/CustomersBlocVisits.h"
 
 #include "blocs/customers/CustomersBloc.h"
+#include "models/UIVisit.h"
 #include "utils/Logger.h"
 
 namespace olp {
@@ -81,6 +82,42 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
             for (const auto& v : **visits) {
                 if (v)
                     out.push_back(customervisits::invoiceVisit(*v, lookups));
+            }
+            done.resolve(out);
+        },
+        [done](const rx::Error& e) {
+            Logger::instance().addToLog(QStringLiteral("getVistsByIds ") + visitsErrorText(e));
+            done.resolve(std::nullopt);
+        });
+    return done.future();
+}
+
+rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::getVisitsByIds(const std::vector<int>& ids) const
+{
+    using Result = std::optional<std::vector<std::shared_ptr<UIVisit>>>;
+    if (!backend_.loadVisitsByIds)
+        return rx::Future<Result>::ready(std::nullopt);
+    auto products = productsBySkuId_;
+    auto locations = locationsBySkuLocationId_;
+    auto customers = customersById_;
+    rx::Promise<Result> done;
+    backend_.loadVisitsByIds(ids).then(
+        [products, locations, customers, done](const SharedList<visits::Visit>& visits) {
+            std::vector<std::shared_ptr<UIVisit>> out;
+            if (visits) {
+                const auto lookups = currentVisitLookups(products, locations, customers);
+                for (const auto& v : *visits) {
+                    if (!v)
+                        continue;
+                    const QString status = QString::fromStdString(v->status()).toLower();
+                    if (status == QLatin1String("discarded") || status == QLatin1String("skipped") || status == QLatin1String("voided"))
+                        continue;
+                    auto visit = customervisits::invoiceVisit(*v, lookups);
+                    if (!visit)
+                        continue;
+                    visit->items.clear();
+                    out.push_back(std::move(visit));
+                }
             }
             done.resolve(out);
         },

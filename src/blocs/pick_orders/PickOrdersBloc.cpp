@@ -13,6 +13,7 @@
 #include "models/UIVisit.h"
 #include "models/Uuids.h"
 #include "utils/Logger.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -57,11 +58,23 @@ PickOrdersBackend PickOrdersBackend::ridozudo()
         return Ridozudo::instance().generateRoutePickOrders(routeIds, date);
     };
     b.loadPickOrders = [](const QDateTime& date) { return Ridozudo::instance().loadPickOrders(date); };
+    b.dayPickOrders = Ridozudo::instance().pickOrders();
+    b.setPickOrderDate = [](const QDate& day) { Ridozudo::instance().pickOrderDate.add(day); };
     return b;
 }
 
 PickOrdersBloc::PickOrdersBloc(PickOrdersBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
+    listLoading_.add(false);
+    selectedRoutes_.add({});
+    subscriptions_ += selectedDay_.listen([this](const QDateTime& day) {
+        if (backend_.setPickOrderDate && day.isValid())
+            backend_.setPickOrderDate(day.toLocalTime().date());
+    });
+    searchText_.add(QString());
+    statusFilter_.add(QStringLiteral("All"));
+    selectedDay_.add(Platform::instance().clock().now().toLocalTime());
+    subscriptions_ += rawPickOrders_.listen([this](const std::vector<pick_orders::PickOrder>&) { combine(); });
 }
 
 PickOrdersBloc::~PickOrdersBloc() = default;
@@ -69,14 +82,70 @@ PickOrdersBloc::~PickOrdersBloc() = default;
 void PickOrdersBloc::inUiPoses(const UIPosList& poses)
 {
     poses_ = poses;
+    posesById_.clear();
+    // The first point of sale of an id is the one found, as a scan of the list finds it.
+    for (const auto& pos : poses_)
+        if (pos && !posesById_.contains(pos->id))
+            posesById_.insert(pos->id, pos);
+    posesIn_ = true;
+    combine();
 }
 
 void PickOrdersBloc::inUiRoutes(const UIRouteList& routes)
 {
     routesById_.clear();
     for (const auto& route : routes)
-        if (route && route->id)
+        if (route && route->id && !routesById_.contains(*route->id))
             routesById_.insert(*route->id, route);
+    routesIn_ = true;
+    combine();
+}
+
+void PickOrdersBloc::inUiProductsBySkuId(const PickOrderProductsBySkuId& products)
+{
+    productsBySkuId_ = products;
+    combine();
+}
+
+void PickOrdersBloc::inPickOrders(const std::vector<pick_orders::PickOrder>& orders)
+{
+    rawPickOrders_.add(orders);
+}
+
+rx::ValueStream<std::vector<UIPickOrderPtr>> PickOrdersBloc::combinedPickOrders() const
+{
+    if (!dayListStarted_) {
+        dayListStarted_ = true;
+        auto* self = const_cast<PickOrdersBloc*>(this);
+        dayList_ = backend_.dayPickOrders.listen(
+            [self](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+                if (!orders)
+                    return;
+                self->listLoading_.add(false);
+                self->inPickOrders(*orders);
+            },
+            [](const rx::Error&) {});
+    }
+    return combinedPickOrders_;
+}
+
+void PickOrdersBloc::combine()
+{
+    if (!rawPickOrders_.hasValue() || !posesIn_ || !routesIn_ || !productsBySkuId_)
+        return;
+    const auto& raw = rawPickOrders_.value();
+    std::vector<UIPickOrderPtr> orders;
+    orders.reserve(raw.size());
+    for (const auto& message : raw) {
+        std::vector<UIPickOrderItemPtr> lines;
+        lines.reserve(static_cast<std::size_t>(message.items_size()));
+        for (const auto& item : message.items())
+            lines.push_back(std::make_shared<UIPickOrderItem>(UIPickOrderItem::fromGrpc(item, productOfSku(item.sku_id()))));
+        auto route = message.route_id() != 0 ? routesById_.value(message.route_id()) : nullptr;
+        orders.push_back(std::make_shared<UIPickOrder>(
+            UIPickOrder::fromGrpc(message, posesById_.value(message.point_of_sale_id()), std::move(route), std::move(lines))));
+    }
+    combinedPickOrders_.add(orders);
 }
 
 std::shared_ptr<UIProduct> PickOrdersBloc::productOfSku(int skuId) const
@@ -89,10 +158,7 @@ std::shared_ptr<UIProduct> PickOrdersBloc::productOfSku(int skuId) const
 
 std::shared_ptr<UIPos> PickOrdersBloc::posById(int id) const
 {
-    for (const auto& pos : poses_)
-        if (pos && pos->id == id)
-            return pos;
-    return nullptr;
+    return posesById_.value(id);
 }
 
 std::vector<UIPickOrderItemPtr> PickOrdersBloc::linesOf(const pick_orders::PickOrder& order, bool vending) const
@@ -169,6 +235,7 @@ void PickOrdersBloc::changePickOrderNotes(const QString& text)
         return;
     order->note = text;
     editingPickOrder_.add(order);
+    pickOrderErrors_.add(std::nullopt);
 }
 
 rx::Future<std::optional<bool>> PickOrdersBloc::uploadPickOrder()
@@ -197,8 +264,12 @@ rx::Future<std::optional<bool>> PickOrdersBloc::uploadPickOrder()
             order->id = response.data->id();
             order->uuid = uuidTextOrNew(response.data->uuid());
             order->isNew = false;
-            if (self)
+            if (self) {
                 self->editingPickOrder_.add(order);
+                // The day's list is loaded again.
+                if (self->selectedDay_.hasValue())
+                    self->selectedDay_.add(self->selectedDay_.value());
+            }
             done.resolve(true);
         },
         [done](const rx::Error& e) {

@@ -41,6 +41,10 @@ struct PickOrdersBackend {
     std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const QDateTime& date)> loadPickOrders;
     // The route with the id when the piped route list lacks it (none: no such route).
     std::function<std::shared_ptr<UIRoute>(int routeId)> routeById;
+    // The pick orders of the chosen day, listed again for every signed-in user and day (none
+    // after a failed load), and the day that chooses them.
+    rx::Stream<std::optional<std::vector<pick_orders::PickOrder>>> dayPickOrders;
+    std::function<void(const QDate& day)> setPickOrderDate;
 
     static PickOrdersBackend ridozudo();
 };
@@ -59,7 +63,27 @@ public:
     void inUiRoutes(const UIRouteList& routes);
     // The catalogue's products by SKU id, which the lines are shown with (the registry
     // pipes them in from the products bloc).
-    void inUiProductsBySkuId(const PickOrderProductsBySkuId& products) { productsBySkuId_ = products; }
+    void inUiProductsBySkuId(const PickOrderProductsBySkuId& products);
+
+    // ---- the day's pick orders as view models -------------------------------------------
+
+    // The day's listed pick orders (the day's load writes them).
+    void inPickOrders(const std::vector<pick_orders::PickOrder>& orders);
+    // The day's pick orders with their points of sale, routes and the products of their
+    // lines (looked up by SKU id; no line is dropped), in the listed order; nothing until the
+    // list, the points of sale, the routes and the products are all in. The day's list is
+    // loaded from the first use on (for every signed-in user and day), not before: nothing
+    // else reads it.
+    rx::ValueStream<std::vector<UIPickOrderPtr>> combinedPickOrders() const;
+    // The day the day's list is of: the local time the bloc was made, published again after
+    // every saved pick order (which lists the day again).
+    rx::ValueStream<QDateTime> selectedDay() const { return selectedDay_; }
+    rx::ValueStream<QString> searchText() const { return searchText_; }
+    rx::ValueStream<QString> statusFilter() const { return statusFilter_; }
+    rx::ValueStream<bool> isListLoading() const { return listLoading_; }
+    rx::ValueStream<std::vector<std::shared_ptr<UIRoute>>> selectedRoutes() const { return selectedRoutes_; }
+    // Checks of the whole order; nothing fills them, the notes and line removals clear them.
+    rx::ValueStream<std::optional<std::vector<QString>>> pickOrderErrors() const { return pickOrderErrors_; }
 
     rx::Stream<UIPickOrderPtr> editingPickOrder() const { return editingPickOrder_; }
     UIPickOrderPtr currentEditingPickOrder() const { return editingPickOrder_.valueOr(nullptr); }
@@ -138,9 +162,25 @@ private:
 
     // The product one of whose SKUs has the id; none when the catalogue has no such SKU.
     std::shared_ptr<UIProduct> productOfSku(int skuId) const;
+    // Makes the day's view models again once every input is in.
+    void combine();
 
     PickOrdersBackend backend_;
+    rx::SubscriptionBag subscriptions_;
+    mutable rx::Subscription dayList_;
+    mutable bool dayListStarted_ = false;
     UIPosList poses_;
+    QHash<int, std::shared_ptr<UIPos>> posesById_;
+    bool posesIn_ = false;
+    bool routesIn_ = false;
+    rx::BehaviorSubject<std::vector<pick_orders::PickOrder>> rawPickOrders_;
+    rx::BehaviorSubject<std::vector<UIPickOrderPtr>> combinedPickOrders_;
+    rx::BehaviorSubject<QString> searchText_;
+    rx::BehaviorSubject<QString> statusFilter_;
+    rx::BehaviorSubject<QDateTime> selectedDay_;
+    rx::BehaviorSubject<std::optional<std::vector<QString>>> pickOrderErrors_;
+    rx::BehaviorSubject<bool> listLoading_;
+    rx::BehaviorSubject<std::vector<std::shared_ptr<UIRoute>>> selectedRoutes_;
     QHash<int, std::shared_ptr<UIRoute>> routesById_;
     PickOrderProductsBySkuId productsBySkuId_;
     rx::BehaviorSubject<UIPickOrderPtr> editingPickOrder_;

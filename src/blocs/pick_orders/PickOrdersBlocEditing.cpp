@@ -46,7 +46,9 @@ rx::Future<rx::Unit> PickOrdersBloc::getPickOrderById(int pickOrderId)
                         const auto& message = orders->front();
                         auto pos = self->posById(message.point_of_sale_id());
                         const bool vending = pos && pos->posType == PosType::vending;
-                        self->editingPickOrder_.add(self->uiPickOrderOf(message, self->linesOf(message, vending)));
+                        auto order = self->uiPickOrderOf(message, self->linesOf(message, vending));
+                        self->editingPickOrder_.add(order);
+                        self->selectedPickOrder_.add(order);
                     }
                 }
                 done.resolve(rx::Unit{});
@@ -200,6 +202,7 @@ void PickOrdersBloc::deletePickOrderItem(const UIPickOrderItem& item)
         return;
     deletePickOrderItems(*order, item.uuid);
     editingPickOrder_.add(order);
+    pickOrderErrors_.add(std::nullopt);
 }
 
 rx::Future<bool> PickOrdersBloc::generateRoutePickOrders(const std::vector<int>& routeIds, const QDateTime& date)

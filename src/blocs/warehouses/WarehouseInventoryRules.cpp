@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
+#include <type_traits>
 #include <unordered_map>
 
 #include <QDateTime>
@@ -18,9 +19,24 @@ namespace olp::warehouseinventory {
 
 namespace {
 
-const UIWarehouseInventoryStockItem* firstFigures(const std::vector<const UIWarehouseInventoryStockItem*>& figures)
+// What a product of a count has: its lines, its first figures and the first zeroing line of
+// its figures.
+struct CountProductSlot {
+    int productId = 0;
+    std::vector<UIWarehouseInventoryItemPtr> lines;
+    const UIWarehouseInventoryStockItem* figures = nullptr;
+    UIWarehouseInventoryItemPtr itemToRemove;
+};
+
+// Reorders the list by the permutation (each index once): list[i] becomes old[order[i]].
+template <class T>
+void permuteInto(std::vector<T>& list, const std::vector<std::size_t>& order)
 {
-    return figures.empty() ? nullptr : figures.front();
+    std::vector<T> sorted;
+    sorted.reserve(list.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(list[i]));
+    list = std::move(sorted);
 }
 
 QString joinedNamesKey(const QStringList& names)
@@ -28,12 +44,24 @@ QString joinedNamesKey(const QStringList& names)
     return names.join(QString()).trimmed().toLower();
 }
 
+// Each key is made once; the groups move once, into their sorted places.
 template <class Group, class Key>
 void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
 {
-    std::stable_sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
-        return ascending ? key(a) < key(b) : key(b) < key(a);
+    using K = std::decay_t<decltype(key(groups.front()))>;
+    if (groups.size() < 2)
+        return;
+    std::vector<K> keys;
+    keys.reserve(groups.size());
+    for (const auto& g : groups)
+        keys.push_back(key(g));
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys, ascending](std::size_t a, std::size_t b) {
+        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
     });
+    permuteInto(groups, order);
 }
 
 const QString& titleOf(const std::shared_ptr<UIProduct>& product)
@@ -41,6 +69,12 @@ const QString& titleOf(const std::shared_ptr<UIProduct>& product)
     static const QString none;
     return product ? product->title : none;
 }
+
+// A product title compared without a copy.
+struct TitleKey {
+    const QString* title;
+    bool operator<(const TitleKey& other) const { return *title < *other.title; }
+};
 
 } // namespace
 
@@ -67,53 +101,54 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
     if (!count || !productsById || !stockHeld)
         return out;
 
-    std::vector<int> order;
-    std::unordered_map<int, std::vector<UIWarehouseInventoryItemPtr>> linesByProduct;
-    std::unordered_map<int, std::vector<const UIWarehouseInventoryStockItem*>> figuresByProduct;
-    for (const auto& line : count->items) {
-        if (!line)
-            continue;
-        auto& lines = linesByProduct[line->productId];
-        if (lines.empty())
-            order.push_back(line->productId);
-        lines.push_back(line);
-    }
+    // The products in the order they first appear, lines first, then figures.
+    std::vector<CountProductSlot> slots;
+    slots.reserve(count->stockItems.size() + count->items.size() / 2 + 1);
+    std::unordered_map<int, std::size_t> slotOf;
+    slotOf.reserve(slots.capacity());
+    const auto slotFor = [&slots, &slotOf](int productId) -> CountProductSlot& {
+        const auto [it, added] = slotOf.try_emplace(productId, slots.size());
+        if (added) {
+            slots.emplace_back();
+            slots.back().productId = productId;
+        }
+        return slots[it->second];
+    };
+    for (const auto& line : count->items)
+        if (line)
+            slotFor(line->productId).lines.push_back(line);
     for (const auto& figures : count->stockItems) {
-        auto& list = figuresByProduct[figures.productId];
-        if (list.empty() && !linesByProduct.count(figures.productId))
-            order.push_back(figures.productId);
-        list.push_back(&figures);
+        auto& slot = slotFor(figures.productId);
+        if (!slot.figures)
+            slot.figures = &figures;
+        if (!slot.itemToRemove && figures.inventoryItem)
+            slot.itemToRemove = figures.inventoryItem;
     }
 
-    for (const int productId : order) {
+    out.inventoried.reserve(slots.size());
+    for (auto& slot : slots) {
+        const int productId = slot.productId;
         const auto found = productsById->find(productId);
         if (found == productsById->end() || !found->second) {
             Logger::instance().addToLog(QStringLiteral("_processInventoryData product %1 is not in the catalogue").arg(productId));
             break;
         }
         const auto& product = found->second;
-        const auto figuresIt = figuresByProduct.find(productId);
-        const UIWarehouseInventoryStockItem* figures = figuresIt == figuresByProduct.end() ? nullptr : firstFigures(figuresIt->second);
-        const auto linesIt = linesByProduct.find(productId);
-        if (linesIt == linesByProduct.end()) {
+        const UIWarehouseInventoryStockItem* figures = slot.figures;
+        if (slot.lines.empty()) {
             NotInventoriedGroup g;
             g.product = product;
             g.quantity = figures ? figures->amount : 0;
             g.bringbacks = figures ? figures->bringbacks : 0;
             g.cost = figures ? figures->cost : product->cost;
             g.cog = g.quantity * g.cost;
-            if (figuresIt != figuresByProduct.end())
-                for (const auto* f : figuresIt->second)
-                    if (f->inventoryItem) {
-                        g.itemToRemove = f->inventoryItem;
-                        break;
-                    }
+            g.itemToRemove = std::move(slot.itemToRemove);
             out.notInventoried.push_back(std::move(g));
             continue;
         }
         InventoriedGroup g;
         g.product = product;
-        g.items = linesIt->second;
+        g.items = std::move(slot.lines);
         for (const auto& line : g.items) {
             g.quantity += lineBaseQuantity(*line);
             if (line->user && line->user->name)
@@ -130,9 +165,8 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
         out.inventoried.push_back(std::move(g));
     }
 
-    const auto byTitle = [](const auto& a, const auto& b) { return titleOf(a.product) < titleOf(b.product); };
-    std::stable_sort(out.inventoried.begin(), out.inventoried.end(), byTitle);
-    std::stable_sort(out.notInventoried.begin(), out.notInventoried.end(), byTitle);
+    sortByKey(out.inventoried, true, [](const InventoriedGroup& g) { return TitleKey{&titleOf(g.product)}; });
+    sortByKey(out.notInventoried, true, [](const NotInventoriedGroup& g) { return TitleKey{&titleOf(g.product)}; });
     out.notInventoried.erase(std::remove_if(out.notInventoried.begin(), out.notInventoried.end(),
                                             [](const NotInventoriedGroup& g) { return !g.product->active; }),
                              out.notInventoried.end());
@@ -156,9 +190,18 @@ UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, cons
     out->countedPositions = count->countedPositions;
     out->totalPositions = count->totalPositions;
     const QString& needle = *text;
-    const auto matches = [&needle](const std::shared_ptr<UIProduct>& product) {
-        return product && product->title.contains(needle, Qt::CaseInsensitive);
+    // Lines and figures share their products: each title is searched once.
+    std::unordered_map<const UIProduct*, bool> found;
+    found.reserve(count->stockItems.size() + 1);
+    const auto matches = [&needle, &found](const std::shared_ptr<UIProduct>& product) {
+        if (!product)
+            return false;
+        const auto [it, added] = found.try_emplace(product.get(), false);
+        if (added)
+            it->second = product->title.contains(needle, Qt::CaseInsensitive);
+        return it->second;
     };
+    out->items.reserve(count->items.size());
     for (const auto& line : count->items)
         if (line && matches(line->product))
             out->items.push_back(line);

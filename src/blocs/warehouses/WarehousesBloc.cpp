@@ -2,6 +2,7 @@
 
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
+#include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "utils/platform/Platform.h"
 
@@ -11,6 +12,11 @@ QString toString(EditingWarehouseError error)
 {
     return error == EditingWarehouseError::emptyCode ? QStringLiteral("EditingWarehouseError.emptyCode")
                                                      : QStringLiteral("EditingWarehouseError.existingCode");
+}
+
+QString toString(EditingWarehouseInventoryItemError)
+{
+    return QStringLiteral("EditingWarehouseInventoryItemError.emptyProduct");
 }
 
 WarehousesBackend WarehousesBackend::ridozudo()
@@ -36,6 +42,10 @@ WarehousesBackend WarehousesBackend::ridozudo()
     b.getWarehouseInventory = [](int inventoryId) { return Ridozudo::instance().getWarehouseInventory(inventoryId); };
     b.upsertWarehouseInventory = [](const UIWarehouseInventory& count) { return Ridozudo::instance().upsertWarehouseInventory(count); };
     b.reloadProducts = []() { Ridozudo::instance().loadProducts(); };
+    b.loadPickOrders = [](const QDateTime& day, int warehouseId) { return Ridozudo::instance().loadPickOrders(day, warehouseId); };
+    b.upsertInventory = [](const InventoryData& data) {
+        return Ridozudo::instance().upsertInventory(data).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
     b.signedInUserId = []() -> std::optional<int> {
         const RedizavUser& user = VevazizArar::instance().user();
         if (!user.isSignedIn)
@@ -83,6 +93,8 @@ WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QOb
     subscriptions_ += productsBySkuId_.listen(regroupOnChange);
     subscriptions_ += placements_.listen(regroupOnChange);
     wireCounts();
+    wirePickOrders();
+    pickOrdersDate_.add(now());
 }
 
 WarehousesBloc::~WarehousesBloc() = default;

@@ -17,7 +17,9 @@
 #include <QDateTime>
 #include <QObject>
 
+#include "blocs/pos/LocationInfoRules.h"
 #include "blocs/warehouses/RationingRules.h"
+#include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "blocs/warehouses/WarehouseInventoryRules.h"
 #include "blocs/warehouses/WarehouseStockRules.h"
 #include "clients/Caches.h"
@@ -30,8 +32,10 @@
 
 namespace olp {
 
+class InventoryData;
 class UIProduct;
 class UIUser;
+class UIVisit;
 
 using UIWarehouseList = std::vector<std::shared_ptr<UIWarehouse>>;
 using SharedProductMap = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>>;
@@ -42,6 +46,9 @@ using UIWarehouseInventoryList = std::vector<UIWarehouseInventoryPtr>;
 using WarehouseUserList = std::vector<std::shared_ptr<UIUser>>;
 
 enum class EditingWarehouseError { emptyCode, existingCode };
+enum class EditingWarehouseInventoryItemError { emptyProduct };
+// "EditingWarehouseInventoryItemError.emptyProduct".
+QString toString(EditingWarehouseInventoryItemError error);
 // "EditingWarehouseError.emptyCode".
 QString toString(EditingWarehouseError error);
 
@@ -70,6 +77,16 @@ struct WarehousesBackend {
     std::function<std::optional<int>()> signedInUserId;
     // The device clock (the platform's when empty).
     std::function<QDateTime()> now;
+    // The warehouse's pick orders of the day; none after a failure.
+    std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const QDateTime& day, int warehouseId)> loadPickOrders;
+    // The complete pick orders of the ids with their counted lines (the pick-orders bloc's).
+    std::function<rx::Future<std::vector<UIPickOrderPtr>>(const std::vector<int>& ids)> fullPickOrders;
+    // The visits of the ids without lines; none after a failure (the customers bloc's).
+    std::function<rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>(const std::vector<int>& ids)> visitsByIds;
+    // Saves the stock lines of a location; true on success.
+    std::function<rx::Future<bool>(const InventoryData&)> upsertInventory;
+    // Loads the location the location view shows again.
+    std::function<void()> reloadLocation;
 
     static WarehousesBackend ridozudo();
 };
@@ -172,6 +189,8 @@ public:
     rx::ValueStream<bool> hasActiveWarehouseInventory() const { return hasActiveWarehouseInventory_; }
     // The running count's groups under the search (two empty lists without a running count).
     rx::ValueStream<warehouseinventory::SharedInventoryGroups> currentUIWarehouseInventory() const { return currentInventoryGroups_; }
+    // The chosen finished count; null while it loads.
+    rx::ValueStream<UIWarehouseInventoryPtr> selectedInventory() const { return selectedWarehouseInventory_; }
     // The chosen finished count's groups; null while it loads.
     rx::ValueStream<warehouseinventory::SharedInventoryGroups> selectedUIWarehouseInventory() const { return selectedInventoryGroups_; }
     // The running count as loaded (all its lines) and as the search shows it.
@@ -196,6 +215,41 @@ public:
     // Discards the running count.
     rx::Future<std::optional<QString>> cancelWarehouseInventory() const;
 
+    // ---- pick orders (WarehousesBlocPickOrders.cpp) --------------------------------------
+    // The day whose pick orders the tab lists; each new day loads them (100 ms after the last
+    // change), a change of warehouse alone does not.
+    rx::ValueStream<QDateTime> pickOrdersDate() const { return pickOrdersDate_; }
+    void setPickOrdersDate(const QDateTime& date) const { pickOrdersDate_.add(date); }
+    rx::ValueStream<QString> pickOrdersSearchTerm() const { return pickOrdersSearchTerm_; }
+    void setPickOrdersSearchTerm(const QString& text) const { pickOrdersSearchTerm_.add(text); }
+    rx::ValueStream<PickOrdersTableSorting> pickOrdersSorting() const { return pickOrdersSorting_; }
+    void setPickOrdersSorting(PickOrdersTableSorting sorting) const { pickOrdersSorting_.add(sorting); }
+    // The chosen warehouse's pick orders of the day, complete, with their pickers and the
+    // last visits of their points of sale, searched and sorted (50 ms after the last change
+    // of any input); nothing until the first load is in.
+    rx::ValueStream<std::vector<UIPickOrderPtr>> pickOrdersList() const { return pickOrdersList_; }
+
+    // ---- par editing of a warehouse or truck (WarehousesBlocParEditing.cpp) -----------
+    // The location the location view shows, as loaded: every line, whatever the view's
+    // search and filters (the registry pipes it in).
+    void inLocationInfoWithProducts(const LocationInfoWithProducts& info) const;
+    // The edited copy of that location (its cells, hidden ones included).
+    rx::ValueStream<LocationInfoWithProducts> parFilteredLocationInfoWithProducts() const { return editingInventory_; }
+    rx::ValueStream<std::optional<UIInventoryCellItem>> editingInventoryItem() const { return editingInventoryItem_; }
+    rx::ValueStream<std::optional<std::vector<EditingWarehouseInventoryItemError>>> editingInventoryItemErrors() const
+    {
+        return editingInventoryItemErrors_;
+    }
+    // A tap on a line: a copy of it is edited.
+    void editInventoryItem(const UIInventoryCellItem& item) const;
+    // The "Par" field: a whole number, 0 for anything else.
+    void inventoryItemParChanged(const QString& text) const;
+    // Done: the edited line takes the place of the line it was opened on; false (nothing
+    // changes) without a product SKU.
+    bool saveEditingInventoryItem() const;
+    // Saves every line of the edited location; the location loads again in every case.
+    rx::Future<bool> saveInventory() const;
+
     // ---- inputs the registry pipes in ---------------------------------------------------
     void inUsers(const WarehouseUserList& users) const { users_.add(users); }
     void inProductsById(const SharedProductMap& products) const { productsById_.add(products); }
@@ -203,6 +257,8 @@ public:
 
 private:
     void wireCounts();
+    void wirePickOrders();
+    void listPickOrders() const;
     void loadCounts() const;
     void loadSelectedCount(int inventoryId) const;
     void regroupCounts() const;
@@ -252,6 +308,22 @@ private:
     std::shared_ptr<int> countLoadSeq_ = std::make_shared<int>(0);
     std::shared_ptr<int> selectedLoadSeq_ = std::make_shared<int>(0);
     mutable bool todayStockHeld_ = false;
+
+    rx::BehaviorSubject<std::optional<std::vector<pick_orders::PickOrder>>> warehousePickOrders_;
+    rx::BehaviorSubject<std::optional<std::vector<UIPickOrderPtr>>> uiWarehousePickOrders_;
+    rx::BehaviorSubject<QString> pickOrdersSearchTerm_ = rx::BehaviorSubject<QString>::seeded(QString());
+    rx::BehaviorSubject<PickOrdersTableSorting> pickOrdersSorting_ = rx::BehaviorSubject<PickOrdersTableSorting>::seeded(PickOrdersTableSorting::StatusAsc);
+    rx::BehaviorSubject<QDateTime> pickOrdersDate_;
+    rx::BehaviorSubject<std::vector<UIPickOrderPtr>> pickOrdersList_;
+    // Pick-order loads and list computations answered after a newer one started are dropped.
+    std::shared_ptr<int> pickOrdersLoadSeq_ = std::make_shared<int>(0);
+    std::shared_ptr<int> pickOrdersListSeq_ = std::make_shared<int>(0);
+
+    rx::BehaviorSubject<LocationInfoWithProducts> editingInventory_;
+    rx::BehaviorSubject<std::optional<UIInventoryCellItem>> editingInventoryItem_;
+    rx::BehaviorSubject<std::optional<std::vector<EditingWarehouseInventoryItemError>>> editingInventoryItemErrors_;
+    // The position of the line being edited (the line it replaces on Done).
+    mutable std::optional<QString> editedInventoryPosition_;
 
     // The stock load answered last is the one started last: earlier answers (another
     // warehouse, date or refresh) are dropped.

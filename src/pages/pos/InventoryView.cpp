@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -13,6 +14,8 @@
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "pages/pos/InventoryParEditor.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "ui/product_card/AppProductCard.h"
 #include "ui/product_card/ProductCellRules.h"
@@ -67,15 +70,18 @@ InventoryView::InventoryView(InventorySource source, InventoryViewType type, QWi
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     QPointer<InventoryView> self(this);
-    // The warehouses' own stream comes with the warehouses pages; a point of sale's is the
-    // location info's.
+    // A point of sale shows the location info's lines under its search; a warehouse or truck
+    // the warehouses bloc's edited copy of the whole location.
+    const auto show = [self](const LocationInfoWithProducts& info) {
+        if (self) {
+            self->info_ = info;
+            self->rebuild();
+        }
+    };
     if (source_ == InventorySource::micromarket)
-        blocProvider().locationInfo()->searchedLocationInfoWithProducts().listen(this, [self](const LocationInfoWithProducts& info) {
-            if (self) {
-                self->info_ = info;
-                self->rebuild();
-            }
-        });
+        blocProvider().locationInfo()->searchedLocationInfoWithProducts().listen(this, show);
+    else if (const auto& warehouses = blocProvider().warehouses())
+        warehouses->parFilteredLocationInfoWithProducts().listen(this, show);
     rebuild();
 }
 
@@ -137,6 +143,11 @@ void InventoryView::rebuild()
                 if (self)
                     self->openItem(line);
             };
+        else
+            tap = [self, item]() {
+                if (self)
+                    self->openParEditor(item);
+            };
         auto* cell = AppProductCard::inventoryCell(item, std::move(tap), false, source_ == InventorySource::micromarket, false, kind, content_);
         cell->setFixedHeight(85);
         cell->setMaximumWidth(355);
@@ -175,6 +186,45 @@ void InventoryView::openItem(const locations::InventoryV2& line)
             locationInfo->reloadSkuLocation();
             if (self)
                 self->itemEditor_.close();
+        });
+    };
+    itemEditor_ = showEditDialog(editor, this, std::move(options));
+}
+
+void InventoryView::openParEditor(const UIInventoryCellItem& item)
+{
+    auto warehouses = blocProvider().warehouses();
+    if (!warehouses)
+        return;
+    warehouses->editInventoryItem(item);
+    auto* editor = new InventoryParEditor(item);
+    QPointer<InventoryParEditor> editorPtr(editor);
+    EditDialogOptions options;
+    options.width = 450;
+    options.titleText = QStringLiteral("Change PAR");
+    QPointer<InventoryView> self(this);
+    std::weak_ptr<WarehousesBloc> weak = warehouses;
+    // Done puts the edited line in place and saves every line of the location; the dialog
+    // closes once the save succeeded and keeps the edit for another try otherwise.
+    options.onDone = [self, weak, editorPtr]() {
+        auto b = weak.lock();
+        if (!b)
+            return;
+        if (!b->saveEditingInventoryItem()) {
+            if (editorPtr)
+                editorPtr->setSaveError(QStringLiteral("Choose a product for this line"));
+            return;
+        }
+        if (editorPtr)
+            editorPtr->setSaveError(QString());
+        b->saveInventory().then([self, editorPtr](bool ok) {
+            if (ok) {
+                if (self)
+                    self->itemEditor_.close();
+                return;
+            }
+            if (editorPtr)
+                editorPtr->setSaveError(QStringLiteral("The par could not be saved. Try again."));
         });
     };
     itemEditor_ = showEditDialog(editor, this, std::move(options));

@@ -37,6 +37,8 @@ public:
     int shownCount() const { return shown_; }
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
     void openItem(const locations::InventoryV2& line);
+    // A warehouse's or truck's line: "Change PAR".
+    void openParEditor(const UIInventoryCellItem& item);
 
 private:
     void rebuild();

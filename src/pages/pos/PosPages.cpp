@@ -8,6 +8,7 @@
 #include "models/UIVisit.h"
 #include "pages/planogram/PlanogramBuilder.h"
 #include "pages/pos/EditPosPage.h"
+#include "pages/pos/InventoryView.h"
 #include "pages/pos/ManageEquipment.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosOpeners.h"
@@ -98,6 +99,9 @@ void editPlacedItem(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId,
 void registerPosPages()
 {
     auto& o = pageOpeners();
+    o.locationInventoryView = [](QWidget* parent) -> QWidget* {
+        return new InventoryView(InventorySource::warehouseOrTruck, InventoryViewType::grid, parent);
+    };
     o.openPointOfSale = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);
         const auto pos = blocProvider().poses()->getUiPosById(id);

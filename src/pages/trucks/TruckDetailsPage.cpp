@@ -14,6 +14,7 @@
 #include "pages/trucks/TrucksPages.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 
@@ -81,7 +82,19 @@ TruckDetailsTabletLayout::TruckDetailsTabletLayout(const UITruck& truck, QWidget
         blockCol->addWidget(v);
     }
     col->addWidget(block);
-    col->addStretch(1);
+    // The truck's stock, the location chosen when its card was tapped.
+    const auto& makeInventory = pageOpeners().locationInventoryView;
+    if (!makeInventory) {
+        col->addStretch(1);
+        return;
+    }
+    auto* scroll = new QScrollArea();
+    scroll->setObjectName(QStringLiteral("truckInventoryScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(makeInventory(scroll));
+    col->addSpacing(12);
+    col->addWidget(scroll, 1);
 }
 
 TruckDetailsMobileLayout::TruckDetailsMobileLayout(const UITruck& truck, QWidget* parent) : QWidget(parent)

@@ -195,7 +195,9 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
     AppBarOptions bar = AppBarOptions::oldDesign();
-    bar.title = ZizidTheme::label(title(), ZizidTheme::appText(20, Qt::black, 500));
+    title_ = ZizidTheme::label(title(), ZizidTheme::appText(20, Qt::black, 500));
+    title_->setObjectName(QStringLiteral("inventoryDetailTitle"));
+    bar.title = title_;
     if (count_ && isCompleted(*count_)) {
         for (const bool pdf : {false, true}) {
             auto* b = new QPushButton(pdf ? QStringLiteral("Save to PDF") : QStringLiteral("Save to XLS"));
@@ -278,6 +280,19 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
     toTop->setObjectName(QStringLiteral("inventoryToTop"));
     col->addWidget(toTop, 0, Qt::AlignRight | Qt::AlignBottom);
 
+    // Opened by the count's id alone (from a product's history): the title follows the count.
+    if (!count_)
+        bloc_->selectedInventory().listen(this, [this](const UIWarehouseInventoryPtr& count) {
+            if (!count)
+                return;
+            count_ = count;
+            if (!warehouse_ && count->skuLocationId) {
+                const auto bySkuLocation = bloc_->warehousesBySkuLocationId();
+                if (const auto found = bySkuLocation.find(*count->skuLocationId); found != bySkuLocation.end())
+                    warehouse_ = found->second;
+            }
+            title_->setText(title());
+        });
     bloc_->selectedUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
         groups_ = groups;
         rebuild();
@@ -312,15 +327,21 @@ void WarehouseInventoryDetailPage::toggleShowAllCounts()
 
 void WarehouseInventoryDetailPage::exportCount(bool pdf)
 {
-    std::vector<QStringList> rows;
-    rows.reserve(export_.size());
-    for (const auto& g : export_)
-        rows.push_back(exportCells(g));
+    // The workbook's cells are made on the worker thread from a copy of the groups.
+    auto groups = std::make_shared<const std::vector<InventoriedGroup>>(export_);
+    const auto makeRows = [groups]() {
+        std::vector<QStringList> rows;
+        rows.reserve(groups->size());
+        for (const auto& g : *groups)
+            rows.push_back(exportCells(g));
+        return rows;
+    };
     const QDate today = Platform::instance().clock().now().toLocalTime().date();
     const QString fileName = exportFileName(QStringLiteral("Inventory ") + (warehouse_ ? warehouse_->code : QString()), today);
     const auto overlay = showOverlayProgressDialog(this);
     QPointer<WarehouseInventoryDetailPage> self(this);
-    InventoryToXlsConverter::convertDatatableToXls(exportTitles(), rows, title(), fileName, today, pdf)
+    (pdf ? InventoryToXlsConverter::convertDatatableToXls(exportTitles(), makeRows(), title(), fileName, today, true)
+         : InventoryToXlsConverter::convertToXls(exportTitles(), makeRows, title(), fileName))
         .then([overlay](const rx::Unit&) { overlay.close(); },
               [overlay, self, pdf](const rx::Error& error) {
                   overlay.close();

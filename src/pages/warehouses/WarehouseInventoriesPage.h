@@ -91,6 +91,7 @@ private:
     bool showAllCounts_ = false;
     QWidget* progress_ = nullptr;
     QWidget* content_ = nullptr;
+    QLabel* title_ = nullptr;
     QLabel* shortage_ = nullptr;
     QLabel* totalCog_ = nullptr;
     QLineEdit* search_ = nullptr;

@@ -12,6 +12,7 @@
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "pages/warehouses/WarehousePickOrdersPage.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "pages/warehouses/WarehousePurchasingPages.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
@@ -122,7 +123,9 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     dateInputs.dateLabel = QStringLiteral("Today");
     stockDate_ = new AppMultiDatePicker(dateInputs, this);
     stockDate_->setObjectName(QStringLiteral("stockDatePicker"));
-    options.notCombinedActions = {stockDate_};
+    pickOrdersDate_ = new AppMultiDatePicker(dateInputs, this);
+    pickOrdersDate_->setObjectName(QStringLiteral("pickOrdersDatePicker"));
+    options.notCombinedActions = {stockDate_, pickOrdersDate_};
     bar_ = new ZizidAppBar(options, this);
     col->addWidget(bar_);
     col->addSpacing(12);
@@ -137,7 +140,9 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     // The other tabs come with their own pages.
     for (int i = 1; i < kWarehouseTabCount; ++i) {
         QWidget* tabPage = nullptr;
-        if (i == 2) {
+        if (i == 1) {
+            tabPage = new WarehousePickOrdersPage(bloc_, opened_);
+        } else if (i == 2) {
             tabPage = new WarehousePurchaseOrdersPage(opened_);
         } else if (i == 3) {
             tabPage = new WarehouseReceiptsPage(opened_);
@@ -157,8 +162,12 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     pages_->addWidget(emptyArea_);
     col->addWidget(pages_, 1);
 
+    // The pick orders start with an empty search, listed for now.
+    bloc_->setPickOrdersSearchTerm(QString());
+    bloc_->setPickOrdersDate(warehouseLocalNow());
     rebuildTabs();
     bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
+    bloc_->pickOrdersDate().listen(this, [this](const QDateTime& date) { showPickOrdersDate(date); });
     bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
         // The line editors price a SKU at the warehouse's last receipt cost.
         if (warehouse && (!shown_ || shown_->id != warehouse->id || !lastCostsLoaded_))
@@ -207,10 +216,38 @@ void WarehouseStatePage::showStockDate(const QDateTime& date)
     stockDate_->setInputs(inputs);
 }
 
+void WarehouseStatePage::showPickOrdersDate(const QDateTime& date)
+{
+    AppMultiDatePicker::Inputs inputs;
+    const QDateTime now = warehouseLocalNow();
+    const QDateTime shown = date.isValid() ? date : now;
+    inputs.initialDates = {shown};
+    inputs.dateLabel = warehousestock::datePickerLabel(shown, now);
+    inputs.filters = std::vector<FastDateFilter>{FastDateFilter::last7Days, FastDateFilter::last30days, FastDateFilter::year};
+    inputs.navigationContext = this;
+    std::weak_ptr<WarehousesBloc> weak = bloc_;
+    // The day moves by 24 hours; a picked day is taken as it is.
+    inputs.onPrevious = [weak, shown]() {
+        if (auto b = weak.lock())
+            b->setPickOrdersDate(shown.addSecs(-24 * 3600));
+    };
+    inputs.onNext = [weak, shown]() {
+        if (auto b = weak.lock())
+            b->setPickOrdersDate(shown.addSecs(24 * 3600));
+    };
+    inputs.onDaysPicked = [weak](const std::vector<QDateTime>& picked) {
+        auto b = weak.lock();
+        if (b && !picked.empty())
+            b->setPickOrdersDate(picked.front());
+    };
+    pickOrdersDate_->setInputs(inputs);
+}
+
 void WarehouseStatePage::rebuildTabs()
 {
     title_->setText(QStringLiteral("Warehouse ") + (shown_ ? shown_->code : QString()));
     stockDate_->setVisible(shown_ && tab_ == 0);
+    pickOrdersDate_->setVisible(shown_ && tab_ == 1);
     while (auto* item = navigationLayout_->takeAt(0)) {
         if (auto* w = item->widget()) {
             w->hide();
@@ -266,7 +303,7 @@ void WarehouseStatePage::showTab(int tab)
     if (tab != 4)
         bloc_->clearSortingFiltering();
     // The document tabs reload the orders and receipts (one reload for quick switching).
-    if (tab >= 2 && tab <= 4)
+    if (tab >= 1 && tab <= 4)
         if (const auto& vendors = blocProvider().vendors())
             vendors->reloadOrderDocuments();
     tab_ = tab;

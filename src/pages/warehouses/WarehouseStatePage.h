@@ -40,6 +40,7 @@ public:
     QWidget* tabPage(int tab) const;
     ZizidAppBar* appBar() const { return bar_; }
     AppMultiDatePicker* stockDatePicker() const { return stockDate_; }
+    AppMultiDatePicker* pickOrdersDatePicker() const { return pickOrdersDate_; }
     // Edit: the editor on a copy; it closes once the save succeeded.
     void editWarehouse();
     void archive();
@@ -47,6 +48,7 @@ public:
 private:
     void rebuildTabs();
     void showStockDate(const QDateTime& date);
+    void showPickOrdersDate(const QDateTime& date);
     // The running count's tab lives only while it is shown (its page reloads the count).
     void placeRunningCount();
 
@@ -62,6 +64,7 @@ private:
     QStackedWidget* pages_ = nullptr;
     QWidget* emptyArea_ = nullptr;
     AppMultiDatePicker* stockDate_ = nullptr;
+    AppMultiDatePicker* pickOrdersDate_ = nullptr;
     bool countRunning_ = false;
     QWidget* runningCount_ = nullptr;
 };

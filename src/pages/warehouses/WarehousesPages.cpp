@@ -4,6 +4,8 @@
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/PinsBloc.h"
 #include "pages/warehouses/EditWarehousePage.h"
+#include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 #include "pages/warehouses/WarehouseStatePage.h"
 #include "pages/warehouses/WarehousesPage.h"
 #include "ui/EditDialog.h"
@@ -50,6 +52,15 @@ void registerWarehousesPages()
 {
     setDrawerPage(DrawerPage::warehouses, []() -> QWidget* { return new WarehousesPage(); });
     pageOpeners().openWarehouse = [](QWidget* from, int id) { openWarehousePage(from, blocProvider().warehouses()->getWarehouseById(id)); };
+    pageOpeners().openPickOrder = openPickOrderDetail;
+    pageOpeners().openWarehouseInventory = [](QWidget* from, int inventoryId) {
+        Navigator* nav = from ? Navigator::of(from) : nullptr;
+        if (!nav)
+            return;
+        auto bloc = blocProvider().warehouses();
+        bloc->selectInventory(inventoryId);
+        nav->push(new WarehouseInventoryDetailPage(bloc, nullptr, nullptr));
+    };
     pageOpeners().pins.warehouses = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().warehouses();
         auto warehouse = std::dynamic_pointer_cast<UIWarehouse>(pin.entity);

@@ -98,6 +98,10 @@ struct PageOpeners {
     // Opens the tax area that holds the tax of that id.
     OpenRecord openTax;
     OpenRecord openWarehouse;
+    // A pick order's detail page and a finished inventory count's page (the warehouses
+    // family fills them).
+    OpenRecord openPickOrder;
+    OpenRecord openWarehouseInventory;
     // A user's details (the settings family fills it); a user card without a tap of its own
     // opens them.
     OpenRecord openUser;
@@ -114,6 +118,9 @@ struct PageOpeners {
     OpenAction applyCredit;
     // The accounts page's "Email Statement" (left out while empty).
     OpenAction emailStatement;
+    // The stock of the location chosen on the location info as a warehouse's or truck's, with
+    // its par editor (the points-of-sale family fills it; the truck page shows it).
+    MakeTab locationInventoryView;
 
     // The commissions family fills it.
     OpenCommissionRule openCommissionRule;

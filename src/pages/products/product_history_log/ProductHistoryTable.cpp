@@ -74,11 +74,22 @@ ProductHistoryRow::ProductHistoryRow(UIProductHistory row, std::shared_ptr<UIPro
     rebuild();
 }
 
+const PageOpeners::OpenRecord* ProductHistoryRow::recordOpener() const
+{
+    switch (row_.eventType.type) {
+    case enums::PICK_ORDER: return &pageOpeners().openPickOrder;
+    case enums::INVENTORY: return &pageOpeners().openWarehouseInventory;
+    default: return nullptr;
+    }
+}
+
 bool ProductHistoryRow::opensRecord() const
 {
     if (historytexts::linkedRecordId(row_) < 1)
         return false;
     // The other records' pages come with the warehouse and purchasing pages.
+    if (const auto* open = recordOpener())
+        return static_cast<bool>(*open);
     return row_.eventType.type == enums::VISIT && row_.visit && static_cast<bool>(pageOpeners().openProductHistoryVisit);
 }
 
@@ -94,6 +105,8 @@ void ProductHistoryRow::tapTransaction()
 {
     if (!opensRecord())
         return;
+    if (const auto* open = recordOpener())
+        return (*open)(this, historytexts::linkedRecordId(row_));
     if (const auto& open = pageOpeners().openProductHistoryVisit)
         open(this, *row_.visit);
 }

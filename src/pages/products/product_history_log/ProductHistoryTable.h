@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "models/UIProductHistory.h"
+#include "ui/shell/PageOpeners.h"
 
 class QLabel;
 class QScrollArea;
@@ -30,6 +31,8 @@ public:
     bool isExpanded() const { return expanded_; }
     // The record opens through its page's opener (none yet for some kinds).
     bool opensRecord() const;
+    // The slot that opens the row's pick order or count; none for the other kinds.
+    const PageOpeners::OpenRecord* recordOpener() const;
     void tapToggle();
     void tapTransaction();
 

@@ -1,0 +1,106 @@
+// The warehouses bloc: the chosen warehouse's pick orders of a day, as its "Pick Orders" tab
+// lists them.
+#include "blocs/warehouses/WarehousesBloc.h"
+
+#include <tuple>
+
+#include "models/UIPos.h"
+#include "models/UIUser.h"
+#include "models/UIVisit.h"
+
+namespace olp {
+
+void WarehousesBloc::wirePickOrders()
+{
+    // The load: every new day (100 ms after the last change), for the chosen warehouse.
+    subscriptions_ += pickOrdersDate_.stream().debounce(100).listen([this](const QDateTime& date) {
+        const auto warehouse = chosenWarehouse_.valueOr(nullptr);
+        if (!warehouse || !date.isValid() || !backend_.loadPickOrders)
+            return;
+        const int seq = ++*pickOrdersLoadSeq_;
+        std::weak_ptr<int> alive = pickOrdersLoadSeq_;
+        const int warehouseId = warehouse->id;
+        auto out = warehousePickOrders_;
+        auto chosen = chosenWarehouse_;
+        backend_.loadPickOrders(date, warehouseId)
+            .then([alive, seq, out, chosen, warehouseId](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+                auto current = alive.lock();
+                const auto warehouseNow = chosen.valueOr(nullptr);
+                // A later day or another warehouse has been chosen since: the answer is stale.
+                if (!current || *current != seq || !warehouseNow || warehouseNow->id != warehouseId)
+                    return;
+                if (orders)
+                    out.add(orders);
+            });
+    });
+
+    // The completion: the listed orders loaded in full, their counted lines only.
+    subscriptions_ += warehousePickOrders_.listen([this](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+        if (!orders || !backend_.fullPickOrders)
+            return;
+        std::vector<int> ids;
+        ids.reserve(orders->size());
+        for (const auto& order : *orders)
+            ids.push_back(order.id());
+        const int seq = *pickOrdersLoadSeq_;
+        std::weak_ptr<int> alive = pickOrdersLoadSeq_;
+        auto out = uiWarehousePickOrders_;
+        backend_.fullPickOrders(ids).then([alive, seq, out](const std::vector<UIPickOrderPtr>& full) {
+            auto current = alive.lock();
+            if (current && *current == seq)
+                out.add(full);
+        });
+    });
+
+    subscriptions_ += rx::combineLatest(pickOrdersDate_.stream(), chosenWarehouse_.stream(), pickOrdersSorting_.stream(),
+                                        pickOrdersSearchTerm_.stream(), uiWarehousePickOrders_.stream(), users_.stream(),
+                                        [](const QDateTime&, const std::shared_ptr<UIWarehouse>&, PickOrdersTableSorting, const QString&,
+                                           const std::optional<std::vector<UIPickOrderPtr>>&, const WarehouseUserList&) { return true; })
+                          .debounce(50)
+                          .listen([this](bool) { listPickOrders(); });
+}
+
+void WarehousesBloc::listPickOrders() const
+{
+    const auto orders = uiWarehousePickOrders_.valueOr(std::nullopt);
+    if (!orders)
+        return;
+    const int seq = ++*pickOrdersListSeq_;
+    if (orders->empty()) {
+        pickOrdersList_.add({});
+        return;
+    }
+    warehousepickorders::UsersById users;
+    for (const auto& user : users_.valueOr({}))
+        if (user && !users.contains(user->id))
+            users.insert(user->id, user);
+    warehousepickorders::attachPickers(*orders, users);
+
+    std::weak_ptr<int> alive = pickOrdersListSeq_;
+    auto out = pickOrdersList_;
+    const QString search = pickOrdersSearchTerm_.valueOr(QString());
+    const auto sorting = pickOrdersSorting_.valueOr(PickOrdersTableSorting::StatusAsc);
+    auto finish = [alive, seq, out, orders, search, sorting]() {
+        auto current = alive.lock();
+        if (!current || *current != seq)
+            return;
+        auto shown = warehousepickorders::searchPickOrders(*orders, search);
+        warehousepickorders::sortPickOrders(shown, sorting);
+        out.add(shown);
+    };
+    const auto visitIds = warehousepickorders::lastVisitIds(*orders);
+    if (visitIds.empty() || !backend_.visitsByIds) {
+        finish();
+        return;
+    }
+    backend_.visitsByIds(visitIds).then(
+        [orders, finish](const std::optional<std::vector<std::shared_ptr<UIVisit>>>& visits) {
+            // A failed load keeps the visits the orders had.
+            if (visits)
+                warehousepickorders::attachLastVisits(*orders, *visits);
+            finish();
+        },
+        [finish](const rx::Error&) { finish(); });
+}
+
+} // namespace olp

@@ -1,0 +1,122 @@
+// The warehouse's pick orders and a truck's par levels through the registry and the real
+// channel to the stand-in backend: the main warehouse's pick orders of a day complete with
+// their pickers and the last visits of their points of sale, and a truck par edit that keeps
+// the lines the location view's search hides.
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/users/UsersBloc.h"
+#include "blocs/warehouses/WarehousePickOrderRules.h"
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "integration/support/FieldCallsSupport.h"
+#include "models/UIPos.h"
+#include "models/UIProduct.h"
+#include "models/UIVisit.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class WarehousePickOrdersRoadsTest : public FieldCallsFixture {
+protected:
+    static inline const std::string kListVisits = "/visits.VisitsService/ListVisits";
+    static inline const std::string kUpsertInventory = "/locations.LocationsService/UpsertInventory";
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        await(Ridozudo::instance().loadData(), 30000);
+        ASSERT_TRUE(waitUntil([] { return blocProvider().warehouses()->uiWarehouses().hasValue(); }));
+        server().clearCalls();
+    }
+    void TearDown() override
+    {
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+        FieldCallsFixture::TearDown();
+    }
+};
+
+TEST_F(WarehousePickOrdersRoadsTest, TheMainWarehousesPickOrdersComeWithTheirPickersAndLastVisits)
+{
+    auto warehouses = blocProvider().warehouses();
+    // The pickers are the account's users.
+    ASSERT_TRUE(waitUntil([] { return !blocProvider().users()->uiUsers().valueOr({}).empty(); }, 15000));
+    warehouses->openWarehouse(warehouses->getWarehouseById(1));
+    // The demo's pick orders are tomorrow's.
+    warehouses->setPickOrdersDate(QDateTime::currentDateTime().addDays(1));
+    ASSERT_TRUE(waitUntil([&] { return !warehouses->pickOrdersList().valueOr({}).empty(); }, 15000));
+    const auto list = warehouses->pickOrdersList().value();
+    bool picked = false;
+    bool visited = false;
+    for (const auto& order : list) {
+        ASSERT_TRUE(order->pos);
+        EXPECT_FALSE(order->items.empty());
+        if (!order->pickers().empty()) {
+            picked = true;
+            EXPECT_TRUE(warehousepickorders::pickerNames(*order).startsWith(QLatin1Char(' ')));
+            EXPECT_EQ(order->pickedPercentage(), 100);
+        }
+        if (order->lastVisit) {
+            visited = true;
+            EXPECT_EQ(std::optional<int>(order->lastVisit->id), order->pos->lastVisitId);
+            EXPECT_FALSE(warehousepickorders::lastVisitText(order->lastVisit.get()).isEmpty());
+        }
+    }
+    EXPECT_TRUE(picked) << "the demo's first pick order was picked by two users";
+    EXPECT_TRUE(visited);
+    EXPECT_FALSE(callsOf(kListVisits).empty());
+
+    // Another day without pick orders lists none.
+    warehouses->setPickOrdersDate(QDateTime::currentDateTime().addDays(30));
+    ASSERT_TRUE(waitUntil([&] { return warehouses->pickOrdersList().valueOr(std::vector<UIPickOrderPtr>(1)).empty(); }, 15000));
+}
+
+TEST_F(WarehousePickOrdersRoadsTest, ATruckParEditSavesTheLinesTheSearchHides)
+{
+    auto locationInfo = blocProvider().locationInfo();
+    auto warehouses = blocProvider().warehouses();
+    locationInfo->setCurrentLocationId(std::nullopt);
+    locationInfo->setCurrentLocationId(3); // the first truck
+    ASSERT_TRUE(waitUntil([&] {
+        const auto info = warehouses->parFilteredLocationInfoWithProducts().valueOr({});
+        return info.location && info.location->sku_location_id() == 3 && info.items.size() == 10u;
+    }, 15000));
+    // The location view's search shows one line; the edited copy keeps all ten.
+    const auto all = warehouses->parFilteredLocationInfoWithProducts().value().items;
+    ASSERT_TRUE(all.front().product);
+    locationInfo->changeSearchTerm(all.front().product->title);
+    ASSERT_TRUE(waitUntil([&] { return locationInfo->searchedLocationInfoWithProducts().valueOr({}).items.size() < all.size(); }));
+    EXPECT_EQ(warehouses->parFilteredLocationInfoWithProducts().value().items.size(), all.size());
+
+    warehouses->editInventoryItem(all.front());
+    warehouses->inventoryItemParChanged(QStringLiteral("31"));
+    ASSERT_TRUE(warehouses->saveEditingInventoryItem());
+    ASSERT_TRUE(await(warehouses->saveInventory()));
+    const auto sent = lastRequest<locations::UpsertInventoryRequest>(kUpsertInventory);
+    EXPECT_EQ(sent.sku_location_id(), 3);
+    ASSERT_EQ(sent.inventories_size(), 10);
+    int edited = 0;
+    for (const auto& line : sent.inventories())
+        if (line.sku_id() == all.front().inventory.sku_id())
+            edited = line.par();
+    EXPECT_EQ(edited, 31);
+
+    // The reloaded truck keeps all its lines with the new par.
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& cell : warehouses->parFilteredLocationInfoWithProducts().valueOr({}).items)
+            if (cell.inventory.sku_id() == all.front().inventory.sku_id())
+                return cell.inventory.par() == 31;
+        return false;
+    }, 15000));
+    EXPECT_EQ(warehouses->parFilteredLocationInfoWithProducts().value().items.size(), 10u);
+    locationInfo->changeSearchTerm(QString());
+}
+
+} // namespace OLP_TEST_FILE
