@@ -42,6 +42,13 @@ WarehousesBackend WarehousesBackend::ridozudo()
             return std::nullopt;
         return user.userId.value_or(0);
     };
+    b.transfers = client.warehouseTransfers.stream();
+    b.getTransfer = [](int id) { return Ridozudo::instance().getWarehouseInventoryTransfer(id); };
+    b.upsertTransfer = [](const UIInventoryTransfer& transfer) { return Ridozudo::instance().upsertWarehouseTransfer(transfer); };
+    b.archiveTransfer = [](int id) {
+        return Ridozudo::instance().archiveWarehouseTransfer(id).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.loadTransfers = []() { return Ridozudo::instance().loadWarehouseTransfers(); };
     return b;
 }
 
@@ -83,6 +90,7 @@ WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QOb
     subscriptions_ += productsBySkuId_.listen(regroupOnChange);
     subscriptions_ += placements_.listen(regroupOnChange);
     wireCounts();
+    wireTransfers();
 }
 
 WarehousesBloc::~WarehousesBloc() = default;
@@ -142,6 +150,7 @@ void WarehousesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
     placements_.add(std::nullopt);
     todayWarehouseStock_.clear();
     todayStockHeld_ = false;
+    warehouseTransfer_.add(nullptr);
     chosenWarehouse_.add(warehouse);
 }
 
