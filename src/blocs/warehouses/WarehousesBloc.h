@@ -226,6 +226,8 @@ public:
     rx::Future<bool> changeTransferStatus(const QString& status) const;
     // The last failed transfer save's text (a status change or a move); empty after a success.
     rx::ValueStream<QString> transferSaveError() const { return transferSaveError_; }
+    // Loads the account's transfers again.
+    void reloadTransfers() const;
     // Archives; the list reloads whatever the archive gave.
     rx::Future<bool> archiveTransfer(int transferId) const;
 

@@ -177,6 +177,12 @@ rx::Future<bool> WarehousesBloc::changeTransferStatus(const QString& status) con
     });
 }
 
+void WarehousesBloc::reloadTransfers() const
+{
+    if (backend_.loadTransfers)
+        backend_.loadTransfers();
+}
+
 rx::Future<bool> WarehousesBloc::archiveTransfer(int transferId) const
 {
     if (!backend_.archiveTransfer)
