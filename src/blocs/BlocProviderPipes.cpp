@@ -502,10 +502,15 @@ void BlocProvider::connectPipes()
                 *lastWarehouseId = id;
         });
     }
-    // 63 (the vendors into the warehouses) and 70 (the warehouses' transfers into the
-    // vendors) wait for the warehouse bloc's vendor input and transfer list; 61 (receipts into
-    // the audit logs) for the audit-log bloc; 76 (receipts into the product history) for the
-    // product-history bloc.
+    // 70: the warehouses' transfers into the vendors.
+    {
+        std::weak_ptr<VendorsBloc> vendors = vendors_;
+        pipes_ += warehouses_->uiWarehouseTransfers().listen([vendors](const UIInventoryTransferList& transfers) {
+            if (auto v = vendors.lock())
+                v->inWarehouseTransfers(transfers);
+        });
+    }
+    // 61 (receipts into the audit logs) waits for the audit-log bloc.
     // 60: ServiceCallsBloc.uiServiceCalls into AuditLogsBloc (comes with the audit-log bloc).
     // 67: the users into the warehouses (the count lines' users); from the interim users feed
     //     until the users bloc comes.
