@@ -15,6 +15,7 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/OrderDocumentEditors.h"
+#include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -47,8 +48,8 @@ void orderPageConfirmWithoutLines(QWidget* context, std::function<void()> onConf
 
 class OrderLineRow : public AppTableGroup {
 public:
-    OrderLineRow(std::shared_ptr<OrderDocumentItem> line, std::shared_ptr<VendorsBloc> bloc, bool checkable)
-        : line_(std::move(line)), bloc_(std::move(bloc)), checkable_(checkable)
+    OrderLineRow(std::shared_ptr<OrderDocumentItem> line, std::shared_ptr<VendorsBloc> bloc, bool checkable, std::function<void()> openProduct)
+        : line_(std::move(line)), bloc_(std::move(bloc)), checkable_(checkable), openProduct_(std::move(openProduct))
     {
     }
     std::vector<AppTableItem> data() const override
@@ -69,7 +70,7 @@ public:
                 });
             },
             6));
-        cells.push_back(AppTableItem::textItem(texts.product + QLatin1Char('\n') + texts.code, 30));
+        cells.push_back(AppTableItem::textItem(texts.product + QLatin1Char('\n') + texts.code, 30, openProduct_));
         cells.push_back(AppTableItem::textItem(texts.sku, 12));
         cells.push_back(AppTableItem::textItem(texts.quantity, 10));
         cells.push_back(AppTableItem::textItem(texts.cost, 12));
@@ -81,6 +82,7 @@ private:
     std::shared_ptr<OrderDocumentItem> line_;
     std::shared_ptr<VendorsBloc> bloc_;
     bool checkable_ = false;
+    std::function<void()> openProduct_;
 };
 
 QPushButton* orderPageActionButton(const QString& text, const QString& name)
@@ -435,7 +437,16 @@ void OrderDocumentPage::showLines()
     if (list) {
         total = vendorrules::linesTotal(*list);
         for (const auto& line : *list) {
-            auto row = std::make_shared<OrderLineRow>(line, bloc_, canEdit);
+            std::function<void()> openProduct;
+            if (line->product && !orderLineTexts(*line).readOnly) {
+                QPointer<OrderDocumentPage> page(this);
+                auto product = line->product;
+                openProduct = [page, product]() {
+                    if (page)
+                        navigateToProduct(page, product, page->warehouse_);
+                };
+            }
+            auto row = std::make_shared<OrderLineRow>(line, bloc_, canEdit, openProduct);
             const bool readOnly = orderLineTexts(*line).readOnly;
             if (canEdit && !readOnly) {
                 QPointer<OrderDocumentPage> self(this);
