@@ -313,7 +313,7 @@ void WarehouseMoveItemsPage::removeMoved(std::size_t index)
     bloc_->removeMoveItem(index);
 }
 
-void WarehouseMoveItemsPage::close()
+void WarehouseMoveItemsPage::closePage()
 {
     if (Navigator* nav = Navigator::of(this))
         nav->removeRoute(this);
@@ -331,7 +331,7 @@ void WarehouseMoveItemsPage::save(const QString& status)
             return;
         self->busy_ = false;
         if (ok) {
-            self->close();
+            self->closePage();
             return;
         }
         const QString error = bloc->transferSaveError().valueOr(QString());
@@ -349,7 +349,7 @@ void WarehouseMoveItemsPage::askToLeave()
     alert->addAction(QStringLiteral("Don't Save"),
                      [self]() {
                          if (self)
-                             self->close();
+                             self->closePage();
                      },
                      QColor(0xFFFF3B30));
     QPointer<CupertinoAlert> guard(alert);
@@ -358,7 +358,7 @@ void WarehouseMoveItemsPage::askToLeave()
             if (guard)
                 guard->close();
             if (self)
-                self->close();
+                self->closePage();
             return;
         }
         auto bloc = self->bloc_;
@@ -372,7 +372,7 @@ void WarehouseMoveItemsPage::askToLeave()
             if (guard)
                 guard->close();
             if (self)
-                self->close();
+                self->closePage();
         });
     });
     alert->present();
@@ -386,7 +386,7 @@ void WarehouseMoveItemsPage::archive()
     QPointer<WarehouseMoveItemsPage> self(this);
     bloc_->archiveTransfer(*editor->transferId).then([self](bool ok) {
         if (ok && self)
-            self->close();
+            self->closePage();
     });
 }
 

@@ -54,7 +54,7 @@ public:
 private:
     void showMove(const std::shared_ptr<moves::MoveEditor>& editor);
     void rebuildBar(bool withMove);
-    void close();
+    void closePage();
 
     QString title_;
     std::shared_ptr<WarehousesBloc> bloc_;

@@ -71,7 +71,7 @@ private:
     std::shared_ptr<UIInventoryTransfer> transfer_;
 };
 
-constexpr int kLineFlex[] = {1, 2, 3, 2, 2, 2};
+constexpr int kTransferLineFlex[] = {1, 2, 3, 2, 2, 2};
 
 class TransferLineRow : public AppTableGroup {
 public:
@@ -106,10 +106,10 @@ public:
                 row->addWidget(label, 1);
                 return box;
             },
-            kLineFlex[2]);
+            kTransferLineFlex[2]);
         product.onTap = openProduct_;
-        return {AppTableItem::textItem(t[0], kLineFlex[0]), AppTableItem::textItem(t[1], kLineFlex[1]), product,
-                AppTableItem::textItem(t[3], kLineFlex[3]), AppTableItem::textItem(t[4], kLineFlex[4]), AppTableItem::textItem(t[5], kLineFlex[5])};
+        return {AppTableItem::textItem(t[0], kTransferLineFlex[0]), AppTableItem::textItem(t[1], kTransferLineFlex[1]), product,
+                AppTableItem::textItem(t[3], kTransferLineFlex[3]), AppTableItem::textItem(t[4], kTransferLineFlex[4]), AppTableItem::textItem(t[5], kTransferLineFlex[5])};
     }
 
 private:
@@ -127,7 +127,7 @@ QPushButton* transferMenuAction(const QString& text, const QString& name)
     return b;
 }
 
-QLabel* summaryValue(QVBoxLayout* into, const QString& label)
+QLabel* transferSummaryValue(QVBoxLayout* into, const QString& label)
 {
     auto* box = new QVBoxLayout();
     auto* value = ZizidTheme::label(QString(), ZizidTheme::bodyText(18, 600, Qt::black));
@@ -153,7 +153,6 @@ WarehouseTransfersPage::WarehouseTransfersPage(std::shared_ptr<UIWarehouse> ware
     QPointer<WarehouseTransfersPage> self(this);
     // The list is the bloc's latest of the warehouse; it arrives through the listener below.
     auto shown = std::make_shared<transferrules::TransferList>();
-    auto arrived = std::make_shared<bool>(false);
     PurchaseDocumentList::Inputs inputs;
     inputs.newText = QStringLiteral("New Transfer");
     inputs.emptyText = QStringLiteral("There are no transfers");
@@ -187,11 +186,10 @@ WarehouseTransfersPage::WarehouseTransfersPage(std::shared_ptr<UIWarehouse> ware
     list_ = new PurchaseDocumentList(std::move(inputs));
     list_->hide();
     col->addWidget(list_);
-    bloc_->currentUiWarehouseTransfers().listen(this, [self, shown, arrived](const UIInventoryTransferList& list) {
+    bloc_->currentUiWarehouseTransfers().listen(this, [self, shown](const UIInventoryTransferList& list) {
         if (!self)
             return;
         *shown = transferrules::activeTransfers(list);
-        *arrived = true;
         self->list_->show();
         self->list_->refresh();
     });
@@ -290,11 +288,11 @@ WarehouseTransferDetailPage::WarehouseTransferDetailPage(std::shared_ptr<UIInven
     three->addLayout(a, 1);
     three->addLayout(b, 1);
     three->addLayout(c, 1);
-    totals_ = summaryValue(a, QStringLiteral("Totals"));
+    totals_ = transferSummaryValue(a, QStringLiteral("Totals"));
     totals_->setObjectName(QStringLiteral("transferTotals"));
-    date_ = summaryValue(b, QStringLiteral("Date"));
+    date_ = transferSummaryValue(b, QStringLiteral("Date"));
     date_->setObjectName(QStringLiteral("transferDate"));
-    reason_ = summaryValue(c, QStringLiteral("Reason"));
+    reason_ = transferSummaryValue(c, QStringLiteral("Reason"));
     reason_->setObjectName(QStringLiteral("transferReason"));
     col->addWidget(card);
     col->addSpacing(8);
@@ -308,7 +306,7 @@ WarehouseTransferDetailPage::WarehouseTransferDetailPage(std::shared_ptr<UIInven
                               QStringLiteral("Unit of Measure"), QStringLiteral("Quantity"), QStringLiteral("Cost")};
     std::vector<AppTableItem> header;
     for (int i = 0; i < 6; ++i)
-        header.push_back(AppTableItem::textItem(titles[i], kLineFlex[i], [self, i]() {
+        header.push_back(AppTableItem::textItem(titles[i], kTransferLineFlex[i], [self, i]() {
             if (self)
                 self->sortBy(i);
         }));
@@ -486,10 +484,9 @@ void WarehouseTransferDetailPage::archive()
     bloc_->archiveTransfer(shown_->id).then([self](bool ok) {
         if (!ok || !self)
             return;
-        if (Navigator* nav = Navigator::of(self)) {
+        // The warehouse page beneath stays: its list no longer shows the transfer.
+        if (Navigator* nav = Navigator::of(self))
             nav->removeRoute(self);
-            nav->pop();
-        }
     });
 }
 
