@@ -107,8 +107,13 @@ TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
     ASSERT_TRUE(waitUntil([page] { return !page->shownSource().empty(); }, 5000));
     EXPECT_EQ(page->leftTitle(), QStringLiteral("WH-MAIN Main Warehouse "));
     EXPECT_FALSE(page->hasArchive()) << "a new move has nothing to archive";
-    const auto item = page->shownSource().front();
-    ASSERT_TRUE(item.quantity && *item.quantity > 0);
+    // An item with at least one package of its storage SKU.
+    std::optional<moves::TransactionItem> found;
+    for (const auto& candidate : page->shownSource())
+        if (candidate.quantity && *candidate.quantity >= moves::factorOf(candidate.sku) && candidate.product && candidate.product->defaultStorageSku)
+            found = candidate;
+    ASSERT_TRUE(found);
+    const auto item = *found;
 
     page->openMoveDialog(item);
     QApplication::processEvents();
