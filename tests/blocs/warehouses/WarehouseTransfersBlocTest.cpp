@@ -137,14 +137,16 @@ TEST(WarehouseTransfersBloc, AWarehouseListsTheTransfersThatLeaveOrEnterIt)
 {
     Fixture f;
     giveTransfers(f, {transferMessage(1, 1, 2, "Draft"), transferMessage(2, 2, 1, "Completed"), transferMessage(3, 2, 3, "Draft")});
-    UIInventoryTransferList shown{std::make_shared<UIInventoryTransfer>()};
-    auto sub = f.bloc->currentUiWarehouseTransfers().listen([&shown](const UIInventoryTransferList& list) { shown = list; });
-    EXPECT_TRUE(shown.empty()) << "no warehouse chosen yet";
+    std::vector<UIInventoryTransferList> seen;
+    auto sub = f.bloc->currentUiWarehouseTransfers().listen([&seen](const UIInventoryTransferList& list) { seen.push_back(list); });
+    EXPECT_TRUE(seen.empty()) << "nothing before a warehouse was chosen";
 
     f.bloc->openWarehouse(f.warehouse(11));
-    EXPECT_EQ(idsOf(shown), (std::vector<int>{1, 2}));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_TRUE(seen[seen.size() - 2].empty()) << "the empty choice that comes first";
+    EXPECT_EQ(idsOf(seen.back()), (std::vector<int>{1, 2}));
     f.bloc->openWarehouse(f.warehouse(12));
-    EXPECT_EQ(idsOf(shown), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(idsOf(seen.back()), (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(f.bloc->uiWarehouseTransfers().value().size(), 3u);
     const auto& toTruck = f.bloc->uiWarehouseTransfers().value()[2];
     EXPECT_EQ(toTruck->srcWarehouse->code, QStringLiteral("WH-NORTH"));
