@@ -72,13 +72,13 @@ TransferList filterTransfers(const TransferList& transfers, const QString& searc
 namespace {
 
 template <class T, class Key>
-void sortByKey(std::vector<T>& items, bool ascending, Key key)
+void transferSortBy(std::vector<T>& items, bool ascending, Key key)
 {
     std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return ascending ? key(a, b) < 0 : key(b, a) < 0; });
 }
 
 template <class V>
-int threeWay(const V& a, const V& b)
+int transferThreeWay(const V& a, const V& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -87,18 +87,18 @@ int threeWay(const V& a, const V& b)
 
 void sortTransfers(TransferList& transfers, int column, bool ascending)
 {
-    sortByKey(transfers, ascending, [column](const UIInventoryTransferPtr& a, const UIInventoryTransferPtr& b) {
+    transferSortBy(transfers, ascending, [column](const UIInventoryTransferPtr& a, const UIInventoryTransferPtr& b) {
         switch (column) {
         case 1:
-            return threeWay(a->dstWarehouse ? a->dstWarehouse->code : QString(), b->dstWarehouse ? b->dstWarehouse->code : QString());
+            return transferThreeWay(a->dstWarehouse ? a->dstWarehouse->code : QString(), b->dstWarehouse ? b->dstWarehouse->code : QString());
         case 2:
-            return threeWay(a->totalCost.value_or(0.0), b->totalCost.value_or(0.0));
+            return transferThreeWay(a->totalCost.value_or(0.0), b->totalCost.value_or(0.0));
         case 3:
-            return threeWay(a->status.value_or(QString()).toLower(), b->status.value_or(QString()).toLower());
+            return transferThreeWay(a->status.value_or(QString()).toLower(), b->status.value_or(QString()).toLower());
         case 4:
-            return threeWay(a->notes.value_or(QString()), b->notes.value_or(QString()));
+            return transferThreeWay(a->notes.value_or(QString()), b->notes.value_or(QString()));
         default:
-            return threeWay(a->createdAt, b->createdAt);
+            return transferThreeWay(a->createdAt, b->createdAt);
         }
     });
 }
@@ -117,7 +117,7 @@ TransferLines filterLines(const TransferLines& lines, const QString& search)
 
 namespace {
 
-QString lineUnitKey(const UIInventoryTransferItem& line)
+QString transferLineUnitKey(const UIInventoryTransferItem& line)
 {
     return line.sku ? QString::fromStdString(line.sku->unit_of_measure()) + QString::number(line.sku->conversion_factor()) : QString();
 }
@@ -126,22 +126,22 @@ QString lineUnitKey(const UIInventoryTransferItem& line)
 
 void sortLines(TransferLines& lines, int column, bool ascending)
 {
-    sortByKey(lines, ascending, [column](const UIInventoryTransferItem& a, const UIInventoryTransferItem& b) {
+    transferSortBy(lines, ascending, [column](const UIInventoryTransferItem& a, const UIInventoryTransferItem& b) {
         const QString codeA = a.product ? a.product->code : QString();
         const QString codeB = b.product ? b.product->code : QString();
         switch (column) {
         case 1:
             return naturalCompare(codeA, codeB);
         case 2:
-            return threeWay(a.product ? a.product->title : QString(), b.product ? b.product->title : QString());
+            return transferThreeWay(a.product ? a.product->title : QString(), b.product ? b.product->title : QString());
         case 3:
-            return threeWay(lineUnitKey(a), lineUnitKey(b));
+            return transferThreeWay(transferLineUnitKey(a), transferLineUnitKey(b));
         case 4:
-            return threeWay(a.amount, b.amount);
+            return transferThreeWay(a.amount, b.amount);
         case 5:
-            return threeWay(a.cost.value_or(0.0), b.cost.value_or(0.0));
+            return transferThreeWay(a.cost.value_or(0.0), b.cost.value_or(0.0));
         default:
-            return threeWay(a.sequenceNumber.value_or(-1), b.sequenceNumber.value_or(-1));
+            return transferThreeWay(a.sequenceNumber.value_or(-1), b.sequenceNumber.value_or(-1));
         }
     });
 }

@@ -22,7 +22,7 @@ std::map<int, std::shared_ptr<UIProduct>> transferProductMap(const SharedProduct
 }
 
 // A copy of the product whose SKU list holds its active SKUs only (the move dialog's chips).
-std::shared_ptr<UIProduct> productWithActiveSkus(const std::shared_ptr<UIProduct>& product)
+std::shared_ptr<UIProduct> moveProductWithActiveSkus(const std::shared_ptr<UIProduct>& product)
 {
     if (!product)
         return product;
@@ -203,7 +203,7 @@ void WarehousesBloc::fillMoveSource(const SharedMoveEditor& editor, const UIWare
         if (!row)
             continue;
         moves::TransactionItem item;
-        item.product = productWithActiveSkus(row->product);
+        item.product = moveProductWithActiveSkus(row->product);
         item.available = row->currentAmount;
         item.quantity = row->currentAmount;
         if (row->product && row->product->defaultStorageSku)
