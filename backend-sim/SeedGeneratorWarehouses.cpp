@@ -1,4 +1,4 @@
-// Warehouses and trucks, the warehouses' stock and placements, a count and a transfer.
+// Warehouses and trucks, the warehouses' stock and placements, the counts and the transfers.
 #include "SeedGeneratorState.h"
 #include "SimServer.h"
 
@@ -84,6 +84,41 @@ void addTruckStock(Gen& g)
     }
 }
 
+namespace {
+
+// A transfer between the two warehouses of the first products' SKUs (every other one from
+// `first`), 6 to 41 of each, at the source stock's cost.
+void addTransferBetweenWarehouses(Gen& g, int id, int from, int to, const char* status, std::int64_t createdAt, int lines, int first,
+                                  const char* notes)
+{
+    auto* tr = g.seed.add_inventory_transfers();
+    tr->set_id(id);
+    tr->set_uuid(g.uuid());
+    tr->set_src_sku_location_id(from);
+    tr->set_dst_sku_location_id(to);
+    tr->set_reason("Move Items");
+    tr->set_notes(notes);
+    tr->set_status(status);
+    tr->set_active(true);
+    tr->mutable_created_at()->set_seconds(createdAt);
+    if (std::string(status) == "Completed")
+        tr->mutable_completed_at()->set_seconds(createdAt + 3600);
+    const int products = g.size.products;
+    for (int i = 0; i < lines; ++i) {
+        // The depot holds every other product only: its transfers take those.
+        const int index = (first + i * 2) % std::max(1, products - products % 2);
+        auto* item = tr->add_items();
+        item->set_id(id * 10000 + i + 1);
+        item->set_uuid(g.uuid());
+        item->set_sku_id(skuOf(g, index));
+        item->set_amount(6 + (id * 7 + i * 5) % 36);
+        item->mutable_cost()->set_value(g.seed.products(index).price() * 0.45 / 100.0);
+        tr->set_total_cost(tr->total_cost() + item->amount() * item->cost().value());
+    }
+}
+
+} // namespace
+
 // A completed count in the main warehouse and a transfer to the depot.
 void addWarehouseWork(Gen& g)
 {
@@ -157,6 +192,20 @@ void addWarehouseWork(Gen& g)
         item->set_amount(24);
         item->mutable_cost()->set_value(g.seed.products(i * 2).price() * 0.45 / 100.0);
         tr->set_total_cost(tr->total_cost() + item->amount() * item->cost().value());
+    }
+
+    // A draft out of the main warehouse and a transfer ready to leave the depot; a large
+    // account has one more for every ten points of sale, with up to 200 lines.
+    addTransferBetweenWarehouses(g, 2, 1, 2, "Draft", g.today - 86400 + 10 * 3600, std::min(3, g.size.products), 10, "Top up the depot");
+    addTransferBetweenWarehouses(g, 3, 2, 1, "ReadyToTransfer", g.today + 7 * 3600, std::min(2, g.size.products), 20, "Back to main");
+    if (!g.size.showcase) {
+        const char* statuses[] = {"Draft", "ReadyToTransfer", "Completed"};
+        const int extra = g.size.pointsOfSale / 10;
+        for (int k = 0; k < extra; ++k) {
+            const bool out = k % 2 == 0;
+            addTransferBetweenWarehouses(g, 4 + k, out ? 1 : 2, out ? 2 : 1, statuses[k % 3], g.today - (k % 60) * 86400 + 9 * 3600,
+                                         std::min(200, g.size.products / 2), k * 4, "Scheduled move");
+        }
     }
 }
 

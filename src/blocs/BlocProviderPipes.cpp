@@ -503,9 +503,8 @@ void BlocProvider::connectPipes()
                 *lastWarehouseId = id;
         });
     }
-    // 63 (the vendors into the warehouses) and 70 (the warehouses' transfers into the
-    // vendors) wait for the warehouse bloc's vendor input and transfer list; 76 (receipts into
-    // the product history) for the product-history bloc.
+    // 63 (the vendors into the warehouses) waits for the warehouse bloc's vendor input; 76
+    // (receipts into the product history) for the product-history bloc.
     // 33, 37, 60-62: the points of sale by SKU location id, the products, all service calls,
     //     the receipts and the users into the actions log.
     {
@@ -531,8 +530,15 @@ void BlocProvider::connectPipes()
                 a->inUsers(list);
         });
     }
-    // 67: the users into the warehouses (the count lines' users); from the interim users feed
-    //     until the users bloc comes.
+    // 70: the warehouses' transfers into the vendors.
+    {
+        std::weak_ptr<VendorsBloc> vendors = vendors_;
+        pipes_ += warehouses_->uiWarehouseTransfers().listen([vendors](const UIInventoryTransferList& transfers) {
+            if (auto v = vendors.lock())
+                v->inWarehouseTransfers(transfers);
+        });
+    }
+    // 67: the users into the warehouses (the count lines' users).
     {
         std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
         pipes_ += pickerFeeds_.users.users.listen(

@@ -1,6 +1,11 @@
 #include "documents/ReceiptExport.h"
 
+#include "documents/DocumentCommon.h"
+#include "documents/DocumentSave.h"
+#include "documents/OffThreadBytes.h"
 #include "documents/Workbook.h"
+#include "documents/pdf/Blocks.h"
+#include "documents/pdf/Document.h"
 #include "models/Money.h"
 #include "models/OrderDocument.h"
 #include "models/UIProduct.h"
@@ -100,11 +105,47 @@ std::vector<QStringList> rows(const OrderDocumentItems& lines, const UIReceipt& 
 rx::Future<rx::Unit> exportReceiptXls(const OrderDocumentItems& lines, const QString& text, const QString& title, const UIReceipt& receipt)
 {
     try {
-        const QByteArray bytes = writeSummaryWorkbook(headerText(text, receipt), columnTitles(), rows(lines, receipt));
-        if (bytes.isEmpty())
-            return rx::Future<rx::Unit>::failed(std::make_exception_ptr(std::runtime_error("The workbook could not be written")));
-        FileUtils::instance().saveXls(fileName(title, QDateTime::currentDateTime()), bytes);
-        return rx::Future<rx::Unit>::ready(rx::Unit{});
+        return offthread::saveSummaryWorkbook(fileName(title, QDateTime::currentDateTime()), headerText(text, receipt), columnTitles(),
+                                              rows(lines, receipt));
+    } catch (...) {
+        return rx::Future<rx::Unit>::failed(std::current_exception());
+    }
+}
+
+pdf::PdfDocument receiptDocument(const OrderDocumentItems& lines, const QString& text, const UIReceipt& receipt, const QDateTime& now)
+{
+    using namespace pdf;
+    const DocumentTheme t = DocumentTheme::standard();
+    const QString delivery = receipt.orderDate ? *receipt.orderDate : now.toString(QStringLiteral("yyyy_MM_d"));
+    std::vector<BlockPtr> body{column({vspace(2), pdf::text(QStringLiteral("Delivery Date: ") + delivery, t.base), vspace(12),
+                                       pdf::text(headerText(text, receipt), t.base)}),
+                               vspace(20)};
+    const auto cell = [](const pdf::TextStyle& style, const QString& value, double side, Alignment alignment) {
+        return expanded(sized(std::nullopt, 25, align(padding(EdgeInsets::only(side, 0, side, 0), pdf::text(value, style)), alignment)), 4);
+    };
+    std::vector<BlockPtr> titles;
+    for (const QString& title : columnTitles())
+        titles.push_back(cell(t.base.withSize(8).withUnderline(), title, 4, Alignment::bottomLeft()));
+    body.push_back(row(std::move(titles)));
+    for (const auto& cells : rows(lines, receipt)) {
+        std::vector<BlockPtr> children;
+        for (const QString& value : cells)
+            children.push_back(cell(t.base.withSize(8), value, 2, Alignment::centerLeft()));
+        body.push_back(row(std::move(children)));
+    }
+    body.push_back(vspace(20));
+    PageFormat format = PageFormat::a4().landscape();
+    format.margin = EdgeInsets::all(12);
+    PdfDocument doc;
+    doc.addSection(Section{format, std::move(body), pageNumberFooter(t)});
+    return doc;
+}
+
+rx::Future<rx::Unit> exportReceiptPdf(const OrderDocumentItems& lines, const QString& text, const QString& title, const UIReceipt& receipt)
+{
+    try {
+        const QDateTime now = QDateTime::currentDateTime();
+        return visitsreport::writeNewData(fileName(title, now), receiptDocument(lines, text, receipt, now));
     } catch (...) {
         return rx::Future<rx::Unit>::failed(std::current_exception());
     }

@@ -16,6 +16,10 @@
 
 namespace olp {
 
+namespace pdf {
+class PdfDocument;
+}
+
 class OrderDocumentItem;
 class UIReceipt;
 class VendorProduct;
@@ -39,8 +43,15 @@ QString fileName(const QString& title, const QDateTime& now);
 // The rows of the lines.
 std::vector<QStringList> rows(const OrderDocumentItems& lines, const UIReceipt& receipt);
 
-// Builds the workbook and offers it for saving; fails when the workbook cannot be made.
+// Builds the workbook on a worker thread and offers it for saving; fails when the workbook
+// cannot be made.
 rx::Future<rx::Unit> exportReceiptXls(const OrderDocumentItems& lines, const QString& text, const QString& title, const UIReceipt& receipt);
+
+// The landscape A4 of the receipt: "Delivery Date: " (the receipt's, else the day
+// "yyyy_MM_d" of `now`), the header, the eight columns (titles underlined), "Page n" below.
+pdf::PdfDocument receiptDocument(const OrderDocumentItems& lines, const QString& text, const UIReceipt& receipt, const QDateTime& now);
+// Offers the PDF for saving; fails when it cannot be made.
+rx::Future<rx::Unit> exportReceiptPdf(const OrderDocumentItems& lines, const QString& text, const QString& title, const UIReceipt& receipt);
 
 } // namespace receiptexport
 } // namespace olp

@@ -1,5 +1,7 @@
 #include "documents/WarehouseReports.h"
 
+#include "documents/OffThreadBytes.h"
+
 #include <stdexcept>
 
 #include "documents/DocumentCommon.h"
@@ -79,9 +81,8 @@ rx::Future<rx::Unit> queuePdf(const QString& fileName, const QString& title, std
 rx::Future<rx::Unit> saveWorkbook(const QString& fileName, const QString& summary, const QStringList& headers,
                                   const std::vector<QStringList>& rows)
 {
-    const QByteArray bytes = writeSummaryWorkbook(summary, headers, rows);
-    FileUtils::instance().saveXls(fileName, bytes);
-    return rx::Future<rx::Unit>::ready(rx::Unit{});
+    // The bytes are made on a worker; the save dialog opens once they are in.
+    return offthread::saveSummaryWorkbook(fileName, summary, headers, rows);
 }
 
 // ---------------------------------------------------------------------------------------

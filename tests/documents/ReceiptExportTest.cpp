@@ -1,11 +1,13 @@
 // The receipt workbook: the header (purchase and invoice numbers only when not blank, the
 // total over every line, the quantities by unit), the eight cells of a line with its vendor's
-// own code, the file name, and the workbook read back with every cell as text.
+// own code, the file name, the workbook read back with every cell as text, and the PDF.
 #include <gtest/gtest.h>
 
 #include "documents/DocumentTestSupport.h"
 #include "documents/ReceiptExport.h"
 #include "documents/Workbook.h"
+#include "documents/pdf/DisplayList.h"
+#include "documents/pdf/Document.h"
 #include "models/OrderDocument.h"
 #include "models/UIProduct.h"
 
@@ -83,6 +85,29 @@ TEST(ReceiptExport, TheWorkbookReadsBackAsText)
     EXPECT_NE(x.at(3, 5)->type, QStringLiteral("n")) << "every cell is text";
     EXPECT_EQ(x.at(4, 8)->value, QStringLiteral("$6.25"));
     EXPECT_EQ(x.at(4, 3), nullptr) << "no vendor product: an empty cell";
+}
+
+TEST(ReceiptExport, ThePdfHasTheDeliveryDateTheHeaderAndEveryLine)
+{
+    UIReceipt r = receipt();
+    const QDateTime now(QDate(2024, 3, 7), QTime(9, 0));
+    auto pages = receiptexport::receiptDocument(r.items, QStringLiteral("Receipt"), r, now).layout();
+    ASSERT_FALSE(pages.pages.empty());
+    const auto& page = pages.pages.at(0);
+    EXPECT_TRUE(page.run(QStringLiteral("Delivery Date: 2024_03_7"))) << "no delivery date: the day of the export";
+    EXPECT_TRUE(page.run(QStringLiteral("Subtotal")));
+    const QStringList t = page.texts();
+    const auto first = t.indexOf(QStringLiteral("Subtotal")) + 1;
+    EXPECT_EQ(t.mid(first, 8), (QStringList{"4", "A1", "VC-A1", "Title A1", "2", "Case-24", "$15.00", "$30.00"}));
+    EXPECT_TRUE(t.join(QLatin1Char(' ')).contains(QStringLiteral("Page"))) << "the page number below";
+
+    r.orderDate = QStringLiteral("2024-03-05");
+    // 2,000 lines run on over pages.
+    for (int i = 0; i < 2000; ++i)
+        r.items.push_back(line("C", "Each", 1, 1, 100));
+    pages = receiptexport::receiptDocument(r.items, QStringLiteral("Receipt"), r, now).layout();
+    ASSERT_GT(pages.pages.size(), 10u);
+    EXPECT_TRUE(pages.pages.at(0).run(QStringLiteral("Delivery Date: 2024-03-05")));
 }
 
 } // namespace OLP_TEST_FILE

@@ -212,4 +212,37 @@ TEST_F(VendorsBlocRoadsTest, TheStockOfAProductIsFetchedOncePerChoice)
     EXPECT_TRUE(counted) << "the last inventory date comes from the latest finished count";
 }
 
+TEST_F(VendorsBlocRoadsTest, OneStockCallPerQuietPeriodAndNoneTwiceForAProduct)
+{
+    std::vector<int> ids;
+    for (const auto& [id, product] : *Ridozudo::instance().products.value()) {
+        ids.push_back(id);
+        if (ids.size() == 3)
+            break;
+    }
+    ASSERT_EQ(ids.size(), 3u);
+    const auto stockCalls = [this]() {
+        std::vector<int> products;
+        for (const auto& c : server().calls())
+            if (c.method == kGetProductStock)
+                products.push_back(static_cast<const products::GetProductStockRequest*>(c.request.get())->product_id());
+        return products;
+    };
+    // Three choices inside one quiet period: only the last is fetched.
+    for (int id : ids)
+        bloc->setSelectedProductId(id);
+    ASSERT_TRUE(waitUntil([&stockCalls] { return !stockCalls().empty(); }));
+    settle(250);
+    EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back()}));
+    // The documents reload: the product's stock is built again from the answer it has.
+    bloc->reloadOrderDocuments();
+    settle(400);
+    EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back()}));
+    // Another product after a quiet period: one more call.
+    bloc->setSelectedProductId(ids.front());
+    ASSERT_TRUE(waitUntil([&stockCalls] { return stockCalls().size() > 1; }));
+    settle(250);
+    EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back(), ids.front()}));
+}
+
 } // namespace OLP_TEST_FILE

@@ -4,6 +4,7 @@
 // warehouses (ids 11 and 12 at stock locations 1 and 2), three active products and stock
 // answers that can be held back.
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct WarehousesFixture {
     std::vector<StockCall> stockCalls;
     bool holdStock = false;
     StockLines stock = linesFor({1, 2, 3});
+    WarehousePlacements placements;
     std::vector<WarehousePlacements> sentPlacements;
     bool placementsOk = true;
     std::vector<UIWarehouse> savedWarehouses;
@@ -76,6 +78,16 @@ struct WarehousesFixture {
     std::vector<InventoryData> savedInventories;
     bool inventoryOk = true;
     int locationReloads = 0;
+    // Transfers: the list, the stored ones by id, the saves (with the answer's id), the
+    // archives and the reloads of the list.
+    rx::BehaviorSubject<SharedList<locations::InventoryTransfer>> transfers;
+    std::map<int, locations::InventoryTransfer> storedTransfers;
+    std::vector<UIInventoryTransfer> savedTransfers;
+    bool transferOk = true;
+    int savedTransferId = 77;
+    std::vector<int> archivedTransfers;
+    bool archiveTransferOk = true;
+    int transferReloads = 0;
     std::unique_ptr<WarehousesBloc> bloc;
 
     WarehousesFixture()
@@ -90,7 +102,7 @@ struct WarehousesFixture {
             stockCalls.push_back(call);
             return future;
         };
-        b.loadPlacements = [](int) { return rx::Future<std::optional<WarehousePlacements>>::ready(WarehousePlacements{}); };
+        b.loadPlacements = [this](int) { return rx::Future<std::optional<WarehousePlacements>>::ready(placements); };
         b.upsertPlacements = [this](const WarehousePlacements& p) {
             sentPlacements.push_back(p);
             return rx::Future<bool>::ready(placementsOk);
@@ -134,6 +146,29 @@ struct WarehousesFixture {
         b.upsertWarehouseInventory = [this](const UIWarehouseInventory& c) {
             savedCounts.push_back(c);
             return rx::Future<std::optional<QString>>::ready(countOk ? std::optional<QString>(QStringLiteral("OK")) : std::nullopt);
+        };
+        b.transfers = transfers.stream();
+        b.getTransfer = [this](int id) {
+            const auto it = storedTransfers.find(id);
+            return rx::Future<std::optional<locations::InventoryTransfer>>::ready(
+                it == storedTransfers.end() ? std::nullopt : std::optional<locations::InventoryTransfer>(it->second));
+        };
+        b.upsertTransfer = [this](const UIInventoryTransfer& t) {
+            savedTransfers.push_back(t);
+            if (!transferOk)
+                return rx::Future<UpsertResponse<locations::InventoryTransfer>>::ready(
+                    UpsertResponse<locations::InventoryTransfer>::failed(QStringLiteral("The transfer was not saved (status 400).")));
+            auto saved = t.toGrpc();
+            saved.set_id(savedTransferId);
+            return rx::Future<UpsertResponse<locations::InventoryTransfer>>::ready(UpsertResponse<locations::InventoryTransfer>::ok(saved));
+        };
+        b.archiveTransfer = [this](int id) {
+            archivedTransfers.push_back(id);
+            return rx::Future<bool>::ready(archiveTransferOk);
+        };
+        b.loadTransfers = [this]() {
+            ++transferReloads;
+            return rx::Future<rx::Unit>::ready(rx::Unit{});
         };
         b.signedInUserId = []() -> std::optional<int> { return 9; };
         b.loadPickOrders = [this](const QDateTime& day, int warehouseId) {

@@ -52,6 +52,13 @@ WarehousesBackend WarehousesBackend::ridozudo()
             return std::nullopt;
         return user.userId.value_or(0);
     };
+    b.transfers = client.warehouseTransfers.stream();
+    b.getTransfer = [](int id) { return Ridozudo::instance().getWarehouseInventoryTransfer(id); };
+    b.upsertTransfer = [](const UIInventoryTransfer& transfer) { return Ridozudo::instance().upsertWarehouseTransfer(transfer); };
+    b.archiveTransfer = [](int id) {
+        return Ridozudo::instance().archiveWarehouseTransfer(id).map([](const UpsertResponse<NoData>& r) { return r.success; });
+    };
+    b.loadTransfers = []() { return Ridozudo::instance().loadWarehouseTransfers(); };
     return b;
 }
 
@@ -95,6 +102,7 @@ WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QOb
     wireCounts();
     wirePickOrders();
     pickOrdersDate_.add(now());
+    wireTransfers();
 }
 
 WarehousesBloc::~WarehousesBloc() = default;
@@ -154,6 +162,7 @@ void WarehousesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
     placements_.add(std::nullopt);
     todayWarehouseStock_.clear();
     todayStockHeld_ = false;
+    warehouseTransfer_.add(nullptr);
     chosenWarehouse_.add(warehouse);
 }
 

@@ -18,6 +18,7 @@
 #include <QObject>
 
 #include "blocs/pos/LocationInfoRules.h"
+#include "blocs/warehouses/MoveRules.h"
 #include "blocs/warehouses/RationingRules.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "blocs/warehouses/WarehouseInventoryRules.h"
@@ -44,6 +45,10 @@ using WarehousePlacements = std::vector<locations::ProductWarehousePlacement>;
 using WarehouseInventoryMessages = std::vector<locations::WarehouseInventory>;
 using UIWarehouseInventoryList = std::vector<UIWarehouseInventoryPtr>;
 using WarehouseUserList = std::vector<std::shared_ptr<UIUser>>;
+using TransferMessages = std::vector<locations::InventoryTransfer>;
+using UIInventoryTransferList = std::vector<UIInventoryTransferPtr>;
+using SharedMoveEditor = std::shared_ptr<moves::MoveEditor>;
+using MoveItems = std::vector<moves::TransactionItem>;
 
 enum class EditingWarehouseError { emptyCode, existingCode };
 enum class EditingWarehouseInventoryItemError { emptyProduct };
@@ -87,6 +92,14 @@ struct WarehousesBackend {
     std::function<rx::Future<bool>(const InventoryData&)> upsertInventory;
     // Loads the location the location view shows again.
     std::function<void()> reloadLocation;
+    // Transfers: the account's list (the client's cache), one transfer (none after a
+    // failure), the save (the saved transfer; none when it failed or the answer's code is
+    // neither 200 nor 201), the archive (true on success) and the reload of the list.
+    rx::Stream<SharedList<locations::InventoryTransfer>> transfers;
+    std::function<rx::Future<std::optional<locations::InventoryTransfer>>(int transferId)> getTransfer;
+    std::function<rx::Future<UpsertResponse<locations::InventoryTransfer>>(const UIInventoryTransfer&)> upsertTransfer;
+    std::function<rx::Future<bool>(int transferId)> archiveTransfer;
+    std::function<rx::Future<rx::Unit>()> loadTransfers;
 
     static WarehousesBackend ridozudo();
 };
@@ -249,6 +262,59 @@ public:
     bool saveEditingInventoryItem() const;
     // Saves every line of the edited location; the location loads again in every case.
     rx::Future<bool> saveInventory() const;
+    // ---- transfers ----------------------------------------------------------------------
+    // Every transfer of the account in the list's order; empty after a failed conversion.
+    rx::ValueStream<UIInventoryTransferList> uiWarehouseTransfers() const { return uiWarehouseTransfers_; }
+    // The transfers that leave or enter the chosen warehouse; empty while none is chosen.
+    // A new stream per call.
+    rx::Stream<UIInventoryTransferList> currentUiWarehouseTransfers() const;
+    // The transfer shown, its lines numbered by the chosen warehouse's placements; null
+    // until it is loaded and after another warehouse was chosen. A new stream per call.
+    rx::Stream<UIInventoryTransferPtr> currentWarehouseTransfer() const;
+    // Shows a transfer: null at once, then the transfer once it is loaded (a failed load
+    // leaves null). A loaded transfer that the move holds gives the move its lines.
+    void showTransfer(int transferId) const;
+    // Saves the shown transfer with the status. On failure the transfer keeps its old
+    // status and the error text is published; on success the list and the transfer reload.
+    rx::Future<bool> changeTransferStatus(const QString& status) const;
+    // The last failed transfer save's text (a status change or a move); empty after a success.
+    rx::ValueStream<QString> transferSaveError() const { return transferSaveError_; }
+    // Loads the account's transfers again.
+    void reloadTransfers() const;
+    // Archives; the list reloads whatever the archive gave.
+    rx::Future<bool> archiveTransfer(int transferId) const;
+
+    // ---- moves --------------------------------------------------------------------------
+    // The move being edited (changed in place and published again); null while its source
+    // side loads.
+    rx::ValueStream<SharedMoveEditor> moveTransaction() const { return moveTransaction_; }
+    // Starts a move. Its source side is the source warehouse's stock of today's stock day:
+    // the chosen warehouse's rows when they are today's, loaded otherwise. The lines (of a
+    // stored transfer) become the moved side.
+    void setMoveTransaction(const UIWarehousePtr& from, const UIWarehousePtr& to, std::optional<int> transferId,
+                            std::optional<QString> uuid, const std::optional<std::vector<UIInventoryTransferItem>>& lines) const;
+    // The source items to show (what is left of each, under the search); none without a move.
+    rx::Stream<std::optional<MoveItems>> fromWarehouseMoveItems() const;
+    rx::Stream<std::optional<MoveItems>> toWarehouseMoveItems() const;
+    void searchItemToMove(const QString& text) const { moveSearchText_.add(text); }
+    // The move dialog: the item of a source row with its storage SKU and no quantity.
+    void selectMoveItem(const moves::TransactionItem& item) const;
+    rx::ValueStream<std::optional<moves::TransactionItem>> selectedMoveItem() const { return selectedMoveItem_; }
+    // True while the typed quantity is no whole number with 1 ≤ quantity × factor ≤ what is
+    // left of the product ("Type proper value").
+    rx::ValueStream<bool> moveQuantityInvalid() const { return moveQuantityInvalid_; }
+    // Another SKU for the edited item; the typed quantity is checked again against it.
+    void selectMoveSku(const products::ProductSku& sku) const;
+    void editQuantityOfMovedItem(const QString& text) const;
+    // The moved line of the edited item's product; none when it is not moved yet.
+    std::optional<moves::TransactionItem> checkMoveItems() const;
+    // Moves the edited item; false (nothing changes) without a valid quantity.
+    bool applyMoveItem() const;
+    // Takes the moved line at the index back to the source side.
+    void removeMoveItem(std::size_t index) const;
+    // Saves the move as a transfer with the status; true on success (the move keeps the
+    // stored id, the list reloads).
+    rx::Future<bool> moveItems(const QString& status) const;
 
     // ---- inputs the registry pipes in ---------------------------------------------------
     void inUsers(const WarehouseUserList& users) const { users_.add(users); }
@@ -259,6 +325,9 @@ private:
     void wireCounts();
     void wirePickOrders();
     void listPickOrders() const;
+    void wireTransfers();
+    UIInventoryTransferPtr convertTransfer(const locations::InventoryTransfer& message) const;
+    void fillMoveSource(const SharedMoveEditor& editor, const UIWarehouseStockItems& rows) const;
     void loadCounts() const;
     void loadSelectedCount(int inventoryId) const;
     void regroupCounts() const;
@@ -308,6 +377,19 @@ private:
     std::shared_ptr<int> countLoadSeq_ = std::make_shared<int>(0);
     std::shared_ptr<int> selectedLoadSeq_ = std::make_shared<int>(0);
     mutable bool todayStockHeld_ = false;
+    // Transfers and the move.
+    rx::BehaviorSubject<SharedList<locations::InventoryTransfer>> transferMessages_;
+    rx::BehaviorSubject<UIInventoryTransferList> uiWarehouseTransfers_;
+    rx::BehaviorSubject<UIInventoryTransferPtr> warehouseTransfer_;
+    rx::BehaviorSubject<QString> transferSaveError_ = rx::BehaviorSubject<QString>::seeded(QString());
+    rx::BehaviorSubject<SharedMoveEditor> moveTransaction_;
+    rx::BehaviorSubject<QString> moveSearchText_ = rx::BehaviorSubject<QString>::seeded(QString());
+    rx::BehaviorSubject<std::optional<moves::TransactionItem>> selectedMoveItem_;
+    rx::BehaviorSubject<bool> moveQuantityInvalid_ = rx::BehaviorSubject<bool>::seeded(false);
+    mutable QString moveQuantityText_;
+    // Transfer loads and move starts answered after a newer one are dropped.
+    std::shared_ptr<int> transferLoadSeq_ = std::make_shared<int>(0);
+    std::shared_ptr<int> moveLoadSeq_ = std::make_shared<int>(0);
 
     rx::BehaviorSubject<std::optional<std::vector<pick_orders::PickOrder>>> warehousePickOrders_;
     rx::BehaviorSubject<std::optional<std::vector<UIPickOrderPtr>>> uiWarehousePickOrders_;

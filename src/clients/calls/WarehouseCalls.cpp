@@ -303,7 +303,7 @@ rx::Future<UpsertResponse<locations::InventoryTransfer>> WarehouseCalls::upsertW
             frame::log(frame::timed(u"[Network] upsertWarehouseTransfer ["_s + proto::debugText(r.status()) + u"] in "_s, w));
             const int code = r.status().code();
             if (code != 200 && code != 201)
-                return Result{};
+                return Result::failed(u"The transfer was not saved (status "_s + QString::number(code) + u")."_s);
             return Result::ok(std::move(*r.mutable_inventory_transfer()));
         },
         [](const GrpcError& e, const Stopwatch& w, UploadFlag& flag) {

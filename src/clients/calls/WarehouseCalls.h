@@ -49,7 +49,8 @@ public:
     // The failures of these three carry no error text (the error stream shows it).
     rx::Future<UpsertResponse<NoData>> upsertProductWarehousePlacements(const PlacementList& placements);
     rx::Future<UpsertResponse<NoData>> archiveWarehouseTransfer(int transferId);
-    // Succeeds only when the answer's status code is 200 or 201; the saved transfer.
+    // Succeeds only when the answer's status code is 200 or 201; the saved transfer. Another
+    // code fails with a text for the user (an error is on the error stream already).
     rx::Future<UpsertResponse<locations::InventoryTransfer>> upsertWarehouseTransfer(const UIInventoryTransfer& transfer);
 
     // The truck record the save sends.

@@ -15,7 +15,9 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/OrderDocumentEditors.h"
+#include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
+#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
@@ -46,8 +48,8 @@ void orderPageConfirmWithoutLines(QWidget* context, std::function<void()> onConf
 
 class OrderLineRow : public AppTableGroup {
 public:
-    OrderLineRow(std::shared_ptr<OrderDocumentItem> line, std::shared_ptr<VendorsBloc> bloc, bool checkable)
-        : line_(std::move(line)), bloc_(std::move(bloc)), checkable_(checkable)
+    OrderLineRow(std::shared_ptr<OrderDocumentItem> line, std::shared_ptr<VendorsBloc> bloc, bool checkable, std::function<void()> openProduct)
+        : line_(std::move(line)), bloc_(std::move(bloc)), checkable_(checkable), openProduct_(std::move(openProduct))
     {
     }
     std::vector<AppTableItem> data() const override
@@ -68,7 +70,7 @@ public:
                 });
             },
             6));
-        cells.push_back(AppTableItem::textItem(texts.product + QLatin1Char('\n') + texts.code, 30));
+        cells.push_back(AppTableItem::textItem(texts.product + QLatin1Char('\n') + texts.code, 30, openProduct_));
         cells.push_back(AppTableItem::textItem(texts.sku, 12));
         cells.push_back(AppTableItem::textItem(texts.quantity, 10));
         cells.push_back(AppTableItem::textItem(texts.cost, 12));
@@ -80,6 +82,7 @@ private:
     std::shared_ptr<OrderDocumentItem> line_;
     std::shared_ptr<VendorsBloc> bloc_;
     bool checkable_ = false;
+    std::function<void()> openProduct_;
 };
 
 QPushButton* orderPageActionButton(const QString& text, const QString& name)
@@ -209,33 +212,55 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
             if (Navigator* nav = Navigator::of(this))
                 nav->push(new OrderDocumentPage(OrderDocumentType::Receipt, warehouse_));
         });
-    // The exports take the lines as the table shows them; a failure is shown.
-    const auto exportDone = [self](const char* what) {
+    // The exports take the lines as the table shows them. The overlay covers the page until
+    // the writer is done; a failure closes it and is shown.
+    const auto runExport = [self](const char* what, rx::Future<rx::Unit> written, ModalRouteHandle overlay) {
         const QString text = QStringLiteral("The ") + QString::fromLatin1(what) + QStringLiteral(" could not be written.");
-        return [self, text](const rx::Error&) {
-            if (self)
-                showPdfErrorDialog(self, text);
-        };
+        written.then([overlay](const rx::Unit&) { overlay.close(); },
+                     [self, text, overlay](const rx::Error&) {
+                         overlay.close();
+                         if (self)
+                             showPdfErrorDialog(self, text);
+                     });
     };
     if (type_ == OrderDocumentType::PurchaseOrder) {
-        add(QStringLiteral("Save to PDF"), QStringLiteral("orderPdf"), [this, exportDone]() {
-            if (const auto order = bloc_->currentPurchaseOrder())
-                createWarehousePurchaseOrderReportPdf(*order, order->items).then([](const rx::Unit&) {}, exportDone("PDF"));
+        add(QStringLiteral("Save to PDF"), QStringLiteral("orderPdf"), [this, runExport]() {
+            if (const auto order = bloc_->currentPurchaseOrder()) {
+                auto overlay = showOverlayProgressDialog(this);
+                runExport("PDF", createWarehousePurchaseOrderReportPdf(*order, order->items), overlay);
+            }
         });
-        add(QStringLiteral("Save to XLS"), QStringLiteral("orderXls"), [this, exportDone]() {
-            if (const auto order = bloc_->currentPurchaseOrder())
-                createWarehousePurchaseOrderReportXls(*order, order->items).then([](const rx::Unit&) {}, exportDone("workbook"));
+        add(QStringLiteral("Save to XLS"), QStringLiteral("orderXls"), [this, runExport]() {
+            if (const auto order = bloc_->currentPurchaseOrder()) {
+                auto overlay = showOverlayProgressDialog(this);
+                runExport("workbook", createWarehousePurchaseOrderReportXls(*order, order->items), overlay);
+            }
         });
     } else {
-        add(QStringLiteral("Save to XLS"), QStringLiteral("receiptXls"), [this, exportDone]() {
+        const auto receiptText = [this](const UIReceipt& receipt) {
+            return title_->text() + QStringLiteral("\nCreation Date: ") +
+                   (receipt.createdAt ? receipt.createdAt->toLocalTime().toString(QStringLiteral("MMM dd, yy")) : QString()) +
+                   QStringLiteral("\nVendor: ") + (receipt.vendor ? receipt.vendor->title.value_or(QString()) : QString());
+        };
+        add(QStringLiteral("Save to PDF"), QStringLiteral("receiptPdf"), [this, runExport, receiptText]() {
             const auto receipt = bloc_->currentReceipt();
             if (!receipt)
                 return;
-            QString text = title_->text() + QStringLiteral("\nCreation Date: ") +
-                           (receipt->createdAt ? receipt->createdAt->toLocalTime().toString(QStringLiteral("MMM dd, yy")) : QString()) +
-                           QStringLiteral("\nVendor: ") + (receipt->vendor ? receipt->vendor->title.value_or(QString()) : QString());
-            receiptexport::exportReceiptXls(receipt->items, text, QStringLiteral("Receipt ") + (warehouse_ ? warehouse_->code : QString()), *receipt)
-                .then([](const rx::Unit&) {}, exportDone("workbook"));
+            auto overlay = showOverlayProgressDialog(this);
+            runExport("PDF",
+                      receiptexport::exportReceiptPdf(receipt->items, receiptText(*receipt), QStringLiteral("Receipt ") + (warehouse_ ? warehouse_->code : QString()),
+                                                      *receipt),
+                      overlay);
+        });
+        add(QStringLiteral("Save to XLS"), QStringLiteral("receiptXls"), [this, runExport, receiptText]() {
+            const auto receipt = bloc_->currentReceipt();
+            if (!receipt)
+                return;
+            auto overlay = showOverlayProgressDialog(this);
+            runExport("workbook",
+                      receiptexport::exportReceiptXls(receipt->items, receiptText(*receipt), QStringLiteral("Receipt ") + (warehouse_ ? warehouse_->code : QString()),
+                                                      *receipt),
+                      overlay);
         });
     }
     add(QStringLiteral("Archive"), QStringLiteral("archiveDocument"), [this]() {
@@ -395,8 +420,9 @@ void OrderDocumentPage::showDocument()
     for (const char* name : {"orderPdf", "orderXls"})
         if (auto* button = action(QString::fromLatin1(name)))
             button->setVisible(doc->id != 0);
-    if (auto* button = action(QStringLiteral("receiptXls")))
-        button->setVisible(orderPageStatusIs(doc, "completed"));
+    for (const char* name : {"receiptPdf", "receiptXls"})
+        if (auto* button = action(QString::fromLatin1(name)))
+            button->setVisible(orderPageStatusIs(doc, "completed"));
     if (auto* archive = action(QStringLiteral("archiveDocument")))
         archive->setVisible(doc->id != 0 && canEdit);
     showLines();
@@ -411,7 +437,16 @@ void OrderDocumentPage::showLines()
     if (list) {
         total = vendorrules::linesTotal(*list);
         for (const auto& line : *list) {
-            auto row = std::make_shared<OrderLineRow>(line, bloc_, canEdit);
+            std::function<void()> openProduct;
+            if (line->product && !orderLineTexts(*line).readOnly) {
+                QPointer<OrderDocumentPage> page(this);
+                auto product = line->product;
+                openProduct = [page, product]() {
+                    if (page)
+                        navigateToProduct(page, product, page->warehouse_);
+                };
+            }
+            auto row = std::make_shared<OrderLineRow>(line, bloc_, canEdit, openProduct);
             const bool readOnly = orderLineTexts(*line).readOnly;
             if (canEdit && !readOnly) {
                 QPointer<OrderDocumentPage> self(this);

@@ -15,6 +15,7 @@
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "pages/warehouses/InventoryCells.h"
+#include "pages/warehouses/StockProductNavigation.h"
 #include "pages/warehouses/WarehouseCurrentInventoryEditPage.h"
 #include "ui/Alerts.h"
 #include "ui/table/AppTable.h"
@@ -275,8 +276,10 @@ void WarehouseCurrentInventoryPage::rebuild()
         if (self)
             self->sortBy(i);
     };
-    const auto openProduct = [](const std::shared_ptr<UIProduct>&) {
-        // The product-in-warehouse page comes with the stocked product page.
+    const auto warehouse = warehouse_;
+    const auto openProduct = [self, warehouse](const std::shared_ptr<UIProduct>& product) {
+        if (self)
+            navigateToProduct(self, product, warehouse);
     };
     AppTableRows rows;
     if (view_ == 0) {

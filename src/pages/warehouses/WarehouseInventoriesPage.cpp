@@ -13,6 +13,7 @@
 #include "models/UIProduct.h"
 #include "models/UIUser.h"
 #include "pages/warehouses/InventoryCells.h"
+#include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
@@ -382,6 +383,13 @@ void WarehouseInventoryDetailPage::rebuild()
     sortDetail(shown, view_, sortIndex_, ascending_);
 
     QPointer<WarehouseInventoryDetailPage> self(this);
+    const auto warehouse = warehouse_;
+    const auto openProduct = [self, warehouse](const std::shared_ptr<UIProduct>& product) -> std::function<void()> {
+        return [self, warehouse, product]() {
+            if (self)
+                navigateToProduct(self, product, warehouse);
+        };
+    };
     const auto onSort = [self](int i) {
         if (self)
             self->sortBy(i);
@@ -415,7 +423,7 @@ void WarehouseInventoryDetailPage::rebuild()
                 counted = n.join(QLatin1Char('\n'));
             }
             auto row = std::make_shared<InventoryTableRow>(std::vector<AppTableItem>{
-                cells::productItem(g.product, 30, hl), cells::textItem(cellsOf.family, 10, hl),
+                cells::productItem(g.product, 30, hl, openProduct(g.product)), cells::textItem(cellsOf.family, 10, hl),
                 cells::textItem(users, 10, hl, names.size() > 2 ? names.join(QLatin1Char('\n')) : QString()), cells::textItem(cellsOf.spoiled, 10, hl),
                 cells::textItem(counted, 10, hl), cells::moneyItem(g.cog, g.cost, 10, hl), cells::textItem(cellsOf.expected, 10, hl),
                 cells::moneyItem((g.quantity - g.invariance) * g.cost, g.cost, 10, hl), cells::textItem(cellsOf.variance, 10, hl),
@@ -427,7 +435,7 @@ void WarehouseInventoryDetailPage::rebuild()
                            cells::sortTitle(QStringLiteral("Not Available"), {}, 10, 1, sortIndex_, ascending_, onSort)});
         for (const auto& g : shown)
             rows.push_back(std::make_shared<InventoryTableRow>(std::vector<AppTableItem>{
-                cells::productItem(g.product, 30, false), cells::markItem(g.type == UIWarehouseInventoryItemType::zeroed, 10)}));
+                cells::productItem(g.product, 30, false, openProduct(g.product)), cells::markItem(g.type == UIWarehouseInventoryItemType::zeroed, 10)}));
     }
     empty_->setVisible(rows.empty());
     table_->setVisible(!rows.empty());

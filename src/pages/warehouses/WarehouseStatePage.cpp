@@ -16,6 +16,7 @@
 #include "blocs/vendors/VendorsBloc.h"
 #include "pages/warehouses/WarehousePurchasingPages.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
+#include "pages/warehouses/WarehouseTransferPages.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
@@ -146,6 +147,8 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
             tabPage = new WarehousePurchaseOrdersPage(opened_);
         } else if (i == 3) {
             tabPage = new WarehouseReceiptsPage(opened_);
+        } else if (i == 4) {
+            tabPage = new WarehouseTransfersPage(opened_);
         } else if (i == 5) {
             tabPage = new WarehouseInventoriesPage(bloc_, opened_, [self]() {
                 if (self)
@@ -306,6 +309,8 @@ void WarehouseStatePage::showTab(int tab)
     if (tab >= 1 && tab <= 4)
         if (const auto& vendors = blocProvider().vendors())
             vendors->reloadOrderDocuments();
+    if (tab == 4)
+        bloc_->reloadTransfers();
     tab_ = tab;
     rebuildTabs();
 }

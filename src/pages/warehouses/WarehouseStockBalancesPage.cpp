@@ -13,6 +13,7 @@
 #include "pages/warehouses/EditAutoParRangeDialog.h"
 #include "pages/warehouses/SetWarehouseRationingPage.h"
 #include "pages/warehouses/StockBalancesRules.h"
+#include "pages/warehouses/StockProductNavigation.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/product_card/ProductCellRules.h"
@@ -187,6 +188,16 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             return w;
         },
         26));
+    // The product cell opens the stocked product page (not while the sequence is edited).
+    if (cellsEnabled_) {
+        QPointer<QWidget> page = page_;
+        std::weak_ptr<WarehousesBloc> weak = bloc_;
+        cells.back().onTap = [page, weak, item]() {
+            auto b = weak.lock();
+            if (page && b && item->product)
+                navigateToProduct(page, item->product, b->chosenWarehouse());
+        };
+    }
     cells.push_back(AppTableItem::textItem(product && product->family ? QString::fromStdString(product->family->name()) : QString(), 10));
     const auto last = stockbalances::lastPurchaseCell(*item);
     cells.push_back(AppTableItem::childItem([last](QWidget*) { return stockTwoLines(last.first, last.second); }, 10));

@@ -3,11 +3,17 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "models/OrderDocument.h"
+#include "models/UIWarehouse.h"
 #include "pages/warehouses/EditWarehousePage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
+#include "pages/warehouses/OrderDocumentPage.h"
+#include "pages/warehouses/WarehouseTransferPages.h"
 #include "pages/warehouses/WarehouseStatePage.h"
 #include "pages/warehouses/WarehousesPage.h"
+#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
@@ -60,6 +66,39 @@ void registerWarehousesPages()
         auto bloc = blocProvider().warehouses();
         bloc->selectInventory(inventoryId);
         nav->push(new WarehouseInventoryDetailPage(bloc, nullptr, nullptr));
+    };
+    // A product's history opens its transfer (numbered by the chosen warehouse, else by the
+    // transfer's source) and its receipt.
+    pageOpeners().openProductHistoryTransfer = [](QWidget* from, const products::ProductTxInventoryTransfer& tx,
+                                                  const std::shared_ptr<UIProduct>& product) {
+        auto bloc = blocProvider().warehouses();
+        auto transfer = std::make_shared<UIInventoryTransfer>();
+        transfer->id = tx.id();
+        const auto byLocation = bloc->warehousesBySkuLocationId();
+        if (const auto it = byLocation.find(tx.src_sku_location_id()); it != byLocation.end())
+            transfer->srcWarehouse = it->second;
+        if (const auto it = byLocation.find(tx.dst_sku_location_id()); it != byLocation.end())
+            transfer->dstWarehouse = it->second;
+        if (!bloc->chosenWarehouse() && transfer->srcWarehouse)
+            bloc->openWarehouse(transfer->srcWarehouse);
+        openTransferDetail(from, transfer, product);
+    };
+    pageOpeners().openProductHistoryReceipt = [](QWidget* from, const products::ProductTxReceipt& tx, const std::shared_ptr<UIProduct>&) {
+        auto vendors = blocProvider().vendors();
+        if (!vendors)
+            return;
+        for (const auto& receipt : vendors->uiReceipts().valueOr({}))
+            if (receipt && receipt->id == tx.id()) {
+                std::shared_ptr<UIWarehouse> warehouse;
+                const auto byLocation = blocProvider().warehouses()->warehousesBySkuLocationId();
+                if (const auto it = byLocation.find(receipt->skuLocationId.value_or(0)); it != byLocation.end())
+                    warehouse = it->second;
+                vendors->selectReceipt(receipt);
+                openOrderDocumentPage(from, OrderDocumentType::Receipt, warehouse);
+                return;
+            }
+        vendors->reloadOrderDocuments();
+        showErrorDialog(QStringLiteral("The receipt is still loading. Please try again."), from);
     };
     pageOpeners().pins.warehouses = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().warehouses();

@@ -21,6 +21,8 @@ class QString;
 class QWidget;
 
 namespace products {
+class ProductTxInventoryTransfer;
+class ProductTxReceipt;
 class ProductTxVisit;
 }
 
@@ -29,6 +31,7 @@ namespace olp {
 struct Pin;
 class UICommissionSubsidy;
 class UIRoute;
+class UIProduct;
 class UIServiceCall;
 class UIVisit;
 
@@ -46,6 +49,12 @@ struct PageOpeners {
     using OpenVisitMedia = std::function<void(QWidget* from, const QString& titleSuffix)>;
     // Opens the visit of a product's history row (it loads while the page opens).
     using OpenProductHistoryVisit = std::function<void(QWidget* from, const products::ProductTxVisit& visit)>;
+    // Opens the transfer or the receipt of a product's history row; the rows of that
+    // product are marked.
+    using OpenProductHistoryTransfer =
+        std::function<void(QWidget* from, const products::ProductTxInventoryTransfer& transfer, const std::shared_ptr<UIProduct>& product)>;
+    using OpenProductHistoryReceipt =
+        std::function<void(QWidget* from, const products::ProductTxReceipt& receipt, const std::shared_ptr<UIProduct>& product)>;
     // Opens the page of a stored record by its id.
     using OpenRecord = std::function<void(QWidget* from, int id)>;
     // Opens the settings hub at one of its sections ("Zizid Key"), in place of the page.
@@ -72,6 +81,9 @@ struct PageOpeners {
     OpenVisit openPlanogram;
     OpenVisitMedia openMedia;
     OpenProductHistoryVisit openProductHistoryVisit;
+    // The warehouses family fills them.
+    OpenProductHistoryTransfer openProductHistoryTransfer;
+    OpenProductHistoryReceipt openProductHistoryReceipt;
     // The DEX record of the current visit (the money room family fills it).
     OpenAction openVisitDex;
     // The DEX record of a point of sale (the money room family fills it).

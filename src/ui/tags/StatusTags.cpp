@@ -49,6 +49,16 @@ TagLook orderStatusLook(const QString& status)
                            {"draft", {QStringLiteral("Draft"), kYellow, std::nullopt}}});
 }
 
+TagLook transferStatusLook(const QString& status)
+{
+    const QString lower = status.toLower();
+    if (lower == QLatin1String("completed"))
+        return {QStringLiteral("Completed"), kGreen, std::nullopt};
+    if (lower == QLatin1String("readytotransfer"))
+        return {QStringLiteral("Ready To Transfer"), kYellow, std::nullopt};
+    return {status, kYellow, std::nullopt};
+}
+
 TagLook pickOrderStatusLook(const QString& status)
 {
     return lookUp(status, {{"picked", {QStringLiteral("Picked"), kGreen, std::nullopt}},

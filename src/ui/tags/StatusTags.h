@@ -23,6 +23,8 @@ struct TagLook {
 TagLook inventoryStatusLook(const QString& status);
 TagLook orderStatusLook(const QString& status);
 TagLook pickOrderStatusLook(const QString& status);
+// "Completed" on green, "Ready To Transfer" on yellow; any other status as stored, on yellow.
+TagLook transferStatusLook(const QString& status);
 
 // A status tag: it takes the space its row or column leaves, painted in its colour, with
 // the label centred at size 14.
@@ -52,6 +54,13 @@ class OrderStatusTag : public StatusTag {
     Q_OBJECT
 public:
     explicit OrderStatusTag(const QString& status, QWidget* parent = nullptr) : StatusTag(orderStatusLook(status), parent) {}
+};
+
+// The status of an inventory transfer.
+class TransferStatusTag : public StatusTag {
+    Q_OBJECT
+public:
+    explicit TransferStatusTag(const QString& status, QWidget* parent = nullptr) : StatusTag(transferStatusLook(status), parent) {}
 };
 
 // The status of a pick order.

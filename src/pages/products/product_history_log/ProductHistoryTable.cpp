@@ -87,10 +87,18 @@ bool ProductHistoryRow::opensRecord() const
 {
     if (historytexts::linkedRecordId(row_) < 1)
         return false;
-    // The other records' pages come with the warehouse and purchasing pages.
     if (const auto* open = recordOpener())
         return static_cast<bool>(*open);
-    return row_.eventType.type == enums::VISIT && row_.visit && static_cast<bool>(pageOpeners().openProductHistoryVisit);
+    switch (row_.eventType.type) {
+    case enums::VISIT:
+        return row_.visit && static_cast<bool>(pageOpeners().openProductHistoryVisit);
+    case enums::MOVE_INVENTORY:
+        return row_.inventoryTransfer && static_cast<bool>(pageOpeners().openProductHistoryTransfer);
+    case enums::RECEIPT:
+        return row_.receipt && static_cast<bool>(pageOpeners().openProductHistoryReceipt);
+    default:
+        return false;
+    }
 }
 
 void ProductHistoryRow::tapToggle()
@@ -107,8 +115,12 @@ void ProductHistoryRow::tapTransaction()
         return;
     if (const auto* open = recordOpener())
         return (*open)(this, historytexts::linkedRecordId(row_));
-    if (const auto& open = pageOpeners().openProductHistoryVisit)
-        open(this, *row_.visit);
+    if (row_.eventType.type == enums::MOVE_INVENTORY)
+        pageOpeners().openProductHistoryTransfer(this, *row_.inventoryTransfer, product_);
+    else if (row_.eventType.type == enums::RECEIPT)
+        pageOpeners().openProductHistoryReceipt(this, *row_.receipt, product_);
+    else
+        pageOpeners().openProductHistoryVisit(this, *row_.visit);
 }
 
 void ProductHistoryRow::rebuild()

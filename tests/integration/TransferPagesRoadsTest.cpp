@@ -1,0 +1,215 @@
+// The transfer pages with the demo account, through the real channel to the stand-in: the
+// "Transfers" tab of WH-MAIN, a move made on the move page (a refused quantity, then one that
+// fits) and saved as a draft, the detail page of a transfer ready to leave with its menu, a
+// refused status change that keeps the old status and the page, the change once it goes
+// through, and "Edit" that puts the move page in place of the detail page only.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/warehouses/TransferRules.h"
+#include "blocs/warehouses/WarehousesBloc.h"
+#include "integration/support/FieldCallsSupport.h"
+#include "models/UIProduct.h"
+#include "pages/warehouses/PurchaseDocumentList.h"
+#include "pages/warehouses/WarehouseMoveItemsPage.h"
+#include "pages/warehouses/WarehouseTransferPages.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/table/AppTable.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class TransferPagesRoadsTest : public FieldCallsFixture {
+protected:
+    static inline const std::string kUpsertTransfer = "/locations.LocationsService/UpsertInventoryTransfer";
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FieldCallsFixture::SetUp());
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        await(Ridozudo::instance().loadData(), 30000);
+        bloc = blocProvider().warehouses();
+        ASSERT_TRUE(waitUntil([this] { return bloc->warehousesBySkuLocationId().size() >= 2; }, 15000));
+        for (const auto& [id, w] : bloc->warehousesBySkuLocationId()) {
+            if (w->code == QStringLiteral("WH-MAIN"))
+                main = w;
+            if (w->code == QStringLiteral("WH-NORTH"))
+                north = w;
+        }
+        ASSERT_TRUE(main && north);
+        bloc->openWarehouse(main);
+        ASSERT_TRUE(waitUntil([this] { return !bloc->todayStockItems().empty(); }, 15000));
+        ASSERT_TRUE(waitUntil([this] { return bloc->uiWarehouseTransfers().valueOr({}).size() >= 3; }, 15000));
+        nav.resize(1280, 860);
+        nav.show();
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0)
+            nav.pop();
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+        FieldCallsFixture::TearDown();
+    }
+
+    UIInventoryTransferPtr transferWithStatus(const char* status) const
+    {
+        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+            if (t->status.value_or(QString()).toLower() == QString::fromLatin1(status).toLower() && t->active.value_or(true))
+                return t;
+        return nullptr;
+    }
+
+    template <class W>
+    static W* visible()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* found = qobject_cast<W*>(w); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+
+    std::shared_ptr<WarehousesBloc> bloc;
+    std::shared_ptr<UIWarehouse> main;
+    std::shared_ptr<UIWarehouse> north;
+    Navigator nav;
+};
+
+TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
+{
+    auto* tab = new WarehouseTransfersPage(main);
+    nav.push(tab);
+    ASSERT_TRUE(waitUntil([tab] { return tab->list()->table()->rows().size() >= 3; }, 5000)) << "the completed, the draft and the ready transfer";
+    saveWidgetPng(&nav, QStringLiteral("warehouse-transfers"));
+
+    bloc->setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
+    auto* page = new WarehouseMoveItemsPage(QStringLiteral("WH-MAIN Main Warehouse -> WH-NORTH North Depot"));
+    nav.push(page);
+    ASSERT_TRUE(waitUntil([page] { return !page->shownSource().empty(); }, 5000));
+    EXPECT_EQ(page->leftTitle(), QStringLiteral("WH-MAIN Main Warehouse "));
+    EXPECT_FALSE(page->hasArchive()) << "a new move has nothing to archive";
+    // An item with at least one package of its storage SKU.
+    std::optional<moves::TransactionItem> found;
+    for (const auto& candidate : page->shownSource())
+        if (candidate.quantity && *candidate.quantity >= moves::factorOf(candidate.sku) && candidate.product && candidate.product->defaultStorageSku)
+            found = candidate;
+    ASSERT_TRUE(found);
+    const auto item = *found;
+
+    page->openMoveDialog(item);
+    QApplication::processEvents();
+    auto* dialog = visible<MoveConfirmationDialog>();
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->quantityField(), QString::number(*item.quantity + 1));
+    EXPECT_TRUE(dialog->errorLabel()->isVisible()) << "more than is left";
+    EXPECT_FALSE(dialog->moveButton()->isEnabled());
+    saveWidgetPng(&nav, QStringLiteral("move-dialog-refused"));
+    dialog->quantityField()->clear();
+    QTest::keyClicks(dialog->quantityField(), QStringLiteral("1"));
+    EXPECT_FALSE(dialog->errorLabel()->isVisible());
+    ASSERT_TRUE(dialog->moveButton()->isEnabled());
+    dialog->moveButton()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(visible<MoveConfirmationDialog>()) << "the dialog closes once the item moved";
+    ASSERT_EQ(page->shownMoved().size(), 1u);
+    saveWidgetPng(&nav, QStringLiteral("move-page"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("move-page-phone"));
+    nav.resize(1280, 860);
+
+    const QString uuid = bloc->moveTransaction().value()->uuid;
+    QPointer<WarehouseMoveItemsPage> guard(page);
+    page->save(QStringLiteral("Draft"));
+    ASSERT_TRUE(waitUntil([&guard, this] { return !guard || !nav.holds(guard); }, 5000)) << "saved, the page closes";
+    EXPECT_EQ(nav.top(), tab);
+    ASSERT_TRUE(waitUntil([this, uuid] {
+        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+            if (t->uuid == uuid)
+                return t->status == QStringLiteral("Draft") && t->items && t->items->size() == 1;
+        return false;
+    }, 5000));
+    const auto request = lastRequest<locations::UpsertInventoryTransferRequest>(kUpsertTransfer);
+    EXPECT_EQ(request.inventory_transfer().id(), 0);
+    EXPECT_EQ(request.inventory_transfer().items(0).amount(), 1);
+}
+
+TEST_F(TransferPagesRoadsTest, ARefusedStatusChangeKeepsTheDetailPageAndItsStatus)
+{
+    const auto ready = transferWithStatus("ReadyToTransfer");
+    ASSERT_TRUE(ready);
+    nav.push(new QWidget());
+    openTransferDetail(nav.top(), ready);
+    auto* page = qobject_cast<WarehouseTransferDetailPage*>(nav.top());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([page] { return static_cast<bool>(page->shownTransfer()); }, 5000));
+    EXPECT_EQ(page->actionTexts(), (QStringList{QStringLiteral("Edit"), QStringLiteral("Complete"), QStringLiteral("Save to PDF"),
+                                                QStringLiteral("Save to XLS"), QStringLiteral("Archive")}));
+    EXPECT_FALSE(page->table()->rows().empty());
+    saveWidgetPng(&nav, QStringLiteral("transfer-detail"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("transfer-detail-phone"));
+    nav.resize(1280, 860);
+
+    server().failMethod(kUpsertTransfer, grpc::StatusCode::FAILED_PRECONDITION, "Refused by the test", 1);
+    page->changeStatus(QStringLiteral("Completed"));
+    settle(300);
+    EXPECT_EQ(nav.top(), page) << "a refused change keeps the page";
+    EXPECT_EQ(page->shownTransfer()->status, QStringLiteral("ReadyToTransfer"));
+    EXPECT_FALSE(errors.isEmpty()) << "the error reaches the user";
+
+    QPointer<WarehouseTransferDetailPage> guard(page);
+    page->changeStatus(QStringLiteral("Completed"));
+    ASSERT_TRUE(waitUntil([&guard, this] { return !guard || !nav.holds(guard); }, 5000));
+    ASSERT_TRUE(waitUntil([this, ready] {
+        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+            if (t->id == ready->id)
+                return t->status == QStringLiteral("Completed");
+        return false;
+    }, 5000));
+}
+
+TEST_F(TransferPagesRoadsTest, EditPutsTheMovePageInPlaceOfTheDetailPageOnly)
+{
+    const auto draft = transferWithStatus("Draft");
+    ASSERT_TRUE(draft);
+    auto* beneath = new QWidget();
+    nav.push(beneath);
+    openTransferDetail(beneath, draft);
+    auto* page = qobject_cast<WarehouseTransferDetailPage*>(nav.top());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([page] { return static_cast<bool>(page->shownTransfer()); }, 5000));
+    EXPECT_TRUE(page->actionTexts().contains(QStringLiteral("Ready To Transfer")));
+    const int depth = nav.depth();
+    page->edit();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.depth(), depth);
+    auto* move = qobject_cast<WarehouseMoveItemsPage*>(nav.top());
+    ASSERT_TRUE(move);
+    EXPECT_EQ(nav.widget(depth - 2), beneath) << "the page beneath stays";
+    ASSERT_TRUE(waitUntil([move] { return !move->shownMoved().empty(); }, 5000));
+    EXPECT_EQ(move->shownMoved().size(), draft->items->size());
+    EXPECT_TRUE(move->hasArchive()) << "a stored transfer can be archived";
+}
+
+} // namespace OLP_TEST_FILE
