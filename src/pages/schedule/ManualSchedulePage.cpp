@@ -161,6 +161,7 @@ public:
             whole << text;
             auto* l = new ManualElidedLine(text, this);
             ZizidTheme::textStyle(size, colour, weight).applyTo(l);
+            widest_ = std::max(widest_, l->fontMetrics().horizontalAdvance(text) + 8);
             l->setAlignment(Qt::AlignCenter);
             col->addWidget(l);
         };
@@ -170,7 +171,12 @@ public:
         line(texts.posCode, 12, 400, QColor(ZizidTheme::kGrey));
         setToolTip(whole.join(QLatin1Char('\n')));
     }
-    QSize sizeHint() const override { return QSize(60, QWidget::sizeHint().height()); }
+    // As wide as the longest line: the cell centres it and cuts it only where the column is
+    // narrower.
+    QSize sizeHint() const override { return QSize(widest_, QWidget::sizeHint().height()); }
+
+private:
+    int widest_ = 60;
 };
 
 class ManualScheduleRow : public AppTableGroup {

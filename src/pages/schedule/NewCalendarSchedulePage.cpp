@@ -1,5 +1,7 @@
 #include "pages/schedule/NewCalendarSchedulePage.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -260,7 +262,8 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
     searchBloc_->setHasSubCategoriesSearchOption(true);
     search_ = std::make_unique<CategorySearch<UIScheduleItemStop>>(searchBloc_->engine());
     CategorySearchTextFieldOptions searchOptions;
-    searchOptions.prefixWidget = sideways(filterBar, 50);
+    filterArea_ = sideways(filterBar, 50);
+    searchOptions.prefixWidget = filterArea_;
     searchOptions.suffixWidget = monthSelector;
     searchField_ = new CategorySearchTextField(searchBloc_, searchOptions, month);
     searchField_->setObjectName(QStringLiteral("calendarSearch"));
@@ -447,6 +450,10 @@ void NewCalendarSchedulePage::refreshActions()
     if (auto* menu = barActions_->findChild<QWidget*>(QStringLiteral("calendarRangeMenu")))
         menu->setVisible(phone && !ranges.isEmpty());
     selectionLabel_->setVisible(!phone);
+    // Beside the search box on a wide screen the chips keep their whole width (up to half
+    // the page); on a phone they scroll sideways.
+    if (filterArea_ && filterArea_->widget())
+        filterArea_->setMinimumWidth(phone ? 0 : std::min(filterArea_->widget()->sizeHint().width() + 4, width() / 2));
     editRowArea_->setVisible(editingSchedule_);
     editRow_->setVisible(editingSchedule_);
 }

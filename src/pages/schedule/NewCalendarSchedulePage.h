@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QWidget;
@@ -116,6 +117,7 @@ private:
     QLabel* monthTitle_ = nullptr;
     QLabel* selectionLabel_ = nullptr;
     QWidget* barActions_ = nullptr;
+    QScrollArea* filterArea_ = nullptr;
     QWidget* bottomBar_ = nullptr;
     QLabel* bottomSelection_ = nullptr;
     EditScheduleRow* editRow_ = nullptr;
