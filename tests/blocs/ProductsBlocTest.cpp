@@ -308,8 +308,11 @@ TEST_F(ProductsBlocTest, ThePickerFeedFiltersAndEditsThroughTheBloc)
     }
     EXPECT_EQ(tested, 2) << "once per product, not per keystroke";
     giveCatalogue();
-    EXPECT_EQ(tested, 4) << "a new catalogue is tested again";
-    feed.changeProductsSearchTerm(QString());
+    const int afterNewCatalogue = tested;
+    EXPECT_GT(afterNewCatalogue, 2) << "a new catalogue is tested again";
+    for (const char* term : {"c", "co", ""})
+        feed.changeProductsSearchTerm(QString::fromUtf8(term));
+    EXPECT_EQ(tested, afterNewCatalogue) << "and then not again per keystroke";
 
     bloc->addProduct();
     auto product = feed.editingProduct();

@@ -101,9 +101,9 @@ TEST_P(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecom
         bool fails;
     };
     const std::vector<Case> cases = {
-        {"complete", [](const visits::Visit& v) { return !isCompleted(v) && v.has_started_at() && v.items_size() > 0 && v.status() != "skipped"; },
+        {"complete", [](const visits::Visit& v) { return !isCompleted(v) && v.has_started_at() && v.items_size() > 0 && v.status() != "skipped" && v.status() != "voided"; },
          QStringLiteral("Complete Visit"), kCompleteVisit, false},
-        {"complete, failed", [](const visits::Visit& v) { return !isCompleted(v) && v.has_started_at() && v.status() != "skipped"; },
+        {"complete, failed", [](const visits::Visit& v) { return !isCompleted(v) && v.has_started_at() && v.status() != "skipped" && v.status() != "voided"; },
          QStringLiteral("Complete Visit"), kCompleteVisit, true},
         {"resend", [](const visits::Visit& v) { return isCompleted(v) && v.has_invoice() && v.invoice().id() != 0; },
          QStringLiteral("Resend Invoice"), kSendInvoice, false},

@@ -343,13 +343,14 @@ TEST_F(WarehouseCallsTest, PlacementsAndTransfersAreSavedAndTheTransferSaveJudge
     ASSERT_TRUE(changed.success);
     EXPECT_EQ(changed.data->notes(), "Second pallet");
 
-    // No status (code 0): a failure without a text, and nothing pushed.
+    // No status (code 0): a failure that says why, and nothing pushed.
     server().answerEmpty(kUpsertTransfer);
     flags.clear();
     const auto empty = await(r.upsertWarehouseTransfer(transfer));
     EXPECT_FALSE(empty.success);
     EXPECT_FALSE(empty.data.has_value());
-    EXPECT_FALSE(empty.error.has_value());
+    ASSERT_TRUE(empty.error.has_value());
+    EXPECT_EQ(*empty.error, QStringLiteral("The transfer was not saved (status 0)."));
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_TRUE(logHasTimed(QStringLiteral("[Network] upsertWarehouseTransfer [] in ")));
     server().answerEmpty(kUpsertTransfer, false);

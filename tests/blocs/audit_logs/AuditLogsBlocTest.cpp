@@ -131,7 +131,7 @@ TEST(AuditLogsBloc, OnlyTheLatestLoadEndsTheWaitAndAFailedOneEndsIt)
 {
     Fixture f;
     f.users.add(usersOf({}));
-    f.bloc->requestParams().listen([&](const AuditLogRequestParams& p) { f.bloc->loadAuditLogs(p); });
+    const auto subscription = f.bloc->requestParams().listen([&](const AuditLogRequestParams& p) { f.bloc->loadAuditLogs(p); });
     ASSERT_EQ(f.loads.size(), 1u) << "the current parameters load at once";
     f.bloc->moveMonth(1);
     ASSERT_EQ(f.loads.size(), 2u);

@@ -97,16 +97,21 @@ MergeDuplicateCard::MergeDuplicateCard(std::shared_ptr<UIProduct> product, bool 
         column->addWidget(picture(*product_, 140), 0, Qt::AlignHCenter);
         column->addStretch(1);
     }
-    column->addWidget(ZizidTheme::label(product_->code, ZizidTheme::bodyText(16, 600, Qt::black)));
+    // Every text wraps, so a long code, family or SKU line never makes the card wider than a phone.
+    auto wrapped = [](QLabel* label) {
+        label->setWordWrap(true);
+        return label;
+    };
+    column->addWidget(wrapped(ZizidTheme::label(product_->code, ZizidTheme::bodyText(16, 600, Qt::black))));
     auto* title = ZizidTheme::label(product_->title, ZizidTheme::bodyText(18, 600, Qt::black));
     title->setWordWrap(true);
     title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 4);
     column->addWidget(title);
-    column->addWidget(ZizidTheme::label(product_->family ? QString::fromStdString(product_->family->code()) : QStringLiteral("Undefined family"),
-                                        ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700))));
+    column->addWidget(wrapped(ZizidTheme::label(product_->family ? QString::fromStdString(product_->family->code()) : QStringLiteral("Undefined family"),
+                                                ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700)))));
     column->addSpacing(16);
     for (const auto& line : skuLines())
-        column->addWidget(ZizidTheme::label(line, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700))));
+        column->addWidget(wrapped(ZizidTheme::label(line, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)))));
     row->addLayout(column, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,14 +208,18 @@ MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> blo
             row->addWidget(name);
             auto* valueLabel = ZizidTheme::label(value, ZizidTheme::bodyText(15, 500, Qt::black));
             valueLabel->setObjectName(QStringLiteral("mergePanelValue"));
+            valueLabel->setWordWrap(true);
             row->addWidget(valueLabel, 1);
             panelColumn->addLayout(row);
         }
         panelColumn->addSpacing(8);
         auto* skus = new QGridLayout();
         const QString headers[] = {QStringLiteral("Unit of Measure"), QStringLiteral("Conversion Factor"), QStringLiteral("Barcodes")};
-        for (int c = 0; c < 3; ++c)
-            skus->addWidget(ZizidTheme::label(headers[c], ZizidTheme::bodyText(14, 600, Qt::black)), 0, c);
+        for (int c = 0; c < 3; ++c) {
+            auto* header = ZizidTheme::label(headers[c], ZizidTheme::bodyText(14, 600, Qt::black));
+            header->setWordWrap(true);
+            skus->addWidget(header, 0, c);
+        }
         int r = 1;
         for (const auto& sku : product_->skus) {
             if (!sku)
