@@ -9,6 +9,7 @@
 
 #include "documents/DocumentCommon.h"
 #include "documents/DocumentSave.h"
+#include "documents/OffThreadBytes.h"
 #include "documents/Workbook.h"
 #include "documents/pdf/Blocks.h"
 #include "documents/pdf/Document.h"
@@ -85,30 +86,7 @@ rx::Future<rx::Unit> InventoryToXlsConverter::convertDatatableToXls(const QStrin
 
 rx::Future<QByteArray> InventoryToXlsConverter::workbookOffThread(const QStringList& titles, MakeRows makeRows, const QString& title)
 {
-    rx::Promise<QByteArray> promise;
-    auto future = promise.future();
-    QPointer<QCoreApplication> app(QCoreApplication::instance());
-    QThreadPool::globalInstance()->start([promise, app, makeRows = std::move(makeRows), titles, title] {
-        QByteArray bytes;
-        std::exception_ptr error;
-        try {
-            bytes = workbook(title, titles, makeRows());
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app.data(),
-            [promise, bytes, error] {
-                if (error)
-                    promise.reject(error);
-                else
-                    promise.resolve(bytes);
-            },
-            Qt::QueuedConnection);
-    });
-    return future;
+    return offthread::buildBytes([makeRows = std::move(makeRows), titles, title]() { return workbook(title, titles, makeRows()); });
 }
 
 rx::Future<rx::Unit> InventoryToXlsConverter::convertToXls(const QStringList& titles, MakeRows makeRows, const QString& title,

@@ -200,7 +200,9 @@ TEST_P(PlanningAnswersTest, ADeliveryGetsAnInvoiceOnlyWhenItIsCompleted)
         const auto invoices = await(r.getInvoices({made->invoice().id()}));
         ASSERT_TRUE(invoices && invoices->size() == 1u);
         EXPECT_EQ(invoices->front().visit_id(), made->id());
-        EXPECT_EQ(invoices->front().amount(), 750);
+        // Three at 2.50, taxed by the point of sale's delivery rule.
+        EXPECT_EQ(invoices->front().subtotal(), 750);
+        EXPECT_EQ(invoices->front().amount(), 750 + invoices->front().tax());
     }
 }
 
