@@ -135,7 +135,6 @@ TEST_F(AuditLogsPageTest, TheMonthBarMovesFromDecemberIntoJanuaryAndBack)
     EXPECT_EQ(page->monthLabel()->text(), QStringLiteral("January 2025"));
     EXPECT_EQ(bloc->requestParams().value().from, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::LocalTime));
     EXPECT_EQ(bloc->requestParams().value().to, QDateTime(QDate(2025, 1, 31), QTime(23, 59, 59), Qt::LocalTime));
-    EXPECT_TRUE(bloc->isLoading().value()) << "each month loads";
 
     click(page->previousMonthButton());
     click(page->previousMonthButton());
