@@ -161,8 +161,21 @@ void addDemoShowcase(olp_sim::Seed* seedOut)
     if (locations::Location* l = s.pos("P2050"))
         showcasePickOrder(s, *l, t, "new", "Deliver before 10 am", 6);
     if (locations::Location* l = s.pos("P2028")) {
-        // Today's delivery already under way carries its pick order.
+        // Today's delivery already under way carries its pick order, picked last night by the
+        // warehouse user and the manager in turns.
         pick_orders::PickOrder* po = showcasePickOrder(s, *l, t, "picked", "", 6);
+        int warehouseUser = 0;
+        for (const auto& su : s.seed.users())
+            for (const auto& role : su.user().roles())
+                if (role == "warehouse" && warehouseUser == 0)
+                    warehouseUser = su.user().id();
+        for (int k = 0; k < po->items_size(); ++k) {
+            auto* item = po->mutable_items(k);
+            item->set_picked(true);
+            item->mutable_picked_by()->set_value(k % 2 == 0 && warehouseUser != 0 ? warehouseUser : 2);
+            item->mutable_picked_at()->set_seconds(t - 2 * kShowcaseHour + k * 120);
+        }
+        po->set_picked_items(po->total_items());
         for (auto& v : *s.seed.mutable_visits())
             if (v.sku_location_id() == l->sku_location_id() && v.status() == "incomplete" && v.started_at().seconds() >= t) {
                 v.mutable_pick_order_id()->set_value(po->id());

@@ -129,8 +129,10 @@ void addWarehouseWork(Gen& g)
     count->set_sku_location_id(1);
     count->set_status("Completed");
     count->set_counts(true);
-    count->mutable_started_at()->set_seconds(g.today - 8 * 86400);
-    count->mutable_completed_at()->set_seconds(g.today - 8 * 86400 + 5400);
+    // Counted in an afternoon eight days ago; the counts list dates a count by its creation.
+    count->mutable_started_at()->set_seconds(g.today - 8 * 86400 + 15 * 3600);
+    count->mutable_created_at()->set_seconds(g.today - 8 * 86400 + 15 * 3600);
+    count->mutable_completed_at()->set_seconds(g.today - 8 * 86400 + 16 * 3600 + 1800);
     for (int i = 0; i < std::min(10, g.size.products); ++i) {
         auto* item = count->add_items();
         item->set_id(i + 1);
