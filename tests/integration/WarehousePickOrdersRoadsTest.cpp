@@ -49,10 +49,10 @@ TEST_F(WarehousePickOrdersRoadsTest, TheMainWarehousesPickOrdersComeWithTheirPic
     // The pickers are the account's users.
     ASSERT_TRUE(waitUntil([] { return !blocProvider().users()->uiUsers().valueOr({}).empty(); }, 15000));
     warehouses->openWarehouse(warehouses->getWarehouseById(1));
-    // The demo's pick orders are tomorrow's.
-    warehouses->setPickOrdersDate(QDateTime::currentDateTime().addDays(1));
-    ASSERT_TRUE(waitUntil([&] { return !warehouses->pickOrdersList().valueOr({}).empty(); }, 15000));
-    const auto list = warehouses->pickOrdersList().value();
+    // The generated pick orders are tomorrow's.
+    warehouses->setPickOrdersDate(now().addDays(1));
+    ASSERT_TRUE(waitUntil([&] { return !warehouses->pickOrdersList().valueOr(std::nullopt).value_or(std::vector<UIPickOrderPtr>{}).empty(); }, 15000));
+    const auto list = *warehouses->pickOrdersList().value();
     bool picked = false;
     bool visited = false;
     for (const auto& order : list) {
@@ -74,8 +74,38 @@ TEST_F(WarehousePickOrdersRoadsTest, TheMainWarehousesPickOrdersComeWithTheirPic
     EXPECT_FALSE(callsOf(kListVisits).empty());
 
     // Another day without pick orders lists none.
-    warehouses->setPickOrdersDate(QDateTime::currentDateTime().addDays(30));
-    ASSERT_TRUE(waitUntil([&] { return warehouses->pickOrdersList().valueOr(std::vector<UIPickOrderPtr>(1)).empty(); }, 15000));
+    warehouses->setPickOrdersDate(now().addDays(30));
+    ASSERT_TRUE(waitUntil([&] { return warehouses->pickOrdersList().valueOr(std::nullopt).value_or(std::vector<UIPickOrderPtr>(1)).empty(); }, 15000));
+}
+
+TEST_F(WarehousePickOrdersRoadsTest, TodaysOrdersListTheirWarehouseOnlyAndAnotherWarehouseWaitsForItsOwn)
+{
+    auto warehouses = blocProvider().warehouses();
+    ASSERT_TRUE(waitUntil([] { return !blocProvider().users()->uiUsers().valueOr({}).empty(); }, 15000));
+    const auto listed = [&]() -> std::optional<std::vector<UIPickOrderPtr>> { return warehouses->pickOrdersList().valueOr(std::nullopt); };
+    const auto codes = [](const std::vector<UIPickOrderPtr>& orders) {
+        QStringList out;
+        for (const auto& order : orders)
+            out << (order->pos ? order->pos->code : QString());
+        out.sort();
+        return out;
+    };
+
+    warehouses->openWarehouse(warehouses->getWarehouseById(1));
+    warehouses->setPickOrdersDate(now());
+    ASSERT_TRUE(waitUntil([&] { return listed().has_value(); }, 15000));
+    EXPECT_EQ(codes(*listed()), (QStringList{QStringLiteral("P2009"), QStringLiteral("P2020"), QStringLiteral("P2050")}));
+
+    // The second warehouse: the first one's orders are gone at once, its own come.
+    warehouses->openWarehouse(warehouses->getWarehouseById(2));
+    EXPECT_FALSE(listed().has_value());
+    warehouses->setPickOrdersDate(now());
+    ASSERT_TRUE(waitUntil([&] { return listed().has_value(); }, 15000));
+    const auto north = *listed();
+    ASSERT_EQ(codes(north), (QStringList{QStringLiteral("P2028")}));
+    // Picked last night by two users.
+    EXPECT_EQ(north[0]->pickedPercentage(), 100);
+    EXPECT_TRUE(warehousepickorders::pickerNames(*north[0]).contains(QStringLiteral(" / ")));
 }
 
 TEST_F(WarehousePickOrdersRoadsTest, ATruckParEditSavesTheLinesTheSearchHides)

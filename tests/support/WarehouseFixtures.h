@@ -70,6 +70,7 @@ struct WarehousesFixture {
     std::vector<std::pair<QDateTime, int>> pickOrderCalls;
     std::vector<rx::Promise<std::optional<std::vector<pick_orders::PickOrder>>>> heldPickOrders;
     bool holdPickOrders = false;
+    bool pickOrdersOk = true;
     std::vector<pick_orders::PickOrder> dayPickOrders;
     std::vector<UIPickOrderPtr> fullPickOrders;
     std::vector<std::vector<int>> visitCalls;
@@ -177,8 +178,10 @@ struct WarehousesFixture {
             auto future = answer.future();
             if (holdPickOrders)
                 heldPickOrders.push_back(answer);
-            else
+            else if (pickOrdersOk)
                 answer.resolve(dayPickOrders);
+            else
+                answer.resolve(std::nullopt);
             return future;
         };
         b.fullPickOrders = [this](const std::vector<int>& ids) {

@@ -163,6 +163,7 @@ void WarehousesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
     todayWarehouseStock_.clear();
     todayStockHeld_ = false;
     warehouseTransfer_.add(nullptr);
+    awaitPickOrders();
     chosenWarehouse_.add(warehouse);
 }
 

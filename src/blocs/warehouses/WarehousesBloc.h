@@ -230,17 +230,19 @@ public:
 
     // ---- pick orders (WarehousesBlocPickOrders.cpp) --------------------------------------
     // The day whose pick orders the tab lists; each new day loads them (100 ms after the last
-    // change), a change of warehouse alone does not.
+    // change), a change of warehouse alone does not. Both empty the list until the answer.
     rx::ValueStream<QDateTime> pickOrdersDate() const { return pickOrdersDate_; }
-    void setPickOrdersDate(const QDateTime& date) const { pickOrdersDate_.add(date); }
+    void setPickOrdersDate(const QDateTime& date) const;
     rx::ValueStream<QString> pickOrdersSearchTerm() const { return pickOrdersSearchTerm_; }
     void setPickOrdersSearchTerm(const QString& text) const { pickOrdersSearchTerm_.add(text); }
     rx::ValueStream<PickOrdersTableSorting> pickOrdersSorting() const { return pickOrdersSorting_; }
     void setPickOrdersSorting(PickOrdersTableSorting sorting) const { pickOrdersSorting_.add(sorting); }
     // The chosen warehouse's pick orders of the day, complete, with their pickers and the
     // last visits of their points of sale, searched and sorted (50 ms after the last change
-    // of any input); nothing until the first load is in.
-    rx::ValueStream<std::vector<UIPickOrderPtr>> pickOrdersList() const { return pickOrdersList_; }
+    // of any input); nothing (or nullopt) while the chosen warehouse's day loads.
+    rx::ValueStream<std::optional<std::vector<UIPickOrderPtr>>> pickOrdersList() const { return pickOrdersList_; }
+    // Why the day's pick orders could not be loaded; empty while a load runs or succeeded.
+    rx::ValueStream<QString> pickOrdersLoadError() const { return pickOrdersLoadError_; }
 
     // ---- par editing of a warehouse or truck (WarehousesBlocParEditing.cpp) -----------
     // The location the location view shows, as loaded: every line, whatever the view's
@@ -325,6 +327,8 @@ private:
     void wireCounts();
     void wirePickOrders();
     void listPickOrders() const;
+    // Empties the list and drops the answers of loads already under way.
+    void awaitPickOrders() const;
     void wireTransfers();
     UIInventoryTransferPtr convertTransfer(const locations::InventoryTransfer& message) const;
     void fillMoveSource(const SharedMoveEditor& editor, const UIWarehouseStockItems& rows) const;
@@ -396,7 +400,8 @@ private:
     rx::BehaviorSubject<QString> pickOrdersSearchTerm_ = rx::BehaviorSubject<QString>::seeded(QString());
     rx::BehaviorSubject<PickOrdersTableSorting> pickOrdersSorting_ = rx::BehaviorSubject<PickOrdersTableSorting>::seeded(PickOrdersTableSorting::StatusAsc);
     rx::BehaviorSubject<QDateTime> pickOrdersDate_;
-    rx::BehaviorSubject<std::vector<UIPickOrderPtr>> pickOrdersList_;
+    rx::BehaviorSubject<std::optional<std::vector<UIPickOrderPtr>>> pickOrdersList_;
+    rx::BehaviorSubject<QString> pickOrdersLoadError_ = rx::BehaviorSubject<QString>::seeded(QString());
     // Pick-order loads and list computations answered after a newer one started are dropped.
     std::shared_ptr<int> pickOrdersLoadSeq_ = std::make_shared<int>(0);
     std::shared_ptr<int> pickOrdersListSeq_ = std::make_shared<int>(0);

@@ -22,8 +22,9 @@ void WarehousesBloc::wirePickOrders()
         const int warehouseId = warehouse->id;
         auto out = warehousePickOrders_;
         auto chosen = chosenWarehouse_;
+        auto error = pickOrdersLoadError_;
         backend_.loadPickOrders(date, warehouseId)
-            .then([alive, seq, out, chosen, warehouseId](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+            .then([alive, seq, out, chosen, warehouseId, error](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
                 auto current = alive.lock();
                 const auto warehouseNow = chosen.valueOr(nullptr);
                 // A later day or another warehouse has been chosen since: the answer is stale.
@@ -31,6 +32,8 @@ void WarehousesBloc::wirePickOrders()
                     return;
                 if (orders)
                     out.add(orders);
+                else
+                    error.add(QStringLiteral("The pick orders could not be loaded. Choose the day again to retry."));
             });
     });
 
@@ -45,9 +48,16 @@ void WarehousesBloc::wirePickOrders()
         const int seq = *pickOrdersLoadSeq_;
         std::weak_ptr<int> alive = pickOrdersLoadSeq_;
         auto out = uiWarehousePickOrders_;
-        backend_.fullPickOrders(ids).then([alive, seq, out](const std::vector<UIPickOrderPtr>& full) {
+        auto error = pickOrdersLoadError_;
+        const bool listed = !ids.empty();
+        backend_.fullPickOrders(ids).then([alive, seq, out, error, listed](const std::vector<UIPickOrderPtr>& full) {
             auto current = alive.lock();
-            if (current && *current == seq)
+            if (!current || *current != seq)
+                return;
+            // Listed orders of which none came back complete: the second load failed.
+            if (listed && full.empty())
+                error.add(QStringLiteral("The pick orders could not be loaded. Choose the day again to retry."));
+            else
                 out.add(full);
         });
     });
@@ -60,6 +70,22 @@ void WarehousesBloc::wirePickOrders()
                           .listen([this](bool) { listPickOrders(); });
 }
 
+void WarehousesBloc::setPickOrdersDate(const QDateTime& date) const
+{
+    awaitPickOrders();
+    pickOrdersDate_.add(date);
+}
+
+void WarehousesBloc::awaitPickOrders() const
+{
+    ++*pickOrdersLoadSeq_;
+    ++*pickOrdersListSeq_;
+    pickOrdersLoadError_.add(QString());
+    warehousePickOrders_.add(std::nullopt);
+    uiWarehousePickOrders_.add(std::nullopt);
+    pickOrdersList_.add(std::nullopt);
+}
+
 void WarehousesBloc::listPickOrders() const
 {
     const auto orders = uiWarehousePickOrders_.valueOr(std::nullopt);
@@ -67,7 +93,7 @@ void WarehousesBloc::listPickOrders() const
         return;
     const int seq = ++*pickOrdersListSeq_;
     if (orders->empty()) {
-        pickOrdersList_.add({});
+        pickOrdersList_.add(std::vector<UIPickOrderPtr>{});
         return;
     }
     warehousepickorders::UsersById users;
@@ -86,7 +112,7 @@ void WarehousesBloc::listPickOrders() const
             return;
         auto shown = warehousepickorders::searchPickOrders(*orders, search);
         warehousepickorders::sortPickOrders(shown, sorting);
-        out.add(shown);
+        out.add(std::move(shown));
     };
     const auto visitIds = warehousepickorders::lastVisitIds(*orders);
     if (visitIds.empty() || !backend_.visitsByIds) {

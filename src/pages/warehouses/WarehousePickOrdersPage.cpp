@@ -229,6 +229,13 @@ WarehousePickOrdersPage::WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc>
     empty_->setContentsMargins(0, 150, 0, 0);
     col->addWidget(empty_, 0, Qt::AlignHCenter);
 
+    error_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kBrand)));
+    error_->setObjectName(QStringLiteral("pickOrdersError"));
+    error_->setWordWrap(true);
+    error_->setAlignment(Qt::AlignHCenter);
+    error_->setContentsMargins(0, 150, 0, 0);
+    col->addWidget(error_);
+
     headerHolder_ = new QWidget();
     auto* headerLine = new QVBoxLayout(headerHolder_);
     headerLine->setContentsMargins(0, 0, 0, 0);
@@ -245,8 +252,12 @@ WarehousePickOrdersPage::WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc>
         if (list_)
             rebuild();
     });
-    bloc_->pickOrdersList().listen(this, [this](const std::vector<UIPickOrderPtr>& list) {
+    bloc_->pickOrdersList().listen(this, [this](const std::optional<std::vector<UIPickOrderPtr>>& list) {
         list_ = list;
+        rebuild();
+    });
+    bloc_->pickOrdersLoadError().listen(this, [this](const QString& error) {
+        loadError_ = error;
         rebuild();
     });
     rebuild();
@@ -255,7 +266,10 @@ WarehousePickOrdersPage::WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc>
 void WarehousePickOrdersPage::rebuild()
 {
     const bool arrived = list_.has_value();
-    progress_->setVisible(!arrived);
+    const bool failed = !arrived && !loadError_.isEmpty();
+    progress_->setVisible(!arrived && !failed);
+    error_->setText(loadError_);
+    error_->setVisible(failed);
     orders_ = list_.value_or(std::vector<UIPickOrderPtr>{});
     searchRow_->setVisible(arrived && (!orders_.empty() || !search_->text().isEmpty()));
     empty_->setVisible(arrived && orders_.empty());

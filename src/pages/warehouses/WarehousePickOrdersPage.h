@@ -46,7 +46,8 @@ private:
 };
 
 // The warehouse's pick orders of the bloc's day: a search, the header figures and the
-// sortable table; "There are no pick orders" for an empty day.
+// sortable table; "There are no pick orders" for an empty day, progress while the day loads
+// and the reason when it could not be loaded.
 class WarehousePickOrdersPage : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ public:
     AppTable* table() const { return table_; }
     QWidget* progress() const { return progress_; }
     QLabel* emptyText() const { return empty_; }
+    QLabel* errorText() const { return error_; }
     QWidget* header() const { return header_; }
     const std::vector<UIPickOrderPtr>& shownOrders() const { return orders_; }
     void scrollToTop();
@@ -66,12 +68,14 @@ private:
     std::shared_ptr<WarehousesBloc> bloc_;
     std::shared_ptr<UIWarehouse> warehouse_;
     std::optional<std::vector<UIPickOrderPtr>> list_;
+    QString loadError_;
     std::vector<UIPickOrderPtr> orders_;
     PickOrdersTableSorting sorting_ = PickOrdersTableSorting::StatusAsc;
     QWidget* progress_ = nullptr;
     QWidget* searchRow_ = nullptr;
     QLineEdit* search_ = nullptr;
     QLabel* empty_ = nullptr;
+    QLabel* error_ = nullptr;
     QWidget* headerHolder_ = nullptr;
     QWidget* header_ = nullptr;
     AppTable* table_ = nullptr;

@@ -234,7 +234,7 @@ struct PickOrdersFixture : test::WarehousesFixture {
     std::optional<std::vector<UIPickOrderPtr>> latest() const
     {
         std::optional<std::vector<UIPickOrderPtr>> out;
-        auto sub = bloc->pickOrdersList().listen([&out](const std::vector<UIPickOrderPtr>& l) { out = l; });
+        auto sub = bloc->pickOrdersList().listen([&out](const std::optional<std::vector<UIPickOrderPtr>>& l) { out = l; });
         return out;
     }
 };
@@ -314,7 +314,67 @@ TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped
     f.bloc->openWarehouse(f.warehouse(12));
     f.heldPickOrders[2].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
     QTest::qWait(100);
+    EXPECT_FALSE(f.latest().has_value()) << "the other warehouse's list waits for its own load";
+}
+
+TEST(WarehousePickOrdersBloc, AnotherWarehouseOrDayEmptiesTheListUntilItsOwnAnswer)
+{
+    PickOrdersFixture f;
+    f.bloc->openWarehouse(f.warehouse(11));
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    QTest::qWait(200);
+    ASSERT_TRUE(f.latest().has_value());
+
+    f.holdPickOrders = true;
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    EXPECT_FALSE(f.latest().has_value()) << "a new day shows no orders of the day before";
+    QTest::qWait(200);
+    EXPECT_FALSE(f.latest().has_value());
+    ASSERT_EQ(f.heldPickOrders.size(), 1u);
+    f.heldPickOrders[0].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1)});
+    QTest::qWait(100);
+    ASSERT_TRUE(f.latest().has_value());
+    EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{1}));
+
+    // Another warehouse: nothing of the first one shows while its day loads.
+    f.bloc->openWarehouse(f.warehouse(12));
+    QTest::qWait(100);
+    EXPECT_FALSE(f.latest().has_value());
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    QTest::qWait(200);
+    ASSERT_EQ(f.heldPickOrders.size(), 2u);
+    EXPECT_EQ(f.pickOrderCalls.back().second, 12);
+    EXPECT_FALSE(f.latest().has_value());
+    f.heldPickOrders[1].resolve(std::vector<pick_orders::PickOrder>{listedOrder(2)});
+    QTest::qWait(100);
+    ASSERT_TRUE(f.latest().has_value());
     EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{2}));
+}
+
+TEST(WarehousePickOrdersBloc, AFailedLoadSaysSoAndTheNextDayTriesAgain)
+{
+    PickOrdersFixture f;
+    f.pickOrdersOk = false;
+    f.bloc->openWarehouse(f.warehouse(11));
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    QTest::qWait(200);
+    EXPECT_FALSE(f.latest().has_value()) << "a failure is no empty day";
+    EXPECT_FALSE(f.bloc->pickOrdersLoadError().value().isEmpty());
+
+    f.pickOrdersOk = true;
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    EXPECT_TRUE(f.bloc->pickOrdersLoadError().value().isEmpty()) << "the retry waits without the old error";
+    QTest::qWait(200);
+    ASSERT_TRUE(f.latest().has_value());
+    EXPECT_EQ(f.latest()->size(), 2u);
+    EXPECT_TRUE(f.bloc->pickOrdersLoadError().value().isEmpty());
+
+    // Listed orders that do not come back complete fail the same way.
+    f.fullPickOrders.clear();
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    QTest::qWait(200);
+    EXPECT_FALSE(f.latest().has_value());
+    EXPECT_FALSE(f.bloc->pickOrdersLoadError().value().isEmpty());
 }
 
 } // namespace OLP_TEST_FILE

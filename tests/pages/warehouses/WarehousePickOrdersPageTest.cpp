@@ -166,4 +166,42 @@ TEST(WarehousePickOrdersPage, ASearchThatFindsNothingKeepsTheSearchAndAnEmptyDay
     EXPECT_FALSE(f.page->searchField()->isVisible());
 }
 
+TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAndAFailedLoadSaysWhy)
+{
+    TabFixture f;
+    f.load();
+    ASSERT_TRUE(f.page->table()->isVisible());
+
+    // The page of the next warehouse opened: progress until its own day is in.
+    f.holdPickOrders = true;
+    f.bloc->openWarehouse(f.warehouse(12));
+    WarehousePickOrdersPage next(f.shared, f.warehouse(12));
+    next.resize(1280, 700);
+    next.show();
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    QTest::qWait(250);
+    EXPECT_TRUE(next.progress()->isVisible());
+    EXPECT_FALSE(next.table()->isVisible());
+    EXPECT_TRUE(next.shownOrders().empty());
+    ASSERT_EQ(f.heldPickOrders.size(), 1u);
+    EXPECT_EQ(f.pickOrderCalls.back().second, 12);
+
+    // Its load fails: the reason instead of progress or "There are no pick orders".
+    f.heldPickOrders[0].resolve(std::nullopt);
+    QTest::qWait(100);
+    EXPECT_FALSE(next.progress()->isVisible());
+    EXPECT_FALSE(next.emptyText()->isVisible());
+    ASSERT_TRUE(next.errorText()->isVisible());
+    EXPECT_TRUE(next.errorText()->text().contains(QStringLiteral("could not be loaded")));
+    test::saveWidgetPng(&next, QStringLiteral("warehouse-pick-orders-failed"));
+
+    // Another try lists the day.
+    f.holdPickOrders = false;
+    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    EXPECT_FALSE(next.errorText()->isVisible());
+    QTest::qWait(250);
+    EXPECT_TRUE(next.table()->isVisible());
+    EXPECT_EQ(next.shownOrders().size(), 2u);
+}
+
 } // namespace OLP_TEST_FILE
