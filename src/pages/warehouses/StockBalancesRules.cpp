@@ -65,4 +65,22 @@ NextPurchaseCell nextPurchaseCell(const UIWarehouseStockItem& item)
     return {};
 }
 
+std::optional<int> sequenceNumberOf(const QString& text, int max)
+{
+    const QString trimmed = text.trimmed();
+    for (const QChar c : trimmed)
+        if (!c.isDigit())
+            return std::nullopt;
+    bool ok = false;
+    const int number = trimmed.toInt(&ok);
+    if (!ok || number < 0 || number > max)
+        return std::nullopt;
+    return number;
+}
+
+QString sequenceNumberError(int max)
+{
+    return QStringLiteral("Type a whole number from 0 to %1").arg(std::max(0, max));
+}
+
 } // namespace olp::stockbalances

@@ -2,6 +2,8 @@
 
 // What the cells of a stock balances row show, without a screen.
 
+#include <optional>
+
 #include <QString>
 
 #include "models/UIWarehouse.h"
@@ -42,5 +44,10 @@ struct NextPurchaseCell {
     bool green = false;
 };
 NextPurchaseCell nextPurchaseCell(const UIWarehouseStockItem& item);
+
+// The sequence dialog's number: a whole number from 0 to max (spaces around it allowed), or
+// nullopt with sequenceNumberError() to show.
+std::optional<int> sequenceNumberOf(const QString& text, int max);
+QString sequenceNumberError(int max);
 
 } // namespace olp::stockbalances

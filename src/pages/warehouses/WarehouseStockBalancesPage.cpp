@@ -436,12 +436,18 @@ void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPt
     options.titleText = QStringLiteral("Sequence Number");
     std::weak_ptr<WarehousesBloc> weak = bloc_;
     QPointer<AppTextField> input(field);
-    options.onDone = [weak, handle, item, input]() {
-        if (auto b = weak.lock()) {
-            bool ok = false;
-            const int number = input ? input->text().trimmed().toInt(&ok) : 0;
-            b->assignSequenceNumberToProduct(item->uuid, ok ? number : 0);
+    const int max = static_cast<int>(shown_.size()) - 1;
+    options.onDone = [weak, handle, item, input, max]() {
+        if (!input)
+            return;
+        // A number out of range or no number stays in the dialog with the reason.
+        const auto number = stockbalances::sequenceNumberOf(input->text(), max);
+        if (!number) {
+            input->setErrorText(stockbalances::sequenceNumberError(max));
+            return;
         }
+        if (auto b = weak.lock())
+            b->assignSequenceNumberToProduct(item->uuid, *number);
         handle->close();
     };
     *handle = showEditDialog(content, this, std::move(options));

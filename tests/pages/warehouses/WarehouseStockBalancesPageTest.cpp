@@ -157,6 +157,53 @@ TEST_F(WarehouseStockBalancesPageTest, CellsShowTheFiguresWithoutDividingByZero)
     EXPECT_EQ(stockbalances::rationingCell(item).text, QStringLiteral("Replacement"));
 }
 
+TEST(StockBalancesRules, TheSequenceNumberIsAWholeNumberFromZeroToTheLastRow)
+{
+    struct Case {
+        const char* text;
+        int max;
+        std::optional<int> number;
+    };
+    for (const Case& c : {Case{"0", 5, 0}, Case{" 5 ", 5, 5}, Case{"3", 5, 3}, Case{"6", 5, std::nullopt}, Case{"", 5, std::nullopt},
+                          Case{"  ", 5, std::nullopt}, Case{"abc", 5, std::nullopt}, Case{"-1", 5, std::nullopt}, Case{"2.5", 5, std::nullopt},
+                          Case{"1e2", 500, std::nullopt}, Case{"99999999999", 5, std::nullopt}, Case{"0", 0, 0}, Case{"0", -1, std::nullopt}})
+        EXPECT_EQ(stockbalances::sequenceNumberOf(QString::fromUtf8(c.text), c.max), c.number) << c.text << " max " << c.max;
+    EXPECT_EQ(stockbalances::sequenceNumberError(12), QStringLiteral("Type a whole number from 0 to 12"));
+}
+
+TEST_F(WarehouseStockBalancesPageTest, TheSequenceDialogKeepsABadNumberWithItsReasonAndMovesOnlyOnAGoodOne)
+{
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    page->toggleEditing();
+    ASSERT_EQ(ids(page->shownItems()), (std::vector<int>{1, 2, 3}));
+    page->openSequenceDialog(page->shownItems()[0]);
+    QApplication::processEvents();
+    const auto find = [](const QString& name) -> QWidget* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    auto* field = qobject_cast<AppTextField*>(find(QStringLiteral("newSequenceNumber")));
+    auto* done = qobject_cast<QAbstractButton*>(find(QStringLiteral("editDialogDone")));
+    ASSERT_TRUE(field && done);
+    for (const char* bad : {"", "abc", "7"}) {
+        field->setText(QString::fromUtf8(bad));
+        done->click();
+        QApplication::processEvents();
+        EXPECT_EQ(field->errorText(), std::optional<QString>(QStringLiteral("Type a whole number from 0 to 2"))) << bad;
+        EXPECT_TRUE(find(QStringLiteral("newSequenceNumber"))) << "the dialog stays open for \"" << bad << "\"";
+        EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{1, 2, 3})) << "nothing moved for \"" << bad << "\"";
+    }
+    field->setText(QStringLiteral("2"));
+    done->click();
+    QTest::qWait(30);
+    EXPECT_FALSE(find(QStringLiteral("newSequenceNumber")));
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{2, 3, 1}));
+}
+
 TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogShowsWrongRangeUntilTheTextIsANumber)
 {
     auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
