@@ -163,6 +163,8 @@ TEST_F(SettingsRoadsTest, AssigningATagAddsItToTheChosenRouteAndAFailureLeavesTh
     auto route = std::make_shared<UIRoute>(UIRoute::fromGrpc(*stored));
     const QStringList before = route->tags.value(QStringLiteral("Division"));
     ASSERT_FALSE(before.isEmpty()) << "the demo routes carry a division";
+    ASSERT_NE(stored->truck_id(), 0) << "the demo routes have a truck";
+    ASSERT_NE(stored->warehouse_id(), 0) << "and a warehouse";
     SettingsBloc::ChosenTags chosen;
     chosen.insert(QStringLiteral("Division"), {QStringLiteral("Eastside")});
 
@@ -180,6 +182,10 @@ TEST_F(SettingsRoadsTest, AssigningATagAddsItToTheChosenRouteAndAFailureLeavesTh
     })) << "the routes are loaded again with the new value";
     const auto saved = r.routes.value()->value(id);
     EXPECT_EQ(saved->tags_size(), stored->tags_size() + 1) << "nothing is removed";
+    // The route's view here knows no truck or warehouse: the write keeps the stored ones.
+    EXPECT_EQ(saved->truck_id(), stored->truck_id());
+    EXPECT_EQ(saved->warehouse_id(), stored->warehouse_id());
+    EXPECT_EQ(saved->active(), stored->active());
 }
 
 class UsersRoadsTest : public FieldCallsFixture {

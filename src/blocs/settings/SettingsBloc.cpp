@@ -49,6 +49,13 @@ SettingsBackend SettingsBackend::ridozudo()
         return Ridozudo::instance().upsertProductFamilies(list).map([](const UpsertResponse<NoData>& r) { return r.success; });
     };
     b.updateRoutes = [](const std::vector<routes::Route>& list) { return Ridozudo::instance().updateRoutes(list); };
+    b.storedRoute = [](int id) -> std::optional<routes::Route> {
+        const auto& routes = Ridozudo::instance().routes;
+        if (!routes.hasValue() || !routes.value())
+            return std::nullopt;
+        const auto stored = routes.value()->value(id);
+        return stored ? std::optional<routes::Route>(*stored) : std::nullopt;
+    };
     return b;
 }
 

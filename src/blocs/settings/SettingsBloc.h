@@ -61,6 +61,9 @@ struct SettingsBackend {
     std::function<rx::Future<bool>(const std::vector<products::ProductFamily>&)> upsertProductFamilies;
     // Without a schedule update.
     std::function<rx::Future<bool>(const std::vector<routes::Route>&)> updateRoutes;
+    // The route as the client last loaded it (nullopt when unknown), so that a tags write
+    // changes its tags only.
+    std::function<std::optional<routes::Route>(int id)> storedRoute;
 
     static SettingsBackend ridozudo();
 };

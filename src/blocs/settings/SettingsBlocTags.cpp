@@ -327,7 +327,15 @@ rx::Future<bool> SettingsBloc::upsertRouteTags(const ChosenTags& chosen, const U
         if (r) {
             UIRoute copy = *r;
             tagrules::assignTags(copy.tags, chosen);
-            sent.push_back(copy.toGrpc());
+            routes::Route message = copy.toGrpc();
+            // The write replaces the whole route: it goes out as stored, with the new tags, so
+            // a truck or warehouse the route's view did not find and its active flag stay.
+            if (copy.id && backend_.storedRoute)
+                if (auto stored = backend_.storedRoute(*copy.id)) {
+                    *stored->mutable_tags() = message.tags();
+                    message = std::move(*stored);
+                }
+            sent.push_back(std::move(message));
         }
     if (chosen.empty() || sent.empty() || !backend_.updateRoutes)
         return rx::Future<bool>::ready(false);

@@ -111,4 +111,45 @@ TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnc
     EXPECT_EQ(sentRoutes.size(), 1u);
 }
 
+TEST(SettingsBloc, ARouteTagsWriteSendsTheStoredRouteWithOnlyItsTagsChanged)
+{
+    // The stored route: a truck and a warehouse the shown route did not find, inactive.
+    routes::Route stored;
+    stored.set_id(3);
+    stored.set_code("R3");
+    stored.set_truck_id(7);
+    stored.set_warehouse_id(2);
+    stored.set_active(false);
+    stored.add_tags("Division:North");
+    SettingsBackend backend;
+    std::vector<routes::Route> sent;
+    backend.updateRoutes = [&](const std::vector<routes::Route>& list) {
+        sent = list;
+        return rx::Future<bool>::ready(true);
+    };
+    backend.storedRoute = [&](int id) -> std::optional<routes::Route> {
+        if (id == 3)
+            return stored;
+        return std::nullopt;
+    };
+    SettingsBloc bloc(backend);
+    auto shown = std::make_shared<UIRoute>(UIRoute::fromGrpc(stored));
+    auto unknown = std::make_shared<UIRoute>();
+    unknown->id = 4;
+    unknown->code = QStringLiteral("R4");
+    SettingsBloc::ChosenTags east;
+    east.insert(QStringLiteral("Division"), {QStringLiteral("East")});
+    ASSERT_TRUE(bloc.upsertRouteTags(east, {shown, unknown}).value());
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].truck_id(), 7);
+    EXPECT_EQ(sent[0].warehouse_id(), 2);
+    ASSERT_TRUE(sent[0].has_active());
+    EXPECT_FALSE(sent[0].active());
+    EXPECT_EQ(sent[0].code(), "R3");
+    EXPECT_EQ(sentTags(sent[0]), (QStringList{"Division:East", "Division:North"}));
+    // A route the client has not loaded goes out from its view.
+    EXPECT_EQ(sent[1].code(), "R4");
+    EXPECT_EQ(sentTags(sent[1]), QStringList{"Division:East"});
+}
+
 } // namespace OLP_TEST_FILE
