@@ -237,6 +237,20 @@ struct PickOrdersFixture : test::WarehousesFixture {
         auto sub = bloc->pickOrdersList().listen([&out](const std::optional<std::vector<UIPickOrderPtr>>& l) { out = l; });
         return out;
     }
+    // Each waits up to 2 s: for a list, for the list of these orders in this order, for the
+    // n-th held answer.
+    bool listed() const
+    {
+        return QTest::qWaitFor([this] { return latest().has_value(); }, 2000);
+    }
+    bool lists(const std::vector<int>& ids) const
+    {
+        return QTest::qWaitFor([this, &ids] { const auto l = latest(); return l && idsOf(*l) == ids; }, 2000);
+    }
+    bool holds(std::size_t n) const
+    {
+        return QTest::qWaitFor([this, n] { return heldPickOrders.size() >= n; }, 2000);
+    }
 };
 
 TEST(WarehousePickOrdersBloc, ANewDayLoadsTheChosenWarehousesOrdersCompleteWithPickersAndLastVisits)
@@ -249,7 +263,7 @@ TEST(WarehousePickOrdersBloc, ANewDayLoadsTheChosenWarehousesOrdersCompleteWithP
 
     const QDateTime day(QDate(2024, 5, 14), QTime(9, 0));
     f.bloc->setPickOrdersDate(day);
-    QTest::qWait(200);
+    ASSERT_TRUE(f.listed());
     ASSERT_EQ(f.pickOrderCalls.size(), 1u);
     EXPECT_EQ(f.pickOrderCalls[0].first, day);
     EXPECT_EQ(f.pickOrderCalls[0].second, 11);
@@ -263,12 +277,10 @@ TEST(WarehousePickOrdersBloc, ANewDayLoadsTheChosenWarehousesOrdersCompleteWithP
 
     // Search and sort are recomputed from the same orders, without another load.
     f.bloc->setPickOrdersSearchTerm(QStringLiteral("gy"));
-    QTest::qWait(100);
-    EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{2}));
+    EXPECT_TRUE(f.lists({2}));
     f.bloc->setPickOrdersSearchTerm(QString());
     f.bloc->setPickOrdersSorting(PickOrdersTableSorting::ItemsAsc);
-    QTest::qWait(100);
-    EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(f.lists({1, 2}));
     EXPECT_EQ(f.pickOrderCalls.size(), 1u);
 }
 
@@ -278,18 +290,14 @@ TEST(WarehousePickOrdersBloc, AFailedVisitLoadKeepsTheOrdersAndAnEmptyDayListsNo
     f.lastVisits = std::nullopt;
     f.bloc->openWarehouse(f.warehouse(11));
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    QTest::qWait(200);
+    ASSERT_TRUE(f.listed());
     auto list = f.latest();
-    ASSERT_TRUE(list.has_value());
     EXPECT_EQ(list->size(), 2u);
     EXPECT_FALSE(list->at(1)->lastVisit);
 
     f.dayPickOrders.clear();
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
-    QTest::qWait(200);
-    list = f.latest();
-    ASSERT_TRUE(list.has_value());
-    EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(f.lists({}));
 }
 
 TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped)
@@ -298,19 +306,18 @@ TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped
     f.holdPickOrders = true;
     f.bloc->openWarehouse(f.warehouse(11));
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 13), QTime(9, 0)));
-    QTest::qWait(150);
+    ASSERT_TRUE(f.holds(1));
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    QTest::qWait(150);
-    ASSERT_EQ(f.heldPickOrders.size(), 2u);
+    ASSERT_TRUE(f.holds(2));
     f.heldPickOrders[1].resolve(std::vector<pick_orders::PickOrder>{listedOrder(2)});
     f.heldPickOrders[0].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
+    EXPECT_TRUE(f.lists({2}));
     QTest::qWait(100);
-    EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{2}));
+    EXPECT_TRUE(f.lists({2})) << "the earlier day's answer is dropped";
 
     // The next answer comes after another warehouse was chosen: dropped too.
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
-    QTest::qWait(150);
-    ASSERT_EQ(f.heldPickOrders.size(), 3u);
+    ASSERT_TRUE(f.holds(3));
     f.bloc->openWarehouse(f.warehouse(12));
     f.heldPickOrders[2].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
     QTest::qWait(100);
@@ -322,33 +329,26 @@ TEST(WarehousePickOrdersBloc, AnotherWarehouseOrDayEmptiesTheListUntilItsOwnAnsw
     PickOrdersFixture f;
     f.bloc->openWarehouse(f.warehouse(11));
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    QTest::qWait(200);
-    ASSERT_TRUE(f.latest().has_value());
+    ASSERT_TRUE(f.listed());
 
     f.holdPickOrders = true;
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     EXPECT_FALSE(f.latest().has_value()) << "a new day shows no orders of the day before";
-    QTest::qWait(200);
+    ASSERT_TRUE(f.holds(1));
     EXPECT_FALSE(f.latest().has_value());
-    ASSERT_EQ(f.heldPickOrders.size(), 1u);
     f.heldPickOrders[0].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1)});
-    QTest::qWait(100);
-    ASSERT_TRUE(f.latest().has_value());
-    EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{1}));
+    EXPECT_TRUE(f.lists({1}));
 
     // Another warehouse: nothing of the first one shows while its day loads.
     f.bloc->openWarehouse(f.warehouse(12));
     QTest::qWait(100);
     EXPECT_FALSE(f.latest().has_value());
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
-    QTest::qWait(200);
-    ASSERT_EQ(f.heldPickOrders.size(), 2u);
+    ASSERT_TRUE(f.holds(2));
     EXPECT_EQ(f.pickOrderCalls.back().second, 12);
     EXPECT_FALSE(f.latest().has_value());
     f.heldPickOrders[1].resolve(std::vector<pick_orders::PickOrder>{listedOrder(2)});
-    QTest::qWait(100);
-    ASSERT_TRUE(f.latest().has_value());
-    EXPECT_EQ(idsOf(*f.latest()), (std::vector<int>{2}));
+    EXPECT_TRUE(f.lists({2}));
 }
 
 TEST(WarehousePickOrdersBloc, AFailedLoadSaysSoAndTheNextDayTriesAgain)
@@ -357,24 +357,21 @@ TEST(WarehousePickOrdersBloc, AFailedLoadSaysSoAndTheNextDayTriesAgain)
     f.pickOrdersOk = false;
     f.bloc->openWarehouse(f.warehouse(11));
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrdersLoadError().value().isEmpty(); }, 2000));
     EXPECT_FALSE(f.latest().has_value()) << "a failure is no empty day";
-    EXPECT_FALSE(f.bloc->pickOrdersLoadError().value().isEmpty());
 
     f.pickOrdersOk = true;
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     EXPECT_TRUE(f.bloc->pickOrdersLoadError().value().isEmpty()) << "the retry waits without the old error";
-    QTest::qWait(200);
-    ASSERT_TRUE(f.latest().has_value());
+    ASSERT_TRUE(f.listed());
     EXPECT_EQ(f.latest()->size(), 2u);
     EXPECT_TRUE(f.bloc->pickOrdersLoadError().value().isEmpty());
 
     // Listed orders that do not come back complete fail the same way.
     f.fullPickOrders.clear();
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrdersLoadError().value().isEmpty(); }, 2000));
     EXPECT_FALSE(f.latest().has_value());
-    EXPECT_FALSE(f.bloc->pickOrdersLoadError().value().isEmpty());
 }
 
 } // namespace OLP_TEST_FILE

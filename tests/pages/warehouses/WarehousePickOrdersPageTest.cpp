@@ -179,16 +179,16 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
     next.resize(1280, 700);
     next.show();
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    QTest::qWait(250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.heldPickOrders.size() == 1; }, 2000));
+    QTest::qWait(100);
     EXPECT_TRUE(next.progress()->isVisible());
     EXPECT_FALSE(next.table()->isVisible());
     EXPECT_TRUE(next.shownOrders().empty());
-    ASSERT_EQ(f.heldPickOrders.size(), 1u);
     EXPECT_EQ(f.pickOrderCalls.back().second, 12);
 
     // Its load fails: the reason instead of progress or "There are no pick orders".
     f.heldPickOrders[0].resolve(std::nullopt);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.errorText()->isVisible(); }, 2000));
     EXPECT_FALSE(next.progress()->isVisible());
     EXPECT_FALSE(next.emptyText()->isVisible());
     ASSERT_TRUE(next.errorText()->isVisible());
@@ -199,8 +199,7 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
     f.holdPickOrders = false;
     f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     EXPECT_FALSE(next.errorText()->isVisible());
-    QTest::qWait(250);
-    EXPECT_TRUE(next.table()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.table()->isVisible(); }, 2000));
     EXPECT_EQ(next.shownOrders().size(), 2u);
 }
 
