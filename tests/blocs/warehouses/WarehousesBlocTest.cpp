@@ -58,10 +58,9 @@ TEST(WarehousesBloc, AnAnswerForAWarehouseNoLongerChosenIsDropped)
     Fixture f;
     f.holdStock = true;
     f.bloc->openWarehouse(f.warehouse(11));
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 1; }, 2000));
     f.bloc->openWarehouse(f.warehouse(12));
-    QTest::qWait(30);
-    ASSERT_EQ(f.stockCalls.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 2; }, 2000));
     f.stockCalls[1].answer.resolve(linesFor({3}));
     f.stockCalls[0].answer.resolve(linesFor({1, 2}));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{3}));
