@@ -12,6 +12,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "SimServer.h"
+#include "core/LocalTimeZone.h"
 #include "routes.pb.h"
 #include "service_calls.pb.h"
 #include "visits.pb.h"
@@ -139,6 +140,8 @@ int main(int argc, char** argv)
     // The search benchmark shows widgets; they need no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the app does: local times read the zone file once.
+    olp::settleLocalTimeZone();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerAll();

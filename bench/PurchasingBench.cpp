@@ -3,7 +3,8 @@
 // alone (the floor); a search keystroke in either tab of a warehouse (at most 16 ms), beside
 // a plain substring filter and sort of the same texts; and the workbook of a 2,000-line
 // receipt made through the export's worker (at most 1.2 times the raw writer on the same
-// cells), whose part on the calling thread stays under 16 ms.
+// cells), whose part on the calling thread stays under 16 ms; and a 2,000-line receipt ready
+// for its page at most 16 ms after its answer.
 #include <memory>
 #include <vector>
 
@@ -198,6 +199,68 @@ void BM_PurchaseSearchKeystrokeFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PurchaseSearchKeystrokeFloor)->Unit(benchmark::kMillisecond);
+
+// A 2,000-line receipt from its answer to the editor's value: the lines resolved against
+// the catalogue and the view model published.
+void BM_ReceiptReadyAfterAnswer(benchmark::State& state)
+{
+    auto& d = purchasingData();
+    static const auto answer = [] {
+        vendors::Receipt r;
+        r.set_id(77);
+        r.set_uuid("receipt-large");
+        r.set_vendor_id(1);
+        r.set_sku_location_id(1);
+        r.set_status("Completed");
+        r.set_vendor_po_number("INV-2000");
+        r.set_active(true);
+        for (int i = 0; i < 2000; ++i) {
+            auto* item = r.add_items();
+            item->set_id(5000 + i);
+            item->set_uuid("receipt-large-line-" + std::to_string(i));
+            item->set_sku_id(9000 + i);
+            item->set_qty(1 + i % 9);
+            item->set_cost(1500 + i);
+        }
+        return r;
+    }();
+    static const auto catalogue = [] {
+        auto bySku = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int i = 0; i < 2000; ++i) {
+            auto product = std::make_shared<UIProduct>(QStringLiteral("P%1").arg(i), QStringLiteral("Product %1 Snack Mix").arg(i));
+            product->id = 3000 + i;
+            auto sku = std::make_shared<products::ProductSku>();
+            sku->set_id(9000 + i);
+            sku->set_unit_of_measure("Case");
+            sku->set_conversion_factor(12);
+            sku->set_active(true);
+            product->skus.push_back(sku);
+            bySku->insert(9000 + i, product);
+        }
+        return bySku;
+    }();
+    VendorsBackend b;
+    b.vendors = d.vendors.stream();
+    b.receipts = d.receipts.stream();
+    b.users = d.users.stream();
+    b.purchaseOrders = d.orders.stream();
+    b.locations = d.locations.stream();
+    b.vendorProducts = d.vendorProducts.stream();
+    b.userId = []() { return 1; };
+    b.loadReceipt = [](int) { return rx::Future<std::optional<vendors::Receipt>>::ready(answer); };
+    VendorsBloc bloc(b);
+    bloc.inProductsBySkuId(catalogue);
+    bloc.inProductsById(catalogue);
+    for (auto _ : state) {
+        bool ready = false;
+        bloc.getFullReceiptById(77).then([&ready](bool) { ready = true; });
+        while (!ready)
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(bloc.currentReceipt());
+    }
+    state.counters["lines"] = static_cast<double>(bloc.currentReceipt() ? bloc.currentReceipt()->items.size() : 0);
+}
+BENCHMARK(BM_ReceiptReadyAfterAnswer)->Unit(benchmark::kMillisecond);
 
 // A completed receipt of 2,000 lines.
 const UIReceipt& bigReceipt()

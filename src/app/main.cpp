@@ -3,11 +3,13 @@
 #include "app/DesktopPlatform.h"
 #include "app/OlpApplication.h"
 #include "app/VarnelApp.h"
+#include "core/LocalTimeZone.h"
 #include "ui/theme/ZizidTheme.h"
 
 int main(int argc, char** argv)
 {
     // Time zones come with Qt; the toolkit starts here.
+    olp::settleLocalTimeZone();
     olp::OlpApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     olp::OlpApplication::installTopLevelErrorHandlers();
