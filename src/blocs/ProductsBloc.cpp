@@ -1,5 +1,6 @@
 #include "blocs/ProductsBloc.h"
 
+#include "blocs/products/CatalogueAssembly.h"
 #include "clients/Ridozudo.h"
 #include "core/rx/Scheduler.h"
 #include "models/UIPos.h"
@@ -10,12 +11,6 @@
 namespace olp {
 
 namespace {
-
-template <class M>
-const IdMap<M>* catalogueMapOf(const SharedIdMap<M>& map)
-{
-    return map ? map.get() : nullptr;
-}
 
 template <class M>
 const IdMap<M>& catalogueMapOrEmpty(const SharedIdMap<M>& map)
@@ -112,12 +107,10 @@ void ProductsBloc::wireCatalogue()
     const auto vendorLines = backend_.vendorProducts.startWith(nullptr);
     const auto vendorsCache = backend_.vendors.startWith(nullptr);
     subscriptions_ += rx::combineLatest(products_.stream(), productFamilies_.stream(), productImages_.stream(), vendorLines, vendorsCache,
-                                        [](const SharedIdMap<products::Product>& p, const SharedIdMap<products::ProductFamily>& f,
-                                           const SharedIdMap<products::ProductImage>& i, const SharedIdMap<vendors::Product>& vp,
-                                           const SharedIdMap<vendors::Vendor>& v) {
-                                            return productrules::assembleProductsById(catalogueMapOf(p), catalogueMapOf(f), catalogueMapOf(i),
-                                                                                      catalogueMapOf(vp), catalogueMapOf(v));
-                                        })
+                                        [assemble = std::make_shared<productrules::CatalogueAssembly>()](
+                                            const SharedIdMap<products::Product>& p, const SharedIdMap<products::ProductFamily>& f,
+                                            const SharedIdMap<products::ProductImage>& i, const SharedIdMap<vendors::Product>& vp,
+                                            const SharedIdMap<vendors::Vendor>& v) { return (*assemble)(p, f, i, vp, v); })
                           .listen([this](const UIProductsById& byId) {
                               // The catalogue replaced is released after this turn, so that
                               // freeing it does not delay the readers of the new one.
@@ -129,9 +122,11 @@ void ProductsBloc::wireCatalogue()
                               auto replaced = std::make_shared<Replaced>(Replaced{uiProductsById_.valueOr(nullptr),
                                                                                   uiProductsBySkuId_.valueOr(nullptr),
                                                                                   uiProducts_.valueOr({})});
+                              // Made from the catalogue before, where only some products changed.
+                              auto bySku = productrules::productsBySkuIdAfter(replaced->byId, replaced->bySku, *byId);
+                              auto list = productrules::catalogueAfter(replaced->byId, replaced->list, *byId);
                               uiProductsById_.add(byId);
-                              uiProductsBySkuId_.add(productrules::productsBySkuId(*byId));
-                              auto list = productrules::catalogueOf(*byId);
+                              uiProductsBySkuId_.add(bySku);
                               productKinds_.add(productrules::productKinds(list));
                               uiProducts_.add(std::move(list));
                               if (replaced->byId)

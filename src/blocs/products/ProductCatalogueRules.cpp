@@ -1,5 +1,7 @@
 #include "blocs/products/ProductCatalogueRules.h"
 
+#include "blocs/products/CatalogueAssembly.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -13,40 +15,23 @@
 
 namespace olp::productrules {
 
+namespace {
+
+// The map held without owning it, for one assembly.
+template <class M>
+SharedIdMap<M> catalogueBorrowed(const IdMap<M>* map)
+{
+    return map ? SharedIdMap<M>(std::shared_ptr<void>(), map) : nullptr;
+}
+
+} // namespace
+
 UIProductsById assembleProductsById(const IdMap<products::Product>* products, const IdMap<products::ProductFamily>* families,
                                     const IdMap<products::ProductImage>* images,
                                     const IdMap<vendors::Product>* vendorProducts, const IdMap<vendors::Vendor>* vendors)
 {
-    auto out = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
-    if (!products)
-        return out;
-    VendorsById vendorsById;
-    if (vendors) {
-        vendorsById.reserve(vendors->size());
-        for (const auto& [id, vendor] : *vendors)
-            vendorsById.insert(id, *vendor);
-    }
-    std::unordered_map<int, std::vector<vendors::Product>> linesByProduct;
-    if (vendorProducts)
-        for (const auto& [id, line] : *vendorProducts)
-            if (line->has_product_id())
-                linesByProduct[line->product_id().value()].push_back(*line);
-
-    out->reserve(products->size());
-    for (const auto& [id, product] : *products) {
-        std::optional<products::ProductFamily> family;
-        if (families)
-            if (const auto* f = families->find(product->product_family_id()))
-                family = **f;
-        std::optional<products::ProductImage> image;
-        if (images)
-            if (const auto* i = images->find(product->product_image_id()))
-                image = **i;
-        const auto lines = linesByProduct.find(product->id());
-        const std::vector<vendors::Product>* own = lines == linesByProduct.end() ? nullptr : &lines->second;
-        out->insert(id, std::make_shared<UIProduct>(UIProduct::fromGrpc(*product, family, image, own, &vendorsById)));
-    }
-    return out;
+    return CatalogueAssembly()(catalogueBorrowed(products), catalogueBorrowed(families), catalogueBorrowed(images),
+                               catalogueBorrowed(vendorProducts), catalogueBorrowed(vendors));
 }
 
 UIProductsBySkuIdMap productsBySkuId(const OrderedMap<int, std::shared_ptr<UIProduct>>& byId)

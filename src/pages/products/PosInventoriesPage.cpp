@@ -25,13 +25,14 @@ namespace olp {
 
 namespace {
 
+// A shown row, read from the page's list when it comes into view.
 class InventoryRow : public AppTableGroup {
 public:
-    explicit InventoryRow(UIInventoryProduct row) : row_(std::move(row)) {}
+    InventoryRow(std::shared_ptr<const std::vector<UIInventoryProduct>> rows, std::size_t index) : rows_(std::move(rows)), index_(index) {}
 
     std::vector<AppTableItem> data() const override
     {
-        const auto& r = row_;
+        const auto& r = (*rows_)[index_];
         return {
             AppTableItem::textItem(r.pos ? r.pos->code : QString(), 2),
             AppTableItem::textItem(r.pos ? r.pos->title : QString(), 3),
@@ -43,7 +44,8 @@ public:
     }
 
 private:
-    UIInventoryProduct row_;
+    std::shared_ptr<const std::vector<UIInventoryProduct>> rows_;
+    std::size_t index_;
 };
 
 struct InventoryColumn {
@@ -152,24 +154,30 @@ bool PosInventoriesPage::isLoading() const
 void PosInventoriesPage::showRows()
 {
     if (!sorted_) {
-        shown_.clear();
+        shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
+        shownSort_.reset();
         body_->setCurrentIndex(0);
         return;
     }
-    shown_ = placementrules::searchedInventories(sorted_->rows, search_->text());
-    std::vector<AppTableItem> titles;
-    for (const auto& c : kInventoryColumns) {
-        const auto origin = c.origin;
-        auto item = AppTableItem::textItem(QString::fromUtf8(c.title), c.flex, [this, origin]() { tapSortTitle(origin); });
-        if (origin == sorted_->origin)
-            item.sorting = sorted_->type == ProductPlacementSortType::asc ? TableSorting::Asc : TableSorting::Desc;
-        titles.push_back(std::move(item));
+    shown_ = std::make_shared<const std::vector<UIInventoryProduct>>(placementrules::searchedInventories(sorted_->rows, search_->text()));
+    // The titles are made again only when the sort they show changed, not for every search.
+    const auto sortShown = std::make_pair(sorted_->origin, sorted_->type);
+    if (shownSort_ != sortShown) {
+        shownSort_ = sortShown;
+        std::vector<AppTableItem> titles;
+        for (const auto& c : kInventoryColumns) {
+            const auto origin = c.origin;
+            auto item = AppTableItem::textItem(QString::fromUtf8(c.title), c.flex, [this, origin]() { tapSortTitle(origin); });
+            if (origin == sorted_->origin)
+                item.sorting = sorted_->type == ProductPlacementSortType::asc ? TableSorting::Asc : TableSorting::Desc;
+            titles.push_back(std::move(item));
+        }
+        table_->setTitles(std::move(titles));
     }
-    table_->setTitles(std::move(titles));
     AppTableRows rows;
-    rows.reserve(shown_.size());
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        auto row = std::make_shared<InventoryRow>(shown_[i]);
+    rows.reserve(shown_->size());
+    for (std::size_t i = 0; i < shown_->size(); ++i) {
+        auto row = std::make_shared<InventoryRow>(shown_, i);
         const int index = static_cast<int>(i);
         row->onTap = [this, index]() { tapRow(index); };
         rows.push_back(std::move(row));
@@ -180,9 +188,10 @@ void PosInventoriesPage::showRows()
 
 void PosInventoriesPage::tapRow(int index)
 {
-    if (index < 0 || index >= static_cast<int>(shown_.size()))
+    if (index < 0 || index >= static_cast<int>(shown_->size()))
         return;
-    const auto& row = shown_[static_cast<std::size_t>(index)];
+    const auto shown = shown_; // kept while the tap's action replaces the shown list
+    const auto& row = (*shown)[static_cast<std::size_t>(index)];
     if (mode_ != InventoryPageType::INFO) {
         if (row.isSelected)
             bloc_->removeSelectedUIInventoryProduct(row);

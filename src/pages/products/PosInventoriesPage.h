@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -30,7 +31,7 @@ public:
     PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent = nullptr);
     ~PosInventoriesPage() override;
 
-    const std::vector<UIInventoryProduct>& shownRows() const { return shown_; }
+    const std::vector<UIInventoryProduct>& shownRows() const { return *shown_; }
     AppTable* table() const { return table_; }
     QLineEdit* searchField() const { return search_; }
     bool isLoading() const;
@@ -45,7 +46,10 @@ private:
     std::shared_ptr<UIProduct> product_;
     InventoryPageType mode_ = InventoryPageType::INFO;
     std::optional<SortedPlacementProducts> sorted_;
-    std::vector<UIInventoryProduct> shown_;
+    // Shared with the table's rows, which read their row from it.
+    std::shared_ptr<const std::vector<UIInventoryProduct>> shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
+    // The sort the titles show now (none before they are first set).
+    std::optional<std::pair<ProductPlacementSortOrigin, ProductPlacementSortType>> shownSort_;
     QLineEdit* search_ = nullptr;
     QPushButton* posTypeChip_ = nullptr;
     QPushButton* posTypeClear_ = nullptr;

@@ -50,13 +50,17 @@ QWidget* checkMark(QWidget* parent, std::optional<bool> on)
     return label;
 }
 
+// A shown row, read from the page's list when it comes into view.
 class PlacementRow : public AppTableGroup {
 public:
-    PlacementRow(UIInventoryProduct row, InventoryPageType mode) : row_(std::move(row)), mode_(mode) {}
+    PlacementRow(std::shared_ptr<const std::vector<UIInventoryProduct>> rows, std::size_t index, InventoryPageType mode)
+        : rows_(std::move(rows)), index_(index), mode_(mode)
+    {
+    }
 
     std::vector<AppTableItem> data() const override
     {
-        const auto& r = row_;
+        const auto& r = (*rows_)[index_];
         std::vector<AppTableItem> items;
         const bool changing = mode_ != InventoryPageType::INFO;
         const bool selected = r.isSelected;
@@ -86,7 +90,8 @@ public:
     }
 
 private:
-    UIInventoryProduct row_;
+    std::shared_ptr<const std::vector<UIInventoryProduct>> rows_;
+    std::size_t index_;
     InventoryPageType mode_;
 };
 
@@ -238,7 +243,7 @@ void ProductPlacementsPage::setMode(InventoryPageType mode)
         rebuildBar();
     rebuildButtons();
     if (changed && !isLoading()) {
-        SortedPlacementProducts again{shown_, sortOrigin_, sortType_};
+        SortedPlacementProducts again{*shown_, sortOrigin_, sortType_};
         showRows(again);
     }
 }
@@ -282,7 +287,7 @@ void ProductPlacementsPage::rebuildButtons()
     buttons_->setVisible(changing);
     if (!changing)
         return;
-    const bool selected = placementrules::isProductSelected(shown_);
+    const bool selected = placementrules::isProductSelected(*shown_);
     if (mode_ == InventoryPageType::CHANGEPRICE) {
         changeButton_->setText(placementtexts::newPriceButtonText(newPrice_));
         applyButton_->setEnabled(selected && newPrice_.has_value() && !applying_);
@@ -295,33 +300,39 @@ void ProductPlacementsPage::rebuildButtons()
 void ProductPlacementsPage::showRows(const std::optional<SortedPlacementProducts>& sorted)
 {
     if (!sorted) {
-        shown_.clear();
+        shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
+        shownTitles_.reset();
         body_->setCurrentIndex(0);
         rebuildButtons();
         return;
     }
-    shown_ = sorted->rows;
+    shown_ = std::make_shared<const std::vector<UIInventoryProduct>>(sorted->rows);
     sortOrigin_ = sorted->origin;
     sortType_ = sorted->type;
     const bool changing = mode_ != InventoryPageType::INFO;
-    std::vector<AppTableItem> titles;
-    const bool all = placementrules::isAllProductsSelected(shown_);
-    titles.push_back(AppTableItem::childItem([changing, all](QWidget* parent) {
-        return checkMark(parent, changing ? std::optional(all) : std::nullopt);
-    }, 1, false));
-    titles.back().onTap = [this]() { tapSelectAll(); };
-    for (const auto& c : kPlacementColumns) {
-        const auto origin = c.origin;
-        auto item = AppTableItem::textItem(QString::fromUtf8(c.title), c.flex, [this, origin]() { tapSortTitle(origin); });
-        if (origin == sortOrigin_)
-            item.sorting = sortType_ == ProductPlacementSortType::asc ? TableSorting::Asc : TableSorting::Desc;
-        titles.push_back(std::move(item));
+    const bool all = placementrules::isAllProductsSelected(*shown_);
+    // The titles are made again only when what they show changed, not for every search.
+    const auto titlesShown = std::make_tuple(sortOrigin_, sortType_, changing, all);
+    if (shownTitles_ != titlesShown) {
+        shownTitles_ = titlesShown;
+        std::vector<AppTableItem> titles;
+        titles.push_back(AppTableItem::childItem([changing, all](QWidget* parent) {
+            return checkMark(parent, changing ? std::optional(all) : std::nullopt);
+        }, 1, false));
+        titles.back().onTap = [this]() { tapSelectAll(); };
+        for (const auto& c : kPlacementColumns) {
+            const auto origin = c.origin;
+            auto item = AppTableItem::textItem(QString::fromUtf8(c.title), c.flex, [this, origin]() { tapSortTitle(origin); });
+            if (origin == sortOrigin_)
+                item.sorting = sortType_ == ProductPlacementSortType::asc ? TableSorting::Asc : TableSorting::Desc;
+            titles.push_back(std::move(item));
+        }
+        table_->setTitles(std::move(titles));
     }
-    table_->setTitles(std::move(titles));
     AppTableRows rows;
-    rows.reserve(shown_.size() + 1);
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        auto row = std::make_shared<PlacementRow>(shown_[i], mode_);
+    rows.reserve(shown_->size());
+    for (std::size_t i = 0; i < shown_->size(); ++i) {
+        auto row = std::make_shared<PlacementRow>(shown_, i, mode_);
         const int index = static_cast<int>(i);
         row->onTap = [this, index]() { tapRow(index); };
         rows.push_back(std::move(row));
@@ -369,9 +380,10 @@ void ProductPlacementsPage::back()
 
 void ProductPlacementsPage::tapRow(int index)
 {
-    if (index < 0 || index >= static_cast<int>(shown_.size()) || applying_)
+    if (index < 0 || index >= static_cast<int>(shown_->size()) || applying_)
         return;
-    const auto& row = shown_[static_cast<std::size_t>(index)];
+    // The row is copied: the request it starts may replace the shown list.
+    const UIInventoryProduct row = (*shown_)[static_cast<std::size_t>(index)];
     if (mode_ == InventoryPageType::INFO) {
         // The machine's line of the SKU opens in its item editor; a save reloads the rows of that SKU.
         if (const auto& edit = posOpeners().editPlacedItem; edit && row.pos) {
@@ -398,10 +410,11 @@ void ProductPlacementsPage::tapSelectAll()
 {
     if (mode_ == InventoryPageType::INFO || applying_)
         return;
-    if (placementrules::isAllProductsSelected(shown_))
+    const auto shown = shown_; // kept while the selection replaces the shown list
+    if (placementrules::isAllProductsSelected(*shown))
         bloc_->removeAllSelectedUIInventoryPlacementProduct();
     else
-        bloc_->selectAllUIInventoryPlacementProduct(shown_);
+        bloc_->selectAllUIInventoryPlacementProduct(*shown);
 }
 
 void ProductPlacementsPage::tapSortTitle(ProductPlacementSortOrigin origin)
@@ -483,7 +496,7 @@ void ProductPlacementsPage::showApplyDialog()
 {
     if (!applyButton_->isEnabled())
         return;
-    const auto selected = placementrules::selectedRows(shown_);
+    const auto selected = placementrules::selectedRows(*shown_);
     auto* alert = new CupertinoAlert(this, placementtexts::applyTitle(mode_, newPrice_, newProduct_, isMobile(this)));
     alert->setObjectName(QStringLiteral("applyToPosAlert"));
     auto* content = new QWidget();
@@ -520,7 +533,7 @@ void ProductPlacementsPage::showApplyDialog()
 
 void ProductPlacementsPage::apply()
 {
-    const auto selected = placementrules::selectedRows(shown_);
+    const auto selected = placementrules::selectedRows(*shown_);
     applying_ = true;
     rebuildButtons();
     auto answer = mode_ == InventoryPageType::CHANGEPRICE ? bloc_->changePrice(selected) : bloc_->changeProduct(selected);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include <QWidget>
@@ -38,7 +39,7 @@ public:
     ~ProductPlacementsPage() override;
 
     InventoryPageType mode() const { return mode_; }
-    const std::vector<UIInventoryProduct>& shownRows() const { return shown_; }
+    const std::vector<UIInventoryProduct>& shownRows() const { return *shown_; }
     AppTable* table() const { return table_; }
     ZizidAppBar* appBar() const { return bar_; }
     QLineEdit* searchField() const { return search_; }
@@ -76,7 +77,10 @@ private:
     std::shared_ptr<ProductsBloc> bloc_;
     std::shared_ptr<UIProduct> product_;
     InventoryPageType mode_ = InventoryPageType::INFO;
-    std::vector<UIInventoryProduct> shown_;
+    // Shared with the table's rows, which read their row from it.
+    std::shared_ptr<const std::vector<UIInventoryProduct>> shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
+    // What the titles show now (none before they are first set).
+    std::optional<std::tuple<ProductPlacementSortOrigin, ProductPlacementSortType, bool, bool>> shownTitles_;
     ProductPlacementSortOrigin sortOrigin_ = ProductPlacementSortOrigin::code;
     ProductPlacementSortType sortType_ = ProductPlacementSortType::asc;
     std::optional<double> newPrice_;

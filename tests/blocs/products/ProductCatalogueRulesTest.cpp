@@ -1,10 +1,12 @@
 // The catalogue rules: the order, SKUs, zones, vendor lines, markets, images, tags, the
 // pickers' filters and the placement table.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
 
+#include "blocs/products/CatalogueAssembly.h"
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductPlacementRules.h"
 #include "blocs/settings/SettingsBloc.h"
@@ -70,6 +72,105 @@ std::shared_ptr<UIPos> catPos(int skuLocationId, const char* code, std::optional
 }
 
 } // namespace
+
+// The caches of a small catalogue as one step of a change leaves them.
+struct AssemblyCaches {
+    std::shared_ptr<IdMap<products::Product>> products;
+    std::shared_ptr<IdMap<products::ProductFamily>> families;
+    std::shared_ptr<IdMap<products::ProductImage>> images;
+    std::shared_ptr<IdMap<vendors::Product>> lines;
+    std::shared_ptr<IdMap<vendors::Vendor>> vendors;
+};
+
+TEST(ProductCatalogue, AnAssemblyAfterAChangeBuildsOnlyTheProductsWhoseRecordsChanged)
+{
+    products::ProductImage image;
+    image.set_id(9);
+    AssemblyCaches caches{idMapOf<products::Product>({productMessage(1, "A", "Cola", 5, 9, {skuMessage(10, "Each", 1), skuMessage(11, "Case", 12)}),
+                                                      productMessage(2, "B", "Chips", 0, 0, {skuMessage(11, "Each", 1)}),
+                                                      productMessage(3, "C", "Soda", 5, 0, {skuMessage(12, "Each", 1)})}),
+                          idMapOf<products::ProductFamily>({familyMessage(5, "Drinks", "DR")}), idMapOf<products::ProductImage>({image}),
+                          idMapOf<vendors::Product>({vendorLineMessage(1, 3, "Cola 12", "V1", 1)}),
+                          idMapOf<vendors::Vendor>({vendorMessage(3, "Pepsi")})};
+    productrules::CatalogueAssembly assemble;
+    auto run = [&] { return assemble(caches.products, caches.families, caches.images, caches.lines, caches.vendors); };
+    auto before = run();
+    ASSERT_EQ(assemble.lastBuilt(), 3u);
+    auto beforeBySku = productrules::productsBySkuId(*before);
+    auto beforeList = productrules::catalogueOf(*before);
+    auto replaceProduct = [&](products::Product record) {
+        caches.products = std::make_shared<IdMap<products::Product>>(*caches.products);
+        const int id = record.id();
+        caches.products->insert(id, std::make_shared<products::Product>(std::move(record)));
+    };
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<int> rebuilt;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {}},
+        {"product 2 renamed", [&] { replaceProduct(productMessage(2, "B", "Crisps", 0, 0, {skuMessage(11, "Each", 1)})); }, {2}},
+        {"product 3 renamed to sort first", [&] { replaceProduct(productMessage(3, "C", "Apple", 5, 0, {skuMessage(12, "Each", 1)})); }, {3}},
+        {"product 3 renamed as product 2", [&] { replaceProduct(productMessage(3, "C", "Crisps", 5, 0, {skuMessage(12, "Each", 1)})); }, {3}},
+        {"product 3's SKU replaced", [&] { replaceProduct(productMessage(3, "C", "Crisps", 5, 0, {skuMessage(13, "Each", 1)})); }, {3}},
+        {"product 1 without its case SKU", [&] { replaceProduct(productMessage(1, "A", "Cola", 5, 9, {skuMessage(10, "Each", 1)})); }, {1}},
+        {"family 5 renamed", [&] { caches.families = idMapOf<products::ProductFamily>({familyMessage(5, "Cold drinks", "DR")}); }, {1, 3}},
+        {"the vendor line moved to product 2", [&] { caches.lines = idMapOf<vendors::Product>({vendorLineMessage(1, 3, "Cola 12", "V1", 2)}); },
+         {1, 2}},
+        {"the image map loaded again with another image", [&] {
+             products::ProductImage other;
+             other.set_id(9);
+             other.set_name("new");
+             caches.images = idMapOf<products::ProductImage>({other});
+         }, {1}},
+        {"new vendors", [&] { caches.vendors = idMapOf<vendors::Vendor>({vendorMessage(3, "Pepsi Co")}); }, {1, 2, 3}},
+        {"product 3 gone", [&] {
+             auto kept = std::make_shared<IdMap<products::Product>>();
+             for (const auto& [id, record] : *caches.products)
+                 if (id != 3)
+                     kept->insert(id, record);
+             caches.products = kept;
+         }, {}},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        const auto after = run();
+        std::vector<int> rebuilt;
+        for (const auto& [id, model] : *after)
+            if (!before->contains(id) || before->at(id) != model)
+                rebuilt.push_back(id);
+        EXPECT_EQ(rebuilt, step.rebuilt) << step.change;
+        EXPECT_EQ(assemble.lastBuilt(), step.rebuilt.size()) << step.change;
+        // Kept or built, the catalogue is the one a fresh assembly makes.
+        const auto fresh = productrules::assembleProductsById(caches.products.get(), caches.families.get(), caches.images.get(),
+                                                              caches.lines.get(), caches.vendors.get());
+        ASSERT_EQ(after->size(), fresh->size()) << step.change;
+        for (const auto& [id, model] : *fresh) {
+            const auto& got = *after->at(id);
+            EXPECT_EQ(got.title, model->title) << step.change;
+            EXPECT_EQ(got.family ? got.family->name() : "", model->family ? model->family->name() : "") << step.change;
+            EXPECT_EQ(got.image ? got.image->name() : "-", model->image ? model->image->name() : "-") << step.change;
+            ASSERT_EQ(got.vendorProducts.size(), model->vendorProducts.size()) << step.change;
+            for (std::size_t i = 0; i < got.vendorProducts.size(); ++i)
+                EXPECT_EQ(got.vendorProducts[i].vendor ? got.vendorProducts[i].vendor->title() : "",
+                          model->vendorProducts[i].vendor ? model->vendorProducts[i].vendor->title() : "") << step.change;
+        }
+        // The SKU owners and the order, made from the catalogue before, are the fresh ones.
+        const auto bySku = productrules::productsBySkuIdAfter(before, beforeBySku, *after);
+        const auto freshBySku = productrules::productsBySkuId(*after);
+        EXPECT_EQ(bySku->keys(), freshBySku->keys()) << step.change;
+        for (const auto& [skuId, owner] : *freshBySku)
+            EXPECT_EQ(bySku->at(skuId), owner) << step.change << ", SKU " << skuId;
+        const auto list = productrules::catalogueAfter(before, beforeList, *after);
+        EXPECT_EQ(list, productrules::catalogueOf(*after)) << step.change;
+        before = after;
+        beforeBySku = bySku;
+        beforeList = list;
+    }
+    EXPECT_EQ(assemble(nullptr, caches.families, caches.images, caches.lines, caches.vendors)->size(), 0u) << "no products, no catalogue";
+}
 
 TEST(ProductCatalogue, ImagesFirstThenTitleByCharacterCodes)
 {

@@ -75,6 +75,40 @@ TEST(PriceAdjustmentTexts, TheSearchLooksAtProductPointOfSaleFamilyAndCustomer)
     EXPECT_TRUE(adjustmenttexts::searchedPlacements(rows, QStringLiteral("zzz")).empty());
 }
 
+TEST(PriceAdjustmentTexts, TheSearchAKeystrokeAtATimeFindsWhatTheWholeSearchFinds)
+{
+    auto placement = [](const char* product, const char* pos, const char* family, const char* customer) {
+        ProductPricePlacement p;
+        p.product = std::make_shared<UIProduct>(QStringLiteral("P-") + QString::fromUtf8(product).left(2), QString::fromUtf8(product));
+        p.pos = std::make_shared<UIPos>();
+        p.pos->title = QString::fromUtf8(pos);
+        p.pos->code = QStringLiteral("M-7");
+        p.productFamily = std::make_shared<UIProductFamily>();
+        p.productFamily->name = QString::fromUtf8(family);
+        p.customer = std::make_shared<UICustomer>();
+        p.customer->title = QString::fromUtf8(customer);
+        return p;
+    };
+    const auto rows = std::make_shared<const ProductPricePlacementList>(ProductPricePlacementList{
+        placement("Cola", "Center Lobby", "Drinks", "Medical Center"), placement("Chips", "Dock", "Snacks", "Civic CENTRE"),
+        placement("Gum", "Hall", "Candy", "Straße Café"), placement("Soda", "Centerline", "Drinks", "Port")});
+    adjustmenttexts::PlacementsSearch search;
+    search.setRows(rows);
+    // Typed, deleted, retyped: each text is answered as the whole search answers it, also
+    // where a match would run from one field into the next ("lobbyd", "a dr").
+    const char* texts[] = {"c", "ce", "cen", "cent", "center", "cent", "centr", "centre", "", "  STRASSE", "straße",
+                           "CAF", "lobby", "lobbyd", "a dr", "a", "a d", "m-7", "p-co", "zzz", " "};
+    for (const char* text : texts) {
+        ProductPricePlacementList found;
+        for (std::size_t i : search(QString::fromUtf8(text)))
+            found.push_back((*rows)[i]);
+        const auto expected = adjustmenttexts::searchedPlacements(*rows, QString::fromUtf8(text));
+        ASSERT_EQ(found.size(), expected.size()) << text;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i].product, expected[i].product) << text;
+    }
+}
+
 class ProductPriceAdjustmentPageTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,6 +1,7 @@
 #include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "models/Money.h"
 #include "models/UICustomer.h"
@@ -87,6 +88,76 @@ ProductPricePlacementList searchedPlacements(const ProductPricePlacementList& ro
             out.push_back(row);
     }
     return out;
+}
+
+namespace {
+
+// Joins the texts of a row: no typed text holds it.
+constexpr QChar kPlacementTextsJoint = QChar(0x1F);
+
+} // namespace
+
+void PlacementsSearch::setRows(std::shared_ptr<const ProductPricePlacementList> rows)
+{
+    rows_ = std::move(rows);
+    texts_.clear();
+    all_.clear();
+    lastNeedle_.clear();
+    lastFound_.clear();
+    if (!rows_)
+        return;
+    texts_.reserve(rows_->size());
+    all_.resize(rows_->size());
+    std::iota(all_.begin(), all_.end(), std::size_t{0});
+    for (const auto& row : *rows_) {
+        QStringList parts;
+        if (row.product)
+            parts << row.product->title << row.product->code;
+        if (row.pos)
+            parts << row.pos->title << row.pos->code;
+        if (row.productFamily)
+            parts << row.productFamily->name;
+        if (row.customer)
+            parts << row.customer->title << row.customer->code;
+        texts_.push_back(parts.join(kPlacementTextsJoint).toCaseFolded());
+    }
+}
+
+const std::vector<std::size_t>& PlacementsSearch::operator()(const QString& text)
+{
+    const QString needle = text.trimmed();
+    if (needle.isEmpty() || !rows_)
+        return all_;
+    std::vector<std::size_t> found;
+    if (needle.contains(kPlacementTextsJoint)) {
+        // Not a text anyone types: looked for field by field.
+        auto hit = [&needle](const QString& s) { return s.contains(needle, Qt::CaseInsensitive); };
+        for (std::size_t i = 0; i < rows_->size(); ++i) {
+            const auto& row = (*rows_)[i];
+            if ((row.product && (hit(row.product->title) || hit(row.product->code))) || (row.pos && (hit(row.pos->title) || hit(row.pos->code)))
+                || (row.productFamily && hit(row.productFamily->name)) || (row.customer && (hit(row.customer->title) || hit(row.customer->code))))
+                found.push_back(i);
+        }
+        lastNeedle_.clear();
+        lastFound_ = std::move(found);
+        return lastFound_;
+    }
+    const QString folded = needle.toCaseFolded();
+    auto test = [&](std::size_t i) {
+        if (texts_[i].contains(folded))
+            found.push_back(i);
+    };
+    // Whatever holds the text holds the text before it, when that was its beginning.
+    if (!lastNeedle_.isEmpty() && folded.startsWith(lastNeedle_)) {
+        for (std::size_t i : lastFound_)
+            test(i);
+    } else {
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            test(i);
+    }
+    lastNeedle_ = folded;
+    lastFound_ = std::move(found);
+    return lastFound_;
 }
 
 } // namespace olp::adjustmenttexts

@@ -2,6 +2,7 @@
 
 // The texts of the price adjustment form and preview. Pure functions.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,5 +28,24 @@ QString deviationText(const std::optional<PriceAdjustment>& adjustment);
 // The rows whose product title or code, point of sale title or code, family name or
 // customer title or code contains the trimmed text ignoring case; all for an empty text.
 ProductPricePlacementList searchedPlacements(const ProductPricePlacementList& rows, const QString& text);
+
+// The same answers as searchedPlacements, a keystroke at a time: each row's texts are
+// folded once per list, and a text that extends the one before is looked for among the
+// rows that one found.
+class PlacementsSearch {
+public:
+    void setRows(std::shared_ptr<const ProductPricePlacementList> rows);
+    const std::shared_ptr<const ProductPricePlacementList>& rows() const { return rows_; }
+    // The positions of the rows found, in their order.
+    const std::vector<std::size_t>& operator()(const QString& text);
+
+private:
+    std::shared_ptr<const ProductPricePlacementList> rows_;
+    std::vector<std::size_t> all_;
+    // Each row's texts folded and joined by a character a search text never holds.
+    std::vector<QString> texts_;
+    QString lastNeedle_;
+    std::vector<std::size_t> lastFound_;
+};
 
 } // namespace olp::adjustmenttexts

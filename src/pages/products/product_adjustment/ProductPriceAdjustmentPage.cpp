@@ -325,13 +325,14 @@ QWidget* twoLines(QWidget* parent, const QString& top, const QString& bottom)
     return w;
 }
 
+// A shown row, read from the page's list when it comes into view.
 class PreviewRow : public AppTableGroup {
 public:
-    explicit PreviewRow(ProductPricePlacement row) : row_(std::move(row)) {}
+    PreviewRow(std::shared_ptr<const ProductPricePlacementList> rows, std::size_t index) : rows_(std::move(rows)), index_(index) {}
 
     std::vector<AppTableItem> data() const override
     {
-        const auto& r = row_;
+        const auto& r = (*rows_)[index_];
         const QString title = r.product ? r.product->title : QString();
         const QString code = r.product ? r.product->code : QString();
         const QString customer = r.customer ? r.customer->title : QString();
@@ -350,7 +351,8 @@ public:
     }
 
 private:
-    ProductPricePlacement row_;
+    std::shared_ptr<const ProductPricePlacementList> rows_;
+    std::size_t index_;
 };
 
 } // namespace
@@ -387,7 +389,8 @@ ProductPriceAdjustmentPreviewPage::ProductPriceAdjustmentPreviewPage(std::shared
     table_->setObjectName(QStringLiteral("previewTable"));
     column->addWidget(table_, 1);
     subscriptions_ += bloc_->updatedProductPricePlacements().listen([this](const ProductPricePlacementList& rows) {
-        all_ = rows;
+        anyRows_ = !rows.empty();
+        rowsSearch_.setRows(std::make_shared<const ProductPricePlacementList>(rows));
         showRows();
     });
 }
@@ -404,13 +407,23 @@ bool ProductPriceAdjustmentPreviewPage::showsNoItems() const
 
 void ProductPriceAdjustmentPreviewPage::showRows()
 {
-    empty_->setVisible(all_.empty());
-    table_->setVisible(!all_.empty());
-    shown_ = adjustmenttexts::searchedPlacements(all_, search_->text());
+    empty_->setVisible(!anyRows_);
+    table_->setVisible(anyRows_);
+    const auto& found = rowsSearch_(search_->text());
+    // A keystroke that finds the rows shown already leaves the table as it is.
+    if (shownFrom_ == rowsSearch_.rows() && shownFound_ == found)
+        return;
+    shownFrom_ = rowsSearch_.rows();
+    shownFound_ = found;
+    auto shown = std::make_shared<ProductPricePlacementList>();
+    shown->reserve(found.size());
+    for (std::size_t i : found)
+        shown->push_back((*shownFrom_)[i]);
     AppTableRows rows;
-    rows.reserve(shown_.size());
-    for (const auto& r : shown_)
-        rows.push_back(std::make_shared<PreviewRow>(r));
+    rows.reserve(shown->size());
+    for (std::size_t i = 0; i < shown->size(); ++i)
+        rows.push_back(std::make_shared<PreviewRow>(shown, i));
+    shown_ = std::move(shown);
     table_->setRows(std::move(rows));
 }
 

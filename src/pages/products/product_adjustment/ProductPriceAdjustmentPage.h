@@ -11,11 +11,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QWidget>
 
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "core/rx/Subscription.h"
+#include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
 
 class QCheckBox;
 class QLabel;
@@ -83,15 +85,21 @@ public:
 
     QLineEdit* searchField() const { return search_; }
     AppTable* table() const { return table_; }
-    const ProductPricePlacementList& shownRows() const { return shown_; }
+    const ProductPricePlacementList& shownRows() const { return *shown_; }
     bool showsNoItems() const;
 
 private:
     void showRows();
 
     std::shared_ptr<ProductPriceAdjustmentBloc> bloc_;
-    ProductPricePlacementList all_;
-    ProductPricePlacementList shown_;
+    // Shared with the table's rows, which read their row from it.
+    std::shared_ptr<const ProductPricePlacementList> shown_ = std::make_shared<const ProductPricePlacementList>();
+    // The bloc's rows, searched a keystroke at a time.
+    adjustmenttexts::PlacementsSearch rowsSearch_;
+    bool anyRows_ = false;
+    // The rows the table shows: the list searched and the positions found in it.
+    std::shared_ptr<const ProductPricePlacementList> shownFrom_;
+    std::vector<std::size_t> shownFound_;
     QLineEdit* search_ = nullptr;
     QLabel* empty_ = nullptr;
     AppTable* table_ = nullptr;
