@@ -1,5 +1,7 @@
 #include "models/UIAuditLog.h"
 
+#include <QHash>
+
 #include "ProtoTime.h"
 #include "models/ModelText.h"
 #include "models/ProtoStrings.h"
@@ -44,7 +46,16 @@ QStringList UIAuditLog::returnCategories(const QString& text, bool searchSubItem
         out << QStringLiteral("Entity");
     if (containsIgnoringCase(userName, text))
         out << QStringLiteral("Persons");
-    if (containsIgnoringCase(qs(accounts::AuditLogEvent_Name(event)), text))
+    // The event names, made once: a search asks every entry.
+    static const QHash<int, QString> eventNames = [] {
+        QHash<int, QString> names;
+        for (int e = accounts::AuditLogEvent_MIN; e <= accounts::AuditLogEvent_MAX; ++e)
+            if (accounts::AuditLogEvent_IsValid(e))
+                names.insert(e, qs(accounts::AuditLogEvent_Name(static_cast<accounts::AuditLogEvent>(e))));
+        return names;
+    }();
+    const auto name = eventNames.constFind(static_cast<int>(event));
+    if (containsIgnoringCase(name != eventNames.constEnd() ? *name : qs(accounts::AuditLogEvent_Name(event)), text))
         out << QStringLiteral("Actions");
     if (containsIgnoringCase(description, text))
         out << QStringLiteral("Logs");

@@ -191,6 +191,37 @@ TEST(AppTable, RowsAreBuiltOnlyInView)
     EXPECT_EQ(empty.table->list()->visibleRange(), std::make_pair(0, 0));
 }
 
+TEST(AppTable, ShowRowsKeepsTheCellsOfRowsItAlreadyShowsAndSetRowsBuildsThemAgain)
+{
+    auto rows = stockRows(50);
+    TableWindow w(800, rows);
+    AppTableCeil* first = w.table->rowWidget(0)->cell(1);
+    AppTableCeil* second = w.table->rowWidget(1)->cell(1);
+    // The same row objects (a search typed on that keeps them): nothing is built again.
+    w.table->showRows(rows);
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1), first);
+    EXPECT_EQ(w.table->rowWidget(1)->cell(1), second);
+    // A narrower list: row 0 stays, the row now at index 1 is another one and is built.
+    w.table->showRows({rows[0], rows[2], rows[3]});
+    QApplication::processEvents();
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1), first);
+    ASSERT_NE(w.table->rowWidget(1), nullptr);
+    EXPECT_EQ(w.table->rowWidget(1)->cell(1)->item().text, QStringLiteral("Brookfield Chips 2"));
+    EXPECT_EQ(w.table->rowWidget(1)->index(), 1);
+    EXPECT_EQ(w.table->list()->itemCount(), 3);
+    // setRows reads every row's data again.
+    w.table->setRows({rows[0], rows[2], rows[3]});
+    QApplication::processEvents();
+    EXPECT_NE(w.table->rowWidget(0)->cell(1), first);
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1)->item().text, QStringLiteral("Brookfield Chips 0"));
+    // Reorderability unchanged: the rows stay; changed: they are built again.
+    AppTableCeil* kept = w.table->rowWidget(0)->cell(1);
+    w.table->setReorderable(false);
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1), kept);
+    w.table->setReorderable(true, [](int, int) {});
+    EXPECT_NE(w.table->rowWidget(0)->cell(1), kept);
+}
+
 TEST(AppTable, DroppingADraggedRowReportsItsPlaceAfterTheMove)
 {
     std::vector<std::pair<int, int>> reorders;

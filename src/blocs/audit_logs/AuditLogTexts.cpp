@@ -137,7 +137,14 @@ QString readModelData(const Json& model, const ChangeOptions& options)
         const QString beforeText = before.isNull() ? kUnset : valueText(before);
         const QString afterText = after.isNull() ? kUnset : valueText(after);
         const bool same = (before.isNull() && after.isNull()) || sameValue(before, after);
-        out += same ? u" "_s + title + u" "_s + afterText : u" "_s + title + u" "_s + beforeText + u" -> "_s + afterText;
+        out += u' ';
+        out += title;
+        out += u' ';
+        if (!same) {
+            out += beforeText;
+            out += u" -> "_s;
+        }
+        out += afterText;
     }
     return out;
 }
@@ -178,12 +185,15 @@ QString posChanges(const Json& data)
         head = u"Removed column "_s + ident + u" "_s + auditMemberText(data, u"old_product_title"_s);
     else if (data.contains(u"new_product_title"_s))
         head = u"New column "_s + ident + u" "_s + auditMemberText(data, u"new_product_title"_s);
-    ChangeOptions options;
-    // Both spellings of the update time occur; neither is shown.
-    options.excludedKeys = {u"created_at"_s, u"udpated_at"_s, u"updated_at"_s};
-    options.keyTitles.insert(u"on_product_change"_s, u"Remove before placement"_s);
-    options.valueFormatters.insert(u"price"_s, formatCents);
-    options.valueFormatters.insert(u"on_product_change"_s, auditReplaceStock);
+    static const ChangeOptions options = [] {
+        ChangeOptions o;
+        // Both spellings of the update time occur; neither is shown.
+        o.excludedKeys = {u"created_at"_s, u"udpated_at"_s, u"updated_at"_s};
+        o.keyTitles.insert(u"on_product_change"_s, u"Remove before placement"_s);
+        o.valueFormatters.insert(u"price"_s, formatCents);
+        o.valueFormatters.insert(u"on_product_change"_s, auditReplaceStock);
+        return o;
+    }();
     return head + u" "_s + collectChanges(data, options).value_or(QString());
 }
 
@@ -200,9 +210,12 @@ QString productPrice(const Json& data)
 
 QString upsertPos(const Json& data)
 {
-    ChangeOptions options;
-    options.excludedKeys = {u"reference_image_url"_s};
-    options.keyTitles.insert(u"pick_order_trigger"_s, u"Pick order trigger"_s);
+    static const ChangeOptions options = [] {
+        ChangeOptions o;
+        o.excludedKeys = {u"reference_image_url"_s};
+        o.keyTitles.insert(u"pick_order_trigger"_s, u"Pick order trigger"_s);
+        return o;
+    }();
     const auto c = collectChanges(data, options);
     if (!c)
         return QString();
@@ -213,9 +226,12 @@ QString upsertPos(const Json& data)
 
 QString updateServiceCalls(const Json& data)
 {
-    ChangeOptions options;
-    options.excludedKeys = {u"dispatched_at"_s, u"dispatched_to"_s};
-    options.keyTitles.insert(u"closed_at"_s, u"Closed"_s);
+    static const ChangeOptions options = [] {
+        ChangeOptions o;
+        o.excludedKeys = {u"dispatched_at"_s, u"dispatched_to"_s};
+        o.keyTitles.insert(u"closed_at"_s, u"Closed"_s);
+        return o;
+    }();
     return collectChanges(data, options).value_or(QString());
 }
 

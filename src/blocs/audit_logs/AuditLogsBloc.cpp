@@ -1,6 +1,7 @@
 #include "blocs/audit_logs/AuditLogsBloc.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "blocs/audit_logs/AuditLogTexts.h"
 #include "clients/Ridozudo.h"
@@ -54,11 +55,13 @@ UIAuditLogList makeAuditEntries(const std::vector<Shared<accounts::AuditLog>>& l
                 return qs(v->title());
         return std::nullopt;
     };
+    // The users by id, each copied once however many entries it made.
+    std::unordered_map<int, std::optional<users::User>> usersById;
     for (const auto& log : logs) {
         if (!log)
             continue;
         QString error;
-        const auto parsed = Json::parse(QString::fromStdString(log->data()), &error);
+        auto parsed = Json::parse(QString::fromStdString(log->data()), &error);
         if (!parsed || !parsed->isObject()) {
             // One unreadable entry costs only itself.
             consolePrint(u"AuditLogsBloc.combinedUIAuditLog Error=("_s + (parsed ? u"the data is no JSON object"_s : error) + u") in "_s
@@ -83,11 +86,17 @@ UIAuditLogList makeAuditEntries(const std::vector<Shared<accounts::AuditLog>>& l
                             d.equipment << qs(e.code());
                     detail = std::move(d);
                 }
-        std::optional<users::User> user;
-        if (users)
-            if (const auto u = users->value(log->user_id()))
-                user = *u;
-        out.push_back(std::make_shared<UIAuditLog>(UIAuditLog::fromGrpc(*log, parsed->toObject(), kind, std::move(entry->title), user,
+        auto known = usersById.find(log->user_id());
+        if (known == usersById.end()) {
+            std::optional<users::User> user;
+            if (users)
+                if (const auto u = users->value(log->user_id()))
+                    user = *u;
+            known = usersById.emplace(log->user_id(), std::move(user)).first;
+        }
+        const std::optional<users::User>& user = known->second;
+        // The entry takes the decoded object itself: nothing else holds it any more.
+        out.push_back(std::make_shared<UIAuditLog>(UIAuditLog::fromGrpc(*log, std::move(parsed->asObject()), kind, std::move(entry->title), user,
                                                                         std::move(entry->text), std::move(entry->type), std::move(detail))));
     }
     std::stable_sort(out.begin(), out.end(), [](const UIAuditLogPtr& a, const UIAuditLogPtr& b) {

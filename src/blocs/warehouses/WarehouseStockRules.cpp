@@ -112,15 +112,30 @@ QString normalizedSearch(const QString& typed)
     return typed.trimmed().toLower();
 }
 
+StockSearchTexts stockSearchTexts(const UIWarehouseStockItem& item)
+{
+    StockSearchTexts texts;
+    if (item.product) {
+        texts.title = item.product->title.toLower();
+        texts.code = item.product->code.toLower();
+    }
+    texts.familyCode = familyCode(item).toLower();
+    texts.familyName = familyName(item).toLower();
+    return texts;
+}
+
+bool matchesStockSearch(const StockSearchTexts& texts, const QString& search)
+{
+    return search.isEmpty() || texts.title.contains(search) || texts.code.contains(search) || texts.familyCode.contains(search)
+        || texts.familyName.contains(search);
+}
+
 UIWarehouseStockItems filterStock(const UIWarehouseStockItems& items, const QString& search)
 {
     UIWarehouseStockItems kept;
     kept.reserve(items.size());
     for (const auto& item : items) {
-        if (!item->product)
-            continue;
-        if (search.isEmpty() || item->product->title.toLower().contains(search) || item->product->code.toLower().contains(search)
-            || familyCode(*item).toLower().contains(search) || familyName(*item).toLower().contains(search))
+        if (item->product && (search.isEmpty() || matchesStockSearch(stockSearchTexts(*item), search)))
             kept.push_back(item);
     }
     return kept;

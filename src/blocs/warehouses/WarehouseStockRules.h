@@ -63,6 +63,17 @@ QString normalizedSearch(const QString& typed);
 // The rows whose product title, code, family code or family name contains the (normalized)
 // text; all rows with a product for an empty text.
 UIWarehouseStockItems filterStock(const UIWarehouseStockItems& items, const QString& search);
+// The lower-cased texts a row is searched by, made once per list so that a keystroke only
+// compares.
+struct StockSearchTexts {
+    QString title;
+    QString code;
+    QString familyCode;
+    QString familyName;
+};
+StockSearchTexts stockSearchTexts(const UIWarehouseStockItem& item);
+// Whether a row of the texts is kept by the (normalized) search, as filterStock keeps it.
+bool matchesStockSearch(const StockSearchTexts& texts, const QString& search);
 
 // The sortable columns of the table, by the page's column index.
 enum class StockColumn { sequence, code, title, family, lastPurchase, autoPar, onHand, volume, cog, nextPurchase };

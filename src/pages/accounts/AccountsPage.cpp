@@ -52,12 +52,18 @@ AccountsPage::AccountsPage(QWidget* parent) : AccountsPage(blocProvider().custom
 AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent) : ShellPage(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("accountsPage"));
-    // Every visit starts unfiltered.
-    bloc_->selectFilterCustomers({});
-    bloc_->selectFilterRoutes({});
-    bloc_->selectFilterPoses({});
-    bloc_->selectFilterPosTypes({});
-    bloc_->selectBalanceType(BalanceType::all);
+    // Every visit starts unfiltered. A filter that is clear already is left alone: each one
+    // set makes the bloc filter its whole list again, the point-of-sale types even combine it.
+    if (!bloc_->selectedFilterCustomers().valueOr({}).empty())
+        bloc_->selectFilterCustomers({});
+    if (!bloc_->selectedFilterRoutes().valueOr({}).empty())
+        bloc_->selectFilterRoutes({});
+    if (!bloc_->selectedFilterPoses().valueOr({}).empty())
+        bloc_->selectFilterPoses({});
+    if (!bloc_->selectedFilterPosTypes().valueOr({}).empty())
+        bloc_->selectFilterPosTypes({});
+    if (bloc_->selectedBalanceType().valueOr(BalanceType::all) != BalanceType::all)
+        bloc_->selectBalanceType(BalanceType::all);
 
     QList<QWidget*> actions;
     auto add = [this, &actions](const QString& text, void (AccountsPage::*run)()) {

@@ -37,18 +37,21 @@ QString auditElidedLines(const QString& text, const QFont& font, int width, int 
             out += (line ? u"\n"_s : QString()) + fm.elidedText(rest, Qt::ElideRight, width);
             break;
         }
-        // The longest head of whole words that fits; a word wider than the line is cut.
+        // The longest head of whole words that fits, measured word by word; a word wider
+        // than the line is cut where its letters stop fitting.
         qsizetype cut = 0;
-        qsizetype fits = 1;
         for (qsizetype i = 1; i <= rest.size(); ++i) {
+            if (i < rest.size() && rest.at(i) != QLatin1Char(' '))
+                continue;
             if (fm.horizontalAdvance(rest.left(i)) > width)
                 break;
-            fits = i;
-            if (i == rest.size() || rest.at(i) == QLatin1Char(' '))
+            cut = i;
+        }
+        if (cut == 0) {
+            cut = 1;
+            for (qsizetype i = 2; i <= rest.size() && fm.horizontalAdvance(rest.left(i)) <= width; ++i)
                 cut = i;
         }
-        if (cut == 0)
-            cut = fits;
         out += (line ? u"\n"_s : QString()) + rest.left(cut);
         rest = rest.mid(cut).trimmed();
     }
@@ -101,6 +104,7 @@ AuditLogsCard::AuditLogsCard(QWidget* parent) : QWidget(parent)
 void AuditLogsCard::showHeading(const QDate& day)
 {
     entry_.reset();
+    fittedFor_ = nullptr;
     day_ = day;
     setToolTip(QString());
     setCursor(Qt::ArrowCursor);
@@ -109,6 +113,8 @@ void AuditLogsCard::showHeading(const QDate& day)
 
 void AuditLogsCard::showEntry(const UIAuditLogPtr& entry)
 {
+    if (entry != entry_)
+        fittedFor_ = nullptr;
     entry_ = entry;
     setToolTip(entry ? entry->description : QString());
     setCursor(Qt::PointingHandCursor);
@@ -157,19 +163,28 @@ void AuditLogsCard::paintEvent(QPaintEvent*)
     p.setFont(titleFont);
     p.setPen(Qt::black);
     const QRect titleRect(inner.left(), inner.top(), inner.width() - timeWidth - 6, 38);
-    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, auditElidedLines(entry_->entityTitle, titleFont, titleRect.width(), 2));
-
-    // Row 2: the line.
     const QFont textFont = ZizidTheme::font(13, 400);
-    p.setFont(textFont);
-    p.setPen(QColor(ZizidTheme::kGrey800));
     const QRect textRect(inner.left(), inner.top() + 40, inner.width(), 36);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, auditElidedLines(entry_->description, textFont, textRect.width(), 2));
-
-    // Row 3: the user and the event's chip.
     const QFont chipFont = ZizidTheme::font(12, 500);
     const QString event = sentenceCase(QString::fromStdString(accounts::AuditLogEvent_Name(entry_->event)));
     const int chipWidth = QFontMetrics(chipFont).horizontalAdvance(event) + 16;
+    const QFont userFont = ZizidTheme::font(12, 400);
+    const QRect userRect(inner.left(), inner.bottom() - 32, inner.width() - chipWidth - 6, 33);
+    if (fittedFor_ != entry_.get() || fittedWidth_ != width()) {
+        fittedFor_ = entry_.get();
+        fittedWidth_ = width();
+        fittedTitle_ = auditElidedLines(entry_->entityTitle, titleFont, titleRect.width(), 2);
+        fittedText_ = auditElidedLines(entry_->description, textFont, textRect.width(), 2);
+        fittedUser_ = auditElidedLines(entry_->userName, userFont, userRect.width(), 2);
+    }
+    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, fittedTitle_);
+
+    // Row 2: the line.
+    p.setFont(textFont);
+    p.setPen(QColor(ZizidTheme::kGrey800));
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, fittedText_);
+
+    // Row 3: the user and the event's chip.
     const QRect chipRect(inner.right() - chipWidth + 1, inner.bottom() - 22, chipWidth, 22);
     QPainterPath chip;
     chip.addRoundedRect(QRectF(chipRect), 11, 11);
@@ -177,11 +192,9 @@ void AuditLogsCard::paintEvent(QPaintEvent*)
     p.setFont(chipFont);
     p.setPen(Qt::white);
     p.drawText(chipRect, Qt::AlignCenter, event);
-    const QFont userFont = ZizidTheme::font(12, 400);
     p.setFont(userFont);
     p.setPen(QColor(ZizidTheme::kGrey));
-    const QRect userRect(inner.left(), inner.bottom() - 32, inner.width() - chipWidth - 6, 33);
-    p.drawText(userRect, Qt::AlignLeft | Qt::AlignBottom, auditElidedLines(entry_->userName, userFont, userRect.width(), 2));
+    p.drawText(userRect, Qt::AlignLeft | Qt::AlignBottom, fittedUser_);
 }
 
 AuditLogsList::AuditLogsList(QWidget* parent) : LazyScrollView(parent)

@@ -56,6 +56,13 @@ private:
     UIAuditLogPtr entry_;
     QDate day_;
     std::function<void(const UIAuditLogPtr&)> onTap_;
+    // The title, line and user as last fitted, for that entry at that card width: a repaint
+    // measures no text again.
+    const UIAuditLog* fittedFor_ = nullptr;
+    int fittedWidth_ = -1;
+    QString fittedTitle_;
+    QString fittedText_;
+    QString fittedUser_;
 };
 
 class AuditLogsList : public LazyScrollView {

@@ -54,6 +54,15 @@ const std::vector<StockHeaderTitle>& stockTitles()
     return titles;
 }
 
+// A cell's label: its font and colour set directly (a style sheet of its own would make
+// every cell of every row built on a keystroke go through style-sheet polishing).
+QLabel* stockCellLabel(const QString& text, const TextStyle& style)
+{
+    auto* label = new QLabel(text);
+    style.applyTo(label);
+    return label;
+}
+
 QWidget* stockTwoLines(const QString& first, const QString& second, QColor firstColor = Qt::black, QColor secondColor = Qt::black)
 {
     auto* w = new QWidget();
@@ -61,11 +70,11 @@ QWidget* stockTwoLines(const QString& first, const QString& second, QColor first
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
     col->addStretch(1);
-    auto* a = ZizidTheme::label(first, ZizidTheme::bodyText(14, 500, firstColor));
+    auto* a = stockCellLabel(first, ZizidTheme::bodyText(14, 500, firstColor));
     a->setAlignment(Qt::AlignCenter);
     col->addWidget(a);
     if (!second.isEmpty()) {
-        auto* b = ZizidTheme::label(second, ZizidTheme::bodyText(10, 400, secondColor));
+        auto* b = stockCellLabel(second, ZizidTheme::bodyText(10, 400, secondColor));
         b->setAlignment(Qt::AlignCenter);
         col->addWidget(b);
     }
@@ -180,10 +189,10 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             row->addWidget(image);
             auto* texts = new QVBoxLayout();
             texts->setSpacing(0);
-            auto* title = ZizidTheme::label(item->product ? item->product->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black));
+            auto* title = stockCellLabel(item->product ? item->product->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black));
             title->setWordWrap(true);
             texts->addWidget(title);
-            texts->addWidget(ZizidTheme::label(item->product ? item->product->code : QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
+            texts->addWidget(stockCellLabel(item->product ? item->product->code : QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
             row->addLayout(texts, 1);
             return w;
         },
@@ -237,7 +246,7 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             col->setContentsMargins(0, 0, 0, 0);
             col->setSpacing(4);
             col->addStretch(1);
-            auto* text = ZizidTheme::label(volume, ZizidTheme::bodyText(14, 500, Qt::black));
+            auto* text = stockCellLabel(volume, ZizidTheme::bodyText(14, 500, Qt::black));
             text->setAlignment(Qt::AlignCenter);
             col->addWidget(text);
             col->addWidget(new StockVolumeBar(share, picked), 0, Qt::AlignHCenter);
@@ -260,7 +269,7 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             icon->setPixmap(QPixmap(rationing.icon).scaledToHeight(26, Qt::SmoothTransformation));
             icon->setAlignment(Qt::AlignCenter);
             col->addWidget(icon);
-            auto* text = ZizidTheme::label(rationing.text, ZizidTheme::bodyText(10, 400, Qt::black));
+            auto* text = stockCellLabel(rationing.text, ZizidTheme::bodyText(10, 400, Qt::black));
             text->setAlignment(Qt::AlignCenter);
             text->setWordWrap(true);
             col->addWidget(text);
@@ -298,7 +307,7 @@ WarehouseStockBalancesPage::WarehouseStockBalancesPage(std::shared_ptr<Warehouse
         searchText_ = warehousestock::normalizedSearch(text);
         if (searchText_.isEmpty() && text.isEmpty())
             search_->clearFocus();
-        rebuild();
+        showFiltered();
     });
     header->addWidget(search_);
     header->addStretch(1);
@@ -402,10 +411,11 @@ void WarehouseStockBalancesPage::applySequence()
 
 void WarehouseStockBalancesPage::dragShownRow(int from, int to)
 {
-    const int n = static_cast<int>(shown_.size());
+    const auto& shown = shownItems();
+    const int n = static_cast<int>(shown.size());
     if (!editing_ || from < 0 || to < 0 || from >= n || to >= n || from == to)
         return;
-    bloc_->reorderProduct(shown_[static_cast<std::size_t>(from)]->uuid, shown_[static_cast<std::size_t>(to)]->uuid);
+    bloc_->reorderProduct(shown[static_cast<std::size_t>(from)]->uuid, shown[static_cast<std::size_t>(to)]->uuid);
 }
 
 void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPtr& item)
@@ -420,7 +430,7 @@ void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPt
     const auto current = item->sequenceNumber();
     col->addWidget(ZizidTheme::label(QStringLiteral("Current Sequence Number: ") + (current ? QString::number(*current) : QStringLiteral("Not Assigned")),
                                      ZizidTheme::bodyText(14)));
-    col->addWidget(ZizidTheme::label(QStringLiteral("Min: 0 Max: ") + QString::number(static_cast<int>(shown_.size()) - 1), ZizidTheme::bodyText(14)));
+    col->addWidget(ZizidTheme::label(QStringLiteral("Min: 0 Max: ") + QString::number(static_cast<int>(shownItems().size()) - 1), ZizidTheme::bodyText(14)));
     AppTextFieldOptions fieldOptions;
     fieldOptions.labelText = QStringLiteral("New Sequence Number");
     fieldOptions.keyboardType = AppKeyboardType::number;
@@ -455,36 +465,34 @@ void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPt
 
 void WarehouseStockBalancesPage::rebuild()
 {
-    progress_->setVisible(!data_);
-    styleSequenceToggle(toggle_, editing_);
-    apply_->setVisible(editing_);
-    if (!data_) {
-        empty_->setVisible(false);
-        table_->setVisible(false);
-        return;
-    }
-    shown_ = warehousestock::filterStock(data_->allItems(), searchText_);
-    if (editing_)
-        warehousestock::sortBySequenceNumber(shown_, ascending_);
-    else
-        warehousestock::sortStock(shown_, static_cast<StockColumn>(sortColumn_), ascending_);
-    empty_->setVisible(shown_.empty());
-    table_->setVisible(!shown_.empty());
-    table_->setTitles(titles());
-    AppTableRows rows;
-    rows.reserve(shown_.size());
-    for (const auto& item : shown_) {
-        auto row = std::make_shared<WarehouseStockBalancesRow>(item, this, bloc_, !editing_);
-        if (editing_) {
-            QPointer<WarehouseStockBalancesPage> self(this);
-            row->onTap = [self, item]() {
-                if (self)
-                    self->openSequenceDialog(item);
-            };
+    ordered_.clear();
+    orderedTexts_.clear();
+    orderedRows_.clear();
+    if (data_) {
+        // Filtering keeps the order of what it filters, and both orders are stable: sorting
+        // every row once and filtering per keystroke shows what sorting the matches would.
+        ordered_ = data_->allItems();
+        std::erase_if(ordered_, [](const UIWarehouseStockItemPtr& item) { return !item->product; });
+        if (editing_)
+            warehousestock::sortBySequenceNumber(ordered_, ascending_);
+        else
+            warehousestock::sortStock(ordered_, static_cast<StockColumn>(sortColumn_), ascending_);
+        orderedTexts_.reserve(ordered_.size());
+        orderedRows_.reserve(ordered_.size());
+        for (const auto& item : ordered_) {
+            orderedTexts_.push_back(warehousestock::stockSearchTexts(*item));
+            auto row = std::make_shared<WarehouseStockBalancesRow>(item, this, bloc_, !editing_);
+            if (editing_) {
+                QPointer<WarehouseStockBalancesPage> self(this);
+                row->onTap = [self, item]() {
+                    if (self)
+                        self->openSequenceDialog(item);
+                };
+            }
+            orderedRows_.push_back(std::move(row));
         }
-        rows.push_back(std::move(row));
+        table_->setTitles(titles());
     }
-    table_->setRows(std::move(rows));
     if (editing_) {
         QPointer<WarehouseStockBalancesPage> self(this);
         // A drag moves the dragged row to the place of the row it was dropped on, by their
@@ -496,6 +504,36 @@ void WarehouseStockBalancesPage::rebuild()
     } else {
         table_->setReorderable(false);
     }
+    // The row objects are new: every row in view is built again.
+    showFiltered();
+}
+
+void WarehouseStockBalancesPage::showFiltered()
+{
+    progress_->setVisible(!data_);
+    styleSequenceToggle(toggle_, editing_);
+    apply_->setVisible(editing_);
+    if (!data_) {
+        shown_.clear();
+        empty_->setVisible(false);
+        table_->setVisible(false);
+        return;
+    }
+    shown_.clear();
+    AppTableRows rows;
+    if (searchText_.isEmpty()) {
+        rows = orderedRows_;
+    } else {
+        for (std::size_t i = 0; i < ordered_.size(); ++i) {
+            if (warehousestock::matchesStockSearch(orderedTexts_[i], searchText_)) {
+                shown_.push_back(ordered_[i]);
+                rows.push_back(orderedRows_[i]);
+            }
+        }
+    }
+    empty_->setVisible(rows.empty());
+    table_->setVisible(!rows.empty());
+    table_->showRows(std::move(rows));
 }
 
 } // namespace olp

@@ -44,7 +44,7 @@ public:
     explicit WarehouseStockBalancesPage(std::shared_ptr<WarehousesBloc> bloc, QWidget* parent = nullptr);
 
     // The rows shown, in their order.
-    const UIWarehouseStockItems& shownItems() const { return shown_; }
+    const UIWarehouseStockItems& shownItems() const { return searchText_.isEmpty() ? ordered_ : shown_; }
     AppTable* table() const { return table_; }
     QLineEdit* searchField() const { return search_; }
     bool isEditingSequence() const { return editing_; }
@@ -60,11 +60,20 @@ public:
     void openSequenceDialog(const UIWarehouseStockItemPtr& item);
 
 private:
+    // After new data, another order or the sequence editing toggled: the rows in order, their
+    // search texts and row objects are made again, then shown.
     void rebuild();
+    // The ordered rows the search keeps, shown.
+    void showFiltered();
     std::vector<AppTableItem> titles() const;
 
     std::shared_ptr<WarehousesBloc> bloc_;
     SharedWarehouseData data_;
+    // Every row with a product in the order shown, with its search texts and table row.
+    UIWarehouseStockItems ordered_;
+    std::vector<warehousestock::StockSearchTexts> orderedTexts_;
+    AppTableRows orderedRows_;
+    // The rows a search keeps (none kept here while the search is empty: all are shown).
     UIWarehouseStockItems shown_;
     QString searchText_;
     int sortColumn_ = 0;

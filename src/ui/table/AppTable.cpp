@@ -206,8 +206,12 @@ AppTableRow::AppTableRow(AppTable* table, QWidget* parent) : AppTableItemRow(par
     setMouseTracking(true);
 }
 
-void AppTableRow::bind(const std::shared_ptr<AppTableGroup>& group, int index, bool reorderable)
+void AppTableRow::bind(const std::shared_ptr<AppTableGroup>& group, int index, bool reorderable, bool keepBuilt)
 {
+    if (keepBuilt && group && group == group_ && reorderable == reorderable_) {
+        index_ = index;
+        return;
+    }
     group_ = group;
     index_ = index;
     reorderable_ = reorderable;
@@ -303,7 +307,7 @@ AppTable::AppTable(std::vector<AppTableItem> titles, AppTableRows rows, AppTable
     list_->setHeader(strip);
     list_->setFactory([this](QWidget* parent) { return new AppTableRow(this, parent); });
     list_->setBinder([this](QWidget* w, int index) {
-        static_cast<AppTableRow*>(w)->bind(rows_[static_cast<std::size_t>(index)], index, options_.reorderable);
+        static_cast<AppTableRow*>(w)->bind(rows_[static_cast<std::size_t>(index)], index, options_.reorderable, keepBuiltRows_);
     });
 
     titleStrip_ = new QWidget(this);
@@ -335,11 +339,21 @@ void AppTable::setRows(AppTableRows rows)
     list_->setItemCount(static_cast<int>(rows_.size()));
 }
 
+void AppTable::showRows(AppTableRows rows)
+{
+    rows_ = std::move(rows);
+    keepBuiltRows_ = true;
+    list_->setItemCount(static_cast<int>(rows_.size()));
+    keepBuiltRows_ = false;
+}
+
 void AppTable::setReorderable(bool reorderable, std::function<void(int, int)> onReorder)
 {
+    const bool changed = options_.reorderable != reorderable;
     options_.reorderable = reorderable;
     options_.onReorder = std::move(onReorder);
-    list_->rebind();
+    if (changed)
+        list_->rebind();
 }
 
 AppTableRow* AppTable::rowWidget(int index) const

@@ -109,7 +109,9 @@ public:
     static constexpr int kGap = 2;
 
     explicit AppTableRow(AppTable* table, QWidget* parent = nullptr);
-    void bind(const std::shared_ptr<AppTableGroup>& group, int index, bool reorderable);
+    // Builds the cells of the group's data; with keepBuilt a row that already shows the
+    // same group object the same way only takes the new index.
+    void bind(const std::shared_ptr<AppTableGroup>& group, int index, bool reorderable, bool keepBuilt = false);
     int index() const { return index_; }
     bool isHovered() const { return hovered_; }
     AppTableCeil* cell(int column) const;
@@ -139,6 +141,11 @@ public:
 
     void setTitles(std::vector<AppTableItem> titles);
     void setRows(AppTableRows rows);
+    // As setRows, but a row in view that already shows one of the same row objects keeps its
+    // cells: for pages whose row objects live no longer than their data (a search that
+    // only narrows the rows shown, say).
+    void showRows(AppTableRows rows);
+    // The rows in view are built again only when the reorderability changes.
     void setReorderable(bool reorderable, std::function<void(int, int)> onReorder = {});
 
     const AppTableRows& rows() const { return rows_; }
@@ -174,6 +181,7 @@ private:
     QPointer<QWidget> watchedWindow_;
     int dragFrom_ = -1;
     int dropGap_ = -1;
+    bool keepBuiltRows_ = false;
 };
 
 } // namespace olp

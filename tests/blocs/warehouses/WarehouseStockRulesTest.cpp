@@ -128,8 +128,15 @@ TEST(WarehouseStockRules, SearchLooksAtTitleCodeAndFamily)
         QString typed;
         std::vector<int> kept;
     };
-    for (const auto& c : std::vector<Case>{{"  ABC ", {1, 3}}, {"chips", {2}}, {"snacks", {2}}, {"", {1, 2, 3}}, {"zzz", {}}})
+    for (const auto& c : std::vector<Case>{{"  ABC ", {1, 3}}, {"chips", {2}}, {"snacks", {2}}, {"", {1, 2, 3}}, {"zzz", {}}}) {
         EXPECT_EQ(productIds(filterStock(items, normalizedSearch(c.typed))), c.kept) << c.typed.toStdString();
+        // The texts made once per list keep the same rows.
+        std::vector<int> kept;
+        for (const auto& i : items)
+            if (i->product && matchesStockSearch(stockSearchTexts(*i), normalizedSearch(c.typed)))
+                kept.push_back(i->productId);
+        EXPECT_EQ(kept, c.kept) << c.typed.toStdString();
+    }
 }
 
 TEST(WarehouseStockRules, EachColumnSortsByItsKey)

@@ -99,8 +99,12 @@ protected:
 TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
 {
     bloc->selectBalanceType(BalanceType::owes);
+    bloc->selectFilterCustomers(bloc->customerList().valueOr({}));
+    bloc->selectFilterPosTypes({PosType::vending});
     auto* page = push(new AccountsPage(bloc));
     EXPECT_EQ(bloc->selectedBalanceType().value(), BalanceType::all) << "the page opens unfiltered";
+    EXPECT_TRUE(bloc->selectedFilterCustomers().value().empty());
+    EXPECT_TRUE(bloc->selectedFilterPosTypes().value().empty());
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha", "No Customer", "beta"}));
     EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts"));
     EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Balance"));

@@ -98,6 +98,15 @@ TEST_F(WarehouseStockBalancesPageTest, ShowsProgressThenTheRowsAndSearches)
     page->sortBy(1);
     EXPECT_FALSE(page->sortAscending());
     EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{3, 2, 1}));
+    // A search keeps the order chosen, and its rows are those of the products kept.
+    page->searchField()->setText(QStringLiteral("p"));
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{3, 2, 1}));
+    page->searchField()->setText(QStringLiteral("p3"));
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{3}));
+    ASSERT_EQ(page->table()->rows().size(), 1u);
+    EXPECT_EQ(page->table()->rows()[0]->data()[1].text, QStringLiteral("C3"));
+    page->searchField()->clear();
+    EXPECT_EQ(page->table()->rows().size(), 3u);
 
     nav.resize(390, 800);
     QApplication::processEvents();
