@@ -51,8 +51,11 @@ rx::Future<std::optional<QString>> ProductsBloc::mergeProducts()
         return rx::Future<Answer>::ready(QStringLiteral("The merge is not available"));
     rx::Promise<Answer> promise;
     backend_.mergeProducts(*target, chosen)
-        .then([promise](const UpsertResponse<NoData>& response) { promise.resolve(response.success ? Answer() : Answer(response.error.value_or(QStringLiteral("The merge failed")))); },
-              [promise](const rx::Error&) { promise.resolve(QStringLiteral("The merge failed")); });
+        .then(
+            [promise](const UpsertResponse<NoData>& response) {
+                promise.resolve(response.success ? Answer() : Answer(mergerules::mergeFailureText(response.error.value_or(QString()))));
+            },
+            [promise](const rx::Error& e) { promise.resolve(mergerules::mergeFailureText(rx::errorMessage(e))); });
     return promise.future();
 }
 

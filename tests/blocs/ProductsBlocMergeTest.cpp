@@ -51,6 +51,22 @@ TEST(ProductMergeRules, TogglingMovesARetickedIdToTheEnd)
         EXPECT_EQ(mergerules::toggled(c.before, c.id), c.after);
 }
 
+TEST(ProductMergeRules, ARefusalSaysTheBackendsMessage)
+{
+    struct Case {
+        const char* error;
+        const char* text;
+    } cases[] = {
+        {"upsertMergeCandidates: gRPC Error (code: 7, codeName: PERMISSION_DENIED, message: Only super administrators merge "
+         "products, details: [], rawResponse: null, trailers: {})",
+         "The products were not merged: Only super administrators merge products"},
+        {"connection lost", "The products were not merged: connection lost"},
+        {"", "The products were not merged: no reason given"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mergerules::mergeFailureText(QString::fromUtf8(c.error)), QString::fromUtf8(c.text)) << c.error;
+}
+
 TEST(ProductMergeRules, TheMergeGroupSearchesCodeTitleAndBarcodes)
 {
     UIMergeProduct group;

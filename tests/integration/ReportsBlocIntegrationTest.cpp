@@ -1,6 +1,7 @@
 // The reports bloc against the stand-in backend: runs polled to their end, failures of the
 // job and of its start, cancelling and replacing a run, presets and snapshots.
 #include "blocs/ReportsBloc.h"
+#include "blocs/reports/ReportRules.h"
 #include "core/rx/Scheduler.h"
 #include "Handlers.h"
 #include "integration/support/AdminCallsSupport.h"
@@ -264,6 +265,8 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
         for (auto a = was.begin(), b = now.begin(); a != was.end(); ++a, ++b) {
             EXPECT_EQ(b->first, a->first);
             EXPECT_EQ(b->second.text(), a->second.text()) << a->first.toStdString() << " of row " << i;
+            EXPECT_EQ(reportrules::shownCellText(b->second), reportrules::shownCellText(a->second))
+                << a->first.toStdString() << " of row " << i << ": dates keep their year";
         }
     }
     bloc->showPrevReportData(list->front());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "blocs/products/ProductEditingRules.h"
 #include "models/UIProduct.h"
 
 namespace olp {
@@ -91,6 +92,18 @@ std::optional<std::vector<std::shared_ptr<UIProduct>>> selectedMergeProducts(con
         break;
     }
     return out;
+}
+
+QString mergeFailureText(const QString& errorText)
+{
+    QString message = producteditrules::backendMessage(errorText).trimmed();
+    if (message.endsWith(QLatin1Char(',')))
+        message.chop(1);
+    if (message.isEmpty())
+        message = errorText.trimmed();
+    if (message.isEmpty())
+        message = QStringLiteral("no reason given");
+    return QStringLiteral("The products were not merged: ") + message;
 }
 
 } // namespace mergerules

@@ -47,5 +47,9 @@ std::optional<std::vector<std::shared_ptr<UIProduct>>> selectedMergeProducts(con
                                                                               std::optional<int> mainId,
                                                                               const std::optional<std::vector<int>>& chosen);
 
+// The text of a refused merge: "The products were not merged: " and the backend's message
+// out of the client's error text, or that whole text when it holds no message.
+QString mergeFailureText(const QString& errorText);
+
 } // namespace mergerules
 } // namespace olp

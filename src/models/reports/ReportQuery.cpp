@@ -295,12 +295,23 @@ Json Value::toJson() const
     Json::Object o;
     o.insert(QStringLiteral("value"), Json(text()));
     o.insert(QStringLiteral("type"), Json(type));
+    // The text of a date keeps no year: the instant goes beside it, so that a saved table
+    // shows its dates again as they were shown.
+    if (seconds)
+        o.insert(QStringLiteral("seconds"), Json(static_cast<std::int64_t>(*seconds)));
     return Json(std::move(o));
 }
 
 Value Value::fromJson(const Json& json)
 {
-    return Value{json[QStringLiteral("value")].toString(), json[QStringLiteral("type")].toString(), std::nullopt};
+    Value v{json[QStringLiteral("value")].toString(), json[QStringLiteral("type")].toString(), std::nullopt};
+    // A cell with its instant is again the backend's number, as in a fresh result.
+    if (const auto at = json[QStringLiteral("seconds")].toInteger()) {
+        v.seconds = *at;
+        v.raw = static_cast<double>(*at);
+        v.value.clear();
+    }
+    return v;
 }
 
 Json UIReportStruct::toJson() const

@@ -158,6 +158,8 @@ struct Value {
     // The cell's text read as a number (blanks around it skipped); none when it is no number.
     std::optional<double> number() const;
 
+    // {"value": text(), "type": type}, with "seconds" for a cell that keeps its instant;
+    // fromJson makes such a cell the backend's number again.
     Json toJson() const;
     static Value fromJson(const Json& json);
     bool operator==(const Value&) const = default;

@@ -3,55 +3,89 @@
 #include <memory>
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/EditDialog.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
-CreatePdfDilog::CreatePdfDilog(QWidget* parent) : QWidget(parent)
+namespace {
+
+QPushButton* pdfOptionButton(const QString& text, const QString& name)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 8px; %1 }")
+                         .arg(ZizidTheme::appText(18, Qt::black, 400).css()));
+    return b;
+}
+
+QFrame* pdfOptionLine()
+{
+    auto* line = new QFrame();
+    line->setFixedHeight(2);
+    line->setStyleSheet(QStringLiteral("background: #%1; border: none;").arg(ZizidTheme::kGrey300 & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    return line;
+}
+
+} // namespace
+
+CreatePdfDilog::CreatePdfDilog(std::function<void(const QString& orientation, bool onePagePerGroup)> create, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("createPdfDialog"));
-    auto* form = new QFormLayout(this);
-    orientation_ = new QComboBox();
-    orientation_->setObjectName(QStringLiteral("pdfOrientation"));
-    orientation_->addItem(QStringLiteral("Landscape"), QStringLiteral("landscape"));
-    orientation_->addItem(QStringLiteral("Portrait"), QStringLiteral("portrait"));
-    form->addRow(QStringLiteral("Orientation"), orientation_);
-    perGroup_ = new QCheckBox(QStringLiteral("One page per group"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#createPdfDialog { background: white; border-radius: 16px; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 16, 0, 16);
+    column->addStretch(1);
+    portrait_ = pdfOptionButton(QStringLiteral("Create portrait PDF"), QStringLiteral("pdfPortrait"));
+    column->addWidget(portrait_, 0, Qt::AlignHCenter);
+    column->addWidget(pdfOptionLine());
+    landscape_ = pdfOptionButton(QStringLiteral("Create landscape PDF"), QStringLiteral("pdfLandscape"));
+    column->addWidget(landscape_, 0, Qt::AlignHCenter);
+    column->addWidget(pdfOptionLine());
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    perGroup_ = new QCheckBox();
     perGroup_->setObjectName(QStringLiteral("pdfPerGroup"));
-    form->addRow(QString(), perGroup_);
-}
-
-QString CreatePdfDilog::orientation() const
-{
-    return orientation_->currentData().toString();
-}
-
-bool CreatePdfDilog::onePagePerGroup() const
-{
-    return perGroup_->isChecked();
+    row->addWidget(perGroup_);
+    auto* label = ZizidTheme::label(QStringLiteral("Break page per group"), ZizidTheme::appText(18, Qt::black, 400));
+    label->setBuddy(perGroup_);
+    row->addWidget(label);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addStretch(1);
+    auto choose = [this, create](const QString& orientation) {
+        if (create)
+            create(orientation, perGroup_->isChecked());
+    };
+    connect(portrait_, &QPushButton::clicked, this, [choose]() { choose(QStringLiteral("portrait")); });
+    connect(landscape_, &QPushButton::clicked, this, [choose]() { choose(QStringLiteral("landscape")); });
 }
 
 void CreatePdfDilog::open(QWidget* from, std::function<void(const QString& orientation, bool onePagePerGroup)> create)
 {
-    auto* content = new CreatePdfDilog();
-    QPointer<CreatePdfDilog> options(content);
     auto handle = std::make_shared<EditDialogHandle>();
-    EditDialogOptions dialog;
-    dialog.titleText = QStringLiteral("Create PDF");
-    dialog.height = 220;
-    dialog.onDone = [options, handle, create]() {
-        if (!options)
-            return;
-        const QString orientation = options->orientation();
-        const bool perGroup = options->onePagePerGroup();
+    // The dialog closes before the PDF is started: the page's own progress layer covers
+    // the window while it is written.
+    auto* content = new CreatePdfDilog([handle, create](const QString& orientation, bool perGroup) {
         handle->close();
         if (create)
             create(orientation, perGroup);
-    };
+    });
+    EditDialogOptions dialog;
+    dialog.hasAppBar = false;
+    dialog.width = 400;
+    dialog.height = 250;
     *handle = showEditDialog(content, from, dialog);
 }
 

@@ -5,26 +5,28 @@
 #include <QWidget>
 
 class QCheckBox;
-class QComboBox;
+class QPushButton;
 
 namespace olp {
 
-// The options of a report's PDF: the page orientation and whether each group of rows
-// starts a page of its own.
+// The options of a report's PDF: "Create portrait PDF", "Create landscape PDF" and the
+// "Break page per group" check box (clear each time the dialog opens).
 class CreatePdfDilog : public QWidget {
     Q_OBJECT
 public:
-    explicit CreatePdfDilog(QWidget* parent = nullptr);
+    // A button calls the function with "portrait" or "landscape" and the check box.
+    explicit CreatePdfDilog(std::function<void(const QString& orientation, bool onePagePerGroup)> create, QWidget* parent = nullptr);
 
-    // "portrait" or "landscape".
-    QString orientation() const;
-    bool onePagePerGroup() const;
+    QPushButton* portraitButton() const { return portrait_; }
+    QPushButton* landscapeButton() const { return landscape_; }
+    QCheckBox* breakPagePerGroup() const { return perGroup_; }
 
-    // Opens the options over the page; Done calls the function with them.
+    // Opens the options over the page; a button closes them, then calls the function.
     static void open(QWidget* from, std::function<void(const QString& orientation, bool onePagePerGroup)> create);
 
 private:
-    QComboBox* orientation_ = nullptr;
+    QPushButton* portrait_ = nullptr;
+    QPushButton* landscape_ = nullptr;
     QCheckBox* perGroup_ = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "pages/schedule/ManualScheduleRules.h"
+#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Icons.h"
 #include "ui/dates/DateFields.h"
@@ -103,12 +104,17 @@ protected:
         label_->hide();
         spinner_->show();
         QPointer<ScheduleStatusCell> self(this);
-        bloc->toggleSchedule(row_).then([self](bool) {
+        // What failed is said for the day and status the tap was made on; the row keeps its
+        // status, so the tap can be made again.
+        const QString failure = manualpage::toggleFailureText(*row_, bloc->selectedDate().valueOr(QDateTime()));
+        bloc->toggleSchedule(row_).then([self, failure](bool saved) {
             if (!self)
                 return;
             self->busy_ = false;
             self->spinner_->hide();
             self->label_->show();
+            if (!saved)
+                (void)showErrorDialog(failure, self);
         });
     }
 

@@ -81,6 +81,15 @@ QString dayLabel(const QDateTime& chosen, const QDateTime& today)
     return chosen.date().toString(QStringLiteral("MMM dd, yyyy"));
 }
 
+QString toggleFailureText(const SchedulePos1& row, const QDateTime& day)
+{
+    const QString pos = row.pos && !row.pos->title.isEmpty() ? row.pos->title : QStringLiteral("The point of sale");
+    const QString date = day.date().toString(QStringLiteral("MMM dd, yyyy"));
+    if (row.isScheduledForDate)
+        return QStringLiteral("The visit to %1 on %2 was not cancelled: the change was not saved. Try again.").arg(pos, date);
+    return QStringLiteral("%1 was not scheduled on %2: the change was not saved. Try again.").arg(pos, date);
+}
+
 Summary summaryOf(const ScheduleRowList& rows)
 {
     Summary s;

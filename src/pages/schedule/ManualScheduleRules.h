@@ -17,6 +17,11 @@ namespace olp::manualpage {
 // "Today", or the day as "MMM dd, yyyy".
 QString dayLabel(const QDateTime& chosen, const QDateTime& today);
 
+// What a status tap that the backend did not save says: the point of sale, the day
+// ("MMM dd, yyyy") and what was not done (the visit cancelled, or the point of sale
+// scheduled), by the row's status when it was tapped.
+QString toggleFailureText(const SchedulePos1& row, const QDateTime& day);
+
 struct Summary {
     int totalPos = 0;
     qint64 totalSalesCents = 0;

@@ -180,7 +180,9 @@ TEST(ReportCellTextTest, ByColumnType)
         if (reads && cell->number()) {
             EXPECT_EQ(*cell->number(), n) << c.type << " " << c.text;
         }
-        EXPECT_EQ(Value::fromJson(cell->toJson()).text(), QString::fromUtf8(c.text)) << "a snapshot keeps the text";
+        const Value saved = Value::fromJson(cell->toJson());
+        EXPECT_EQ(saved.text(), QString::fromUtf8(c.text)) << "a snapshot keeps the text";
+        EXPECT_EQ(shownCellText(saved), shownCellText(*cell)) << c.type << ": a snapshot keeps the year of a date";
     }
 
     google::protobuf::Value bools;
@@ -215,6 +217,10 @@ TEST(ReportResultRowsTest, CellsFollowTheColumnsAndTheFieldModelDigits)
     const Value* date = r.fields.find(QStringLiteral("report.date"));
     EXPECT_EQ(date->text(), QStringLiteral("Dec 10"));
     EXPECT_EQ(shownCellText(*date), QStringLiteral("2025-12-10"));
+    // So does the saved table's copy of the row, which a re-shown snapshot reads.
+    const auto saved = UIReportStruct::fromJson(Json::parse(r.toJson().dump()).value());
+    EXPECT_EQ(shownCellText(*saved.fields.find(QStringLiteral("report.date"))), QStringLiteral("2025-12-10"));
+    EXPECT_EQ(saved.fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1234.5"));
     // A moment shows in the local zone (the tests run in America/Chicago), with its year.
     const Value moment{QStringLiteral("Dec 10 03:00"), QStringLiteral("datetime"), 1765335600};
     EXPECT_EQ(shownCellText(moment), QStringLiteral("2025-12-09 21:00"));

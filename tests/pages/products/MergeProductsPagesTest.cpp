@@ -263,4 +263,65 @@ TEST_F(MergeProductsPagesTest, OnAPhoneTheGroupsAndDuplicatesStandInOneColumn)
     saveWidgetPng(&nav, QStringLiteral("merge_group_phone"));
 }
 
+TEST_F(MergeProductsPagesTest, ARefusedMergeKeepsTheGroupPageAndItsTicksAndSaysWhy)
+{
+    rx::Promise<UpsertResponse<NoData>> answer;
+    std::vector<std::vector<int>> sent;
+    auto backend = fake.backend();
+    backend.mergeProducts = [&](int, const std::vector<int>& ids) {
+        sent.push_back(ids);
+        return answer.future();
+    };
+    bloc = std::make_shared<ProductsBloc>(backend);
+    giveCandidates({mergeCandidate(1, {2, 3})});
+    auto* page = open(1280);
+    auto cards = groupCards(page);
+    ASSERT_EQ(cards.size(), 1u);
+    cards[0]->tap();
+    settle();
+    auto* group = qobject_cast<MergeProductDetailPage*>(nav.top());
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->mergeButton()->isVisible()) << "the action stands in the bar, not folded into a menu";
+    group->cards()[0]->tap();
+    settle();
+    const auto ticked = ticks(group);
+    EXPECT_EQ(ticked, (std::vector<std::pair<int, bool>>{{2, true}, {3, false}}));
+
+    auto confirm = [&]() {
+        group->mergeButton()->click();
+        settle();
+        auto* alert = openAlert();
+        ASSERT_TRUE(alert);
+        press(alert, QStringLiteral("Confirm"));
+    };
+    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(nav.top(), group) << "the page waits for the answer";
+    EXPECT_TRUE(group->isMerging());
+    EXPECT_FALSE(group->mergeButton()->isEnabled()) << "one merge at a time";
+
+    answer.resolve(UpsertResponse<NoData>::failed(
+        QStringLiteral("upsertMergeCandidates: gRPC Error (code: 7, codeName: PERMISSION_DENIED, message: Only super "
+                       "administrators merge products, details: [], rawResponse: null, trailers: {})")));
+    settle();
+    auto* alert = openAlert();
+    ASSERT_TRUE(alert) << "the refusal is shown";
+    EXPECT_TRUE(alertSays(alert, QStringLiteral("The products were not merged: Only super administrators merge products")));
+    saveWidgetPng(alert, QStringLiteral("merge_refused"));
+    press(alert, QStringLiteral("OK"));
+    EXPECT_EQ(nav.top(), group) << "the group stays for another try";
+    EXPECT_EQ(ticks(group), ticked) << "with its ticks";
+    EXPECT_FALSE(group->isMerging());
+    EXPECT_TRUE(group->mergeButton()->isEnabled());
+
+    // Tried again and taken: back on the groups.
+    answer = rx::Promise<UpsertResponse<NoData>>();
+    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], (std::vector<int>{2}));
+    answer.resolve(UpsertResponse<NoData>::ok());
+    settle();
+    EXPECT_EQ(nav.top(), page);
+}
+
 } // namespace OLP_TEST_FILE

@@ -1,6 +1,8 @@
 // The manual schedule page offscreen: its opening (no route, today), the route's rows with
 // the summary, a day step, the sort taps, the segments and search, at desktop and phone
 // widths.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "pages/schedule/ManualSchedulePage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DateFields.h"
 #include "ui/shell/DrawerPages.h"
@@ -225,6 +228,51 @@ TEST_F(ManualSchedulePageTest, LongPointOfSaleCellsAndTheStatusTitleStayInsideTh
             EXPECT_TRUE(title->rect().contains(line->geometry())) << width;
     }
     saveWidgetPng(&nav, QStringLiteral("manual-schedule-narrow"));
+}
+
+TEST_F(ManualSchedulePageTest, AStatusTapTheBackendRefusesSaysSoAndKeepsTheStatus)
+{
+    auto* page = open();
+    showRows(page);
+    std::vector<QWidget*> cells;
+    for (auto* cell : page->findChildren<QWidget*>(QStringLiteral("scheduleStatusCell")))
+        if (cell->isVisible())
+            cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 3u);
+    std::sort(cells.begin(), cells.end(), [](QWidget* a, QWidget* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+    const auto rows = page->shownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto tapped = rows[0];
+    const bool wasScheduled = tapped->isScheduledForDate;
+    auto statusText = [](QWidget* cell) {
+        for (auto* l : cell->findChildren<ShrinkToFitLabel*>())
+            if (l->isVisible())
+                return l->text();
+        return QString();
+    };
+    const QString before = statusText(cells[0]);
+    EXPECT_EQ(before, wasScheduled ? QStringLiteral("Scheduled") : QStringLiteral("Not Scheduled"));
+
+    // The backend cannot be reached: the save fails at once.
+    QTest::mouseClick(cells[0], Qt::LeftButton);
+    CupertinoAlert* alert = nullptr;
+    ASSERT_TRUE(waitFor([&]() {
+        for (auto* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible())
+                alert = a;
+        return alert != nullptr;
+    })) << "the failure is shown";
+    QStringList texts;
+    for (auto* l : alert->findChildren<QLabel*>())
+        texts << l->text();
+    const QString said = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(tapped->pos->title)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Try again"))) << said.toStdString();
+    saveWidgetPng(alert, QStringLiteral("manual-schedule-toggle-refused"));
+    alert->close();
+    QApplication::processEvents();
+    EXPECT_EQ(tapped->isScheduledForDate, wasScheduled) << "the status stays";
+    EXPECT_EQ(statusText(cells[0]), before);
 }
 
 } // namespace OLP_TEST_FILE

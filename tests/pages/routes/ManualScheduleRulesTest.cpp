@@ -95,6 +95,27 @@ TEST(ManualSchedulePageRules, DayLabel)
     EXPECT_EQ(dayLabel(utc(2024, 5, 1), today), QStringLiteral("May 01, 2024"));
 }
 
+TEST(ManualSchedulePageRules, AFailedToggleSaysWhatWasNotDone)
+{
+    struct Case {
+        const char* title;
+        bool scheduled;
+        const char* text;
+    } cases[] = {
+        {"Lobby", true, "The visit to Lobby on Feb 09, 2025 was not cancelled: the change was not saved. Try again."},
+        {"Annex", false, "Annex was not scheduled on Feb 09, 2025: the change was not saved. Try again."},
+        {"", false, "The point of sale was not scheduled on Feb 09, 2025: the change was not saved. Try again."},
+    };
+    for (const auto& c : cases) {
+        auto row = makeRow({1, c.title, std::nullopt, "", 0, 0, c.scheduled, std::nullopt, {}});
+        // The chosen day is a UTC midnight: its date holds east and west of UTC.
+        for (const char* zone : {"America/Chicago", "Asia/Tokyo"}) {
+            test::ScopedTimeZone tz(zone);
+            EXPECT_EQ(toggleFailureText(*row, utc(2025, 2, 9)), QString::fromUtf8(c.text)) << c.title << " " << zone;
+        }
+    }
+}
+
 TEST(ManualSchedulePageRules, SummaryCountsTheWholeRoute)
 {
     const Summary s = summaryOf(sample());

@@ -334,16 +334,35 @@ void MergeProductDetailPage::askToMerge()
     auto bloc = bloc_;
     alert->addAction(
         QStringLiteral("Confirm"),
-        [self, bloc]() {
-            // Back on the groups while the merge runs; a failure reaches the user as the
-            // backend client's upload error.
-            auto* nav = self ? Navigator::of(self) : nullptr;
-            if (nav)
-                nav->pop();
-            (void)bloc->mergeProducts();
+        [self]() {
+            if (self)
+                self->merge();
         },
         QColor(0xFFFF3B30));
     (void)alert->present();
+}
+
+void MergeProductDetailPage::merge()
+{
+    if (merging_)
+        return;
+    // The page waits under its bar's upload indicator: a merge that succeeded brings the user back
+    // on the groups, a refused one keeps the page and its ticks for another try and says why.
+    merging_ = true;
+    merge_->setEnabled(false);
+    QPointer<MergeProductDetailPage> self(this);
+    bloc_->mergeProducts().then([self](const std::optional<QString>& error) {
+        if (!self)
+            return;
+        self->merging_ = false;
+        self->merge_->setEnabled(true);
+        if (error) {
+            (void)showErrorDialog(*error, self);
+            return;
+        }
+        if (auto* nav = Navigator::of(self))
+            nav->removeRoute(self);
+    });
 }
 
 } // namespace olp

@@ -52,6 +52,8 @@ public:
     QStringList panelTexts() const;
     // "Merge Products": the warning, or the note that nothing was chosen.
     void askToMerge();
+    // While a confirmed merge waits for the backend.
+    bool isMerging() const { return merging_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +64,9 @@ private:
     // phone).
     void placeCards();
     int columnsFor(bool phone) const;
+    // The confirmed merge: the page closes once it succeeded and stays, with the error
+    // shown, when it failed.
+    void merge();
 
     std::shared_ptr<ProductsBloc> bloc_;
     std::shared_ptr<UIProduct> product_;
@@ -71,6 +76,7 @@ private:
     QPushButton* merge_ = nullptr;
     std::vector<MergeDuplicateCard*> cards_;
     std::optional<std::vector<std::shared_ptr<UIProduct>>> duplicates_;
+    bool merging_ = false;
     bool placedOnPhone_ = false;
     int placedColumns_ = 0;
     rx::SubscriptionBag subscriptions_;
