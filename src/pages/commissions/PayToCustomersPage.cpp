@@ -81,7 +81,7 @@ public:
         last_->setText(QStringLiteral("Last Period: ") + currencyText(c.lastPeriodTotalCommission));
         period_->setText(titleCase(c.commissionPeriod));
         period_->setVisible(!c.commissionPeriod.trimmed().isEmpty());
-        payment_->setText(titleCase(c.paymentMethod));
+        payment_->setText(paytopages::paymentMethodText(c.paymentMethod));
         payment_->setVisible(!c.paymentMethod.trimmed().isEmpty());
     }
 
