@@ -494,16 +494,24 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
         for (auto& i : *v->mutable_items())
             if (i.sku_id() == in.sku_id())
                 item = &i;
+        bool changed = false;
         if (!item) {
             // A product added to the invoice: a new line of that SKU.
             item = v->add_items();
             item->set_sku_id(in.sku_id());
             item->set_add(in.add_actual());
+            changed = true;
+        } else {
+            // Every line comes with the request; only those whose quantity or price moved
+            // count as edited.
+            const int quantity = item->add_actual() >= 0 ? item->add_actual() : item->add();
+            changed = quantity != in.add_actual() || item->price().value() != in.price();
         }
         item->set_add_actual(in.add_actual());
         item->mutable_price()->set_value(in.price());
         item->set_qty_sold(in.add_actual());
-        item->set_edited(true);
+        if (changed)
+            item->set_edited(true);
     }
     recomputeVisit(call.store(), v);
     int subtotal = 0;

@@ -1,6 +1,8 @@
 // An invoice against the stand-in backend: selected by id, its visit assembled with the
 // caches, a line edited and saved (the lines in title order, the saved subtotal, tax and
 // total those of the page), and voided.
+#include <set>
+
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/invoice/InvoiceBloc.h"
 #include "blocs/invoice/InvoiceTotals.h"
@@ -64,6 +66,15 @@ TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubto
     invoice->changeIsEdit();
     auto visit = invoice->combinedUIVisit().value();
     ASSERT_TRUE(visit);
+    auto editedSkus = [](const UIVisit& v) {
+        std::set<int> out;
+        for (const auto& item : v.items)
+            if (item.edited)
+                out.insert(item.skuId.value_or(0));
+        return out;
+    };
+    auto expectedEdited = editedSkus(*visit);
+    expectedEdited.insert(visit->items.front().skuId.value_or(0));
     invoice->selectVisitItemToEdit(*visit, 0);
     invoice->addStringToVisitItemPrice(QStringLiteral("5"));
     invoice->replaceItem(*visit);
@@ -86,6 +97,7 @@ TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubto
     EXPECT_NEAR(latest->invoice->subtotal, pageSubtotal, 0.001) << "the backend's figure is the page's";
     EXPECT_NEAR(latest->invoice->tax.value_or(-1), pageTax, 0.001) << "taxed by the same rule";
     EXPECT_NEAR(latest->invoice->amount, pageTotal, 0.001);
+    EXPECT_EQ(editedSkus(*latest->visit), expectedEdited) << "only the changed line is marked edited";
 
     // The customer's balance follows: its credit less what its unvoided invoices still owe.
     ASSERT_TRUE(latest->invoice->customerId);
