@@ -44,4 +44,8 @@ const taxes::TaxArea* posTaxArea(const Store& store, const locations::Location* 
 // and 0 or more, else the planned one, at the line's price.
 std::vector<DeliveryTaxLine> deliveryTaxLines(const Store& store, const visits::Visit& visit);
 
+// The customer's balance made again after a write to its invoices: its credit less the
+// unpaid amounts of its invoices that are not voided.
+void settleCustomerBalance(Store& store, int customerId);
+
 } // namespace olp::sim

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Calendar.h"
+#include "DeliveryTax.h"
 #include "Handlers.h"
 
 #include "customers.pb.h"
@@ -39,21 +40,6 @@ int linesTotal(const delivery::CreditMemo& memo)
     return total;
 }
 
-// The customer's balance is its credit less the unpaid amounts of its invoices that are
-// not voided.
-void settleCustomer(Store& store, int customerId)
-{
-    auto* c = static_cast<customers::Customer*>(store.table("customers").editId(customerId));
-    if (!c)
-        return;
-    int unpaid = 0;
-    store.table("invoices").forEach([&](const Message& m) {
-        const auto& inv = static_cast<const delivery::Invoice&>(m);
-        if (inv.customer_id() == customerId && !inv.voided())
-            unpaid += std::max(0, inv.unpaid_amount());
-    });
-    c->set_ballance(c->credit() - unpaid);
-}
 
 grpc::Status preparePayment(Call& call, const Message&, Message* rec, const Message*)
 {
@@ -89,7 +75,7 @@ grpc::Status applyPayments(Call& call, const std::vector<const Message*>& stored
             inv->set_payment_id(p.id());
             recomputeInvoice(call.store(), id);
         }
-        settleCustomer(call.store(), p.customer_id());
+        settleCustomerBalance(call.store(), p.customer_id());
     }
     return grpc::Status::OK;
 }
@@ -117,7 +103,7 @@ grpc::Status applyCredits(Call& call, const std::vector<const Message*>& stored)
         for (const auto& item : memo.items())
             if (item.invoice_id() != 0)
                 recomputeInvoice(call.store(), item.invoice_id());
-        settleCustomer(call.store(), memo.customer_id());
+        settleCustomerBalance(call.store(), memo.customer_id());
     }
     return grpc::Status::OK;
 }
@@ -163,7 +149,7 @@ Handler archiveReceivable(const std::string& tableName)
         }
         if (auto* c = static_cast<customers::Customer*>(call.store().table("customers").editId(customerId)))
             c->set_credit(c->credit() + creditBack);
-        settleCustomer(call.store(), customerId);
+        settleCustomerBalance(call.store(), customerId);
         return status;
     };
 }
@@ -240,6 +226,22 @@ grpc::Status pendingDeliveryOrder(Call& call, const delivery::GetPendingDelivery
 }
 
 } // namespace
+
+// The customer's balance is its credit less the unpaid amounts of its invoices that are
+// not voided.
+void settleCustomerBalance(Store& store, int customerId)
+{
+    auto* c = static_cast<customers::Customer*>(store.table("customers").editId(customerId));
+    if (!c)
+        return;
+    int unpaid = 0;
+    store.table("invoices").forEach([&](const Message& m) {
+        const auto& inv = static_cast<const delivery::Invoice&>(m);
+        if (inv.customer_id() == customerId && !inv.voided())
+            unpaid += std::max(0, inv.unpaid_amount());
+    });
+    c->set_ballance(c->credit() - unpaid);
+}
 
 void registerDeliveryHandlers(Registry& r)
 {

@@ -347,6 +347,7 @@ grpc::Status voidVisit(Call& call, const visits::VoidVisitRequest& req, visits::
         setBool(e, "voided", true);
         setInt(e, "voided_by", call.userId);
         setStr(e, "void_reason", req.note());
+        settleCustomerBalance(call.store(), static_cast<int>(intOf(*e, "customer_id")));
     }
     if (v->has_invoice())
         v->mutable_invoice()->set_paid(false);
@@ -458,6 +459,7 @@ grpc::Status createDelivery(Call& call, const visits::CreateDeliveryRequest& req
         ve->mutable_invoice()->set_subtotal(subtotal);
         ve->mutable_invoice()->set_tax(tax);
         ve->mutable_invoice()->set_customer_id(l->position().customer_id());
+        settleCustomerBalance(call.store(), l->position().customer_id());
     }
     auto o = std::make_unique<routes::OneDayOverride>();
     o->set_route_id(req.route_id());
@@ -492,16 +494,24 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
         for (auto& i : *v->mutable_items())
             if (i.sku_id() == in.sku_id())
                 item = &i;
+        bool changed = false;
         if (!item) {
             // A product added to the invoice: a new line of that SKU.
             item = v->add_items();
             item->set_sku_id(in.sku_id());
             item->set_add(in.add_actual());
+            changed = true;
+        } else {
+            // Every line comes with the request; only those whose quantity or price moved
+            // count as edited.
+            const int quantity = item->add_actual() >= 0 ? item->add_actual() : item->add();
+            changed = quantity != in.add_actual() || item->price().value() != in.price();
         }
         item->set_add_actual(in.add_actual());
         item->mutable_price()->set_value(in.price());
         item->set_qty_sold(in.add_actual());
-        item->set_edited(true);
+        if (changed)
+            item->set_edited(true);
     }
     recomputeVisit(call.store(), v);
     int subtotal = 0;
@@ -521,6 +531,8 @@ grpc::Status updateDeliveryVisit(Call& call, const visits::UpdateDeliveryVisitRe
         v->mutable_invoice()->set_subtotal(subtotal);
         v->mutable_invoice()->set_tax(tax);
         v->mutable_invoice()->set_amount(subtotal + tax);
+        if (inv)
+            settleCustomerBalance(call.store(), static_cast<int>(intOf(*inv, "customer_id")));
     }
     v->mutable_updated_at()->set_seconds(call.now());
     return grpc::Status::OK;

@@ -1,5 +1,6 @@
 #include "ui/ZizidAppBar.h"
 
+#include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,8 +182,10 @@ ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), op
     if (options_.combinedActions && (combined.size() >= 2 || options_.showActionsMenu)) {
         foldedHolder_ = new QWidget(this);
         foldedHolder_->hide();
-        for (QWidget* w : combined)
+        for (QWidget* w : combined) {
             w->setParent(foldedHolder_);
+            w->installEventFilter(this);
+        }
         foldedActions_ = combined;
         auto* menu = new ZizidMultipleActionsButton([this]() { openActionsMenu(); }, this);
         menuButton_ = menu;
@@ -236,8 +239,28 @@ void ZizidAppBar::closeMenu()
             w->setParent(foldedHolder_);
         }
     }
+    // Hidden at once: a dialog the action opens may run its own event loop before the
+    // deferred deletion.
+    menu_->hide();
     menu_->deleteLater();
     menu_.clear();
+}
+
+bool ZizidAppBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // A folded action tapped in the open menu: the menu closes first, then the action runs,
+    // so what the action opens is not covered by the menu.
+    if (event->type() == QEvent::MouseButtonRelease && menu_) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (button && button->isDown() && mouse->button() == Qt::LeftButton && button->rect().contains(mouse->position().toPoint())) {
+            button->setDown(false);
+            closeMenu();
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ZizidAppBar::openActionsMenu()

@@ -2,7 +2,11 @@
 // backend: the "History" dialog of the pay-to tab with the saved statements, one of them
 // opened; and the recalculations tab showing a task of several points of sale expanded and
 // collapsed.
+#include <algorithm>
+
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -129,6 +133,21 @@ TEST_F(CommissionPagesRoadsTest, ATaskOfSeveralPointsOfSaleShowsExpandedAndColla
     ASSERT_TRUE(waitUntil([&] { return !rowWith(expanded).isEmpty(); })) << page->rowTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(rowWith(expanded).endsWith(QStringLiteral("|Queued")) || rowWith(expanded).endsWith(QStringLiteral("|In Progress")));
     saveWidgetPng(&nav, QStringLiteral("commissions-recalculations-expanded"));
+    // A row that came in with the new task is as high as its texts: the blank below the
+    // rows stays below the last one.
+    const auto statusCells = page->findChildren<QLabel*>(QStringLiteral("recalculationStatus"));
+    ASSERT_GE(statusCells.size(), 2);
+    for (QLabel* status : statusCells) {
+        auto* grid = qobject_cast<QGridLayout*>(status->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(status), &row, &column, &rows, &columns);
+        int tallest = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (auto* item = grid->itemAtPosition(row, c); item && item->widget())
+                tallest = std::max(tallest, item->widget()->sizeHint().height());
+        EXPECT_LE(status->height(), tallest + 4) << "row " << row << " is stretched";
+    }
 
     QTest::mouseClick(page->targetToggle(), Qt::LeftButton);
     QApplication::processEvents();

@@ -1,6 +1,8 @@
 // An invoice against the stand-in backend: selected by id, its visit assembled with the
 // caches, a line edited and saved (the lines in title order, the saved subtotal, tax and
 // total those of the page), and voided.
+#include <set>
+
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/invoice/InvoiceBloc.h"
 #include "blocs/invoice/InvoiceTotals.h"
@@ -64,6 +66,15 @@ TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubto
     invoice->changeIsEdit();
     auto visit = invoice->combinedUIVisit().value();
     ASSERT_TRUE(visit);
+    auto editedSkus = [](const UIVisit& v) {
+        std::set<int> out;
+        for (const auto& item : v.items)
+            if (item.edited)
+                out.insert(item.skuId.value_or(0));
+        return out;
+    };
+    auto expectedEdited = editedSkus(*visit);
+    expectedEdited.insert(visit->items.front().skuId.value_or(0));
     invoice->selectVisitItemToEdit(*visit, 0);
     invoice->addStringToVisitItemPrice(QStringLiteral("5"));
     invoice->replaceItem(*visit);
@@ -86,6 +97,40 @@ TEST_F(InvoiceRoadsTest, AnEditedLineIsSavedWithEveryLineInTitleOrderAndTheSubto
     EXPECT_NEAR(latest->invoice->subtotal, pageSubtotal, 0.001) << "the backend's figure is the page's";
     EXPECT_NEAR(latest->invoice->tax.value_or(-1), pageTax, 0.001) << "taxed by the same rule";
     EXPECT_NEAR(latest->invoice->amount, pageTotal, 0.001);
+    EXPECT_EQ(editedSkus(*latest->visit), expectedEdited) << "only the changed line is marked edited";
+
+    // The customer's balance follows: its credit less what its unvoided invoices still owe.
+    ASSERT_TRUE(latest->invoice->customerId);
+    const int customerId = *latest->invoice->customerId;
+    const auto customer = await(Ridozudo::instance().getCustomers({customerId})).value_or(IdMap<customers::Customer>());
+    ASSERT_TRUE(customer.contains(customerId));
+    std::int64_t unpaid = 0;
+    for (const auto& [id, record] : await(Ridozudo::instance().loadInvoices({customerId})).value_or(IdMap<delivery::Invoice>()))
+        if (!record->voided())
+            unpaid += std::max(0, record->unpaid_amount());
+    EXPECT_EQ(customer.value(customerId)->ballance(), customer.value(customerId)->credit() - unpaid);
+}
+
+TEST_F(InvoiceRoadsTest, EveryDemoDeliveryInvoiceOpensInEditModeOnItsOwnFigures)
+{
+    // Edit mode computes the totals from the visit's lines and the point of sale's tax area;
+    // on an untouched invoice they must be the invoice's own, or "Edit" alone changes it.
+    std::vector<std::shared_ptr<const delivery::Invoice>> delivered;
+    for (const auto& [id, record] : await(Ridozudo::instance().loadInvoices({})).value_or(IdMap<delivery::Invoice>()))
+        if (!record->voided() && record->visit_id() > 0 && record->items_size() > 0)
+            delivered.push_back(record);
+    ASSERT_GE(delivered.size(), 3u);
+    for (const auto& record : delivered) {
+        SCOPED_TRACE(QStringLiteral("invoice %1").arg(record->id()).toStdString());
+        invoiceId = record->id();
+        ASSERT_TRUE(selectAndWait());
+        invoice->changeIsEdit();
+        ASSERT_TRUE(waitUntil([this] { return latest && latest->visit && latest->visit == invoice->combinedUIVisit().value(); }));
+        EXPECT_NEAR(latest->subtotal, record->subtotal() / 100.0, 0.001);
+        EXPECT_NEAR(latest->taxTotal, record->tax() / 100.0, 0.001);
+        EXPECT_NEAR(latest->total, record->amount() / 100.0, 0.001);
+        invoice->closeInvoice();
+    }
 }
 
 TEST_F(InvoiceRoadsTest, AVoidedInvoiceComesBackVoidedWithItsReason)

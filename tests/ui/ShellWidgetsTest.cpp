@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -163,6 +165,43 @@ TEST(ZizidAppBar, AMenuWithoutATitleHasNoHeaderRow)
     EXPECT_NE(titledPanel->findChild<QLabel*>(QStringLiteral("appBarMenuTitle")), nullptr);
     EXPECT_GT(buttonWithText(titledPanel, QStringLiteral("Action 1"))->y(), 50) << "below the header row";
     other->closeMenu();
+}
+
+TEST(ZizidAppBar, AFoldedActionRunsOnlyAfterItsMenuHasClosed)
+{
+    // On a desktop popover and on a phone's bottom sheet: whatever the action opens (a
+    // dialog with its own event loop) is never covered by the menu.
+    for (const int width : {1000, 390}) {
+        SCOPED_TRACE(width);
+        QWidget window;
+        window.resize(width, 700);
+        AppBarOptions o = AppBarOptions::oldDesign();
+        o.combinedActions = makeActions(&window, 2);
+        auto* second = static_cast<QPushButton*>(o.combinedActions->at(1));
+        auto* bar = new ZizidAppBar(o, &window);
+        bar->setGeometry(0, 0, width, 56);
+        window.show();
+        int runs = 0;
+        bool menuGone = false;
+        QObject::connect(second, &QPushButton::clicked, &window, [&]() {
+            ++runs;
+            const auto menus = window.findChildren<QWidget*>(QStringLiteral("appBarMenu"));
+            menuGone = bar->openMenu() == nullptr
+                       && std::none_of(menus.begin(), menus.end(), [](QWidget* m) { return m->isVisible(); });
+        });
+        bar->openActionsMenu();
+        ASSERT_NE(bar->openMenu(), nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(second->isVisible());
+        QTest::mouseClick(second, Qt::LeftButton);
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(menuGone) << "the menu was still open while the action ran";
+        QApplication::processEvents();
+        // The actions are back with the bar and open again.
+        bar->openActionsMenu();
+        EXPECT_NE(bar->openMenu(), nullptr);
+        bar->closeMenu();
+    }
 }
 
 TEST(UploadIndicator, FollowsOnlyLaterUploadStates)

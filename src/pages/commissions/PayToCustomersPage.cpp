@@ -39,6 +39,16 @@ QLabel* payToPill(QRgb background, QColor text)
     return l;
 }
 
+// A pill's text on one line while it fits the pill's widest; only a longer one wraps (a
+// wrapping label would break even "Bank Transfer" in two).
+void setPillText(QLabel* pill, const QString& text)
+{
+    pill->setText(text);
+    // Measured in the font its style sheet gives it, with its padding.
+    pill->ensurePolished();
+    pill->setWordWrap(pill->fontMetrics().horizontalAdvance(text) + 16 > pill->maximumWidth());
+}
+
 // One pay-to customer: title, points of sale, the summary and the last period with the
 // period and payment pills; a tap opens its statement.
 class PayToCustomerCard : public QWidget {
@@ -79,9 +89,9 @@ public:
         pos_->setText(QStringLiteral("POS: ") + QString::number(c.numPos));
         summary_->setText(QStringLiteral("Summary: ") + currencyText(c.totalCommission));
         last_->setText(QStringLiteral("Last Period: ") + currencyText(c.lastPeriodTotalCommission));
-        period_->setText(titleCase(c.commissionPeriod));
+        setPillText(period_, titleCase(c.commissionPeriod));
         period_->setVisible(!c.commissionPeriod.trimmed().isEmpty());
-        payment_->setText(titleCase(c.paymentMethod));
+        setPillText(payment_, paytopages::paymentMethodText(c.paymentMethod));
         payment_->setVisible(!c.paymentMethod.trimmed().isEmpty());
     }
 

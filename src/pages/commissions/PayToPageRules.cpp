@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "models/Money.h"
+#include "models/Receivables.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "utils/ReCase.h"
 
 namespace olp::paytopages {
 
@@ -134,6 +136,14 @@ std::vector<StatementRow> statementRows(const AggregatedCommissions& statement)
     total.cells[4] = QString::number(statement.unitsTotal);
     rows.push_back(total);
     return rows;
+}
+
+QString paymentMethodText(const QString& method)
+{
+    enums::PaymentType type{};
+    if (enums::PaymentType_Parse(method.trimmed().toUpper().toStdString(), &type))
+        return UIPayment::paymentTypeToString(type);
+    return titleCase(method);
 }
 
 } // namespace olp::paytopages

@@ -30,6 +30,11 @@ QString periodText(const std::vector<QDateTime>& period);
 // The statement's adjustment: its total with the adjustment less the total owed.
 double adjustmentOf(const AggregatedCommissions& statement);
 
+// The pill text of a pay-to customer's payment method: a payment type's name (any letter
+// case) reads as that type's own text ("bank_transfer" is "Bank Transfer"), any other text
+// in title case.
+QString paymentMethodText(const QString& method);
+
 // A pay-to customer's address lines: the title, each address line that is not blank, then
 // city, state and zip code joined by blanks.
 QStringList addressLines(const UICustomer* customer);

@@ -140,6 +140,9 @@ void RecalculationsPage::rebuild()
         delete item;
     }
     rowTexts_.clear();
+    // The stretch below the rows moves with their number: an earlier one would stretch a row.
+    for (int r = 0; r < table_->rowCount(); ++r)
+        table_->setRowStretch(r, 0);
     table_->addWidget(cell(QStringLiteral("Date")), 0, 0);
     table_->addWidget(cell(QStringLiteral("Target")), 0, 1);
     table_->addWidget(cell(QStringLiteral("Status")), 0, 2);

@@ -50,7 +50,8 @@ TaxAreasGrid::TaxAreasGrid(QWidget* parent)
 
     auto* chips = new QWidget();
     auto* row = new QHBoxLayout(chips);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The chips and the search field keep the cards' distance from the window's edges.
+    row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(8);
     chips_[0] = new LocationPickerWidget(bloc->pickedState().stream(), QStringLiteral("State"), [weak](const std::optional<QString>& v) {
         if (auto b = weak.lock())
@@ -88,6 +89,9 @@ TaxAreasGrid::TaxAreasGrid(QWidget* parent)
     };
     CategorySearchBuilder<UITaxArea>::Options options;
     options.prefixWidget = chips;
+    auto* edge = new QWidget();
+    edge->setFixedWidth(8);
+    options.suffixWiget = edge;
     options.isMobile = isMobile(this);
     col->addWidget(new CategorySearchBuilder<UITaxArea>(body, bloc->filteredUITaxAreas(), options, this), 1);
 

@@ -110,6 +110,8 @@ InvoiceCard::InvoiceCard(QWidget* parent) : PickerCard(parent)
     labels->addWidget(unpaidLabel_);
     column->addLayout(labels);
     column->addStretch(1);
+    // The rows are rich text, whose labels would take the tap for themselves.
+    content->setAttribute(Qt::WA_TransparentForMouseEvents);
     setChild(content);
     mark_ = new PickerCheckMark(PickerCheckMark::ListCircle, this);
     connect(this, &PickerCard::tapped, this, [this]() {

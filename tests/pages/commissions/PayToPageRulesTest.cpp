@@ -50,6 +50,17 @@ TEST(PayToPageRules, ThePeriodReadsAsTwoLongDates)
     EXPECT_EQ(periodText({}), QString());
 }
 
+TEST(PayToPageRules, APaymentMethodNamingAPaymentTypeReadsAsThatTypesText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"bank_transfer", "Bank Transfer"}, {"BANK_TRANSFER", "Bank Transfer"}, {"Credit_Card", "Credit Card"},
+        {"write_off", "Write-Off"},         {"check", "Check"},                 {" cash ", "Cash"},
+        {"monthly check", "Monthly Check"}, {"wire", "Wire"},                   {"", ""},
+    };
+    for (const auto& [method, shown] : cases)
+        EXPECT_EQ(paymentMethodText(QString::fromUtf8(method)), QString::fromUtf8(shown)) << method;
+}
+
 TEST(PayToPageRules, TheTableGroupsPointsOfSaleUnderTheirLocationsAndEndsWithAdjustmentAndTotal)
 {
     AggregatedCommissions statement;

@@ -34,6 +34,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/search/CategorySearchTextField.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 
@@ -156,6 +157,12 @@ TEST_F(TaxesPagesTest, TheTabsSwapTheirColoursAndTheAreasShowByCode)
     EXPECT_TRUE(cards.contains(QStringLiteral("b1|Area b1|WA, King|County|0 POS"))) << cards.join(' ').toStdString();
     EXPECT_TRUE(cards.contains(QStringLiteral("A2|Area A2|CA|State|0 POS"))) << "no points of sale arrived";
     saveWidgetPng(&nav, QStringLiteral("taxes-areas"));
+    // The chips and the search field keep off the window's edges.
+    auto* field = page->areas()->findChild<CategorySearchTextField*>();
+    ASSERT_NE(field, nullptr);
+    const QRect box(field->box()->mapTo(page, QPoint(0, 0)), field->box()->size());
+    EXPECT_LE(box.right(), page->width() - 8) << "the search field touches the right edge";
+    EXPECT_GE(page->areas()->stateChip()->mapTo(page, QPoint(0, 0)).x(), 8) << "the chips touch the left edge";
 
     QTest::mouseClick(page->tab(1), Qt::LeftButton);
     EXPECT_EQ(page->selectedTab(), 1);

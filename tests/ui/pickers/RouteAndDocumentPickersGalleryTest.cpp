@@ -340,7 +340,17 @@ TEST(InvoicesPickerGallery, OpenInvoicesNewestFirstTapsToggleAndDoneHandsTheList
             host.png(QStringLiteral("picker_invoices"));
         EXPECT_TRUE(pickerCardAt<InvoiceCard>(picker->items(), 2)->isPicked()) << "opens with the held invoices marked";
         pickerClick(pickerCardAt<InvoiceCard>(picker->items(), 1));
-        pickerClick(pickerCardAt<InvoiceCard>(picker->items(), 0));
+        {
+            // A tap on the card's texts picks it as well: it goes through the window to
+            // whatever lies under the pointer.
+            auto* rowText = pickerCardAt<InvoiceCard>(picker->items(), 0)->findChild<QLabel*>();
+            ASSERT_NE(rowText, nullptr);
+            QWidget* top = rowText->window();
+            ASSERT_NE(top->windowHandle(), nullptr);
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, rowText->mapTo(top, rowText->rect().center()));
+            PickerHostWindow::settle();
+            EXPECT_TRUE(pickerCardAt<InvoiceCard>(picker->items(), 0)->isPicked()) << "a tap on the invoice's texts";
+        }
         pickerClick(pickerCardAt<InvoiceCard>(picker->items(), 1));
         EXPECT_FALSE(done) << "the caller hears nothing before Done";
         pickerClick(picker->doneButton());
