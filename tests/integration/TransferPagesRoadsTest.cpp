@@ -94,8 +94,7 @@ protected:
     Navigator nav;
 };
 
-// Off while open: after "Move" the confirmation dialog stays on screen although the item moved.
-TEST_F(TransferPagesRoadsTest, DISABLED_AMoveIsMadeOnTheMovePageAndSavedAsADraft)
+TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
 {
     auto* tab = new WarehouseTransfersPage(main);
     nav.push(tab);

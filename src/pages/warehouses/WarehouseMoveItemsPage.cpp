@@ -503,7 +503,7 @@ void MoveConfirmationDialog::showItem(const std::optional<moves::TransactionItem
             chip->setChecked(sku->id() == skuId);
             chip->setCursor(Qt::PointingHandCursor);
             chip->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; border-radius: 14px; padding: 4px 12px; background: #E0E0E0; }"
-                                                                  "QPushButton:checked { background: $accent; }")));
+                                                                  "QPushButton:checked { background: $brand; color: white; }")));
             const products::ProductSku chosen = *sku;
             connect(chip, &QPushButton::clicked, this, [self, chosen]() {
                 if (self)
