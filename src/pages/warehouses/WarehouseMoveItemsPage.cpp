@@ -445,6 +445,8 @@ MoveConfirmationDialog::MoveConfirmationDialog(QWidget* parent) : QWidget(parent
     error_->setObjectName(QStringLiteral("moveQuantityError"));
     error_->hide();
     col->addWidget(error_);
+    // The dialog may be taller than its content: the content keeps to the top.
+    col->addStretch(1);
 
     QPointer<MoveConfirmationDialog> self(this);
     connect(cancel, &QPushButton::clicked, this, [self]() {
