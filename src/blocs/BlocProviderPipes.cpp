@@ -503,8 +503,14 @@ void BlocProvider::connectPipes()
                 *lastWarehouseId = id;
         });
     }
-    // 63 (the vendors into the warehouses) waits for the warehouse bloc's vendor input; 76
-    // (receipts into the product history) for the product-history bloc.
+    // 63: the vendors into the warehouses (their stock is grouped once the vendors are in).
+    {
+        std::weak_ptr<WarehousesBloc> warehouses = warehouses_;
+        pipes_ += vendors_->vendors().listen([warehouses](const std::optional<UIVendorPtrList>& list) {
+            if (auto w = warehouses.lock())
+                w->inVendors(list);
+        });
+    }
     // 33, 37, 60-62: the points of sale by SKU location id, the products, all service calls,
     //     the receipts and the users into the actions log.
     {
@@ -562,6 +568,11 @@ void BlocProvider::connectPipes()
         pipes_ += routes_->uiRoutes().listen([history](const UIRouteList& routes) {
             if (auto h = history.lock())
                 h->inHistoryRoutes(routes);
+        });
+        // 76: the vendors' receipts into the product history.
+        pipes_ += vendors_->uiReceipts().listen([history](const UIReceiptPtrList& receipts) {
+            if (auto h = history.lock())
+                h->inHistoryReceipts(receipts);
         });
     }
     {

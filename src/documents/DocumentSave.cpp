@@ -1,12 +1,17 @@
 #include "documents/DocumentSave.h"
 
+#include <memory>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QTimer>
 
 #include "documents/DocumentCommon.h"
+#include "documents/OffThreadBytes.h"
 #include "documents/pdf/Document.h"
+#include "documents/pdf/Fonts.h"
 #include "documents/pdf/PdfPainter.h"
 
 namespace olp {
@@ -23,6 +28,7 @@ QByteArray bytesOf(const QString& fileName, const pdf::PdfDocument& document)
 {
     if (document.pageCount() == 0)
         throw NothingToPrint();
+    const QMutexLocker hold(&pdf::Fonts::lock());
     const pdf::DisplayDocument pages = document.layout();
     if (observer())
         observer()(fileName, pages);
@@ -39,6 +45,17 @@ QueueState& queue()
 {
     static QueueState q;
     return q;
+}
+
+void endPending()
+{
+    auto& q = queue();
+    if (--q.pending > 0)
+        return;
+    auto waiting = std::move(q.idle);
+    q.idle.clear();
+    for (auto& p : waiting)
+        p.resolve(rx::Unit{});
 }
 
 rx::Future<SaveOutcome> saveNow(const QString& fileName, const pdf::PdfDocument& document)
@@ -64,6 +81,41 @@ rx::Future<rx::Unit> saveLater(const QString& fileName, const pdf::PdfDocument& 
     } catch (...) {
         return rx::Future<rx::Unit>::failed(std::current_exception());
     }
+}
+
+rx::Future<rx::Unit> saveLaterOffThread(const QString& fileName, std::function<pdf::PdfDocument()> make)
+{
+    try {
+        // The faces are registered on this thread before any worker measures with them.
+        pdf::Fonts::ensureRegistered();
+    } catch (...) {
+        return rx::Future<rx::Unit>::failed(std::current_exception());
+    }
+    // The save counts as queued from now, so whenIdle() waits for the worker too.
+    ++queue().pending;
+    auto pages = std::make_shared<pdf::DisplayDocument>();
+    rx::Promise<rx::Unit> done;
+    auto result = done.future();
+    offthread::buildBytes([make = std::move(make), pages]() {
+        const QMutexLocker hold(&pdf::Fonts::lock());
+        const pdf::PdfDocument document = make();
+        if (document.pageCount() == 0)
+            throw NothingToPrint();
+        *pages = document.layout();
+        return pdf::renderPdf(*pages);
+    }).then(
+        [fileName, pages, done](const QByteArray& bytes) {
+            if (observer())
+                observer()(fileName, *pages);
+            DocumentSaveQueue::queuePdf(fileName, bytes);
+            endPending();
+            done.resolve(rx::Unit{});
+        },
+        [done](const rx::Error& error) {
+            endPending();
+            done.reject(error);
+        });
+    return result;
 }
 
 } // namespace documentsaves
@@ -94,6 +146,10 @@ rx::Future<rx::Unit> writeNewData(const QString& fileName, const pdf::PdfDocumen
 {
     return documentsaves::saveLater(fileName, document);
 }
+rx::Future<rx::Unit> writeNewDataOffThread(const QString& fileName, std::function<pdf::PdfDocument()> make)
+{
+    return documentsaves::saveLaterOffThread(fileName, std::move(make));
+}
 } // namespace visitsreport
 
 namespace pdffiles {
@@ -115,12 +171,7 @@ void DocumentSaveQueue::queuePdf(const QString& fileName, const QByteArray& byte
         auto& q = documentsaves::queue();
         SaveOutcome outcome = FileUtils::instance().savePdf(fileName, bytes);
         q.outcomes.push_back(std::move(outcome));
-        if (--q.pending == 0) {
-            auto waiting = std::move(q.idle);
-            q.idle.clear();
-            for (auto& p : waiting)
-                p.resolve(rx::Unit{});
-        }
+        documentsaves::endPending();
     });
 }
 

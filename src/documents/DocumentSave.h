@@ -36,6 +36,10 @@ rx::Future<SaveOutcome> writeNewData(const pdf::PdfDocument& document);
 // The visits report, planograms, commission statements and warehouse documents: queued.
 namespace visitsreport {
 rx::Future<rx::Unit> writeNewData(const QString& fileName, const pdf::PdfDocument& document);
+// The document is made, laid out and written on a worker thread, so the window keeps
+// painting; the save is queued back on the application's thread. `make` must read only
+// what it holds (copies of the texts). Fails with what making the document threw.
+rx::Future<rx::Unit> writeNewDataOffThread(const QString& fileName, std::function<pdf::PdfDocument()> make);
 }
 // The report results: queued.
 namespace pdffiles {

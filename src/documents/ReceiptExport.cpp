@@ -112,13 +112,14 @@ rx::Future<rx::Unit> exportReceiptXls(const OrderDocumentItems& lines, const QSt
     }
 }
 
-pdf::PdfDocument receiptDocument(const OrderDocumentItems& lines, const QString& text, const UIReceipt& receipt, const QDateTime& now)
+namespace {
+
+// The document of the receipt's texts alone, so a worker can make it.
+pdf::PdfDocument receiptDocumentOfTexts(const QString& delivery, const QString& header, const std::vector<QStringList>& cellRows)
 {
     using namespace pdf;
     const DocumentTheme t = DocumentTheme::standard();
-    const QString delivery = receipt.orderDate ? *receipt.orderDate : now.toString(QStringLiteral("yyyy_MM_d"));
-    std::vector<BlockPtr> body{column({vspace(2), pdf::text(QStringLiteral("Delivery Date: ") + delivery, t.base), vspace(12),
-                                       pdf::text(headerText(text, receipt), t.base)}),
+    std::vector<BlockPtr> body{column({vspace(2), pdf::text(QStringLiteral("Delivery Date: ") + delivery, t.base), vspace(12), pdf::text(header, t.base)}),
                                vspace(20)};
     const auto cell = [](const pdf::TextStyle& style, const QString& value, double side, Alignment alignment) {
         return expanded(sized(std::nullopt, 25, align(padding(EdgeInsets::only(side, 0, side, 0), pdf::text(value, style)), alignment)), 4);
@@ -127,7 +128,7 @@ pdf::PdfDocument receiptDocument(const OrderDocumentItems& lines, const QString&
     for (const QString& title : columnTitles())
         titles.push_back(cell(t.base.withSize(8).withUnderline(), title, 4, Alignment::bottomLeft()));
     body.push_back(row(std::move(titles)));
-    for (const auto& cells : rows(lines, receipt)) {
+    for (const auto& cells : cellRows) {
         std::vector<BlockPtr> children;
         for (const QString& value : cells)
             children.push_back(cell(t.base.withSize(8), value, 2, Alignment::centerLeft()));
@@ -141,11 +142,29 @@ pdf::PdfDocument receiptDocument(const OrderDocumentItems& lines, const QString&
     return doc;
 }
 
+QString receiptDeliveryText(const UIReceipt& receipt, const QDateTime& now)
+{
+    return receipt.orderDate ? *receipt.orderDate : now.toString(QStringLiteral("yyyy_MM_d"));
+}
+
+} // namespace
+
+pdf::PdfDocument receiptDocument(const OrderDocumentItems& lines, const QString& text, const UIReceipt& receipt, const QDateTime& now)
+{
+    return receiptDocumentOfTexts(receiptDeliveryText(receipt, now), headerText(text, receipt), rows(lines, receipt));
+}
+
 rx::Future<rx::Unit> exportReceiptPdf(const OrderDocumentItems& lines, const QString& text, const QString& title, const UIReceipt& receipt)
 {
     try {
+        // The texts are read here, where the receipt lives; the document is made on a worker.
         const QDateTime now = QDateTime::currentDateTime();
-        return visitsreport::writeNewData(fileName(title, now), receiptDocument(lines, text, receipt, now));
+        const QString delivery = receiptDeliveryText(receipt, now);
+        const QString header = headerText(text, receipt);
+        auto cellRows = std::make_shared<const std::vector<QStringList>>(rows(lines, receipt));
+        return visitsreport::writeNewDataOffThread(fileName(title, now), [delivery, header, cellRows]() {
+            return receiptDocumentOfTexts(delivery, header, *cellRows);
+        });
     } catch (...) {
         return rx::Future<rx::Unit>::failed(std::current_exception());
     }

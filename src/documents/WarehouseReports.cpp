@@ -68,14 +68,20 @@ BlockPtr dateAndStatus(const DocumentTheme& t, const QString& date, const QStrin
 rx::Future<rx::Unit> queuePdf(const QString& fileName, const QString& title, std::vector<BlockPtr> headerParts,
                               const std::vector<Column>& columns, const std::vector<QStringList>& rows)
 {
-    const DocumentTheme t = DocumentTheme::standard();
-    std::vector<BlockPtr> frame{center(text(title, t.base.withBold(), TextOptions{TextAlign::center, 1})), vspace(16)};
-    for (auto& p : headerParts)
-        frame.push_back(std::move(p));
-    PdfDocument doc;
-    doc.addSection(Section{PageFormat::a4().landscape(), {headingFrame(std::move(frame)), vspace(16), documentTable(t, columns, rows), vspace(20)},
-                           leftPageNumberFooter(t)});
-    return visitsreport::writeNewData(fileName, doc);
+    // The header's blocks are made here from the document's texts; the table of the lines,
+    // the pages and the bytes on a worker.
+    auto parts = std::make_shared<std::vector<BlockPtr>>(std::move(headerParts));
+    return visitsreport::writeNewDataOffThread(fileName, [title, parts, columns, rows]() {
+        const DocumentTheme t = DocumentTheme::standard();
+        std::vector<BlockPtr> frame{center(text(title, t.base.withBold(), TextOptions{TextAlign::center, 1})), vspace(16)};
+        for (auto& p : *parts)
+            frame.push_back(std::move(p));
+        PdfDocument doc;
+        doc.addSection(Section{PageFormat::a4().landscape(),
+                               {headingFrame(std::move(frame)), vspace(16), documentTable(t, columns, rows), vspace(20)},
+                               leftPageNumberFooter(t)});
+        return doc;
+    });
 }
 
 rx::Future<rx::Unit> saveWorkbook(const QString& fileName, const QString& summary, const QStringList& headers,

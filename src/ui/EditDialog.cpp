@@ -93,11 +93,13 @@ private:
 };
 
 // The editor's frame: the header strip over the content. It is the first page of the
-// editor's own navigator and knows its editor, so content can find it.
+// editor's own navigator and keeps its editor's state, so content finds its editor
+// however the opener treated the handle (an editor without a header has nothing else
+// that holds it).
 class EditorFrame : public QWidget {
 public:
     explicit EditorFrame(QWidget* parent = nullptr) : QWidget(parent) { setObjectName(QStringLiteral("editDialogFrame")); }
-    std::weak_ptr<detail::ModalRouteState> state;
+    std::shared_ptr<detail::ModalRouteState> state;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -380,7 +382,7 @@ EditDialogHandle EditDialogHandle::of(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (const auto* frame = dynamic_cast<const EditorFrame*>(w)) {
-            if (auto s = frame->state.lock(); s && s->open)
+            if (const auto& s = frame->state; s && s->open)
                 return EditDialogHandle(s);
         }
     }

@@ -105,7 +105,7 @@ TEST_F(WarehouseReportsTest, PurchaseOrderPdfAndWorkbook)
     const UIPurchaseOrder o = purchaseOrder({shown, hidden});
     const QString pdfPath = acceptSave(QStringLiteral("po.pdf"));
     auto pdfDone = createWarehousePurchaseOrderReportPdf(o, {shown});
-    ASSERT_TRUE(pdfDone.isReady());
+    ASSERT_TRUE(waitFor(pdfDone)) << "made on a worker, then queued";
     ASSERT_FALSE(pdfDone.hasError());
     ASSERT_TRUE(waitFor(DocumentSaveQueue::whenIdle()));
     ASSERT_EQ(saved.size(), 1u);

@@ -2,7 +2,8 @@
 // "Transfers" tab of WH-MAIN, a move made on the move page (a refused quantity, then one that
 // fits) and saved as a draft, the detail page of a transfer ready to leave with its menu, a
 // refused status change that keeps the old status and the page, the change once it goes
-// through, and "Edit" that puts the move page in place of the detail page only.
+// through, "Edit" that puts the move page in place of the detail page only, and one move
+// on the bloc from draft to ready, completed (the stock moves) and archived.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
+#include "clients/Ridozudo.h"
 #include "blocs/warehouses/TransferRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "integration/support/FieldCallsSupport.h"
@@ -94,8 +96,7 @@ protected:
     Navigator nav;
 };
 
-// Off while open: after "Move" the confirmation dialog stays on screen although the item moved.
-TEST_F(TransferPagesRoadsTest, DISABLED_AMoveIsMadeOnTheMovePageAndSavedAsADraft)
+TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
 {
     auto* tab = new WarehouseTransfersPage(main);
     nav.push(tab);
@@ -151,6 +152,69 @@ TEST_F(TransferPagesRoadsTest, DISABLED_AMoveIsMadeOnTheMovePageAndSavedAsADraft
     const auto request = lastRequest<locations::UpsertInventoryTransferRequest>(kUpsertTransfer);
     EXPECT_EQ(request.inventory_transfer().id(), 0);
     EXPECT_EQ(request.inventory_transfer().items(0).amount(), 1);
+}
+
+// One move through its life on the bloc: saved as a draft, saved again ready to leave and
+// then completed (each time under the same uuid, which replaces the stored transfer), which
+// moves the stock to the destination, then archived out of the list.
+TEST_F(TransferPagesRoadsTest, AMoveIsSavedReadiedCompletedAndArchived)
+{
+    bloc->setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
+    std::optional<MoveItems> source;
+    auto sub = bloc->fromWarehouseMoveItems().listen([&source](const std::optional<MoveItems>& items) { source = items; });
+    ASSERT_TRUE(waitUntil([&source] { return source && !source->empty(); }, 5000));
+    std::optional<moves::TransactionItem> found;
+    for (const auto& candidate : *source)
+        if (candidate.quantity && *candidate.quantity >= moves::factorOf(candidate.sku) && candidate.product && candidate.product->defaultStorageSku)
+            found = candidate;
+    ASSERT_TRUE(found);
+    bloc->selectMoveItem(*found);
+    bloc->editQuantityOfMovedItem(QStringLiteral("1"));
+    ASSERT_TRUE(bloc->applyMoveItem());
+
+    ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("Draft")), 10000));
+    const auto draft = lastRequest<locations::UpsertInventoryTransferRequest>(kUpsertTransfer).inventory_transfer();
+    EXPECT_EQ(draft.id(), 0);
+    ASSERT_EQ(draft.items_size(), 1);
+    const int skuId = draft.items(0).sku_id();
+    const auto editor = bloc->moveTransaction().value();
+    ASSERT_TRUE(editor->transferId && *editor->transferId > 0) << "the move keeps the stored id";
+    const int id = *editor->transferId;
+    const auto statusOf = [this, id]() -> QString {
+        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+            if (t->id == id && t->active.value_or(true))
+                return t->status.value_or(QString());
+        return QString();
+    };
+    ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("Draft"); }, 5000));
+
+    ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("ReadyToTransfer")), 10000));
+    const auto ready = lastRequest<locations::UpsertInventoryTransferRequest>(kUpsertTransfer).inventory_transfer();
+    EXPECT_EQ(ready.uuid(), draft.uuid()) << "the stored transfer is replaced through its uuid";
+    EXPECT_EQ(ready.items_size(), 1);
+    ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("ReadyToTransfer"); }, 5000));
+
+    const auto stockAt = [](int skuLocationId, int sku) {
+        bool done = false;
+        int amount = 0;
+        Ridozudo::instance().getLocationsInventory({skuLocationId}).then([&](const auto& answer) {
+            if (answer)
+                for (const auto& location : *answer)
+                    for (const auto& line : location.inventory())
+                        if (line.sku_id() == sku)
+                            amount = line.amount();
+            done = true;
+        });
+        EXPECT_TRUE(waitUntil([&done] { return done; }, 5000));
+        return amount;
+    };
+    const int before = stockAt(north->skuLocationId, skuId);
+    ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("Completed")), 10000));
+    ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("Completed"); }, 5000));
+    EXPECT_GT(stockAt(north->skuLocationId, skuId), before) << "the completed move raises the destination's stock";
+
+    ASSERT_TRUE(await(bloc->archiveTransfer(id), 10000));
+    EXPECT_TRUE(waitUntil([&statusOf] { return statusOf().isEmpty(); }, 5000)) << "archived, it leaves the active list";
 }
 
 TEST_F(TransferPagesRoadsTest, ARefusedStatusChangeKeepsTheDetailPageAndItsStatus)

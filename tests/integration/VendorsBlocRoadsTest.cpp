@@ -146,6 +146,7 @@ TEST_F(VendorsBlocRoadsTest, AnOrderFromRecommendationsIsConfirmedAndReceivedInt
     ASSERT_TRUE(waitUntil([this, before] { return bloc->uiPurchaseOrders().value().size() == before + 1; }));
     const auto stored = bloc->lastPurchaseOrder().value();
     ASSERT_NE(stored->id, 0);
+    EXPECT_EQ(order->id, stored->id) << "the new order on the page learns its stored id, so it can be received";
     ASSERT_TRUE(await(bloc->selectPurchaseOrder(stored)));
     order = bloc->currentPurchaseOrder();
     ASSERT_EQ(static_cast<int>(order->items.size()), sent.purchase_order().items_size());

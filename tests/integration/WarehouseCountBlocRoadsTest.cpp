@@ -59,6 +59,7 @@ protected:
         products = productsById(Ridozudo::instance().products.valueOr(nullptr));
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
+        bloc->inVendors(WarehouseVendorList{});
         users = std::make_shared<UsersBloc>(UsersBackend::ridozudo());
         users->inRoutes({});
         usersSub = users->uiUsers().listen([this](const UIUserList& list) { bloc->inUsers(list); });

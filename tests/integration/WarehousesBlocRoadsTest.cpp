@@ -50,6 +50,7 @@ protected:
         const auto& client = Ridozudo::instance();
         bloc->inProductsById(productsFrom(client.products.valueOr(nullptr), false));
         bloc->inProductsBySkuId(productsFrom(client.products.valueOr(nullptr), true));
+        bloc->inVendors(WarehouseVendorList{});
         ASSERT_TRUE(bloc->uiWarehouses().hasValue());
         server().clearCalls();
     }

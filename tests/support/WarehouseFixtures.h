@@ -220,6 +220,7 @@ struct WarehousesFixture {
         }
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
+        bloc->inVendors(WarehouseVendorList{});
     }
 
     std::shared_ptr<UIWarehouse> warehouse(int id) const { return bloc->getWarehouseById(id); }

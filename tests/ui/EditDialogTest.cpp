@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -197,6 +198,33 @@ TEST(EditDialog, CancelRunsOnCancelFirstThenClosesOnlyItsEditor)
     editor.close();
     editor.close();
     EXPECT_EQ(w.nav->depth(), 1);
+}
+
+// An opener may drop the handle: the content still reaches and closes its own editor,
+// with or without a header, in the dialog and in the page form.
+TEST(EditDialog, ContentClosesItsEditorAfterTheOpenerDroppedTheHandle)
+{
+    struct Case {
+        int width, height;
+        bool header;
+    };
+    for (const Case c : {Case{1000, 800, false}, Case{1000, 800, true}, Case{390, 800, false}, Case{390, 800, true}}) {
+        EditorWindow w(c.width, c.height);
+        QPointer<QWidget> content = editorContent();
+        EditDialogOptions options;
+        options.hasAppBar = c.header;
+        showEditDialog(content, w.page, std::move(options));
+        QApplication::processEvents();
+        ASSERT_TRUE(content && content->isVisible()) << c.width << " header " << c.header;
+        const auto own = EditDialogHandle::of(content);
+        ASSERT_TRUE(own.isOpen()) << c.width << " header " << c.header;
+        own.close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        EXPECT_FALSE(content && content->isVisible()) << c.width << " header " << c.header;
+        EXPECT_EQ(w.nav->modalCount(), 0);
+        EXPECT_EQ(w.nav->depth(), 1) << "the page beneath stays";
+    }
 }
 
 TEST(EditDialog, ATapOnTheBarrierLeavesTheDialogOpen)

@@ -5,6 +5,7 @@
 #include "blocs/products/ProductHistoryRules.h"
 #include "clients/Ridozudo.h"
 #include "core/rx/Stream.h"
+#include "models/OrderDocument.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
@@ -134,6 +135,24 @@ rx::Future<ProductHistoryBloc::Loaded> ProductHistoryBloc::send(const ProductHis
             },
             [promise](const rx::Error&) { promise.resolve(Loaded{ProductHistoryList{}, true}); });
     return promise.future();
+}
+
+void ProductHistoryBloc::inHistoryReceipts(const ReceiptList& receipts) const
+{
+    auto byId = std::make_shared<std::map<int, std::shared_ptr<UIReceipt>>>();
+    for (const auto& receipt : receipts)
+        if (receipt && receipt->id > 0)
+            byId->emplace(receipt->id, receipt);
+    historyReceiptsById_ = std::move(byId);
+    historyReceipts_.add(receipts);
+}
+
+std::shared_ptr<UIReceipt> ProductHistoryBloc::historyReceipt(int receiptId) const
+{
+    if (!historyReceiptsById_)
+        return nullptr;
+    const auto it = historyReceiptsById_->find(receiptId);
+    return it == historyReceiptsById_->end() ? nullptr : it->second;
 }
 
 } // namespace olp

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,7 @@ namespace olp {
 class ProductsBloc;
 class UIPos;
 class UIProduct;
+class UIReceipt;
 class UIRoute;
 class UIWarehouse;
 
@@ -50,6 +52,7 @@ public:
     using PosesById = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIPos>>>;
     using WarehouseList = std::vector<std::shared_ptr<UIWarehouse>>;
     using RouteList = std::vector<std::shared_ptr<UIRoute>>;
+    using ReceiptList = std::vector<std::shared_ptr<UIReceipt>>;
 
     ProductHistoryBloc(ProductHistoryBackend backend, std::shared_ptr<ProductsBloc> products);
     ~ProductHistoryBloc();
@@ -87,6 +90,11 @@ public:
     void inHistoryRoutes(const RouteList& routes) const { historyRoutes_.add(routes); }
     rx::ValueStream<WarehouseList> historyWarehouses() const { return historyWarehouses_; }
     rx::ValueStream<RouteList> historyRoutes() const { return historyRoutes_; }
+    // The vendors bloc's receipts; a receipt row of the history finds its receipt here.
+    void inHistoryReceipts(const ReceiptList& receipts) const;
+    rx::ValueStream<ReceiptList> historyReceipts() const { return historyReceipts_; }
+    // The receipt of that id among the latest receipts; null when none has it.
+    std::shared_ptr<UIReceipt> historyReceipt(int receiptId) const;
 
 private:
     struct Load;
@@ -113,6 +121,8 @@ private:
     rx::BehaviorSubject<PosesById> historyPosesById_;
     rx::BehaviorSubject<QString> historySearchText_;
     rx::BehaviorSubject<RouteList> historyRoutes_;
+    rx::BehaviorSubject<ReceiptList> historyReceipts_;
+    mutable std::shared_ptr<const std::map<int, std::shared_ptr<UIReceipt>>> historyReceiptsById_;
     rx::BehaviorSubject<std::shared_ptr<UIRoute>> selectedRoute_;
     rx::BehaviorSubject<bool> historyLoadFailed_;
 };

@@ -471,7 +471,19 @@ rx::Future<bool> VendorsBloc::saveOrderDocument(OrderDocumentType type) const
             order->saveFailed = !success;
             if (!alive.lock())
                 return rx::Future<bool>::ready(success);
-            return reloadAfterWrite(success);
+            return reloadAfterWrite(success).map([this, alive, order](bool reloaded) {
+                // A new order learns its stored id from the reloaded list (matched by uuid),
+                // so the page offers what a stored order allows (a receipt, the exports).
+                if (reloaded && order->id == 0 && alive.lock())
+                    if (const auto stored = purchaseOrders_.valueOr(nullptr))
+                        for (const auto& [id, record] : *stored)
+                            if (record && QString::fromStdString(record->uuid()) == order->uuid) {
+                                order->id = id;
+                                publishOrder(order);
+                                break;
+                            }
+                return reloaded;
+            });
         });
     }
     auto receipt = editingReceipt_.valueOr(nullptr);

@@ -99,6 +99,7 @@ WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QOb
     subscriptions_ += productsById_.listen(regroupOnChange);
     subscriptions_ += productsBySkuId_.listen(regroupOnChange);
     subscriptions_ += placements_.listen(regroupOnChange);
+    subscriptions_ += vendors_.listen(regroupOnChange);
     wireCounts();
     wirePickOrders();
     pickOrdersDate_.add(now());
@@ -210,7 +211,8 @@ void WarehousesBloc::regroup() const
     const auto placements = placements_.valueOr(std::nullopt);
     const auto byId = productsById_.valueOr(nullptr);
     const auto bySku = productsBySkuId_.valueOr(nullptr);
-    if (!lines || !placements || !byId || !bySku) {
+    const bool vendorsIn = vendors_.valueOr(std::nullopt).has_value();
+    if (!lines || !placements || !byId || !bySku || !vendorsIn) {
         stockData_.add(nullptr);
         return;
     }

@@ -36,6 +36,7 @@ namespace olp {
 class InventoryData;
 class UIProduct;
 class UIUser;
+class UIVendor;
 class UIVisit;
 
 using UIWarehouseList = std::vector<std::shared_ptr<UIWarehouse>>;
@@ -45,6 +46,7 @@ using WarehousePlacements = std::vector<locations::ProductWarehousePlacement>;
 using WarehouseInventoryMessages = std::vector<locations::WarehouseInventory>;
 using UIWarehouseInventoryList = std::vector<UIWarehouseInventoryPtr>;
 using WarehouseUserList = std::vector<std::shared_ptr<UIUser>>;
+using WarehouseVendorList = std::vector<std::shared_ptr<UIVendor>>;
 using TransferMessages = std::vector<locations::InventoryTransfer>;
 using UIInventoryTransferList = std::vector<UIInventoryTransferPtr>;
 using SharedMoveEditor = std::shared_ptr<moves::MoveEditor>;
@@ -322,6 +324,10 @@ public:
     void inUsers(const WarehouseUserList& users) const { users_.add(users); }
     void inProductsById(const SharedProductMap& products) const { productsById_.add(products); }
     void inProductsBySkuId(const SharedProductMap& products) const { productsBySkuId_.add(products); }
+    // The vendors bloc's vendor list; the stock is grouped only once a list is in (an
+    // absent one, as before the first vendor load, holds the stock back).
+    void inVendors(const std::optional<WarehouseVendorList>& vendors) const { vendors_.add(vendors); }
+    rx::ValueStream<std::optional<WarehouseVendorList>> vendors() const { return vendors_; }
 
 private:
     void wireCounts();
@@ -361,6 +367,7 @@ private:
     rx::BehaviorSubject<std::optional<WarehousePlacements>> placements_;
     rx::BehaviorSubject<SharedProductMap> productsById_;
     rx::BehaviorSubject<SharedProductMap> productsBySkuId_;
+    rx::BehaviorSubject<std::optional<WarehouseVendorList>> vendors_;
     rx::BehaviorSubject<std::optional<int>> autoParRange_;
     rx::BehaviorSubject<bool> autoParRangeError_ = rx::BehaviorSubject<bool>::seeded(false);
     rx::BehaviorSubject<std::shared_ptr<UIRationProduct>> rationProduct_;

@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QHash>
 #include <QRawFont>
 
@@ -130,9 +132,16 @@ double advanceOf(FaceData& d, quint32 glyph)
 
 } // namespace fontfaces
 
+QRecursiveMutex& Fonts::lock()
+{
+    static QRecursiveMutex m;
+    return m;
+}
+
 void Fonts::ensureRegistered()
 {
     using namespace fontfaces;
+    const QMutexLocker hold(&lock());
     if (registered())
         return;
     for (int i = 0; i < kFaceCount; ++i) {
@@ -168,6 +177,7 @@ void Fonts::ensureRegistered()
 
 double Fonts::width(FontFace face, double size, QStringView text)
 {
+    const QMutexLocker hold(&lock());
     using namespace fontfaces;
     if (text.isEmpty())
         return 0.0;
@@ -181,16 +191,19 @@ double Fonts::width(FontFace face, double size, QStringView text)
 
 double Fonts::ascent(FontFace face, double size)
 {
+    const QMutexLocker hold(&lock());
     return fontfaces::data(face).ascent * size;
 }
 
 double Fonts::descent(FontFace face, double size)
 {
+    const QMutexLocker hold(&lock());
     return fontfaces::data(face).descent * size;
 }
 
 const QRawFont& Fonts::rawFont(FontFace face, double size)
 {
+    const QMutexLocker hold(&lock());
     using namespace fontfaces;
     FaceData& d = data(face);
     auto it = d.sized.find(size);
@@ -204,6 +217,7 @@ const QRawFont& Fonts::rawFont(FontFace face, double size)
 
 void Fonts::glyphs(FontFace face, double size, QStringView text, QList<quint32>* indexes, QList<QPointF>* positions)
 {
+    const QMutexLocker hold(&lock());
     using namespace fontfaces;
     FaceData& d = data(face);
     *indexes = d.reference.glyphIndexesForString(text.toString());
@@ -218,6 +232,7 @@ void Fonts::glyphs(FontFace face, double size, QStringView text, QList<quint32>*
 
 QString Fonts::familyName(FontFace face)
 {
+    const QMutexLocker hold(&lock());
     return fontfaces::data(face).family;
 }
 

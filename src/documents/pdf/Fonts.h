@@ -6,6 +6,7 @@
 #include <QStringView>
 
 class QRawFont;
+class QRecursiveMutex;
 
 // The faces every document is drawn with, and the text styles built on them.
 //
@@ -44,10 +45,13 @@ struct TextStyle {
     TextStyle withLineSpacing(double v) const;
 };
 
-// Metrics and outlines of the faces. Everything here runs on the thread that owns the
-// fonts (the user-interface thread).
+// Metrics and outlines of the faces. The faces and their caches are shared by every
+// thread that makes documents: each call holds lock(), and a worker that makes a whole
+// document holds it from the layout to the last page painted.
 class Fonts {
 public:
+    static QRecursiveMutex& lock();
+
     // Registers the faces with the font database; later calls do nothing. Throws
     // std::runtime_error when a face cannot be read.
     static void ensureRegistered();

@@ -1,6 +1,8 @@
 #include "documents/pdf/PdfPainter.h"
 
 #include <QBuffer>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
@@ -68,6 +70,8 @@ void drawRule(QPainter& p, const RuleItem& r)
 QByteArray renderPdf(const DisplayDocument& document)
 {
     using namespace pdfpainting;
+    // The painter draws with the shared faces throughout.
+    const QMutexLocker hold(&Fonts::lock());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -92,7 +92,9 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* 
     noData_ = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(14));
     noData_->setObjectName(QStringLiteral("vendorLinesNoData"));
     noData_->setAlignment(Qt::AlignCenter);
-    b->addWidget(noData_);
+    // "No Data" takes the table's room while it stands in for it, so the vendor's texts
+    // stay together at the top.
+    b->addWidget(noData_, 1);
     table_ = new AppTable({AppTableItem::textItem(QStringLiteral("Product Title"), 20), AppTableItem::textItem(QStringLiteral("Product Code"), 20),
                            AppTableItem::textItem(QStringLiteral("Assigned Product"), 20)},
                           {});

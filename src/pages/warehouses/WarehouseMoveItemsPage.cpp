@@ -445,6 +445,8 @@ MoveConfirmationDialog::MoveConfirmationDialog(QWidget* parent) : QWidget(parent
     error_->setObjectName(QStringLiteral("moveQuantityError"));
     error_->hide();
     col->addWidget(error_);
+    // The dialog may be taller than its content: the content keeps to the top.
+    col->addStretch(1);
 
     QPointer<MoveConfirmationDialog> self(this);
     connect(cancel, &QPushButton::clicked, this, [self]() {
@@ -503,7 +505,7 @@ void MoveConfirmationDialog::showItem(const std::optional<moves::TransactionItem
             chip->setChecked(sku->id() == skuId);
             chip->setCursor(Qt::PointingHandCursor);
             chip->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; border-radius: 14px; padding: 4px 12px; background: #E0E0E0; }"
-                                                                  "QPushButton:checked { background: $accent; }")));
+                                                                  "QPushButton:checked { background: $brand; color: white; }")));
             const products::ProductSku chosen = *sku;
             connect(chip, &QPushButton::clicked, this, [self, chosen]() {
                 if (self)

@@ -1,6 +1,9 @@
 #include "pages/warehouses/WarehousesPages.h"
 
+#include <QPointer>
+
 #include "blocs/BlocProvider.h"
+#include "blocs/products/ProductHistoryBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
@@ -85,20 +88,22 @@ void registerWarehousesPages()
     };
     pageOpeners().openProductHistoryReceipt = [](QWidget* from, const products::ProductTxReceipt& tx, const std::shared_ptr<UIProduct>&) {
         auto vendors = blocProvider().vendors();
-        if (!vendors)
+        if (!vendors || tx.id() < 1)
             return;
-        for (const auto& receipt : vendors->uiReceipts().valueOr({}))
-            if (receipt && receipt->id == tx.id()) {
-                std::shared_ptr<UIWarehouse> warehouse;
-                const auto byLocation = blocProvider().warehouses()->warehousesBySkuLocationId();
-                if (const auto it = byLocation.find(receipt->skuLocationId.value_or(0)); it != byLocation.end())
-                    warehouse = it->second;
-                vendors->selectReceipt(receipt);
-                openOrderDocumentPage(from, OrderDocumentType::Receipt, warehouse);
-                return;
-            }
-        vendors->reloadOrderDocuments();
-        showErrorDialog(QStringLiteral("The receipt is still loading. Please try again."), from);
+        // The receipt's warehouse, when the receipts already hold it; the page shows
+        // "Loading…" until the receipt is in.
+        std::shared_ptr<UIWarehouse> warehouse;
+        if (const auto known = blocProvider().productHistory()->historyReceipt(tx.id()); known && known->skuLocationId) {
+            const auto byLocation = blocProvider().warehouses()->warehousesBySkuLocationId();
+            if (const auto it = byLocation.find(*known->skuLocationId); it != byLocation.end())
+                warehouse = it->second;
+        }
+        QPointer<QWidget> opener(from);
+        vendors->getFullReceiptById(tx.id()).then([opener](bool ok) {
+            if (!ok && opener)
+                showErrorDialog(QStringLiteral("The receipt could not be loaded. Please try again."), opener);
+        });
+        openOrderDocumentPage(from, OrderDocumentType::Receipt, warehouse);
     };
     pageOpeners().pins.warehouses = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().warehouses();

@@ -45,6 +45,7 @@ void giveProductsWithSkus(Fixture& f)
     }
     f.bloc->inProductsById(byId);
     f.bloc->inProductsBySkuId(bySku);
+    f.bloc->inVendors(WarehouseVendorList{});
 }
 
 StockLines stockOf(std::initializer_list<std::pair<int, int>> amounts)

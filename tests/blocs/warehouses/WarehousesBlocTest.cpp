@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "blocs/warehouses/WarehousesBloc.h"
+#include "models/UIVendor.h"
 #include "support/WarehouseFixtures.h"
 
 namespace OLP_TEST_FILE {
@@ -51,6 +52,28 @@ TEST(WarehousesBloc, OpeningAWarehouseLoadsTheStockOfTodaysStockDay)
     EXPECT_EQ(f.stockCalls.back().day, QStringLiteral("2024-05-10"));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{2}));
     EXPECT_EQ(f.bloc->todayWarehouseStock().size(), 3u);
+}
+
+// The vendors bloc's list arrives after the sign-in's loads: until a list is in (an absent
+// one counts as none) the loaded stock is held back, then grouped as it stands.
+TEST(WarehousesBloc, TheStockIsGroupedOnlyOnceTheVendorsAreIn)
+{
+    Fixture f;
+    f.bloc->inVendors(std::nullopt);
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), 1u);
+    EXPECT_EQ(f.bloc->stockData().valueOr(nullptr), nullptr) << "no vendor list yet";
+    EXPECT_TRUE(f.bloc->todayStockItems().empty());
+
+    auto vendor = std::make_shared<UIVendor>();
+    vendor->id = 4;
+    f.bloc->inVendors(WarehouseVendorList{vendor});
+    ASSERT_NE(f.bloc->stockData().valueOr(nullptr), nullptr);
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(f.bloc->vendors().value());
+    EXPECT_EQ(f.bloc->vendors().value()->front()->id, 4);
+    EXPECT_EQ(f.stockCalls.size(), 1u) << "the vendors group what is loaded; they load nothing";
 }
 
 TEST(WarehousesBloc, AnAnswerForAWarehouseNoLongerChosenIsDropped)

@@ -182,6 +182,12 @@ TEST_F(VendorsPagesTest, TheDetailsPageShowsTheVendorAndItsLinesAtBothSizes)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("vendorInfoTitle"))->text(), QStringLiteral("Prairie Wholesale"));
     EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("vendorInfoContact"))->text().contains(QStringLiteral("(555) 020-1100")));
+    // Without lines, "No Data" fills the room below; the texts stay together at the top.
+    auto* title = page->findChild<QLabel*>(QStringLiteral("vendorInfoTitle"));
+    auto* contact = page->findChild<QLabel*>(QStringLiteral("vendorInfoContact"));
+    const int titleBottom = title->mapTo(page, QPoint(0, title->height())).y();
+    EXPECT_LT(contact->mapTo(page, QPoint(0, 0)).y() - titleBottom, 40) << "the contact row sits under the title";
+    EXPECT_LT(title->mapTo(page, QPoint(0, 0)).y(), 120);
     saveWidgetPng(&nav, QStringLiteral("vendor-details"));
     nav.resize(390, 800);
     QApplication::processEvents();

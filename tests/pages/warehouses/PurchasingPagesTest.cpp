@@ -1,10 +1,12 @@
 // The purchasing tabs of a warehouse offscreen: the orders of the warehouse listed (an empty
 // warehouse shows its text), the order page with its lines at a wide and a phone size, the
-// line editor's checks that keep it open, and the receipt page of an unknown SKU's line.
+// line editor's checks that keep it open, the receipt page of an unknown SKU's line, and
+// the order and receipt PDFs made behind the overlay, a failed one shown.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
+#include "documents/DocumentSave.h"
+#include "documents/DocumentTestSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/OrderDocumentEditors.h"
@@ -214,6 +218,75 @@ TEST_F(PurchasingPagesTest, AReceiptLineOfAnUnknownSkuStaysReadOnly)
     EXPECT_TRUE(orderLineTexts(*receipt->items[0]).readOnly);
     EXPECT_EQ(receipt->toGrpc().items(0).sku_id(), 777) << "the save writes the line back unchanged";
     saveWidgetPng(&nav, QStringLiteral("receipt-page"));
+}
+
+// The PDF is made on a worker behind the overlay; the saved file reads back with its texts
+// and embedded faces. A writer that fails closes the overlay and says so.
+TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFailureIsShown)
+{
+    struct Case {
+        OrderDocumentType type;
+        const char* action;
+        const char* file;
+    };
+    for (const Case c : {Case{OrderDocumentType::PurchaseOrder, "orderPdf", "order.pdf"}, Case{OrderDocumentType::Receipt, "receiptPdf", "receipt.pdf"}}) {
+        SCOPED_TRACE(c.action);
+        auto bloc = blocProvider().vendors();
+        std::optional<QString>* date = nullptr;
+        if (c.type == OrderDocumentType::PurchaseOrder) {
+            bloc->createNewPurchaseOrder(1);
+            auto order = bloc->currentPurchaseOrder();
+            order->vendor = bloc->vendorById(1);
+            order->orderDate = QStringLiteral("2026-12-10");
+            auto line = std::make_shared<UIPurchaseOrderItem>();
+            line->product = product();
+            line->sku = *line->product->skus[0];
+            line->qty = 4;
+            line->cost = 600;
+            order->items.push_back(line);
+            date = &order->orderDate;
+        } else {
+            bloc->createNewReceipt(1);
+            auto receipt = bloc->currentReceipt();
+            receipt->vendor = bloc->vendorById(1);
+            auto line = std::make_shared<UIReceiptItem>();
+            line->product = product();
+            line->sku = *line->product->skus[0];
+            line->qty = 2;
+            line->cost = 650;
+            receipt->items.push_back(line);
+        }
+        auto* page = push(new OrderDocumentPage(c.type, warehouse));
+        const QString path = scope.documents->dir.filePath(QString::fromLatin1(c.file));
+        scope.saveChooser->answers.push_back(path);
+        page->action(QString::fromLatin1(c.action))->click();
+        EXPECT_EQ(nav.modalCount(), 1) << "the overlay covers the page while the PDF is made";
+        ASSERT_TRUE(waitUntil([this, &path] { return nav.modalCount() == 0 && QFile::exists(path); }, 15000));
+        ASSERT_TRUE(waitFor(DocumentSaveQueue::whenIdle()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PdfCheck check = checkPdf(file.readAll(), QString::fromLatin1(c.action), 1);
+        EXPECT_TRUE(check.qpdfOk) << check.qpdfOutput.toStdString();
+        EXPECT_TRUE(check.notEmbedded.isEmpty()) << check.notEmbedded.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(check.text.contains(QStringLiteral("Prairie Wholesale"))) << check.text.toStdString();
+        EXPECT_TRUE(check.text.contains(QStringLiteral("Chips 1oz")));
+
+        if (date) {
+            *date = std::nullopt;
+            page->action(QString::fromLatin1(c.action))->click();
+            ASSERT_TRUE(waitUntil([] {
+                for (QWidget* w : QApplication::allWidgets())
+                    if (auto* l = qobject_cast<QLabel*>(w); l && l->isVisible() && l->text() == QStringLiteral("The PDF could not be written."))
+                        return true;
+                return false;
+            }, 5000));
+            EXPECT_EQ(nav.modalCount(), 0) << "the overlay is closed; the error stands over the page";
+        }
+        while (nav.modalCount() > 0)
+            nav.pop();
+        nav.pop();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace OLP_TEST_FILE
