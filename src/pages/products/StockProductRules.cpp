@@ -44,7 +44,7 @@ QDateTime stockReadIso(const QString& text)
     if (!when.isValid()) {
         const QDate day = QDate::fromString(t.left(10), Qt::ISODate);
         if (day.isValid() && t.size() == 10)
-            when = QDateTime(day, QTime(0, 0), QTimeZone::UTC);
+            when = QDateTime(day, QTime(0, 0), QTimeZone::utc());
     }
     return when;
 }
