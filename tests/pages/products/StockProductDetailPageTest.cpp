@@ -252,7 +252,7 @@ TEST_F(StockProductDetailPageTest, ProgressUntilTheStockThenTheOpenedWarehouseAn
     ASSERT_TRUE(switcher);
     EXPECT_EQ(switcher->labels(), (QStringList{QStringLiteral("WH-MAIN"), QStringLiteral("WH-NORTH")})) << "the archived warehouse is left out";
     EXPECT_EQ(switcher->current(), 1) << "it starts on the warehouse the page was opened for";
-    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("6ea"));
+    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("6ea "));
     EXPECT_EQ(page->figure(QStringLiteral("In Progress PO ETA")), QStringLiteral("2026-12-20 / 3cs"));
     EXPECT_EQ(page->figure(QStringLiteral("Default Price")), QStringLiteral("$1.99"));
     ASSERT_TRUE(page->section(QStringLiteral("stockSkus")));
@@ -263,7 +263,7 @@ TEST_F(StockProductDetailPageTest, ProgressUntilTheStockThenTheOpenedWarehouseAn
 
     ASSERT_NO_FATAL_FAILURE(click(switcher->segment(0)));
     EXPECT_EQ(page->selectedWarehouseIndex(), 0);
-    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("30ea"));
+    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("30ea "));
     EXPECT_EQ(page->figure(QStringLiteral("On Hand x Cost")), QStringLiteral("$37.50"));
     EXPECT_EQ(page->figure(QStringLiteral("Last Receipt")), QStringLiteral("Dec 01, 26 / 24ea5ea"));
     EXPECT_EQ(page->warehouseSwitcher()->current(), 0);
@@ -323,12 +323,13 @@ TEST_F(StockProductDetailPageTest, AnArchivedProductOnAPhoneWithOneWarehouse)
     ASSERT_NO_FATAL_FAILURE(arrive(stock));
     EXPECT_FALSE(page->warehouseSwitcher()) << "one warehouse: its code as text";
     EXPECT_EQ(page->warehouseCodeText(), QStringLiteral("WH-MAIN"));
-    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("30ea"));
+    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("30ea "));
     auto* skus = page->section(QStringLiteral("stockSkus"));
     ASSERT_TRUE(skus);
     EXPECT_EQ(skus->findChildren<QWidget*>(QStringLiteral("skuBarcode")).size(), 3) << "an archived product lists its archived SKU";
     QApplication::processEvents();
-    EXPECT_LE(page->findChild<QWidget*>(QStringLiteral("stockWideColumn"))->width(), 390) << "a phone stacks the columns";
+    EXPECT_GT(page->findChild<QWidget*>(QStringLiteral("stockWideColumn"))->y(), page->findChild<QWidget*>(QStringLiteral("hubPicture"))->y())
+        << "a phone stacks the figures under the picture";
     saveWidgetPng(&nav, QStringLiteral("stock_product_phone"));
 }
 
@@ -343,7 +344,7 @@ TEST_F(StockProductDetailPageTest, AStockWithoutWarehousesShowsEmptyFiguresAndNo
     ASSERT_NO_FATAL_FAILURE(arrive(stock));
     EXPECT_FALSE(page->warehouseSwitcher());
     EXPECT_EQ(page->warehouseCodeText(), QString()) << "no warehouse: an empty row";
-    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("0"));
+    EXPECT_EQ(page->figure(QStringLiteral("On Hand")), QStringLiteral("N/A")) << "no storage SKU";
     EXPECT_EQ(page->figure(QStringLiteral("Last Cost")), QStringLiteral("$0.00"));
     EXPECT_EQ(page->figure(QStringLiteral("Last Receipt")), QString());
     EXPECT_EQ(page->figure(QStringLiteral("Default Price")), QStringLiteral("$2.50"));
