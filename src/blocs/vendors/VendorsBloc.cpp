@@ -145,6 +145,12 @@ VendorsBloc::VendorsBloc(VendorsBackend backend, QObject* parent) : QObject(pare
             lastPurchaseOrder_.add(list.front());
     });
 
+    // No product in between makes the same product chosen again fetch its stock anew, even
+    // when the quiet period swallows the gap.
+    subscriptions_ += selectedProductId_.listen([this](const std::optional<int>& id) {
+        if (!id)
+            lastStockProductId_.reset();
+    });
     // The selected product's stock, after 100 ms of quiet in its inputs.
     warehouseTransfers_.add({});
     subscriptions_ += rx::combineLatest(selectedProductId_.stream().distinct(), products_.stream(), uiReceipts_.stream(),

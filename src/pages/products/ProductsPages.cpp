@@ -8,6 +8,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "pages/products/EditProductPage.h"
@@ -29,15 +30,21 @@ namespace olp {
 
 namespace {
 
-// The hub's data: the product selected, and where it is stocked loading.
+// The hub's data: the product selected, where it is stocked loading, and its stock in the
+// warehouses loading anew (the gap makes the product shown last load again too).
 void prepareProductHub(ProductsBloc& bloc, const UIProduct& product)
 {
     bloc.selectProductId(product.id);
     std::vector<int> skuIds;
     for (const auto& sku : product.skus)
-        skuIds.push_back(sku->id());
+        if (sku)
+            skuIds.push_back(sku->id());
     (void)bloc.loadInventoryProducts(skuIds);
     (void)bloc.loadInventoryPlacementsProducts(skuIds);
+    if (const auto& vendors = blocProvider().vendors()) {
+        vendors->setSelectedProductId(std::nullopt);
+        vendors->setSelectedProductId(product.id);
+    }
 }
 
 // The product editor in an editor 460 wide; Done checks, saves and closes after a save.
@@ -63,14 +70,14 @@ void showProductEditor(QWidget* from, const std::shared_ptr<UIProduct>& product,
 
 } // namespace
 
-void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product)
+void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product, const std::shared_ptr<UIWarehouse>& warehouse)
 {
     Navigator* nav = Navigator::of(from);
     if (!nav || !product)
         return;
     auto bloc = blocProvider().products();
     prepareProductHub(*bloc, *product);
-    nav->push(new StockProductDetailPage(bloc, product));
+    nav->push(new StockProductDetailPage(bloc, product, warehouse));
 }
 
 void openCreateProduct(QWidget* from)
@@ -150,6 +157,9 @@ void registerProductsPages()
             nav->push(new MergeProductsPage(blocProvider().products()));
     };
     o.openProduct = [](QWidget* from, int id) { openProductHub(from, blocProvider().products()->getProductById(id)); };
+    o.openStockedProduct = [](QWidget* from, const std::shared_ptr<UIProduct>& product, const std::shared_ptr<UIWarehouse>& warehouse) {
+        openProductHub(from, product, warehouse);
+    };
     o.pins.products = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().products();
         auto product = std::dynamic_pointer_cast<UIProduct>(pin.entity);

@@ -7,14 +7,15 @@ class QWidget;
 namespace olp {
 
 class UIProduct;
+class UIWarehouse;
 
 // The products family: the "Products" drawer entry, the product opener and the pins of
 // products.
 void registerProductsPages();
 
-// Opens the product hub for the product: selects it, loads where it is stocked and pushes
-// the hub on the navigator of `from`.
-void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product);
+// Opens the product hub for the product, for a warehouse or none: selects it, loads where it
+// is stocked and its stock in the warehouses, and pushes the hub on the navigator of `from`.
+void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product, const std::shared_ptr<UIWarehouse>& warehouse = nullptr);
 
 // "Add Product": a new product in the product editor, saved by its Done.
 void openCreateProduct(QWidget* from);

@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "pages/products/ChangeProductImagePage.h"
@@ -18,13 +21,16 @@
 #include "pages/products/product_history_log/ProductHistoryLogPage.h"
 #include "pages/products/ProductPlacementsPage.h"
 #include "pages/products/ProductsPages.h"
-#include "pages/products/SkuDefaultForItem.h"
+#include "pages/products/StockProductRules.h"
+#include "pages/products/StockProductSections.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/SegmentedControl.h"
 #include "ui/widgets/SmallControls.h"
 #include "ui/widgets/ZizidCard.h"
 
@@ -45,8 +51,10 @@ void hubPopToFirst(QWidget* from)
 
 } // namespace
 
-StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
+StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product,
+                                               std::shared_ptr<UIWarehouse> warehouse, std::shared_ptr<VendorsBloc> vendors, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product)), warehouse_(std::move(warehouse)),
+      vendors_(vendors ? std::move(vendors) : blocProvider().vendors())
 {
     setObjectName(QStringLiteral("stockProductDetailPage"));
     setAutoFillBackground(true);
@@ -152,7 +160,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         if (bar_)
             bar_->closeMenu();
         if (auto* nav = Navigator::of(this))
-            nav->push(new ProductHistoryLogPage(blocProvider().productHistory(), product_));
+            nav->push(new ProductHistoryLogPage(blocProvider().productHistory(), product_, warehouse_));
     });
     combined << history;
     if (product_) {
@@ -164,12 +172,31 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
     bar_ = new ZizidAppBar(bar, this);
     col->addWidget(bar_);
 
+    // The progress indicator until the stock arrives, then the scrolling body.
+    stack_ = new QStackedWidget();
+    auto* waiting = new QWidget();
+    auto* waitingLayout = new QVBoxLayout(waiting);
+    auto* spinner = new CircularProgressIndicator();
+    spinner->setObjectName(QStringLiteral("stockProgress"));
+    waitingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    stack_->addWidget(waiting);
+
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget();
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(16, 16, 16, 16);
+    auto* bodyCol = new QVBoxLayout(body);
+    bodyCol->setContentsMargins(16, 12, 16, 16);
+    bodyCol->setSpacing(12);
+    switcherRow_ = new QWidget();
+    switcherRow_->setObjectName(QStringLiteral("warehouseSwitcherRow"));
+    auto* switcherLayout = new QHBoxLayout(switcherRow_);
+    switcherLayout->setContentsMargins(0, 0, 0, 0);
+    switcherRow_->setMinimumHeight(32);
+    bodyCol->addWidget(switcherRow_);
+
+    contentRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    contentRow_->setSpacing(16);
     auto* left = new QVBoxLayout();
     picture_ = new QLabel();
     picture_->setObjectName(QStringLiteral("hubPicture"));
@@ -186,10 +213,18 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
     infoLayout_->setContentsMargins(0, 0, 0, 0);
     left->addWidget(new ZizidCard(info_, true));
     left->addStretch(1);
-    row->addLayout(left, 1);
-    row->addStretch(2);
+    contentRow_->addLayout(left, 1);
+    wide_ = new QWidget();
+    wide_->setObjectName(QStringLiteral("stockWideColumn"));
+    wideLayout_ = new QVBoxLayout(wide_);
+    wideLayout_->setContentsMargins(0, 0, 0, 0);
+    wideLayout_->setSpacing(18);
+    contentRow_->addWidget(wide_, 4);
+    bodyCol->addLayout(contentRow_);
+    bodyCol->addStretch(1);
     scroll->setWidget(body);
-    col->addWidget(scroll, 1);
+    stack_->addWidget(scroll);
+    col->addWidget(stack_, 1);
 
     showProduct();
     // A save or a new catalogue value refreshes the shown product.
@@ -200,6 +235,8 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
             showProduct();
         }
     });
+    if (vendors_)
+        subscriptions_ += vendors_->productStock().listen([this](const std::shared_ptr<UIProductStock>& stock) { takeStock(stock); });
 }
 
 StockProductDetailPage::~StockProductDetailPage()
@@ -231,16 +268,6 @@ void StockProductDetailPage::showProduct()
         pair(QStringLiteral("Product Family"), qs(product_->family->name()));
     if (!product_->kind.trimmed().isEmpty())
         pair(QStringLiteral("Prekit Zone"), product_->kind);
-    for (const auto& sku : product_->skus) {
-        if (!sku->active())
-            continue;
-        QStringList codes;
-        for (const auto& code : sku->barcodes())
-            codes << qs(code);
-        pair(qs(sku->unit_of_measure()) + QStringLiteral(" (") + QString::number(sku->conversion_factor()) + QStringLiteral(")"),
-             codes.isEmpty() ? QStringLiteral("No Barcode") : codes.join(QStringLiteral(", ")));
-        infoLayout_->addWidget(new SkuDefaultForItem(*sku));
-    }
 }
 
 QPushButton* StockProductDetailPage::action(const QString& text) const
@@ -263,6 +290,148 @@ QStringList StockProductDetailPage::infoTexts() const
         if (!l->text().isEmpty())
             out << l->text();
     return out;
+}
+
+bool StockProductDetailPage::isWaitingForStock() const
+{
+    return stack_->currentIndex() == 0;
+}
+
+void StockProductDetailPage::takeStock(const std::shared_ptr<UIProductStock>& stock)
+{
+    // A stock of another product (the one shown before, still published) is not this page's.
+    const int id = product_ ? product_->id : 0;
+    const bool ours = stock && (stock->product ? stock->product->id == id : vendors_->selectedProductId().valueOr(std::nullopt) == id);
+    if (!stock) {
+        stock_.reset();
+        stack_->setCurrentIndex(0);
+        return;
+    }
+    if (!ours)
+        return;
+    stock_ = stock;
+    if (!startPlaced_) {
+        // The first stock starts on the warehouse the page was opened for.
+        startPlaced_ = true;
+        selectedWarehouseIndex_ = stockproduct::startIndex(stockproduct::warehouseCodes(*stock_), warehouse_.get());
+    }
+    showStock();
+}
+
+void StockProductDetailPage::showStock()
+{
+    if (!stock_)
+        return;
+    // The switcher row.
+    auto* switcherLayout = switcherRow_->layout();
+    while (auto* item = switcherLayout->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    warehouseSwitcher_ = nullptr;
+    warehouseCode_ = nullptr;
+    const QStringList codes = stockproduct::warehouseCodes(*stock_);
+    if (codes.size() == 1) {
+        warehouseCode_ = ZizidTheme::label(codes.front(), ZizidTheme::bodyText(16, 600, Qt::black));
+        warehouseCode_->setObjectName(QStringLiteral("warehouseCode"));
+        switcherLayout->addWidget(warehouseCode_);
+    } else if (codes.size() > 1) {
+        QPointer<StockProductDetailPage> self(this);
+        warehouseSwitcher_ = new SegmentedControl(codes, selectedWarehouseIndex_, [self](int at) {
+            if (self)
+                QMetaObject::invokeMethod(self, [self, at]() {
+                    if (self)
+                        self->chooseWarehouse(at);
+                }, Qt::QueuedConnection);
+        });
+        warehouseSwitcher_->setObjectName(QStringLiteral("warehouseSwitcher"));
+        switcherLayout->addWidget(warehouseSwitcher_);
+    }
+    static_cast<QHBoxLayout*>(switcherLayout)->addStretch(1);
+
+    // The figures and the sections of the chosen warehouse.
+    while (auto* item = wideLayout_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    activity_ = nullptr;
+    const auto* entry = stockproduct::selectedEntry(*stock_, selectedWarehouseIndex_);
+    wideLayout_->addWidget(stocksections::figures(stockproduct::figureColumns(*stock_, entry)));
+    const UIProduct* product = stock_->product ? stock_->product.get() : product_.get();
+    if (product) {
+        if (auto* skus = stocksections::skus(*product))
+            wideLayout_->addWidget(skus);
+        if (auto* tags = stocksections::chips(QStringLiteral("Tags"), stockproduct::tagChips(*product), QStringLiteral("stockTags")))
+            wideLayout_->addWidget(tags);
+        if (auto* lines = stocksections::chips(QStringLiteral("Vendor Products"), stockproduct::vendorProductChips(*product),
+                                               QStringLiteral("stockVendorProducts")))
+            wideLayout_->addWidget(lines);
+    }
+    if (!stock_->warehouseStockItems.empty()) {
+        const auto rows = stockproduct::activities(product, entry);
+        if (!rows.empty()) {
+            QPointer<StockProductDetailPage> self(this);
+            activity_ = new StockActivitySection(rows, activityRepresentation_, [self](int representation) {
+                if (self)
+                    QMetaObject::invokeMethod(self, [self, representation]() {
+                        if (self)
+                            self->chooseActivity(representation);
+                    }, Qt::QueuedConnection);
+            });
+            wideLayout_->addWidget(activity_);
+        }
+    }
+    wideLayout_->addStretch(1);
+    stack_->setCurrentIndex(1);
+}
+
+QString StockProductDetailPage::warehouseCodeText() const
+{
+    return warehouseCode_ ? warehouseCode_->text() : QString();
+}
+
+void StockProductDetailPage::chooseWarehouse(int index)
+{
+    selectedWarehouseIndex_ = index;
+    showStock();
+}
+
+void StockProductDetailPage::chooseActivity(int representation)
+{
+    activityRepresentation_ = representation;
+    showStock();
+}
+
+QString StockProductDetailPage::figure(const QString& label) const
+{
+    auto* figures = section(QStringLiteral("stockFigures"));
+    if (!figures)
+        return {};
+    for (auto* l : figures->findChildren<QLabel*>(QStringLiteral("figureValue")))
+        if (l->property("figureLabel").toString() == label)
+            return l->text();
+    return {};
+}
+
+QWidget* StockProductDetailPage::section(const QString& name) const
+{
+    for (int i = 0; i < wideLayout_->count(); ++i)
+        if (auto* w = wideLayout_->itemAt(i)->widget(); w && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+void StockProductDetailPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A phone stacks the picture over the figures.
+    contentRow_->setDirection(event->size().width() < 720 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void StockProductDetailPage::changeImage()

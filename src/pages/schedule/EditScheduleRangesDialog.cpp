@@ -27,7 +27,7 @@ namespace olp {
 
 namespace {
 
-QString rowStyle(bool missing = false)
+QString rangeRowStyle(bool missing = false)
 {
     return missing ? QStringLiteral("QPushButton { border: none; border-bottom: 1px solid #DB2800; background: white; text-align: left;"
                                     " font-size: 18px; color: #DB2800; padding: 10px 12px; }")
@@ -216,7 +216,7 @@ EditScheduleRange::EditScheduleRange(const routes::ScheduleRange& range, std::fu
         b->setCursor(Qt::PointingHandCursor);
         rows->addWidget(b);
     }
-    kind_->setStyleSheet(rowStyle());
+    kind_->setStyleSheet(rangeRowStyle());
     connect(start_, &QPushButton::clicked, this, [this]() { pickDay(true); });
     connect(end_, &QPushButton::clicked, this, [this]() { pickDay(false); });
     connect(kind_, &QPushButton::clicked, this, [this, self]() {
@@ -270,8 +270,8 @@ void EditScheduleRange::refresh()
     const bool noEnd = range_.end_at().seconds() <= 0;
     start_->setText(rangeform::dayText(range_.start_at(), QStringLiteral("Start at")) + QStringLiteral("  ›"));
     end_->setText(rangeform::dayText(range_.end_at(), QStringLiteral("End at")) + QStringLiteral("  ›"));
-    start_->setStyleSheet(rowStyle(triedDone_ && noStart));
-    end_->setStyleSheet(rowStyle(triedDone_ && noEnd));
+    start_->setStyleSheet(rangeRowStyle(triedDone_ && noStart));
+    end_->setStyleSheet(rangeRowStyle(triedDone_ && noEnd));
     kind_->setText(QStringLiteral("Kind:  ") + rangeform::kindName(range_.kind()) + QStringLiteral("  ›"));
     adjustmentRow_->setVisible(range_.kind() == routes::PickOrderAdjustment);
 }

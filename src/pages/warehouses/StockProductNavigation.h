@@ -14,7 +14,7 @@ class UIWarehouse;
 
 // Chooses the product in the products bloc and loads its inventories and placements, makes
 // the vendors bloc load its stock anew (also for the product shown last), then opens the
-// product's page.
+// product's page starting on the warehouse.
 void navigateToProduct(QWidget* from, const std::shared_ptr<UIProduct>& product, const std::shared_ptr<UIWarehouse>& warehouse);
 
 } // namespace olp

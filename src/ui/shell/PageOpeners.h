@@ -34,6 +34,7 @@ class UIRoute;
 class UIProduct;
 class UIServiceCall;
 class UIVisit;
+class UIWarehouse;
 
 struct PageOpeners {
     // Opens the details page of the visit (already published as the current visit).
@@ -55,6 +56,9 @@ struct PageOpeners {
         std::function<void(QWidget* from, const products::ProductTxInventoryTransfer& transfer, const std::shared_ptr<UIProduct>& product)>;
     using OpenProductHistoryReceipt =
         std::function<void(QWidget* from, const products::ProductTxReceipt& receipt, const std::shared_ptr<UIProduct>& product)>;
+    // Opens the stocked product page of the product, for the warehouse or none.
+    using OpenStockedProduct =
+        std::function<void(QWidget* from, const std::shared_ptr<UIProduct>& product, const std::shared_ptr<UIWarehouse>& warehouse)>;
     // Opens the page of a stored record by its id.
     using OpenRecord = std::function<void(QWidget* from, int id)>;
     // Opens the settings hub at one of its sections ("Zizid Key"), in place of the page.
@@ -103,6 +107,7 @@ struct PageOpeners {
     // The families that own these records fill them.
     OpenRecord openPointOfSale;
     OpenRecord openProduct;
+    OpenStockedProduct openStockedProduct;
     OpenRecord openRoute;
     OpenRecord openCustomer;
     OpenRecord openInvoice;

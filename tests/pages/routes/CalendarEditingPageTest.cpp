@@ -27,6 +27,7 @@
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
 
