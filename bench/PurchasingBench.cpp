@@ -39,6 +39,20 @@ struct PurchasingBenchData {
     std::unique_ptr<VendorsBloc> bloc;
 };
 
+// The bloc's inputs read from the fixture's subjects.
+VendorsBackend benchBackend(PurchasingBenchData& data)
+{
+    VendorsBackend b;
+    b.vendors = data.vendors.stream();
+    b.receipts = data.receipts.stream();
+    b.users = data.users.stream();
+    b.purchaseOrders = data.orders.stream();
+    b.locations = data.locations.stream();
+    b.vendorProducts = data.vendorProducts.stream();
+    b.userId = []() { return 1; };
+    return b;
+}
+
 PurchasingBenchData& purchasingData()
 {
     static PurchasingBenchData d = [] {
@@ -92,15 +106,7 @@ PurchasingBenchData& purchasingData()
         data.locations.add(locationMap);
         data.users.add(std::make_shared<IdMap<users::User>>());
         data.vendorProducts.add(std::make_shared<IdMap<vendors::Product>>());
-        VendorsBackend b;
-        b.vendors = data.vendors.stream();
-        b.receipts = data.receipts.stream();
-        b.users = data.users.stream();
-        b.purchaseOrders = data.orders.stream();
-        b.locations = data.locations.stream();
-        b.vendorProducts = data.vendorProducts.stream();
-        b.userId = []() { return 1; };
-        data.bloc = std::make_unique<VendorsBloc>(b);
+        data.bloc = std::make_unique<VendorsBloc>(benchBackend(data));
         data.orders.add(data.orderMap);
         data.receipts.add(data.receiptMap);
         return data;
@@ -239,14 +245,7 @@ void BM_ReceiptReadyAfterAnswer(benchmark::State& state)
         }
         return bySku;
     }();
-    VendorsBackend b;
-    b.vendors = d.vendors.stream();
-    b.receipts = d.receipts.stream();
-    b.users = d.users.stream();
-    b.purchaseOrders = d.orders.stream();
-    b.locations = d.locations.stream();
-    b.vendorProducts = d.vendorProducts.stream();
-    b.userId = []() { return 1; };
+    VendorsBackend b = benchBackend(d);
     b.loadReceipt = [](int) { return rx::Future<std::optional<vendors::Receipt>>::ready(answer); };
     VendorsBloc bloc(b);
     bloc.inProductsBySkuId(catalogue);
