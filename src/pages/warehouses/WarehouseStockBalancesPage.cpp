@@ -446,7 +446,7 @@ void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPt
     options.titleText = QStringLiteral("Sequence Number");
     std::weak_ptr<WarehousesBloc> weak = bloc_;
     QPointer<AppTextField> input(field);
-    const int max = static_cast<int>(shown_.size()) - 1;
+    const int max = static_cast<int>(shownItems().size()) - 1;
     options.onDone = [weak, handle, item, input, max]() {
         if (!input)
             return;
