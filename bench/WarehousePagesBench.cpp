@@ -112,6 +112,8 @@ private:
         locations.add(map);
         bloc->inProductsById(byId);
         bloc->inProductsBySkuId(bySku);
+        // The registry pipes the vendors in; the stock is grouped once they are.
+        bloc->inVendors(WarehouseVendorList{});
         bloc->openWarehouse(bloc->getWarehouseById(1));
         while (!bloc->stockData().valueOr(nullptr))
             QApplication::processEvents();
