@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "KeyEvents.h"
 #include "SeedGenerator.h"
 #include "blocs/audit_logs/AuditLogsBloc.h"
 #include "core/Json.h"
@@ -140,14 +141,6 @@ void BM_AuditLogsCacheToSortedEntries(benchmark::State& state)
 }
 BENCHMARK(BM_AuditLogsCacheToSortedEntries)->Unit(benchmark::kMillisecond)->Iterations(9);
 
-void auditSendKey(QWidget* target, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 void BM_AuditLogsSearchKeystroke(benchmark::State& state)
 {
     auto& f = AuditFixture::get();
@@ -170,7 +163,7 @@ void BM_AuditLogsSearchKeystroke(benchmark::State& state)
     std::vector<double> keystrokes;
     auto timed = [&](int key, const QString& text) {
         const auto start = AuditClock::now();
-        auditSendKey(input, key, text);
+        olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
         const double ms = auditMsSince(start);

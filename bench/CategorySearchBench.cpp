@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "KeyEvents.h"
 #include "SimServer.h"
 #include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
@@ -193,14 +194,6 @@ void reportKeystrokes(benchmark::State& state, const std::vector<double>& keystr
     state.counters["first_max_ms"] = maximum(firstKeystrokes);
 }
 
-void sendKey(QWidget* target, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 // The keystrokes of typing the word and deleting it: per keystroke, the key, the search,
 // the body's new rows and a repaint of the whole window.
 void typeAndDeleteAWord(benchmark::State& state)
@@ -230,7 +223,7 @@ void typeAndDeleteAWord(benchmark::State& state)
     std::size_t shownAtWord = 0;
     auto timed = [&](int key, const QString& text) {
         const auto start = SearchClock::now();
-        sendKey(input, key, text);
+        olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
         const double ms = searchMsSince(start);

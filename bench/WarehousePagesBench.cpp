@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "KeyEvents.h"
 #include "blocs/warehouses/WarehouseInventoryRules.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "documents/InventoryToXlsConverter.h"
@@ -137,14 +138,6 @@ void stockBalancesPaint(benchmark::State& state)
     state.counters["budget_ms"] = 200;
 }
 
-void sendWarehouseKey(QWidget* target, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 void stockBalancesKeystroke(benchmark::State& state)
 {
     auto& f = StockBenchFixture::get();
@@ -160,7 +153,7 @@ void stockBalancesKeystroke(benchmark::State& state)
     std::vector<double> keystrokes;
     auto timed = [&](int key, const QString& text) {
         const auto start = WarehouseBenchClock::now();
-        sendWarehouseKey(input, key, text);
+        olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
         const double ms = warehouseMsSince(start);
