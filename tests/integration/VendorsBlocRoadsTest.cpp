@@ -222,7 +222,7 @@ TEST_F(VendorsBlocRoadsTest, OneStockCallPerQuietPeriodAndNoneTwiceForAProduct)
             break;
     }
     ASSERT_EQ(ids.size(), 3u);
-    const auto stockCalls = [this]() {
+    const auto stockCalls = []() {
         std::vector<int> products;
         for (const auto& c : server().calls())
             if (c.method == kGetProductStock)

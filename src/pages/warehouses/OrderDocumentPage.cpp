@@ -213,9 +213,12 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
                 nav->push(new OrderDocumentPage(OrderDocumentType::Receipt, warehouse_));
         });
     // The exports take the lines as the table shows them. The overlay covers the page until
-    // the writer is done; a failure closes it and is shown.
-    const auto runExport = [self](const char* what, rx::Future<rx::Unit> written, ModalRouteHandle overlay) {
-        const QString text = QStringLiteral("The ") + QString::fromLatin1(what) + QStringLiteral(" could not be written.");
+    // the writer is done; a failure closes it and is shown. An order's exports, the workbook
+    // too, say "Error on PDF creation".
+    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
+    const auto runExport = [self, isOrder](const char* what, rx::Future<rx::Unit> written, ModalRouteHandle overlay) {
+        const QString text = isOrder ? QStringLiteral("Error on PDF creation")
+                                     : QStringLiteral("The ") + QString::fromLatin1(what) + QStringLiteral(" could not be written.");
         written.then([overlay](const rx::Unit&) { overlay.close(); },
                      [self, text, overlay](const rx::Error&) {
                          overlay.close();

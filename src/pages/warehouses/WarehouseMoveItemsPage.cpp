@@ -290,7 +290,7 @@ void WarehouseMoveItemsPage::rebuildBar(bool withMove)
     }
     auto* bar = new ZizidAppBar(options);
     if (bar_) {
-        column_->replaceWidget(bar_, bar);
+        delete column_->replaceWidget(bar_, bar); // the old layout item is ours to free
         bar_->hide();
         bar_->deleteLater();
     } else {

@@ -404,7 +404,7 @@ void WarehouseTransferDetailPage::rebuildBar()
     }
     auto* bar = new ZizidAppBar(options);
     if (bar_) {
-        column_->replaceWidget(bar_, bar);
+        delete column_->replaceWidget(bar_, bar); // the old layout item is ours to free
         bar_->hide();
         bar_->deleteLater();
     } else {

@@ -221,7 +221,8 @@ TEST_F(PurchasingPagesTest, AReceiptLineOfAnUnknownSkuStaysReadOnly)
 }
 
 // The PDF is made on a worker behind the overlay; the saved file reads back with its texts
-// and embedded faces. A writer that fails closes the overlay and says so.
+// and embedded faces. An order without a date cannot be written: the overlay closes and the
+// order page says "Error on PDF creation".
 TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFailureIsShown)
 {
     struct Case {
@@ -276,7 +277,7 @@ TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFai
             page->action(QString::fromLatin1(c.action))->click();
             ASSERT_TRUE(waitUntil([] {
                 for (QWidget* w : QApplication::allWidgets())
-                    if (auto* l = qobject_cast<QLabel*>(w); l && l->isVisible() && l->text() == QStringLiteral("The PDF could not be written."))
+                    if (auto* l = qobject_cast<QLabel*>(w); l && l->isVisible() && l->text() == QStringLiteral("Error on PDF creation"))
                         return true;
                 return false;
             }, 5000));
