@@ -195,6 +195,37 @@ TEST_F(AuditLogsPageTest, TheSearchNarrowsTheEntriesAndNothingLeftSaysSo)
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("auditNoData"))->text(), QStringLiteral("There is no data"));
 }
 
+TEST_F(AuditLogsPageTest, ASearchThroughALongLogEndsWithEveryMatchingEntryInItsDay)
+{
+    // A long log is searched a screenful first and the rest in later turns: the list
+    // grows until it holds what one whole search finds, grouped by day.
+    auto* page = open();
+    auto logs = std::make_shared<std::vector<Shared<accounts::AuditLog>>>();
+    const QDateTime last(QDate(2024, 12, 14), QTime(18, 0), Qt::LocalTime);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string title = i % 3 == 0 ? "North " + std::to_string(i) : "South " + std::to_string(i);
+        const std::string data = R"({"route_title":")" + title + R"(","changed":{"code":["N","N1"]}})";
+        logs->push_back(entryOf(i + 1, "UPDATE_ROUTE", accounts::UPDATE, last.addSecs(-397 * i), data.c_str()));
+    }
+    Ridozudo::instance().auditLogs.add(logs);
+    QApplication::processEvents();
+    ASSERT_EQ(page->search()->search().shownCount(), 3000u);
+    QTest::keyClicks(page->search()->searchField()->textInput(), QStringLiteral("north"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->search()->bloc()->isSearching(); }, 5000));
+    std::vector<UIAuditLogPtr> expected;
+    for (const auto& e : page->search()->search().data())
+        if (e->entityTitle.startsWith(QStringLiteral("North")))
+            expected.push_back(e);
+    ASSERT_EQ(expected.size(), 1000u);
+    const auto days = groupAuditLogsByDay(expected);
+    ASSERT_EQ(page->list()->days().size(), days.size());
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        EXPECT_EQ(page->list()->days()[d].day, days[d].day);
+        EXPECT_EQ(page->list()->days()[d].entries, days[d].entries);
+    }
+    EXPECT_FALSE(page->isNoDataShown());
+}
+
 TEST(AuditLogsListTest, ListsShownOneAfterAnotherAreGroupedAsEachOneAlone)
 {
     // The list keeps the entries' days per data and groups a list that only grew for its
