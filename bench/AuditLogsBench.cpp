@@ -148,9 +148,8 @@ void BM_AuditLogsSearchKeystroke(benchmark::State& state)
     QWidget window;
     window.resize(1280, 800);
     auto* list = new olp::AuditLogsList();
-    olp::CategorySearchBody<olp::UIAuditLog> body;
-    body.view = list;
-    body.setItems = [list](const olp::UIAuditLogList& shown) { list->setEntries(shown); };
+    // The page's own body: the list takes the search's indexes as they come.
+    auto body = olp::auditLogsSearchBody(list);
     auto data = olp::rx::BehaviorSubject<olp::UIAuditLogList>::seeded(entries);
     olp::CategorySearchBuilder<olp::UIAuditLog>::Options options;
     auto* scaffold = new olp::CategorySearchBuilder<olp::UIAuditLog>(body, data.stream(), options, &window);

@@ -1,5 +1,7 @@
 #include "models/UIAuditLog.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 #include "ProtoTime.h"
@@ -36,15 +38,42 @@ UIAuditLog UIAuditLog::fromGrpc(const accounts::AuditLog& log, Json::Object data
     return m;
 }
 
+namespace {
+
+// containsIgnoringCase for a present text, without copying it; the query's plainness is
+// known already.
+bool auditTextHas(const QString& text, const QString& query, bool plainQuery)
+{
+    if (plainQuery && QtPrivate::isAscii(QStringView(text)))
+        return QStringView(text).contains(QStringView(query), Qt::CaseInsensitive);
+    return text.toLower().contains(query.toLower());
+}
+
+// Whether the detail's text form holds the query. A query without a blank can only lie
+// within one of the parts the blanks join, so the parts are looked at one by one.
+bool auditPosDetailHas(const PosDetail& detail, const QString& query, bool plainQuery)
+{
+    if (query.contains(QLatin1Char(' ')))
+        return auditTextHas(detail.toString(), query, plainQuery);
+    if (auditTextHas(detail.title, query, plainQuery) || auditTextHas(detail.code, query, plainQuery)
+        || auditTextHas(detail.serialNumber, query, plainQuery))
+        return true;
+    return std::any_of(detail.equipment.cbegin(), detail.equipment.cend(),
+                       [&](const QString& e) { return auditTextHas(e, query, plainQuery); });
+}
+
+} // namespace
+
 QStringList UIAuditLog::returnCategories(const QString& text, bool searchSubItems) const
 {
     Q_UNUSED(searchSubItems);
     QStringList out;
     if (text.isEmpty())
         return out;
-    if (containsIgnoringCase(entityTitle, text))
+    const bool plain = QtPrivate::isAscii(QStringView(text));
+    if (auditTextHas(entityTitle, text, plain))
         out << QStringLiteral("Entity");
-    if (containsIgnoringCase(userName, text))
+    if (auditTextHas(userName, text, plain))
         out << QStringLiteral("Persons");
     // The event names, made once: a search asks every entry.
     static const QHash<int, QString> eventNames = [] {
@@ -55,12 +84,12 @@ QStringList UIAuditLog::returnCategories(const QString& text, bool searchSubItem
         return names;
     }();
     const auto name = eventNames.constFind(static_cast<int>(event));
-    if (containsIgnoringCase(name != eventNames.constEnd() ? *name : qs(accounts::AuditLogEvent_Name(event)), text))
+    if (auditTextHas(name != eventNames.constEnd() ? *name : qs(accounts::AuditLogEvent_Name(event)), text, plain))
         out << QStringLiteral("Actions");
-    if (containsIgnoringCase(description, text))
+    if (auditTextHas(description, text, plain))
         out << QStringLiteral("Logs");
     if (posDetail) {
-        if (containsIgnoringCase(posDetail->toString(), text))
+        if (auditPosDetailHas(*posDetail, text, plain))
             out << QStringLiteral("POS");
         if (isContain(posDetail->code, text))
             out << QStringLiteral("POS Code");

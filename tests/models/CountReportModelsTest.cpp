@@ -305,6 +305,24 @@ TEST(AuditLogModelTest, SearchCategories)
     EXPECT_EQ(m.returnCategories(QStringLiteral("p12"), false), QStringList{"POS Code"});
 }
 
+TEST(AuditLogModelTest, ThePointOfSaleIsFoundAsItsWholeTextWouldBe)
+{
+    // The detail's parts are searched one by one unless the query has a blank: every query
+    // finds "POS" exactly when the joined text holds it.
+    UIAuditLog m;
+    m.posDetail = PosDetail{QStringLiteral("Lobby East"), QStringLiteral("A12"), QStringLiteral("SN-9"),
+                            {QStringLiteral("VEQ1"), QStringLiteral("Cooler Ünit")}};
+    const QStringList queries = {QStringLiteral("lobby"),  QStringLiteral("east a1"), QStringLiteral("y e"),   QStringLiteral("a12 sn"),
+                                 QStringLiteral("sn-9"),   QStringLiteral("9 veq"),   QStringLiteral("veq1"),  QStringLiteral("veq2"),
+                                 QStringLiteral("ünit"),   QStringLiteral("ÜNIT"),    QStringLiteral("r ü"),   QStringLiteral("lobbyeast"),
+                                 QStringLiteral(" "),      QStringLiteral("a12sn"),   QStringLiteral("Cooler"), QStringLiteral("zz")};
+    for (const QString& q : queries)
+        EXPECT_EQ(m.returnCategories(q).contains(QStringLiteral("POS")), containsIgnoringCase(m.posDetail->toString(), q)) << q.toStdString();
+    m.posDetail->equipment.clear();
+    for (const QString& q : {QStringLiteral("sn-9 "), QStringLiteral("9 "), QStringLiteral("veq")})
+        EXPECT_EQ(m.returnCategories(q).contains(QStringLiteral("POS")), containsIgnoringCase(m.posDetail->toString(), q)) << q.toStdString();
+}
+
 TEST(AuditLogModelTest, DefaultParamsCoverTheCurrentMonthInUtc)
 {
     test::TestPlatformScope platform;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextLayout>
 
@@ -58,6 +60,27 @@ QString auditElidedLines(const QString& text, const QFont& font, int width, int 
     return out;
 }
 
+// The shadow and the near-white body of an entry card of that size.
+const QPixmap& auditCardBackground(const QSize& size, qreal ratio)
+{
+    static QPixmap made;
+    if (!made.isNull() && made.deviceIndependentSize() == QSizeF(size) && made.devicePixelRatio() == ratio)
+        return made;
+    made = QPixmap((QSizeF(size) * ratio).toSize());
+    made.setDevicePixelRatio(ratio);
+    made.fill(Qt::transparent);
+    QPainter p(&made);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(QRect(QPoint(0, 0), size)).adjusted(2, 2, -2, -3);
+    QPainterPath shadow;
+    shadow.addRoundedRect(card.translated(0, 1.5), 8, 8);
+    p.fillPath(shadow, QColor(0, 0, 0, 30));
+    QPainterPath body;
+    body.addRoundedRect(card, 8, 8);
+    p.fillPath(body, QColor(ZizidTheme::kGrey50));
+    return made;
+}
+
 } // namespace
 
 std::vector<AuditLogsByDay> groupAuditLogsByDay(const std::vector<UIAuditLogPtr>& entries)
@@ -76,6 +99,21 @@ std::vector<AuditLogsByDay> groupAuditLogsByDay(const std::vector<UIAuditLogPtr>
         days[*it].entries.push_back(e);
     }
     return days;
+}
+
+void auditFillRounded(QPainter& p, const QRectF& r, qreal radius, const QColor& color)
+{
+    if (r.height() <= 4 * radius) {
+        QPainterPath path;
+        path.addRoundedRect(r, radius, radius);
+        p.fillPath(path, color);
+        return;
+    }
+    QPainterPath ends;
+    ends.addRoundedRect(QRectF(r.left(), r.top(), r.width(), 2 * radius), radius, radius);
+    ends.addRoundedRect(QRectF(r.left(), r.bottom() - 2 * radius, r.width(), 2 * radius), radius, radius);
+    p.fillPath(ends, color);
+    p.fillRect(QRectF(r.left(), r.top() + radius, r.width(), r.height() - 2 * radius), color);
 }
 
 QColor auditEventColor(accounts::AuditLogEvent event)
@@ -103,6 +141,8 @@ AuditLogsCard::AuditLogsCard(QWidget* parent) : QWidget(parent)
 
 void AuditLogsCard::showHeading(const QDate& day)
 {
+    if (entry_ || day != day_)
+        drawn_ = QPixmap();
     entry_.reset();
     fittedFor_ = nullptr;
     day_ = day;
@@ -113,8 +153,10 @@ void AuditLogsCard::showHeading(const QDate& day)
 
 void AuditLogsCard::showEntry(const UIAuditLogPtr& entry)
 {
-    if (entry != entry_)
+    if (entry != entry_) {
         fittedFor_ = nullptr;
+        drawn_ = QPixmap();
+    }
     entry_ = entry;
     setToolTip(entry ? entry->description : QString());
     setCursor(Qt::PointingHandCursor);
@@ -129,7 +171,22 @@ void AuditLogsCard::mouseReleaseEvent(QMouseEvent* event)
 
 void AuditLogsCard::paintEvent(QPaintEvent*)
 {
+    // The card as drawn last, while it shows the same at the same size: a repaint (the
+    // window's, or a search that kept this entry in view) only copies it.
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.deviceIndependentSize() != QSizeF(size()) || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter p(&drawn_);
+        drawCard(p);
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, drawn_);
+}
+
+void AuditLogsCard::drawCard(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     if (!entry_) {
         p.setFont(ZizidTheme::font(18, 600));
@@ -139,13 +196,8 @@ void AuditLogsCard::paintEvent(QPaintEvent*)
         return;
     }
     const QRectF card = QRectF(rect()).adjusted(2, 2, -2, -3);
-    // A soft shadow below a near-white card.
-    QPainterPath shadow;
-    shadow.addRoundedRect(card.translated(0, 1.5), 8, 8);
-    p.fillPath(shadow, QColor(0, 0, 0, 30));
-    QPainterPath body;
-    body.addRoundedRect(card, 8, 8);
-    p.fillPath(body, QColor(ZizidTheme::kGrey50));
+    // A soft shadow below a near-white card, drawn once for every card of that size.
+    p.drawPixmap(0, 0, auditCardBackground(size(), p.device()->devicePixelRatioF()));
     const QRect inner = card.toRect().adjusted(10, 8, -10, -8);
 
     // Row 1: the title and the time label.
@@ -224,17 +276,101 @@ AuditLogsList::AuditLogsList(QWidget* parent) : LazyScrollView(parent)
 
 void AuditLogsList::setEntries(const std::vector<UIAuditLogPtr>& entries)
 {
-    days_ = groupAuditLogsByDay(entries);
+    std::vector<int> all(entries.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    setEntries(entries, all);
+}
+
+void AuditLogsList::setEntries(const std::vector<UIAuditLogPtr>& data, const std::vector<int>& shown)
+{
+    const bool sameData = !learnDays(data);
+    // A list that kept every entry shown before and added some at its end.
+    const bool grown = sameData && shown.size() >= shown_.size() && std::equal(shown_.begin(), shown_.end(), shown.begin());
+    if (grown && shown.size() == shown_.size()) {
+        setItemCount(static_cast<int>(items_.size()));
+        return;
+    }
+    std::size_t from = shown_.size();
+    if (!grown) {
+        days_.clear();
+        items_.clear();
+        dayIndex_.clear();
+        from = 0;
+    }
+    shown_ = shown;
+    groupFrom(data, shown, from);
+    laidOutWidth_ = -1;
+    setItemCount(static_cast<int>(items_.size()));
+    viewport()->update();
+}
+
+bool AuditLogsList::learnDays(const std::vector<UIAuditLogPtr>& data)
+{
+    const bool same = dayKeys_.size() == data.size()
+        && std::equal(data.begin(), data.end(), dayKeys_.begin(), [](const UIAuditLogPtr& e, const UIAuditLog* key) { return e.get() == key; });
+    if (same)
+        return false;
+    dayKeys_.resize(data.size());
+    dayOf_.resize(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        dayKeys_[i] = data[i].get();
+        dayOf_[i] = data[i] ? data[i]->createdAt.date() : QDate();
+    }
+    return true;
+}
+
+void AuditLogsList::groupFrom(const std::vector<UIAuditLogPtr>& data, const std::vector<int>& shown, std::size_t from)
+{
+    // Days come one after another in a list sorted by time: then each entry goes to the
+    // end of the items. An entry of an earlier day makes the items be laid out again.
+    bool appended = true;
+    for (std::size_t k = from; k < shown.size(); ++k) {
+        const auto i = static_cast<std::size_t>(shown[k]);
+        if (i >= data.size() || !data[i])
+            continue;
+        const QDate day = dayOf_[i];
+        std::size_t d = days_.size();
+        if (!days_.empty() && days_.back().day == day) {
+            d = days_.size() - 1;
+        } else {
+            auto it = dayIndex_.find(day);
+            if (it == dayIndex_.end()) {
+                dayIndex_.insert(day, days_.size());
+                days_.push_back(AuditLogsByDay{day, {}});
+                items_.push_back(Item{static_cast<int>(d), -1});
+            } else {
+                d = *it;
+                appended = false;
+            }
+        }
+        days_[d].entries.push_back(data[i]);
+        if (appended)
+            items_.push_back(Item{static_cast<int>(d), static_cast<int>(days_[d].entries.size() - 1)});
+    }
+    if (appended)
+        return;
     items_.clear();
-    items_.reserve(entries.size() + days_.size());
     for (std::size_t d = 0; d < days_.size(); ++d) {
         items_.push_back(Item{static_cast<int>(d), -1});
         for (std::size_t e = 0; e < days_[d].entries.size(); ++e)
             items_.push_back(Item{static_cast<int>(d), static_cast<int>(e)});
     }
-    laidOutWidth_ = -1;
-    setItemCount(static_cast<int>(items_.size()));
-    viewport()->update();
+}
+
+CategorySearchBody<UIAuditLog> auditLogsSearchBody(AuditLogsList* list, std::function<void(const CategorySearch<UIAuditLog>&)> shown)
+{
+    CategorySearchBody<UIAuditLog> body;
+    body.view = list;
+    QPointer<AuditLogsList> view = list;
+    body.setShown = [view, shown = std::move(shown)](const CategorySearch<UIAuditLog>& search) {
+        if (!view)
+            return;
+        view->setEntries(search.data(), search.engine().shown());
+        if (shown)
+            shown(search);
+    };
+    return body;
 }
 
 int AuditLogsList::columnsFor(int width)
@@ -314,9 +450,7 @@ void AuditLogsList::paintEvent(QPaintEvent*)
         const QRect shown = r.translated(0, shift);
         if (!shown.intersects(view))
             continue;
-        QPainterPath path;
-        path.addRoundedRect(QRectF(shown), 10, 10);
-        p.fillPath(path, QColor(ZizidTheme::kGrey200));
+        auditFillRounded(p, QRectF(shown), 10, QColor(ZizidTheme::kGrey200));
     }
 }
 

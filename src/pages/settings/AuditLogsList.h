@@ -10,11 +10,17 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
+#include <QPixmap>
 #include <QRect>
+#include <QRectF>
 #include <QWidget>
 
 #include "accounts.pb.h"
 #include "ui/LazyScrollView.h"
+#include "ui/search/CategorySearchBuilder.h"
+
+class QPainter;
 
 namespace olp {
 
@@ -33,6 +39,11 @@ std::vector<AuditLogsByDay> groupAuditLogsByDay(const std::vector<UIAuditLogPtr>
 // The colour of an event's chip on an entry card: blue for updates and notices, orange for
 // creations, the accent red for deletions, green for archiving, black for anything else.
 QColor auditEventColor(accounts::AuditLogEvent event);
+
+// A rounded rectangle of one colour. A tall one is drawn as a plain middle and two rounded
+// strips: the pixels of the whole outline, without rasterising all of it (which the painter
+// spreads over threads once it is tall).
+void auditFillRounded(QPainter& p, const QRectF& r, qreal radius, const QColor& color);
 
 // One entry: its title and time, its line (the whole line as the tooltip), the user and the
 // event's chip. A tap opens the entry's record.
@@ -53,8 +64,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawCard(QPainter& p);
+
     UIAuditLogPtr entry_;
     QDate day_;
+    // The card as last drawn, until it shows another entry or day.
+    QPixmap drawn_;
     std::function<void(const UIAuditLogPtr&)> onTap_;
     // The title, line and user as last fitted, for that entry at that card width: a repaint
     // measures no text again.
@@ -76,6 +91,10 @@ public:
 
     // The entries shown now (after the search), newest first.
     void setEntries(const std::vector<UIAuditLogPtr>& entries);
+    // The same for the entries of `data` at the `shown` indexes. The local day of each entry
+    // is found once per data; a list that only grew at its end (a search still going on)
+    // is grouped only for its new entries.
+    void setEntries(const std::vector<UIAuditLogPtr>& data, const std::vector<int>& shown);
     const std::vector<AuditLogsByDay>& days() const { return days_; }
     void setOnTap(std::function<void(const UIAuditLogPtr&)> onTap) { onTap_ = std::move(onTap); }
     // The columns of each day's grid at a width.
@@ -95,9 +114,18 @@ private:
         int entry = -1;
     };
     void layoutFor(int width) const;
+    // Makes dayOf_ hold the local days of the data's entries; false when it held them already.
+    bool learnDays(const std::vector<UIAuditLogPtr>& data);
+    // Adds the entries of data at shown[from...] to their days.
+    void groupFrom(const std::vector<UIAuditLogPtr>& data, const std::vector<int>& shown, std::size_t from);
 
     std::vector<AuditLogsByDay> days_;
     std::vector<Item> items_;
+    // The data the days were found for, their days, and the indexes shown now.
+    std::vector<const UIAuditLog*> dayKeys_;
+    std::vector<QDate> dayOf_;
+    std::vector<int> shown_;
+    QHash<QDate, std::size_t> dayIndex_;
     std::function<void(const UIAuditLogPtr&)> onTap_;
     // The places of the items and the days' cards at the width they were made for.
     mutable int laidOutWidth_ = -1;
@@ -105,5 +133,11 @@ private:
     mutable std::vector<QRect> dayRects_;
     mutable int height_ = 0;
 };
+
+// The search body of the actions log: the list shows the search's entries as they come (a
+// search still looking through a long log hands over a growing list), and `shown` is told
+// after each list.
+CategorySearchBody<UIAuditLog> auditLogsSearchBody(AuditLogsList* list,
+                                                   std::function<void(const CategorySearch<UIAuditLog>&)> shown = {});
 
 } // namespace olp

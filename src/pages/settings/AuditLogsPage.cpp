@@ -175,12 +175,10 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
         if (self)
             openAuditLogEntry(self, entry);
     });
-    CategorySearchBody<UIAuditLog> body;
-    body.view = list_;
-    body.setItems = [self](const std::vector<std::shared_ptr<UIAuditLog>>& list) {
+    auto body = auditLogsSearchBody(list_, [self](const CategorySearch<UIAuditLog>& search) {
         if (self)
-            self->showEntries(list);
-    };
+            self->showNoData(search.shownCount() == 0, search.engine().isSearching());
+    });
     CategorySearchBuilder<UIAuditLog>::Options options;
     options.gridHeader = header;
     options.isLoading = bloc_->isLoading().stream();
@@ -211,19 +209,29 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
 
 AuditLogsPage::~AuditLogsPage() = default;
 
-void AuditLogsPage::showEntries(const std::vector<std::shared_ptr<UIAuditLog>>& entries)
+void AuditLogsPage::showNoData(bool empty, bool searching)
 {
-    list_->setEntries(entries);
-    noDataShown_ = entries.empty();
-    if (noDataShown_) {
-        auto* none = ZizidTheme::label(u"There is no data"_s, ZizidTheme::bodyText(16, 500, QColor(ZizidTheme::kGrey700)));
-        none->setObjectName(u"auditNoData"_s);
-        none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        none->setContentsMargins(0, list_->viewport()->height() / 3, 0, 0);
-        list_->setPlaceholder(none, 1.0);
-    } else {
-        list_->setPlaceholder(nullptr);
+    if (!empty) {
+        noDataShown_ = false;
+        if (list_->placeholder())
+            list_->setPlaceholder(nullptr);
+        return;
     }
+    // What the list holds now decides (the scaffold's loading text may have taken the
+    // place), and a search still looking through the entries keeps what shows until it
+    // has finished.
+    const QWidget* current = list_->placeholder();
+    const bool shownNow = current && current->objectName() == QLatin1String("auditNoData");
+    if (shownNow || searching) {
+        noDataShown_ = shownNow;
+        return;
+    }
+    noDataShown_ = true;
+    auto* none = ZizidTheme::label(u"There is no data"_s, ZizidTheme::bodyText(16, 500, QColor(ZizidTheme::kGrey700)));
+    none->setObjectName(u"auditNoData"_s);
+    none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    none->setContentsMargins(0, list_->viewport()->height() / 3, 0, 0);
+    list_->setPlaceholder(none, 1.0);
 }
 
 } // namespace olp

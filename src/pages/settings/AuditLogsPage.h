@@ -34,7 +34,8 @@ public:
     bool isNoDataShown() const { return noDataShown_; }
 
 private:
-    void showEntries(const std::vector<std::shared_ptr<UIAuditLog>>& entries);
+    // "There is no data" while the search shows no entry and has finished looking.
+    void showNoData(bool empty, bool searching);
 
     std::shared_ptr<AuditLogsBloc> bloc_;
     AuditLogsList* list_ = nullptr;
