@@ -10,6 +10,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/SessionFeed.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
@@ -40,6 +41,7 @@ using namespace olp;
 using namespace olp::test;
 
 const std::string kUpsertProducts = "/products.ProductsService/UpsertProducts";
+const std::string kGetProductStock = "/products.ProductsService/GetProductStock";
 
 void typeOver(AppTextField* field, const QString& text)
 {
@@ -128,6 +130,10 @@ TEST_F(ProductsPagesIntegrationTest, ACardTheHubAndItsEditSaveTheProduct)
     const QString renamed = product->title + QStringLiteral(" Zero");
     typeOver(editor->titleField(), renamed);
     auto handle = EditDialogHandle::of(editor);
+    // The hub's stock load raises the upload flag, and Done does nothing while it is up:
+    // press it once the load is over, as someone watching the upload indicator would.
+    ASSERT_TRUE(waitUntil([this] { return !callsOf(kGetProductStock).empty() && !BlocProvider::session().isUploadingNow(); }))
+        << "the hub's stock load ends";
     static_cast<QPushButton*>(handle.doneButton())->click();
     ASSERT_TRUE(waitUntil([&] { return !handle.isOpen(); })) << "closed once saved";
     ASSERT_EQ(callsOf(kUpsertProducts).size(), 1u);
