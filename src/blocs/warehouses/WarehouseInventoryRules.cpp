@@ -228,6 +228,26 @@ void sortSlotsByTitle(std::vector<int>& slotIndexes, const std::vector<CountProd
     slotIndexes = std::move(sorted);
 }
 
+// The one-name lists of the groups with a single line: one list per counting user (during one
+// grouping), shared by its groups.
+class OneNameLists {
+public:
+    const QStringList& of(const UIUser& user)
+    {
+        for (const auto& [u, list] : lists_)
+            if (u == &user)
+                return list;
+        if (lists_.size() < 64)
+            return lists_.emplace_back(&user, QStringList{*user.name}).second;
+        spare_ = QStringList{*user.name};
+        return spare_;
+    }
+
+private:
+    std::vector<std::pair<const UIUser*, QStringList>> lists_;
+    QStringList spare_;
+};
+
 // Whether a product's title holds the search text, each product searched once. The answers
 // are kept by product id (or, with ids far apart, by the product's address), each beside its
 // product's address: another product in the same place is searched again.
@@ -371,6 +391,7 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
     }
 
     out.inventoried.reserve(counted.size());
+    OneNameLists oneNameLists;
     for (const int s : counted) {
         const auto& slot = slots[static_cast<std::size_t>(s)];
         const auto& product = *slot.product;
@@ -384,9 +405,13 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
             g.items.push_back(line);
             g.quantity += lineBaseQuantity(*line);
             if (line->user && line->user->name) {
-                if (g.userNames.isEmpty())
-                    g.userNames.reserve(slot.lineCount);
-                g.userNames << *line->user->name;
+                if (slot.lineCount == 1) {
+                    g.userNames = oneNameLists.of(*line->user);
+                } else {
+                    if (g.userNames.isEmpty())
+                        g.userNames.reserve(slot.lineCount);
+                    g.userNames << *line->user->name;
+                }
             }
             zeroed = zeroed || line->isZeroingLine();
         }
