@@ -46,12 +46,14 @@ std::optional<std::pair<std::int64_t, std::int64_t>> denseProductIds(const UIWar
 // range when the ids lie close together, a hash map otherwise.
 class CountSlotIndex {
 public:
-    explicit CountSlotIndex(const UIWarehouseInventory& count)
+    // `table` is the caller's list to keep the table in.
+    CountSlotIndex(const UIWarehouseInventory& count, std::vector<int>& table) : table_(table)
     {
         if (const auto range = denseProductIds(count)) {
             low_ = range->first;
             table_.assign(static_cast<std::size_t>(range->second - range->first + 1), -1);
         } else {
+            table_.clear();
             hashed_.reserve(count.items.size() + count.stockItems.size());
         }
     }
@@ -70,7 +72,7 @@ public:
 
 private:
     std::int64_t low_ = 0;
-    std::vector<int> table_;
+    std::vector<int>& table_;
     std::unordered_map<int, int> hashed_;
 };
 
@@ -84,6 +86,16 @@ struct CountProductSlot {
     const UIWarehouseInventoryStockItem* figures = nullptr;
     const UIWarehouseInventoryItemPtr* itemToRemove = nullptr;
     const std::shared_ptr<UIProduct>* product = nullptr;
+};
+
+// The grouping's working lists, kept per thread between groupings: a keystroke of the
+// search reuses their memory instead of asking the system for it again.
+struct CountGroupingScratch {
+    std::vector<int> slotTable;
+    std::vector<CountProductSlot> slots;
+    std::vector<int> nextLine;
+    std::vector<int> counted;
+    std::vector<int> notCounted;
 };
 
 // Reorders the list in place: list[i] becomes the old list[order[i]] (each index once).
@@ -312,8 +324,10 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
         return out;
 
     // The products in the order they first appear, lines first, then figures.
-    CountSlotIndex slotOf(*count);
-    std::vector<CountProductSlot> slots;
+    thread_local CountGroupingScratch scratch;
+    CountSlotIndex slotOf(*count, scratch.slotTable);
+    auto& slots = scratch.slots;
+    slots.clear();
     slots.reserve(count->stockItems.size() + count->items.size() / 2 + 1);
     const auto slotFor = [&slots, &slotOf](int productId) -> CountProductSlot& {
         int& at = slotOf[productId];
@@ -324,7 +338,8 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
         return slots[static_cast<std::size_t>(at)];
     };
     // The lines of a product are chained through their indexes, in their order.
-    std::vector<int> nextLine(count->items.size(), -1);
+    auto& nextLine = scratch.nextLine;
+    nextLine.assign(count->items.size(), -1);
     for (std::size_t i = 0; i < count->items.size(); ++i) {
         const auto& line = count->items[i];
         if (!line)
@@ -358,8 +373,10 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
                 slot.product = &found->second;
     }
 
-    std::vector<int> counted;
-    std::vector<int> notCounted;
+    auto& counted = scratch.counted;
+    auto& notCounted = scratch.notCounted;
+    counted.clear();
+    notCounted.clear();
     counted.reserve(slots.size());
     for (std::size_t s = 0; s < slots.size(); ++s) {
         const auto& slot = slots[s];
