@@ -4,6 +4,7 @@
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -267,6 +268,12 @@ class TitleMatches {
 public:
     TitleMatches(const QString& needle, const UIWarehouseInventory& count) : needle_(needle)
     {
+        asciiNeedle_ = isAscii(titleView(needle));
+        if (asciiNeedle_) {
+            foldedNeedle_.reserve(static_cast<std::size_t>(needle.size()));
+            for (const char16_t c : titleView(needle))
+                foldedNeedle_.push_back(asciiFolded(c));
+        }
         if (const auto range = denseProductIds(count)) {
             low_ = range->first;
             byId_ = true;
@@ -287,12 +294,48 @@ public:
         auto& entry = entries_[byId_ ? static_cast<std::size_t>(productId - low_) : ((address >> 4 ^ address >> 12) & (entries_.size() - 1))];
         // The address with its lowest bit as the answer (a product is aligned to more than 2).
         if ((entry & ~std::uintptr_t{1}) != address)
-            entry = address | (product->title.contains(needle_, Qt::CaseInsensitive) ? 1u : 0u);
+            entry = address | (contains(product->title) ? 1u : 0u);
         return entry & 1u;
     }
 
 private:
+    static bool isAscii(std::u16string_view text)
+    {
+        char16_t any = 0;
+        for (const char16_t c : text)
+            any |= c;
+        return any < 0x80;
+    }
+    static char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+    // As QString::contains ignoring case. With the text and the title both ASCII, folding
+    // case is only A-Z to a-z, so the search compares folded code units itself; any other
+    // title (one whose letters fold into ASCII, say) goes through QString.
+    bool contains(const QString& title) const
+    {
+        const auto t = titleView(title);
+        if (!asciiNeedle_ || !isAscii(t))
+            return title.contains(needle_, Qt::CaseInsensitive);
+        const std::size_t n = foldedNeedle_.size();
+        if (n == 0)
+            return true;
+        if (n > t.size())
+            return false;
+        for (std::size_t i = 0; i + n <= t.size(); ++i) {
+            if (asciiFolded(t[i]) != foldedNeedle_[0])
+                continue;
+            std::size_t j = 1;
+            while (j < n && asciiFolded(t[i + j]) == foldedNeedle_[j])
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+
     const QString& needle_;
+    bool asciiNeedle_ = false;
+    std::u16string foldedNeedle_;
     bool byId_ = false;
     std::int64_t low_ = 0;
     std::vector<std::uintptr_t> entries_;

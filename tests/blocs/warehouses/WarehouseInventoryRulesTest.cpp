@@ -299,8 +299,8 @@ TEST(WarehouseInventoryRules, ExportCellsAndFileNameInTwoZones)
 // The grouping, the search and the sorts against plain forms of the same rules (a map of
 // products in first order, a stable sort of copies), on generated counts: ids close together
 // and far apart, several lines per product, lines without users, repeated figures, zeroing
-// lines, inactive products, equal titles, titles that are prefixes of others and one missing
-// product.
+// lines, inactive products, equal titles, titles that are prefixes of others, a title whose
+// Kelvin sign folds to "k" and one missing product.
 namespace {
 
 struct PlainGroups {
@@ -415,7 +415,7 @@ GeneratedCount generatedCount(unsigned seed, int products, int stride, int missi
     const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const QStringList stems{QStringLiteral("Mix"), QStringLiteral("Mix "), QStringLiteral("Mixed Nuts"), QStringLiteral("mix"),
                             QStringLiteral("Zest"), QStringLiteral("Product 12"), QStringLiteral("Product 123"), QStringLiteral("Äpfel"),
-                            QStringLiteral("Snack Mix 4"), QString()};
+                            QStringLiteral("Snack Mix 4"), QStringLiteral("\u212Aiwi Snack"), QString()};
     const std::vector<std::shared_ptr<UIUser>> users{user(1, "Ann"), user(2, "Bob"), user(3, "Cy"), nullptr};
     GeneratedCount g;
     std::vector<std::shared_ptr<UIProduct>> all;
@@ -463,7 +463,8 @@ TEST(WarehouseInventoryRules, GroupingSearchAndSortsGiveWhatThePlainRulesGive)
         int missingAt;
     };
     const Case cases[] = {{1, 60, 1, -1}, {2, 300, 1, -1}, {3, 200, 100003, -1}, {4, 150, 3, 90}, {5, 40, 100003, 7}, {6, 1, 1, -1}};
-    const QString searches[] = {QStringLiteral("mix"), QStringLiteral("MIX "), QStringLiteral("1"), QStringLiteral("äP"), QStringLiteral("zz")};
+    const QString searches[] = {QStringLiteral("mix"), QStringLiteral("MIX "), QStringLiteral("1"), QStringLiteral("äP"), QStringLiteral("zz"),
+                                QStringLiteral("kiwi")};
     for (const auto& c : cases) {
         const auto g = generatedCount(c.seed, c.products, c.stride, c.missingAt);
         const std::string where = "seed " + std::to_string(c.seed);
