@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 
@@ -19,24 +22,104 @@ namespace olp::warehouseinventory {
 
 namespace {
 
-// What a product of a count has: its lines, its first figures and the first zeroing line of
-// its figures.
-struct CountProductSlot {
-    int productId = 0;
-    std::vector<UIWarehouseInventoryItemPtr> lines;
-    const UIWarehouseInventoryStockItem* figures = nullptr;
-    UIWarehouseInventoryItemPtr itemToRemove;
+// The lowest and highest product id of a count's lines and figures, when they lie close
+// enough together for a table over the range (the usual case).
+std::optional<std::pair<std::int64_t, std::int64_t>> denseProductIds(const UIWarehouseInventory& count)
+{
+    std::int64_t low = INT_MAX;
+    std::int64_t high = INT_MIN;
+    const auto take = [&low, &high](int id) {
+        low = std::min<std::int64_t>(low, id);
+        high = std::max<std::int64_t>(high, id);
+    };
+    for (const auto& line : count.items)
+        if (line)
+            take(line->productId);
+    for (const auto& figures : count.stockItems)
+        take(figures.productId);
+    const auto ids = static_cast<std::int64_t>(count.items.size() + count.stockItems.size());
+    if (low <= high && high - low <= 4 * ids + 1024)
+        return std::pair{low, high};
+    return std::nullopt;
+}
+
+// The place of each product id of a count in a list of its products: a table over the id
+// range when the ids lie close together, a hash map otherwise.
+class CountSlotIndex {
+public:
+    // `table` is the caller's list to keep the table in.
+    CountSlotIndex(const UIWarehouseInventory& count, std::vector<int>& table) : table_(table)
+    {
+        if (const auto range = denseProductIds(count)) {
+            low_ = range->first;
+            table_.assign(static_cast<std::size_t>(range->second - range->first + 1), -1);
+        } else {
+            table_.clear();
+            hashed_.reserve(count.items.size() + count.stockItems.size());
+        }
+    }
+
+    bool isTable() const { return !table_.empty(); }
+    std::int64_t low() const { return low_; }
+    std::int64_t high() const { return low_ + static_cast<std::int64_t>(table_.size()) - 1; }
+
+    // The slot of the id, -1 while it has none.
+    int& operator[](int productId)
+    {
+        if (isTable())
+            return table_[static_cast<std::size_t>(productId - low_)];
+        return hashed_.try_emplace(productId, -1).first->second;
+    }
+
+private:
+    std::int64_t low_ = 0;
+    std::vector<int>& table_;
+    std::unordered_map<int, int> hashed_;
 };
 
-// Reorders the list by the permutation (each index once): list[i] becomes old[order[i]].
+// What a product of a count has: its lines (a chain through the count's line indexes), its
+// first figures, the first zeroing line of its figures and its catalogue product.
+struct CountProductSlot {
+    int productId = 0;
+    int firstLine = -1;
+    int lastLine = -1;
+    int lineCount = 0;
+    const UIWarehouseInventoryStockItem* figures = nullptr;
+    const UIWarehouseInventoryItemPtr* itemToRemove = nullptr;
+    const std::shared_ptr<UIProduct>* product = nullptr;
+};
+
+// The grouping's working lists, kept per thread between groupings: a keystroke of the
+// search reuses their memory instead of asking the system for it again.
+struct CountGroupingScratch {
+    std::vector<int> slotTable;
+    std::vector<CountProductSlot> slots;
+    std::vector<int> nextLine;
+    std::vector<int> counted;
+    std::vector<int> notCounted;
+};
+
+// Reorders the list in place: list[i] becomes the old list[order[i]] (each index once).
+// Every element moves once along its cycle; `order` is used up.
 template <class T>
-void permuteInto(std::vector<T>& list, const std::vector<std::size_t>& order)
+void permuteInPlace(std::vector<T>& list, std::vector<std::uint32_t>& order)
 {
-    std::vector<T> sorted;
-    sorted.reserve(list.size());
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(list[i]));
-    list = std::move(sorted);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i)
+            continue;
+        T held = std::move(list[i]);
+        std::size_t j = i;
+        for (;;) {
+            const std::size_t k = order[j];
+            order[j] = static_cast<std::uint32_t>(j);
+            if (k == i) {
+                list[j] = std::move(held);
+                break;
+            }
+            list[j] = std::move(list[k]);
+            j = k;
+        }
+    }
 }
 
 QString joinedNamesKey(const QStringList& names)
@@ -44,24 +127,36 @@ QString joinedNamesKey(const QStringList& names)
     return names.join(QString()).trimmed().toLower();
 }
 
-// Each key is made once; the groups move once, into their sorted places.
+// Each key is made once and sorted beside its index; the groups then move once, in place.
+// Equal keys keep their order.
 template <class Group, class Key>
 void sortByKey(std::vector<Group>& groups, bool ascending, Key key)
 {
     using K = std::decay_t<decltype(key(groups.front()))>;
     if (groups.size() < 2)
         return;
-    std::vector<K> keys;
-    keys.reserve(groups.size());
-    for (const auto& g : groups)
-        keys.push_back(key(g));
-    std::vector<std::size_t> order(groups.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&keys, ascending](std::size_t a, std::size_t b) {
-        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
-    });
-    permuteInto(groups, order);
+    std::vector<std::pair<K, std::uint32_t>> keyed;
+    keyed.reserve(groups.size());
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        keyed.emplace_back(key(groups[i]), static_cast<std::uint32_t>(i));
+    if constexpr (std::is_integral_v<K>) {
+        // Whole numbers order strictly: the index settles ties without a merge buffer.
+        std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+            if (a.first != b.first)
+                return ascending ? a.first < b.first : b.first < a.first;
+            return a.second < b.second;
+        });
+    } else if (ascending) {
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    } else {
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    }
+    std::vector<std::uint32_t> order;
+    order.reserve(keyed.size());
+    for (const auto& k : keyed)
+        order.push_back(k.second);
+    keyed.clear();
+    permuteInPlace(groups, order);
 }
 
 const QString& titleOf(const std::shared_ptr<UIProduct>& product)
@@ -70,10 +165,180 @@ const QString& titleOf(const std::shared_ptr<UIProduct>& product)
     return product ? product->title : none;
 }
 
-// A product title compared without a copy.
-struct TitleKey {
-    const QString* title;
-    bool operator<(const TitleKey& other) const { return *title < *other.title; }
+std::u16string_view titleView(const QString& title)
+{
+    return {reinterpret_cast<const char16_t*>(title.constData()), static_cast<std::size_t>(title.size())};
+}
+
+// The order of n titles by their code units (as QString's operator<), equal titles by their
+// index; descending reverses the titles only. The titles' common start is skipped and the
+// next four code units make a number that settles most comparisons.
+template <class TitleAt>
+std::vector<std::uint32_t> titleOrder(std::size_t n, TitleAt titleAt, bool ascending)
+{
+    std::vector<std::u16string_view> titles;
+    titles.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        titles.push_back(titleView(titleAt(i)));
+    std::size_t common = n ? titles.front().size() : 0;
+    for (std::size_t i = 1; i < n && common > 0; ++i) {
+        const auto& t = titles[i];
+        const std::size_t most = std::min(common, t.size());
+        std::size_t k = 0;
+        while (k < most && t[k] == titles.front()[k])
+            ++k;
+        common = k;
+    }
+    struct Keyed {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& t = titles[i];
+        std::uint64_t prefix = 0;
+        for (std::size_t k = common; k < common + 4; ++k)
+            prefix = prefix << 16 | (k < t.size() ? static_cast<std::uint64_t>(t[k]) : 0u);
+        keyed.push_back({prefix, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&titles, common, ascending](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix)
+            return ascending ? a.prefix < b.prefix : b.prefix < a.prefix;
+        const int c = titles[a.index].substr(common).compare(titles[b.index].substr(common));
+        if (c != 0)
+            return ascending ? c < 0 : c > 0;
+        return a.index < b.index;
+    });
+    std::vector<std::uint32_t> order;
+    order.reserve(n);
+    for (const auto& k : keyed)
+        order.push_back(k.index);
+    return order;
+}
+
+// The groups by their product's title.
+template <class Group>
+void sortByTitle(std::vector<Group>& groups, bool ascending)
+{
+    if (groups.size() < 2)
+        return;
+    auto order = titleOrder(groups.size(), [&groups](std::size_t i) -> const QString& { return titleOf(groups[i].product); }, ascending);
+    permuteInPlace(groups, order);
+}
+
+// The slots by their product's title, equal titles in their first order.
+void sortSlotsByTitle(std::vector<int>& slotIndexes, const std::vector<CountProductSlot>& slots)
+{
+    const auto order = titleOrder(
+        slotIndexes.size(),
+        [&slotIndexes, &slots](std::size_t i) -> const QString& { return (*slots[static_cast<std::size_t>(slotIndexes[i])].product)->title; },
+        true);
+    std::vector<int> sorted;
+    sorted.reserve(order.size());
+    for (const std::uint32_t i : order)
+        sorted.push_back(slotIndexes[i]);
+    slotIndexes = std::move(sorted);
+}
+
+// The one-name lists of the groups with a single line: one list per counting user (during one
+// grouping), shared by its groups.
+class OneNameLists {
+public:
+    const QStringList& of(const UIUser& user)
+    {
+        for (const auto& [u, list] : lists_)
+            if (u == &user)
+                return list;
+        if (lists_.size() < 64)
+            return lists_.emplace_back(&user, QStringList{*user.name}).second;
+        spare_ = QStringList{*user.name};
+        return spare_;
+    }
+
+private:
+    std::vector<std::pair<const UIUser*, QStringList>> lists_;
+    QStringList spare_;
+};
+
+// Whether a product's title holds the search text, each product searched once. The answers
+// are kept by product id (or, with ids far apart, by the product's address), each beside its
+// product's address: another product in the same place is searched again.
+class TitleMatches {
+public:
+    TitleMatches(const QString& needle, const UIWarehouseInventory& count) : needle_(needle)
+    {
+        asciiNeedle_ = isAscii(titleView(needle));
+        if (asciiNeedle_) {
+            foldedNeedle_.reserve(static_cast<std::size_t>(needle.size()));
+            for (const char16_t c : titleView(needle))
+                foldedNeedle_.push_back(asciiFolded(c));
+        }
+        if (const auto range = denseProductIds(count)) {
+            low_ = range->first;
+            byId_ = true;
+            entries_.assign(static_cast<std::size_t>(range->second - range->first + 1), 0);
+            return;
+        }
+        std::size_t size = 64;
+        while (size < count.items.size() + count.stockItems.size())
+            size *= 2;
+        entries_.assign(size, 0);
+    }
+
+    bool operator()(int productId, const std::shared_ptr<UIProduct>& product)
+    {
+        if (!product)
+            return false;
+        const auto address = reinterpret_cast<std::uintptr_t>(product.get());
+        auto& entry = entries_[byId_ ? static_cast<std::size_t>(productId - low_) : ((address >> 4 ^ address >> 12) & (entries_.size() - 1))];
+        // The address with its lowest bit as the answer (a product is aligned to more than 2).
+        if ((entry & ~std::uintptr_t{1}) != address)
+            entry = address | (contains(product->title) ? 1u : 0u);
+        return entry & 1u;
+    }
+
+private:
+    static bool isAscii(std::u16string_view text)
+    {
+        char16_t any = 0;
+        for (const char16_t c : text)
+            any |= c;
+        return any < 0x80;
+    }
+    static char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+    // As QString::contains ignoring case. With the text and the title both ASCII, folding
+    // case is only A-Z to a-z, so the search compares folded code units itself; any other
+    // title (one whose letters fold into ASCII, say) goes through QString.
+    bool contains(const QString& title) const
+    {
+        const auto t = titleView(title);
+        if (!asciiNeedle_ || !isAscii(t))
+            return title.contains(needle_, Qt::CaseInsensitive);
+        const std::size_t n = foldedNeedle_.size();
+        if (n == 0)
+            return true;
+        if (n > t.size())
+            return false;
+        for (std::size_t i = 0; i + n <= t.size(); ++i) {
+            if (asciiFolded(t[i]) != foldedNeedle_[0])
+                continue;
+            std::size_t j = 1;
+            while (j < n && asciiFolded(t[i + j]) == foldedNeedle_[j])
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+
+    const QString& needle_;
+    bool asciiNeedle_ = false;
+    std::u16string foldedNeedle_;
+    bool byId_ = false;
+    std::int64_t low_ = 0;
+    std::vector<std::uintptr_t> entries_;
 };
 
 } // namespace
@@ -102,57 +367,113 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
         return out;
 
     // The products in the order they first appear, lines first, then figures.
-    std::vector<CountProductSlot> slots;
+    thread_local CountGroupingScratch scratch;
+    CountSlotIndex slotOf(*count, scratch.slotTable);
+    auto& slots = scratch.slots;
+    slots.clear();
     slots.reserve(count->stockItems.size() + count->items.size() / 2 + 1);
-    std::unordered_map<int, std::size_t> slotOf;
-    slotOf.reserve(slots.capacity());
     const auto slotFor = [&slots, &slotOf](int productId) -> CountProductSlot& {
-        const auto [it, added] = slotOf.try_emplace(productId, slots.size());
-        if (added) {
-            slots.emplace_back();
-            slots.back().productId = productId;
+        int& at = slotOf[productId];
+        if (at < 0) {
+            at = static_cast<int>(slots.size());
+            slots.emplace_back().productId = productId;
         }
-        return slots[it->second];
+        return slots[static_cast<std::size_t>(at)];
     };
-    for (const auto& line : count->items)
-        if (line)
-            slotFor(line->productId).lines.push_back(line);
+    // The lines of a product are chained through their indexes, in their order.
+    auto& nextLine = scratch.nextLine;
+    nextLine.assign(count->items.size(), -1);
+    for (std::size_t i = 0; i < count->items.size(); ++i) {
+        const auto& line = count->items[i];
+        if (!line)
+            continue;
+        auto& slot = slotFor(line->productId);
+        const int index = static_cast<int>(i);
+        if (slot.lastLine < 0)
+            slot.firstLine = index;
+        else
+            nextLine[static_cast<std::size_t>(slot.lastLine)] = index;
+        slot.lastLine = index;
+        ++slot.lineCount;
+    }
     for (const auto& figures : count->stockItems) {
         auto& slot = slotFor(figures.productId);
         if (!slot.figures)
             slot.figures = &figures;
         if (!slot.itemToRemove && figures.inventoryItem)
-            slot.itemToRemove = figures.inventoryItem;
+            slot.itemToRemove = &figures.inventoryItem;
     }
 
-    out.inventoried.reserve(slots.size());
-    for (auto& slot : slots) {
-        const int productId = slot.productId;
-        const auto found = productsById->find(productId);
-        if (found == productsById->end() || !found->second) {
-            Logger::instance().addToLog(QStringLiteral("_processInventoryData product %1 is not in the catalogue").arg(productId));
+    // The catalogue's products: one walk over the id range, or a look-up each.
+    if (slotOf.isTable()) {
+        const auto last = productsById->upper_bound(static_cast<int>(slotOf.high()));
+        for (auto it = productsById->lower_bound(static_cast<int>(slotOf.low())); it != last; ++it)
+            if (const int at = slotOf[it->first]; at >= 0)
+                slots[static_cast<std::size_t>(at)].product = &it->second;
+    } else {
+        for (auto& slot : slots)
+            if (const auto found = productsById->find(slot.productId); found != productsById->end())
+                slot.product = &found->second;
+    }
+
+    auto& counted = scratch.counted;
+    auto& notCounted = scratch.notCounted;
+    counted.clear();
+    notCounted.clear();
+    counted.reserve(slots.size());
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const auto& slot = slots[s];
+        if (!slot.product || !*slot.product) {
+            Logger::instance().addToLog(QStringLiteral("_processInventoryData product %1 is not in the catalogue").arg(slot.productId));
             break;
         }
-        const auto& product = found->second;
+        if (slot.lineCount > 0)
+            counted.push_back(static_cast<int>(s));
+        else if ((*slot.product)->active)
+            notCounted.push_back(static_cast<int>(s));
+    }
+    sortSlotsByTitle(counted, slots);
+    sortSlotsByTitle(notCounted, slots);
+
+    out.notInventoried.reserve(notCounted.size());
+    for (const int s : notCounted) {
+        const auto& slot = slots[static_cast<std::size_t>(s)];
+        const auto& product = *slot.product;
         const UIWarehouseInventoryStockItem* figures = slot.figures;
-        if (slot.lines.empty()) {
-            NotInventoriedGroup g;
-            g.product = product;
-            g.quantity = figures ? figures->amount : 0;
-            g.bringbacks = figures ? figures->bringbacks : 0;
-            g.cost = figures ? figures->cost : product->cost;
-            g.cog = g.quantity * g.cost;
-            g.itemToRemove = std::move(slot.itemToRemove);
-            out.notInventoried.push_back(std::move(g));
-            continue;
-        }
-        InventoriedGroup g;
+        auto& g = out.notInventoried.emplace_back();
         g.product = product;
-        g.items = std::move(slot.lines);
-        for (const auto& line : g.items) {
+        g.quantity = figures ? figures->amount : 0;
+        g.bringbacks = figures ? figures->bringbacks : 0;
+        g.cost = figures ? figures->cost : product->cost;
+        g.cog = g.quantity * g.cost;
+        if (slot.itemToRemove)
+            g.itemToRemove = *slot.itemToRemove;
+    }
+
+    out.inventoried.reserve(counted.size());
+    OneNameLists oneNameLists;
+    for (const int s : counted) {
+        const auto& slot = slots[static_cast<std::size_t>(s)];
+        const auto& product = *slot.product;
+        const UIWarehouseInventoryStockItem* figures = slot.figures;
+        auto& g = out.inventoried.emplace_back();
+        g.product = product;
+        g.items.reserve(static_cast<std::size_t>(slot.lineCount));
+        bool zeroed = false;
+        for (int i = slot.firstLine; i >= 0; i = nextLine[static_cast<std::size_t>(i)]) {
+            const auto& line = count->items[static_cast<std::size_t>(i)];
+            g.items.push_back(line);
             g.quantity += lineBaseQuantity(*line);
-            if (line->user && line->user->name)
-                g.userNames << *line->user->name;
+            if (line->user && line->user->name) {
+                if (slot.lineCount == 1) {
+                    g.userNames = oneNameLists.of(*line->user);
+                } else {
+                    if (g.userNames.isEmpty())
+                        g.userNames.reserve(slot.lineCount);
+                    g.userNames << *line->user->name;
+                }
+            }
+            zeroed = zeroed || line->isZeroingLine();
         }
         g.onHand = figures ? figures->finalAmount : 0;
         g.bringbacks = figures ? figures->bringbacks : 0;
@@ -160,16 +481,8 @@ InventoryGroups processInventoryData(const UIWarehouseInventory* count, const st
         g.cog = g.onHand * g.cost;
         g.invariance = figures ? figures->invariance : 0;
         g.expected = figures ? figures->amount : 0;
-        const bool zeroed = std::any_of(g.items.begin(), g.items.end(), [](const UIWarehouseInventoryItemPtr& l) { return l->isZeroingLine(); });
         g.type = zeroed ? UIWarehouseInventoryItemType::zeroed : g.items.front()->type.value_or(UIWarehouseInventoryItemType::notSet);
-        out.inventoried.push_back(std::move(g));
     }
-
-    sortByKey(out.inventoried, true, [](const InventoriedGroup& g) { return TitleKey{&titleOf(g.product)}; });
-    sortByKey(out.notInventoried, true, [](const NotInventoriedGroup& g) { return TitleKey{&titleOf(g.product)}; });
-    out.notInventoried.erase(std::remove_if(out.notInventoried.begin(), out.notInventoried.end(),
-                                            [](const NotInventoriedGroup& g) { return !g.product->active; }),
-                             out.notInventoried.end());
     return out;
 }
 
@@ -189,24 +502,15 @@ UIWarehouseInventoryPtr filteredCount(const UIWarehouseInventoryPtr& count, cons
     out->createdAt = count->createdAt;
     out->countedPositions = count->countedPositions;
     out->totalPositions = count->totalPositions;
-    const QString& needle = *text;
     // Lines and figures share their products: each title is searched once.
-    std::unordered_map<const UIProduct*, bool> found;
-    found.reserve(count->stockItems.size() + 1);
-    const auto matches = [&needle, &found](const std::shared_ptr<UIProduct>& product) {
-        if (!product)
-            return false;
-        const auto [it, added] = found.try_emplace(product.get(), false);
-        if (added)
-            it->second = product->title.contains(needle, Qt::CaseInsensitive);
-        return it->second;
-    };
+    TitleMatches matches(*text, *count);
     out->items.reserve(count->items.size());
     for (const auto& line : count->items)
-        if (line && matches(line->product))
+        if (line && matches(line->productId, line->product))
             out->items.push_back(line);
+    out->stockItems.reserve(count->stockItems.size());
     for (const auto& figures : count->stockItems)
-        if (matches(figures.product))
+        if (matches(figures.productId, figures.product))
             out->stockItems.push_back(figures);
     return out;
 }
@@ -282,7 +586,7 @@ UIWarehouseInventoryItemPtr zeroCountLine(const UIProduct& product)
 void sortInventoried(std::vector<InventoriedGroup>& groups, int index, bool ascending)
 {
     switch (index) {
-    case 0: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return titleOf(g.product); }); break;
+    case 0: sortByTitle(groups, ascending); break;
     case 1: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return joinedNamesKey(g.userNames); }); break;
     case 2: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.bringbacks; }); break;
     case 3: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return g.cog; }); break;
@@ -296,7 +600,7 @@ void sortInventoried(std::vector<InventoriedGroup>& groups, int index, bool asce
 void sortNotInventoried(std::vector<NotInventoriedGroup>& groups, int index, bool ascending)
 {
     switch (index) {
-    case 0: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return titleOf(g.product); }); break;
+    case 0: sortByTitle(groups, ascending); break;
     case 1: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.quantity; }); break;
     case 2: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.bringbacks; }); break;
     case 3: sortByKey(groups, ascending, [](const NotInventoriedGroup& g) { return g.cog; }); break;
@@ -409,7 +713,7 @@ void sortDetail(std::vector<InventoriedGroup>& groups, int view, int index, bool
         return g.product && g.product->family ? QString::fromStdString(g.product->family->code()) : QString();
     };
     switch (index) {
-    case 0: sortByKey(groups, ascending, [](const InventoriedGroup& g) { return titleOf(g.product); }); break;
+    case 0: sortByTitle(groups, ascending); break;
     case 1:
         if (view == 0)
             sortByKey(groups, ascending, familyCode);

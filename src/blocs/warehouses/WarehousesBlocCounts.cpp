@@ -13,6 +13,31 @@ namespace olp {
 
 using namespace warehouseinventory;
 
+namespace {
+
+// The catalogue as the count rules read it, copied once per catalogue (and not on every
+// keystroke of the count's search). The last copy is kept beside its catalogue's pointer:
+// another catalogue, even one at the same address, is copied anew.
+std::shared_ptr<const std::map<int, std::shared_ptr<UIProduct>>> countProductMap(const SharedProductMap& byId)
+{
+    struct Copied {
+        std::weak_ptr<const OrderedMap<int, std::shared_ptr<UIProduct>>> from;
+        std::shared_ptr<const std::map<int, std::shared_ptr<UIProduct>>> map;
+    };
+    thread_local Copied last;
+    if (!byId) {
+        last = {};
+        return nullptr;
+    }
+    if (!last.map || last.from.lock() != byId) {
+        last.map = std::make_shared<const std::map<int, std::shared_ptr<UIProduct>>>(byId->begin(), byId->end());
+        last.from = byId;
+    }
+    return last.map;
+}
+
+} // namespace
+
 void WarehousesBloc::wireCounts()
 {
     subscriptions_ += rx::combineLatest(inventoryRefresh_.stream(), chosenWarehouse_.stream(), users_.stream(), productsById_.stream(),
@@ -46,11 +71,9 @@ UIWarehouseInventoryPtr WarehousesBloc::convertCount(const locations::WarehouseI
                 signedIn = u;
                 break;
             }
-    const auto byId = productsById_.valueOr(nullptr);
-    std::map<int, std::shared_ptr<UIProduct>> products;
-    if (byId)
-        products = std::map<int, std::shared_ptr<UIProduct>>(byId->begin(), byId->end());
-    return std::make_shared<UIWarehouseInventory>(UIWarehouseInventory::fromGrpc(message, products, users, signedIn));
+    static const std::map<int, std::shared_ptr<UIProduct>> none;
+    const auto products = countProductMap(productsById_.valueOr(nullptr));
+    return std::make_shared<UIWarehouseInventory>(UIWarehouseInventory::fromGrpc(message, products ? *products : none, users, signedIn));
 }
 
 void WarehousesBloc::loadCounts() const
@@ -131,11 +154,8 @@ void WarehousesBloc::loadSelectedCount(int inventoryId) const
 
 void WarehousesBloc::regroupCounts() const
 {
-    const auto byId = productsById_.valueOr(nullptr);
-    std::map<int, std::shared_ptr<UIProduct>> products;
-    if (byId)
-        products = std::map<int, std::shared_ptr<UIProduct>>(byId->begin(), byId->end());
-    const auto* map = byId ? &products : nullptr;
+    const auto products = countProductMap(productsById_.valueOr(nullptr));
+    const auto* map = products.get();
     if (currentInventory_.hasValue()) {
         const auto shown = currentInventory_.value();
         currentInventoryGroups_.add(std::make_shared<const InventoryGroups>(processInventoryData(shown.get(), map, todayStockHeld_)));

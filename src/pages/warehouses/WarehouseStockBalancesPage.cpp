@@ -465,6 +465,10 @@ void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPt
 
 void WarehouseStockBalancesPage::rebuild()
 {
+    // The sequence buttons change with the mode only: a style sheet set again on every
+    // keystroke of the search made the button polish itself again each time.
+    styleSequenceToggle(toggle_, editing_);
+    apply_->setVisible(editing_);
     ordered_.clear();
     orderedTexts_.clear();
     orderedRows_.clear();
@@ -511,8 +515,6 @@ void WarehouseStockBalancesPage::rebuild()
 void WarehouseStockBalancesPage::showFiltered()
 {
     progress_->setVisible(!data_);
-    styleSequenceToggle(toggle_, editing_);
-    apply_->setVisible(editing_);
     if (!data_) {
         shown_.clear();
         empty_->setVisible(false);

@@ -102,4 +102,31 @@ TEST_F(WarehouseCountsBlocTest, AnotherWarehouseHasNoRunningCount)
     EXPECT_TRUE(groups->inventoried.empty());
 }
 
+TEST_F(WarehouseCountsBlocTest, TheSearchGroupsWithTheCatalogueInUseAlsoAfterNewOnes)
+{
+    f.bloc->setActiveInventorySearchText(QStringLiteral("P"));
+    ASSERT_EQ(f.bloc->currentUIWarehouseInventory().value()->inventoried.size(), 2u);
+    // Each round's catalogue renames the products; one that lives no longer than its round
+    // may take the address of an earlier one.
+    for (int round = 0; round < 4; ++round) {
+        auto products = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int id : {1, 2, 3}) {
+            auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(id), QStringLiteral("P%1 round %2").arg(id).arg(round));
+            p->id = id;
+            p->active = true;
+            products->insert(id, p);
+        }
+        f.bloc->inProductsById(products);
+        QTest::qWait(30);
+        f.bloc->setActiveInventorySearchText(QStringLiteral("round %1").arg(round));
+        const auto groups = f.bloc->currentUIWarehouseInventory().valueOr(nullptr);
+        ASSERT_TRUE(groups);
+        ASSERT_EQ(groups->inventoried.size(), 2u) << "round " << round;
+        EXPECT_EQ(groups->inventoried[0].product, products->at(1)) << "round " << round;
+        EXPECT_EQ(groups->inventoried[1].product, products->at(2)) << "round " << round;
+        ASSERT_EQ(groups->notInventoried.size(), 1u) << "round " << round;
+        EXPECT_EQ(groups->notInventoried[0].product, products->at(3)) << "round " << round;
+    }
+}
+
 } // namespace OLP_TEST_FILE

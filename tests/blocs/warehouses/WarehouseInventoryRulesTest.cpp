@@ -2,6 +2,10 @@
 // factors, inactive products, no stock figures, no stock held), the search filter, the
 // highlight and shortage figures, the sort orders, the zero line's SKU, the line editor's
 // update, the export cells and file name in two time zones.
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "blocs/warehouses/WarehouseInventoryRules.h"
@@ -289,6 +293,248 @@ TEST(WarehouseInventoryRules, ExportCellsAndFileNameInTwoZones)
         EXPECT_EQ(exportFileName(QStringLiteral("Inventory Main-Store (1)"), QDate(2026, 1, 5)),
                   QStringLiteral("report_Inventory_Main_Store__1__2026_01_5"));
         EXPECT_EQ(countDateText(QDateTime(QDate(2026, 9, 4), QTime(12, 0), Qt::LocalTime)), QStringLiteral("Sep 04, 26"));
+    }
+}
+
+// The grouping, the search and the sorts against plain forms of the same rules (a map of
+// products in first order, a stable sort of copies), on generated counts: ids close together
+// and far apart, several lines per product, lines without users, repeated figures, zeroing
+// lines, inactive products, equal titles, titles that are prefixes of others, a title whose
+// Kelvin sign folds to "k" and one missing product.
+namespace {
+
+struct PlainGroups {
+    std::vector<InventoriedGroup> inventoried;
+    std::vector<NotInventoriedGroup> notInventoried;
+};
+
+PlainGroups plainGrouping(const UIWarehouseInventory& count, const std::map<int, std::shared_ptr<UIProduct>>& byId)
+{
+    std::vector<int> order;
+    std::map<int, std::vector<UIWarehouseInventoryItemPtr>> lines;
+    std::map<int, const UIWarehouseInventoryStockItem*> firstFigures;
+    std::map<int, UIWarehouseInventoryItemPtr> toRemove;
+    const auto seen = [&order](int id) {
+        if (std::find(order.begin(), order.end(), id) == order.end())
+            order.push_back(id);
+    };
+    for (const auto& l : count.items)
+        if (l) {
+            seen(l->productId);
+            lines[l->productId].push_back(l);
+        }
+    for (const auto& f : count.stockItems) {
+        seen(f.productId);
+        firstFigures.try_emplace(f.productId, &f);
+        if (f.inventoryItem)
+            toRemove.try_emplace(f.productId, f.inventoryItem);
+    }
+    PlainGroups out;
+    for (const int id : order) {
+        const auto found = byId.find(id);
+        if (found == byId.end() || !found->second)
+            break;
+        const auto& p = found->second;
+        const auto* f = firstFigures.count(id) ? firstFigures[id] : nullptr;
+        if (!lines.count(id)) {
+            NotInventoriedGroup g;
+            g.product = p;
+            g.quantity = f ? f->amount : 0;
+            g.bringbacks = f ? f->bringbacks : 0;
+            g.cost = f ? f->cost : p->cost;
+            g.cog = g.quantity * g.cost;
+            g.itemToRemove = toRemove.count(id) ? toRemove[id] : nullptr;
+            if (p->active)
+                out.notInventoried.push_back(g);
+            continue;
+        }
+        InventoriedGroup g;
+        g.product = p;
+        g.items = lines[id];
+        bool zeroed = false;
+        for (const auto& l : g.items) {
+            g.quantity += lineBaseQuantity(*l);
+            if (l->user && l->user->name)
+                g.userNames << *l->user->name;
+            zeroed = zeroed || l->isZeroingLine();
+        }
+        g.onHand = f ? f->finalAmount : 0;
+        g.bringbacks = f ? f->bringbacks : 0;
+        g.cost = f ? f->cost : p->cost;
+        g.cog = g.onHand * g.cost;
+        g.invariance = f ? f->invariance : 0;
+        g.expected = f ? f->amount : 0;
+        g.type = zeroed ? UIWarehouseInventoryItemType::zeroed : g.items.front()->type.value_or(UIWarehouseInventoryItemType::notSet);
+        out.inventoried.push_back(g);
+    }
+    const auto byTitle = [](const auto& a, const auto& b) { return a.product->title < b.product->title; };
+    std::stable_sort(out.inventoried.begin(), out.inventoried.end(), byTitle);
+    std::stable_sort(out.notInventoried.begin(), out.notInventoried.end(), byTitle);
+    return out;
+}
+
+void expectSameGroups(const std::vector<InventoriedGroup>& got, const std::vector<InventoriedGroup>& want, const std::string& where)
+{
+    ASSERT_EQ(got.size(), want.size()) << where;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const auto& a = got[i];
+        const auto& b = want[i];
+        ASSERT_EQ(a.product, b.product) << where << " row " << i;
+        EXPECT_EQ(a.items, b.items) << where << " row " << i;
+        EXPECT_EQ(a.userNames, b.userNames) << where << " row " << i;
+        EXPECT_EQ(std::tie(a.quantity, a.onHand, a.bringbacks, a.invariance, a.expected, a.type),
+                  std::tie(b.quantity, b.onHand, b.bringbacks, b.invariance, b.expected, b.type))
+            << where << " row " << i;
+        EXPECT_EQ(a.cog, b.cog) << where << " row " << i;
+        EXPECT_EQ(a.cost, b.cost) << where << " row " << i;
+    }
+}
+
+void expectSameGroups(const std::vector<NotInventoriedGroup>& got, const std::vector<NotInventoriedGroup>& want, const std::string& where)
+{
+    ASSERT_EQ(got.size(), want.size()) << where;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].product, want[i].product) << where << " row " << i;
+        EXPECT_EQ(got[i].itemToRemove, want[i].itemToRemove) << where << " row " << i;
+        EXPECT_EQ(std::tie(got[i].quantity, got[i].bringbacks), std::tie(want[i].quantity, want[i].bringbacks)) << where << " row " << i;
+        EXPECT_EQ(got[i].cog, want[i].cog) << where << " row " << i;
+        EXPECT_EQ(got[i].cost, want[i].cost) << where << " row " << i;
+    }
+}
+
+struct GeneratedCount {
+    std::map<int, std::shared_ptr<UIProduct>> byId;
+    UIWarehouseInventoryPtr count = std::make_shared<UIWarehouseInventory>();
+};
+
+// `stride` spreads the ids (1: close together; 100003: far apart); `missingAt` leaves one
+// product out of the catalogue (-1: none).
+GeneratedCount generatedCount(unsigned seed, int products, int stride, int missingAt)
+{
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const QStringList stems{QStringLiteral("Mix"), QStringLiteral("Mix "), QStringLiteral("Mixed Nuts"), QStringLiteral("mix"),
+                            QStringLiteral("Zest"), QStringLiteral("Product 12"), QStringLiteral("Product 123"), QStringLiteral("Äpfel"),
+                            QStringLiteral("Snack Mix 4"), QStringLiteral("\u212Aiwi Snack"), QString()};
+    const std::vector<std::shared_ptr<UIUser>> users{user(1, "Ann"), user(2, "Bob"), user(3, "Cy"), nullptr};
+    GeneratedCount g;
+    std::vector<std::shared_ptr<UIProduct>> all;
+    for (int i = 0; i < products; ++i) {
+        const int id = 7 + i * stride;
+        const QString title = below(3) == 0 ? stems[below(static_cast<int>(stems.size()))]
+                                            : stems[below(static_cast<int>(stems.size()))] + QString::number(below(40));
+        auto p = product(id, title, below(5) != 0);
+        p->cost = 0.5 * below(6);
+        all.push_back(p);
+        if (i != missingAt)
+            g.byId[id] = p;
+    }
+    for (int n = 0; n < products * 2; ++n) {
+        const auto& p = all[static_cast<std::size_t>(below(products))];
+        if (below(3) == 0)
+            continue;
+        auto l = line(p, below(6) == 0 ? std::nullopt : std::optional<int>(below(30)), users[static_cast<std::size_t>(below(4))],
+                      below(2) ? sku(1, 1 + below(3)) : nullptr, below(4) == 0 ? std::optional<int>(below(9)) : std::nullopt);
+        if (below(8) == 0) {
+            l->user = nullptr;
+            l->amount = std::nullopt;
+            l->supervisor = users[0];
+        }
+        g.count->items.push_back(below(40) == 0 ? nullptr : l);
+    }
+    for (int n = 0; n < products; ++n) {
+        const auto& p = all[static_cast<std::size_t>(below(products))];
+        auto f = figures(p, below(50), below(50), below(11) - 5, 0.25 * below(8));
+        if (below(4) == 0)
+            f.inventoryItem = line(p, 0);
+        g.count->stockItems.push_back(f);
+    }
+    return g;
+}
+
+} // namespace
+
+TEST(WarehouseInventoryRules, GroupingSearchAndSortsGiveWhatThePlainRulesGive)
+{
+    struct Case {
+        unsigned seed;
+        int products;
+        int stride;
+        int missingAt;
+    };
+    const Case cases[] = {{1, 60, 1, -1}, {2, 300, 1, -1}, {3, 200, 100003, -1}, {4, 150, 3, 90}, {5, 40, 100003, 7}, {6, 1, 1, -1}};
+    const QString searches[] = {QStringLiteral("mix"), QStringLiteral("MIX "), QStringLiteral("1"), QStringLiteral("äP"), QStringLiteral("zz"),
+                                QStringLiteral("kiwi")};
+    for (const auto& c : cases) {
+        const auto g = generatedCount(c.seed, c.products, c.stride, c.missingAt);
+        const std::string where = "seed " + std::to_string(c.seed);
+        const auto plain = plainGrouping(*g.count, g.byId);
+        const auto groups = processInventoryData(g.count.get(), &g.byId, true);
+        expectSameGroups(groups.inventoried, plain.inventoried, where);
+        expectSameGroups(groups.notInventoried, plain.notInventoried, where);
+
+        for (const auto& text : searches) {
+            const auto shown = filteredCount(g.count, text);
+            std::vector<UIWarehouseInventoryItemPtr> lines;
+            for (const auto& l : g.count->items)
+                if (l && l->product->title.contains(text, Qt::CaseInsensitive))
+                    lines.push_back(l);
+            std::vector<int> figureIds;
+            for (const auto& f : g.count->stockItems)
+                if (f.product->title.contains(text, Qt::CaseInsensitive))
+                    figureIds.push_back(f.productId);
+            EXPECT_EQ(shown->items, lines) << where << " " << text.toStdString();
+            std::vector<int> shownIds;
+            for (const auto& f : shown->stockItems)
+                shownIds.push_back(f.productId);
+            EXPECT_EQ(shownIds, figureIds) << where << " " << text.toStdString();
+            expectSameGroups(processInventoryData(shown.get(), &g.byId, true).inventoried, plainGrouping(*shown, g.byId).inventoried,
+                             where + " " + text.toStdString());
+        }
+
+        // Each sort key both ways, from the title order and again from the last sort's order.
+        auto sorted = groups.inventoried;
+        auto sortedNot = groups.notInventoried;
+        for (const int index : {6, 0, 1, 2, 3, 5, 7, 0}) {
+            for (const bool ascending : {true, false}) {
+                auto want = sorted;
+                const auto key = [index](const InventoriedGroup& x) -> std::tuple<QString, double> {
+                    switch (index) {
+                    case 0: return {x.product->title, 0.0};
+                    case 1: return {x.userNames.join(QString()).trimmed().toLower(), 0.0};
+                    case 2: return {QString(), double(x.bringbacks)};
+                    case 3: return {QString(), x.cog};
+                    case 5: return {QString(), double(x.expected)};
+                    case 6: return {QString(), double(x.quantity)};
+                    default: return {QString(), double(x.invariance)};
+                    }
+                };
+                std::stable_sort(want.begin(), want.end(), [&key, ascending](const InventoriedGroup& a, const InventoriedGroup& b) {
+                    return ascending ? key(a) < key(b) : key(b) < key(a);
+                });
+                sortInventoried(sorted, index, ascending);
+                expectSameGroups(sorted, want, where + " sort " + std::to_string(index) + (ascending ? " up" : " down"));
+            }
+        }
+        for (const int index : {1, 0, 2, 3, 4, 0}) {
+            for (const bool ascending : {false, true}) {
+                auto want = sortedNot;
+                const auto key = [index](const NotInventoriedGroup& x) -> std::tuple<QString, double> {
+                    switch (index) {
+                    case 0: return {x.product->title, 0.0};
+                    case 1: return {QString(), double(x.quantity)};
+                    case 2: return {QString(), double(x.bringbacks)};
+                    case 3: return {QString(), x.cog};
+                    default: return {QString(), x.itemToRemove ? 1.0 : 0.0};
+                    }
+                };
+                std::stable_sort(want.begin(), want.end(), [&key, ascending](const NotInventoriedGroup& a, const NotInventoriedGroup& b) {
+                    return ascending ? key(a) < key(b) : key(b) < key(a);
+                });
+                sortNotInventoried(sortedNot, index, ascending);
+                expectSameGroups(sortedNot, want, where + " not counted sort " + std::to_string(index));
+            }
+        }
     }
 }
 
