@@ -232,6 +232,7 @@ TEST(BalanceFilterKeys, TheRowsAreTheRecordsListSortedAgainByTheColumn)
     balancefilter::filtered(data, {base, base.addDays(2)}, BalanceDataType::all, QStringLiteral("5"));
     const BalanceDataType types[] = {BalanceDataType::all, BalanceDataType::invoice, BalanceDataType::payment, BalanceDataType::appliedCredit};
     auto compare = [](const CustomerBalanceData& d, const char* what) {
+        EXPECT_EQ(d.hasShownData(), !plainRows(d, false, 0, false).empty()) << what << " type " << toString(d.type).toStdString();
         for (int column = -1; column <= 5; ++column)
             for (bool ascending : {false, true})
                 for (bool selection : {false, true})
