@@ -55,8 +55,12 @@ bool CustomerBalanceData::hasData() const
 
 bool CustomerBalanceData::hasShownData() const
 {
-    const auto list = data();
-    return std::any_of(list.begin(), list.end(), [](const auto& r) { return !r->isFilteredOut; });
+    // The lists data() joins, without sorting them.
+    const bool withInvoices = type != BalanceDataType::payment && type != BalanceDataType::appliedCredit;
+    const bool withPayments = type == BalanceDataType::all || type == BalanceDataType::payment;
+    const bool withCredits = type == BalanceDataType::all || type == BalanceDataType::appliedCredit;
+    auto shown = [](const auto& list) { return std::any_of(list.begin(), list.end(), [](const auto& r) { return r && !r->isFilteredOut; }); };
+    return (withInvoices && shown(invoices)) || (withPayments && shown(payments)) || (withCredits && shown(creditMemos));
 }
 
 } // namespace olp

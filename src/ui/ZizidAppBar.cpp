@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,6 +36,53 @@ QFrame* line(QWidget* parent, double thickness)
                                    : QStringLiteral("background: #9E9E9E;"));
     return l;
 }
+
+// The bar's drop shadow, drawn as QGraphicsDropShadowEffect draws it but blurred once per
+// picture of the bar: the bar is drawn again whenever anything under its shadow repaints
+// (each keystroke in a search field below it), while its picture seldom changes.
+class AppBarShadowEffect : public QGraphicsDropShadowEffect {
+public:
+    using QGraphicsDropShadowEffect::QGraphicsDropShadowEffect;
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint at;
+        const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (picture.isNull())
+            return;
+        if (picture.devicePixelRatio() != 1.0) {
+            QGraphicsDropShadowEffect::draw(painter);
+            return;
+        }
+        const QImage image = picture.toImage();
+        if (composed_.isNull() || image != picture_ || blurRadius() != composedRadius_ || offset() != composedOffset_
+            || color() != composedColor_) {
+            picture_ = image;
+            composedRadius_ = blurRadius();
+            composedOffset_ = offset();
+            composedColor_ = color();
+            // The base class draws the shadow and the bar at `at` in device coordinates:
+            // the window maps that spot to the image's corner.
+            composed_ = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+            composed_.fill(0);
+            QPainter onto(&composed_);
+            onto.setWindow(QRect(at, picture.size()));
+            QGraphicsDropShadowEffect::draw(&onto);
+        }
+        const QTransform kept = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(at, composed_);
+        painter->setWorldTransform(kept);
+    }
+
+private:
+    QImage picture_;
+    QImage composed_;
+    qreal composedRadius_ = 0;
+    QPointF composedOffset_;
+    QColor composedColor_;
+};
 
 // A layer over the whole window that closes its menu when tapped outside it.
 class Barrier : public QWidget {
@@ -109,7 +157,7 @@ ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), op
     setFixedHeight(56);
     setAutoFillBackground(false);
     if (options_.elevation > 0) {
-        auto* shadow = new QGraphicsDropShadowEffect(this);
+        auto* shadow = new AppBarShadowEffect(this);
         shadow->setBlurRadius(options_.elevation * 3);
         shadow->setOffset(0, options_.elevation / 2.0);
         shadow->setColor(QColor(0, 0, 0, 50));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "clients/Ridozudo.h"
 #include "support/TestPlatform.h"
@@ -94,6 +96,71 @@ TEST(ZizidAppBar, ActionsFoldIntoAMenuFromTwoOrWhenAsked)
             EXPECT_EQ(bar.actionWidgets().last(), bar.menuButton()) << c.name;
         }
         EXPECT_EQ(bar.height(), 56);
+    }
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int most = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                             std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return most;
+}
+
+TEST(ZizidAppBar, ItsShadowBlurredOncePerPictureLooksAsTheQtShadowDoes)
+{
+    // Two windows alike, one bar keeping its own shadow, the other given Qt's with the same
+    // settings; the title changes between pictures so that the kept shadow must follow.
+    auto window = [](QLabel*& title, ZizidAppBar*& bar) {
+        auto* host = new QWidget();
+        host->setStyleSheet(QStringLiteral("background: white;"));
+        host->resize(480, 120);
+        auto* col = new QVBoxLayout(host);
+        col->setContentsMargins(0, 0, 0, 0);
+        AppBarOptions o = AppBarOptions::oldDesign();
+        title = new QLabel(QStringLiteral("Accounts"));
+        o.title = title;
+        o.showPinsDashboard = false;
+        bar = new ZizidAppBar(o, host);
+        col->addWidget(bar);
+        col->addWidget(new QLabel(QStringLiteral("Below the bar")), 1);
+        host->show();
+        return std::unique_ptr<QWidget>(host);
+    };
+    QLabel* keptTitle = nullptr;
+    QLabel* plainTitle = nullptr;
+    ZizidAppBar* keptBar = nullptr;
+    ZizidAppBar* plainBar = nullptr;
+    const auto kept = window(keptTitle, keptBar);
+    const auto plain = window(plainTitle, plainBar);
+    const auto* ownShadow = qobject_cast<QGraphicsDropShadowEffect*>(keptBar->graphicsEffect());
+    ASSERT_TRUE(ownShadow);
+    auto* qtShadow = new QGraphicsDropShadowEffect();
+    qtShadow->setBlurRadius(ownShadow->blurRadius());
+    qtShadow->setOffset(ownShadow->offset());
+    qtShadow->setColor(ownShadow->color());
+    plainBar->setGraphicsEffect(qtShadow);
+    QApplication::processEvents();
+
+    for (const QString& text : {QStringLiteral("Accounts"), QStringLiteral("Accounts"), QStringLiteral("Receivables")}) {
+        keptTitle->setText(text);
+        plainTitle->setText(text);
+        QApplication::processEvents();
+        const QImage a = kept->grab().toImage();
+        const QImage b = plain->grab().toImage();
+        EXPECT_LE(largestChannelDifference(a, b), 2) << text.toStdString();
+        // The shadow below the bar is there.
+        EXPECT_NE(a.pixelColor(240, 57).rgb(), QColor(Qt::white).rgb()) << text.toStdString();
     }
 }
 

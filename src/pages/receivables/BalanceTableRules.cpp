@@ -85,25 +85,145 @@ bool amountBefore(const Receivable& a, const Receivable& b)
     return a.receivableAmount() < b.receivableAmount();
 }
 
-std::vector<std::shared_ptr<Receivable>> rows(const CustomerBalanceData& data, bool selectionMode, int sortColumn, bool ascending)
+namespace {
+
+using BalanceRowLess = bool (*)(const Receivable&, const Receivable&);
+
+BalanceRowLess balanceRowLess(int sortColumn)
+{
+    static const BalanceRowLess columns[] = {idBefore, dateBefore, statusBefore, typeBefore, amountBefore};
+    return columns[std::clamp(sortColumn, 0, 4)];
+}
+
+bool balanceRowShown(const Receivable& r, bool selectionMode)
+{
+    if (r.isFilteredOut)
+        return false;
+    if (selectionMode) {
+        const auto* invoice = dynamic_cast<const UIInvoice*>(&r);
+        if (!invoice || invoice->voided)
+            return false;
+    }
+    return true;
+}
+
+// The rows as the record's list gives them, then sorted again by the column: the plain
+// way, for records with a date that is no valid instant.
+std::vector<std::shared_ptr<Receivable>> rowsByComparators(const CustomerBalanceData& data, bool selectionMode, int sortColumn,
+                                                           bool ascending)
 {
     std::vector<std::shared_ptr<Receivable>> out;
-    for (const auto& r : data.data()) {
-        if (r->isFilteredOut)
-            continue;
-        if (selectionMode) {
-            const auto* invoice = dynamic_cast<const UIInvoice*>(r.get());
-            if (!invoice || invoice->voided)
-                continue;
-        }
-        out.push_back(r);
-    }
-    using Less = bool (*)(const Receivable&, const Receivable&);
-    static const Less columns[] = {idBefore, dateBefore, statusBefore, typeBefore, amountBefore};
-    const Less less = columns[std::clamp(sortColumn, 0, 4)];
+    for (const auto& r : data.data())
+        if (balanceRowShown(*r, selectionMode))
+            out.push_back(r);
+    const BalanceRowLess less = balanceRowLess(sortColumn);
     std::stable_sort(out.begin(), out.end(), [less, ascending](const auto& a, const auto& b) {
         return ascending ? less(*a, *b) : less(*b, *a);
     });
+    return out;
+}
+
+// A row's sort keys, read once: its instant, the column's key and its place in the lists.
+struct BalanceRowKey {
+    qint64 when = 0;
+    qint64 whole = 0;
+    double amount = 0;
+    QString status;
+    std::size_t place = 0;
+};
+
+qint64 typeRank(ReceivalbeType type)
+{
+    // The order of the lower-cased value names: applied credit, invoice, payment.
+    switch (type) {
+    case ReceivalbeType::appliedCredit:
+        return 0;
+    case ReceivalbeType::invoice:
+        return 1;
+    case ReceivalbeType::payment:
+        return 2;
+    }
+    return 3;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Receivable>> rows(const CustomerBalanceData& data, bool selectionMode, int sortColumn, bool ascending)
+{
+    // The record's list is newest first, equal dates in list order; the column's sort keeps
+    // that order among equal keys. So the rows go by the column's key, then newest first,
+    // then by their place in the lists, each key read once per row.
+    const int column = std::clamp(sortColumn, 0, 4);
+    const bool withInvoices = data.type != BalanceDataType::payment && data.type != BalanceDataType::appliedCredit;
+    const bool withPayments = data.type == BalanceDataType::all || data.type == BalanceDataType::payment;
+    const bool withCredits = data.type == BalanceDataType::all || data.type == BalanceDataType::appliedCredit;
+    std::vector<std::shared_ptr<Receivable>> lists;
+    lists.reserve((withInvoices ? data.invoices.size() : 0) + (withPayments ? data.payments.size() : 0)
+                  + (withCredits ? data.creditMemos.size() : 0));
+    if (withInvoices)
+        for (const auto& i : data.invoices)
+            if (i && balanceRowShown(*i, selectionMode))
+                lists.push_back(i);
+    if (withPayments && !selectionMode)
+        for (const auto& p : data.payments)
+            if (p && !p->isFilteredOut)
+                lists.push_back(p);
+    if (withCredits && !selectionMode)
+        for (const auto& c : data.creditMemos)
+            if (c && !c->isFilteredOut)
+                lists.push_back(c);
+
+    std::vector<BalanceRowKey> keys(lists.size());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const Receivable& r = *lists[i];
+        const QDateTime when = r.receivableDate();
+        if (!when.isValid())
+            return rowsByComparators(data, selectionMode, sortColumn, ascending);
+        BalanceRowKey& key = keys[i];
+        key.when = when.toMSecsSinceEpoch();
+        key.place = i;
+        switch (column) {
+        case idColumn:
+            key.whole = r.receivableId();
+            break;
+        case statusColumn:
+            key.status = r.receivableStatus().value_or(QString());
+            break;
+        case typeColumn:
+            key.whole = typeRank(r.type());
+            break;
+        case amountColumn:
+            key.amount = r.receivableAmount();
+            break;
+        default:
+            break;
+        }
+    }
+    // -1, 0 or 1 as a's column key is below, equal to or above b's.
+    auto columnOrder = [column](const BalanceRowKey& a, const BalanceRowKey& b) -> int {
+        switch (column) {
+        case idColumn:
+        case typeColumn:
+            return a.whole < b.whole ? -1 : (b.whole < a.whole ? 1 : 0);
+        case dateColumn:
+            return a.when < b.when ? -1 : (b.when < a.when ? 1 : 0);
+        case statusColumn:
+            return a.status < b.status ? -1 : (b.status < a.status ? 1 : 0);
+        default:
+            return a.amount < b.amount ? -1 : (b.amount < a.amount ? 1 : 0);
+        }
+    };
+    std::sort(keys.begin(), keys.end(), [&columnOrder, ascending](const BalanceRowKey& a, const BalanceRowKey& b) {
+        if (const int order = columnOrder(a, b))
+            return ascending ? order < 0 : order > 0;
+        if (a.when != b.when)
+            return a.when > b.when;
+        return a.place < b.place;
+    });
+    std::vector<std::shared_ptr<Receivable>> out;
+    out.reserve(keys.size());
+    for (const auto& key : keys)
+        out.push_back(std::move(lists[key.place]));
     return out;
 }
 

@@ -1,8 +1,16 @@
 // The balance tab's filter: each type against the paid and voided flags, the id search, the
-// range's whole-day edges, the flags of lists a type leaves alone, and the empty state.
+// range's whole-day edges, the flags of lists a type leaves alone, and the empty state. The
+// filter and the table's rows read each record's keys once; both are checked against the
+// plain rules (datetext::isBetween, the ids' QString texts, the record's list sorted again).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include "blocs/customers/BalanceFilter.h"
+#include "pages/receivables/BalanceTableRules.h"
+#include "utils/DateText.h"
 
 namespace OLP_TEST_FILE {
 
@@ -104,6 +112,142 @@ TEST_F(BalanceFilterTest, RangeEdgesAndUntouchedLists)
     EXPECT_TRUE(out->invoices.empty() && out->payments.empty() && out->creditMemos.empty()) << "a start after the end";
     EXPECT_FALSE(balancefilter::filtered(nullptr, {start, end}, BalanceDataType::all, QString()));
     EXPECT_FALSE(balancefilter::filtered(data, {}, BalanceDataType::all, QString()));
+}
+
+// Receivables of every kind with shared dates, ids, amounts and statuses, in zones of each kind.
+std::shared_ptr<CustomerBalanceData> mixedBalanceData()
+{
+    auto data = std::make_shared<CustomerBalanceData>();
+    const QDateTime base(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    const QTimeZone chicago("America/Chicago");
+    auto dateOf = [&](int i) {
+        const QDateTime utc = base.addSecs(static_cast<qint64>(i % 7) * 5 * 3600);
+        switch (i % 3) {
+        case 0:
+            return utc;
+        case 1:
+            return utc.toLocalTime();
+        default:
+            return utc.toTimeZone(chicago);
+        }
+    };
+    const int ids[] = {5, 15, 150, -15, 51, 5, 1005, 0, 515, 25, 12, 215};
+    for (int i = 0; i < 36; ++i) {
+        const int id = ids[i % 12];
+        if (i % 3 == 0) {
+            auto inv = std::make_shared<UIInvoice>();
+            inv->id = id;
+            inv->date = dateOf(i);
+            inv->amount = i % 4;
+            inv->paid = i % 2 == 0;
+            inv->voided = i % 5 == 0;
+            inv->status = UIInvoice::statusOf(inv->paid, inv->voided);
+            data->invoices.push_back(inv);
+        } else if (i % 3 == 1) {
+            auto pay = std::make_shared<UIPayment>();
+            pay->id = id;
+            pay->date = dateOf(i);
+            pay->amount = i % 4;
+            data->payments.push_back(pay);
+        } else {
+            auto memo = std::make_shared<UICreditMemo>();
+            if (i % 4 != 0)
+                memo->id = id;
+            memo->date = dateOf(i);
+            memo->amount = i % 4;
+            data->creditMemos.push_back(memo);
+        }
+    }
+    data->invoices.insert(data->invoices.begin() + 2, nullptr);
+    return data;
+}
+
+TEST(BalanceFilterKeys, TheFilterKeepsTheRangeAndSearchRulesOfTheTexts)
+{
+    const auto data = mixedBalanceData();
+    data->payments[1]->date = QDateTime();
+    const QDateTime base(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    const std::vector<std::vector<QDateTime>> ranges = {
+        {base, base.addSecs(10 * 3600)},
+        {base.addSecs(13 * 3600).toLocalTime(), base.addDays(1)},
+        {base.addSecs(-23 * 3600), base.addSecs(3600)},
+        {base.addSecs(30 * 3600), base},
+        {QDateTime(), base.addSecs(2 * 3600)},
+        {base.addSecs(26 * 3600), QDateTime()},
+        {base},
+    };
+    const QString searches[] = {QString(),           QStringLiteral("5"), QStringLiteral("15"),  QStringLiteral("-1"),
+                                QStringLiteral("-"), QStringLiteral("51"), QStringLiteral("0"), QStringLiteral(" 5 "),
+                                QStringLiteral("a"), QStringLiteral("\u00e9"), QStringLiteral("1 5")};
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+        for (const QString& search : searches) {
+            for (auto& i : data->invoices)
+                if (i)
+                    i->isFilteredOut = false;
+            const auto out = balancefilter::filtered(data, ranges[r], BalanceDataType::all, search);
+            ASSERT_TRUE(out);
+            const QString text = search.trimmed();
+            std::vector<const Receivable*> expected;
+            std::vector<const Receivable*> got;
+            auto check = [&](const auto& list, const auto& outList) {
+                for (const auto& x : list) {
+                    if (!x || !datetext::isBetween(x->receivableDate(), ranges[r].front(), ranges[r].back()))
+                        continue;
+                    expected.push_back(x.get());
+                    EXPECT_EQ(x->isFilteredOut, !QString::number(x->receivableId()).contains(text))
+                        << "range " << r << " search '" << search.toStdString() << "' id " << x->receivableId();
+                }
+                for (const auto& x : outList)
+                    got.push_back(x.get());
+            };
+            check(data->invoices, out->invoices);
+            check(data->payments, out->payments);
+            check(data->creditMemos, out->creditMemos);
+            EXPECT_EQ(got, expected) << "range " << r << " search '" << search.toStdString() << "'";
+        }
+    }
+}
+
+// The rows as the record's list gives them, sorted again by the column's comparator.
+std::vector<std::shared_ptr<Receivable>> plainRows(const CustomerBalanceData& data, bool selectionMode, int column, bool ascending)
+{
+    std::vector<std::shared_ptr<Receivable>> out;
+    for (const auto& r : data.data()) {
+        const auto* invoice = dynamic_cast<const UIInvoice*>(r.get());
+        if (!r->isFilteredOut && (!selectionMode || (invoice && !invoice->voided)))
+            out.push_back(r);
+    }
+    using Less = bool (*)(const Receivable&, const Receivable&);
+    const Less columns[] = {balancetable::idBefore, balancetable::dateBefore, balancetable::statusBefore, balancetable::typeBefore,
+                            balancetable::amountBefore};
+    const Less less = columns[std::clamp(column, 0, 4)];
+    std::stable_sort(out.begin(), out.end(), [less, ascending](const auto& a, const auto& b) { return ascending ? less(*a, *b) : less(*b, *a); });
+    return out;
+}
+
+TEST(BalanceFilterKeys, TheRowsAreTheRecordsListSortedAgainByTheColumn)
+{
+    auto data = mixedBalanceData();
+    const QDateTime base(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    balancefilter::filtered(data, {base, base.addDays(2)}, BalanceDataType::all, QStringLiteral("5"));
+    const BalanceDataType types[] = {BalanceDataType::all, BalanceDataType::invoice, BalanceDataType::payment, BalanceDataType::appliedCredit};
+    auto compare = [](const CustomerBalanceData& d, const char* what) {
+        EXPECT_EQ(d.hasShownData(), !plainRows(d, false, 0, false).empty()) << what << " type " << toString(d.type).toStdString();
+        for (int column = -1; column <= 5; ++column)
+            for (bool ascending : {false, true})
+                for (bool selection : {false, true})
+                    EXPECT_EQ(balancetable::rows(d, selection, column, ascending), plainRows(d, selection, column, ascending))
+                        << what << " type " << toString(d.type).toStdString() << " column " << column << (ascending ? " up" : " down")
+                        << (selection ? " selecting" : "");
+    };
+    for (const auto type : types) {
+        data->type = type;
+        compare(*data, "valid dates");
+    }
+    data->type = BalanceDataType::all;
+    data->payments[1]->date = QDateTime();
+    data->payments[1]->isFilteredOut = false;
+    compare(*data, "an invalid date");
 }
 
 } // namespace OLP_TEST_FILE
