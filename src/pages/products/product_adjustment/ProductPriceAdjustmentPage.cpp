@@ -391,6 +391,7 @@ ProductPriceAdjustmentPreviewPage::ProductPriceAdjustmentPreviewPage(std::shared
     subscriptions_ += bloc_->updatedProductPricePlacements().listen([this](const ProductPricePlacementList& rows) {
         anyRows_ = !rows.empty();
         rowsSearch_.setRows(std::make_shared<const ProductPricePlacementList>(rows));
+        rowObjects_.assign(rows.size(), nullptr);
         showRows();
     });
 }
@@ -415,16 +416,29 @@ void ProductPriceAdjustmentPreviewPage::showRows()
         return;
     shownFrom_ = rowsSearch_.rows();
     shownFound_ = found;
-    auto shown = std::make_shared<ProductPricePlacementList>();
-    shown->reserve(found.size());
-    for (std::size_t i : found)
-        shown->push_back((*shownFrom_)[i]);
+    shown_.reset();
     AppTableRows rows;
-    rows.reserve(shown->size());
-    for (std::size_t i = 0; i < shown->size(); ++i)
-        rows.push_back(std::make_shared<PreviewRow>(shown, i));
-    shown_ = std::move(shown);
-    table_->setRows(std::move(rows));
+    rows.reserve(found.size());
+    for (std::size_t i : found) {
+        auto& row = rowObjects_[i];
+        if (!row)
+            row = std::make_shared<PreviewRow>(shownFrom_, i);
+        rows.push_back(row);
+    }
+    table_->showRows(std::move(rows));
+}
+
+const ProductPricePlacementList& ProductPriceAdjustmentPreviewPage::shownRows() const
+{
+    if (!shown_) {
+        shown_.emplace();
+        if (shownFrom_) {
+            shown_->reserve(shownFound_.size());
+            for (std::size_t i : shownFound_)
+                shown_->push_back((*shownFrom_)[i]);
+        }
+    }
+    return *shown_;
 }
 
 } // namespace olp
