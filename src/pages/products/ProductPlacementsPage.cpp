@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,6 +51,35 @@ QWidget* checkMark(QWidget* parent, std::optional<bool> on)
     return label;
 }
 
+// The amount in a frame, red when the slot holds another SKU. It paints its frame itself:
+// a style sheet of its own would make every row in view dearer to build.
+class PlacementAmountLabel : public QLabel {
+public:
+    PlacementAmountLabel(const QString& text, bool otherSku, QWidget* parent) : QLabel(text, parent), otherSku_(otherSku)
+    {
+        setObjectName(QStringLiteral("placementAmount"));
+        setAlignment(Qt::AlignCenter);
+        // The 2-pixel frame and the padding inside it.
+        setContentsMargins(kFrame + 6, kFrame + 2, kFrame + 6, kFrame + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!otherSku_)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(QColor(0xDB, 0x28, 0x00), kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+    }
+
+private:
+    static constexpr int kFrame = 2;
+    bool otherSku_;
+};
+
 // A shown row, read from the page's list when it comes into view.
 class PlacementRow : public AppTableGroup {
 public:
@@ -76,14 +106,7 @@ public:
         items.push_back(AppTableItem::textItem(placementtexts::countText(r.restock.value_or(0)), 2));
         const QString amount = placementtexts::countText(r.currentAmount.value_or(0));
         const bool other = placementtexts::holdsOtherSku(r);
-        items.push_back(AppTableItem::childItem([amount, other](QWidget* parent) {
-            auto* label = new QLabel(amount, parent);
-            label->setObjectName(QStringLiteral("placementAmount"));
-            label->setAlignment(Qt::AlignCenter);
-            label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid %1; padding: 2px 6px; }")
-                                     .arg(other ? QStringLiteral("#DB2800") : QStringLiteral("transparent")));
-            return label;
-        }, 2));
+        items.push_back(AppTableItem::childItem([amount, other](QWidget* parent) { return new PlacementAmountLabel(amount, other, parent); }, 2));
         items.push_back(AppTableItem::textItem(placementtexts::positionText(r), 2));
         items.push_back(AppTableItem::textItem(placementtexts::priceText(r), 1));
         return items;
