@@ -405,15 +405,34 @@ TEST_F(ProductPlacementsPageTest, InventoriesShowPointsOfSaleOnlyAndTheirOwnSear
         nav.push(page);
         nav.show();
         settle();
+        // The table keeps the cells of rows still in view: each row in view shows the row
+        // shown at its place.
+        auto expectRowsInView = [page](const char* step) {
+            SCOPED_TRACE(step);
+            settle();
+            const auto& shown = page->shownRows();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                auto* row = page->table()->rowWidget(static_cast<int>(i));
+                auto* label = row && row->cell(0) ? row->cell(0)->findChild<QLabel*>() : nullptr;
+                ASSERT_TRUE(label) << i;
+                EXPECT_EQ(label->text(), shown[i].pos->code) << i;
+            }
+            EXPECT_EQ(page->table()->rowWidget(static_cast<int>(shown.size())), nullptr);
+        };
         ASSERT_FALSE(page->isLoading());
         EXPECT_EQ(page->shownRows().size(), 2u) << "the warehouse row never shows";
+        expectRowsInView("opened");
         QTest::keyClicks(page->searchField(), QStringLiteral("office"));
         ASSERT_EQ(page->shownRows().size(), 1u);
         EXPECT_EQ(page->shownRows()[0].pos->code, QStringLiteral("MM-1"));
+        expectRowsInView("office");
         page->searchField()->clear();
+        expectRowsInView("cleared");
         page->tapSortTitle(ProductPlacementSortOrigin::amount);
+        expectRowsInView("by amount");
         page->tapSortTitle(ProductPlacementSortOrigin::amount);
         EXPECT_EQ(page->shownRows()[0].amount, 6) << "largest first";
+        expectRowsInView("by amount, descending");
         if (width == 1280)
             saveWidgetPng(&nav, QStringLiteral("product_inventories"));
         page->back();
