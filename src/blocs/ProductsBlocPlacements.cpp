@@ -2,6 +2,7 @@
 
 #include "blocs/ProductsBloc.h"
 
+#include "blocs/products/PlacementsView.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
@@ -86,13 +87,15 @@ void ProductsBloc::setProductPlacementSortOrigin(std::optional<ProductPlacementS
 
 rx::Stream<std::optional<SortedPlacementProducts>> ProductsBloc::sortedPlacementProducts() const
 {
+    // Each row's search texts and each column's order are made once per list of rows.
+    auto view = std::make_shared<placementrules::PlacementsView>();
     return rx::combineLatest(placementSort_.stream(), uiInventoryPlacementsProducts_.stream(), placementsPosTypes_.stream().startWith(std::nullopt),
                              placementsSearchTerm_.stream().startWith(std::nullopt),
-                             [](const PlacementSort& sort, const InventoryProductRows& rows, const std::optional<std::vector<PosType>>& types,
-                                const std::optional<QString>& text) -> std::optional<SortedPlacementProducts> {
+                             [view](const PlacementSort& sort, const InventoryProductRows& rows, const std::optional<std::vector<PosType>>& types,
+                                    const std::optional<QString>& text) -> std::optional<SortedPlacementProducts> {
                                  if (!rows)
                                      return std::nullopt;
-                                 return placementrules::sortedPlacements(*rows, sort, types, text);
+                                 return (*view)(rows, sort, types, text);
                              });
 }
 

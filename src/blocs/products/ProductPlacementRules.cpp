@@ -1,7 +1,9 @@
 #include "blocs/products/ProductPlacementRules.h"
+#include "blocs/products/PlacementsView.h"
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
@@ -112,7 +114,119 @@ bool placementRowMatches(const UIInventoryProduct& row, const QString& needle)
     return qs(location.code()).contains(needle, Qt::CaseInsensitive) || qs(location.title()).contains(needle, Qt::CaseInsensitive);
 }
 
+// Joins the search texts of a placement row: no typed text holds it.
+constexpr QChar kPlacementSearchJoint = QChar(0x1F);
+
 } // namespace
+
+void PlacementsView::setRows(const InventoryProductRows& rows)
+{
+    rows_ = rows;
+    atPos_.clear();
+    texts_.clear();
+    typed_.clear();
+    orders_.clear();
+    if (!rows_)
+        return;
+    texts_.resize(rows_->size());
+    for (std::size_t i = 0; i < rows_->size(); ++i) {
+        const auto& row = (*rows_)[i];
+        if (!row.pos)
+            continue;
+        atPos_.push_back(i);
+        QString text = row.pos->code + kPlacementSearchJoint + row.pos->title;
+        if (row.pos->customerLocation)
+            text += kPlacementSearchJoint + qs(row.pos->customerLocation->code()) + kPlacementSearchJoint
+                    + qs(row.pos->customerLocation->title());
+        texts_[i] = text.toCaseFolded();
+    }
+}
+
+const std::vector<std::size_t>& PlacementsView::found(const QString& needle)
+{
+    if (needle.isEmpty())
+        return atPos_;
+    if (needle.contains(kPlacementSearchJoint)) {
+        // Not a text anyone types: looked for field by field.
+        scanned_.clear();
+        for (std::size_t i : atPos_)
+            if (placementRowMatches((*rows_)[i], needle))
+                scanned_.push_back(i);
+        return scanned_;
+    }
+    const QString folded = needle.toCaseFolded();
+    // Whatever holds the text holds every beginning of it.
+    while (!typed_.empty() && !folded.startsWith(typed_.back().first))
+        typed_.pop_back();
+    if (!typed_.empty() && typed_.back().first == folded)
+        return typed_.back().second;
+    const std::vector<std::size_t>& among = typed_.empty() ? atPos_ : typed_.back().second;
+    std::vector<std::size_t> hits;
+    for (std::size_t i : among)
+        if (texts_[i].contains(folded))
+            hits.push_back(i);
+    typed_.emplace_back(folded, std::move(hits));
+    return typed_.back().second;
+}
+
+const std::vector<std::size_t>& PlacementsView::order(ProductPlacementSortOrigin origin, bool descending)
+{
+    const auto key = std::make_pair(static_cast<int>(origin), descending);
+    if (const auto it = orders_.find(key); it != orders_.end())
+        return it->second;
+    std::vector<PlacementSortKey> keys(rows_->size());
+    for (std::size_t i : atPos_)
+        keys[i] = placementSortKey((*rows_)[i], origin, false);
+    std::vector<std::size_t> sorted = atPos_;
+    std::stable_sort(sorted.begin(), sorted.end(), [&keys, origin, descending](std::size_t a, std::size_t b) {
+        const int c = placementKeyCompare(keys[a], keys[b], origin);
+        return descending ? c > 0 : c < 0;
+    });
+    return orders_.emplace(key, std::move(sorted)).first->second;
+}
+
+SortedPlacementProducts PlacementsView::operator()(const InventoryProductRows& rows, const PlacementSort& sort,
+                                                   const std::optional<std::vector<PosType>>& posTypes,
+                                                   const std::optional<QString>& searchText)
+{
+    SortedPlacementProducts out;
+    if (rows != rows_)
+        setRows(rows);
+    if (!rows_)
+        return out;
+    const auto& all = *rows_;
+    const bool byType = posTypes && !posTypes->empty();
+    auto ofType = [&](const UIInventoryProduct& row) {
+        return !byType || (row.pos->posType && std::find(posTypes->begin(), posTypes->end(), *row.pos->posType) != posTypes->end());
+    };
+    const std::vector<std::size_t>& hits = found(searchText ? searchText->trimmed() : QString());
+    const bool sorted = sort.origin && sort.type;
+    if (!sorted) {
+        out.rows.reserve(hits.size());
+        for (std::size_t i : hits)
+            if (ofType(all[i]))
+                out.rows.push_back(all[i]);
+        return out;
+    }
+    out.origin = *sort.origin;
+    out.type = *sort.type;
+    const auto& inOrder = order(*sort.origin, *sort.type == ProductPlacementSortType::desc);
+    out.rows.reserve(hits.size());
+    if (&hits == &atPos_) {
+        for (std::size_t i : inOrder)
+            if (ofType(all[i]))
+                out.rows.push_back(all[i]);
+        return out;
+    }
+    std::vector<char> hit(all.size(), 0);
+    for (std::size_t i : hits)
+        hit[i] = 1;
+    for (std::size_t i : inOrder)
+        if (hit[i] && ofType(all[i]))
+            out.rows.push_back(all[i]);
+    return out;
+}
+
 
 InventoryProductRows placementRows(const std::vector<products::Placement>& placements,
                                    const UIInventoryProduct::ProductsBySkuId& products,

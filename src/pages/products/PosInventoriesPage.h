@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QStackedLayout;
 namespace olp {
 
 class AppTable;
+class AppTableGroup;
 class ProductsBloc;
 class UIProduct;
 
@@ -48,6 +50,12 @@ private:
     std::optional<SortedPlacementProducts> sorted_;
     // Shared with the table's rows, which read their row from it.
     std::shared_ptr<const std::vector<UIInventoryProduct>> shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
+    // The table's row objects, one per row of the bloc's list and made when first shown,
+    // so that a row still in view keeps its cells while the search or the sort changes;
+    // made again for another list.
+    InventoryProductRows rowsSource_;
+    std::unordered_map<const void*, std::size_t> sourceIndexByUuid_;
+    std::vector<std::shared_ptr<AppTableGroup>> rowObjects_;
     // The sort the titles show now (none before they are first set).
     std::optional<std::pair<ProductPlacementSortOrigin, ProductPlacementSortType>> shownSort_;
     QLineEdit* search_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,6 +51,35 @@ QWidget* checkMark(QWidget* parent, std::optional<bool> on)
     return label;
 }
 
+// The amount in a frame, red when the slot holds another SKU. It paints its frame itself:
+// a style sheet of its own would make every row in view dearer to build.
+class PlacementAmountLabel : public QLabel {
+public:
+    PlacementAmountLabel(const QString& text, bool otherSku, QWidget* parent) : QLabel(text, parent), otherSku_(otherSku)
+    {
+        setObjectName(QStringLiteral("placementAmount"));
+        setAlignment(Qt::AlignCenter);
+        // The 2-pixel frame and the padding inside it.
+        setContentsMargins(kFrame + 6, kFrame + 2, kFrame + 6, kFrame + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!otherSku_)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(QColor(0xDB, 0x28, 0x00), kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+    }
+
+private:
+    static constexpr int kFrame = 2;
+    bool otherSku_;
+};
+
 // A shown row, read from the page's list when it comes into view.
 class PlacementRow : public AppTableGroup {
 public:
@@ -76,14 +106,7 @@ public:
         items.push_back(AppTableItem::textItem(placementtexts::countText(r.restock.value_or(0)), 2));
         const QString amount = placementtexts::countText(r.currentAmount.value_or(0));
         const bool other = placementtexts::holdsOtherSku(r);
-        items.push_back(AppTableItem::childItem([amount, other](QWidget* parent) {
-            auto* label = new QLabel(amount, parent);
-            label->setObjectName(QStringLiteral("placementAmount"));
-            label->setAlignment(Qt::AlignCenter);
-            label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid %1; padding: 2px 6px; }")
-                                     .arg(other ? QStringLiteral("#DB2800") : QStringLiteral("transparent")));
-            return label;
-        }, 2));
+        items.push_back(AppTableItem::childItem([amount, other](QWidget* parent) { return new PlacementAmountLabel(amount, other, parent); }, 2));
         items.push_back(AppTableItem::textItem(placementtexts::positionText(r), 2));
         items.push_back(AppTableItem::textItem(placementtexts::priceText(r), 1));
         return items;
@@ -94,6 +117,8 @@ private:
     std::size_t index_;
     InventoryPageType mode_;
 };
+
+constexpr std::size_t kPlacementNoSourceRow = static_cast<std::size_t>(-1);
 
 struct PlacementColumn {
     const char* title;
@@ -329,15 +354,42 @@ void ProductPlacementsPage::showRows(const std::optional<SortedPlacementProducts
         }
         table_->setTitles(std::move(titles));
     }
+    const auto source = bloc_->uiInventoryPlacementsProducts().valueOr(nullptr);
+    if (source != rowsSource_ || mode_ != rowsMode_) {
+        rowsSource_ = source;
+        rowsMode_ = mode_;
+        sourceIndexByUuid_.clear();
+        rowObjects_.clear();
+        if (source) {
+            // A shown row is a copy of the list's row and shares its uuid's text.
+            sourceIndexByUuid_.reserve(source->size());
+            // Rows without one, or sharing one, get a row object of their own every time.
+            for (std::size_t i = 0; i < source->size(); ++i)
+                if (const QString& uuid = (*source)[i].uuid; !uuid.isEmpty())
+                    if (const auto [at, added] = sourceIndexByUuid_.emplace(uuid.constData(), i); !added)
+                        at->second = kPlacementNoSourceRow;
+            rowObjects_.resize(source->size());
+        }
+    }
     AppTableRows rows;
     rows.reserve(shown_->size());
     for (std::size_t i = 0; i < shown_->size(); ++i) {
-        auto row = std::make_shared<PlacementRow>(shown_, i, mode_);
+        const auto& shownRow = (*shown_)[i];
+        std::shared_ptr<AppTableGroup> row;
+        const auto at = sourceIndexByUuid_.find(shownRow.uuid.constData());
+        if (at != sourceIndexByUuid_.end() && at->second != kPlacementNoSourceRow && (*rowsSource_)[at->second].uuid == shownRow.uuid) {
+            auto& kept = rowObjects_[at->second];
+            if (!kept)
+                kept = std::make_shared<PlacementRow>(rowsSource_, at->second, mode_);
+            row = kept;
+        } else {
+            row = std::make_shared<PlacementRow>(shown_, i, mode_);
+        }
         const int index = static_cast<int>(i);
         row->onTap = [this, index]() { tapRow(index); };
         rows.push_back(std::move(row));
     }
-    table_->setRows(std::move(rows));
+    table_->showRows(std::move(rows));
     body_->setCurrentIndex(1);
     rebuildButtons();
 }

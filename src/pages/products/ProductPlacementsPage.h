@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <QWidget>
@@ -28,6 +29,7 @@ class QBoxLayout;
 namespace olp {
 
 class AppTable;
+class AppTableGroup;
 class ProductsBloc;
 class UIProduct;
 class ZizidAppBar;
@@ -79,6 +81,13 @@ private:
     InventoryPageType mode_ = InventoryPageType::INFO;
     // Shared with the table's rows, which read their row from it.
     std::shared_ptr<const std::vector<UIInventoryProduct>> shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
+    // The table's row objects, one per row of the bloc's list and made when first shown,
+    // so that a row still in view keeps its cells while the search or the sort changes;
+    // made again for another list or mode.
+    InventoryProductRows rowsSource_;
+    InventoryPageType rowsMode_ = InventoryPageType::INFO;
+    std::unordered_map<const void*, std::size_t> sourceIndexByUuid_;
+    std::vector<std::shared_ptr<AppTableGroup>> rowObjects_;
     // What the titles show now (none before they are first set).
     std::optional<std::tuple<ProductPlacementSortOrigin, ProductPlacementSortType, bool, bool>> shownTitles_;
     ProductPlacementSortOrigin sortOrigin_ = ProductPlacementSortOrigin::code;

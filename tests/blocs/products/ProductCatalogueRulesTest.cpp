@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/products/CatalogueAssembly.h"
+#include "blocs/products/PlacementsView.h"
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductPlacementRules.h"
 #include "blocs/settings/SettingsBloc.h"
@@ -520,6 +521,75 @@ TEST(ProductPlacements, EveryColumnSortsBothWaysAndKeepsEqualRowsInOrder)
         EXPECT_EQ(found, expected) << text;
         EXPECT_EQ(codes(placementrules::sortedPlacements(rows, {}, std::nullopt, QString::fromUtf8(text))), expected) << text;
     }
+}
+
+TEST(ProductPlacements, TheViewAKeystrokeOrSortAtATimeAnswersAsTheWholeFilterAndSort)
+{
+    auto product = catUiProduct("Cola", "C");
+    product->skus.push_back(std::make_shared<products::ProductSku>(skuMessage(10, "Each", 1, {}, true, 900)));
+    auto row = [&product](std::shared_ptr<UIPos> pos, const char* position, double price, int par) {
+        UIInventoryProduct r;
+        r.product = product;
+        r.pos = std::move(pos);
+        r.position = QString::fromUtf8(position);
+        r.price = price;
+        r.currentAmount = par * 2;
+        r.par = par;
+        r.skuId = 10;
+        return r;
+    };
+    auto cafe = catPos(5, "VM-7", PosType::vending, true, "Straße Café");
+    cafe->title = QStringLiteral("Drink Hall");
+    auto drinks = catPos(6, "mm-3", PosType::micromarket, true, "Lobby");
+    drinks->title = QStringLiteral("DRINK corner");
+    const auto rows = std::make_shared<const std::vector<UIInventoryProduct>>(std::vector<UIInventoryProduct>{
+        row(catPos(1, "VM-10", PosType::vending, true, "Lobby"), "A10", 1.0, 3), row(catPos(2, "VM-2", PosType::vending), "a2", 2.0, 5),
+        row(nullptr, "W1", 0.5, 1), row(catPos(4, "DL-1", PosType::delivery, true, "lobby west"), "A1", 1.5, 3), row(cafe, "10", 2.0, 1),
+        row(drinks, "B3", 1.0, 5)});
+    // The same rows in another list, as a reload gives them.
+    const auto reloaded = std::make_shared<const std::vector<UIInventoryProduct>>(*rows);
+    using O = ProductPlacementSortOrigin;
+    const PlacementSort none;
+    const PlacementSort titleUp{O::title, ProductPlacementSortType::asc};
+    const PlacementSort parDown{O::par, ProductPlacementSortType::desc};
+    const PlacementSort priceUp{O::price, ProductPlacementSortType::asc};
+    const std::optional<std::vector<PosType>> all;
+    const std::optional<std::vector<PosType>> vending = std::vector<PosType>{PosType::vending};
+    struct Step {
+        const InventoryProductRows* rows;
+        PlacementSort sort;
+        std::optional<std::vector<PosType>> types;
+        std::optional<QString> text;
+    };
+    auto t = [](const char* text) { return std::optional<QString>(QString::fromUtf8(text)); };
+    // Typed, deleted and typed again, sorted and filtered between keystrokes, across a reload.
+    const std::vector<Step> steps = {
+        {&rows, none, all, std::nullopt}, {&rows, none, all, t("d")}, {&rows, none, all, t("dr")}, {&rows, none, all, t("dri")},
+        {&rows, titleUp, all, t("dri")}, {&rows, titleUp, all, t("drin")}, {&rows, parDown, all, t("drin")},
+        {&rows, parDown, vending, t("drin")}, {&rows, parDown, vending, t("dri")}, {&rows, parDown, all, t("d")},
+        {&rows, parDown, all, t("")}, {&rows, parDown, all, t("l")}, {&rows, parDown, all, t(" lo ")}, {&rows, parDown, all, t("lob")},
+        {&rows, parDown, all, t("lobbyd")}, {&rows, priceUp, all, t("lob")}, {&rows, priceUp, all, t("STRASSE")},
+        {&rows, priceUp, all, t("straße")}, {&rows, priceUp, all, t("CAF")}, {&rows, none, all, t("caf")}, {&rows, none, all, t("vm-1")},
+        {&reloaded, none, all, t("vm-1")}, {&reloaded, none, all, t("vm-")}, {&reloaded, titleUp, all, t("vm-")},
+        {&reloaded, titleUp, std::vector<PosType>{}, t("hall\x1F")}, {&reloaded, titleUp, vending, t("")}, {&reloaded, none, all, t("zzz")},
+    };
+    auto codes = [](const SortedPlacementProducts& s) {
+        QStringList out;
+        for (const auto& r : s.rows)
+            out << r.pos->code + QLatin1Char('/') + r.position;
+        return out;
+    };
+    placementrules::PlacementsView view;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& step = steps[i];
+        SCOPED_TRACE(i);
+        const auto expected = placementrules::sortedPlacements(**step.rows, step.sort, step.types, step.text);
+        const auto shown = view(*step.rows, step.sort, step.types, step.text);
+        EXPECT_EQ(codes(shown), codes(expected));
+        EXPECT_EQ(shown.origin, expected.origin);
+        EXPECT_EQ(shown.type, expected.type);
+    }
+    EXPECT_TRUE(view(nullptr, titleUp, all, t("d")).rows.empty());
 }
 
 TEST(ProductPlacements, AnInventorySaveUpdatesEveryMatchingRowAndDropsNone)

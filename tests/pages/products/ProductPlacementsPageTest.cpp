@@ -1,6 +1,8 @@
 // A product's placements across points of sale offscreen: the row texts, the sort titles,
 // the change-price mode from the dialog to the "Apply to POS`s" confirmation, and a
 // refused change that keeps the page.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -224,6 +226,58 @@ TEST_F(ProductPlacementsPageTest, RowsComeInLoadOrderAndATitleSortsThenReverses)
     EXPECT_FALSE(page->applyButton()->isVisibleTo(page)) << "no change buttons while viewing";
 }
 
+// The table keeps the cells of rows still in view: whatever was searched, sorted or
+// selected before, each row in view shows the row shown at its place.
+TEST_F(ProductPlacementsPageTest, TheRowsInViewShowTheShownRowsThroughSearchesSortsModesAndSelection)
+{
+    auto* page = open(1280);
+    auto cellText = [page](int index, int column) {
+        auto* row = page->table()->rowWidget(index);
+        auto* cell = row ? row->cell(column) : nullptr;
+        auto* label = cell ? cell->findChild<QLabel*>() : nullptr;
+        return label ? label->text() : QStringLiteral("<none>");
+    };
+    auto expectRowsInView = [&](const char* step) {
+        SCOPED_TRACE(step);
+        settle();
+        const auto& shown = page->shownRows();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const int index = static_cast<int>(i);
+            EXPECT_EQ(cellText(index, 1), shown[i].pos->code) << i;
+            const bool marked = page->mode() != InventoryPageType::INFO && shown[i].isSelected;
+            EXPECT_EQ(cellText(index, 0), marked ? QStringLiteral("✔") : QString()) << i;
+        }
+        EXPECT_EQ(page->table()->rowWidget(static_cast<int>(shown.size())), nullptr);
+    };
+    expectRowsInView("opened");
+    QTest::keyClicks(page->searchField(), QStringLiteral("vm-"));
+    expectRowsInView("vm-");
+    QTest::keyClicks(page->searchField(), QStringLiteral("9"));
+    expectRowsInView("vm-9");
+    QTest::keyClick(page->searchField(), Qt::Key_Backspace);
+    QTest::keyClick(page->searchField(), Qt::Key_Backspace);
+    expectRowsInView("vm");
+    page->searchField()->clear();
+    expectRowsInView("cleared");
+    page->tapSortTitle(ProductPlacementSortOrigin::code);
+    expectRowsInView("by code");
+    page->tapSortTitle(ProductPlacementSortOrigin::code);
+    expectRowsInView("by code, descending");
+    bloc->inInventoryPageType(InventoryPageType::CHANGEPRICE);
+    page->tapRow(1);
+    expectRowsInView("one selected");
+    QTest::keyClicks(page->searchField(), QStringLiteral("m"));
+    expectRowsInView("one selected, searched");
+    page->tapRow(0);
+    expectRowsInView("two selected");
+    page->searchField()->clear();
+    expectRowsInView("two selected, cleared");
+    ASSERT_EQ(page->shownRows().size(), 3u);
+    EXPECT_EQ(std::count_if(page->shownRows().begin(), page->shownRows().end(), [](const auto& r) { return r.isSelected; }), 2);
+    page->cancelChange();
+    expectRowsInView("back to viewing");
+}
+
 TEST_F(ProductPlacementsPageTest, AnInfoRowOpensTheMachinesItemEditorWithTheWaitAndASaveReloadsEverySku)
 {
     struct Opened {
@@ -351,15 +405,34 @@ TEST_F(ProductPlacementsPageTest, InventoriesShowPointsOfSaleOnlyAndTheirOwnSear
         nav.push(page);
         nav.show();
         settle();
+        // The table keeps the cells of rows still in view: each row in view shows the row
+        // shown at its place.
+        auto expectRowsInView = [page](const char* step) {
+            SCOPED_TRACE(step);
+            settle();
+            const auto& shown = page->shownRows();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                auto* row = page->table()->rowWidget(static_cast<int>(i));
+                auto* label = row && row->cell(0) ? row->cell(0)->findChild<QLabel*>() : nullptr;
+                ASSERT_TRUE(label) << i;
+                EXPECT_EQ(label->text(), shown[i].pos->code) << i;
+            }
+            EXPECT_EQ(page->table()->rowWidget(static_cast<int>(shown.size())), nullptr);
+        };
         ASSERT_FALSE(page->isLoading());
         EXPECT_EQ(page->shownRows().size(), 2u) << "the warehouse row never shows";
+        expectRowsInView("opened");
         QTest::keyClicks(page->searchField(), QStringLiteral("office"));
         ASSERT_EQ(page->shownRows().size(), 1u);
         EXPECT_EQ(page->shownRows()[0].pos->code, QStringLiteral("MM-1"));
+        expectRowsInView("office");
         page->searchField()->clear();
+        expectRowsInView("cleared");
         page->tapSortTitle(ProductPlacementSortOrigin::amount);
+        expectRowsInView("by amount");
         page->tapSortTitle(ProductPlacementSortOrigin::amount);
         EXPECT_EQ(page->shownRows()[0].amount, 6) << "largest first";
+        expectRowsInView("by amount, descending");
         if (width == 1280)
             saveWidgetPng(&nav, QStringLiteral("product_inventories"));
         page->back();

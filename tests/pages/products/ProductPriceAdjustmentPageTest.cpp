@@ -97,7 +97,8 @@ TEST(PriceAdjustmentTexts, TheSearchAKeystrokeAtATimeFindsWhatTheWholeSearchFind
     // Typed, deleted, retyped: each text is answered as the whole search answers it, also
     // where a match would run from one field into the next ("lobbyd", "a dr").
     const char* texts[] = {"c", "ce", "cen", "cent", "center", "cent", "centr", "centre", "", "  STRASSE", "straße",
-                           "CAF", "lobby", "lobbyd", "a dr", "a", "a d", "m-7", "p-co", "zzz", " "};
+                           "CAF", "lobby", "lobbyd", "a dr", "a", "a d", "m-7", "p-co", "zzz", " ",
+                           "ce", "c", "ce", "cen", "ce", "", "ce", "cen", "dr", "d", "dr"};
     for (const char* text : texts) {
         ProductPricePlacementList found;
         for (std::size_t i : search(QString::fromUtf8(text)))

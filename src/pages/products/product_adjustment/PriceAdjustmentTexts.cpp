@@ -102,8 +102,8 @@ void PlacementsSearch::setRows(std::shared_ptr<const ProductPricePlacementList> 
     rows_ = std::move(rows);
     texts_.clear();
     all_.clear();
-    lastNeedle_.clear();
-    lastFound_.clear();
+    typed_.clear();
+    scanned_.clear();
     if (!rows_)
         return;
     texts_.reserve(rows_->size());
@@ -128,36 +128,36 @@ const std::vector<std::size_t>& PlacementsSearch::operator()(const QString& text
     const QString needle = text.trimmed();
     if (needle.isEmpty() || !rows_)
         return all_;
-    std::vector<std::size_t> found;
     if (needle.contains(kPlacementTextsJoint)) {
         // Not a text anyone types: looked for field by field.
         auto hit = [&needle](const QString& s) { return s.contains(needle, Qt::CaseInsensitive); };
+        scanned_.clear();
         for (std::size_t i = 0; i < rows_->size(); ++i) {
             const auto& row = (*rows_)[i];
             if ((row.product && (hit(row.product->title) || hit(row.product->code))) || (row.pos && (hit(row.pos->title) || hit(row.pos->code)))
                 || (row.productFamily && hit(row.productFamily->name)) || (row.customer && (hit(row.customer->title) || hit(row.customer->code))))
-                found.push_back(i);
+                scanned_.push_back(i);
         }
-        lastNeedle_.clear();
-        lastFound_ = std::move(found);
-        return lastFound_;
+        return scanned_;
     }
     const QString folded = needle.toCaseFolded();
-    auto test = [&](std::size_t i) {
-        if (texts_[i].contains(folded))
-            found.push_back(i);
-    };
-    // Whatever holds the text holds the text before it, when that was its beginning.
-    if (!lastNeedle_.isEmpty() && folded.startsWith(lastNeedle_)) {
-        for (std::size_t i : lastFound_)
-            test(i);
-    } else {
+    // Whatever holds the text holds every beginning of it.
+    while (!typed_.empty() && !folded.startsWith(typed_.back().first))
+        typed_.pop_back();
+    if (!typed_.empty() && typed_.back().first == folded)
+        return typed_.back().second;
+    std::vector<std::size_t> found;
+    if (typed_.empty()) {
         for (std::size_t i = 0; i < texts_.size(); ++i)
-            test(i);
+            if (texts_[i].contains(folded))
+                found.push_back(i);
+    } else {
+        for (std::size_t i : typed_.back().second)
+            if (texts_[i].contains(folded))
+                found.push_back(i);
     }
-    lastNeedle_ = folded;
-    lastFound_ = std::move(found);
-    return lastFound_;
+    typed_.emplace_back(folded, std::move(found));
+    return typed_.back().second;
 }
 
 } // namespace olp::adjustmenttexts

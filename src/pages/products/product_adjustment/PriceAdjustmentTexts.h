@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -30,8 +31,8 @@ QString deviationText(const std::optional<PriceAdjustment>& adjustment);
 ProductPricePlacementList searchedPlacements(const ProductPricePlacementList& rows, const QString& text);
 
 // The same answers as searchedPlacements, a keystroke at a time: each row's texts are
-// folded once per list, and a text that extends the one before is looked for among the
-// rows that one found.
+// folded once per list, and a text that extends one typed before is looked for among the
+// rows that one found (a text deleted back to one typed before finds what it found).
 class PlacementsSearch {
 public:
     void setRows(std::shared_ptr<const ProductPricePlacementList> rows);
@@ -44,8 +45,9 @@ private:
     std::vector<std::size_t> all_;
     // Each row's texts folded and joined by a character a search text never holds.
     std::vector<QString> texts_;
-    QString lastNeedle_;
-    std::vector<std::size_t> lastFound_;
+    // The folded texts of the typing so far, each extending the one before, and what each found.
+    std::vector<std::pair<QString, std::vector<std::size_t>>> typed_;
+    std::vector<std::size_t> scanned_;
 };
 
 } // namespace olp::adjustmenttexts

@@ -1,10 +1,14 @@
 #include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -310,19 +314,51 @@ void ProductPriceAdjustmentPage::togglePercent()
 
 namespace {
 
+// Two lines, the upper one darker and bolder. Painted rather than two labels in a layout:
+// a row in view is rebuilt on many keystrokes, and this is the dearest part of it.
+class PreviewTwoLines : public QWidget {
+public:
+    PreviewTwoLines(QWidget* parent, QString top, QString bottom)
+        : QWidget(parent), top_(std::move(top)), bottom_(std::move(bottom)), topStyle_(ZizidTheme::appText(13, Qt::black, 500)),
+          bottomStyle_(ZizidTheme::appText(12, QColor(ZizidTheme::kGrey700), 400))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics a(topStyle_.font);
+        const QFontMetrics b(bottomStyle_.font);
+        return {std::max(a.horizontalAdvance(top_), b.horizontalAdvance(bottom_)), a.height() + b.height()};
+    }
+    // As wide as its texts, as a label is.
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics a(topStyle_.font);
+        const QFontMetrics b(bottomStyle_.font);
+        p.setFont(topStyle_.font);
+        p.setPen(topStyle_.color);
+        p.drawText(QRect(0, 0, width(), a.height()), Qt::AlignLeft | Qt::AlignVCenter, top_);
+        p.setFont(bottomStyle_.font);
+        p.setPen(bottomStyle_.color);
+        p.drawText(QRect(0, a.height(), width(), b.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   bottom_);
+    }
+
+private:
+    QString top_;
+    QString bottom_;
+    TextStyle topStyle_;
+    TextStyle bottomStyle_;
+};
+
 QWidget* twoLines(QWidget* parent, const QString& top, const QString& bottom)
 {
-    auto* w = new QWidget(parent);
-    auto* column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* a = new QLabel(top, w);
-    ZizidTheme::appText(13, Qt::black, 500).applyTo(a);
-    auto* b = new QLabel(bottom, w);
-    ZizidTheme::appText(12, QColor(ZizidTheme::kGrey700), 400).applyTo(b);
-    column->addWidget(a);
-    column->addWidget(b);
-    return w;
+    return new PreviewTwoLines(parent, top, bottom);
 }
 
 // A shown row, read from the page's list when it comes into view.
@@ -391,6 +427,7 @@ ProductPriceAdjustmentPreviewPage::ProductPriceAdjustmentPreviewPage(std::shared
     subscriptions_ += bloc_->updatedProductPricePlacements().listen([this](const ProductPricePlacementList& rows) {
         anyRows_ = !rows.empty();
         rowsSearch_.setRows(std::make_shared<const ProductPricePlacementList>(rows));
+        rowObjects_.assign(rows.size(), nullptr);
         showRows();
     });
 }
@@ -415,16 +452,29 @@ void ProductPriceAdjustmentPreviewPage::showRows()
         return;
     shownFrom_ = rowsSearch_.rows();
     shownFound_ = found;
-    auto shown = std::make_shared<ProductPricePlacementList>();
-    shown->reserve(found.size());
-    for (std::size_t i : found)
-        shown->push_back((*shownFrom_)[i]);
+    shown_.reset();
     AppTableRows rows;
-    rows.reserve(shown->size());
-    for (std::size_t i = 0; i < shown->size(); ++i)
-        rows.push_back(std::make_shared<PreviewRow>(shown, i));
-    shown_ = std::move(shown);
-    table_->setRows(std::move(rows));
+    rows.reserve(found.size());
+    for (std::size_t i : found) {
+        auto& row = rowObjects_[i];
+        if (!row)
+            row = std::make_shared<PreviewRow>(shownFrom_, i);
+        rows.push_back(row);
+    }
+    table_->showRows(std::move(rows));
+}
+
+const ProductPricePlacementList& ProductPriceAdjustmentPreviewPage::shownRows() const
+{
+    if (!shown_) {
+        shown_.emplace();
+        if (shownFrom_) {
+            shown_->reserve(shownFound_.size());
+            for (std::size_t i : shownFound_)
+                shown_->push_back((*shownFrom_)[i]);
+        }
+    }
+    return *shown_;
 }
 
 } // namespace olp

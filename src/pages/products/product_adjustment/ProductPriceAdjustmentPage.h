@@ -28,6 +28,7 @@ class QVBoxLayout;
 namespace olp {
 
 class AppTable;
+class AppTableGroup;
 
 class ProductPriceAdjustmentPage : public QWidget {
     Q_OBJECT
@@ -85,15 +86,18 @@ public:
 
     QLineEdit* searchField() const { return search_; }
     AppTable* table() const { return table_; }
-    const ProductPricePlacementList& shownRows() const { return *shown_; }
+    const ProductPricePlacementList& shownRows() const;
     bool showsNoItems() const;
 
 private:
     void showRows();
 
     std::shared_ptr<ProductPriceAdjustmentBloc> bloc_;
-    // Shared with the table's rows, which read their row from it.
-    std::shared_ptr<const ProductPricePlacementList> shown_ = std::make_shared<const ProductPricePlacementList>();
+    // The rows shown, copied from the list searched when asked for.
+    mutable std::optional<ProductPricePlacementList> shown_;
+    // The table's row objects, one per row of the list searched and made when first shown,
+    // so that a row still in view keeps its cells while the search changes.
+    std::vector<std::shared_ptr<AppTableGroup>> rowObjects_;
     // The bloc's rows, searched a keystroke at a time.
     adjustmenttexts::PlacementsSearch rowsSearch_;
     bool anyRows_ = false;
