@@ -216,13 +216,13 @@ void WarehousesBloc::regroup() const
         stockData_.add(nullptr);
         return;
     }
-    if (productsByIdKey_ != byId.get()) {
+    if (productsByIdKey_.get() != byId.get()) {
         productsByIdStd_ = std::map<int, std::shared_ptr<UIProduct>>(byId->begin(), byId->end());
-        productsByIdKey_ = byId.get();
+        productsByIdKey_ = byId;
     }
-    if (productsBySkuIdKey_ != bySku.get()) {
+    if (productsBySkuIdKey_.get() != bySku.get()) {
         productsBySkuIdStd_ = std::map<int, std::shared_ptr<UIProduct>>(bySku->begin(), bySku->end());
-        productsBySkuIdKey_ = bySku.get();
+        productsBySkuIdKey_ = bySku;
     }
     auto items = warehousestock::stockItems(*lines, productsByIdStd_, productsBySkuIdStd_, *placements);
     if (stockDate_.hasValue() && stockDate_.value() == warehousestock::todayStockDay(now()))

@@ -424,9 +424,10 @@ private:
     std::shared_ptr<int> stockLoadSeq_ = std::make_shared<int>(0);
     mutable UIWarehouseStockItems todayStockItems_;
     mutable StockLines todayWarehouseStock_;
-    // The product maps as the stock rows read them, made again when a map changes.
-    mutable const void* productsByIdKey_ = nullptr;
-    mutable const void* productsBySkuIdKey_ = nullptr;
+    // The product maps as the stock rows read them, made again when a map changes. The maps
+    // they were made from are held, so that a new map can never take a freed one's address.
+    mutable std::shared_ptr<const void> productsByIdKey_;
+    mutable std::shared_ptr<const void> productsBySkuIdKey_;
     mutable std::map<int, std::shared_ptr<UIProduct>> productsByIdStd_;
     mutable std::map<int, std::shared_ptr<UIProduct>> productsBySkuIdStd_;
 };
