@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "blocs/products/ProductPlacementRules.h"
+#include "utils/TypedTextSearch.h"
 
 namespace olp::placementrules {
 
@@ -33,8 +34,7 @@ private:
     std::vector<std::size_t> atPos_;
     // Each row's texts folded and joined by a character no search text holds.
     std::vector<QString> texts_;
-    // The folded texts of the typing so far, each extending the one before, and what each found.
-    std::vector<std::pair<QString, std::vector<std::size_t>>> typed_;
+    TypedTextSearch typed_;
     std::vector<std::size_t> scanned_;
     std::map<std::pair<int, bool>, std::vector<std::size_t>> orders_;
 };

@@ -154,19 +154,7 @@ const std::vector<std::size_t>& PlacementsView::found(const QString& needle)
                 scanned_.push_back(i);
         return scanned_;
     }
-    const QString folded = needle.toCaseFolded();
-    // Whatever holds the text holds every beginning of it.
-    while (!typed_.empty() && !folded.startsWith(typed_.back().first))
-        typed_.pop_back();
-    if (!typed_.empty() && typed_.back().first == folded)
-        return typed_.back().second;
-    const std::vector<std::size_t>& among = typed_.empty() ? atPos_ : typed_.back().second;
-    std::vector<std::size_t> hits;
-    for (std::size_t i : among)
-        if (texts_[i].contains(folded))
-            hits.push_back(i);
-    typed_.emplace_back(folded, std::move(hits));
-    return typed_.back().second;
+    return typed_.find(needle.toCaseFolded(), texts_, atPos_);
 }
 
 const std::vector<std::size_t>& PlacementsView::order(ProductPlacementSortOrigin origin, bool descending)

@@ -48,8 +48,6 @@ private:
     std::size_t index_;
 };
 
-constexpr std::size_t kInventoryNoSourceRow = static_cast<std::size_t>(-1);
-
 struct InventoryColumn {
     const char* title;
     int flex;
@@ -177,35 +175,14 @@ void PosInventoriesPage::showRows()
         table_->setTitles(std::move(titles));
     }
     const auto source = bloc_->uiInventoryProducts().valueOr(nullptr);
-    if (source != rowsSource_) {
-        rowsSource_ = source;
-        sourceIndexByUuid_.clear();
-        rowObjects_.clear();
-        if (source) {
-            // A shown row is a copy of the list's row and shares its uuid's text. Rows
-            // without one, or sharing one, get a row object of their own every time.
-            sourceIndexByUuid_.reserve(source->size());
-            for (std::size_t i = 0; i < source->size(); ++i)
-                if (const QString& uuid = (*source)[i].uuid; !uuid.isEmpty())
-                    if (const auto [at, added] = sourceIndexByUuid_.emplace(uuid.constData(), i); !added)
-                        at->second = kInventoryNoSourceRow;
-            rowObjects_.resize(source->size());
-        }
-    }
+    if (source != rowObjects_.source())
+        rowObjects_.reset(source);
     AppTableRows rows;
     rows.reserve(shown_->size());
     for (std::size_t i = 0; i < shown_->size(); ++i) {
-        const auto& shownRow = (*shown_)[i];
-        std::shared_ptr<AppTableGroup> row;
-        const auto at = sourceIndexByUuid_.find(shownRow.uuid.constData());
-        if (at != sourceIndexByUuid_.end() && at->second != kInventoryNoSourceRow && (*rowsSource_)[at->second].uuid == shownRow.uuid) {
-            auto& kept = rowObjects_[at->second];
-            if (!kept)
-                kept = std::make_shared<InventoryRow>(rowsSource_, at->second);
-            row = kept;
-        } else {
-            row = std::make_shared<InventoryRow>(shown_, i);
-        }
+        auto row = rowObjects_.rowFor(shown_, i, [](const InventoryProductRows& list, std::size_t at) {
+            return std::make_shared<InventoryRow>(list, at);
+        });
         const int index = static_cast<int>(i);
         row->onTap = [this, index]() { tapRow(index); };
         rows.push_back(std::move(row));

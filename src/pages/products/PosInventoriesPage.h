@@ -14,6 +14,7 @@
 
 #include "blocs/products/ProductPlacementRules.h"
 #include "core/rx/Subscription.h"
+#include "pages/products/PlacementRowObjects.h"
 #include "ui/EditDialog.h"
 
 class QLineEdit;
@@ -50,12 +51,8 @@ private:
     std::optional<SortedPlacementProducts> sorted_;
     // Shared with the table's rows, which read their row from it.
     std::shared_ptr<const std::vector<UIInventoryProduct>> shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
-    // The table's row objects, one per row of the bloc's list and made when first shown,
-    // so that a row still in view keeps its cells while the search or the sort changes;
-    // made again for another list.
-    InventoryProductRows rowsSource_;
-    std::unordered_map<const void*, std::size_t> sourceIndexByUuid_;
-    std::vector<std::shared_ptr<AppTableGroup>> rowObjects_;
+    // The table's row objects of the bloc's list, made again for another list.
+    PlacementRowObjects rowObjects_;
     // The sort the titles show now (none before they are first set).
     std::optional<std::pair<ProductPlacementSortOrigin, ProductPlacementSortType>> shownSort_;
     QLineEdit* search_ = nullptr;

@@ -118,8 +118,6 @@ private:
     InventoryPageType mode_;
 };
 
-constexpr std::size_t kPlacementNoSourceRow = static_cast<std::size_t>(-1);
-
 struct PlacementColumn {
     const char* title;
     int flex;
@@ -355,36 +353,16 @@ void ProductPlacementsPage::showRows(const std::optional<SortedPlacementProducts
         table_->setTitles(std::move(titles));
     }
     const auto source = bloc_->uiInventoryPlacementsProducts().valueOr(nullptr);
-    if (source != rowsSource_ || mode_ != rowsMode_) {
-        rowsSource_ = source;
+    if (source != rowObjects_.source() || mode_ != rowsMode_) {
+        rowObjects_.reset(source);
         rowsMode_ = mode_;
-        sourceIndexByUuid_.clear();
-        rowObjects_.clear();
-        if (source) {
-            // A shown row is a copy of the list's row and shares its uuid's text.
-            sourceIndexByUuid_.reserve(source->size());
-            // Rows without one, or sharing one, get a row object of their own every time.
-            for (std::size_t i = 0; i < source->size(); ++i)
-                if (const QString& uuid = (*source)[i].uuid; !uuid.isEmpty())
-                    if (const auto [at, added] = sourceIndexByUuid_.emplace(uuid.constData(), i); !added)
-                        at->second = kPlacementNoSourceRow;
-            rowObjects_.resize(source->size());
-        }
     }
     AppTableRows rows;
     rows.reserve(shown_->size());
     for (std::size_t i = 0; i < shown_->size(); ++i) {
-        const auto& shownRow = (*shown_)[i];
-        std::shared_ptr<AppTableGroup> row;
-        const auto at = sourceIndexByUuid_.find(shownRow.uuid.constData());
-        if (at != sourceIndexByUuid_.end() && at->second != kPlacementNoSourceRow && (*rowsSource_)[at->second].uuid == shownRow.uuid) {
-            auto& kept = rowObjects_[at->second];
-            if (!kept)
-                kept = std::make_shared<PlacementRow>(rowsSource_, at->second, mode_);
-            row = kept;
-        } else {
-            row = std::make_shared<PlacementRow>(shown_, i, mode_);
-        }
+        auto row = rowObjects_.rowFor(shown_, i, [this](const InventoryProductRows& list, std::size_t at) {
+            return std::make_shared<PlacementRow>(list, at, mode_);
+        });
         const int index = static_cast<int>(i);
         row->onTap = [this, index]() { tapRow(index); };
         rows.push_back(std::move(row));

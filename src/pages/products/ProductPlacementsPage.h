@@ -17,6 +17,7 @@
 
 #include "blocs/products/ProductPlacementRules.h"
 #include "core/rx/Subscription.h"
+#include "pages/products/PlacementRowObjects.h"
 #include "ui/EditDialog.h"
 
 class QLabel;
@@ -81,13 +82,9 @@ private:
     InventoryPageType mode_ = InventoryPageType::INFO;
     // Shared with the table's rows, which read their row from it.
     std::shared_ptr<const std::vector<UIInventoryProduct>> shown_ = std::make_shared<const std::vector<UIInventoryProduct>>();
-    // The table's row objects, one per row of the bloc's list and made when first shown,
-    // so that a row still in view keeps its cells while the search or the sort changes;
-    // made again for another list or mode.
-    InventoryProductRows rowsSource_;
+    // The table's row objects of the bloc's list, made again for another list or mode.
+    PlacementRowObjects rowObjects_;
     InventoryPageType rowsMode_ = InventoryPageType::INFO;
-    std::unordered_map<const void*, std::size_t> sourceIndexByUuid_;
-    std::vector<std::shared_ptr<AppTableGroup>> rowObjects_;
     // What the titles show now (none before they are first set).
     std::optional<std::tuple<ProductPlacementSortOrigin, ProductPlacementSortType, bool, bool>> shownTitles_;
     ProductPlacementSortOrigin sortOrigin_ = ProductPlacementSortOrigin::code;

@@ -140,24 +140,7 @@ const std::vector<std::size_t>& PlacementsSearch::operator()(const QString& text
         }
         return scanned_;
     }
-    const QString folded = needle.toCaseFolded();
-    // Whatever holds the text holds every beginning of it.
-    while (!typed_.empty() && !folded.startsWith(typed_.back().first))
-        typed_.pop_back();
-    if (!typed_.empty() && typed_.back().first == folded)
-        return typed_.back().second;
-    std::vector<std::size_t> found;
-    if (typed_.empty()) {
-        for (std::size_t i = 0; i < texts_.size(); ++i)
-            if (texts_[i].contains(folded))
-                found.push_back(i);
-    } else {
-        for (std::size_t i : typed_.back().second)
-            if (texts_[i].contains(folded))
-                found.push_back(i);
-    }
-    typed_.emplace_back(folded, std::move(found));
-    return typed_.back().second;
+    return typed_.find(needle.toCaseFolded(), texts_, all_);
 }
 
 } // namespace olp::adjustmenttexts

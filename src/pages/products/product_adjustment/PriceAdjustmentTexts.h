@@ -11,6 +11,7 @@
 
 #include "blocs/PickerFeeds.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "utils/TypedTextSearch.h"
 
 namespace olp::adjustmenttexts {
 
@@ -45,8 +46,7 @@ private:
     std::vector<std::size_t> all_;
     // Each row's texts folded and joined by a character a search text never holds.
     std::vector<QString> texts_;
-    // The folded texts of the typing so far, each extending the one before, and what each found.
-    std::vector<std::pair<QString, std::vector<std::size_t>>> typed_;
+    TypedTextSearch typed_;
     std::vector<std::size_t> scanned_;
 };
 
