@@ -11,6 +11,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFeed.h"
+#include "ui/LeaveGuard.h"
 #include "ui/ModalBarrier.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -250,12 +251,15 @@ QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWi
         bar.leading = cancel;
         state->cancel = cancel;
     }
-    if (options.onDone) {
+    // Without the default buttons the extra ones are the header's only controls (they close
+    // the editor themselves), so they are shown with or without onDone.
+    const bool extrasOnly = options.hideDefaultButtons && !options.extraHeaderButtons.isEmpty();
+    if (options.onDone || extrasOnly) {
         auto* actions = new EditorActions(options, nullptr);
         bar.combinedActions = QList<QWidget*>{actions};
         state->done = actions->doneButton();
     } else {
-        // Without Done there is no action area, so the extra buttons are not shown either.
+        // Cancel with no Done: there is no action area, so the extra buttons are not shown.
         for (QWidget* extra : options.extraHeaderButtons)
             extra->deleteLater();
     }
@@ -415,6 +419,15 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
         frameLayout->addStretch(1);
     }
 
+    // The system back (Escape, the back arrow of a page form) leaves the editor as Cancel does.
+    std::weak_ptr<detail::ModalRouteState> weakState = state;
+    auto leaveAction = [weakState, onCancel = options.onCancel]() {
+        if (onCancel)
+            onCancel();
+        if (auto s = weakState.lock())
+            ModalRouteHandle(s).close();
+    };
+
     auto* nested = new Navigator();
     nested->setObjectName(QStringLiteral("editDialogNavigator"));
     nested->push(frame);
@@ -440,6 +453,8 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
             state->dialogForm = false;
         }
     }
+    if (QWidget* route = state->route)
+        setLeaveAction(route, leaveAction);
     if (content)
         content->setFocus();
     return EditDialogHandle(state);
@@ -526,15 +541,15 @@ ModalRouteHandle showProgressOverlay(QWidget* from, std::function<void()> onCanc
     column->addWidget(box, 0, Qt::AlignHCenter);
 
     std::weak_ptr<detail::ModalRouteState> weak = state;
-    column->addWidget(new OverlayCancelBox(
-                          [weak, onCancel = std::move(onCancel)]() {
-                              if (onCancel)
-                                  onCancel();
-                              if (auto s = weak.lock())
-                                  ModalRouteHandle(s).close();
-                          },
-                          route),
-                      0, Qt::AlignHCenter);
+    auto cancel = [weak, onCancel = std::move(onCancel)]() {
+        if (onCancel)
+            onCancel();
+        if (auto s = weak.lock())
+            ModalRouteHandle(s).close();
+    };
+    column->addWidget(new OverlayCancelBox(cancel, route), 0, Qt::AlignHCenter);
+    // The system back is the overlay's Cancel.
+    setLeaveAction(route, cancel);
     presentModalRoute(state, route, from);
     return ModalRouteHandle(state);
 }

@@ -15,7 +15,8 @@
 //     ...
 //     void save() { client.upsert(...).then([this](auto ok) { if (ok) editor_.close(); }); }
 //
-// Cancel runs `onCancel` and closes its own editor. Done calls `onDone` and does nothing
+// Cancel runs `onCancel` and closes its own editor; so does the system back (Escape,
+// Navigator::goBack()) once the content's leave guard agrees (ui/LeaveGuard.h). Done calls `onDone` and does nothing
 // while the backend client is writing. `EditDialogHandle::close()` closes that editor and
 // nothing else, however often it is called; Navigator::of(this)->pop() on the opener's
 // navigator also closes the topmost editor. A content widget reaches its own editor with
@@ -53,8 +54,8 @@ struct EditDialogOptions {
     std::optional<int> height;
     // Called by Cancel before the editor closes.
     std::function<void()> onCancel;
-    // Called by Done (never while the backend client writes); none: no Done and no extra
-    // buttons.
+    // Called by Done (never while the backend client writes); none: no Done, and no extra
+    // buttons unless hideDefaultButtons is set.
     std::function<void()> onDone;
     // The Done button's label; none shows "Done".
     std::optional<QString> onDoneText;
@@ -67,7 +68,8 @@ struct EditDialogOptions {
     std::optional<QColor> barrierColor;
     // Shown in the header's action area before Done (the editor takes them).
     QList<QWidget*> extraHeaderButtons;
-    // True: no Cancel (its slot stays empty) and no Done; the extra buttons remain.
+    // True: no Cancel (its slot stays empty) and no Done; the extra buttons remain (with or
+    // without onDone) and must close the editor.
     bool hideDefaultButtons = false;
 };
 

@@ -44,6 +44,11 @@ void ModalBarrier::wheelEvent(QWheelEvent* event)
 
 void ModalBarrier::keyPressEvent(QKeyEvent* event)
 {
+    // Escape goes on to the navigator beneath, whose system back leaves this route.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

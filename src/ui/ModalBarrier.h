@@ -6,8 +6,9 @@
 namespace olp {
 
 // The backdrop of a modal route (edit dialog, progress overlay): it paints its colour over
-// everything beneath, takes every pointer and key event so that nothing beneath reacts,
-// and keeps Tab focus among its own children. A tap on it does nothing.
+// everything beneath, takes every pointer and key event but Escape so that nothing beneath reacts,
+// and keeps Tab focus among its own children. A tap on it does nothing; Escape goes on to
+// the navigator that holds it (the system back).
 class ModalBarrier : public QWidget {
     Q_OBJECT
 public:

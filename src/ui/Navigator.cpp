@@ -1,5 +1,9 @@
 #include "ui/Navigator.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/LeaveGuard.h"
 
 namespace olp {
 
@@ -113,6 +117,82 @@ bool Navigator::removeRoute(QWidget* route)
         focusTopRoute();
     Q_EMIT stackChanged();
     return true;
+}
+
+bool Navigator::goBack()
+{
+    QWidget* route = topModal();
+    const bool modal = route != nullptr;
+    if (!route)
+        route = currentWidget();
+    if (!route)
+        return false;
+    // Navigators inside the route (an editor's or a popover's own stack) go back first.
+    for (Navigator* inner : route->findChildren<Navigator*>()) {
+        if (Navigator::of(inner) == this && inner->isVisibleTo(route) && inner->goBack())
+            return true;
+    }
+    if (!modal && count() <= 1)
+        return false;
+    return leave(route);
+}
+
+bool Navigator::leave(QWidget* route)
+{
+    if (!holds(route))
+        return false;
+    bool modal = false;
+    for (const auto& m : modals_)
+        modal = modal || m == route;
+    if (!modal && count() <= 1)
+        return false;
+    QPointer<QWidget> target(route);
+    QPointer<Navigator> self(this);
+    askToLeave(route, [target, self](bool go) {
+        if (!go || !target || !self || !self->holds(target))
+            return;
+        if (!runLeaveAction(target))
+            self->removeRoute(target);
+    });
+    return true;
+}
+
+void Navigator::showEvent(QShowEvent* event)
+{
+    QStackedWidget::showEvent(event);
+    // The outermost navigator of a window takes the Escape that nothing in it claimed.
+    QWidget* w = window();
+    if (w == escapeWindow_ || Navigator::of(this))
+        return;
+    if (escapeWindow_)
+        escapeWindow_->removeEventFilter(this);
+    escapeWindow_ = w;
+    if (w && w != this)
+        w->installEventFilter(this);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == escapeWindow_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // An open menu, popup or combo box list has the keyboard and closes itself first.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !QApplication::activePopupWidget()
+            && !Navigator::of(this) && isVisible()) {
+            goBack();
+            return true;
+        }
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event)
+{
+    // A navigator that is itself the window (no window to filter) takes its Escape here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+        goBack();
+        return;
+    }
+    QStackedWidget::keyPressEvent(event);
 }
 
 void Navigator::dropModal(QWidget* route)

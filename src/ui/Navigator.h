@@ -45,6 +45,17 @@ public:
     // the navigator does not hold it.
     bool removeRoute(QWidget* route);
 
+    // The system back: a navigator inside the topmost route goes back first (pages pushed
+    // inside an editor or popover), else the topmost modal route is left, else the top page
+    // (never the first one); each through its leave guard. False when there is nothing to
+    // go back from. Escape that nothing in the window took does this on the outermost
+    // navigator.
+    bool goBack();
+    // Leaves that page or modal route through its guard: its leave action (an editor's
+    // Cancel, a dialog's reject), else removeRoute(). False when it cannot be left (not
+    // held, or the first page).
+    bool leave(QWidget* route);
+
     // The navigator that shows the widget (its nearest navigator ancestor).
     static Navigator* of(const QWidget* widget);
     // The outermost navigator around the widget (the root window's); the widget itself
@@ -58,6 +69,9 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void dropModal(QWidget* route);
@@ -65,6 +79,8 @@ private:
     void focusTopRoute();
 
     QList<QPointer<QWidget>> modals_;
+    // The window whose unclaimed Escape this navigator takes (outermost navigators only).
+    QPointer<QWidget> escapeWindow_;
 };
 
 // True when the window's shortest side is below 600 pixels (the phone layout).

@@ -52,6 +52,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         if (!panel_->geometry().contains(event->position().toPoint())) {
+            // A press outside is the way back: through the guards of what the popover shows.
+            if (auto* host = qobject_cast<Navigator*>(parentWidget()); host && host->leave(this))
+                return;
             auto route = shared_->route;
             route.close();
             return;

@@ -1,8 +1,9 @@
 #pragma once
 
 // A panel opened next to a control, over the window, holding its own page stack: pages
-// pushed from inside it stay inside it. A press outside the panel, or close(), dismisses
-// it with its stack. The first page is built with the popover's context, so that the
+// pushed from inside it stay inside it. A press outside the panel or Escape (both through
+// the leave guards of what it shows; Escape first goes back inside its stack), or close(),
+// dismisses it with its stack. The first page is built with the popover's context, so that the
 // pages can push onto its navigator and close it when their work is done:
 //
 //     openPopover(addButton, [this](const PopoverContext& popover) {

@@ -4,6 +4,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,16 +85,26 @@ private:
     QColor composedColor_;
 };
 
-// A layer over the whole window that closes its menu when tapped outside it.
+// A layer over the whole window that closes its menu when tapped outside it or on Escape
+// (it holds the keyboard focus while open).
 class Barrier : public QWidget {
 public:
     Barrier(QWidget* window, QColor colour, std::function<void()> onTap)
         : QWidget(window), colour_(colour), onTap_(std::move(onTap))
     {
         setGeometry(window->rect());
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && onTap_) {
+            onTap_();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -173,16 +184,8 @@ ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), op
         options_.leading->setParent(this);
         row->addWidget(options_.leading);
     } else if (options_.automaticallyImplyLeading) {
-        auto* back = new QToolButton(this);
-        back->setObjectName(QStringLiteral("appBarBack"));
-        back->setIcon(icons::icon(QStringLiteral("arrow_back")));
-        back->setIconSize(QSize(24, 24));
-        back->setAutoRaise(true);
+        auto* back = createBackButton(this);
         back->hide();
-        connect(back, &QToolButton::clicked, this, [this]() {
-            if (auto* nav = Navigator::of(this))
-                nav->pop();
-        });
         backButton_ = back;
         row->addWidget(back);
     }
@@ -246,6 +249,39 @@ ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), op
     }
     for (QWidget* w : actionWidgets_)
         row->addWidget(w);
+}
+
+ZizidAppBar::~ZizidAppBar()
+{
+    // An open menu holds the folded actions and calls back into the bar: it goes first.
+    closeMenu();
+}
+
+QToolButton* ZizidAppBar::createBackButton(QWidget* parent)
+{
+    auto* back = new QToolButton(parent);
+    back->setObjectName(QStringLiteral("appBarBack"));
+    back->setIcon(icons::icon(QStringLiteral("arrow_back")));
+    back->setIconSize(QSize(24, 24));
+    back->setAutoRaise(true);
+    back->setToolTip(QStringLiteral("Back"));
+    QObject::connect(back, &QToolButton::clicked, back, [back]() { leavePageOf(back); });
+    return back;
+}
+
+bool ZizidAppBar::leavePageOf(QWidget* widget)
+{
+    // The nearest navigator page that can be left: the first page of an editor's own stack
+    // cannot, so the arrow there leaves the editor around it.
+    for (Navigator* nav = Navigator::of(widget); nav; nav = Navigator::of(nav)) {
+        QWidget* page = widget;
+        while (page && page->parentWidget() != nav)
+            page = page->parentWidget();
+        if (page && nav->leave(page))
+            return true;
+        widget = nav;
+    }
+    return false;
 }
 
 void ZizidAppBar::showEvent(QShowEvent* event)
@@ -326,9 +362,11 @@ void ZizidAppBar::openActionsMenu()
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 0, 12, 0);
     if (options_.iconForMultipleActionsMenu) {
-        options_.iconForMultipleActionsMenu->setParent(header);
-        options_.iconForMultipleActionsMenu->show();
-        headerRow->addWidget(options_.iconForMultipleActionsMenu);
+        // Made for this opening: the header owns it and it goes with the menu.
+        if (QWidget* icon = options_.iconForMultipleActionsMenu()) {
+            icon->setParent(header);
+            headerRow->addWidget(icon);
+        }
     }
     if (options_.titleForMultipleActionsMenu) {
         auto* title = new QLabel(*options_.titleForMultipleActionsMenu, header);
@@ -374,7 +412,7 @@ void ZizidAppBar::openActionsMenu()
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(0);
         // A menu without a title or an icon has no header row: the actions start at the top.
-        const bool titled = options_.iconForMultipleActionsMenu || options_.titleForMultipleActionsMenu;
+        const bool titled = static_cast<bool>(options_.iconForMultipleActionsMenu) || options_.titleForMultipleActionsMenu.has_value();
         if (titled) {
             header->setParent(panel);
             col->addWidget(header);
@@ -403,6 +441,7 @@ void ZizidAppBar::openActionsMenu()
     }
     barrier->show();
     barrier->raise();
+    barrier->setFocus();
 }
 
 } // namespace olp

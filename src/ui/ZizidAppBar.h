@@ -10,11 +10,15 @@
 
 class QHBoxLayout;
 class QLabel;
+class QToolButton;
 
 namespace olp {
 
 class UploadIndicator;
 
+// Ownership: the bar takes the title, the leading widget and the actions for good (they
+// live as long as the bar; folded actions visit the open menu and come back when it
+// closes). What exists only while the menu is open is made by the menu itself.
 struct AppBarOptions {
     QWidget* title = nullptr;
     QWidget* leading = nullptr;
@@ -25,7 +29,10 @@ struct AppBarOptions {
     std::optional<QList<QWidget*>> combinedActions;
     QList<QWidget*> notCombinedActions;
     bool showActionsMenu = false;
-    QWidget* iconForMultipleActionsMenu = nullptr;
+    // Makes the icon of the actions menu's header, anew at every opening; the menu owns
+    // what it returns and deletes it when it closes. (A menu never takes a widget it did
+    // not make: it lives only as long as the menu.)
+    std::function<QWidget*()> iconForMultipleActionsMenu;
     std::optional<QString> titleForMultipleActionsMenu;
     bool showPinsDashboard = true;
 
@@ -41,6 +48,15 @@ public:
     using Options = AppBarOptions;
 
     explicit ZizidAppBar(Options options = Options(), QWidget* parent = nullptr);
+    ~ZizidAppBar() override;
+
+    // The back arrow: leaves the page that holds it through the navigator's system back
+    // (the page's leave guard first). The bar shows one by itself when the page can go back
+    // and no leading widget is given; pages with a leading widget of their own use this.
+    static QToolButton* createBackButton(QWidget* parent);
+    // Leaves the navigator page that holds the widget (through its guard); false when the
+    // widget is on no page that can be left.
+    static bool leavePageOf(QWidget* widget);
 
     QSize sizeHint() const override { return QSize(QWidget::sizeHint().width(), 56); }
 

@@ -346,6 +346,37 @@ TEST(EditDialog, HeaderOptions)
     }
 }
 
+TEST(EditDialog, WithoutItsOwnButtonsTheExtraButtonsAreTheHeaderWithOrWithoutDone)
+{
+    // An editor that hides Cancel and Done lives on its extra buttons: they are shown and
+    // work whether or not onDone is given, in both forms.
+    for (const QSize size : {QSize(1000, 800), QSize(390, 844)}) {
+        for (const bool withDone : {false, true}) {
+            EditorWindow w(size.width(), size.height());
+            EditDialogOptions options;
+            options.hideDefaultButtons = true;
+            if (withDone)
+                options.onDone = [] {};
+            auto* back = new QPushButton(QStringLiteral("Back to Edit"));
+            QPointer<QPushButton> finish = new QPushButton(QStringLiteral("Finish Inventory"));
+            options.extraHeaderButtons = {back, finish};
+            auto handle = std::make_shared<EditDialogHandle>();
+            QObject::connect(back, &QPushButton::clicked, back, [handle]() { handle->close(); });
+            *handle = showEditDialog(editorContent(), w.page, std::move(options));
+            QApplication::processEvents();
+            const QString at = QStringLiteral("%1 wide, onDone %2").arg(size.width()).arg(withDone);
+            ASSERT_FALSE(finish.isNull()) << at.toStdString();
+            EXPECT_TRUE(finish->isVisible()) << at.toStdString();
+            EXPECT_TRUE(back->isVisible()) << at.toStdString();
+            EXPECT_TRUE(handle->header()->isAncestorOf(back)) << at.toStdString();
+            EXPECT_EQ(handle->cancelButton(), nullptr);
+            EXPECT_EQ(handle->doneButton(), nullptr);
+            click(back);
+            EXPECT_FALSE(handle->isOpen()) << at.toStdString();
+        }
+    }
+}
+
 TEST(ProgressOverlay, ReturnsAtOnceAndStaysOpenOnABarrierTap)
 {
     EditorWindow w(1000, 800);

@@ -6,6 +6,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -188,6 +189,42 @@ TEST(ZizidAppBar, TheMenuPopoverHoldsTheFoldedActionsAndGivesThemBack)
     QApplication::processEvents();
     EXPECT_EQ(bar->openMenu(), nullptr);
     EXPECT_NE(buttonWithText(bar, QStringLiteral("Action 2")), nullptr);
+}
+
+TEST(ZizidAppBar, TheMenuMakesItsHeaderIconAtEachOpeningAndDropsItWhenItCloses)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    AppBarOptions o = AppBarOptions::oldDesign();
+    o.combinedActions = makeActions(&window, 2);
+    o.titleForMultipleActionsMenu = QStringLiteral("Actions");
+    std::vector<QPointer<QLabel>> made;
+    o.iconForMultipleActionsMenu = [&made]() {
+        auto* icon = new QLabel(QStringLiteral("Kind"));
+        made.emplace_back(icon);
+        return icon;
+    };
+    auto* bar = new ZizidAppBar(o, &window);
+    bar->setGeometry(0, 0, 1000, 56);
+    window.show();
+    for (int round = 0; round < 3; ++round) {
+        bar->openActionsMenu();
+        ASSERT_NE(bar->openMenu(), nullptr);
+        ASSERT_EQ(made.size(), static_cast<std::size_t>(round + 1));
+        ASSERT_FALSE(made.back().isNull());
+        EXPECT_TRUE(bar->openMenu()->isAncestorOf(made.back()));
+        EXPECT_TRUE(made.back()->isVisible());
+        QTest::mouseClick(bar->openMenu(), Qt::LeftButton, {}, QPoint(5, 690));
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(made.back().isNull()) << "the icon goes with its menu";
+    }
+    // A bar deleted while its menu is open takes the menu with it.
+    bar->openActionsMenu();
+    QPointer<QWidget> menu = bar->openMenu();
+    delete bar;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull());
 }
 
 TEST(ZizidAppBar, AMenuWithoutATitleHasNoHeaderRow)

@@ -155,7 +155,7 @@ void PointOfSaleDetailsPage::rebuild()
     options.title->setObjectName(QStringLiteral("posTitle"));
     options.titleForMultipleActionsMenu = titleText();
     if (pos->posType)
-        options.iconForMultipleActionsMenu = new PosTypeLabel(pos->posType, false, this);
+        options.iconForMultipleActionsMenu = [kind = pos->posType]() { return new PosTypeLabel(kind, false); };
     QList<QWidget*> actions;
     auto add = [&actions, this](const QString& label, bool enabled, std::function<void()> run) {
         auto* b = posAction(label, enabled, this);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 
 namespace olp {
@@ -45,6 +46,8 @@ void BarrierDialog::present()
                 Q_EMIT finished(Rejected);
             }
         });
+        // Left through the navigator's system back: rejected.
+        setLeaveAction(this, [this]() { reject(); });
         root->pushModal(this);
     } else {
         QWidget* window = context_ ? context_->window() : nullptr;
@@ -96,7 +99,7 @@ void BarrierDialog::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (!contentRect().contains(event->position().toPoint()))
-        reject();
+        leaveByUser();
 }
 
 void BarrierDialog::mouseReleaseEvent(QMouseEvent* event)
@@ -112,10 +115,28 @@ void BarrierDialog::wheelEvent(QWheelEvent* event)
 void BarrierDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        reject();
+        if (host_ && host_->holds(this)) {
+            // The navigator's system back leaves the topmost route (this one).
+            event->ignore();
+            return;
+        }
+        leaveByUser();
         return;
     }
     event->accept();
+}
+
+void BarrierDialog::leaveByUser()
+{
+    if (host_ && host_->holds(this)) {
+        host_->leave(this);
+        return;
+    }
+    QPointer<BarrierDialog> self(this);
+    askToLeave(this, [self](bool leave) {
+        if (leave && self)
+            self->reject();
+    });
 }
 
 void BarrierDialog::resizeEvent(QResizeEvent*)

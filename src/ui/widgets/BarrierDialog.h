@@ -11,7 +11,8 @@ class Navigator;
 // A dialog that a tap outside it closes: a dimmed barrier over the whole window with the
 // content box in its centre. It is a modal route of the root window's navigator (over the
 // window itself when there is none), so nothing beneath reacts while it is open. A press
-// on the barrier or Escape rejects it; it is deleted once closed.
+// on the barrier or Escape rejects it (after its leave guard agreed); it is deleted once
+// closed.
 class BarrierDialog : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +51,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The user asks to leave (barrier press, Escape): through the guard, then rejected.
+    void leaveByUser();
+
     QPointer<QWidget> context_;
     QPointer<Navigator> host_;
     QWidget* content_ = nullptr;
