@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
@@ -28,8 +30,12 @@
 #include "pages/pos/PosPlanogramView.h"
 #include "pages/pos/UIEquipmentCard.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/tags/StatusTags.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -308,6 +314,131 @@ TEST_F(PosPagesTest, AMarketsInventoryBuilderAddsALineAndSavesIt)
     EXPECT_EQ(request.sku_location_id(), market->skuLocationId);
     EXPECT_EQ(static_cast<std::size_t>(request.inventories_size()), before + 1);
     EXPECT_TRUE(request.planogram().empty()) << "an inventory carries no planogram";
+}
+
+// Runs what is due, deferred deletions included.
+void settlePosPages()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+CupertinoAlert* shownLeaveAlert()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* alert = qobject_cast<CupertinoAlert*>(w); alert && alert->isVisible() && alert->objectName() == QLatin1String(kLeaveAlertName))
+            return alert;
+    return nullptr;
+}
+
+TEST_F(PosPagesTest, ThePosActionsMenuOpensAgainAfterItClosedAndAfterAnEditorWasCancelled)
+{
+    const auto market = firstOf(PosType::micromarket);
+    ASSERT_TRUE(market && market->posType);
+    auto* page = openPage(market);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->appBar() && page->appBar()->menuButton(); }, 15000));
+    for (int round = 0; round < 4; ++round) {
+        if (round == 2) {
+            // "Edit POS", then Cancel, then the menu again.
+            page->editPos();
+            settlePosPages();
+            ASSERT_TRUE(page->editorHandle().isOpen());
+            auto* cancel = qobject_cast<QPushButton*>(page->editorHandle().cancelButton());
+            ASSERT_TRUE(cancel);
+            cancel->click();
+            settlePosPages();
+        }
+        ZizidAppBar* bar = page->appBar();
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar->menuButton(), Qt::LeftButton, {}, bar->menuButton()->rect().center());
+        settlePosPages();
+        ASSERT_TRUE(bar->openMenu()) << "round " << round;
+        EXPECT_TRUE(bar->openMenu()->findChild<PosTypeLabel*>()) << "the header shows the kind, round " << round;
+        // A click outside the panel closes it.
+        QTest::mouseClick(bar->openMenu(), Qt::LeftButton, {}, QPoint(5, bar->openMenu()->height() - 5));
+        settlePosPages();
+        EXPECT_FALSE(bar->openMenu()) << "round " << round;
+    }
+}
+
+TEST_F(PosPagesTest, TheBuildersGoBackAndAskBeforeAnUnsavedEditIsDropped)
+{
+    auto inventory = blocProvider().inventory();
+    for (const PosType type : {PosType::micromarket, PosType::delivery}) {
+        const auto pos = firstOf(type);
+        ASSERT_TRUE(pos);
+        auto* page = openPage(pos);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto data = inventory->currentInventoryData().valueOr(nullptr);
+            return data && data->skuLocationId == pos->skuLocationId;
+        }, 15000));
+        auto openBuilder = [&]() -> InventoryBuilder* {
+            page->manageInventory();
+            settlePosPages();
+            return qobject_cast<InventoryBuilder*>(nav.currentWidget());
+        };
+
+        // Nothing changed: the back arrow leaves at once.
+        auto* builder = openBuilder();
+        ASSERT_TRUE(builder);
+        auto* back = builder->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+        ASSERT_TRUE(back) << "the builder has a back arrow";
+        EXPECT_TRUE(back->isVisible());
+        back->click();
+        settlePosPages();
+        EXPECT_EQ(nav.currentWidget(), page);
+        EXPECT_FALSE(shownLeaveAlert());
+
+        // A line added, the save refused: Escape asks; "Keep Editing" stays, "Discard" leaves.
+        builder = openBuilder();
+        ASSERT_TRUE(builder);
+        std::set<int> carried;
+        for (const auto& l : inventory->editingInventoryStream().value()->inventory.value_or(std::vector<locations::InventoryV2>()))
+            carried.insert(l.sku_id());
+        std::shared_ptr<UIProduct> product;
+        ProductSkuPtr sku;
+        for (const auto& [skuId, p] : *blocProvider().planogram()->productsBySkuId().value())
+            if (!carried.count(skuId) && p && !p->skus.empty()) {
+                product = p;
+                sku = PlanogramItemProductCell::skuOf(*p, skuId);
+                break;
+            }
+        ASSERT_TRUE(product && sku);
+        inventory->addInventoryItem();
+        inventory->inventoryItemProductChanged(*product, *sku, type);
+        inventory->inventoryItemCapChanged(QStringLiteral("6"));
+        ASSERT_TRUE(inventory->saveEditingInventoryItem());
+        const auto callsBefore = callsOf(kUpsertInventory).size();
+        server().failMethod(kUpsertInventory, grpc::StatusCode::INVALID_ARGUMENT, "refused");
+        builder->save();
+        ASSERT_TRUE(waitUntil([&] { return callsOf(kUpsertInventory).size() > callsBefore; }));
+        QTest::qWait(200);
+        server().clearControls();
+        ASSERT_EQ(nav.currentWidget(), builder) << "a failed save keeps the builder";
+
+        auto* field = builder->findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        for (const QString answer : {QStringLiteral("Keep Editing"), QStringLiteral("Discard")}) {
+            QTest::keyClick(field, Qt::Key_Escape);
+            settlePosPages();
+            CupertinoAlert* alert = shownLeaveAlert();
+            ASSERT_TRUE(alert) << "leaving an unsaved edit asks first";
+            EXPECT_EQ(nav.currentWidget(), builder);
+            QPushButton* button = nullptr;
+            for (auto* b : alert->findChildren<QPushButton*>())
+                if (b->text() == answer)
+                    button = b;
+            ASSERT_TRUE(button) << answer.toStdString();
+            button->click();
+            settlePosPages();
+            EXPECT_EQ(nav.currentWidget(), answer == QLatin1String("Discard") ? static_cast<QWidget*>(page) : builder)
+                << answer.toStdString();
+        }
+        EXPECT_EQ(callsOf(kUpsertInventory).size(), callsBefore + 1) << "leaving sends nothing";
+    }
 }
 
 TEST_F(PosPagesTest, AMarketsCatalogueSyncsAndAPieceMovesOntoAPointOfSale)

@@ -69,4 +69,18 @@ std::vector<locations::InventoryV2> withoutLine(std::vector<locations::Inventory
     return list;
 }
 
+bool inventoryLinesChanged(const std::optional<std::vector<locations::InventoryV2>>& before,
+                           const std::optional<std::vector<locations::InventoryV2>>& now)
+{
+    static const std::vector<locations::InventoryV2> none;
+    const auto& a = before ? *before : none;
+    const auto& b = now ? *now : none;
+    if (a.size() != b.size())
+        return true;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].SerializeAsString() != b[i].SerializeAsString())
+            return true;
+    return false;
+}
+
 } // namespace olp

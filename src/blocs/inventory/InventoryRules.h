@@ -47,6 +47,11 @@ int inventoryCentsOf(const QString& text);
 // A typed whole number (an optional sign, blanks around), 0 for anything else.
 int inventoryWholeNumberOf(const QString& text);
 
+// Whether the list differs from the one before: other lines, another order, or a list
+// where there was none (no list and an empty list are the same).
+bool inventoryLinesChanged(const std::optional<std::vector<locations::InventoryV2>>& before,
+                           const std::optional<std::vector<locations::InventoryV2>>& now);
+
 // The lines without the one at the index (nothing removed for an index out of range).
 std::vector<locations::InventoryV2> withoutLine(std::vector<locations::InventoryV2> list, int index);
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -17,6 +18,7 @@
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
 #include "pages/planogram/InventoryItemEditor.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/PosPicker.h"
@@ -69,14 +71,21 @@ InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent)
     QPointer<InventoryBuilder> self(this);
     AppBarOptions options = AppBarOptions::oldDesign();
     options.title = ZizidTheme::label(titleText(), ZizidTheme::bodyText(20, 700), this);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    // The leading slot: the back arrow, or "Cancel" while selecting.
+    auto* leading = new QWidget(this);
+    auto* leadingRow = new QHBoxLayout(leading);
+    leadingRow->setContentsMargins(0, 0, 0, 0);
+    back_ = ZizidAppBar::createBackButton(leading);
+    leadingRow->addWidget(back_);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), leading);
     cancel_->setFlat(true);
     cancel_->hide();
     connect(cancel_, &QPushButton::clicked, this, [self]() {
         if (self)
             self->setSelectionMode(false);
     });
-    options.leading = cancel_;
+    leadingRow->addWidget(cancel_);
+    options.leading = leading;
     QList<QWidget*> actions;
     if (kind_ == PosType::micromarket) {
         auto* import = new QPushButton(QStringLiteral("Import"), this);
@@ -111,9 +120,15 @@ InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent)
     scroll->setWidget(holder);
     layout->addWidget(scroll, 1);
 
-    inventory->editingInventoryStream().listen(this, [self](const InventoryDataPtr&) {
-        if (self)
-            self->rebuild();
+    // The list as the edit began: what leaving compares against.
+    if (const auto data = inventory->editingInventoryStream().valueOr(nullptr))
+        opened_.emplace(data->inventory);
+    inventory->editingInventoryStream().listen(this, [self](const InventoryDataPtr& data) {
+        if (!self)
+            return;
+        if (!self->opened_ && data)
+            self->opened_.emplace(data->inventory);
+        self->rebuild();
     });
     inventory->selectedItems().listen(this, [self](const SelectedInventoryItems&) {
         if (self)
@@ -124,6 +139,17 @@ InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent)
             self->rebuild();
     });
     rebuild();
+
+    // Leaving with an edit that was not saved asks first (a failed save keeps the edit).
+    setLeaveGuard(this, askIfUnsaved(this, [self]() { return self && self->hasUnsavedChanges(); }));
+}
+
+bool InventoryBuilder::hasUnsavedChanges() const
+{
+    const auto data = blocProvider().inventory()->editingInventoryStream().valueOr(nullptr);
+    if (!data || !opened_)
+        return false;
+    return inventoryLinesChanged(*opened_, data->inventory);
 }
 
 InventoryBuilder::~InventoryBuilder()
@@ -148,6 +174,7 @@ void InventoryBuilder::setSelectionMode(bool on)
 {
     selecting_ = on;
     select_->setVisible(!on);
+    back_->setVisible(!on);
     cancel_->setVisible(on);
     if (!on)
         blocProvider().inventory()->removeAllItem();
@@ -156,8 +183,9 @@ void InventoryBuilder::setSelectionMode(bool on)
 
 void InventoryBuilder::close()
 {
+    // Saved: this page goes, whatever lies above it.
     if (Navigator* nav = Navigator::of(this))
-        nav->pop();
+        nav->removeRoute(this);
 }
 
 void InventoryBuilder::rebuild()

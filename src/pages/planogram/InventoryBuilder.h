@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace olp {
@@ -47,6 +48,8 @@ public:
     void save();
     void openImport();
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
+    // Whether the editing list differs from the one the builder opened with.
+    bool hasUnsavedChanges() const;
 
 private:
     void rebuild();
@@ -62,6 +65,9 @@ private:
     QLineEdit* searchField_ = nullptr;
     QPushButton* select_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QToolButton* back_ = nullptr;
+    // The editing list when the builder opened (set once the list is there).
+    std::optional<std::optional<std::vector<locations::InventoryV2>>> opened_;
     EditDialogHandle itemEditor_;
     EditDialogHandle importDialog_;
 };

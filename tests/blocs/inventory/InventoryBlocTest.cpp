@@ -73,6 +73,30 @@ TEST(InventoryRulesTest, TheMergeOfAnEditedLine)
     EXPECT_EQ(inventoryWholeNumberOf(QStringLiteral("1.5")), 0);
 }
 
+TEST(InventoryRulesTest, WhetherTheEditedListDiffersFromTheOpenedOne)
+{
+    using Lines = std::optional<std::vector<locations::InventoryV2>>;
+    const Lines two = std::vector<locations::InventoryV2>{stockLine(1), stockLine(2)};
+    auto changedPar = two;
+    changedPar->at(1).set_par(6);
+    struct Case {
+        const char* what;
+        Lines before, now;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"the same lines", two, two, false},
+        {"no list and an empty one", std::nullopt, std::vector<locations::InventoryV2>{}, false},
+        {"a line added", two, std::vector<locations::InventoryV2>{stockLine(1), stockLine(2), stockLine(3)}, true},
+        {"a line removed", two, std::vector<locations::InventoryV2>{stockLine(1)}, true},
+        {"a figure changed", two, changedPar, true},
+        {"another order", two, std::vector<locations::InventoryV2>{stockLine(2), stockLine(1)}, true},
+        {"a list where there was none", std::nullopt, two, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inventoryLinesChanged(c.before, c.now), c.changed) << c.what;
+}
+
 struct FakeInventorySaves {
     std::vector<InventoryData> sent;
     bool succeeds = false;

@@ -149,6 +149,57 @@ TEST_P(WarehouseCountPagesTest, TheReviewShowsCountedAndNotPresentProducts)
     EXPECT_TRUE(review->table()->rows().empty()) << "nothing marked not present: No Data";
 }
 
+TEST_P(WarehouseCountPagesTest, TheRunningCountIsReviewedAndFinishedFromTheReviewHeader)
+{
+    bool closed = false;
+    auto* page = show(new WarehouseCurrentInventoryPage(bloc(), f.warehouse(11), [&closed]() { closed = true; }));
+    auto headerButton = [this](const char* name) -> QPushButton* {
+        for (QPushButton* b : nav.findChildren<QPushButton*>(QString::fromLatin1(name)))
+            if (b->isVisible())
+                return b;
+        return nullptr;
+    };
+    auto settle = []() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+
+    // "Back to Edit" and Escape leave the review; nothing is saved.
+    for (const bool byEscape : {false, true}) {
+        page->openReview();
+        settle();
+        QPushButton* back = headerButton("backToEdit");
+        ASSERT_NE(back, nullptr) << "the review's header holds its controls";
+        ASSERT_NE(headerButton("finishInventory"), nullptr);
+        if (byEscape)
+            QTest::keyClick(back, Qt::Key_Escape);
+        else
+            back->click();
+        settle();
+        EXPECT_EQ(headerButton("finishInventory"), nullptr) << "byEscape " << byEscape;
+    }
+    EXPECT_TRUE(f.savedCounts.empty());
+
+    // A failed finish keeps the review open; the next one completes the count.
+    page->openReview();
+    settle();
+    f.countOk = false;
+    ASSERT_NE(headerButton("finishInventory"), nullptr);
+    headerButton("finishInventory")->click();
+    settle();
+    ASSERT_EQ(f.savedCounts.size(), 1u);
+    EXPECT_NE(headerButton("finishInventory"), nullptr) << "the count stays open for another try";
+    EXPECT_FALSE(closed);
+    f.countOk = true;
+    headerButton("finishInventory")->click();
+    settle();
+    ASSERT_EQ(f.savedCounts.size(), 2u);
+    EXPECT_EQ(f.savedCounts.back().status, QStringLiteral("Completed"));
+    EXPECT_EQ(headerButton("finishInventory"), nullptr);
+    EXPECT_TRUE(closed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WarehouseCountPagesTest, ::testing::Values(QSize(1280, 800), QSize(390, 844)));
 
 } // namespace OLP_TEST_FILE
