@@ -225,8 +225,10 @@ void LazyScrollView::placeChildren()
         }
         visible_ = range;
     }
+    // isHidden(), not isVisible(): while the view itself is hidden (its page covered) a
+    // parked widget is not visible, yet it would show again with the page.
     for (QWidget* w : pool_)
-        if (w->isVisible())
+        if (!w->isHidden())
             w->hide();
 
     if (sticky_) {

@@ -56,6 +56,8 @@ protected:
         Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
         ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
         bloc = std::make_shared<WarehousesBloc>(WarehousesBackend::ridozudo());
+        // As the warehouse page does while it is shown.
+        countsShown = bloc->watchCounts();
         products = productsById(Ridozudo::instance().products.valueOr(nullptr));
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
@@ -98,6 +100,7 @@ protected:
     }
 
     std::shared_ptr<WarehousesBloc> bloc;
+    std::shared_ptr<void> countsShown;
     SharedProductMap products;
     std::shared_ptr<UsersBloc> users;
     rx::Subscription usersSub;

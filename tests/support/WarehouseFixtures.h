@@ -61,8 +61,10 @@ struct WarehousesFixture {
     std::vector<pick_orders::RationProductRequest> rations;
     bool rationOk = true;
     int reloads = 0;
-    // Counts: the list answer, the running count's answer, the saves.
+    // Counts: the list answer, the running count's answer, the saves; how often each load ran.
     WarehouseInventoryMessages counts;
+    int countListLoads = 0;
+    int runningCountLoads = 0;
     std::vector<UIWarehouseInventory> savedCounts;
     bool countOk = true;
     // Pick orders: the day's list by warehouse (held back while holdPickOrders), the
@@ -126,6 +128,7 @@ struct WarehousesFixture {
             return rx::Future<rx::Unit>::ready(rx::Unit{});
         };
         b.loadWarehouseInventories = [this](int skuLocationId) {
+            ++countListLoads;
             WarehouseInventoryMessages out;
             for (const auto& c : counts)
                 if (c.sku_location_id() == skuLocationId)
@@ -133,6 +136,7 @@ struct WarehousesFixture {
             return rx::Future<std::optional<WarehouseInventoryMessages>>::ready(out);
         };
         b.getCurrentWarehouseInventory = [this](int skuLocationId) {
+            ++runningCountLoads;
             for (const auto& c : counts)
                 if (c.sku_location_id() == skuLocationId && c.status() == "InProgress")
                     return rx::Future<std::optional<locations::WarehouseInventory>>::ready(c);

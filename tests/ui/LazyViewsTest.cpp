@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -196,6 +199,53 @@ TEST(LazyScrollView, APlaceholderStandsInForTheItems)
     EXPECT_TRUE(list.placeholder()->isVisible());
     list.setPlaceholder(nullptr);
     EXPECT_EQ(list.visibleRange().second, 8);
+}
+
+// The item widgets the user sees, by their texts, top to bottom.
+QStringList shownRows(const LazyScrollView& view)
+{
+    std::vector<const QLabel*> rows;
+    for (const QLabel* label : view.viewport()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label != view.placeholder() && label->isVisible())
+            rows.push_back(label);
+    std::sort(rows.begin(), rows.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    QStringList out;
+    for (const QLabel* label : rows)
+        out.append(label->text());
+    return out;
+}
+
+TEST(LazyScrollView, RowsThatLeftWhileThePageWasCoveredDoNotComeBackWithIt)
+{
+    struct Case {
+        const char* what;
+        int count;
+        std::function<void(LazyListView&)> whileCovered;
+        QStringList shown;
+    };
+    const std::vector<Case> cases = {
+        {"a shorter list", 3, [](LazyListView& l) { l.setItemCount(1); }, {QStringLiteral("0")}},
+        {"an empty list", 3, [](LazyListView& l) { l.setItemCount(0); }, {}},
+        {"a placeholder", 3, [](LazyListView& l) { l.setPlaceholder(new QLabel(QStringLiteral("Loading"))); }, {}},
+        {"a scroll", 10, [](LazyListView& l) { l.verticalScrollBar()->setValue(250); }, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
+    };
+    for (const Case& c : cases) {
+        QWidget page;
+        page.resize(300, 250);
+        auto* list = new LazyListView(&page);
+        std::vector<int> bound;
+        setUpRows(*list, bound);
+        list->setRowHeight(100);
+        list->resize(300, 250);
+        page.show();
+        list->setItemCount(c.count);
+        ASSERT_EQ(shownRows(*list), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")})) << c.what;
+        page.hide();
+        c.whileCovered(*list);
+        page.show();
+        QApplication::processEvents();
+        EXPECT_EQ(shownRows(*list), c.shown) << c.what;
+    }
 }
 
 } // namespace

@@ -215,6 +215,10 @@ public:
     void setActiveInventorySearchText(const QString& text) const { activeInventorySearchText_.add(text); }
     // Reloads the list of counts and the running count.
     void refreshData() const { inventoryRefresh_.add(true); }
+    // The pages that show the counts hold a watch while they are shown: the list of counts
+    // and the running count load only while one is held. What asked for a load while none
+    // was (another warehouse, new users or products, a refresh) loads when the next is taken.
+    std::shared_ptr<void> watchCounts() const;
     // Opening a finished count: its groups are emptied, then the count loads.
     void selectInventory(int inventoryId) const;
     // A new count of the chosen warehouse; true when it was saved.
@@ -384,6 +388,9 @@ private:
     rx::BehaviorSubject<std::optional<int>> selectedInventoryId_;
     rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> currentInventoryGroups_;
     rx::BehaviorSubject<warehouseinventory::SharedInventoryGroups> selectedInventoryGroups_;
+    // The watches held (watchCounts) and whether a load waits for the next one.
+    std::shared_ptr<int> countWatches_ = std::make_shared<int>(0);
+    mutable bool countsWaiting_ = false;
     // Count loads answered after a newer one started (another warehouse or count) are dropped.
     std::shared_ptr<int> countLoadSeq_ = std::make_shared<int>(0);
     std::shared_ptr<int> selectedLoadSeq_ = std::make_shared<int>(0);

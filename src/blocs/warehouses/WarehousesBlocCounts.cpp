@@ -84,8 +84,14 @@ void WarehousesBloc::loadCounts() const
         warehouseInventories_.add({});
         hasActiveWarehouseInventory_.add(false);
         currentWarehouseInventory_.add(nullptr);
+        countsWaiting_ = false;
         return;
     }
+    if (*countWatches_ == 0) {
+        countsWaiting_ = true;
+        return;
+    }
+    countsWaiting_ = false;
     std::weak_ptr<int> alive = countLoadSeq_;
     const int skuLocationId = warehouse->skuLocationId;
     const auto current = [alive, seq]() {
@@ -124,6 +130,23 @@ void WarehousesBloc::loadCounts() const
             currentWarehouseInventory_.add(count);
         });
     });
+}
+
+std::shared_ptr<void> WarehousesBloc::watchCounts() const
+{
+    struct CountsWatch {
+        std::weak_ptr<int> watches;
+        ~CountsWatch()
+        {
+            if (const auto n = watches.lock())
+                --*n;
+        }
+    };
+    auto watch = std::make_shared<CountsWatch>();
+    watch->watches = countWatches_;
+    if (++*countWatches_ == 1 && countsWaiting_)
+        loadCounts();
+    return watch;
 }
 
 void WarehousesBloc::selectInventory(int inventoryId) const

@@ -133,29 +133,38 @@ void PlanogramItemEditor::showErrors()
 
 void PlanogramItemEditor::rebuildProduct()
 {
-    while (auto* i = productBox_->takeAt(0)) {
-        if (auto* w = i->widget())
-            w->deleteLater();
-        delete i;
-    }
     auto bloc = blocProvider().planogram();
     const auto item = bloc->tempPlanogramItem().valueOr(nullptr);
-    auto* row = new QHBoxLayout;
-    row->addWidget(ZizidTheme::label(QStringLiteral("Product: "), ZizidTheme::bodyText(16), product_));
+    const auto product = item ? item->product : nullptr;
+    const int skuId = product && item->inventoryItem ? item->inventoryItem->sku_id() : 0;
+    if (productRow_ && product == rowProduct_ && skuId == rowSkuId_)
+        return;
+    // The row may be replaced from a click inside it (the cell's remove icon).
+    if (productRow_) {
+        productRow_->hide();
+        productRow_->deleteLater();
+    }
+    rowProduct_ = product;
+    rowSkuId_ = skuId;
+    productRow_ = new QWidget(product_);
+    productRow_->setObjectName(QStringLiteral("planogramItemProductRow"));
+    productBox_->addWidget(productRow_);
+    auto* row = new QHBoxLayout(productRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(ZizidTheme::label(QStringLiteral("Product: "), ZizidTheme::bodyText(16), productRow_));
     QPointer<PlanogramItemEditor> self(this);
-    if (item && item->product) {
-        const int skuId = item->inventoryItem ? item->inventoryItem->sku_id() : 0;
-        row->addWidget(new PlanogramItemProductCell(item->product, PlanogramItemProductCell::skuOf(*item->product, skuId), true,
+    if (product) {
+        row->addWidget(new PlanogramItemProductCell(product, PlanogramItemProductCell::skuOf(*product, skuId), true,
                                                     [self, bloc]() {
                                                         if (self)
                                                             self->price_->setText(QString());
                                                         bloc->replaceProduct(nullptr, 0);
                                                         bloc->changePrice(QStringLiteral("0"));
                                                     },
-                                                    false, product_),
+                                                    false, productRow_),
                        1);
     } else {
-        auto* add = new QPushButton(QStringLiteral("+ Add"), product_);
+        auto* add = new QPushButton(QStringLiteral("+ Add"), productRow_);
         add->setObjectName(QStringLiteral("addProduct"));
         connect(add, &QPushButton::clicked, this, [self, bloc]() {
             if (!self)
@@ -181,7 +190,6 @@ void PlanogramItemEditor::rebuildProduct()
         row->addWidget(add);
         row->addStretch();
     }
-    productBox_->addLayout(row);
 }
 
 void PlanogramItemEditor::moveTo(bool next)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 class QVBoxLayout;
@@ -7,6 +9,7 @@ class QVBoxLayout;
 namespace olp {
 
 class AppTextField;
+class UIProduct;
 
 // One slot of the planogram being built: position, product and SKU, price, par, cap,
 // restock, remove-before-replacement, "Prev" and "Next" (each saves the slot first) and
@@ -24,6 +27,9 @@ public:
 private:
     void fill();
     void showErrors();
+    // The product row: the product's cell, or "+ Add" without one. Made again only when
+    // the product or its SKU changed (a keystroke in a field leaves it as it is); the old
+    // row goes at once for the user and is deleted once the event loop comes back.
     void rebuildProduct();
 
     AppTextField* position_ = nullptr;
@@ -33,6 +39,9 @@ private:
     AppTextField* restock_ = nullptr;
     QWidget* product_ = nullptr;
     QVBoxLayout* productBox_ = nullptr;
+    QWidget* productRow_ = nullptr;
+    std::shared_ptr<UIProduct> rowProduct_;
+    int rowSkuId_ = 0;
     QWidget* prev_ = nullptr;
     QWidget* next_ = nullptr;
 };

@@ -64,6 +64,13 @@ QToolButton* auditBarButton(const QString& text, const QString& name, const QStr
     return b;
 }
 
+// Whether another page of the page's navigator lies over it.
+bool auditPageCovered(const QWidget* page)
+{
+    const Navigator* nav = Navigator::of(page);
+    return nav && nav->holds(page) && nav->top() != page;
+}
+
 } // namespace
 
 void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
@@ -203,8 +210,13 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
     bloc_->outSelectedDate().listen(this, [this](const std::pair<QDateTime, QDateTime>& range) {
         month_->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(range.first.date(), u"MMMM yyyy"_s));
     });
-    // Every parameters value, the current one first, loads its period while the page is open.
-    bloc_->requestParams().listen(this, [this](const AuditLogRequestParams& params) { bloc_->loadAuditLogs(params); });
+    // Every parameters value, the current one first, loads its period while the page is open
+    // and no other page lies over it: an actions log left under a record (and under the
+    // actions log opened from that record's drawer) shows the entries the page on top loads.
+    bloc_->requestParams().listen(this, [this](const AuditLogRequestParams& params) {
+        if (!auditPageCovered(this))
+            bloc_->loadAuditLogs(params);
+    });
 }
 
 AuditLogsPage::~AuditLogsPage() = default;

@@ -18,6 +18,7 @@
 #include "pages/warehouses/StockProductNavigation.h"
 #include "pages/warehouses/WarehouseCurrentInventoryEditPage.h"
 #include "ui/Alerts.h"
+#include "ui/WhileShown.h"
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -96,6 +97,8 @@ WarehouseCurrentInventoryConfirmationPage::WarehouseCurrentInventoryConfirmation
         groups_ = groups;
         rebuild();
     });
+    // The counts load while the page is on screen.
+    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
     rebuild();
 }
 
@@ -231,6 +234,8 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
         if (auto b = weak.lock())
             b->refreshData();
     });
+    // The counts load while the page is on screen.
+    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
     rebuild();
 }
 

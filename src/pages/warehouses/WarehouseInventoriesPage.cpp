@@ -18,6 +18,7 @@
 #include "ui/EditDialog.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
+#include "ui/WhileShown.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
 #include "ui/tags/StatusTags.h"
@@ -128,6 +129,8 @@ WarehouseInventoriesPage::WarehouseInventoriesPage(std::shared_ptr<WarehousesBlo
         rebuild();
     });
     bloc_->hasActiveWarehouseInventory().listen(this, [this](bool running) { start_->setVisible(!running); });
+    // The counts load while the page is on screen.
+    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
     rebuild();
 }
 

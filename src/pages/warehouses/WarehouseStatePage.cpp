@@ -19,6 +19,7 @@
 #include "pages/warehouses/WarehouseTransferPages.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Navigator.h"
+#include "ui/WhileShown.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/dates/DateFields.h"
@@ -190,6 +191,8 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
             tab_ = 5;
         rebuildTabs();
     });
+    // The counts (the "Active Inventory" tab follows them) load while the page is on screen.
+    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
 }
 
 void WarehouseStatePage::showStockDate(const QDateTime& date)

@@ -19,11 +19,49 @@ protected:
     {
         f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
         f.giveUsers();
+        // As a page that shows the counts does while it is on screen.
+        shown = f.bloc->watchCounts();
         f.bloc->openWarehouse(f.warehouse(11));
         QTest::qWait(30);
     }
     test::WarehousesFixture f;
+    std::shared_ptr<void> shown;
 };
+
+TEST_F(WarehouseCountsBlocTest, TheCountsLoadWhileAWatchIsHeldAndOnceForWhatWaited)
+{
+    ASSERT_EQ(f.countListLoads, 1);
+    ASSERT_EQ(f.runningCountLoads, 1);
+    // A second watch (the running count's tab in the warehouse page) loads nothing by itself.
+    auto tab = f.bloc->watchCounts();
+    EXPECT_EQ(f.countListLoads, 1);
+    shown.reset();
+    f.giveUsers();
+    EXPECT_EQ(f.countListLoads, 2) << "one watch is still held";
+    tab.reset();
+
+    // Nothing watches: another warehouse empties the list at once and loads nothing.
+    f.giveUsers();
+    f.bloc->refreshData();
+    f.bloc->openWarehouse(f.warehouse(12));
+    QTest::qWait(30);
+    EXPECT_EQ(f.countListLoads, 2);
+    EXPECT_TRUE(f.bloc->warehouseInventories().value().empty());
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    EXPECT_EQ(f.countListLoads, 2);
+    EXPECT_TRUE(f.bloc->warehouseInventories().value().empty()) << "not the counts of the warehouse before";
+
+    shown = f.bloc->watchCounts();
+    EXPECT_EQ(f.countListLoads, 3);
+    EXPECT_EQ(f.runningCountLoads, 2);
+    EXPECT_EQ(f.bloc->warehouseInventories().value().size(), 2u);
+    auto again = f.bloc->watchCounts();
+    shown.reset();
+    again.reset();
+    shown = f.bloc->watchCounts();
+    EXPECT_EQ(f.countListLoads, 3) << "nothing waited";
+}
 
 TEST_F(WarehouseCountsBlocTest, ListsTheCountsNewestFirstAndGroupsTheRunningOne)
 {

@@ -13,6 +13,7 @@
 #include "pages/warehouses/WarehouseCurrentInventoryEditPage.h"
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "models/UIProduct.h"
 #include "support/WarehouseFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
@@ -32,6 +33,8 @@ protected:
         nav.resize(GetParam());
         f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
         f.giveUsers();
+        // As the warehouse page does while it is shown under these pages.
+        underPage = f.bloc->watchCounts();
         f.bloc->openWarehouse(f.warehouse(11));
         QTest::qWait(30);
     }
@@ -58,6 +61,7 @@ protected:
     }
 
     test::WarehousesFixture f;
+    std::shared_ptr<void> underPage;
     Navigator nav;
 };
 
@@ -198,6 +202,97 @@ TEST_P(WarehouseCountPagesTest, TheRunningCountIsReviewedAndFinishedFromTheRevie
     EXPECT_EQ(f.savedCounts.back().status, QStringLiteral("Completed"));
     EXPECT_EQ(headerButton("finishInventory"), nullptr);
     EXPECT_TRUE(closed);
+}
+
+// The counts with the pages that show them: loaded while such a page is on screen, not
+// while it is covered or after it was closed, whatever refreshes the session's data.
+class WarehouseCountLoadsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        nav.resize(1280, 800);
+        f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
+        f.giveUsers();
+        f.bloc->openWarehouse(f.warehouse(11));
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        setConsoleEnabled(true);
+    }
+    std::shared_ptr<WarehousesBloc> bloc() { return std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {}); }
+    void settle()
+    {
+        nav.show();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    // What the session's periodic refresh gives the bloc again: the users and a new catalogue.
+    void refreshInputs()
+    {
+        f.giveUsers();
+        auto products = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+        for (int id : {1, 2, 3}) {
+            auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(id), QStringLiteral("P%1").arg(id));
+            p->id = id;
+            p->active = true;
+            products->insert(id, p);
+        }
+        f.bloc->inProductsById(products);
+        f.bloc->refreshData();
+        QApplication::processEvents();
+    }
+    std::pair<int, int> loads() const { return {f.countListLoads, f.runningCountLoads}; }
+    static std::pair<int, int> plus(std::pair<int, int> a, int n) { return {a.first + n, a.second + n}; }
+
+    test::WarehousesFixture f;
+    Navigator nav;
+};
+
+TEST_F(WarehouseCountLoadsTest, TheCountsLoadOnlyWhileAPageShowingThemIsOnScreen)
+{
+    auto* list = new WarehouseInventoriesPage(bloc(), f.warehouse(11), []() {});
+    nav.push(list);
+    settle();
+    ASSERT_EQ(list->shownCounts().size(), 2u);
+    const auto opened = loads();
+    EXPECT_GE(opened.first, 1);
+    EXPECT_GE(opened.second, 1) << "a count runs: it is loaded with the list";
+
+    // Covered by a page pushed over it: nothing loads; uncovered, one load for all that was asked.
+    nav.push(new QWidget());
+    settle();
+    refreshInputs();
+    refreshInputs();
+    EXPECT_EQ(loads(), opened);
+    nav.pop();
+    settle();
+    EXPECT_EQ(loads(), plus(opened, 1));
+
+    // Closed: the refreshes of the rest of the session load nothing.
+    nav.replace(new QWidget());
+    settle();
+    const auto closed = loads();
+    for (int refresh = 0; refresh < 3; ++refresh)
+        refreshInputs();
+    EXPECT_EQ(loads(), closed);
+
+    // The next page that shows them loads them once, then follows the refreshes again.
+    auto* running = new WarehouseCurrentInventoryPage(bloc(), f.warehouse(11), []() {});
+    nav.push(running);
+    settle();
+    EXPECT_EQ(loads(), plus(closed, 1));
+    EXPECT_EQ(running->shownGroups()->inventoried.size(), 2u);
+    f.giveUsers();
+    EXPECT_EQ(loads(), plus(closed, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WarehouseCountPagesTest, ::testing::Values(QSize(1280, 800), QSize(390, 844)));
