@@ -1,5 +1,7 @@
 #include "SeedLoader.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -132,6 +134,68 @@ void shiftTimes(Message* msg, TimeShift& shift)
             r->SetString(msg, f, QString(shiftDate(date, days).toString(QStringLiteral("yyyy-MM-dd")) + m.captured(2)).toStdString());
         }
     }
+}
+
+// Calls `visit` with every moment of a message (a Timestamp that is not a day value), its
+// own and those of the messages it holds (maps aside, as the shift leaves them).
+void forEachMoment(Message* msg, const std::function<void(std::int64_t&)>& visit)
+{
+    const Descriptor* d = msg->GetDescriptor();
+    const auto* r = msg->GetReflection();
+    if (isTimestamp(d)) {
+        const FieldDescriptor* s = d->FindFieldByName("seconds");
+        std::int64_t v = r->GetInt64(*msg, s);
+        if (v == 0 || v % 86400 == 0)
+            return;
+        const std::int64_t before = v;
+        visit(v);
+        if (v != before)
+            r->SetInt64(msg, s, v);
+        return;
+    }
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || f->is_map())
+            continue;
+        if (f->is_repeated()) {
+            for (int k = 0; k < r->FieldSize(*msg, f); ++k)
+                forEachMoment(r->MutableRepeatedMessage(msg, f, k), visit);
+        } else if (r->HasField(*msg, f)) {
+            forEachMoment(r->MutableMessage(msg, f), visit);
+        }
+    }
+}
+
+// The demo's records of today keep the wall times they were written with, so before their
+// hours (early in the day, or with the server's clock in another zone than the seed's) some
+// would lie after "now". The stand-in never dates a record after its clock: the moments of
+// today still to come are drawn, in their order, into the time between the latest moment
+// already past (local midnight when there is none) and now. Moments already past, later
+// days (planned work) and day values stay as they are.
+void keepTodayInThePast(olp_sim::Seed* seed, std::int64_t now)
+{
+    const QDate today = localDateOf(now);
+    const std::int64_t start = QDateTime(today, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    const std::int64_t end = QDateTime(today.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    std::int64_t past = start;
+    std::int64_t latest = now;
+    forEachMoment(seed, [&](std::int64_t& t) {
+        if (t < start || t >= end)
+            return;
+        if (t <= now)
+            past = std::max(past, t);
+        latest = std::max(latest, t);
+    });
+    if (latest <= now)
+        return;
+    forEachMoment(seed, [&](std::int64_t& t) {
+        if (t <= now || t >= end)
+            return;
+        // Rounded up: a moment still to come stays after those already past.
+        t = past + ((t - past) * (now - past) + (latest - past) - 1) / (latest - past);
+        if (t % 86400 == 0 && t > past)
+            --t; // a moment, not a day value
+    });
 }
 
 // The "date_range" of a report preset's query (milliseconds since the epoch) moves with
@@ -345,6 +409,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
         shiftTimes(&seed, shift);
         shiftPresetRanges(&seed, shift);
         keepScheduleWeekdays(&seed, anchor.daysTo(localDateOf(now)));
+        keepTodayInThePast(&seed, now);
         seed.set_anchor_date(keep);
     }
 

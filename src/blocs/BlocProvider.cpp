@@ -405,6 +405,10 @@ void BlocProvider::build()
             if (auto q = queue.lock())
                 q->inReport(report);
         });
+        pipes_ += countOperationUpload_->pendingReports().listen([moneyRoom](const std::vector<UIDiruvurReport>& pending) {
+            if (auto m = moneyRoom.lock())
+                m->inPendingUploads(pending);
+        });
     }
 }
 

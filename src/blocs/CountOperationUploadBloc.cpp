@@ -26,6 +26,7 @@ CountOperationUploadBloc::CountOperationUploadBloc(const LoginBloc& login, Count
     if (!timers.makeTimer)
         timers = BlocTimeSources::standard();
     syncTimer_ = timers.makeTimer();
+    pending_.add({});
     std::weak_ptr<bool> alive = alive_;
     subscriptions_ += login.currentUser().listen(
         [this, alive](const CurrentUser& user) {
@@ -65,6 +66,15 @@ bool CountOperationUploadBloc::belongsToSession(const UIDiruvurReport& report) c
     return current && current->compare(*report.accountCode, Qt::CaseInsensitive) == 0;
 }
 
+void CountOperationUploadBloc::publishPending()
+{
+    std::vector<UIDiruvurReport> pending;
+    for (const auto& [uuid, report] : reportsByUuid_)
+        if (!report.synced && belongsToSession(report))
+            pending.push_back(report);
+    pending_.add(pending);
+}
+
 void CountOperationUploadBloc::saveReport(const UIDiruvurReport& report)
 {
     if (!Persistance::isValidName(report.uuid)) {
@@ -80,8 +90,14 @@ void CountOperationUploadBloc::inReport(const UIDiruvurReport& incoming)
     report.log = appVersion() + report.log;
     if (!report.accountCode && accountCode_)
         report.accountCode = accountCode_();
+    // A new count of a bag whose earlier count may be on its way: only the upload of this
+    // one may mark the bag synced.
+    const UIDiruvurReport* before = reportsByUuid_.find(report.uuid);
+    report.revision = std::max(report.revision, before ? before->revision : 0) + 1;
+    report.synced = false;
     reportsByUuid_[report.uuid] = report;
     saveReport(report);
+    publishPending();
     resetWait();
     requestSync();
 }
@@ -103,11 +119,16 @@ void CountOperationUploadBloc::restoreReports()
             Logger::instance().addToLog(QStringLiteral("Count operation file %1 is no valid report: %2").arg(name, error));
             continue;
         }
-        if (!report->synced)
-            reportsByUuid_[report->uuid] = *report;
-        else
+        if (!report->synced) {
+            // The newer count stays when memory holds one the file does not (yet).
+            const UIDiruvurReport* held = reportsByUuid_.find(report->uuid);
+            if (!held || held->revision <= report->revision)
+                reportsByUuid_[report->uuid] = *report;
+        } else {
             persistance_.removeCacheFile(name);
+        }
     }
+    publishPending();
     resetWait();
     requestSync();
 }
@@ -182,14 +203,20 @@ void CountOperationUploadBloc::uploadNext(std::shared_ptr<std::vector<QString>> 
     } catch (...) {
         sent = rx::Future<UpsertResponse<NoData>>::failed(std::current_exception());
     }
+    const int revision = report.revision;
     sent.then(
-        [this, alive, uuid, failed, next](const UpsertResponse<NoData>& response) {
+        [this, alive, uuid, revision, failed, next](const UpsertResponse<NoData>& response) {
             if (!alive.lock())
                 return;
             if (response.success) {
-                if (UIDiruvurReport* r = reportsByUuid_.find(uuid)) {
+                // A count that came while this one was on its way is still to upload.
+                UIDiruvurReport* r = reportsByUuid_.find(uuid);
+                if (r && r->revision == revision) {
                     r->synced = true;
                     saveReport(*r);
+                    publishPending();
+                } else if (r) {
+                    requestedDuringPass_ = true;
                 }
             } else {
                 *failed = true;

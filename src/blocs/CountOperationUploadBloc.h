@@ -53,6 +53,8 @@ public:
 
     // The reports in queue order (synced ones stay).
     std::vector<UIDiruvurReport> allReports() const;
+    // The reports not yet on the backend, in queue order, after every change of the queue.
+    rx::ValueStream<std::vector<UIDiruvurReport>> pendingReports() const { return pending_; }
     bool isPassRunning() const { return passRunning_; }
     // The wait before the next pass (grows after failing passes).
     qint64 currentWaitMs() const { return waitMs_; }
@@ -66,12 +68,14 @@ private:
     void endPass(bool failed);
     void saveReport(const UIDiruvurReport& report);
     bool belongsToSession(const UIDiruvurReport& report) const;
+    void publishPending();
 
     CountOperationUploadBackend backend_;
     std::function<std::optional<QString>()> accountCode_;
     std::function<void()> resync_;
     Persistance persistance_;
     OrderedMap<QString, UIDiruvurReport> reportsByUuid_;
+    rx::BehaviorSubject<std::vector<UIDiruvurReport>> pending_;
     std::unique_ptr<BlocTimer> syncTimer_;
     qint64 waitMs_ = firstWaitMs;
     int failuresInRow_ = 0;

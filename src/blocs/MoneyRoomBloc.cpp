@@ -190,13 +190,16 @@ MoneyRoomBloc::MoneyRoomBloc(MoneyRoomBackend backend, MoneyRoomClock clock, QOb
             .listen([this](const ReportList& reports) { routeReports_.add(reports); });
 
     counterReports_.add({});
-    subscriptions_ += rx::combineLatest(counterReports_.stream(), routeReports_.stream(),
-                                        [self](const ReportList& counter, const ReportList& route) {
+    pendingUploads_.add({});
+    subscriptions_ += rx::combineLatest(counterReports_.stream(), routeReports_.stream(), pendingUploads_.stream(),
+                                        [self](const ReportList& counter, const ReportList& route,
+                                               const std::vector<UIDiruvurReport>& pending) {
                                             if (!self)
                                                 return ReportList{};
                                             const auto id = self->selectedRouteId_.valueOr(std::nullopt);
-                                            return mergeReports(route, counter, self->selectedDates_.valueOr({}), id.value_or(0),
-                                                                self->now());
+                                            return withPendingUploads(mergeReports(route, counter, self->selectedDates_.valueOr({}),
+                                                                                   id.value_or(0), self->now()),
+                                                                      pending, id);
                                         })
                           .listen([this](const ReportList& merged) { routeReportCache_.add(merged); });
 

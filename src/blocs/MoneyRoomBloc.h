@@ -129,6 +129,8 @@ public:
     void intReportFromBLE(const DiruvurReport& report) const { bleReport_.add(report); }
     void inBleLog(const QString& log) const { bleLog_.add(log); }
     void inUiRoutes(const UIRouteList& routes) const { uiRoutes_.add(routes); }
+    // The counts still waiting in the upload queue: shown over the bags they count.
+    void inPendingUploads(const std::vector<UIDiruvurReport>& pending) const { pendingUploads_.add(pending); }
     // Where counted bags go (the upload queue, given by the registry once it exists).
     void setUploadSink(std::function<void(const UIDiruvurReport&)> sink) { uploadSink_ = std::move(sink); }
 
@@ -162,6 +164,7 @@ private:
     rx::BehaviorSubject<BleStatus> bleStatus_;
     rx::BehaviorSubject<DiruvurReport> bleReport_;
     rx::BehaviorSubject<moneyroom::ReportList> counterReports_;
+    rx::BehaviorSubject<std::vector<UIDiruvurReport>> pendingUploads_;
     rx::PublishSubject<moneyroom::ReportList> routeReportCache_;
     rx::PublishSubject<moneyroom::ReportPtr> lastCounterReport_;
     rx::BehaviorSubject<QString> bleLog_;

@@ -1,5 +1,6 @@
 #include "models/UIDiruvurReport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -209,6 +210,8 @@ QString UIDiruvurReport::toJson() const
     o.insert(QStringLiteral("route_id"), intOrNull(routeId));
     if (accountCode)
         o.insert(QStringLiteral("account_code"), Json(*accountCode));
+    if (revision > 0)
+        o.insert(QStringLiteral("revision"), Json(revision));
     return Json(std::move(o)).dump();
 }
 
@@ -246,6 +249,8 @@ std::optional<UIDiruvurReport> UIDiruvurReport::fromJson(const QString& text, QS
     report.uuid = r.text("uuid").value_or(QString());
     report.routeId = r.integer("route_id");
     report.accountCode = r.text("account_code");
+    // Files of older versions carry no revision.
+    report.revision = std::max(0, r.integer("revision").value_or(0));
 
     if (!r.contains("report_date"))
         return failWith(error, QStringLiteral("Count report has no \"report_date\""));

@@ -56,11 +56,16 @@ public:
     // The account whose session counted the bag; a file without one belongs to whoever
     // signs in.
     std::optional<QString> accountCode;
+    // The upload queue numbers each count it takes of a bag (1, 2, ...): only the upload of
+    // the newest count marks the bag synced. 0: not queued yet, or a file of an older version.
+    int revision = 0;
+    // Queued and not yet on the backend (the bags page marks it); never stored in the file.
+    bool uploadPending = false;
 
     // The file text: one JSON object without blanks, members in the order "bag_number",
     // "coins", "state", "bills", "log", "uuid", "synced", "visit_uuid", "report_date",
     // "is_from_ble", "visit_id", "route_id"; absent values as null; then "account_code" when
-    // the report has one. The report date is
+    // the report has one, and "revision" when it is above 0. The report date is
     // written as 2024-03-05T14:07:09.000Z (six fraction digits when it has microseconds).
     // visit and note are not written.
     QString toJson() const;

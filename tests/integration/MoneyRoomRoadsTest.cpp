@@ -115,6 +115,24 @@ TEST_F(MoneyRoomRoadsTest, ABagWaitsOutABackendThatIsDownAndSurvivesARestart)
     EXPECT_FALSE(QFile::exists(Persistance().folderPath() + QLatin1Char('/') + bag.uuid + Persistance::extension()));
 }
 
+TEST_F(MoneyRoomRoadsTest, ABagRecountedWhileItsFirstCountIsOnItsWayEndsWithTheRecount)
+{
+    server().holdMethod(kPushCount, true);
+    UIDiruvurReport bag = looseBag(QStringLiteral("B77777"), 100);
+    auto queue = makeQueue();
+    queue->inReport(bag);
+    ASSERT_TRUE(waitForHeld(1, kPushCount));
+    bag.coins = 300;
+    queue->inReport(bag);
+    server().holdMethod(kPushCount, false);
+    server().releaseAll();
+    ASSERT_TRUE(waitUntil([&]() { return callsOf(kPushCount).size() >= 2u && queue->allReports().front().synced; }, 8000))
+        << "the recount is uploaded after the first count";
+    const auto op = backendOperation(bag.uuid);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->coins(), 300);
+}
+
 
 // Writes of the bag editor and the unassigned bags against a fresh stand-in: a visit's bag
 // typed and confirmed, an unassigned bag assigned to a visit, another deleted.

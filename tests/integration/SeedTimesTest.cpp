@@ -1,5 +1,10 @@
 // How the stand-in moves an account's times to the day it starts on: the local calendar date
-// of the start, in the zone of the process, whatever the hour.
+// of the start, in the zone of the process, whatever the hour; no record is dated after its
+// clock.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -71,13 +76,96 @@ TEST(SeedTimes, TheAccountMovesToTheLocalDateOfItsStartAndKeepsItsWallTimes)
             return QDateTime::fromSecsSinceEpoch(v ? v->started_at().seconds() : 0, Qt::LocalTime);
         };
         EXPECT_EQ(localOf(1).date(), c.today);
-        EXPECT_EQ(localOf(1).time(), QTime(7, 40));
+        const QDateTime start = c.start.toLocalTime();
+        if (start.time() >= QTime(7, 40))
+            EXPECT_EQ(localOf(1).time(), QTime(7, 40));
+        else
+            EXPECT_LE(localOf(1), start) << "a wall time still to come today is drawn before the clock";
         EXPECT_EQ(localOf(2).date(), c.today.addDays(-1));
         EXPECT_EQ(localOf(2).time(), QTime(19, 10));
         const auto* order = static_cast<const pick_orders::PickOrder*>(env.store.table("pick_orders").findId(1));
         ASSERT_NE(order, nullptr);
         EXPECT_EQ(order->order_date().seconds(), QDateTime(c.today.addDays(1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch())
             << "a day value stays the midnight UTC of its date";
+    }
+}
+
+// Every moment of a stored record (Timestamps that are no day values), with its path.
+void momentsOf(const google::protobuf::Message& msg, const std::string& path,
+               std::vector<std::pair<std::string, std::int64_t>>* out)
+{
+    using google::protobuf::FieldDescriptor;
+    const auto* d = msg.GetDescriptor();
+    const auto* r = msg.GetReflection();
+    if (d->full_name() == "google.protobuf.Timestamp") {
+        const std::int64_t v = r->GetInt64(msg, d->FindFieldByName("seconds"));
+        if (v != 0 && v % 86400 != 0)
+            out->emplace_back(path, v);
+        return;
+    }
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || f->is_map())
+            continue;
+        if (f->is_repeated()) {
+            for (int k = 0; k < r->FieldSize(msg, f); ++k)
+                momentsOf(r->GetRepeatedMessage(msg, f, k), path + "." + f->name(), out);
+        } else if (r->HasField(msg, f)) {
+            momentsOf(r->GetMessage(msg, f), path + "." + f->name(), out);
+        }
+    }
+}
+
+TEST(SeedTimes, NoRecordOfTheDemoIsDatedAfterTheClockAndTodayKeepsItsRecords)
+{
+    const QDate day(2026, 12, 16);
+    const QTimeZone chicago("America/Chicago");
+    struct Instant {
+        const char* zone;
+        QDateTime at;
+    };
+    const Instant instants[] = {
+        {"America/Chicago", QDateTime(day, QTime(0, 30), chicago)},
+        {"America/Chicago", QDateTime(day, QTime(9, 0), chicago)},
+        {"America/Chicago", QDateTime(day, QTime(13, 10), chicago)},
+        {"America/Chicago", QDateTime(day, QTime(20, 0), chicago)},
+        // The evening in Chicago on a server that keeps UTC: its day is already the next one.
+        {"UTC", QDateTime(day, QTime(20, 0), chicago)},
+        {"Asia/Tokyo", QDateTime(day, QTime(6, 0), QTimeZone("Asia/Tokyo"))},
+    };
+    olp_sim::Seed demo;
+    std::string error;
+    ASSERT_TRUE(sim::readSeedFile(OLP_SIM_DEMO_DATA, &demo, &error)) << error;
+    for (const auto& instant : instants) {
+        SCOPED_TRACE(std::string(instant.zone) + " " + instant.at.toString(Qt::ISODate).toStdString());
+        test::ScopedTimeZone zone(instant.zone);
+        const std::int64_t now = instant.at.toSecsSinceEpoch();
+        sim::Env env;
+        sim::createTables(env.store);
+        ASSERT_TRUE(sim::loadSeed(demo, env, now, &error)) << error;
+        const QDate today = sim::localDateOf(now);
+        int ofToday = 0;
+        for (const std::string& name : env.store.tableNames()) {
+            for (const auto* record : env.store.table(name).all()) {
+                std::vector<std::pair<std::string, std::int64_t>> moments;
+                momentsOf(*record, name, &moments);
+                for (const auto& [path, at] : moments) {
+                    const QDate date = sim::localDateOf(at);
+                    ofToday += date == today ? 1 : 0;
+                    // Planned work of a later day keeps its day.
+                    if (date <= today)
+                        EXPECT_LE(at, now) << path << " at " << QDateTime::fromSecsSinceEpoch(at).toString(Qt::ISODate).toStdString();
+                }
+            }
+        }
+        EXPECT_GT(ofToday, 40) << "today's records stay on today";
+        for (const auto* record : env.store.table("visits").all()) {
+            const auto* v = static_cast<const visits::Visit*>(record);
+            if (v->started_at().seconds() != 0 && v->completed_at().seconds() != 0)
+                EXPECT_LE(v->started_at().seconds(), v->completed_at().seconds()) << "visit " << v->id() << " keeps its order";
+            for (const auto& op : v->count_money_operations())
+                EXPECT_LE(v->completed_at().seconds(), op.created_at().seconds()) << "visit " << v->id() << " is counted after it ends";
+        }
     }
 }
 

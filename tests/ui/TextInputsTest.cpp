@@ -82,6 +82,57 @@ TEST(AppTextField, ReadOnlyKeepsItsTextButStillTaps)
     EXPECT_TRUE(field.isEnabled());
 }
 
+TEST(AppTextField, AClickOnTheLabelTheEdgeOrTheSuffixFocusesTheEditor)
+{
+    for (bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "several lines" : "one line");
+        int taps = 0;
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* other = new QLineEdit(&window);
+        column->addWidget(other);
+        AppTextFieldOptions options;
+        options.labelText = QStringLiteral("Password");
+        options.suffixText = QStringLiteral("kg");
+        options.maxLines = multiLine ? std::optional<int>(3) : std::optional<int>(1);
+        options.onTap = [&] { ++taps; };
+        auto* field = new AppTextField(options, &window);
+        field->setErrorText(QStringLiteral("Required"));
+        column->addWidget(field);
+        window.resize(400, 300);
+        window.show();
+        QApplication::processEvents();
+        QWidget* box = field->editor()->parentWidget();
+        struct Target {
+            const char* what;
+            QWidget* widget;
+            QPoint at;
+        };
+        const Target targets[] = {
+            {"the label", field->findChild<QLabel*>(QStringLiteral("appTextFieldLabel")), QPoint(2, 2)},
+            {"the edge", box, QPoint(3, box->height() / 2)},
+            {"the suffix", field->findChild<QLabel*>(QStringLiteral("appTextFieldSuffix")), QPoint(2, 2)},
+            {"the error line", field->findChild<QLabel*>(QStringLiteral("appTextFieldError")), QPoint(2, 2)},
+        };
+        int expectedTaps = 0;
+        for (const Target& t : targets) {
+            SCOPED_TRACE(t.what);
+            ASSERT_NE(t.widget, nullptr);
+            other->setFocus();
+            ASSERT_EQ(window.focusWidget(), other);
+            QTest::mouseClick(t.widget, Qt::LeftButton, {}, t.at);
+            EXPECT_EQ(window.focusWidget(), field->editor());
+            EXPECT_EQ(taps, ++expectedTaps) << "a tap on the field is a tap";
+        }
+        // Typing goes where the focus went; focus given to the field lands in its editor.
+        QTest::keyClicks(window.focusWidget(), QStringLiteral("pw"));
+        EXPECT_EQ(field->text(), QStringLiteral("pw"));
+        other->setFocus();
+        field->setFocus();
+        EXPECT_EQ(window.focusWidget(), field->editor());
+    }
+}
+
 TEST(AppTextField, SeveralLinesAndTheErrorLine)
 {
     AppTextFieldOptions options;

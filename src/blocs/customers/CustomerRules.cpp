@@ -343,7 +343,8 @@ QString lastActivityText(const std::optional<QDateTime>& lastVisit, const std::o
         return {};
     const bool telemetry = dex && (!visit || *lastRemoteDex > *lastVisit);
     const QDateTime when = telemetry ? *lastRemoteDex : *lastVisit;
-    const qint64 hours = when.secsTo(now) / 3600;
+    // A moment after "now" (a backend clock ahead of this one) is now.
+    const qint64 hours = std::max<qint64>(0, when.secsTo(now)) / 3600;
     const QString age = hours <= 24 ? QString::number(hours) + QStringLiteral("h ago")
                                     : QString::number(hours / 24) + QStringLiteral(" days ago");
     return QStringLiteral("Last ") + (telemetry ? QStringLiteral("Telemetry") : QStringLiteral("Visit")) + QLatin1Char(' ') + age;

@@ -312,6 +312,19 @@ CounterReportOutcome handleCounterReport(const ReportList& routeReports, const R
     return out;
 }
 
+namespace {
+
+void sortByReportDate(ReportList& reports)
+{
+    std::stable_sort(reports.begin(), reports.end(), [](const ReportPtr& a, const ReportPtr& b) {
+        if (!a->reportDate || !b->reportDate)
+            return !a->reportDate && b->reportDate;
+        return *a->reportDate < *b->reportDate;
+    });
+}
+
+} // namespace
+
 ReportList mergeReports(const ReportList& routeReports, const ReportList& counterReports, const DateList& dates,
                         int selectedRouteId, const QDateTime& now)
 {
@@ -343,12 +356,43 @@ ReportList mergeReports(const ReportList& routeReports, const ReportList& counte
         if (date && strictlyInside(*date, window))
             kept.push_back(r);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const ReportPtr& a, const ReportPtr& b) {
-        if (!a->reportDate || !b->reportDate)
-            return !a->reportDate && b->reportDate;
-        return *a->reportDate < *b->reportDate;
-    });
+    sortByReportDate(kept);
     return kept;
+}
+
+ReportList withPendingUploads(const ReportList& reports, const std::vector<UIDiruvurReport>& pending, std::optional<int> routeId)
+{
+    if (pending.empty())
+        return reports;
+    ReportList out = reports;
+    for (const UIDiruvurReport& p : pending) {
+        auto sameVisit = [&](const ReportPtr& r) { return r && p.visitId && r->visit && r->visitId == p.visitId; };
+        auto sameUuid = [&](const ReportPtr& r) { return r && r->uuid == p.uuid; };
+        auto at = std::find_if(out.begin(), out.end(), sameVisit);
+        if (at == out.end() && p.visitId)
+            continue; // a bag of a visit this list does not hold
+        if (at == out.end())
+            at = std::find_if(out.begin(), out.end(), sameUuid);
+        auto shown = std::make_shared<UIDiruvurReport>(p);
+        shown->uploadPending = true;
+        if (at != out.end()) {
+            if (!shown->visit && (*at)->visit && p.visitId)
+                shown->visit = (*at)->visit;
+            shown->state = shown->visit ? UIDiruvurReportState::counted : UIDiruvurReportState::notAssigned;
+            *at = shown;
+            // An unassigned bag given to a visit is no longer unassigned.
+            const ReportPtr kept = shown;
+            std::erase_if(out, [&](const ReportPtr& r) { return r != kept && sameUuid(r); });
+            continue;
+        }
+        const int route = p.routeId.value_or(0);
+        if (routeId && route != 0 && route != *routeId)
+            continue;
+        shown->state = UIDiruvurReportState::notAssigned;
+        out.push_back(shown);
+    }
+    sortByReportDate(out);
+    return out;
 }
 
 ReportPtr assignedReport(const UIDiruvurReport& selected, const std::shared_ptr<UIVisit>& visit, const QDateTime& nowUtc)

@@ -77,6 +77,12 @@ CounterReportOutcome handleCounterReport(const ReportList& routeReports, const R
 ReportList mergeReports(const ReportList& routeReports, const ReportList& counterReports, const DateList& dates,
                         int selectedRouteId, const QDateTime& now);
 
+// The reports with the counts still waiting in the upload queue put over the bags they
+// count, marked uploadPending: over the report of the same visit (counted then), else over
+// the report of the same uuid; a waiting count of no visit that is not listed joins as
+// unassigned when it belongs to the route (none: all routes). Sorted as mergeReports sorts.
+ReportList withPendingUploads(const ReportList& reports, const std::vector<UIDiruvurReport>& pending, std::optional<int> routeId);
+
 // The report the editor's "Assign Visit" sends for a picked visit.
 ReportPtr assignedReport(const UIDiruvurReport& selected, const std::shared_ptr<UIVisit>& visit, const QDateTime& nowUtc);
 // "Confirm": absent amounts become 0.

@@ -253,7 +253,8 @@ QString lastUpdateText(const std::optional<QDateTime>& lastVisitDate, const std:
     const std::optional<QDateTime>& at = fromVisit ? lastVisitDate : lastRemoteDexAt;
     if (!at)
         return QStringLiteral("Last update: unknown");
-    const qint64 hours = at->secsTo(now) / 3600;
+    // A moment after "now" (a backend clock ahead of this one) is now.
+    const qint64 hours = std::max<qint64>(0, at->secsTo(now)) / 3600;
     return QStringLiteral("Last update: ") + QString::number(hours) + QStringLiteral("h ago (") +
            DateFormatter().dateTimeStringWithMonth(at->toLocalTime()) + QStringLiteral(" - ") +
            (fromVisit ? QStringLiteral("Visit") : QStringLiteral("Telemetry")) + QStringLiteral(")");

@@ -43,7 +43,8 @@ QString relativeTime(const std::optional<QDateTime>& at, const QDateTime& now, c
 {
     if (!at || !at->isValid())
         return {};
-    const qint64 seconds = at->secsTo(now);
+    // A moment after "now" (a backend clock ahead of this one) is now: "Just created".
+    const qint64 seconds = std::max<qint64>(0, at->secsTo(now));
     const qint64 hours = seconds / 3600;
     if (hours != 0) {
         if (hours < 24)

@@ -98,6 +98,13 @@ BagCardWidget::BagCardWidget(std::shared_ptr<UIDiruvurReport> report, OnTap onTa
         row(QStringLiteral("▪ ") + r.visit->posTitle.value_or(QString()), moneyroompages::coinsText(r.coins));
         row(QStringLiteral("• ") + r.visit->title.value_or(QString()), QString());
     }
+    if (r.uploadPending) {
+        // The count is queued: the backend does not have it yet.
+        auto* waiting = add(label(QStringLiteral("Waiting for upload"), bodyText(12, 600, QColor(kGrey))));
+        waiting->setObjectName(QStringLiteral("bagUploadPending"));
+        waiting->setAlignment(Qt::AlignCenter);
+        body->addWidget(waiting);
+    }
     col->addStretch(1);
     ZizidCardStyle style;
     style.padding = QMargins(0, 0, 0, 0);

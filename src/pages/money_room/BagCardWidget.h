@@ -2,7 +2,8 @@
 
 // One cash bag on the bags page: a coloured header by its state (brand for unassigned,
 // lime for counted, cyan for not counted) over its amounts and, for a bag with a visit,
-// the point of sale and location. A tap runs the card's action.
+// the point of sale and location, and "Waiting for upload" while its count is queued. A tap
+// runs the card's action.
 
 #include <functional>
 #include <memory>

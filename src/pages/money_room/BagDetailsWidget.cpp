@@ -1,6 +1,7 @@
 #include "pages/money_room/BagDetailsWidget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -84,6 +85,26 @@ private:
     std::function<void()> onTap_;
 };
 
+// One field of the editor, its label above its input: a tap anywhere on it selects it.
+class BagFieldColumn : public QWidget {
+public:
+    BagFieldColumn(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
 } // namespace
 
 ModalRouteHandle BagDetailsWidget::openSheet(const std::shared_ptr<MoneyRoomBloc>& bloc, QWidget* from)
@@ -157,13 +178,15 @@ BagDetailsWidget::BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::fun
     fields->setSpacing(24);
     const QString labels[3] = {QStringLiteral("Bag Number"), QStringLiteral("Coins"), QStringLiteral("Bills")};
     for (int i = 0; i < 3; ++i) {
-        auto* fieldCol = new QVBoxLayout();
-        auto* l = ZizidTheme::label(labels[i], ZizidTheme::bodyText(20, 600, Qt::black), content_);
-        fieldCol->addWidget(l);
+        auto* field = new BagFieldColumn([this, i]() { selectField(i); }, content_);
+        auto* fieldCol = new QVBoxLayout(field);
+        fieldCol->setContentsMargins(0, 0, 0, 0);
+        labels_[i] = ZizidTheme::label(labels[i], ZizidTheme::bodyText(20, 600, Qt::black), field);
+        fieldCol->addWidget(labels_[i]);
         fieldCol->addSpacing(20);
-        inputs_[i] = new UnderlinedInput(QColor(ZizidTheme::kBagInput), [this, i]() { selectField(i); }, i == 0, QString(), 120, content_);
+        inputs_[i] = new UnderlinedInput(QColor(ZizidTheme::kBagInput), [this, i]() { selectField(i); }, i == 0, QString(), 120, field);
         fieldCol->addWidget(inputs_[i]);
-        fields->addLayout(fieldCol);
+        fields->addWidget(field);
     }
     left->addLayout(fields);
     changeRow_ = new QWidget(content_);
@@ -184,6 +207,8 @@ BagDetailsWidget::BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::fun
     pad_ = new NumberPad([this](const QString& key) { pressKey(key); }, 220, 290, QMargins(0, 8, 0, 0), true, content_);
     row->addWidget(pad_, 1, Qt::AlignCenter);
 
+    // The desktop keyboard types into the selected field as the pad does.
+    setFocusPolicy(Qt::StrongFocus);
     bloc_->userSelectedUIReport().listen(this, [this](const moneyroom::ReportPtr& r) {
         report_ = r;
         rebuild();
@@ -237,6 +262,31 @@ void BagDetailsWidget::selectField(int field)
     selectedField_ = field;
     for (int i = 0; i < 3; ++i)
         inputs_[i]->setSelected(i == selectedField_);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void BagDetailsWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BagDetailsWidget::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text.front().isDigit() && text.front().unicode() < 128) {
+        pressKey(text);
+    } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        pressKey(QStringLiteral("\u2190"));
+    } else if (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma) {
+        pressKey(QStringLiteral("."));
+    } else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+        selectField((selectedField_ + (event->key() == Qt::Key_Right ? 1 : 2)) % 3);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void BagDetailsWidget::pressKey(const QString& key)

@@ -47,6 +47,14 @@ public:
     QString noteText() const;
     bool showsVisitLine() const;
     NumberPad* pad() const { return pad_; }
+    QLabel* fieldLabel(int field) const { return labels_[field]; }
+    UnderlinedInput* fieldInput(int field) const { return inputs_[field]; }
+
+protected:
+    // Digits, "." and Backspace of the keyboard act as the pad's keys on the selected field;
+    // Left and Right select the field beside it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
@@ -64,6 +72,7 @@ private:
     QLabel* note_ = nullptr;
     QWidget* changeRow_ = nullptr;
     QLabel* change_ = nullptr;
+    QLabel* labels_[3] = {nullptr, nullptr, nullptr};
     UnderlinedInput* inputs_[3] = {nullptr, nullptr, nullptr};
     NumberPad* pad_ = nullptr;
     QLabel* noBag_ = nullptr;

@@ -220,7 +220,14 @@ PrekitZoneNamePage::PrekitZoneNamePage(std::shared_ptr<ProductsBloc> bloc, std::
     connect(field_, &QLineEdit::returnPressed, this, [this]() { save(); });
     col->addWidget(field_);
     col->addStretch(1);
-    field_->setFocus();
+}
+
+void PrekitZoneNamePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The page opens to be typed in: the field has the focus as soon as it shows (a focus
+    // given before the page was placed does not survive the move into its navigator).
+    field_->setFocus(Qt::OtherFocusReason);
 }
 
 QString PrekitZoneNamePage::heading() const

@@ -54,6 +54,9 @@ public:
     QPushButton* saveButton() const { return save_; }
     QString heading() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void save();
 

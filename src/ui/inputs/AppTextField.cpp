@@ -160,6 +160,15 @@ AppTextField::AppTextField(AppTextFieldOptions options, QWidget* parent) : QWidg
     ZizidTheme::textStyle(12, QColor(kAppFieldError), 400).applyTo(error_);
     column->addWidget(error_);
     updateError();
+
+    // A click anywhere on the field (its label, its edge, the suffix) focuses the editor:
+    // the field hands its focus to the editor inside.
+    setFocusProxy(editor());
+    setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* part : {static_cast<QWidget*>(box_), static_cast<QWidget*>(label_), static_cast<QWidget*>(error_)})
+        part->installEventFilter(this);
+    if (suffix_)
+        suffix_->installEventFilter(this);
 }
 
 QWidget* AppTextField::editor() const
@@ -259,6 +268,15 @@ void AppTextField::fitHeight()
 
 bool AppTextField::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool isPart = watched == box_ || watched == label_ || watched == error_ || (suffix_ && watched == suffix_);
+    if (isPart && event->type() == QEvent::MouseButtonPress) {
+        editor()->setFocus(Qt::MouseFocusReason);
+        if (line_)
+            line_->setCursorPosition(static_cast<int>(line_->text().size()));
+        if (options_.onTap)
+            options_.onTap();
+        return true;
+    }
     const bool isEditor = watched == line_ || (block_ && watched == block_->viewport());
     if (isEditor) {
         if (event->type() == QEvent::MouseButtonPress && options_.onTap)

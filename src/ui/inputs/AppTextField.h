@@ -3,7 +3,8 @@
 // The text field of the editors: a labelled, filled, outlined field with an error line, an
 // optional suffix text, a length limit and further input filters. One line (a line edit)
 // when maxLines is 1, otherwise several (a plain-text edit that grows when maxLines is
-// none).
+// none). A click anywhere on the field (label, edge, suffix, error line) focuses the
+// editor, and the field hands focus given to it to the editor.
 //
 //     AppTextFieldOptions options;
 //     options.labelText = QStringLiteral("Price");

@@ -288,6 +288,9 @@ TEST(CustomerRules, LastActivityText)
     EXPECT_EQ(lastActivityText(hoursAgo(80), hoursAgo(24), now), QStringLiteral("Last Telemetry 24h ago"));
     EXPECT_EQ(lastActivityText(hoursAgo(30), hoursAgo(30), now), QStringLiteral("Last Visit 1 days ago"));
     EXPECT_EQ(lastActivityText(std::nullopt, hoursAgo(75), now), QStringLiteral("Last Telemetry 3 days ago"));
+    // A read dated after "now" (a backend clock ahead) is now.
+    EXPECT_EQ(lastActivityText(hoursAgo(5), hoursAgo(-2), now), QStringLiteral("Last Telemetry 0h ago"));
+    EXPECT_EQ(lastActivityText(hoursAgo(-30), std::nullopt, now), QStringLiteral("Last Visit 0h ago"));
 }
 
 } // namespace OLP_TEST_FILE

@@ -86,6 +86,70 @@ TEST_F(CountOperationUploadBlocTest, AReportIsSavedUploadedOnceAndMarkedSynced)
     EXPECT_TRUE(fileText(QStringLiteral("a")).isEmpty()) << "a synced file goes at the next restore";
 }
 
+TEST_F(CountOperationUploadBlocTest, ARecountWhileTheFirstCountIsOnItsWayIsUploadedAfterIt)
+{
+    // Uploads that stay on their way until the test answers them.
+    std::vector<rx::Promise<UpsertResponse<NoData>>> answers;
+    CountOperationUploadBackend backend;
+    backend.upsertBag = [&](const UIDiruvurReport& r) {
+        sent.push_back(r);
+        answers.emplace_back();
+        return answers.back().future();
+    };
+    auto queue = std::make_unique<CountOperationUploadBloc>(
+        *login, backend, [this]() { return account; }, [this]() { ++resyncs; }, timers.sources());
+    std::vector<std::size_t> pendingSizes;
+    auto watch = queue->pendingReports().listen([&](const std::vector<UIDiruvurReport>& p) { pendingSizes.push_back(p.size()); });
+    UpsertResponse<NoData> ok;
+    ok.success = true;
+
+    queue->inReport(bag(QStringLiteral("a"), 100));
+    syncTimer()->fire();
+    ASSERT_EQ(sent.size(), 1u);
+    queue->inReport(bag(QStringLiteral("a"), 300));
+    answers[0].resolve(ok);
+    ASSERT_EQ(queue->allReports().size(), 1u);
+    EXPECT_FALSE(queue->allReports().front().synced) << "the answer to the first count does not cover the recount";
+    EXPECT_EQ(queue->allReports().front().coins, 300);
+    EXPECT_TRUE(fileText(QStringLiteral("a")).contains(QStringLiteral("\"synced\":false")));
+    EXPECT_EQ(pendingSizes.back(), 1u);
+
+    syncTimer()->fire();
+    ASSERT_EQ(sent.size(), 2u) << "the recount goes up after the first";
+    EXPECT_EQ(sent[1].coins, 300);
+    answers[1].resolve(ok);
+    EXPECT_TRUE(queue->allReports().front().synced);
+    EXPECT_TRUE(fileText(QStringLiteral("a")).contains(QStringLiteral("\"synced\":true")));
+    EXPECT_EQ(pendingSizes.back(), 0u);
+
+    // A restart between the two: the file holds the recount, which uploads.
+    queue->inReport(bag(QStringLiteral("a"), 500));
+    queue.reset();
+    sent.clear();
+    timers.timers.clear();
+    auto again = make();
+    again->restoreReports();
+    syncTimer()->fire();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].coins, 500);
+    EXPECT_TRUE(again->allReports().front().synced);
+}
+
+TEST_F(CountOperationUploadBlocTest, AFileOfAnOlderVersionWithoutRevisionIsRestoredAndUploaded)
+{
+    Persistance files;
+    files.saveJson(QStringLiteral("old"),
+                   QStringLiteral("{\"bag_number\":\"B-old\",\"coins\":100,\"state\":\"counted\",\"bills\":200,\"log\":\"\","
+                                  "\"uuid\":\"old\",\"synced\":false,\"visit_uuid\":null,\"report_date\":\"2024-03-04T12:00:00.000Z\","
+                                  "\"is_from_ble\":false,\"visit_id\":5,\"route_id\":null}"));
+    auto queue = make();
+    queue->restoreReports();
+    syncTimer()->fire();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].uuid, QStringLiteral("old"));
+    EXPECT_TRUE(queue->allReports().front().synced) << "revision 0 of the file is the revision uploaded";
+}
+
 TEST_F(CountOperationUploadBlocTest, AFailingBackendIsRetriedWithAGrowingWaitAndTheFilesSurvive)
 {
     backendUp = false;

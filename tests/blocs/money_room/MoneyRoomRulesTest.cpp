@@ -150,6 +150,71 @@ TEST(MoneyRoomRules, TheMergeKeepsTheWindowAndEveryUnassignedBag)
     EXPECT_EQ(merged[1], counter) << "the counter report replaced the bag of its uuid";
 }
 
+TEST(MoneyRoomRules, ACountWaitingForUploadShowsOnItsBag)
+{
+    auto notCounted = visitReport(moneyVisit({.id = 1, .bag = QStringLiteral("B1"), .started = localSeconds(2024, 3, 4, 9), .completed = 1}),
+                                  QStringLiteral("fresh"));
+    auto counted = visitReport(moneyVisit({.id = 2, .bag = QStringLiteral("B2"), .started = localSeconds(2024, 3, 4, 10), .completed = 1},
+                                          {countOperation(QStringLiteral("B2"), 100, 200, QStringLiteral("op2"))}),
+                               QStringLiteral("x"));
+    auto loose = unassignedReport(countOperation(QStringLiteral("B3"), 5, 5, QStringLiteral("op3"), 7, localSeconds(2024, 3, 4, 8)));
+    const ReportList listed{notCounted, counted, loose};
+
+    auto queued = [](const QString& uuid, std::optional<int> visitId, int coins, int route = 7) {
+        UIDiruvurReport r;
+        r.uuid = uuid;
+        r.visitId = visitId;
+        r.coins = coins;
+        r.bills = 0;
+        r.routeId = route;
+        r.reportDate = QDateTime(QDate(2024, 3, 4), QTime(15, 0), Qt::UTC);
+        return r;
+    };
+    struct Case {
+        const char* what;
+        UIDiruvurReport pending;
+        std::optional<int> routeId;
+        std::size_t size;
+        QString shownUuid;  // the report over the bag; empty: no bag shows it
+        UIDiruvurReportState state;
+    };
+    const Case cases[] = {
+        // The editor's count of a bag not counted yet carries the uuid it was given then.
+        {"a first count of a visit's bag", queued(QStringLiteral("typed"), 1, 300), 7, 3, QStringLiteral("typed"), UIDiruvurReportState::counted},
+        {"a recount of a counted bag", queued(QStringLiteral("op2"), 2, 900), 7, 3, QStringLiteral("op2"), UIDiruvurReportState::counted},
+        {"a recount of an unassigned bag", queued(QStringLiteral("op3"), std::nullopt, 900), 7, 3, QStringLiteral("op3"),
+         UIDiruvurReportState::notAssigned},
+        {"an unassigned bag given to a visit", queued(QStringLiteral("op3"), 1, 5), 7, 2, QStringLiteral("op3"), UIDiruvurReportState::counted},
+        {"a new loose count of the route", queued(QStringLiteral("new"), std::nullopt, 40), 7, 4, QStringLiteral("new"),
+         UIDiruvurReportState::notAssigned},
+        {"a new loose count of all routes' page", queued(QStringLiteral("new"), std::nullopt, 40, 8), std::nullopt, 4, QStringLiteral("new"),
+         UIDiruvurReportState::notAssigned},
+        {"a loose count of another route", queued(QStringLiteral("new"), std::nullopt, 40, 8), 7, 3, QString(), UIDiruvurReportState::notAssigned},
+        {"a count of a visit not listed", queued(QStringLiteral("other"), 99, 40), 7, 3, QString(), UIDiruvurReportState::counted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto shown = withPendingUploads(listed, {c.pending}, c.routeId);
+        EXPECT_EQ(shown.size(), c.size);
+        ReportPtr over;
+        for (const auto& r : shown) {
+            EXPECT_EQ(r->uploadPending, r->uuid == c.shownUuid && !c.shownUuid.isEmpty()) << r->uuid.toStdString();
+            if (r->uploadPending)
+                over = r;
+        }
+        if (c.shownUuid.isEmpty())
+            continue;
+        ASSERT_TRUE(over);
+        EXPECT_EQ(over->coins, c.pending.coins);
+        EXPECT_EQ(over->state, c.state);
+        if (c.pending.visitId) {
+            ASSERT_TRUE(over->visit) << "the bag keeps its visit";
+            EXPECT_EQ(over->visit->id, *c.pending.visitId);
+        }
+    }
+    EXPECT_EQ(withPendingUploads(listed, {}, 7), listed);
+}
+
 TEST(MoneyRoomRules, SummariesCountQualifyingVisitsPerRouteSortedByCode)
 {
     const DateList day{utcMidnight(2024, 3, 4)};

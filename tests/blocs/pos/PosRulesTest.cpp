@@ -121,6 +121,8 @@ TEST(PosRulesTest, LastUpdateTakesTheNewerSourceWithAFixedClock)
     EXPECT_EQ(lastUpdateText(visit, std::nullopt, now), QStringLiteral("Last update: 5h ago (Dec 14, 2026 10:30 - Visit)"));
     EXPECT_EQ(lastUpdateText(now.addSecs(-60), now.addSecs(-7200), now), QStringLiteral("Last update: 0h ago (Dec 14, 2026 15:29 - Visit)"));
     EXPECT_EQ(lastUpdateText(std::nullopt, std::nullopt, now), QStringLiteral("Last update: unknown"));
+    // A read dated after "now" (a backend clock ahead) is now.
+    EXPECT_EQ(lastUpdateText(visit, now.addSecs(2 * 3600 + 1800), now), QStringLiteral("Last update: 0h ago (Dec 14, 2026 18:00 - Telemetry)"));
 }
 
 dex::Dex readAt(int id, const QDateTime& at)

@@ -35,6 +35,10 @@ TEST(MaintenanceRulesTest, EachRelativeTimeVariantWordsItsScreen)
         {7200, detailClosed(), QStringLiteral("2 hours ago")},
         {5 * 60, detailClosed(), QStringLiteral("5 minutes ago")},
         {86400, detailClosed(), QStringLiteral("Apr 19, 2024")},
+        // A moment after "now" (a backend clock ahead) reads as now, never as a negative age.
+        {-90 * 60, cardCreated(), QStringLiteral("Just created")},
+        {-5 * 60, cardClosed(), QStringLiteral("Just closed")},
+        {-30 * 3600, detailDispatched(), QStringLiteral("Just dispatched")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(relativeTime(now.addSecs(-c.secondsAgo), now, c.words), c.expected) << c.secondsAgo << " " << c.expected.toStdString();

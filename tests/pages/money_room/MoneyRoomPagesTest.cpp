@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFakes.h"
 #include "models/UIRoute.h"
+#include "pages/money_room/BagCardWidget.h"
 #include "pages/money_room/BagDetailsWidget.h"
 #include "pages/money_room/BagSectionWidget.h"
 #include "pages/money_room/BluetoothStatusWidget.h"
@@ -187,6 +189,39 @@ TEST_F(MoneyRoomPagesTest, TheBagsPageShowsItsSectionsTotalsAndThePopup)
     EXPECT_EQ(nav.top(), bags);
 }
 
+TEST_F(MoneyRoomPagesTest, ACountWaitingForUploadShowsOnItsBagAsCounted)
+{
+    openRoutes();
+    auto* bags = new MoneyRoomBagsPage(bloc, QStringLiteral("All Routes"), {QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)}, std::nullopt);
+    nav.push(bags);
+    bloc->openRouteBags(std::nullopt);
+    QApplication::processEvents();
+    ASSERT_EQ(bags->notCountedSection()->count(), 1);
+    // The count of bag 12 is in the queue (its upload failed, or is on its way).
+    UIDiruvurReport queued = *bags->notCountedSection()->reports().front();
+    queued.coins = 4321;
+    queued.bills = 0;
+    queued.state = UIDiruvurReportState::counted;
+    bloc->inPendingUploads({queued});
+    QApplication::processEvents();
+    EXPECT_EQ(bags->notCountedSection()->count(), 0) << "the bag no longer invites a second count";
+    ASSERT_EQ(bags->countedSection()->count(), 2);
+    bool marked = false;
+    for (int i = 0; i < bags->countedSection()->count(); ++i) {
+        BagCardWidget* card = bags->countedSection()->cardAt(i);
+        ASSERT_TRUE(card);
+        if (card->texts().contains(QStringLiteral("Waiting for upload"))) {
+            marked = true;
+            EXPECT_EQ(card->report()->coins, 4321);
+        }
+    }
+    EXPECT_TRUE(marked);
+    // Once uploaded the queue holds no count: the bag shows as the backend has it.
+    bloc->inPendingUploads({});
+    QApplication::processEvents();
+    EXPECT_EQ(bags->notCountedSection()->count(), 1);
+}
+
 TEST_F(MoneyRoomPagesTest, TheBagEditorTypesOnTheSelectedBagAndConfirms)
 {
     openRoutes();
@@ -212,6 +247,55 @@ TEST_F(MoneyRoomPagesTest, TheBagEditorTypesOnTheSelectedBagAndConfirms)
     ASSERT_EQ(uploaded.size(), 1u);
     EXPECT_EQ(uploaded[0].coins, 1234);
     EXPECT_EQ(uploaded[0].bills, 0);
+}
+
+TEST_F(MoneyRoomPagesTest, ATapOnAFieldsLabelSelectsItAndTheKeyboardTypesIntoIt)
+{
+    openRoutes();
+    auto report = std::make_shared<UIDiruvurReport>();
+    report->uuid = QStringLiteral("u1");
+    report->bagNumber = QStringLiteral("55");
+    bloc->selectUIReport(report);
+    QWidget window;
+    auto* col = new QVBoxLayout(&window);
+    auto* elsewhere = new QLineEdit(&window);
+    col->addWidget(elsewhere);
+    auto* editor = new BagDetailsWidget(bloc, {}, &window);
+    col->addWidget(editor);
+    window.resize(1280, 560);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.focusWidget(), editor) << "the editor opens ready for the keyboard";
+
+    struct Case {
+        int field;
+        bool onLabel;
+        const char* keys;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {1, true, "25", {QStringLiteral("55"), QStringLiteral("$0.25"), QStringLiteral("0")}},
+        {2, false, "7", {QStringLiteral("55"), QStringLiteral("$0.25"), QStringLiteral("$0.07")}},
+        {0, true, "3", {QStringLiteral("553"), QStringLiteral("$0.25"), QStringLiteral("$0.07")}},
+        {1, false, "9\b", {QStringLiteral("553"), QStringLiteral("$0.25"), QStringLiteral("$0.07")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        elsewhere->setFocus();
+        QWidget* target = c.onLabel ? static_cast<QWidget*>(editor->fieldLabel(c.field)) : editor->fieldInput(c.field);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(editor->selectedField(), c.field);
+        ASSERT_EQ(window.focusWidget(), editor) << "the keyboard follows the selected field";
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '\b')
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            else
+                QTest::keyClick(editor, *k);
+        }
+        EXPECT_EQ(editor->fieldTexts(), c.texts);
+    }
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_EQ(editor->selectedField(), 2);
 }
 
 TEST_F(MoneyRoomPagesTest, TheUnassignedPageCountsEveryBagAndGroupsTheRangeByDay)

@@ -519,6 +519,29 @@ TEST_F(SettingsPagesTest, PrekitZonesSortAndANewZoneStartsWithoutProducts)
             top->close();
 }
 
+TEST_F(SettingsPagesTest, TheNewPrekitZonesNameFieldHasTheFocusAtOnce)
+{
+    auto products = blocProvider().products();
+    auto* hub = open(QStringLiteral("Prekit Zones"));
+    auto* page = qobject_cast<PrekitZonePage*>(hub->currentPane());
+    ASSERT_TRUE(page);
+    page->addButton()->click();
+    QApplication::processEvents();
+    auto* picker = nav.window()->findChild<ProductsPicker*>();
+    ASSERT_TRUE(picker);
+    products->addProductToEditKind({std::make_shared<UIProduct>(QStringLiteral("C1"), QStringLiteral("Cola"))});
+    auto editor = EditDialogHandle::of(picker);
+    ASSERT_TRUE(editor.doneButton());
+    QTest::mouseClick(editor.doneButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* naming = nav.window()->findChild<PrekitZoneNamePage*>();
+    ASSERT_TRUE(naming);
+    EXPECT_EQ(naming->window()->focusWidget(), naming->field());
+    QTest::keyClicks(naming->window()->focusWidget(), QStringLiteral("Cooler"));
+    EXPECT_EQ(naming->field()->text(), QStringLiteral("Cooler"));
+    editor.close();
+}
+
 TEST_F(SettingsPagesTest, TemplatesOffersTheCommissionCheck)
 {
     TemplatesGrid grid;
