@@ -360,6 +360,43 @@ TEST_F(MaintenancePagesTest, TheEditorRefusesMissingFieldsThenCreatesEditsMovesA
     EXPECT_EQ(lastRequest<equipment::ArchiveEquipmentsRequest>(kArchive).ids(0), *created->id);
 }
 
+TEST_F(MaintenancePagesTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSendsNothing)
+{
+    auto* host = new QWidget;
+    nav.push(host);
+    auto equipment = blocProvider().equipment();
+    equipment->createEquipment();
+    auto handle = showEditEquipmentDialog(host, QStringLiteral("Create Equipment"));
+    QTest::qWait(100);
+    auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
+    ASSERT_TRUE(form);
+    const auto warehouse = Ridozudo::instance().locationsBySkuLocationId.value()->value(1);
+    ASSERT_TRUE(warehouse);
+    equipment->changeLocation(*warehouse);
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12,50"));
+    EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
+    QTest::keyClicks(form->field(QStringLiteral("Description")), QStringLiteral("Spare coffee brewer"));
+    QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-COMMA-1"));
+    EXPECT_TRUE(form->errorTexts().isEmpty()) << "typing elsewhere clears the errors shown";
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_FALSE(handle.navigator()->findChild<EquipmentConfirmationPage*>()) << "Next stays on the form";
+    EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
+    EXPECT_FALSE(await(equipment->uploadEquipment())) << "the copy holding 0.00 is not saved";
+    EXPECT_TRUE(callsOf(kUpsertEquipment).empty());
+
+    // The price mended, Next and Apply go through with it.
+    form->field(QStringLiteral("Purchase Price"))->clear();
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12.50"));
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(100);
+    auto* apply = handle.navigator()->findChild<QPushButton*>(QStringLiteral("applyEquipment"));
+    ASSERT_TRUE(apply);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertEquipment).empty(); }));
+    EXPECT_EQ(lastRequest<equipment::UpsertEquipmentRequest>(kUpsertEquipment).equipment(0).cost_paid(), 1250);
+}
+
 TEST_F(MaintenancePagesTest, HistoryPagesShowPlacementsAndAPointOfSalesCalls)
 {
     const auto open = call([](const UIServiceCall& c) { return c.problem == QStringLiteral("Cooler too warm again"); });

@@ -4,6 +4,10 @@
 // receipt loaded by id, or tells why it could not.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/products/ProductHistoryBloc.h"
@@ -72,6 +76,40 @@ protected:
         return false;
     }
 
+    // The document page of the order or receipt the bloc loads for that record.
+    OrderDocumentPage* openDocument(OrderDocumentType type, int id)
+    {
+        bool loaded = false;
+        if (type == OrderDocumentType::PurchaseOrder) {
+            for (const auto& o : vendors->uiPurchaseOrders().valueOr({}))
+                if (o && o->id == id)
+                    loaded = await(vendors->selectPurchaseOrder(o), 10000);
+        } else {
+            for (const auto& r : vendors->uiReceipts().valueOr({}))
+                if (r && r->id == id)
+                    loaded = await(vendors->selectReceipt(r), 10000);
+        }
+        EXPECT_TRUE(loaded) << id;
+        auto warehouse = std::make_shared<UIWarehouse>();
+        warehouse->code = QStringLiteral("WH-MAIN");
+        auto* page = new OrderDocumentPage(type, warehouse);
+        nav.push(page);
+        QApplication::processEvents();
+        return page;
+    }
+
+    static QPushButton* leaveAlertButton(const QString& text)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("leaveAlert") && top->isVisible())
+                for (auto* b : top->findChildren<QPushButton*>())
+                    if (b->text() == text)
+                        return b;
+        return nullptr;
+    }
+
+    static void pressBack(QWidget* page) { page->findChild<QToolButton*>(QStringLiteral("appBarBack"))->click(); }
+
     std::shared_ptr<VendorsBloc> vendors;
     std::shared_ptr<WarehousesBloc> warehouses;
     std::shared_ptr<ProductHistoryBloc> history;
@@ -139,6 +177,117 @@ TEST_F(PurchasingPipesRoadsTest, AHistoryReceiptRowOpensItsReceiptLoadedById)
     pageOpeners().openProductHistoryReceipt(beneath, tx, nullptr);
     EXPECT_TRUE(waitUntil([] { return aVisibleLabelSays(QStringLiteral("The receipt could not be loaded")); }, 10000));
     EXPECT_EQ(vendors->editingReceipt().valueOr(nullptr), nullptr);
+}
+
+TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStaysWhenTheSaveFails)
+{
+    const std::string upsert = "/vendors.VendorsService/UpsertPurchaseOrder";
+    ASSERT_TRUE(waitUntil([this] { return vendors->uiPurchaseOrders().valueOr({}).size() >= 4; }, 15000));
+    auto* beneath = new QWidget();
+    nav.push(beneath);
+    auto* page = openDocument(OrderDocumentType::PurchaseOrder, 1);
+    auto order = vendors->currentPurchaseOrder();
+    ASSERT_TRUE(order && !order->items.empty());
+    ASSERT_EQ(order->status.value_or(QString()).toLower(), QStringLiteral("draft"));
+    pressBack(page);
+    EXPECT_EQ(nav.top(), beneath) << "an unchanged draft is left at once";
+    EXPECT_TRUE(callsOf(upsert).empty());
+
+    // A line's quantity and a note changed: the back arrow saves both, and reopening shows them.
+    page = openDocument(OrderDocumentType::PurchaseOrder, 1);
+    order = vendors->currentPurchaseOrder();
+    const QString lineUuid = order->items[0]->uuid;
+    vendors->selectOrderDocumentItemToEdit(*order->items[0]);
+    vendors->changeOrderDocumentItemQuantity(QStringLiteral("17"));
+    ASSERT_TRUE(vendors->editOrderDocumentItem(OrderDocumentType::PurchaseOrder));
+    QTest::keyClicks(page->notesField(), QStringLiteral("Dock 3"));
+    pressBack(page);
+    ASSERT_TRUE(waitUntil([&] { return nav.top() == beneath; }, 10000)) << "the page closes once the save succeeded";
+    const auto sent = lastRequest<vendors::UpsertPurchaseOrderRequest>(upsert).purchase_order();
+    EXPECT_EQ(sent.notes(), "Dock 3");
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& o : vendors->uiPurchaseOrders().valueOr({}))
+            if (o && o->id == 1)
+                return o->notes == QStringLiteral("Dock 3");
+        return false;
+    }, 15000));
+    page = openDocument(OrderDocumentType::PurchaseOrder, 1);
+    EXPECT_EQ(page->notesField()->text(), QStringLiteral("Dock 3"));
+    int quantity = 0;
+    for (const auto& line : vendors->currentPurchaseOrder()->items)
+        if (line->uuid == lineUuid)
+            quantity = line->qty.value_or(0);
+    EXPECT_EQ(quantity, 17);
+
+    // A refused save keeps the page, the edit and says so; the next back asks.
+    QTest::keyClicks(page->notesField(), QStringLiteral(", call first"));
+    server().failMethod(upsert, grpc::StatusCode::UNAVAILABLE, "down");
+    const auto before = callsOf(upsert).size();
+    pressBack(page);
+    ASSERT_TRUE(waitUntil([&] { return callsOf(upsert).size() > before; }, 10000));
+    settle(300);
+    EXPECT_EQ(nav.top(), page);
+    EXPECT_EQ(page->notesField()->text(), QStringLiteral("Dock 3, call first"));
+    EXPECT_TRUE(page->errorText()->isVisible());
+    EXPECT_EQ(vendors->currentPurchaseOrder()->notes, QStringLiteral("Dock 3, call first"));
+    pressBack(page);
+    QApplication::processEvents();
+    auto* keep = leaveAlertButton(QStringLiteral("Keep Editing"));
+    ASSERT_TRUE(keep) << "a second back after a failed save asks instead of trapping the user";
+    keep->click();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), page);
+    pressBack(page);
+    QApplication::processEvents();
+    auto* discard = leaveAlertButton(QStringLiteral("Discard"));
+    ASSERT_TRUE(discard);
+    discard->click();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), beneath);
+}
+
+TEST_F(PurchasingPipesRoadsTest, AChangedReceiptThatIsNoDraftAsksSaveCompletedAndADraftIsSaved)
+{
+    const std::string upsert = "/vendors.VendorsService/UpsertReceipt";
+    ASSERT_TRUE(waitUntil([this] { return vendors->uiReceipts().valueOr({}).size() >= 3; }, 15000));
+    auto* beneath = new QWidget();
+    nav.push(beneath);
+    // A receipt being checked (in progress) whose note was typed.
+    auto* page = openDocument(OrderDocumentType::Receipt, 1);
+    const auto receipt = vendors->currentReceipt();
+    ASSERT_TRUE(receipt);
+    receipt->status = QStringLiteral("InProgress");
+    vendors->updateNotes(OrderDocumentType::Receipt, receipt->notes, receipt->vendorPoNumber);
+    QTest::keyClicks(page->notesField(), QStringLiteral("Two cases dented"));
+    server().failMethod(upsert, grpc::StatusCode::UNAVAILABLE, "down");
+    pressBack(page);
+    QApplication::processEvents();
+    auto* save = leaveAlertButton(QStringLiteral("Save"));
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(leaveAlertButton(QStringLiteral("Don't save")));
+    save->click();
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(upsert).empty(); }, 10000));
+    settle(300);
+    EXPECT_EQ(nav.top(), page) << "a refused save stays with the edit";
+    EXPECT_TRUE(page->errorText()->isVisible());
+    EXPECT_EQ(page->notesField()->text(), QStringLiteral("Two cases dented"));
+    pressBack(page);
+    QApplication::processEvents();
+    auto* dontSave = leaveAlertButton(QStringLiteral("Don't save"));
+    ASSERT_TRUE(dontSave);
+    dontSave->click();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), beneath);
+    EXPECT_EQ(callsOf(upsert).size(), 1u);
+    server().clearControls();
+
+    // The draft receipt: a typed note is saved by the back arrow.
+    page = openDocument(OrderDocumentType::Receipt, 3);
+    ASSERT_EQ(vendors->currentReceipt()->status.value_or(QString()).toLower(), QStringLiteral("draft"));
+    QTest::keyClicks(page->numberField(), QStringLiteral("INV-777"));
+    pressBack(page);
+    ASSERT_TRUE(waitUntil([&] { return nav.top() == beneath; }, 10000));
+    EXPECT_EQ(lastRequest<vendors::UpsertReceiptRequest>(upsert).receipt().vendor_po_number(), "INV-777");
 }
 
 } // namespace OLP_TEST_FILE

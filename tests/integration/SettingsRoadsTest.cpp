@@ -115,10 +115,12 @@ TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersTha
     EXPECT_TRUE(callsOf(kUpsertCustomers).empty()) << "no customer loses a value the account still defines";
     server().clearControls();
 
-    // The reload after the failure brought back the stored categories: delete again.
+    // The refused write keeps the edit and loads nothing over it: the same save goes again.
     ASSERT_TRUE(waitUntil([&] { return !bloc->isSaving().value(); }));
     settle(20);
-    bloc->deleteTag(QStringLiteral("Segment"), QStringLiteral("Healthcare"));
+    EXPECT_TRUE(callsOf("/accounts.AccountsService/GetAccount").empty()) << "no reload after a refused write";
+    EXPECT_EQ(bloc->valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")}) << "the deleted value stays deleted";
+    EXPECT_TRUE(bloc->hasTagEdits());
     server().clearCalls();
     ASSERT_TRUE(await(bloc->saveCustomerTags()));
     const auto sent = lastRequest<accounts::UpsertAccountRequest>(kUpsertAccount).account();

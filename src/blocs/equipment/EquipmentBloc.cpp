@@ -43,7 +43,7 @@ std::optional<int> purchasePriceCents(const QString& text)
     return unitsToCentsTruncated(units);
 }
 
-std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece)
+std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece, bool priceReadable)
 {
     std::vector<EditEquipmentError> errors;
     if (!piece.code || piece.code->isEmpty())
@@ -52,6 +52,8 @@ std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece)
         errors.push_back(EditEquipmentError::emptyDescription);
     if (!piece.location)
         errors.push_back(EditEquipmentError::emptyLocation);
+    if (!priceReadable)
+        errors.push_back(EditEquipmentError::wrongPrice);
     return errors;
 }
 
@@ -127,6 +129,7 @@ UIEquipmentPtr EquipmentBloc::uiEquipmentById(int id) const
 
 void EquipmentBloc::createEquipment() const
 {
+    priceUnreadable_ = false;
     editedEquipment_.add(std::make_shared<UIEquipment>());
 }
 
@@ -134,6 +137,7 @@ void EquipmentBloc::editEquipment(const UIEquipment& piece) const
 {
     auto copy = std::make_shared<UIEquipment>(piece);
     copy->serviceCall.clear();
+    priceUnreadable_ = false;
     editedEquipment_.add(copy);
 }
 
@@ -185,6 +189,7 @@ void EquipmentBloc::changePurchasePrice(const QString& text) const
         return;
     const auto cents = equipmentrules::purchasePriceCents(text);
     piece->costPaid = cents.value_or(0);
+    priceUnreadable_ = !cents;
     editedEquipment_.add(piece);
     if (cents) {
         errors_.add(std::nullopt);
@@ -222,7 +227,7 @@ SaveUIEquipmentInfo EquipmentBloc::validateEquipment() const
     SaveUIEquipmentInfo info;
     if (!piece)
         return info;
-    auto errors = equipmentrules::validationErrors(*piece);
+    auto errors = equipmentrules::validationErrors(*piece, !priceUnreadable_);
     info.equipment = *piece;
     info.isValid = errors.empty();
     if (!errors.empty())
@@ -253,7 +258,7 @@ rx::Future<bool> saveAndReload(const EquipmentBackend& backend, const equipment:
 rx::Future<bool> EquipmentBloc::uploadEquipment() const
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
-    if (!piece)
+    if (!piece || !validateEquipment().isValid)
         return rx::Future<bool>::ready(false);
     return saveAndReload(backend_, piece->toGrpc());
 }

@@ -33,8 +33,9 @@ namespace equipmentrules {
 // The purchase price typed as a decimal text, in cents, digits past the second decimal
 // dropped; none for a text that is no number (an empty text gives 0).
 std::optional<int> purchasePriceCents(const QString& text);
-// The errors of an edit copy in their order: code, description, location.
-std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece);
+// The errors of an edit copy in their order: code, description, location, then the price
+// when its typed text is no number (the copy then holds 0, which must not be saved).
+std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece, bool priceReadable = true);
 } // namespace equipmentrules
 
 struct EquipmentBackend {
@@ -80,7 +81,8 @@ public:
     enum class TextField { code, description, keyCode, make, model, manufacturer, serialNumber, purchaseDateNote,
                            propertyTaxNumber, assetNumber };
     void changeText(TextField field, const QString& text) const;
-    // A text that is no number stores 0 and shows the price error.
+    // A text that is no number stores 0 and shows the price error; until a readable price
+    // is typed, validation fails with it and nothing is saved.
     void changePurchasePrice(const QString& text) const;
     void changeLocation(const locations::Location& location) const;
     void clearLocation() const;
@@ -89,7 +91,8 @@ public:
     void clearEditingEquipmentErrors() const { errors_.add(std::vector<EditEquipmentError>{}); }
     // Publishes the errors when there are some (a valid copy leaves them as they are).
     SaveUIEquipmentInfo validateEquipment() const;
-    // Saves the edit copy; on success equipment and locations reload.
+    // Saves the edit copy; on success equipment and locations reload. A copy that does not
+    // validate is not sent (false, its errors published).
     rx::Future<bool> uploadEquipment() const;
     // The edit copy moved to the warehouse or truck, then saved.
     rx::Future<bool> moveEquipmentToWarehouse(const locations::Location& location) const;
@@ -113,6 +116,8 @@ private:
     rx::BehaviorSubject<UIEquipmentList> equipmentAtWarehouses_;
     rx::BehaviorSubject<EditEquipmentErrors> errors_ = rx::BehaviorSubject<EditEquipmentErrors>::seeded(std::vector<EditEquipmentError>{});
     rx::BehaviorSubject<UIEquipmentPtr> editedEquipment_;
+    // The editor's price text was no number; a new edit copy starts readable.
+    mutable bool priceUnreadable_ = false;
     rx::BehaviorSubject<UIEquipmentPtr> currentUiEquipment_;
 };
 

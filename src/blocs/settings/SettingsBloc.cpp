@@ -90,7 +90,9 @@ void SettingsBloc::inCustomers(const UICustomerList& customers)
 void SettingsBloc::onAccount(const Shared<accounts::Account>& account)
 {
     account_.add(account);
-    publishTags(account ? modeltags::tagsByModel(*account) : modeltags::TagsByModel());
+    // An account loaded while the tags editor holds unsaved changes does not replace them.
+    if (!tagEdits_)
+        publishTags(account ? modeltags::tagsByModel(*account) : modeltags::TagsByModel());
 }
 
 void SettingsBloc::publishTags(const modeltags::TagsByModel& map)

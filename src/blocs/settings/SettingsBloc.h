@@ -5,8 +5,9 @@
 // read), the tags editor's changes, the reason codes, the limits and barcode-type choice
 // and the two images being prepared for upload.
 //
-// The cached account is never changed: every save sends a changed copy and, whatever its
-// result, the account is loaded again so the pages show what the backend holds.
+// The cached account is never changed: every save sends a changed copy and the account is
+// loaded again so the pages show what the backend holds (the tags editor's changes stay
+// until the backend has taken them or the user discards them).
 
 #include <functional>
 #include <optional>
@@ -116,8 +117,14 @@ public:
     // categories no longer defined. True when every write succeeded.
     rx::Future<bool> saveTags();
     // saveTags, then the points of sale, or the customers, lose what is no longer defined.
+    // A refused account write keeps the editor's changes and loads nothing; once the
+    // account took them they are cleared and the account is loaded again.
     rx::Future<bool> savePOSTags();
     rx::Future<bool> saveCustomerTags();
+    // The editor holds added or deleted values or categories that no save has kept.
+    bool hasTagEdits() const;
+    // Drops those changes: the categories are the account's again.
+    void discardTagEdits();
     rx::ValueStream<bool> isSaving() const { return isSaving_; }
     // "Assign Tags": the chosen values (by category) are added to copies of the chosen
     // records, which are sent with one write; nothing is removed from a record, and the
@@ -207,6 +214,7 @@ private:
     std::vector<accounts::Tag>* selectedList(modeltags::TagsByModel& map) const;
 
     SettingsBackend backend_;
+    bool tagEdits_ = false;
     rx::SubscriptionBag subscriptions_;
     // In the order of their creation.
     rx::BehaviorSubject<modeltags::TagsByModel> tagsByModel_;

@@ -95,6 +95,7 @@ void SettingsBloc::addNewCategory()
     tag.set_kind(ss(selectedModel_.value()));
     tag.set_id(tagrules::kNewCategoryId);
     list->push_back(std::move(tag));
+    tagEdits_ = true;
     publishTags(map);
 }
 
@@ -112,6 +113,7 @@ void SettingsBloc::addNewTag(const QString& category)
         return;
     const QString value = newTag_.valueOr(QString());
     it->add_values(ss(value));
+    tagEdits_ = true;
     publishTags(map);
     auto deleted = deletedTags_.valueOr({});
     if (auto* ofModel = deleted.find(selectedModel_.value()))
@@ -138,6 +140,7 @@ void SettingsBloc::deleteTag(const QString& category, const QString& value)
     if (at == values->end())
         return;
     values->erase(at);
+    tagEdits_ = true;
     publishTags(map);
     auto deleted = deletedTags_.valueOr({});
     auto& held = deleted[selectedModel_.value()][category];
@@ -188,10 +191,15 @@ rx::Future<bool> SettingsBloc::upsertTags()
         *account.add_tags() = std::move(tag);
 
     rx::Promise<bool> done;
-    auto finish = [this, done](bool ok) {
+    // Once the account holds the definitions the edit is kept by the backend: it is shown
+    // from the reloaded account. A refused account write keeps the edit for another try.
+    auto saved = [this]() {
+        tagEdits_ = false;
         deletedTags_.add({});
         if (backend_.getAccount)
             backend_.getAccount();
+    };
+    auto finish = [this, done](bool ok) {
         isSaving_.add(false);
         done.resolve(ok);
     };
@@ -200,15 +208,33 @@ rx::Future<bool> SettingsBloc::upsertTags()
         finish(false);
     };
     // The definitions first: records lose values only once the account no longer holds them.
-    auto cleanCustomers = [this, cleaned, finish, fail](bool accountOk) {
-        if (!accountOk || cleaned.empty() || !backend_.upsertCustomers) {
-            finish(accountOk);
+    auto cleanCustomers = [this, cleaned, saved, finish, fail](bool accountOk) {
+        if (!accountOk) {
+            finish(false);
+            return;
+        }
+        saved();
+        if (cleaned.empty() || !backend_.upsertCustomers) {
+            finish(true);
             return;
         }
         backend_.upsertCustomers(cleaned).then(finish, fail);
     };
     backend_.upsertAccount(account).then(cleanCustomers, fail);
     return done.future();
+}
+
+bool SettingsBloc::hasTagEdits() const
+{
+    return tagEdits_;
+}
+
+void SettingsBloc::discardTagEdits()
+{
+    tagEdits_ = false;
+    deletedTags_.add({});
+    const auto account = account_.valueOr(nullptr);
+    publishTags(account ? modeltags::tagsByModel(*account) : modeltags::TagsByModel());
 }
 
 rx::Future<bool> SettingsBloc::saveTags()

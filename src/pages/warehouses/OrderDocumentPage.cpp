@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
@@ -18,6 +19,7 @@
 #include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
@@ -44,6 +46,33 @@ void orderPageConfirmWithoutLines(QWidget* context, std::function<void()> onConf
     auto* asker = new ArchiveButton(inputs, context);
     asker->hide();
     asker->showConfirmDialog(context).then([asker](const rx::Unit&) { asker->deleteLater(); });
+}
+
+// Asks whether changes no save kept are dropped: "Keep Editing" stays, "Discard" runs
+// onDiscard and leaves; closing the alert without a choice stays.
+void orderPageAskToDiscard(QWidget* context, const QString& message, std::function<void()> onDiscard, std::function<void(bool)> proceed)
+{
+    auto answered = std::make_shared<bool>(false);
+    auto* alert = new CupertinoAlert(context);
+    alert->setObjectName(QStringLiteral("leaveAlert"));
+    alert->setMessage(message);
+    alert->addAction(QStringLiteral("Keep Editing"), [answered, proceed]() {
+        *answered = true;
+        proceed(false);
+    });
+    alert->addAction(
+        QStringLiteral("Discard"),
+        [answered, proceed, onDiscard]() {
+            *answered = true;
+            if (onDiscard)
+                onDiscard();
+            proceed(true);
+        },
+        QColor(ZizidTheme::kBrand));
+    alert->present().then([answered, proceed](const rx::Unit&) {
+        if (!*answered)
+            proceed(false);
+    });
 }
 
 class OrderLineRow : public AppTableGroup {
@@ -133,6 +162,23 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     title_ = new QLabel(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Purchase Order") : QStringLiteral("Receipt"));
     ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
     bar.title = title_;
+    // The back arrow leaves through the page's guard (saving or asking first).
+    auto* back = new QToolButton();
+    back->setObjectName(QStringLiteral("appBarBack"));
+    back->setIcon(icons::icon(QStringLiteral("arrow_back")));
+    back->setIconSize(QSize(24, 24));
+    back->setAutoRaise(true);
+    QPointer<OrderDocumentPage> page(this);
+    connect(back, &QToolButton::clicked, this, [page]() {
+        if (!page)
+            return;
+        page->leave([page](bool go) {
+            if (go && page)
+                if (Navigator* nav = Navigator::of(page))
+                    nav->pop();
+        });
+    });
+    bar.leading = back;
     col->addWidget(new ZizidAppBar(bar, this));
 
     loading_ = ZizidTheme::label(QStringLiteral("Loading…"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)));
@@ -315,6 +361,7 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     b->addWidget(total_);
     col->addWidget(body_, 1);
 
+
     bloc_->clearReceiptProductList();
     if (type_ == OrderDocumentType::PurchaseOrder)
         bloc_->editingPurchaseOrder().listen(this, [this](const UIPurchaseOrderPtr&) { showDocument(); });
@@ -393,6 +440,7 @@ void OrderDocumentPage::showDocument()
         notes_->setText(notes);
         number_->setText(number);
         error_->setVisible(false);
+        keepState();
     }
     const QString kind = type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Purchase Order") : QStringLiteral("Receipt");
     title_->setText(doc->id != 0 && !number2.isEmpty() ? kind + QLatin1Char(' ') + number2 : kind);
@@ -486,8 +534,11 @@ void OrderDocumentPage::save()
             if (!self)
                 return;
             self->bloc_->saveOrderDocument(self->type_).then([self](bool ok) {
-                if (self)
-                    self->writeDone(ok, QStringLiteral("The document was not saved. Your changes are kept: try again."));
+                if (!self)
+                    return;
+                if (ok)
+                    self->keepState();
+                self->writeDone(ok, QStringLiteral("The document was not saved. Your changes are kept: try again."));
             });
         });
         return;
@@ -496,8 +547,109 @@ void OrderDocumentPage::save()
     bloc_->saveOrderDocument(type_).then([self](bool ok) {
         if (!self)
             return;
+        if (ok)
+            self->keepState();
         self->writeDone(ok, QStringLiteral("The document was not saved. Your changes are kept: try again."));
         self->showDocument();
+    });
+}
+
+QByteArray OrderDocumentPage::documentState() const
+{
+    std::string bytes;
+    if (type_ == OrderDocumentType::PurchaseOrder) {
+        if (const auto order = bloc_->currentPurchaseOrder())
+            bytes = order->toGrpc().SerializeAsString();
+    } else if (const auto receipt = bloc_->currentReceipt()) {
+        bytes = receipt->toGrpc().SerializeAsString();
+    }
+    return QByteArray::fromStdString(bytes);
+}
+
+void OrderDocumentPage::keepState()
+{
+    keptState_ = documentState();
+    leaveSaveFailed_ = false;
+}
+
+bool OrderDocumentPage::hasChanges() const
+{
+    return document() && documentState() != keptState_;
+}
+
+void OrderDocumentPage::leave(std::function<void(bool)> proceed)
+{
+    const auto* doc = document();
+    if (!doc || !hasChanges()) {
+        proceed(true);
+        return;
+    }
+    // Dropped changes must not linger in the listed document until the next load.
+    auto bloc = bloc_;
+    const auto discard = [bloc]() { bloc->reloadOrderDocuments(); };
+    if (orderPageStatusIs(doc, "draft") && !leaveSaveFailed_) {
+        saveToLeave(std::move(proceed));
+        return;
+    }
+    if (orderPageStatusIs(doc, "draft")) {
+        orderPageAskToDiscard(this, QStringLiteral("The document was not saved. Your changes are kept until you leave."), discard, std::move(proceed));
+        return;
+    }
+    if (type_ == OrderDocumentType::PurchaseOrder) {
+        orderPageAskToDiscard(this, QStringLiteral("Your changes have not been saved."), discard, std::move(proceed));
+        return;
+    }
+    // A receipt that is no draft: "Save" saves it, "Don't save" leaves without, a click
+    // beside the alert stays.
+    auto answered = std::make_shared<bool>(false);
+    auto* alert = new CupertinoAlert(this);
+    alert->setObjectName(QStringLiteral("leaveAlert"));
+    alert->setMessage(QStringLiteral("Save Completed?"));
+    QPointer<OrderDocumentPage> self(this);
+    alert->addAction(QStringLiteral("Save"), [self, proceed, answered]() {
+        *answered = true;
+        if (self)
+            self->saveToLeave(proceed);
+    });
+    alert->addAction(
+        QStringLiteral("Don't save"),
+        [proceed, answered, discard]() {
+            *answered = true;
+            discard();
+            proceed(true);
+        },
+        QColor(ZizidTheme::kBrand));
+    alert->present().then([proceed, answered](const rx::Unit&) {
+        if (!*answered)
+            proceed(false);
+    });
+}
+
+void OrderDocumentPage::saveToLeave(std::function<void(bool)> proceed)
+{
+    auto bloc = bloc_;
+    const auto discard = [bloc]() { bloc->reloadOrderDocuments(); };
+    // A receipt without lines may be saved; an order needs them.
+    if (!bloc_->validateOrderDocument(type_, type_ == OrderDocumentType::PurchaseOrder)) {
+        QStringList texts;
+        for (auto e : bloc_->orderDocumentErrors().valueOr(std::nullopt).value_or(std::vector<OrderDocumentErrors>{}))
+            texts << vendorrules::documentErrorText(e);
+        orderPageAskToDiscard(this, texts.join(QStringLiteral(", ")) + QStringLiteral(": the document cannot be saved yet."), discard, std::move(proceed));
+        return;
+    }
+    QPointer<OrderDocumentPage> self(this);
+    bloc_->saveOrderDocument(type_).then([self, proceed](bool ok) {
+        if (!self)
+            return;
+        if (ok) {
+            self->keepState();
+            proceed(true);
+            return;
+        }
+        self->leaveSaveFailed_ = true;
+        self->writeDone(false, QStringLiteral("The document was not saved. Your changes are kept: try again."));
+        self->showDocument();
+        proceed(false);
     });
 }
 
@@ -509,6 +661,8 @@ void OrderDocumentPage::confirmOrComplete()
     const auto done = [self](bool ok) {
         if (!self)
             return;
+        if (ok)
+            self->keepState();
         self->writeDone(ok, self->type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("The order was not confirmed. Try again.")
                                                                               : QStringLiteral("The receipt was not completed. Try again."));
         self->showDocument();

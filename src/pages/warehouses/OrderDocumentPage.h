@@ -4,9 +4,14 @@
 // and the vendor's number), its lines with checkboxes, and the actions of its status: save,
 // confirm or complete, create a receipt, archive. It shows the document the vendors bloc
 // edits (a loading text until there is one) and keeps the local edit when a write fails.
+// Leaving it (the back arrow, Escape) with changes no save kept saves a draft first, and
+// stays with the error when that save fails; a changed receipt that is no draft asks
+// "Save Completed?", a changed order that is no draft whether to keep editing.
 
+#include <functional>
 #include <memory>
 
+#include <QByteArray>
 #include <QWidget>
 
 #include "models/OrderDocument.h"
@@ -52,6 +57,10 @@ public:
     // The actions, as their buttons run them.
     void save();
     void confirmOrComplete();
+    // The shown document differs from the one loaded or last saved.
+    bool hasChanges() const;
+    // The page's leave guard: proceed(true) leaves, proceed(false) stays.
+    void leave(std::function<void(bool)> proceed);
 
 private:
     void showDocument();
@@ -60,11 +69,18 @@ private:
     OrderDocument* document() const;
     OrderDocumentItems* lines() const;
     void writeDone(bool ok, const QString& failure);
+    // The document as it would be sent.
+    QByteArray documentState() const;
+    void keepState();
+    void saveToLeave(std::function<void(bool)> proceed);
 
     OrderDocumentType type_;
     std::shared_ptr<UIWarehouse> warehouse_;
     std::shared_ptr<VendorsBloc> bloc_;
     QString shownUuid_;
+    // The document as loaded or last saved; a save on leaving that failed asks next time.
+    QByteArray keptState_;
+    bool leaveSaveFailed_ = false;
     QLabel* loading_ = nullptr;
     QWidget* body_ = nullptr;
     QLabel* title_ = nullptr;

@@ -457,4 +457,62 @@ TEST(EquipmentRulesTest, ValidationListsErrorsInOrderAndChangesClearThem)
     EXPECT_EQ(bloc.returnCurrentEquipment()->skuLocationId, 9);
 }
 
+TEST(EquipmentRulesTest, AnUnreadablePriceBlocksNextAndTheSaveUntilAPriceIsReadable)
+{
+    rx::BehaviorSubject<SharedIdMap<equipment::Equipment>> pieces;
+    rx::BehaviorSubject<SharedIdMap<locations::Location>> bySku;
+    rx::BehaviorSubject<SharedIdMap<locations::Location>> byPos;
+    std::vector<equipment::Equipment> sent;
+    EquipmentBackend backend;
+    backend.equipment = pieces;
+    backend.locationsBySkuLocationId = bySku;
+    backend.locationsByPosId = byPos;
+    backend.upsertEquipment = [&sent](const equipment::Equipment& e) {
+        sent.push_back(e);
+        return rx::Future<UpsertResponse<NoData>>::ready(UpsertResponse<NoData>::ok());
+    };
+    EquipmentBloc bloc(backend);
+    using E = EditEquipmentError;
+    const auto readyCopy = [&bloc]() {
+        bloc.createEquipment();
+        bloc.changeText(EquipmentBloc::TextField::code, QStringLiteral("VEQ-1"));
+        bloc.changeText(EquipmentBloc::TextField::description, QStringLiteral("Snack machine"));
+        locations::Location w;
+        w.set_sku_location_id(9);
+        bloc.changeLocation(w);
+    };
+    const std::vector<std::pair<QString, std::optional<int>>> cases{
+        {QStringLiteral("12,50"), std::nullopt}, {QStringLiteral("12.5x"), std::nullopt}, {QStringLiteral("$12"), std::nullopt},
+        {QStringLiteral("12.50"), 1250},         {QStringLiteral(""), 0}};
+    for (const auto& [text, cents] : cases) {
+        readyCopy();
+        bloc.changePurchasePrice(text);
+        // Typing in another field clears the error shown, not the unreadable price.
+        bloc.changeText(EquipmentBloc::TextField::make, QStringLiteral("Acme"));
+        const std::size_t before = sent.size();
+        const bool saved = bloc.uploadEquipment().value();
+        if (cents) {
+            EXPECT_TRUE(bloc.validateEquipment().isValid) << text.toStdString();
+            EXPECT_TRUE(saved) << text.toStdString();
+            ASSERT_EQ(sent.size(), before + 1) << text.toStdString();
+            EXPECT_EQ(sent.back().cost_paid(), *cents) << text.toStdString();
+        } else {
+            EXPECT_FALSE(saved) << text.toStdString();
+            EXPECT_EQ(sent.size(), before) << text.toStdString() << ": 0.00 must not be stored";
+            EXPECT_EQ(bloc.outEditingEquipmentErrors().value(), std::vector<E>{E::wrongPrice}) << text.toStdString();
+            EXPECT_FALSE(bloc.validateEquipment().isValid) << text.toStdString();
+        }
+    }
+    // A readable price typed after an unreadable one lets the copy through; so does a new copy.
+    readyCopy();
+    bloc.changePurchasePrice(QStringLiteral("12,50"));
+    bloc.changePurchasePrice(QStringLiteral("12.50"));
+    EXPECT_TRUE(bloc.validateEquipment().isValid);
+    bloc.changePurchasePrice(QStringLiteral("12,50"));
+    UIEquipment stored = *bloc.returnCurrentEquipment();
+    stored.costPaid = 1998;
+    bloc.editEquipment(stored);
+    EXPECT_TRUE(bloc.validateEquipment().isValid) << "the editor opens on the stored price";
+}
+
 } // namespace OLP_TEST_FILE

@@ -4,6 +4,9 @@
 // cleans the customers and points of sale that used removed values.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,6 +32,8 @@ struct Fixture {
     std::vector<std::vector<accounts::ReasonCode>> savedCodes;
     bool saveOk = true;
     int reloads = 0;
+    // When set, a reload brings this account, as the backend holds it.
+    std::optional<accounts::Account> backendAccount;
     std::unique_ptr<SettingsBloc> bloc;
 
     Fixture()
@@ -42,6 +47,8 @@ struct Fixture {
         };
         b.getAccount = [this]() {
             ++reloads;
+            if (backendAccount)
+                publish(*backendAccount);
             return rx::Future<rx::Unit>::ready(rx::Unit{});
         };
         b.upsertCustomers = [this](const std::vector<customers::Customer>& list) {
@@ -390,6 +397,94 @@ TEST(SettingsBlocAccount, AddingAndDeletingValuesInTheEditor)
     f.bloc->addNewTag(QStringLiteral("Division"));
     EXPECT_TRUE(f.bloc->deletedTags().value().at("Routes").at("Division").isEmpty()) << "added again, no longer deleted";
     EXPECT_EQ(f.bloc->account().value()->tags(0).values_size(), 1) << "the cached account's categories are not changed";
+}
+
+// The customers' categories of the editor, as "name:value,value" in their order.
+QStringList customerCategories(const SettingsBloc& bloc)
+{
+    QStringList out;
+    for (const auto& t : bloc.tagsByModel().value().value(QStringLiteral("Customers")))
+        out << qs(t.name()) + QStringLiteral(":") + joined(t.values());
+    return out;
+}
+
+TEST(SettingsBlocAccount, ARefusedTagsSaveKeepsEveryEditAndLoadsNothing)
+{
+    Fixture f;
+    accounts::Account a;
+    *a.add_tags() = Fixture::tag(1, "Division", "Customers", {"North", "South"});
+    f.publish(a);
+    f.backendAccount = a;
+    f.bloc->selectModel(QStringLiteral("Customers"));
+    f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
+    f.bloc->changeNewTag(QStringLiteral("East"));
+    f.bloc->addNewTag(QStringLiteral("Division"));
+    f.bloc->changeNewTagCategory(QStringLiteral("Size"));
+    f.bloc->addNewCategory();
+    const QStringList edited{QStringLiteral("Division:South,East"), QStringLiteral("Size:")};
+    ASSERT_EQ(customerCategories(*f.bloc), edited);
+
+    f.saveOk = false;
+    EXPECT_FALSE(f.bloc->saveCustomerTags().value());
+    EXPECT_EQ(f.savedAccounts.size(), 1u);
+    EXPECT_EQ(f.reloads, 0) << "a refused write loads nothing over the edit";
+    EXPECT_EQ(customerCategories(*f.bloc), edited) << "deleted and new values and the new category stay";
+    EXPECT_EQ(f.bloc->deletedTags().value().at("Customers").at("Division"), QStringList{"North"});
+    EXPECT_FALSE(f.bloc->isSaving().value());
+    f.publish(a);
+    EXPECT_EQ(customerCategories(*f.bloc), edited) << "an account loaded meanwhile does not replace the edit";
+
+    // Another try sends the same edit; once the account took it, the reload shows it.
+    f.saveOk = true;
+    accounts::Account stored = a;
+    stored.clear_tags();
+    *stored.add_tags() = Fixture::tag(1, "Division", "Customers", {"South", "East"});
+    f.backendAccount = stored;
+    EXPECT_TRUE(f.bloc->saveCustomerTags().value());
+    ASSERT_EQ(f.savedAccounts.size(), 2u);
+    EXPECT_EQ(f.savedAccounts[1].SerializeAsString(), f.savedAccounts[0].SerializeAsString());
+    EXPECT_EQ(f.reloads, 1);
+    EXPECT_EQ(customerCategories(*f.bloc), QStringList{QStringLiteral("Division:South,East")});
+    EXPECT_TRUE(f.bloc->deletedTags().value().empty());
+}
+
+TEST(SettingsBlocAccount, TagEditsAreHeldUntilSavedOrDiscarded)
+{
+    Fixture f;
+    accounts::Account a;
+    *a.add_tags() = Fixture::tag(1, "Division", "Customers", {"North"});
+    f.publish(a);
+    f.bloc->selectModel(QStringLiteral("Customers"));
+    EXPECT_FALSE(f.bloc->hasTagEdits());
+    const std::vector<std::pair<const char*, std::function<void(SettingsBloc&)>>> edits{
+        {"a deleted value", [](SettingsBloc& b) { b.deleteTag(QStringLiteral("Division"), QStringLiteral("North")); }},
+        {"a new value",
+         [](SettingsBloc& b) {
+             b.changeNewTag(QStringLiteral("East"));
+             b.addNewTag(QStringLiteral("Division"));
+         }},
+        {"a new category",
+         [](SettingsBloc& b) {
+             b.changeNewTagCategory(QStringLiteral("Size"));
+             b.addNewCategory();
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit(*f.bloc);
+        EXPECT_TRUE(f.bloc->hasTagEdits()) << what;
+        EXPECT_NE(customerCategories(*f.bloc), QStringList{QStringLiteral("Division:North")}) << what;
+        f.bloc->discardTagEdits();
+        EXPECT_FALSE(f.bloc->hasTagEdits()) << what;
+        EXPECT_EQ(customerCategories(*f.bloc), QStringList{QStringLiteral("Division:North")}) << what << ": the account's tags again";
+        EXPECT_TRUE(f.bloc->deletedTags().value().empty()) << what;
+    }
+    f.saveOk = false;
+    f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
+    EXPECT_FALSE(f.bloc->saveTags().value());
+    EXPECT_TRUE(f.bloc->hasTagEdits()) << "no save kept it";
+    f.saveOk = true;
+    EXPECT_TRUE(f.bloc->saveTags().value());
+    EXPECT_FALSE(f.bloc->hasTagEdits());
 }
 
 TEST(SettingsBlocAccount, PngAndBmpFilesGoAsJpegCopiesAndAJpegAsItIs)
