@@ -76,7 +76,7 @@ protected:
 
     std::size_t callCount() const { return calls_.load(); }
     std::size_t writeCount() const { return writes_.load(); }
-    void quiet() { settle([this] { return callCount(); }, 3000); }
+    void quiet() { settle([this] { return callCount(); }, 3000, 16); }
 
     CrawlHooks hooks()
     {

@@ -155,7 +155,11 @@ AppCrawler::Opened AppCrawler::press(const Pressable& p)
     ++report_.presses;
     click(p.widget, p.at);
     settle(hooks_.calls);
-    return openedSince(before);
+    Opened opened = openedSince(before);
+    // What opened loads its lists: they are pressed only once they are there.
+    if (opened.kind != Opened::nothing)
+        settle(hooks_.calls, 3000, 16);
+    return opened;
 }
 
 bool AppCrawler::isOpen(const Opened& opened) const

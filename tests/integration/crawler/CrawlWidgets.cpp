@@ -128,11 +128,13 @@ QList<Pressable> pressablesIn(QWidget* scope, const std::function<bool(const QWi
                          QStringLiteral("first item of %1").arg(classNameOf(lazy)), first, QPoint(-1, -1)});
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             const auto* model = view->model();
-            if (model && model->rowCount() > 0 && model->columnCount() > 0) {
-                const QRect r = view->visualRect(model->index(0, 0));
+            // Each cell of the first row: a table may open different pages from its columns.
+            const int columns = model ? std::min(model->columnCount(), 12) : 0;
+            for (int column = 0; model && model->rowCount() > 0 && column < columns; ++column) {
+                const QRect r = view->visualRect(model->index(0, column));
                 if (r.isValid() && view->viewport()->rect().contains(r.center()))
-                    add({crawlPathKey(view, scope) + QStringLiteral("|first"),
-                         QStringLiteral("first row of %1").arg(classNameOf(view)), view->viewport(), r.center()});
+                    add({crawlPathKey(view, scope) + QStringLiteral("|first|%1").arg(column),
+                         QStringLiteral("first row of %1, column %2").arg(classNameOf(view)).arg(column), view->viewport(), r.center()});
             }
         }
     }
@@ -321,13 +323,13 @@ void pressEscape(QWidget* target)
         QTest::keyClick(target, Qt::Key_Escape);
 }
 
-void settle(const std::function<std::size_t()>& callCount, int maxMs)
+void settle(const std::function<std::size_t()>& callCount, int maxMs, int quietSlices)
 {
     QElapsedTimer timer;
     timer.start();
     std::size_t seen = callCount ? callCount() : 0;
     int quiet = 0;
-    while (timer.elapsed() < maxMs && quiet < 4) {
+    while (timer.elapsed() < maxMs && quiet < quietSlices) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(5);

@@ -70,9 +70,9 @@ QList<ZizidAppBar*> menuBarsIn(QWidget* scope);
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void pressEscape(QWidget* target);
 
-// Lets events, answers and deferred deletions run until the backend has been quiet for a
-// moment (never longer than `maxMs`).
-void settle(const std::function<std::size_t()>& callCount, int maxMs = 1500);
+// Lets events, answers and deferred deletions run until the backend has been quiet for
+// `quietSlices` turns of the event loop (never longer than `maxMs`).
+void settle(const std::function<std::size_t()>& callCount, int maxMs = 1500, int quietSlices = 4);
 
 // Alerts and other windows of their own, shown now, besides `main`.
 QList<QWidget*> shownWindows(const QWidget* main);
