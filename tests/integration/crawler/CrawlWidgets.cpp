@@ -122,10 +122,14 @@ QList<Pressable> pressablesIn(QWidget* scope, const std::function<bool(const QWi
             }
             add({key, QStringLiteral("button \"%1\"").arg(text.isEmpty() ? button->objectName() : text), button, QPoint(-1, -1)});
         } else if (auto* lazy = qobject_cast<LazyScrollView*>(w)) {
+            // An item may paint rows of its own that open different things: pressed at the
+            // top, the middle and the bottom.
             if (lazy->itemCount() > 0)
                 if (QWidget* first = lazy->widgetAt(0); first && first->isVisible())
-                    add({crawlPathKey(lazy, scope) + QStringLiteral("|first"),
-                         QStringLiteral("first item of %1").arg(classNameOf(lazy)), first, QPoint(-1, -1)});
+                    for (int quarter = 1; quarter <= 3; ++quarter)
+                        add({crawlPathKey(lazy, scope) + QStringLiteral("|first|%1").arg(quarter),
+                             QStringLiteral("first item of %1 (%2/4 down)").arg(classNameOf(lazy)).arg(quarter), first,
+                             QPoint(first->width() / 2, first->height() * quarter / 4)});
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             const auto* model = view->model();
             // Each cell of the first row: a table may open different pages from its columns.
@@ -313,7 +317,14 @@ void click(QWidget* widget, QPoint at)
 {
     if (!widget)
         return;
-    const QPoint p = at.x() < 0 ? widget->rect().center() : at;
+    QPoint p = at.x() < 0 ? widget->rect().center() : at;
+    // The press goes where a user's would: to whatever covers the spot (a barrier over the
+    // page takes it), not straight to the widget.
+    QWidget* window = widget->window();
+    if (QWidget* hit = window->childAt(widget->mapTo(window, p)); hit && hit != widget && !widget->isAncestorOf(hit)) {
+        p = hit->mapFrom(window, widget->mapTo(window, p));
+        widget = hit;
+    }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, p);
 }
 

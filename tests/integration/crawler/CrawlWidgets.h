@@ -66,7 +66,7 @@ QAbstractButton* saveControlOf(QWidget* scope);
 // The app bars of the scope whose actions menu button is shown.
 QList<ZizidAppBar*> menuBarsIn(QWidget* scope);
 
-// A press and release where a user would click.
+// A press and release where a user would click: whatever covers that spot gets it.
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void pressEscape(QWidget* target);
 

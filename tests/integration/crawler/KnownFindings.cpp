@@ -23,6 +23,8 @@ const QList<KnownFinding>& knownFindings()
          QStringLiteral("the back arrow drops a typed tax without saving or asking (taxes)")},
         {finding::noWayBack, QStringLiteral("^EditTruckPage$"), QStringLiteral("."),
          QStringLiteral("the truck editor with its own header has Done and no way back (trucks)")},
+        {finding::trap, QStringLiteral("^ProductPlacementsPage$"), QStringLiteral("\u2190"),
+         QStringLiteral("its arrow pops its navigator instead of leaving itself and, on some roads in, does nothing (products)")},
         {finding::leftAlive, QStringLiteral("^QLabel \"No Data\"$"), QStringLiteral("."),
          QStringLiteral("an empty list's \"No Data\" label is made and never placed, so it outlives its page")},
     };
