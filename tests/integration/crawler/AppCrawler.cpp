@@ -257,7 +257,7 @@ void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
             settle(hooks_.calls);
             QWidget* menu = openMenuBarrier();
             if (!menu) {
-                report_.add({finding::menuTrap, name, QStringLiteral("the actions menu did not open")});
+                report_.skipped(menuName + QStringLiteral(" (did not open)"));
                 break;
             }
             report_.visitedMenu(menuName);

@@ -319,9 +319,23 @@ void click(QWidget* widget, QPoint at)
         return;
     QPoint p = at.x() < 0 ? widget->rect().center() : at;
     // The press goes where a user's would: to whatever covers the spot (a barrier over the
-    // page takes it), not straight to the widget.
+    // page takes it), not straight to the widget. A user waits a moment for a passing
+    // cover (a progress overlay while a page loads) to go.
+    QPointer<QWidget> target(widget);
     QWidget* window = widget->window();
-    if (QWidget* hit = window->childAt(widget->mapTo(window, p)); hit && hit != widget && !widget->isAncestorOf(hit)) {
+    const auto cover = [&]() -> QWidget* {
+        QWidget* hit = target ? window->childAt(target->mapTo(window, p)) : nullptr;
+        return hit && hit != target && !target->isAncestorOf(hit) ? hit : nullptr;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (target && cover() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    if (!target)
+        return;
+    if (QWidget* hit = cover()) {
         p = hit->mapFrom(window, widget->mapTo(window, p));
         widget = hit;
     }
