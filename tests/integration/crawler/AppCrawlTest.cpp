@@ -1,0 +1,336 @@
+// The whole application in its root window against the stand-in backend, walked as a
+// curious user walks it: signed in as the demo admin through the sign-in page, every drawer
+// entry and every settings hub entry opened, and on each what it shows pressed, opened and
+// left (integration/crawler/AppCrawler.h). A second round with every write failing saves in
+// each editor. The run prints what it visited, so a page it cannot reach stands out.
+//
+// Its own ctest entry (olp_crawl): the plain integration run leaves it out.
+#include <atomic>
+#include <cstdio>
+#include <set>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "app/VarnelApp.h"
+#include "blocs/BlocProvider.h"
+#include "integration/crawler/AppCrawler.h"
+#include "integration/crawler/KnownFindings.h"
+#include "core/rx/Subscription.h"
+#include "integration/support/ClientFixture.h"
+#include "proto/MethodPaths.h"
+#include "support/FakeUiTimers.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+using namespace olp::test::crawl;
+
+// The methods that change what the backend holds.
+bool isWriteMethod(const std::string& path)
+{
+    static const QRegularExpression writes(
+        QStringLiteral(R"(/(Upsert|Update|Create|Delete|Archive|Push|Assign|Replace|MergeProducts|Remove|Save|Set|Send|Complete|Void)\w*$)"));
+    return writes.match(QString::fromStdString(path)).hasMatch() && path.find("Token") == std::string::npos;
+}
+
+class AppCrawl : public ClientFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ClientFixture::SetUp());
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        server().controls().setListener([this](const sim::CallRecord& c) {
+            ++calls_;
+            if (isWriteMethod(c.method))
+                ++writes_;
+        });
+        timers_ = std::make_unique<FakeUiTimeSources>();
+        root_ = std::make_unique<VarnelApp>();
+        root_->show();
+        QApplication::setActiveWindow(root_.get());
+        ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
+    }
+    void TearDown() override
+    {
+        subscriptions_.clear();
+        root_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        timers_.reset();
+        server().controls().setListener({});
+        ClientFixture::TearDown();
+    }
+
+    std::size_t callCount() const { return calls_.load(); }
+    std::size_t writeCount() const { return writes_.load(); }
+    void quiet() { settle([this] { return callCount(); }, 3000, 16); }
+
+    CrawlHooks hooks()
+    {
+        return {root_.get(), [this] { return callCount(); }, [this] { return writeCount(); }, [this] { return uploadErrors_; }};
+    }
+
+    // Types the demo admin's sign-in into the sign-in page and presses "Login".
+    void signInAsAdmin()
+    {
+        ASSERT_TRUE(waitUntil([&] { return root_->findChild<QLineEdit*>(QStringLiteral("emailField")) != nullptr; }, 15000))
+            << "the sign-in page shows";
+        const sim::DemoLogin* admin = nullptr;
+        for (const auto& l : sim::demoLogins())
+            if (l.role == "admin")
+                admin = &l;
+        ASSERT_TRUE(admin);
+        const auto fill = [&](const char* name, const std::string& text) {
+            auto* field = root_->findChild<QLineEdit*>(QLatin1String(name));
+            ASSERT_TRUE(field) << name;
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, QString::fromStdString(text));
+        };
+        ASSERT_NO_FATAL_FAILURE(fill("accountCodeField", admin->accountCode));
+        ASSERT_NO_FATAL_FAILURE(fill("emailField", admin->email));
+        ASSERT_NO_FATAL_FAILURE(fill("passwordField", admin->password));
+        auto* login = root_->findChild<QPushButton*>(QStringLiteral("loginButton"));
+        ASSERT_TRUE(login);
+        click(login);
+        ASSERT_TRUE(waitUntil([&] { return usable(menuButton()); }, 30000)) << "the first page with its drawer button shows";
+        subscriptions_ += Ridozudo::instance().uploadingError().listen([this](const QString&) { ++uploadErrors_; });
+        quiet();
+    }
+
+    QWidget* menuButton() const
+    {
+        for (QWidget* w : root_->findChildren<QWidget*>(QStringLiteral("sideBarMenu")))
+            if (usable(w))
+                return w;
+        return nullptr;
+    }
+    // The drawer's entries as it shows them.
+    QStringList drawerLabels()
+    {
+        click(menuButton());
+        quiet();
+        QStringList out;
+        for (auto* b : root_->findChildren<QPushButton*>(QStringLiteral("sidebarEntry")))
+            if (usable(b))
+                out << b->text();
+        if (auto* close = root_->findChild<QWidget*>(QStringLiteral("drawerLayer")))
+            click(close, QPoint(close->width() - 4, close->height() / 2));
+        quiet();
+        return out;
+    }
+    // Opens the drawer and presses the entry; the page it shows.
+    QWidget* openDrawerEntry(const QString& label)
+    {
+        Navigator* nav = root_->nav();
+        nav->popToFirst();
+        quiet();
+        QWidget* button = menuButton();
+        if (!button)
+            return nullptr;
+        click(button);
+        quiet();
+        for (auto* b : root_->findChildren<QPushButton*>(QStringLiteral("sidebarEntry"))) {
+            if (usable(b) && b->text() == label) {
+                click(b);
+                quiet();
+                return nav->top();
+            }
+        }
+        return nullptr;
+    }
+    // The settings hub's entries as it lists them.
+    QStringList hubEntries(QWidget* settings)
+    {
+        QStringList out;
+        for (auto* b : settings->findChildren<QPushButton*>(QStringLiteral("settingsEntry")))
+            if (usable(b))
+                out << b->text();
+        return out;
+    }
+    // Shows the hub's entry; the pane area that shows it.
+    QWidget* openHubEntry(const QString& title)
+    {
+        QWidget* settings = openDrawerEntry(QStringLiteral("Settings"));
+        if (!settings)
+            return nullptr;
+        for (auto* b : settings->findChildren<QPushButton*>(QStringLiteral("settingsEntry")))
+            if (usable(b) && b->text() == title) {
+                click(b);
+                quiet();
+                return settings->findChild<QWidget*>(QStringLiteral("settingsPaneArea"));
+            }
+        return nullptr;
+    }
+
+    // Every drawer and hub entry, crawled.
+    void crawlEverything(AppCrawler& crawler, CrawlReport& report)
+    {
+        const QStringList labels = drawerLabels();
+        EXPECT_GE(labels.size(), 10) << "the admin's drawer: " << labels.join(", ").toStdString();
+        for (const QString& label : labels) {
+            QWidget* page = openDrawerEntry(label);
+            if (!page) {
+                report.add({finding::unreachable, label, QStringLiteral("the drawer entry shows no page")});
+                continue;
+            }
+            crawler.crawlScope(page, classNameOf(page), [this, label] { return openDrawerEntry(label); });
+        }
+        QWidget* settings = openDrawerEntry(QStringLiteral("Settings"));
+        ASSERT_TRUE(settings);
+        const QStringList entries = hubEntries(settings);
+        EXPECT_GE(entries.size(), 5) << "the hub's entries: " << entries.join(", ").toStdString();
+        for (const QString& title : entries) {
+            QWidget* pane = openHubEntry(title);
+            auto* panes = pane ? pane->findChild<QStackedWidget*>(QStringLiteral("settingsPanes")) : nullptr;
+            if (!panes || !panes->currentWidget()) {
+                report.add({finding::unreachable, QStringLiteral("Settings: ") + title, QStringLiteral("the hub entry shows no pane")});
+                continue;
+            }
+            const QString name = QStringLiteral("Settings: %1 (%2)").arg(title, classNameOf(panes->currentWidget()));
+            crawler.crawlScope(pane, name, [this, title] { return openHubEntry(title); });
+        }
+    }
+
+    // What stays of the app on a quiet page: its windows, its live pages, and the methods its
+    // refresh timers call when they all fire.
+    struct Footprint {
+        std::map<QString, int> windows;
+        std::map<QString, int> pages;
+        std::set<std::string> timerCalls;
+    };
+    Footprint footprintOnSettings()
+    {
+        openDrawerEntry(QStringLiteral("Settings"));
+        quiet();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Footprint f;
+        for (QWidget* w : QApplication::topLevelWidgets())
+        {
+            QString name = classNameOf(w) + (w->objectName().isEmpty() ? QString() : QLatin1Char('#') + w->objectName());
+            if (auto* label = qobject_cast<QLabel*>(w))
+                name += QStringLiteral(" \"%1\"").arg(label->text());
+            ++f.windows[name + (w->isVisible() ? QStringLiteral(" (shown)") : QString())];
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (const QString name = classNameOf(w); name.endsWith(QLatin1String("Page")))
+                ++f.pages[name];
+        server().clearCalls();
+        const std::vector<FakeUiTimeSources::Timer*> timers = timers_->timers;
+        for (auto* t : timers)
+            if (std::find(timers_->timers.begin(), timers_->timers.end(), t) != timers_->timers.end())
+                t->fire();
+        quiet();
+        for (const auto& c : server().calls())
+            f.timerCalls.insert(c.method);
+        return f;
+    }
+    static void compareFootprints(const Footprint& before, const Footprint& after, CrawlReport& report)
+    {
+        const auto grown = [&report](const std::map<QString, int>& then, const std::map<QString, int>& now, const QString& what) {
+            for (const auto& [name, n] : now) {
+                const auto it = then.find(name);
+                const int was = it == then.end() ? 0 : it->second;
+                if (n > was)
+                    report.add({finding::leftAlive, name, QStringLiteral("%1: %2 before the round, %3 after").arg(what).arg(was).arg(n)});
+            }
+        };
+        grown(before.windows, after.windows, QStringLiteral("top-level widgets"));
+        grown(before.pages, after.pages, QStringLiteral("live pages"));
+        for (const auto& method : after.timerCalls)
+            if (!before.timerCalls.count(method))
+                report.add({finding::callForHiddenPage, QString::fromStdString(method),
+                            QStringLiteral("called by a refresh with only the settings hub shown")});
+    }
+
+    static void print(const QString& heading, const CrawlReport& report)
+    {
+        const QString text = heading + QLatin1Char('\n') + report.summary();
+        std::printf("%s", text.toUtf8().constData());
+        std::fflush(stdout);
+    }
+    static std::string findingsText(const CrawlReport& report)
+    {
+        QStringList lines;
+        for (const Finding& f : report.findings())
+            lines << f.text();
+        return lines.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::unique_ptr<FakeUiTimeSources> timers_;
+    std::unique_ptr<VarnelApp> root_;
+    rx::SubscriptionBag subscriptions_;
+    int uploadErrors_ = 0;
+    // Counted on the backend's threads as each call is answered.
+    std::atomic<std::size_t> calls_{0};
+    std::atomic<std::size_t> writes_{0};
+};
+
+TEST_F(AppCrawl, EveryPageOpensAndEveryDialogLetsTheUserOut)
+{
+    CrawlReport report;
+    const Footprint before = footprintOnSettings();
+    AppCrawler crawler(hooks(), report);
+    ASSERT_NO_FATAL_FAILURE(crawlEverything(crawler, report));
+    compareFootprints(before, footprintOnSettings(), report);
+    print(QStringLiteral("== the crawl"), report);
+    EXPECT_GE(report.pages().size(), 20u) << "every drawer page and hub pane is reached";
+    EXPECT_GE(report.dialogs().size(), 10u) << "dialogs and pushed pages are reached";
+    EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
+}
+
+TEST_F(AppCrawl, EveryEditorKeepsWhatWasTypedWhenItsSaveFails)
+{
+    for (const std::string& method : proto::apiMethodPaths())
+        if (isWriteMethod(method))
+            server().failMethod(method, grpc::StatusCode::UNAVAILABLE, "down");
+    CrawlReport report;
+    AppCrawler crawler(hooks(), report);
+    crawler.setFailingWrites(true);
+    ASSERT_NO_FATAL_FAILURE(crawlEverything(crawler, report));
+    print(QStringLiteral("== the crawl with every write failing"), report);
+    EXPECT_GT(report.failedSaves, 0) << "editors were saved with the writes failing";
+    EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
+}
+
+TEST(AppCrawlRules, ActionsThatLeaveTheAppAreLeftOut)
+{
+    struct Case {
+        const char* label;
+        bool leaves;
+    };
+    const Case cases[] = {{"button \"Print\"", true},       {"button \"Send Invoice\"", true}, {"button \"E-mail Statement\"", true},
+                          {"button \"Sign Out\"", true},    {"button \"Edit POS\"", false},     {"button \"Printer Settings…\"", false},
+                          {"button \"Sending Days\"", false}, {"first item of VisitsList", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AppCrawler::leavesTheApp(QString::fromUtf8(c.label)), c.leaves) << c.label;
+}
+
+TEST(AppCrawlRules, WriteMethodsAreTheOnesThatChangeData)
+{
+    EXPECT_TRUE(isWriteMethod("/locations.LocationsService/UpsertInventory"));
+    EXPECT_TRUE(isWriteMethod("/visits.VisitsService/PushCountOperation"));
+    EXPECT_TRUE(isWriteMethod("/products.ProductsService/ArchiveProduct"));
+    EXPECT_FALSE(isWriteMethod("/visits.VisitsService/ListVisits"));
+    EXPECT_FALSE(isWriteMethod("/users.UsersService/RefreshToken"));
+    EXPECT_FALSE(isWriteMethod("/products.ProductsService/MergeCandidates"));
+    int writes = 0;
+    for (const std::string& method : proto::apiMethodPaths())
+        writes += isWriteMethod(method) ? 1 : 0;
+    EXPECT_GT(writes, 40);
+}
+
+} // namespace OLP_TEST_FILE

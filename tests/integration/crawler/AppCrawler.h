@@ -1,0 +1,104 @@
+#pragma once
+
+// A curious user in a test: on a page it presses every button and the first item of every
+// list, opens every actions menu twice and each of its entries, and in every dialog or
+// pushed page that opens it types into the first text field and leaves, once with the
+// page's own control and once with Escape, checking that it closed and that typed changes
+// were saved or asked about. With the backend failing its writes it saves instead and
+// checks that the editor stays open with the typed value and an error.
+//
+// Nothing here names a page: what it crawls it finds in the widgets shown.
+
+#include <functional>
+#include <set>
+
+#include <QPointer>
+#include <QString>
+
+#include "integration/crawler/CrawlReport.h"
+#include "integration/crawler/CrawlWidgets.h"
+
+class QWidget;
+
+namespace olp {
+class Navigator;
+}
+
+namespace olp::test::crawl {
+
+struct CrawlHooks {
+    QWidget* window = nullptr;
+    // How many backend calls, and write calls, the backend has seen so far.
+    std::function<std::size_t()> calls;
+    std::function<std::size_t()> writes;
+    // How many upload errors the backend client has reported so far.
+    std::function<int()> uploadErrors;
+};
+
+class AppCrawler {
+public:
+    AppCrawler(CrawlHooks hooks, CrawlReport& report);
+
+    // Routes opened from routes this deep are visited but not crawled further.
+    void setMaxDepth(int depth) { maxDepth_ = depth; }
+    // The backend fails every write: editors are saved and checked instead of left.
+    void setFailingWrites(bool on) { failingWrites_ = on; }
+
+    // Crawls what `scope` shows (a page, or a pane of it). `restore` shows it again after a
+    // press took the app elsewhere and returns the new scope (null: it cannot).
+    void crawlScope(QWidget* scope, const QString& name, const std::function<QWidget*()>& restore);
+
+    // Whether the label names an action that leaves the app (printing, mail, sign-out).
+    static bool leavesTheApp(const QString& label);
+
+private:
+    struct Scene {
+        QList<StackCount> stacks;
+        QList<QWidget*> windows;
+        QPointer<QWidget> menu;
+    };
+    struct Opened {
+        enum Kind { nothing, window, modal, pushed, replaced, menu } kind = nothing;
+        QPointer<QWidget> route;
+        QPointer<Navigator> navigator;
+    };
+
+    Scene scene() const;
+    Opened openedSince(const Scene& before) const;
+    // Puts the scene back as it was (closing what is still open, by force).
+    void restoreScene(const Scene& before);
+    QWidget* openMenuBarrier() const;
+
+    // Presses the control and says what it opened.
+    Opened press(const Pressable& p);
+    // Handles what a press opened; `reopen` presses the same control again.
+    void visitOpened(const Opened& opened, const std::function<Opened()>& reopen, int depth);
+    void visitWindow(const Opened& opened, const std::function<Opened()>& reopen);
+    void visitRoute(const Opened& opened, const std::function<Opened()>& reopen, int depth);
+    // Types into the route's first field and leaves it with its own control or Escape.
+    void leaveRoute(const Opened& opened, const QString& name, bool withEscape);
+    // Types, saves with the backend failing and checks the editor.
+    void saveFailing(const Opened& opened, const QString& name);
+    // Waits for the route to close, answers what leaving asks, closes it by force when it
+    // stays; true when it closed by itself. `asked` tells whether an alert asked.
+    bool awaitClosed(const Opened& opened, const Scene& before, bool* asked);
+    // Answers, to leave without saving, each alert that opened since `before`.
+    void answerAsks(const Scene& before, bool* asked);
+    void forceClose(const Opened& opened);
+    bool isOpen(const Opened& opened) const;
+    void crawlMenus(QWidget* scope, const QString& name, int depth);
+    void crawlPressables(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);
+    // The name of what a route shows ("VisitDetailsPage", "EditDialog: Edit Product").
+    QString routeName(const Opened& opened) const;
+    bool skipWidget(const QWidget* w) const;
+
+    CrawlHooks hooks_;
+    CrawlReport& report_;
+    int maxDepth_ = 2;
+    bool failingWrites_ = false;
+    // Routes whose controls were crawled already: a dialog met again is only left again.
+    std::set<QString> crawledRoutes_;
+    std::set<QString> leftRoutes_;
+};
+
+} // namespace olp::test::crawl
