@@ -29,6 +29,7 @@
 #include "ui/Navigator.h"
 #include "ui/dates/DateFields.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/widgets/UnderlinedInput.h"
 #include "utils/Logger.h"
 #include "support/FakeUiTimers.h"
 #include "support/MoneyRoomFixtures.h"
