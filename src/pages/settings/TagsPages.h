@@ -3,7 +3,8 @@
 // The settings' tags: the list of the five models, and a model's categories with their
 // values. An administrator adds and deletes values and categories and saves ("Edit Tags"; a
 // "Save" that removes values that customers or points of sale use asks first, saying what
-// leaves them), or adds chosen values to chosen records ("Assign Tags"). Others see the
+// leaves them; the back arrow with changes no save kept asks whether to keep editing or
+// discard them), or adds chosen values to chosen records ("Assign Tags"). Others see the
 // categories read-only.
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
@@ -425,6 +426,68 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
         for (auto* label : top->findChildren<QLabel*>())
             said = said || (top->isVisible() && label->text().contains(QStringLiteral("Segment: Healthcare")));
     EXPECT_TRUE(said) << "the question says what leaves the customers";
+}
+
+TEST_F(SettingsPagesTest, LeavingTheTagsEditorWithUnsavedChangesAsksAndDiscardShowsTheAccountsTags)
+{
+    giveAccount();
+    auto account = std::make_shared<accounts::Account>(*Ridozudo::instance().account.value());
+    auto* segment = account->add_tags();
+    segment->set_id(4);
+    segment->set_name("Segment");
+    segment->set_kind("Customers");
+    segment->add_values("Office");
+    segment->add_values("Healthcare");
+    Ridozudo::instance().account.add(account);
+    auto settings = blocProvider().settings();
+    const auto alertButton = [](const QString& text) -> QPushButton* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("leaveAlert") && top->isVisible())
+                for (auto* b : top->findChildren<QPushButton*>())
+                    if (b->text() == text)
+                        return b;
+        return nullptr;
+    };
+    auto* beneath = new QWidget();
+    nav.push(beneath);
+    auto* page = new TagsListPage(settings, QStringLiteral("Customers"));
+    nav.push(page);
+    nav.show();
+    QApplication::processEvents();
+    auto* back = page->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+    ASSERT_TRUE(back);
+    back->click();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), beneath) << "without changes the page is left at once";
+
+    page = new TagsListPage(settings, QStringLiteral("Customers"));
+    nav.push(page);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    page->list()->removeButton(QStringLiteral("Segment"), QStringLiteral("Healthcare"))->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    page->findChild<QToolButton*>(QStringLiteral("appBarBack"))->click();
+    QApplication::processEvents();
+    auto* keep = alertButton(QStringLiteral("Keep Editing"));
+    ASSERT_TRUE(keep);
+    keep->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nav.top(), page);
+    EXPECT_EQ(page->list()->values(QStringLiteral("Segment")), QStringList{QStringLiteral("Office")}) << "the edit stays";
+
+    page->findChild<QToolButton*>(QStringLiteral("appBarBack"))->click();
+    QApplication::processEvents();
+    auto* discard = alertButton(QStringLiteral("Discard"));
+    ASSERT_TRUE(discard);
+    discard->click();
+    QApplication::processEvents();
+    EXPECT_EQ(nav.top(), beneath);
+    EXPECT_FALSE(settings->hasTagEdits());
+    const auto shown = settings->tagsByModel().value().value(QStringLiteral("Customers"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].values_size(), 2) << "the account's tags again";
 }
 
 namespace {
