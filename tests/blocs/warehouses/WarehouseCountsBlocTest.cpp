@@ -54,7 +54,7 @@ TEST_F(WarehouseCountsBlocTest, TheCountsLoadWhileAWatchIsHeldAndOnceForWhatWait
 
     shown = f.bloc->watchCounts();
     EXPECT_EQ(f.countListLoads, 3);
-    EXPECT_EQ(f.runningCountLoads, 2);
+    EXPECT_EQ(f.runningCountLoads, 3) << "the running count with its list";
     EXPECT_EQ(f.bloc->warehouseInventories().value().size(), 2u);
     auto again = f.bloc->watchCounts();
     shown.reset();
