@@ -26,7 +26,7 @@ void Navigator::push(QWidget* page)
         if (modal)
             modal->raise();
     if (modals_.isEmpty())
-        page->setFocus();
+        focusTopRoute();
     Q_EMIT stackChanged();
 }
 
@@ -71,7 +71,7 @@ void Navigator::pushModal(QWidget* route)
     modals_.append(route);
     route->show();
     route->raise();
-    route->setFocus();
+    focusTopRoute();
     Q_EMIT stackChanged();
 }
 
@@ -213,10 +213,16 @@ void Navigator::dropModal(QWidget* route)
 
 void Navigator::focusTopRoute()
 {
-    if (QWidget* modal = topModal())
-        modal->setFocus();
-    else if (QWidget* page = currentWidget())
-        page->setFocus();
+    QWidget* route = topModal();
+    if (!route)
+        route = currentWidget();
+    if (!route)
+        return;
+    // A route that already holds the focus (a field it focused as it showed) keeps it.
+    const QWidget* focused = route->window()->focusWidget();
+    if (focused && (focused == route || route->isAncestorOf(focused)))
+        return;
+    route->setFocus();
 }
 
 void Navigator::resizeEvent(QResizeEvent* event)

@@ -421,7 +421,7 @@ TEST_F(PosPagesTest, TheBuildersGoBackAndAskBeforeAnUnsavedEditIsDropped)
 
         auto* field = builder->findChild<QLineEdit*>();
         ASSERT_TRUE(field);
-        for (const QString answer : {QStringLiteral("Keep Editing"), QStringLiteral("Discard")}) {
+        for (const QString& answer : {QStringLiteral("Keep Editing"), QStringLiteral("Discard")}) {
             QTest::keyClick(field, Qt::Key_Escape);
             settlePosPages();
             CupertinoAlert* alert = shownLeaveAlert();

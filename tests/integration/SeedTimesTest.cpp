@@ -153,16 +153,18 @@ TEST(SeedTimes, NoRecordOfTheDemoIsDatedAfterTheClockAndTodayKeepsItsRecords)
                     const QDate date = sim::localDateOf(at);
                     ofToday += date == today ? 1 : 0;
                     // Planned work of a later day keeps its day.
-                    if (date <= today)
+                    if (date <= today) {
                         EXPECT_LE(at, now) << path << " at " << QDateTime::fromSecsSinceEpoch(at).toString(Qt::ISODate).toStdString();
+                    }
                 }
             }
         }
         EXPECT_GT(ofToday, 40) << "today's records stay on today";
         for (const auto* record : env.store.table("visits").all()) {
             const auto* v = static_cast<const visits::Visit*>(record);
-            if (v->started_at().seconds() != 0 && v->completed_at().seconds() != 0)
+            if (v->started_at().seconds() != 0 && v->completed_at().seconds() != 0) {
                 EXPECT_LE(v->started_at().seconds(), v->completed_at().seconds()) << "visit " << v->id() << " keeps its order";
+            }
             for (const auto& op : v->count_money_operations())
                 EXPECT_LE(v->completed_at().seconds(), op.created_at().seconds()) << "visit " << v->id() << " is counted after it ends";
         }

@@ -15,7 +15,7 @@
 #include "pages/settings/TagsAssignPanel.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
-#include "ui/Icons.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
@@ -37,32 +37,6 @@ QString chipStyle()
 QString addChipStyle()
 {
     return ZizidTheme::themed(u"QPushButton { background: white; border: 1px solid $brand; border-radius: 12px; padding: 4px 10px; font-size: 14px; color: $brand; }"_s);
-}
-
-// Asks whether the tag changes no save kept are dropped: "Keep Editing" stays, "Discard"
-// runs onDiscard and leaves; closing the alert without a choice stays.
-void tagsAskToDiscard(QWidget* context, std::function<void()> onDiscard, std::function<void(bool)> proceed)
-{
-    auto answered = std::make_shared<bool>(false);
-    auto* alert = new CupertinoAlert(context);
-    alert->setObjectName(u"leaveAlert"_s);
-    alert->setMessage(u"Your changes have not been saved."_s);
-    alert->addAction(u"Keep Editing"_s, [answered, proceed]() {
-        *answered = true;
-        proceed(false);
-    });
-    alert->addAction(
-        u"Discard"_s,
-        [answered, proceed, onDiscard]() {
-            *answered = true;
-            onDiscard();
-            proceed(true);
-        },
-        QColor(ZizidTheme::kBrand));
-    alert->present().then([answered, proceed](const rx::Unit&) {
-        if (!*answered)
-            proceed(false);
-    });
 }
 
 } // namespace
@@ -273,29 +247,13 @@ TagsListPage::TagsListPage(std::shared_ptr<SettingsBloc> bloc, const QString& mo
     auto* title = new QLabel(admin ? titleOf(model_) : u"Tags"_s);
     ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
     bar.title = title;
-    // The back arrow: leaving with changes no save kept asks; "Discard" shows the account's
-    // tags again.
-    auto* back = new QToolButton();
-    back->setObjectName(u"appBarBack"_s);
-    back->setIcon(icons::icon(u"arrow_back"_s));
-    back->setIconSize(QSize(24, 24));
-    back->setAutoRaise(true);
-    QPointer<TagsListPage> page(this);
-    connect(back, &QToolButton::clicked, this, [page, admin]() {
-        if (!page)
-            return;
-        auto bloc = page->bloc_;
-        const auto leave = [page](bool go) {
-            if (go && page)
-                if (Navigator* nav = Navigator::of(page))
-                    nav->pop();
-        };
-        if (!admin || !bloc->hasTagEdits())
-            leave(true);
-        else
-            tagsAskToDiscard(page, [bloc]() { bloc->discardTagEdits(); }, leave);
-    });
-    bar.leading = back;
+    // The back arrow, Escape and closing the window: leaving with changes no save kept
+    // asks; "Discard" shows the account's tags again.
+    if (admin) {
+        auto bloc = bloc_;
+        setLeaveGuard(this, askIfUnsaved(this, [bloc]() { return bloc->hasTagEdits(); }, [bloc]() { bloc->discardTagEdits(); }));
+    }
+    bar.leading = ZizidAppBar::createBackButton(nullptr);
     save_ = new QPushButton(u"Save"_s);
     save_->setObjectName(u"tagsSave"_s);
     save_->setCursor(Qt::PointingHandCursor);

@@ -19,7 +19,7 @@
 #include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
-#include "ui/Icons.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
@@ -52,27 +52,7 @@ void orderPageConfirmWithoutLines(QWidget* context, std::function<void()> onConf
 // onDiscard and leaves; closing the alert without a choice stays.
 void orderPageAskToDiscard(QWidget* context, const QString& message, std::function<void()> onDiscard, std::function<void(bool)> proceed)
 {
-    auto answered = std::make_shared<bool>(false);
-    auto* alert = new CupertinoAlert(context);
-    alert->setObjectName(QStringLiteral("leaveAlert"));
-    alert->setMessage(message);
-    alert->addAction(QStringLiteral("Keep Editing"), [answered, proceed]() {
-        *answered = true;
-        proceed(false);
-    });
-    alert->addAction(
-        QStringLiteral("Discard"),
-        [answered, proceed, onDiscard]() {
-            *answered = true;
-            if (onDiscard)
-                onDiscard();
-            proceed(true);
-        },
-        QColor(ZizidTheme::kBrand));
-    alert->present().then([answered, proceed](const rx::Unit&) {
-        if (!*answered)
-            proceed(false);
-    });
+    askIfUnsaved(context, []() { return true; }, std::move(onDiscard), message)(std::move(proceed));
 }
 
 class OrderLineRow : public AppTableGroup {
@@ -162,23 +142,16 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     title_ = new QLabel(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Purchase Order") : QStringLiteral("Receipt"));
     ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
     bar.title = title_;
-    // The back arrow leaves through the page's guard (saving or asking first).
-    auto* back = new QToolButton();
-    back->setObjectName(QStringLiteral("appBarBack"));
-    back->setIcon(icons::icon(QStringLiteral("arrow_back")));
-    back->setIconSize(QSize(24, 24));
-    back->setAutoRaise(true);
+    // The back arrow, Escape and closing the window leave through the page's guard, which
+    // saves or asks first.
     QPointer<OrderDocumentPage> page(this);
-    connect(back, &QToolButton::clicked, this, [page]() {
-        if (!page)
-            return;
-        page->leave([page](bool go) {
-            if (go && page)
-                if (Navigator* nav = Navigator::of(page))
-                    nav->pop();
-        });
+    setLeaveGuard(this, [page](std::function<void(bool)> proceed) {
+        if (page)
+            page->leave(std::move(proceed));
+        else
+            proceed(true);
     });
-    bar.leading = back;
+    bar.leading = ZizidAppBar::createBackButton(nullptr);
     col->addWidget(new ZizidAppBar(bar, this));
 
     loading_ = ZizidTheme::label(QStringLiteral("Loading…"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)));
