@@ -55,6 +55,25 @@ TEST_F(LoginPageTest, OpensWithTheStoredAccountCodeFocusedAndLoginDisabled)
     test::saveWidgetPng(page.get(), QStringLiteral("login_page"));
 }
 
+TEST_F(LoginPageTest, APressOnAFieldsLabelPutsTheTypingIntoThatField)
+{
+    auto page = openPage();
+    struct Case {
+        const char* label;
+        QLineEdit* (LoginPage::*field)() const;
+    };
+    for (const Case& c : {Case{"passwordFieldLabel", &LoginPage::passwordField}, Case{"emailFieldLabel", &LoginPage::emailField},
+                          Case{"accountCodeFieldLabel", &LoginPage::accountCodeField}}) {
+        auto* label = page->findChild<QLabel*>(QString::fromLatin1(c.label));
+        ASSERT_TRUE(label) << c.label;
+        QLineEdit* field = ((*page).*c.field)();
+        field->clear();
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
+        QTest::keyClicks(page->focusWidget(), QStringLiteral("x7"));
+        EXPECT_EQ(field->text(), QStringLiteral("x7")) << c.label;
+    }
+}
+
 TEST_F(LoginPageTest, EmptyFieldsShowTheirMessageAndDisableLogin)
 {
     auto page = openPage();

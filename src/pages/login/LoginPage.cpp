@@ -24,10 +24,29 @@ namespace {
 
 constexpr QRgb kLabelGrey = 0xFF303030;
 
-QLabel* fieldLabel(const QString& text, QWidget* parent)
+// A press on a field's label puts the typing into that field, so what follows (a password)
+// never lands in the field that had the focus before.
+class LoginLabelFocus : public QObject {
+public:
+    LoginLabelFocus(QLabel* label, QWidget* field) : QObject(label), field_(field) { label->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && field_)
+            field_->setFocus(Qt::MouseFocusReason);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> field_;
+};
+
+QLabel* fieldLabel(const QString& text, QWidget* parent, QWidget* field)
 {
     auto* label = new QLabel(text, parent);
     ZizidTheme::textStyle(12, QColor(kLabelGrey)).applyTo(label);
+    label->setObjectName(field->objectName() + QStringLiteral("Label"));
+    new LoginLabelFocus(label, field);
     return label;
 }
 
@@ -125,22 +144,22 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(6);
 
-    form->addWidget(fieldLabel(QStringLiteral("ZIZID ACCOUNT ID"), card));
     accountCode_ = makeField(card, QStringLiteral("accountCodeField"), QStringLiteral("account id"));
+    form->addWidget(fieldLabel(QStringLiteral("ZIZID ACCOUNT ID"), card, accountCode_));
     form->addWidget(accountCode_);
     accountCodeError_ = makeFieldError(card, QStringLiteral("accountCodeError"));
     form->addWidget(accountCodeError_);
     form->addSpacing(20);
 
-    form->addWidget(fieldLabel(QStringLiteral("USERNAME"), card));
     email_ = makeField(card, QStringLiteral("emailField"), QStringLiteral("e-mail or username"));
+    form->addWidget(fieldLabel(QStringLiteral("USERNAME"), card, email_));
     form->addWidget(email_);
     emailError_ = makeFieldError(card, QStringLiteral("emailError"));
     form->addWidget(emailError_);
     form->addSpacing(20);
 
-    form->addWidget(fieldLabel(QStringLiteral("PASSWORD"), card));
     password_ = makeField(card, QStringLiteral("passwordField"), QStringLiteral("password"));
+    form->addWidget(fieldLabel(QStringLiteral("PASSWORD"), card, password_));
     password_->setEchoMode(QLineEdit::Password);
     eye_ = password_->addAction(shellIcons::icon(QStringLiteral("visibility_off"), ZizidTheme::brand()), QLineEdit::TrailingPosition);
     eye_->setObjectName(QStringLiteral("showPassword"));
