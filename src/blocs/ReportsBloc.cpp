@@ -377,6 +377,7 @@ void ReportsBloc::initializeClearPreset()
     presetId_.add(0);
     isGlobal_.add(false);
     presetName_.add(QString());
+    presetDescription_.add(QString());
     result_.add(std::make_shared<const std::vector<UIReportStruct>>());
     representation_.add(QStringLiteral("Table"));
     filters_.add({});
@@ -449,6 +450,7 @@ void ReportsBloc::applyPreset(const ReportPreset& preset, const std::optional<st
     presetId_.add(preset.id);
     isGlobal_.add(preset.global);
     presetName_.add(preset.name);
+    presetDescription_.add(preset.description);
     representation_.add(preset.representation);
     result_.add(std::make_shared<const std::vector<UIReportStruct>>());
     view_.add(preset.views);
@@ -485,6 +487,34 @@ void ReportsBloc::createNewPreset()
     prevTables_.add(std::nullopt);
 }
 
+reports::FilterPreset ReportsBloc::editedPresetMessage() const
+{
+    ReportPreset preset;
+    preset.id = currentPresetId();
+    preset.name = currentPresetName();
+    preset.representation = valueOr(representation_, QStringLiteral("Table"));
+    preset.reportType = currentData().reportType;
+    preset.filters = currentFilters();
+    preset.views = currentView();
+    preset.groups = valueOr(groups_, {});
+    preset.order = valueOr(order_, {});
+    preset.dateRangeType = currentDateRangeType();
+    preset.dateRange = currentDateRange();
+    preset.createdById = backend_.userId ? backend_.userId() : 0;
+    preset.subgroupFieldName = currentGroupTitles();
+    preset.subtotalFieldName = currentSubtotalTitle();
+    preset.subaverageFieldName = currentSubaverageTitle();
+    preset.notesColumn = valueOr(notesColumn_, false);
+    preset.limit = getLimit();
+    return preset.toGrpc(valueOr(presetDescription_, QString()), currentIsGlobal());
+}
+
+QByteArray ReportsBloc::editedQuery() const
+{
+    const auto message = editedPresetMessage();
+    return QByteArray::fromStdString(message.name() + '\n' + message.description() + '\n' + message.query());
+}
+
 rx::Future<bool> ReportsBloc::saveReportQuery()
 {
     errors_.add({});
@@ -499,24 +529,7 @@ rx::Future<bool> ReportsBloc::saveReportQuery()
         errors_.add(errs);
         return rx::Future<bool>::ready(false);
     }
-    ReportPreset preset;
-    preset.id = currentPresetId();
-    preset.name = name;
-    preset.representation = valueOr(representation_, QStringLiteral("Table"));
-    preset.reportType = currentData().reportType;
-    preset.filters = currentFilters();
-    preset.views = views;
-    preset.groups = valueOr(groups_, {});
-    preset.order = valueOr(order_, {});
-    preset.dateRangeType = currentDateRangeType();
-    preset.dateRange = currentDateRange();
-    preset.createdById = backend_.userId ? backend_.userId() : 0;
-    preset.subgroupFieldName = currentGroupTitles();
-    preset.subtotalFieldName = currentSubtotalTitle();
-    preset.subaverageFieldName = currentSubaverageTitle();
-    preset.notesColumn = valueOr(notesColumn_, false);
-    preset.limit = getLimit();
-    const auto message = preset.toGrpc(valueOr(presetDescription_, QString()), currentIsGlobal());
+    const auto message = editedPresetMessage();
 
     rx::Promise<bool> done;
     std::weak_ptr<bool> alive = alive_;

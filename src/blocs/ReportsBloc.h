@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -182,6 +183,9 @@ public:
     void createNewPreset();
     // True when the backend saved the preset and gave its id.
     rx::Future<bool> saveReportQuery();
+    // The query as a save would send it (name, description and query): two equal values
+    // are the same query.
+    QByteArray editedQuery() const;
     // True when the backend removed it; the removed current preset leaves the designer on
     // a new report.
     rx::Future<bool> deleteReportQuery(int presetId);
@@ -209,6 +213,7 @@ public:
     void createReportToPDF(const ZizidTableData& table, const QString& orientation, bool onePagePerGroup);
 
 private:
+    reports::FilterPreset editedPresetMessage() const;
     void applyPreset(const ReportPreset& preset, const std::optional<std::vector<UIReportFilter>>& filters,
                      const std::optional<DateRangeType>& dateRangeType, const std::optional<UIDateRange>& dateRange);
     void initializeDefaultValues();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include <QTimeZone>
 
@@ -241,6 +242,47 @@ TEST_F(ReportsBlocTest, SavingNeedsANameAColumnAndAnId)
     EXPECT_EQ(back->createdById, 9);
     EXPECT_EQ(back->views.size(), 2u);
     EXPECT_EQ(fake.reloads, 1);
+}
+
+TEST_F(ReportsBlocTest, AReportIsSavedWithItsOwnDescription)
+{
+    // The description typed on one report stays with it: the next report selected, or a
+    // new one, is saved with its own.
+    ReportPreset weekly = salesPreset();
+    weekly.description = QStringLiteral("Weekly sales per route");
+    ReportPreset daily = salesPreset();
+    daily.id = 4;
+    daily.description = QStringLiteral("Daily totals");
+    struct Step {
+        std::function<void()> select;
+        const char* saved;
+    };
+    const Step steps[] = {
+        {[&] { bloc->selectReportPreset(weekly); }, "Weekly sales per route"},
+        {[&] {
+             bloc->selectReportPreset(weekly);
+             bloc->changePresetDescription(QStringLiteral("Typed on weekly"));
+             bloc->selectReportPreset(daily);
+         },
+         "Daily totals"},
+        {[&] {
+             bloc->changePresetDescription(QStringLiteral("Typed on daily"));
+             bloc->createNewPreset();
+             bloc->changePresetName(QStringLiteral("New"));
+             bloc->addViewItem(salesPreset().views.front());
+         },
+         ""},
+    };
+    fake.saveAnswer = std::vector<int>{41};
+    for (const Step& step : steps) {
+        step.select();
+        rx::Scheduler::flush();
+        std::optional<bool> saved;
+        bloc->saveReportQuery().then([&](bool ok) { saved = ok; });
+        rx::Scheduler::flush();
+        ASSERT_EQ(saved, true) << step.saved;
+        EXPECT_EQ(fake.saved.back().description(), step.saved);
+    }
 }
 
 TEST_F(ReportsBlocTest, AfterDeleteTheReportIsNew)

@@ -91,8 +91,6 @@ MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWid
     totals_ = new RouteTotalsWidget(*bloc_);
     grid_ = new LazyGridView();
     grid_->setLayoutFunction([this](int width) { return routesGridLayout(this, width); });
-    auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(18, 500, Qt::black));
-    noData->setAlignment(Qt::AlignCenter);
     auto body = CategorySearchBody<UIRouteWithDate>::lazy<RouteCardWidget>(
         grid_,
         [this](QWidget* parent) {
@@ -101,19 +99,21 @@ MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWid
         },
         [](RouteCardWidget* card, const std::shared_ptr<UIRouteWithDate>& s) { card->bind(s); });
     auto setShown = body.setShown;
-    QPointer<QLabel> placeholder = noData;
     QPointer<LazyGridView> grid = grid_;
-    auto placed = std::make_shared<bool>(false);
-    body.setShown = [setShown, placeholder, grid, placed](const CategorySearch<UIRouteWithDate>& s) {
+    // "No Data" is made when the list turns empty: the grid owns it from then and deletes it
+    // when it lets go of it, so a label made beforehand would outlive the page unplaced.
+    body.setShown = [setShown, grid](const CategorySearch<UIRouteWithDate>& s) {
         setShown(s);
         if (!grid)
             return;
-        if (s.shownCount() == 0 && placeholder && !*placed) {
-            grid->setPlaceholder(placeholder, 2.0 / 3.0);
-            *placed = true;
-        } else if (s.shownCount() > 0 && *placed) {
+        const bool shown = grid->placeholder() && grid->placeholder()->objectName() == QLatin1String("routesNoData");
+        if (s.shownCount() == 0 && !shown) {
+            auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(18, 500, Qt::black));
+            noData->setObjectName(QStringLiteral("routesNoData"));
+            noData->setAlignment(Qt::AlignCenter);
+            grid->setPlaceholder(noData, 2.0 / 3.0);
+        } else if (s.shownCount() > 0 && shown) {
             grid->setPlaceholder(nullptr);
-            *placed = false;
         }
     };
     CategorySearchBuilder<UIRouteWithDate>::Options options;

@@ -17,6 +17,7 @@
 #include "models/UIPos.h"
 #include "pages/products/ProductCardRules.h"
 #include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/MarketsSkuPicker.h"
@@ -186,6 +187,7 @@ ProductAddToMarketsPage::ProductAddToMarketsPage(std::shared_ptr<ProductsBloc> b
         draft_.set_capacity(placementrules::marketCount(text));
         showDraft();
     });
+    opening_ = draft_;
     showDraft();
 
     subscriptions_ += bloc_->selectedMarkets().listen([this](const std::vector<int>& ids) {
@@ -198,6 +200,15 @@ ProductAddToMarketsPage::ProductAddToMarketsPage(std::shared_ptr<ProductsBloc> b
     });
     if (!bloc_->markets().hasValue())
         body_->setCurrentIndex(0);
+    // Leaving with a typed value or a ticked market asks first; "Apply" is what keeps them.
+    QPointer<ProductAddToMarketsPage> self(this);
+    setLeaveGuard(this, askIfUnsaved(this, [self]() { return self && self->hasChanges(); }));
+}
+
+bool ProductAddToMarketsPage::hasChanges() const
+{
+    return !selected_.empty() || draft_.price() != opening_.price() || draft_.par() != opening_.par() ||
+           draft_.capacity() != opening_.capacity() || draft_.sku_id() != opening_.sku_id();
 }
 
 ProductAddToMarketsPage::~ProductAddToMarketsPage()

@@ -40,6 +40,8 @@ public:
     QPushButton* skuLink() const { return skuLink_; }
     QPushButton* applyButton() const { return apply_; }
     QStringList errorTexts() const;
+    // Whether a value was changed or a market ticked since the page opened.
+    bool hasChanges() const;
     AppTable* table() const { return table_; }
     const std::vector<std::shared_ptr<UIPos>>& markets() const { return markets_; }
 
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<UIProduct> product_;
     ProductSkuPtr sku_;
     products::Placement draft_;
+    products::Placement opening_;
     std::vector<std::shared_ptr<UIPos>> markets_;
     std::vector<int> selected_;
     bool sending_ = false;

@@ -21,6 +21,7 @@
 #include "pages/products/PlacementWidgets.h"
 #include "pages/pos/PosOpeners.h"
 #include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/ProductsSkuPicker.h"
@@ -238,6 +239,13 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     subscriptions_ += bloc_->sortedPlacementProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
     if (!bloc_->uiInventoryPlacementsProducts().hasValue())
         showRows(std::nullopt);
+    // However the page is left (its arrow, Escape), the next one opens out of change mode.
+    QPointer<ProductPlacementsPage> self(this);
+    setLeaveGuard(this, [self](const std::function<void(bool)>& proceed) {
+        if (self)
+            self->resetChange();
+        proceed(true);
+    });
 }
 
 ProductPlacementsPage::~ProductPlacementsPage()
@@ -401,11 +409,15 @@ void ProductPlacementsPage::cancelChange()
 
 void ProductPlacementsPage::back()
 {
+    // The page leaves itself, whatever else its navigator shows (the reset is its guard's).
+    ZizidAppBar::leavePageOf(this);
+}
+
+void ProductPlacementsPage::resetChange()
+{
     bloc_->inInventoryPageType(InventoryPageType::INFO);
     bloc_->removeAllSelectedUIInventoryPlacementProduct();
     bloc_->inNewInventoryProductPrice(std::nullopt);
-    if (auto* nav = Navigator::of(this))
-        nav->pop();
 }
 
 void ProductPlacementsPage::tapRow(int index)

@@ -72,6 +72,8 @@ protected:
 
 private:
     void setMode(InventoryPageType mode);
+    // Back to the plain list: no change mode, no selection, no new price.
+    void resetChange();
     void rebuildBar();
     void rebuildButtons();
     void showRows(const std::optional<SortedPlacementProducts>& sorted);

@@ -21,6 +21,7 @@
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
@@ -212,8 +213,16 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
 
     editToolbar_->hide();
     doneEditing_->hide();
-    setQueryEdit(queryEdit_);
+    queryEdit_ = false;
+    setQueryEdit(queryEdit);
     showResultArea();
+    QPointer<ReportsPage> guarded(this);
+    setLeaveGuard(this, askIfUnsaved(this, [guarded]() { return guarded && guarded->hasUnsavedQuery(); }));
+}
+
+bool ReportsPage::hasUnsavedQuery() const
+{
+    return queryChanged_ || (queryEdit_ && bloc_->editedQuery() != openedQuery_);
 }
 
 ReportsPage::~ReportsPage()
@@ -283,6 +292,12 @@ QStringList ReportsPage::menuLabels() const
 
 void ReportsPage::setQueryEdit(bool on)
 {
+    // The query as the form opened on it; what the user changes there is kept when the form
+    // closes, until it is saved or the page is left.
+    if (on && !queryEdit_)
+        openedQuery_ = bloc_->editedQuery();
+    else if (!on && queryEdit_ && bloc_->editedQuery() != openedQuery_)
+        queryChanged_ = true;
     queryEdit_ = on;
     bars_->setCurrentIndex(on ? 1 : 0);
     formBox_->setVisible(on);
@@ -389,8 +404,11 @@ void ReportsPage::saveNamedQuery(std::function<void(bool)> then)
             return;
         self->writeEnded();
         // A failed save keeps the form open with the edit.
-        if (saved)
+        if (saved) {
+            self->queryChanged_ = false;
+            self->openedQuery_ = self->bloc_->editedQuery();
             self->setQueryEdit(false);
+        }
         if (then)
             then(saved);
     });

@@ -33,6 +33,8 @@ public:
 
     bool isQueryEdit() const { return queryEdit_; }
     void setQueryEdit(bool on);
+    // Whether the query was changed in the form and not saved since.
+    bool hasUnsavedQuery() const;
     // The labels of the actions menu, in order.
     QStringList menuLabels() const;
     // Runs a menu action by its label.
@@ -73,6 +75,9 @@ private:
     bool queryEdit_ = false;
     bool runPromptShown_ = false;
     bool promptActive_ = false;
+    // The query as the form opened on it, and whether a closed form left it changed.
+    QByteArray openedQuery_;
+    bool queryChanged_ = false;
     QString reportName_;
     ModalRouteHandle overlay_;
     ModalRouteHandle writeOverlay_;

@@ -15,6 +15,7 @@
 #include "pages/taxes/TaxPanelHeader.h"
 #include "pages/taxes/TaxRuleMatrixRules.h"
 #include "ui/Icons.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/ProductFamiliesPicker.h"
@@ -106,9 +107,11 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
             [self, weak](const products::ProductFamily& family) {
                 if (auto b = weak.lock())
                     b->addNewProductFamily(family);
-                if (self)
-                    if (auto* nav = Navigator::of(self))
-                        nav->pop();
+                if (!self)
+                    return;
+                self->changed_ = true;
+                if (auto* nav = Navigator::of(self))
+                    nav->pop();
             },
             options);
         if (auto* nav = Navigator::of(this))
@@ -143,7 +146,11 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
             return;
         progress_->setVisible(false);
         scroll->setVisible(true);
-        if (!filled_) {
+        if (filled_) {
+            // Every change of the editing copy after it was first shown is the user's: a
+            // typed code or description, the check box, a rule saved.
+            changed_ = true;
+        } else {
             // The fields take the tax's texts once; later they keep what the user types.
             filled_ = true;
             code_->setText(edited->code);
@@ -159,6 +166,10 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
         description_->setErrorText(hasError(errors, TaxErrors::wrongDescription) ? std::optional<QString>(QStringLiteral("Description Required"))
                                                                                  : std::nullopt);
     });
+
+    // "Done" puts the edits into the area; the back arrow and Escape ask before dropping them.
+    QPointer<EditTaxPage> self(this);
+    setLeaveGuard(this, askIfUnsaved(this, [self]() { return self && self->hasChanges(); }));
 }
 
 QPushButton* EditTaxPage::cell(int row, int column) const

@@ -28,6 +28,8 @@ public:
     // The matrix cell of a row and a column (0 Vending, 1 Micromarket, 2 Delivery).
     QPushButton* cell(int row, int column) const;
     int rowCount() const { return rowCount_; }
+    // Whether the tax was changed since the page showed it ("Done" not pressed yet).
+    bool hasChanges() const { return changed_; }
     void done();
 
 private:
@@ -43,6 +45,7 @@ private:
     QGridLayout* grid_ = nullptr;
     int rowCount_ = 0;
     bool filled_ = false;
+    bool changed_ = false;
     rx::SubscriptionBag subscriptions_;
 };
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "ui/Icons.h"
-#include "ui/Navigator.h"
+#include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -21,10 +21,8 @@ QWidget* taxPanelHeader(QWidget* page, const QString& title, QLabel** titleLabel
     back->setIcon(icons::icon(QStringLiteral("arrow_back")));
     back->setFlat(true);
     back->setCursor(Qt::PointingHandCursor);
-    QObject::connect(back, &QPushButton::clicked, page, [page]() {
-        if (auto* nav = Navigator::of(page))
-            nav->pop();
-    });
+    // The page is left as the system back leaves it: through its leave guard.
+    QObject::connect(back, &QPushButton::clicked, page, [page]() { ZizidAppBar::leavePageOf(page); });
     row->addWidget(back);
     auto* label = ZizidTheme::label(title, ZizidTheme::appText(18, Qt::black, 500));
     label->setObjectName(QStringLiteral("taxPanelTitle"));

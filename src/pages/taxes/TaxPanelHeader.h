@@ -9,7 +9,7 @@ class QWidget;
 namespace olp {
 
 // The header of the tax and rule editors inside the edit dialog: a back arrow, which
-// closes the page and keeps nothing, and the title.
+// leaves the page through its leave guard, and the title.
 QWidget* taxPanelHeader(QWidget* page, const QString& title, QLabel** titleLabel = nullptr);
 
 // A filled red circle with a minus: removes a row.

@@ -2,11 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "blocs/trucks/TrucksBloc.h"
 #include "models/UITruck.h"
+#include "ui/LeaveGuard.h"
+#include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -24,7 +28,9 @@ EditTruckPage::EditTruckPage(std::shared_ptr<TrucksBloc> bloc, bool ownHeader, s
         auto* header = new QWidget();
         header->setObjectName(QStringLiteral("editTruckHeader"));
         auto* row = new QHBoxLayout(header);
-        row->setContentsMargins(16, 8, 8, 8);
+        row->setContentsMargins(4, 8, 8, 8);
+        // The way back to the picker; typed values are kept by "Done" or dropped after asking.
+        row->addWidget(ZizidAppBar::createBackButton(header));
         row->addWidget(ZizidTheme::label(QStringLiteral("Create Truck"), ZizidTheme::appText(18, Qt::black, 500)), 1);
         auto* done = new QPushButton(QStringLiteral("Done"));
         done->setObjectName(QStringLiteral("editTruckDone"));
@@ -54,6 +60,7 @@ EditTruckPage::EditTruckPage(std::shared_ptr<TrucksBloc> bloc, bool ownHeader, s
         auto* f = new AppTextField(options);
         f->setText(value);
         fields->addWidget(f);
+        fields_.push_back({f, value});
         return f;
     };
     name_ = field(QStringLiteral("Name"), &TrucksBloc::changeTruckName, edited ? edited->name : QString(), false);
@@ -71,6 +78,19 @@ EditTruckPage::EditTruckPage(std::shared_ptr<TrucksBloc> bloc, bool ownHeader, s
                                   ? std::optional<QString>(QStringLiteral("Truck number cannot be empty or duplicate existing"))
                                   : std::nullopt);
     });
+    if (ownHeader) {
+        // In the edit dialog its Cancel drops the edits; as a page of its own it asks first.
+        QPointer<EditTruckPage> self(this);
+        setLeaveGuard(this, askIfUnsaved(this, [self]() { return self && self->hasChanges(); }));
+    }
+}
+
+bool EditTruckPage::hasChanges() const
+{
+    for (const auto& [field, opening] : fields_)
+        if (field->text() != opening)
+            return true;
+    return false;
 }
 
 } // namespace olp

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -12,7 +14,8 @@ class TrucksBloc;
 
 // The truck editor's form over the bloc's edited truck: "Name", "Number" (its error when the
 // number is empty or another truck's), "License plate", "GVWR", "Notes". With a header of
-// its own ("Create Truck", "Done" running the callback) for the truck picker's page.
+// its own (a back arrow, "Create Truck", "Done" running the callback) for the truck picker's
+// page; leaving that page with changed fields asks first.
 class EditTruckPage : public QWidget {
     Q_OBJECT
 public:
@@ -20,11 +23,15 @@ public:
 
     AppTextField* numberField() const { return number_; }
     AppTextField* nameField() const { return name_; }
+    // Whether a field shows another text than the truck had when the page opened.
+    bool hasChanges() const;
 
 private:
     std::shared_ptr<TrucksBloc> bloc_;
     AppTextField* name_ = nullptr;
     AppTextField* number_ = nullptr;
+    // Each field with the text it opened with.
+    std::vector<std::pair<AppTextField*, QString>> fields_;
 };
 
 } // namespace olp

@@ -8,6 +8,7 @@
 
 #include "models/UIProduct.h"
 #include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -42,6 +43,9 @@ PrekitZoneEditPicker::PrekitZoneEditPicker(QWidget* zonePicker, ProductsPickerFe
                               .arg(ZizidTheme::appText(16, Qt::black, 400).css()));
     panel->body()->addWidget(field_);
     panel->body()->addStretch(1);
+    // "Cencel" drops a typed zone; Escape and the back arrow ask first.
+    QPointer<QLineEdit> field = field_;
+    setLeaveGuard(this, askIfUnsaved(this, [field]() { return field && !field->text().isEmpty(); }));
 }
 
 void PrekitZoneEditPicker::showEvent(QShowEvent* event)

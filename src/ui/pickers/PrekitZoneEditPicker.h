@@ -1,7 +1,8 @@
 #pragma once
 
 // PrekitZoneEditPicker: a new prekit zone for the product the product editor edits; "Done"
-// writes it into that product and closes this page and the zone picker.
+// writes it into that product and closes this page and the zone picker. Left with a typed
+// zone other than by "Cencel", it asks first.
 
 #include <QPointer>
 #include <QWidget>

@@ -314,7 +314,9 @@ TEST(AppCrawlRules, ActionsThatLeaveTheAppAreLeftOut)
     };
     const Case cases[] = {{"button \"Print\"", true},       {"button \"Send Invoice\"", true}, {"button \"E-mail Statement\"", true},
                           {"button \"Sign Out\"", true},    {"button \"Edit POS\"", false},     {"button \"Printer Settings…\"", false},
-                          {"button \"Sending Days\"", false}, {"first item of VisitsList", false}};
+                          {"button \"Sending Days\"", false}, {"first item of VisitsList", false},
+                          {"button \"Email Balance Statement\"", true}, {"button \"Add Email\"", false},
+                          {"button \"Account Emails\"", false}};
     for (const Case& c : cases)
         EXPECT_EQ(AppCrawler::leavesTheApp(QString::fromUtf8(c.label)), c.leaves) << c.label;
 }

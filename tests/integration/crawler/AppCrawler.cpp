@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "integration/crawler/KnownFindings.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/widgets/BarrierDialog.h"
@@ -61,7 +60,9 @@ AppCrawler::AppCrawler(CrawlHooks hooks, CrawlReport& report) : hooks_(std::move
 
 bool AppCrawler::leavesTheApp(const QString& label)
 {
-    static const QRegularExpression leaving(QStringLiteral(R"(\b(print|e-?mail|mail|send|share|sign out|log ?out)\b)"),
+    // Mail leaves the app when it is what the control does ("Email Statement"), not when it
+    // names what is edited ("Add Email").
+    static const QRegularExpression leaving(QStringLiteral(R"(\b(print|send|share|sign out|log ?out)\b|(^|")\s*(e-?mail|mail)\b)"),
                                             QRegularExpression::CaseInsensitiveOption);
     return leaving.match(label).hasMatch();
 }
@@ -246,13 +247,7 @@ void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
         QPointer<ZizidAppBar> bar = found;
         const QString menuName = name + QStringLiteral(" actions menu");
         // Opened twice, each time closed with a press outside it.
-        bool safe = true;
         for (int opening = 0; opening < 2 && bar; ++opening) {
-            if (opening == 1 && knownUnsafeSecondMenuOpening(bar)) {
-                report_.add({finding::unsafeToPress, name, QStringLiteral("second opening of the actions menu")});
-                safe = false;
-                break;
-            }
             click(bar->menuButton());
             settle(hooks_.calls);
             QWidget* menu = openMenuBarrier();
@@ -269,7 +264,7 @@ void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
                     bar->closeMenu();
             }
         }
-        if (!safe || !bar)
+        if (!bar)
             continue;
         // Each entry, the menu opened afresh for it.
         click(bar->menuButton());

@@ -11,10 +11,6 @@
 
 #include "integration/crawler/CrawlReport.h"
 
-namespace olp {
-class ZizidAppBar;
-}
-
 namespace olp::test::crawl {
 
 struct KnownFinding {
@@ -26,9 +22,5 @@ struct KnownFinding {
 
 const QList<KnownFinding>& knownFindings();
 std::optional<QString> knownReasonFor(const Finding& f);
-
-// Whether opening this bar's actions menu a second time is known to bring the app down
-// (the crawler opens it once and reports it as known).
-bool knownUnsafeSecondMenuOpening(const ZizidAppBar* bar);
 
 } // namespace olp::test::crawl

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -144,6 +145,30 @@ TEST_F(MoneyRoomPagesTest, TheRoutesPageShowsTodaysRoutesTotalsAndTheUnassignedL
     ASSERT_TRUE(bags);
     EXPECT_EQ(bags->title(), QStringLiteral("Route: R7 - Date: Today"));
     EXPECT_EQ(bloc->selectedRouteId().value(), 7);
+}
+
+// The parentless "No Data" labels alive now (made and never placed, they outlive any page).
+int strayNoDataLabels()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text() == QLatin1String("No Data"))
+            ++n;
+    return n;
+}
+
+TEST_F(MoneyRoomPagesTest, TheRoutesPageLeavesNoNoDataLabelBehind)
+{
+    const int before = strayNoDataLabels();
+    {
+        QPointer<MoneyRoomRoutsPage> page = openRoutes();
+        ASSERT_EQ(page->grid()->itemCount(), 1) << "a list with a route never shows \"No Data\"";
+        EXPECT_EQ(page->grid()->placeholder(), nullptr);
+        nav.removeWidget(page);
+        delete page;
+    }
+    EXPECT_EQ(strayNoDataLabels(), before);
 }
 
 TEST_F(MoneyRoomPagesTest, TheBagsPageShowsItsSectionsTotalsAndThePopup)

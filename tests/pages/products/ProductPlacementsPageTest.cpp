@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +26,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/MarketsSkuPicker.h"
 #include "ui/table/AppTable.h"
@@ -510,6 +512,130 @@ TEST_F(ProductPlacementsPageTest, AddToMarketsOpensOnTheEachSkuAndClosesOnlyOnce
     page = new ProductAddToMarketsPage(bloc, product);
     EXPECT_TRUE(bloc->selectedMarkets().value().empty()) << "every opening starts with no market ticked";
     delete page;
+}
+
+TEST_F(ProductPlacementsPageTest, TheArrowLeavesThePageItselfOnEveryRoadIn)
+{
+    // On the product hub's navigator, and as the first page of a navigator of its own
+    // inside another page (where popping its own navigator does nothing).
+    for (const bool ownNavigator : {false, true}) {
+        SCOPED_TRACE(ownNavigator ? "first page of its own navigator" : "pushed over the hub");
+        nav.resize(1280, 800);
+        if (nav.depth() == 0)
+            nav.push(new QLabel(QStringLiteral("hub")));
+        QPointer<ProductPlacementsPage> page = new ProductPlacementsPage(bloc, product);
+        QPointer<Navigator> inner;
+        if (ownNavigator) {
+            inner = new Navigator();
+            inner->push(page);
+            nav.push(inner);
+        } else {
+            nav.push(page);
+        }
+        nav.show();
+        settle();
+        page->startChangePrice();
+        for (auto* w : QApplication::topLevelWidgets())
+            if (auto* field = w->findChild<QLineEdit*>(QStringLiteral("newPriceField")))
+                EditDialogHandle::of(field).close();
+        settle();
+        ASSERT_EQ(page->mode(), InventoryPageType::CHANGEPRICE);
+        auto* arrow = page->findChild<QPushButton*>(QStringLiteral("placementsBack"));
+        ASSERT_TRUE(arrow);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(page.isNull()) << "the page is gone";
+        EXPECT_TRUE(inner.isNull()) << "and the navigator it was the first page of";
+        EXPECT_EQ(nav.depth(), 1) << "the hub stays";
+        EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
+        nav.popToFirst();
+        settle();
+    }
+}
+
+TEST_F(ProductPlacementsPageTest, EscapeInChangeModeLeavesAndTheNextPageOpensOnTheList)
+{
+    QPointer<ProductPlacementsPage> page = open(1280);
+    page->startChangePrice();
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* field = w->findChild<QLineEdit*>(QStringLiteral("newPriceField")))
+            EditDialogHandle::of(field).close();
+    settle();
+    page->tapRow(0);
+    ASSERT_EQ(page->mode(), InventoryPageType::CHANGEPRICE);
+    QTest::keyClick(page, Qt::Key_Escape);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull()) << "Escape left the page";
+    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
+    auto* again = new ProductPlacementsPage(bloc, product);
+    nav.push(again);
+    settle();
+    EXPECT_EQ(again->mode(), InventoryPageType::INFO) << "the next page opens on the plain list";
+}
+
+// The leave alert shown, when one is.
+CupertinoAlert* shownLeaveAlert()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* alert = qobject_cast<CupertinoAlert*>(w); alert && alert->isVisible() && alert->objectName() == QLatin1String(kLeaveAlertName))
+            return alert;
+    return nullptr;
+}
+
+TEST_F(ProductPlacementsPageTest, AddToMarketsAsksBeforeItsBackArrowDropsAChange)
+{
+    auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+    poses->insert(42, posOf(42, "MM-1", PosType::micromarket, "Office"));
+    bloc->inPosesBySkuLocationId(poses);
+    struct Case {
+        const char* what;
+        std::function<void(ProductAddToMarketsPage*)> act;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing", [](ProductAddToMarketsPage*) {}, false},
+        {"a typed price", [](ProductAddToMarketsPage* p) { QTest::keyClicks(p->priceField(), QStringLiteral("7")); }, true},
+        {"a typed Max", [](ProductAddToMarketsPage* p) { QTest::keyClicks(p->maxField(), QStringLiteral("2")); }, true},
+        {"a ticked market", [](ProductAddToMarketsPage* p) { p->tapMarket(0); }, true},
+        {"another SKU", [this](ProductAddToMarketsPage* p) { p->chooseSku(product->skus.back()); }, true},
+        {"a value typed back as it was",
+         [](ProductAddToMarketsPage* p) {
+             QTest::keyClicks(p->minField(), QStringLiteral("5"));
+             QTest::keyClick(p->minField(), Qt::Key_Backspace);
+         },
+         false},
+    };
+    nav.resize(1280, 800);
+    nav.push(new QLabel(QStringLiteral("hub")));
+    nav.show();
+    for (const Case& c : cases) {
+        for (const bool discard : {false, true}) {
+            QPointer<ProductAddToMarketsPage> page = new ProductAddToMarketsPage(bloc, product);
+            nav.push(page);
+            settle();
+            c.act(page);
+            settle();
+            auto* back = page->findChild<QWidget*>(QStringLiteral("appBarBack"));
+            ASSERT_TRUE(back && back->isVisible());
+            QTest::mouseClick(back, Qt::LeftButton);
+            settle();
+            CupertinoAlert* alert = shownLeaveAlert();
+            EXPECT_EQ(alert != nullptr, c.asks) << c.what;
+            if (alert) {
+                EXPECT_TRUE(nav.holds(page)) << c.what << ": the page waits for the answer";
+                press(alert, discard ? QStringLiteral("Discard") : QStringLiteral("Keep Editing"));
+            }
+            EXPECT_EQ(nav.holds(page), c.asks && !discard) << c.what << (discard ? ", discarded" : ", kept");
+            EXPECT_TRUE(fake.marketAdds.empty()) << "nothing is sent on the way out";
+            if (nav.holds(page))
+                nav.removeRoute(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!c.asks)
+                break;
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE

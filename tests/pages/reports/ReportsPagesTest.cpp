@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -22,10 +23,13 @@
 #include "pages/reports/ReportsPage.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "pages/reports/ReportsPages.h"
+#include "ui/reports/ReportQueryForm.h"
 #include "support/ReportFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/PaginatedZizidDataTable.h"
@@ -523,6 +527,78 @@ TEST_F(ReportsPagesTest, PdfOptionsGiveTheOrientationAndThePageBreaksAndOpenClea
     settle();
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[1], (std::pair<QString, bool>{QStringLiteral("portrait"), false}));
+}
+
+TEST_F(ReportsPagesTest, LeavingAReportWithAnUnsavedQueryAsksFirst)
+{
+    // What the user does in the query form, how the page is then left, and whether that asks.
+    enum class Way { crossThenArrow, escapeInForm };
+    struct Case {
+        const char* what;
+        bool typed;
+        bool saved;
+        Way way;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing typed, the cross, the arrow", false, false, Way::crossThenArrow, false},
+        {"typed, the cross, the arrow", true, false, Way::crossThenArrow, true},
+        {"typed, Escape in the form", true, false, Way::escapeInForm, true},
+        {"typed and saved, the cross, the arrow", true, true, Way::crossThenArrow, false},
+    };
+    nav.push(new QLabel(QStringLiteral("presets")));
+    for (const Case& c : cases) {
+        for (const bool discard : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (discard ? ", discarded" : ", kept"));
+            QPointer<ReportsPage> page = openReport(salesPreset());
+            page->runAction(QStringLiteral("Edit"));
+            settle();
+            ASSERT_TRUE(page->isQueryEdit());
+            if (c.typed) {
+                QTest::keyClicks(page->queryForm()->descriptionField(), QStringLiteral("7"));
+                settle();
+            }
+            if (c.saved) {
+                page->saveQueryNamed(QStringLiteral("Sales"));
+                settle();
+                ASSERT_FALSE(page->isQueryEdit()) << "saved";
+                page->runAction(QStringLiteral("Edit"));
+                settle();
+            }
+            if (c.way == Way::crossThenArrow) {
+                QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("closeQueryForm")), Qt::LeftButton);
+                settle();
+                ASSERT_FALSE(page->isQueryEdit()) << "the cross closes the form";
+                EXPECT_TRUE(nav.holds(page));
+                auto* back = page->resultBar()->backButton();
+                ASSERT_TRUE(back && back->isVisible());
+                QTest::mouseClick(back, Qt::LeftButton);
+            } else {
+                QTest::keyClick(page->queryForm()->descriptionField(), Qt::Key_Escape);
+            }
+            settle();
+            CupertinoAlert* alert = nullptr;
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible() && a->objectName() == QLatin1String(kLeaveAlertName))
+                    alert = a;
+            EXPECT_EQ(alert != nullptr, c.asks);
+            if (alert) {
+                EXPECT_TRUE(nav.holds(page)) << "the page waits for the answer";
+                for (QPushButton* b : alert->findChildren<QPushButton*>())
+                    if (b->text() == (discard ? QStringLiteral("Discard") : QStringLiteral("Keep Editing"))) {
+                        b->click();
+                        break;
+                    }
+                settle();
+            }
+            EXPECT_EQ(nav.holds(page), c.asks && !discard);
+            if (nav.holds(page))
+                nav.removeRoute(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!c.asks)
+                break;
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE

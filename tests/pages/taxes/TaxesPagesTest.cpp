@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -32,6 +33,8 @@
 #include "support/TaxFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/search/CategorySearchTextField.h"
@@ -295,6 +298,81 @@ TEST_F(TaxesPagesTest, TheDetailsPagesShowTheAreaAndArchiveClosesThem)
     ASSERT_TRUE(includes);
     EXPECT_EQ(includes->text(), "Price Does Not Include Tax");
     saveWidgetPng(&nav, QStringLiteral("taxes-tax-details"));
+}
+
+// The leave alert the page shows, when it shows one.
+CupertinoAlert* shownLeaveAlert()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* alert = qobject_cast<CupertinoAlert*>(w); alert && alert->isVisible() && alert->objectName() == QLatin1String(kLeaveAlertName))
+            return alert;
+    return nullptr;
+}
+
+void pressAlertButton(CupertinoAlert* alert, const QString& text)
+{
+    ASSERT_TRUE(alert);
+    for (QPushButton* b : alert->findChildren<QPushButton*>())
+        if (b->text() == text) {
+            b->click();
+            QApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no " << text.toStdString();
+}
+
+TEST_F(TaxesPagesTest, TheTaxEditorsBackArrowAsksBeforeDroppingAChangedTax)
+{
+    // What the user did on the tax editor before its back arrow, and whether the arrow asks.
+    struct Case {
+        const char* what;
+        std::function<void(EditTaxPage*)> act;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing", [](EditTaxPage*) {}, false},
+        {"a typed code", [](EditTaxPage* p) { QTest::keyClicks(p->codeField()->editor(), QStringLiteral("7")); }, true},
+        {"a typed description", [](EditTaxPage* p) { QTest::keyClicks(p->descriptionField()->editor(), QStringLiteral("x")); }, true},
+        {"the check box", [](EditTaxPage* p) { p->priceIncludesTax()->click(); }, true},
+        {"a saved rule",
+         [](EditTaxPage* p) {
+             p->cell(1, 1)->click();
+             QApplication::processEvents();
+             auto* rule = p->parentWidget()->findChild<EditTaxItemPage*>();
+             ASSERT_TRUE(rule);
+             QTest::keyClicks(rule->rateField()->lineEdit(), QStringLiteral("5"));
+             rule->done();
+             QApplication::processEvents();
+         },
+         true},
+    };
+    const auto areaA = taxrules::areaById(bloc()->uiTaxAreas().value(), 1);
+    bloc()->selectTaxAreaByIdToEdit(1);
+    push(new QLabel(QStringLiteral("area")));
+    for (const Case& c : cases) {
+        for (const bool discard : {false, true}) {
+            bloc()->selectTaxToEdit(*areaA->taxes.front());
+            QPointer<EditTaxPage> page = push(new EditTaxPage(areaA->taxes.front()));
+            ASSERT_NO_FATAL_FAILURE(c.act(page));
+            ASSERT_EQ(nav.currentWidget(), page.data()) << c.what;
+            auto* back = page->findChild<QPushButton*>(QStringLiteral("taxPanelBack"));
+            ASSERT_TRUE(back);
+            QTest::mouseClick(back, Qt::LeftButton);
+            QApplication::processEvents();
+            CupertinoAlert* alert = shownLeaveAlert();
+            EXPECT_EQ(alert != nullptr, c.asks) << c.what;
+            if (alert) {
+                EXPECT_TRUE(nav.holds(page)) << c.what << ": the page waits for the answer";
+                pressAlertButton(alert, discard ? QStringLiteral("Discard") : QStringLiteral("Keep Editing"));
+            }
+            EXPECT_EQ(nav.holds(page), c.asks && !discard) << c.what << (discard ? ", discarded" : ", kept");
+            if (nav.holds(page))
+                nav.removeRoute(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!c.asks)
+                break;
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE

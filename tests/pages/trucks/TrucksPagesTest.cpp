@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -28,9 +29,12 @@
 #include "pages/trucks/TrucksPages.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/TrucksPicker.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
@@ -235,6 +239,50 @@ TEST_F(TrucksPagesTest, TheTruckPageShowsItsStockAndAFailedParSaveKeepsChangePAR
     EXPECT_TRUE(handle.isOpen());
     EXPECT_EQ(editor->parField()->lineEdit()->text(), QStringLiteral("30"));
     saveWidgetPng(&nav, QStringLiteral("truck-change-par-failed"));
+}
+
+TEST_F(TrucksPagesTest, ThePickersTruckEditorHasAWayBackThatAsksBeforeDroppingTypedText)
+{
+    push(new QLabel(QStringLiteral("form")));
+    auto* picker = push(new TrucksPicker(TrucksPicker::sync([](const std::shared_ptr<UITruck>&) {})));
+    ASSERT_TRUE(picker->addTruckButton());
+    // Typed or not, then the back arrow, then (when asked) the answer.
+    struct Case {
+        const char* typed;
+        const char* answer;
+        bool staysOpen;
+    };
+    const Case cases[] = {{"", nullptr, false}, {"T900", "Keep Editing", true}, {"T900", "Discard", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        picker->addTruckButton()->click();
+        QApplication::processEvents();
+        QPointer<EditTruckPage> editor = qobject_cast<EditTruckPage*>(picker->truckEditor());
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(nav.currentWidget(), editor.data());
+        QTest::keyClicks(editor->numberField()->lineEdit(), QString::fromUtf8(c.typed));
+        auto* back = editor->findChild<QAbstractButton*>(QStringLiteral("appBarBack"));
+        ASSERT_TRUE(back && back->isVisible()) << "a back arrow beside \"Done\"";
+        QTest::mouseClick(back, Qt::LeftButton);
+        QApplication::processEvents();
+        CupertinoAlert* alert = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible() && a->objectName() == QLatin1String(kLeaveAlertName))
+                alert = a;
+        EXPECT_EQ(alert != nullptr, c.answer != nullptr);
+        if (alert)
+            for (QAbstractButton* b : alert->findChildren<QAbstractButton*>())
+                if (b->text() == QLatin1String(c.answer)) {
+                    b->click();
+                    break;
+                }
+        QApplication::processEvents();
+        EXPECT_EQ(nav.holds(editor), c.staysOpen);
+        EXPECT_TRUE(nav.holds(picker)) << "the picker stays";
+        if (nav.holds(editor))
+            nav.removeRoute(editor);
+    }
 }
 
 } // namespace OLP_TEST_FILE

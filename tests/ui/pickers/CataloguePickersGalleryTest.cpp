@@ -7,6 +7,7 @@
 #include "ui/pickers/PickerGallery.h"
 #include "ui/Alerts.h"
 #include "ui/LazyGridView.h"
+#include "ui/LeaveGuard.h"
 #include "ui/pickers/EnityPicker.h"
 #include "ui/pickers/MarketsSkuPicker.h"
 #include "ui/pickers/PrekitZoneEditPicker.h"
@@ -326,6 +327,62 @@ TEST(PrekitZonePickerGallery, ATapPicksAndAddWritesANewZoneIntoTheEditedProduct)
         EXPECT_EQ(editing->kind, QString()) << "the product the editor held is not changed in place";
         EXPECT_EQ(cleared, 1);
         EXPECT_EQ(host.nav->depth(), depth - 1) << "the edit page and the zone picker close";
+    }
+}
+
+TEST(PrekitZonePickerGallery, EscapeOnATypedZoneAsksBeforeDroppingIt)
+{
+    PickerHostWindow host(600);
+    rx::BehaviorSubject<QStringList> zones;
+    zones.add({"Alpha"});
+    auto editing = fx::product(5, "Edited");
+    std::shared_ptr<UIProduct> published;
+    ProductsPickerFeed feed;
+    feed.pickerProductKinds = zones;
+    feed.editingProduct = [&editing]() { return editing; };
+    feed.changeEditingProduct = [&published](const std::shared_ptr<UIProduct>& p) { published = p; };
+    feed.clearEditingProductErrors = []() {};
+    auto* picker = new PrekitZonePicker([](const QString&) {}, feed);
+    host.push(picker);
+    const auto shownLeaveAlert = []() -> CupertinoAlert* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible() && a->objectName() == QLatin1String(kLeaveAlertName))
+                return a;
+        return nullptr;
+    };
+    // Typed or not, then Escape in the field, then (when asked) the answer.
+    struct Case {
+        const char* typed;
+        const char* answer;
+        bool staysOpen;
+    };
+    const Case cases[] = {{"", nullptr, false}, {"Cooler 2", "Keep Editing", true}, {"Cooler 2", "Discard", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        pickerClick(picker->addButton());
+        QPointer<PrekitZoneEditPicker> edit = qobject_cast<PrekitZoneEditPicker*>(host.nav->top());
+        ASSERT_TRUE(edit);
+        QTest::keyClicks(edit->field(), QString::fromUtf8(c.typed));
+        QTest::keyClick(edit->field(), Qt::Key_Escape);
+        PickerHostWindow::settle();
+        CupertinoAlert* alert = shownLeaveAlert();
+        EXPECT_EQ(alert != nullptr, c.answer != nullptr);
+        if (alert)
+            for (QPushButton* b : alert->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String(c.answer)) {
+                    b->click();
+                    break;
+                }
+        PickerHostWindow::settle();
+        EXPECT_EQ(host.nav->holds(edit), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(edit->field()->text(), QString::fromUtf8(c.typed)) << "the typed zone is kept";
+        }
+        EXPECT_TRUE(host.nav->holds(picker)) << "the zone picker stays";
+        EXPECT_FALSE(published) << "nothing is written on the way out";
+        if (host.nav->holds(edit))
+            host.nav->removeRoute(edit);
+        PickerHostWindow::settle();
     }
 }
 
