@@ -466,6 +466,9 @@ void ProductPlacementsPage::tapSortTitle(ProductPlacementSortOrigin origin)
 
 void ProductPlacementsPage::showChangePriceDialog()
 {
+    // One editor at a time: a second press while it is open opens no copy under it.
+    if (dialog_.isOpen())
+        return;
     auto* content = new QWidget();
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -512,6 +515,8 @@ void ProductPlacementsPage::showChangePriceDialog()
 
 void ProductPlacementsPage::showChangeProductDialog()
 {
+    if (dialog_.isOpen())
+        return;
     auto bloc = bloc_;
     auto handle = std::make_shared<EditDialogHandle>();
     ProductsPickerOptions pickerOptions;
