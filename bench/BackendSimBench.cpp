@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include "blocs/BlocProvider.h"
+
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
@@ -147,5 +149,7 @@ int main(int argc, char** argv)
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The blocs a benchmark left go while the application object lives.
+    olp::BlocProvider::shutDown();
     return 0;
 }

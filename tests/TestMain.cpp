@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "blocs/BlocProvider.h"
 #include "utils/Logger.h"
 
 int main(int argc, char** argv)
@@ -20,5 +21,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("OLP_TEST_CONSOLE"))
         olp::setConsoleEnabled(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // The blocs the tests left go while the application object lives.
+    olp::BlocProvider::shutDown();
+    return status;
 }

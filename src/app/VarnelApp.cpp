@@ -1,5 +1,9 @@
 #include "app/VarnelApp.h"
 
+#include <functional>
+#include <memory>
+
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -11,6 +15,7 @@
 #include "pages/home/HomePage.h"
 #include "ui/Alerts.h"
 #include "ui/ErrorHandler.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "utils/TextUtils.h"
 
@@ -65,6 +70,70 @@ Navigator* VarnelApp::navigator()
 AppStateTracking* VarnelApp::rootRoute() const
 {
     return qobject_cast<AppStateTracking*>(navigator_->widget(0));
+}
+
+namespace {
+
+// Asks the routes from `at` on whether they may be left; then(false) at the first that stays.
+void askRoutesFrom(const std::shared_ptr<QList<QPointer<QWidget>>>& routes, int at, const std::function<void(bool)>& then)
+{
+    while (at < routes->size() && !(*routes)[at])
+        ++at;
+    if (at >= routes->size()) {
+        then(true);
+        return;
+    }
+    askToLeave((*routes)[at], [routes, at, then](bool go) {
+        if (!go) {
+            then(false);
+            return;
+        }
+        askRoutesFrom(routes, at + 1, then);
+    });
+}
+
+} // namespace
+
+void VarnelApp::closeEvent(QCloseEvent* event)
+{
+    if (closeAgreed_) {
+        closeAgreed_ = false;
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (closeAsking_)
+        return;
+    closeAsking_ = true;
+    auto routes = std::make_shared<QList<QPointer<QWidget>>>();
+    for (QWidget* route : navigator_->routesTopmostFirst())
+        routes->append(route);
+    // Routes without a guard answer at once, and the event is then taken as it is; a guard
+    // that asks or saves first answers later, and the window is closed again.
+    auto inEvent = std::make_shared<bool>(true);
+    auto agreedNow = std::make_shared<bool>(false);
+    QPointer<VarnelApp> self(this);
+    askRoutesFrom(routes, 0, [self, inEvent, agreedNow](bool go) {
+        if (!self)
+            return;
+        self->closeAsking_ = false;
+        if (!go)
+            return;
+        if (*inEvent) {
+            *agreedNow = true;
+            return;
+        }
+        self->closeAgreed_ = true;
+        QTimer::singleShot(0, self, [self]() {
+            if (self)
+                self->close();
+        });
+    });
+    *inEvent = false;
+    if (*agreedNow) {
+        QWidget::closeEvent(event);
+        event->accept();
+    }
 }
 
 void VarnelApp::onFirstFrame()

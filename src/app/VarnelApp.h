@@ -31,6 +31,11 @@ public:
     AppStateTracking* rootRoute() const;
     ErrorHandler* errorHandler() const { return errorHandler_.get(); }
 
+protected:
+    // Closing the window leaves every route as the back arrow would: each is asked, the
+    // topmost first, and the window stays open when one of them keeps the user there.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void onFirstFrame();
     void showCollapsed(const GrpcError& error);
@@ -39,6 +44,8 @@ private:
     std::unique_ptr<ErrorHandler> errorHandler_;
     std::deque<GrpcError> earlyCollapsed_;
     rx::SubscriptionBag subscriptions_;
+    bool closeAsking_ = false;
+    bool closeAgreed_ = false;
 };
 
 } // namespace olp

@@ -3,6 +3,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/OlpApplication.h"
 #include "app/VarnelApp.h"
+#include "blocs/BlocProvider.h"
 #include "core/LocalTimeZone.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -16,7 +17,13 @@ int main(int argc, char** argv)
     olp::installDesktopPlatform();
     olp::ZizidTheme::applyTheme(app);
 
-    olp::VarnelApp root;
-    root.show();
-    return app.exec();
+    int status = 0;
+    {
+        olp::VarnelApp root;
+        root.show();
+        status = app.exec();
+    }
+    // The pages are gone with the window; the blocs go next, while the toolkit still lives.
+    olp::BlocProvider::shutDown();
+    return status;
 }

@@ -110,6 +110,11 @@ void BlocProvider::resetForTests(BlocProviderDependencies dependencies)
     pendingDependencies() = std::move(dependencies);
 }
 
+void BlocProvider::shutDown()
+{
+    registry().reset();
+}
+
 BlocProvider::BlocProvider(BlocProviderDependencies dependencies) : deps_(std::move(dependencies))
 {
     build();

@@ -142,6 +142,11 @@ public:
     // dependencies (the application's own where a member is empty).
     static void resetForTests(BlocProviderDependencies dependencies = {});
 
+    // Destroys the registry's blocs, in reverse order of creation, while the application
+    // object still lives: called once the event loop has ended and the windows are gone, so
+    // that no bloc outlives the toolkit or meets a static of another file already destroyed.
+    static void shutDown();
+
     ~BlocProvider();
     BlocProvider(const BlocProvider&) = delete;
     BlocProvider& operator=(const BlocProvider&) = delete;

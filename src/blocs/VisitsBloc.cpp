@@ -179,7 +179,8 @@ VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> sto
 VisitsBloc::~VisitsBloc()
 {
     subscriptions_.clear();
-    UIVisit::setRoutesTagsSource({});
+    // The tags source holds this bloc weakly and reads nothing once it is gone; the
+    // destructor leaves it alone, since at exit it may already be destroyed.
 }
 
 rx::Stream<std::shared_ptr<UIVisit>> VisitsBloc::detailsUIVisit() const

@@ -84,6 +84,17 @@ QList<QWidget*> Navigator::modalRoutes() const
     return out;
 }
 
+QList<QWidget*> Navigator::routesTopmostFirst() const
+{
+    QList<QWidget*> out;
+    for (auto it = modals_.crbegin(); it != modals_.crend(); ++it)
+        if (*it)
+            out.append(it->data());
+    for (int i = count() - 1; i >= 0; --i)
+        out.append(widget(i));
+    return out;
+}
+
 bool Navigator::holds(const QWidget* route) const
 {
     if (!route)

@@ -39,6 +39,9 @@ public:
     int modalCount() const { return static_cast<int>(modals_.size()); }
     QWidget* topModal() const { return modals_.isEmpty() ? nullptr : modals_.last().data(); }
     QList<QWidget*> modalRoutes() const;
+    // Every modal route and page, the topmost first (the order in which closing the window
+    // asks them whether they may be left).
+    QList<QWidget*> routesTopmostFirst() const;
     // Whether the widget is one of this navigator's pages or modal routes.
     bool holds(const QWidget* route) const;
     // Removes that page or modal route, wherever it is (the last page stays); false when

@@ -13,6 +13,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/ErrorHandler.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 
@@ -110,6 +111,51 @@ TEST_F(VarnelAppTest, ResumeReactsOnlyWhileTheRootRouteIsInPlace)
     EXPECT_EQ(app.rootRoute(), nullptr);
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(resumes, 1);
+}
+
+TEST_F(VarnelAppTest, ClosingTheWindowAsksEveryRouteTopmostFirstAndStaysWhenOneKeepsTheUser)
+{
+    VarnelApp app;
+    app.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(app.close()) << "no route has a guard: the window closes at once";
+    app.show();
+    QApplication::processEvents();
+
+    QStringList asked;
+    std::function<void(bool)> pageAnswer;
+    std::function<void(bool)> modalAnswer;
+    auto* page = new QWidget();
+    setLeaveGuard(page, [&](std::function<void(bool)> proceed) {
+        asked << QStringLiteral("page");
+        pageAnswer = std::move(proceed);
+    });
+    app.nav()->push(page);
+    auto* editor = new QWidget();
+    auto* field = new QWidget(editor); // a guard inside the route counts for it
+    setLeaveGuard(field, [&](std::function<void(bool)> proceed) {
+        asked << QStringLiteral("editor");
+        modalAnswer = std::move(proceed);
+    });
+    app.nav()->pushModal(editor);
+
+    EXPECT_FALSE(app.close());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("editor")}) << "the topmost route is asked first, alone";
+    EXPECT_FALSE(app.close()) << "a second close while the first asks does not ask again";
+    EXPECT_EQ(asked.size(), 1);
+    modalAnswer(true);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("editor"), QStringLiteral("page")}));
+    pageAnswer(false); // "Keep Editing"
+    QApplication::processEvents();
+    EXPECT_TRUE(app.isVisible()) << "a route that keeps the user keeps the window open";
+    EXPECT_TRUE(app.nav()->holds(editor));
+
+    asked.clear();
+    EXPECT_FALSE(app.close());
+    modalAnswer(true);
+    pageAnswer(true); // saved, or discarded
+    QApplication::processEvents();
+    EXPECT_FALSE(app.isVisible()) << "every route agreed: the window closes";
 }
 
 } // namespace OLP_TEST_FILE
