@@ -677,6 +677,28 @@ void BlocProvider::connectPipes()
             },
             [](const rx::Error&) {});
     }
+
+    // The blocs that load for the session start their loads when it opens: before it (at
+    // start-up, after a sign-out) the backend client sends nothing, so what they asked for
+    // then is asked again here.
+    {
+        std::weak_ptr<MoneyRoomBloc> moneyRoom = moneyRoom_;
+        std::weak_ptr<CommissionSubsidyBloc> commissions = commissionsSubsidies_;
+        auto open = std::make_shared<bool>(false);
+        pipes_ += login_->currentUser().listen(
+            [moneyRoom, commissions, open](const CurrentUser& u) {
+                const bool nowOpen = u.state() == UserLoginState::loggedIn && u.isValid();
+                const bool opened = nowOpen && !*open;
+                *open = nowOpen;
+                if (!opened)
+                    return;
+                if (auto m = moneyRoom.lock())
+                    m->resyncData();
+                if (auto c = commissions.lock())
+                    c->reloadPayToData();
+            },
+            [](const rx::Error&) {});
+    }
 }
 
 } // namespace olp

@@ -30,7 +30,8 @@ CountOperationUploadBloc::CountOperationUploadBloc(const LoginBloc& login, Count
     std::weak_ptr<bool> alive = alive_;
     subscriptions_ += login.currentUser().listen(
         [this, alive](const CurrentUser& user) {
-            if (alive.lock() && !user.token.isEmpty())
+            // Saved counts go up once a session is open, never on the placeholder's "unknown".
+            if (alive.lock() && !user.token.isEmpty() && user.state() == UserLoginState::loggedIn)
                 restoreReports();
         },
         [](const rx::Error&) {});

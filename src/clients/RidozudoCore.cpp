@@ -25,6 +25,12 @@ rx::Future<MessagePtr> RidozudoCore::callMessage(const char* service, const char
                                                  std::shared_ptr<const google::protobuf::Message> request, MessagePtr response) const
 {
     rx::Promise<MessagePtr> result;
+    // Without a session nothing is sent: the call is dropped as an answer of an ended
+    // session is, and neither continuation runs.
+    if (!VevazizArar::instance().sessionOpen()) {
+        sendLog(QStringLiteral("[Network] ") + QString::fromLatin1(method) + QStringLiteral(" not sent: no session"));
+        return result.future();
+    }
     const quint64 session = session_;
     options().then(
         [this, service, method, request = std::move(request), response = std::move(response), result,

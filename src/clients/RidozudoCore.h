@@ -103,7 +103,8 @@ public:
     rx::Future<CallMetadata> options() const;
 
     // One session call on the shared channel. Answers that arrive after the session ended
-    // (sign-out) are dropped: neither continuation runs.
+    // (sign-out) are dropped: neither continuation runs. Without a session (before the
+    // sign-in, after the sign-out) the call is not sent and is dropped the same way.
     rx::Future<MessagePtr> callMessage(const char* service, const char* method, std::shared_ptr<const google::protobuf::Message> request,
                                        MessagePtr response) const;
     template <class Service, class Req, class Resp>

@@ -58,6 +58,9 @@ public:
     static VevazizArar& instance();
 
     const RedizavUser& user() const { return user_; }
+    // True from a sign-in (or a renewal from a stored refresh token) to the sign-out: the
+    // only time the backend client may call the backend.
+    bool sessionOpen() const { return user_.isSignedIn; }
     void setUser(RedizavUser user) { user_ = std::move(user); }
 
     // Signs in; the new session user, or none after any failure (the reason in *failure).

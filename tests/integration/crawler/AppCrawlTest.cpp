@@ -23,6 +23,7 @@
 #include "integration/crawler/KnownFindings.h"
 #include "core/rx/Subscription.h"
 #include "integration/support/ClientFixture.h"
+#include "integration/support/SignInThroughPage.h"
 #include "proto/MethodPaths.h"
 #include "support/FakeUiTimers.h"
 #include "ui/Navigator.h"
@@ -86,26 +87,7 @@ protected:
     // Types the demo admin's sign-in into the sign-in page and presses "Login".
     void signInAsAdmin()
     {
-        ASSERT_TRUE(waitUntil([&] { return root_->findChild<QLineEdit*>(QStringLiteral("emailField")) != nullptr; }, 15000))
-            << "the sign-in page shows";
-        const sim::DemoLogin* admin = nullptr;
-        for (const auto& l : sim::demoLogins())
-            if (l.role == "admin")
-                admin = &l;
-        ASSERT_TRUE(admin);
-        const auto fill = [&](const char* name, const std::string& text) {
-            auto* field = root_->findChild<QLineEdit*>(QLatin1String(name));
-            ASSERT_TRUE(field) << name;
-            field->selectAll();
-            QTest::keyClick(field, Qt::Key_Delete);
-            QTest::keyClicks(field, QString::fromStdString(text));
-        };
-        ASSERT_NO_FATAL_FAILURE(fill("accountCodeField", admin->accountCode));
-        ASSERT_NO_FATAL_FAILURE(fill("emailField", admin->email));
-        ASSERT_NO_FATAL_FAILURE(fill("passwordField", admin->password));
-        auto* login = root_->findChild<QPushButton*>(QStringLiteral("loginButton"));
-        ASSERT_TRUE(login);
-        click(login);
+        ASSERT_NO_FATAL_FAILURE(typeDemoSignIn(root_.get(), "admin"));
         ASSERT_TRUE(waitUntil([&] { return usable(menuButton()); }, 30000)) << "the first page with its drawer button shows";
         subscriptions_ += Ridozudo::instance().uploadingError().listen([this](const QString&) { ++uploadErrors_; });
         quiet();
