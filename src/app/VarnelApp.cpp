@@ -75,6 +75,8 @@ AppStateTracking* VarnelApp::rootRoute() const
 namespace {
 
 // Asks the routes from `at` on whether they may be left; then(false) at the first that stays.
+// The first page (the drawer's pages, whose fields search and filter) is asked its guards
+// only; the routes over it ask too when they hold typed text.
 void askRoutesFrom(const std::shared_ptr<QList<QPointer<QWidget>>>& routes, int at, const std::function<void(bool)>& then)
 {
     while (at < routes->size() && !(*routes)[at])
@@ -83,7 +85,9 @@ void askRoutesFrom(const std::shared_ptr<QList<QPointer<QWidget>>>& routes, int 
         then(true);
         return;
     }
-    askToLeave((*routes)[at], [routes, at, then](bool go) {
+    const bool first = at == routes->size() - 1;
+    auto ask = first ? &askToLeave : &askToLeaveWithTheWindow;
+    ask((*routes)[at], [routes, at, then](bool go) {
         if (!go) {
             then(false);
             return;

@@ -3,7 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "ui/Alerts.h"
@@ -78,7 +82,48 @@ void leaveAskFrom(const std::shared_ptr<std::vector<LeaveGuard>>& guards, std::s
     });
 }
 
+// A field that only narrows what a list shows: its text is no edit.
+bool leaveIsSearchField(const QWidget* field, const QString& hint)
+{
+    if (hint.contains(QLatin1String("search"), Qt::CaseInsensitive))
+        return true;
+    int up = 0;
+    for (const QWidget* w = field; w && up < 4; w = w->parentWidget(), ++up)
+        if (w->objectName().contains(QLatin1String("search"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool holdsTypedText(const QWidget* route)
+{
+    if (!route)
+        return false;
+    for (const QLineEdit* line : route->findChildren<QLineEdit*>())
+        if (line->isModified() && !line->isReadOnly() && line->isVisibleTo(route) && !leaveIsSearchField(line, line->placeholderText()))
+            return true;
+    for (const QPlainTextEdit* text : route->findChildren<QPlainTextEdit*>())
+        if (text->document()->isModified() && !text->isReadOnly() && text->isVisibleTo(route) &&
+            !leaveIsSearchField(text, text->placeholderText()))
+            return true;
+    for (const QTextEdit* text : route->findChildren<QTextEdit*>())
+        if (text->document()->isModified() && !text->isReadOnly() && text->isVisibleTo(route) &&
+            !leaveIsSearchField(text, text->placeholderText()))
+            return true;
+    return false;
+}
+
+void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then)
+{
+    if (!then)
+        then = [](bool) {};
+    if (!route || hasLeaveGuard(route) || !holdsTypedText(route)) {
+        askToLeave(route, std::move(then));
+        return;
+    }
+    askIfUnsaved(route, []() { return true; })(std::move(then));
+}
 
 void setLeaveGuard(QWidget* route, LeaveGuard guard)
 {

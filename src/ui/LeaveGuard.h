@@ -44,6 +44,13 @@ bool runLeaveAction(QWidget* route);
 LeaveGuard askIfUnsaved(QWidget* context, std::function<bool()> hasChanges, std::function<void()> onDiscard = {},
                         const QString& message = QStringLiteral("Your changes have not been saved."));
 
+// Whether the route holds text the user typed: a shown, editable line or text field inside
+// it whose content the user changed since it was last set (search fields aside).
+bool holdsTypedText(const QWidget* route);
+// Closing the window: the route's guard as askToLeave() asks it; a route without a guard
+// that holds typed text asks as askIfUnsaved() does before its text goes with the window.
+void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then);
+
 // The object name of that alert (tests find it by it).
 inline constexpr const char* kLeaveAlertName = "leaveAlert";
 

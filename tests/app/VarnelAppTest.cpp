@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -156,6 +157,42 @@ TEST_F(VarnelAppTest, ClosingTheWindowAsksEveryRouteTopmostFirstAndStaysWhenOneK
     pageAnswer(true); // saved, or discarded
     QApplication::processEvents();
     EXPECT_FALSE(app.isVisible()) << "every route agreed: the window closes";
+}
+
+TEST_F(VarnelAppTest, ClosingTheWindowOverAnEditorWithTypedTextAsksFirst)
+{
+    VarnelApp app;
+    app.show();
+    QApplication::processEvents();
+    auto* editor = new QWidget();
+    auto* field = new QLineEdit(editor);
+    auto* search = new QLineEdit(editor);
+    search->setPlaceholderText(QStringLiteral("Search"));
+    app.nav()->pushModal(editor);
+    QApplication::processEvents();
+    field->setText(QStringLiteral("as loaded")); // set by the page: nothing typed yet
+    QTest::keyClicks(search, QStringLiteral("abc"));
+    EXPECT_TRUE(app.close()) << "set or searched text is no edit";
+    app.show();
+    QApplication::processEvents();
+
+    QTest::keyClicks(field, QStringLiteral(" and typed"));
+    EXPECT_FALSE(app.close());
+    CupertinoAlert* ask = nullptr;
+    for (auto* a : openAlerts())
+        if (a->objectName() == QLatin1String(kLeaveAlertName))
+            ask = a;
+    ASSERT_NE(ask, nullptr) << "typed text in an editor is not dropped with the window without a word";
+    QPushButton* discard = nullptr;
+    for (auto* b : ask->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Discard"))
+            discard = b;
+    ASSERT_NE(discard, nullptr);
+    EXPECT_TRUE(app.isVisible());
+    QTest::mouseClick(discard, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(app.isVisible());
 }
 
 } // namespace OLP_TEST_FILE
