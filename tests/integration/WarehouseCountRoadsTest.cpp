@@ -1,8 +1,10 @@
 // Count saves against the stand-in backend: a partial list of lines merges into the stored
 // count by uuid (the lines not sent stay), and supervisor mode is honoured only for an
 // administrator or a manager: a driver's save is refused and reported as a failure.
+#include "Handlers.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIWarehouse.h"
+#include "products.pb.h"
 
 namespace OLP_TEST_FILE {
 
@@ -72,6 +74,60 @@ TEST_F(WarehouseCountRoadsTest, ADriversSupervisorSaveIsRefused)
     EXPECT_TRUE(refused);
     const auto after = await(r.getCurrentWarehouseInventory(2)).value_or(locations::WarehouseInventory());
     EXPECT_EQ(after.SerializeAsString(), before.SerializeAsString()) << "nothing was stored";
+}
+
+TEST_F(WarehouseCountRoadsTest, AFinishedCountSetsEachProductToThePiecesEveryUserCountedPackagesConverted)
+{
+    auto& r = Ridozudo::instance();
+    // A product sold in a package of several pieces and one piece.
+    int productId = 0, caseSku = 0, eachSku = 0, factor = 0;
+    {
+        std::lock_guard lock(server().env().store.mutex());
+        for (const auto* m : server().env().store.table("products").all()) {
+            const auto& p = static_cast<const products::Product&>(*m);
+            int big = 0, one = 0, f = 0;
+            for (const auto& sku : p.skus()) {
+                if (sku.conversion_factor() > 1)
+                    big = sku.id(), f = sku.conversion_factor();
+                else
+                    one = sku.id();
+            }
+            if (big && one) {
+                productId = p.id(), caseSku = big, eachSku = one, factor = f;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(productId, 0) << "the demo has a product with a package and a piece";
+    const auto line = [&](int sku, int amount) {
+        auto item = countLine(sku, amount);
+        item->productId = productId;
+        return item;
+    };
+    UIWarehouseInventory count;
+    count.skuLocationId = 2;
+    count.items = {line(caseSku, 3), line(eachSku, 9), line(eachSku, 2)}; // two users, two packages
+    ASSERT_TRUE(await(r.upsertWarehouseInventory(count)).has_value());
+    const auto saved = await(r.getCurrentWarehouseInventory(2));
+    ASSERT_TRUE(saved);
+    count.id = saved->id();
+    count.items.clear();
+    count.status = QStringLiteral("Completed");
+    ASSERT_TRUE(await(r.upsertWarehouseInventory(count)).has_value());
+
+    std::int64_t pieces = 0;
+    {
+        std::lock_guard lock(server().env().store.mutex());
+        const google::protobuf::Message* m = server().env().store.table("inventories").findId(2);
+        ASSERT_TRUE(m);
+        for (const auto& l : static_cast<const locations::LocationV3*>(m)->inventory()) {
+            if (l.sku_id() == caseSku)
+                pieces += std::int64_t(l.amount()) * factor;
+            else if (l.sku_id() == eachSku)
+                pieces += l.amount();
+        }
+    }
+    EXPECT_EQ(pieces, 3 * factor + 11) << "the stock is what all users counted, in pieces";
 }
 
 } // namespace OLP_TEST_FILE
