@@ -273,8 +273,9 @@ TEST(CalendarMonthStops, EachRoutesOverrideShapesOnlyThatRoutesVisitOfTheDay)
                 for (const auto& v : row->scheduledVisits) {
                     if (v.date != wed)
                         continue;
-                    if (v.oneDayOverride)
+                    if (v.oneDayOverride) {
                         EXPECT_EQ(v.oneDayOverride->route_id(), v.routeId) << c.what << ": a visit carries its own route's override";
+                    }
                     (v.routeId == 5 ? seen5 : seen6) = v.typeOfWork;
                 }
         EXPECT_EQ(seen5, c.route5) << c.what;

@@ -44,7 +44,7 @@ public:
     QString shownValueText(ProductPriceEntityType type) const;
     // The arrow or the cancel icon at the row's right edge.
     QWidget* trailingIcon(ProductPriceEntityType type) const;
-    QWidget* segmentButton(int segment) const { return segments_[segment == 1 ? 1 : 0]; }
+    QPushButton* segmentButton(int segment) const { return segments_[segment == 1 ? 1 : 0]; }
     QWidget* pricePart() const { return pricePart_; }
     QLineEdit* priceField() const { return price_; }
     QLabel* priceErrorLabel() const { return priceError_; }
