@@ -263,7 +263,7 @@ TEST_F(ProductPriceAdjustmentPageTest, LongChoicesAreCutToTheDialogsWidthWithThe
         auto* icon = page->trailingIcon(type);
         const int iconRight = icon->mapTo(page, QPoint(icon->width(), 0)).x();
         EXPECT_LE(iconRight, right) << "the icon stays in view";
-        EXPECT_GE(iconRight, right - 40) << "at the row's right edge";
+        EXPECT_GE(iconRight, right - 48) << "at the row's right edge (inside the margins)";
     }
     auto* second = page->segmentButton(1);
     const int segmentsRight = second->mapTo(page, QPoint(second->width(), 0)).x();

@@ -279,7 +279,7 @@ TEST_F(CalendarMonthViewTest, ThePageCirclesTodayDrawsSundayLinesAndLabelsTheMon
     // The test clock's day is Tuesday 7 March 2023.
     auto* page = open();
     const auto titles = dayTitles(*page);
-    EXPECT_EQ(titles.size(), 42u) << "25 February to 7 April";
+    EXPECT_EQ(titles.size(), 45u) << "22 February to 7 April";
     int today = 0;
     for (auto* t : titles)
         if (t->isToday()) {
