@@ -467,10 +467,15 @@ grpc::Status listProductTransactions(Call& call, const Message& q, Message* r)
     std::set<int> skus;
     for (const auto& s : product->skus())
         skus.insert(s.id());
-    auto inRange = [&](std::int64_t t) { return t >= from && t < to + 86400; };
+    // A record counts on the calendar day of its moment in the stand-in's zone; the filter's
+    // dates are such days (as day values, midnight UTC), both included.
+    auto inRange = [&](std::int64_t moment) {
+        const std::int64_t day = dayValueAt(moment);
+        return day >= from && day <= to;
+    };
     call.store().table("visits").forEach([&](const Message& m) {
         const auto& v = static_cast<const visits::Visit&>(m);
-        if (v.sku_location_id() != req.sku_location_id() || !inRange(dayValueAt(visitTime(v))))
+        if (v.sku_location_id() != req.sku_location_id() || !inRange(visitTime(v)))
             return;
         if (req.has_route_id() && v.route_id() != req.route_id().value())
             return;

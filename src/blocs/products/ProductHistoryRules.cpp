@@ -38,7 +38,7 @@ bool holds(const QString& text, const QString& search)
 
 bool warehouseHolds(const std::shared_ptr<UIWarehouse>& w, const QString& search)
 {
-    return w && (holds(w->code, search) || holds(w->description, search));
+    return w && holds(w->code, search);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace olp::historyrules {
 std::pair<QString, QString> loadDates(const std::vector<QDateTime>& dates, const QDate& today);
 
 // The entries of the chosen event type (by transaction type; all without one) whose point
-// of sale code, or the code or description of either warehouse of a move, holds the
+// of sale code, or the code of either warehouse of a move, holds the
 // search text as typed, ignoring case (a text of blanks filters nothing); newest first,
 // equal times in the given order.
 std::vector<UIProductHistory> filtered(const std::vector<UIProductHistory>& rows, const std::optional<HistoryEventType>& type,

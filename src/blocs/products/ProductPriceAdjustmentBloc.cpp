@@ -99,6 +99,7 @@ ProductPriceAdjustmentBackend ProductPriceAdjustmentBackend::ridozudo()
     b.changePlacements = [](const products::GlobalProductPlacementChangeRequest& request) {
         return Ridozudo::instance().globalProductPlacementChange(request);
     };
+    b.reportError = [](const QString& text) { Ridozudo::instance().pushUploadingError(text); };
     return b;
 }
 
@@ -429,6 +430,11 @@ bool ProductPriceAdjustmentBloc::validateProductPriceAdjustment() const
 
 rx::Future<std::optional<QString>> ProductPriceAdjustmentBloc::updatePlacements()
 {
+    const auto refused = [this](const QString& text) {
+        if (backend_.reportError)
+            backend_.reportError(text);
+        return rx::Future<std::optional<QString>>::ready(text);
+    };
     const auto byKey = placementsByKey_.valueOr(std::nullopt).value_or(PlacementsByKey{});
     const auto updated = updatedProductPricePlacements_.valueOr({});
     products::GlobalProductPlacementChangeRequest request;
@@ -437,15 +443,15 @@ rx::Future<std::optional<QString>> ProductPriceAdjustmentBloc::updatePlacements(
         if (source == byKey.end())
             continue;
         if (p.newPrice() < 0)
-            return rx::Future<std::optional<QString>>::ready(QStringLiteral("A new price cannot be below 0"));
+            return refused(QStringLiteral("A new price cannot be below 0"));
         auto* out = request.add_placements();
         *out = source->second;
         out->set_price(p.newPrice());
     }
     if (request.placements_size() == 0)
-        return rx::Future<std::optional<QString>>::ready(QStringLiteral("No point of sale to change"));
+        return refused(QStringLiteral("No point of sale to change"));
     if (!backend_.changePlacements)
-        return rx::Future<std::optional<QString>>::ready(QStringLiteral("The prices were not saved"));
+        return refused(QStringLiteral("The prices were not saved"));
     return backend_.changePlacements(request).map([](const UpsertResponse<bool>& answer) {
         return answer.success ? std::optional<QString>() : std::optional<QString>(answer.error.value_or(QStringLiteral("The prices were not saved")));
     });

@@ -49,7 +49,10 @@ using PlacementsByKey = std::map<PlacementKey, products::Placement>;
 
 struct ProductPriceAdjustmentBackend {
     std::function<rx::Future<std::optional<std::vector<products::Placement>>>(const std::vector<int>& skuIds)> loadPlacements;
+    // A failed write is reported by the backend client's error stream.
     std::function<rx::Future<UpsertResponse<bool>>(const products::GlobalProductPlacementChangeRequest&)> changePlacements;
+    // Reports a write refused before it is sent, through the same error stream.
+    std::function<void(const QString&)> reportError;
     // The quiet time before the placements load.
     int loadQuietMs = 1000;
 
@@ -109,7 +112,8 @@ public:
     bool validateProductPriceAdjustment() const;
     // Sends the new prices of the placements at the chosen points of sale; none when the
     // backend took them, else the error text (the choice stays for another try). Nothing
-    // is sent for no placement or a price below 0.
+    // is sent for no placement or a price below 0. Every failure is reported once, through
+    // the backend client's error stream; the caller shows nothing of its own.
     rx::Future<std::optional<QString>> updatePlacements();
 
 private:

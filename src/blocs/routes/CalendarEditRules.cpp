@@ -71,7 +71,10 @@ void putVisitOverride(OverrideLists& lists, const UIScheduledVisit& visit, route
             found = w;
             break;
         }
-    if (visit.oneDayOverride) {
+    // The visit's own override is the one of its route; another route's entry of the day
+    // belongs to that route's visit and stays.
+    if (visit.oneDayOverride && visit.oneDayOverride->route_id() == visit.routeId
+        && visit.oneDayOverride->point_of_sale_id() == visit.pointOfSaleId) {
         const routes::OneDayOverride own = *visit.oneDayOverride;
         working.erase(std::remove_if(working.begin(), working.end(), [&own](const auto& w) { return sameOverrideKey(w, own); }),
                       working.end());

@@ -709,26 +709,18 @@ void CalendarScheduleBloc::recalculate()
     timer.start();
     CalendarStopInputs in;
     in.poses.reserve(posesById_->size());
-    QSet<int> customerIds;
-    QSet<int> locationIds;
+    for (const auto& [id, pos] : *posesById_)
+        in.poses.push_back(pos);
     for (const auto& c : filterCustomers_.value())
         if (c)
-            customerIds.insert(c->id);
+            in.posFilter.customerIds.push_back(c->id);
     for (const auto& l : filterLocations_.value())
         if (l)
-            locationIds.insert(l->id);
-    for (const auto& [id, pos] : *posesById_) {
-        if (!pos)
-            continue;
-        if (!customerIds.isEmpty() && !(pos->customer && customerIds.contains(pos->customer->id())))
-            continue;
-        if (!locationIds.isEmpty() && !(pos->customerLocation && locationIds.contains(pos->customerLocation->id())))
-            continue;
-        in.poses.push_back(pos);
-    }
+            in.posFilter.locationIds.push_back(l->id);
     for (const auto& p : filterPoses_.value())
         if (p)
-            in.posIds.push_back(p->id);
+            in.posFilter.posIds.push_back(p->id);
+    in.posFilter.posTypes = filterPosTypes_.value();
     in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*routes_);
     if (overrides_)
         for (const auto& o : *overrides_)
@@ -740,7 +732,6 @@ void CalendarScheduleBloc::recalculate()
     for (const auto& route : filterRoutes_.value())
         if (route && route->id)
             in.routeIds.push_back(*route->id);
-    in.posTypes = filterPosTypes_.value();
     in.includeUnscheduledPos = includeUnscheduled_;
     in.selectedDate = selectedDate_.value();
     in.windowStart = monthStart_.value();

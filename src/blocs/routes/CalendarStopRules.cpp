@@ -62,6 +62,33 @@ ScheduleItemsByPosId scheduleItemsByPosId(const IdMap<routes::Route>& routes)
     return out;
 }
 
+bool passesPosFilter(const UIPos& pos, const CalendarPosFilter& filter)
+{
+    const auto named = [](const std::vector<int>& ids, std::optional<int> id) {
+        return ids.empty() || (id && std::find(ids.begin(), ids.end(), *id) != ids.end());
+    };
+    if (!named(filter.posIds, pos.id))
+        return false;
+    if (!named(filter.customerIds, pos.customer ? std::optional<int>(pos.customer->id()) : std::nullopt))
+        return false;
+    if (!named(filter.locationIds, pos.customerLocation ? std::optional<int>(pos.customerLocation->id()) : std::nullopt))
+        return false;
+    if (!filter.posTypes.empty()
+        && (!pos.posType || std::find(filter.posTypes.begin(), filter.posTypes.end(), *pos.posType) == filter.posTypes.end()))
+        return false;
+    return pos.active;
+}
+
+std::vector<std::shared_ptr<UIPos>> candidatePoses(const std::vector<std::shared_ptr<UIPos>>& poses, const CalendarPosFilter& filter)
+{
+    std::vector<std::shared_ptr<UIPos>> out;
+    out.reserve(poses.size());
+    for (const auto& pos : poses)
+        if (pos && passesPosFilter(*pos, filter))
+            out.push_back(pos);
+    return out;
+}
+
 CalendarStops monthStops(const CalendarStopInputs& in)
 {
     CalendarStops out;
@@ -71,7 +98,6 @@ CalendarStops monthStops(const CalendarStopInputs& in)
     const bool hasSelected = in.selectedDate.has_value();
     const qint64 selectedMs = hasSelected ? in.selectedDate->toMSecsSinceEpoch() : 0;
     const QSet<int> routeIds(in.routeIds.begin(), in.routeIds.end());
-    const QSet<int> posIds(in.posIds.begin(), in.posIds.end());
     auto routeOf = [&in](int routeId) -> std::shared_ptr<UIRoute> {
         if (!in.uiRoutesById)
             return nullptr;
@@ -99,13 +125,7 @@ CalendarStops monthStops(const CalendarStopInputs& in)
     // Candidate points of sale, grouped by customer location in first-seen order.
     std::vector<int> groupOrder;
     QHash<int, std::vector<std::shared_ptr<UIPos>>> groups;
-    for (const auto& pos : in.poses) {
-        if (!pos)
-            continue;
-        if (!posIds.isEmpty() && !posIds.contains(pos->id))
-            continue;
-        if (!in.posTypes.empty() && (!pos->posType || std::find(in.posTypes.begin(), in.posTypes.end(), *pos->posType) == in.posTypes.end()))
-            continue;
+    for (const auto& pos : candidatePoses(in.poses, in.posFilter)) {
         const int locationId = pos->customerLocation ? pos->customerLocation->id() : 0;
         if (!groups.contains(locationId))
             groupOrder.push_back(locationId);
@@ -178,9 +198,12 @@ CalendarStops monthStops(const CalendarStopInputs& in)
                     }
                     if (canceled)
                         continue;
+                    // Only an override of this route shapes the visit; another route's
+                    // override of the day stays a visit of its own route.
                     auto last = working.end();
                     for (auto it = working.begin(); it != working.end(); ++it)
-                        if (utcDayMs((*it)->planned_date().seconds()) == day && !(*it)->canceled())
+                        if (utcDayMs((*it)->planned_date().seconds()) == day && !(*it)->canceled()
+                            && (*it)->route_id() == item->route_id())
                             last = it;
                     if (last != working.end()) {
                         applied = *last;

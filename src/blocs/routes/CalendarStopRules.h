@@ -22,8 +22,17 @@ namespace olp {
 
 using ScheduleItemsByPosId = OrderedMap<int, std::vector<routes::ScheduleItem>>;
 
+// Which points of sale the calendar plans: empty lists keep everything; only active points
+// of sale pass. The route filter is not here: it applies to schedule items and overrides.
+struct CalendarPosFilter {
+    std::vector<int> posIds;
+    std::vector<int> customerIds;
+    std::vector<int> locationIds;
+    std::vector<PosType> posTypes;
+};
+
 struct CalendarStopInputs {
-    // In the points of sale's order.
+    // Every point of sale, in the points of sale's order; `posFilter` picks the candidates.
     std::vector<std::shared_ptr<UIPos>> poses;
     ScheduleItemsByPosId scheduleItemsByPosId;
     std::vector<routes::OneDayOverride> overrides;
@@ -33,8 +42,7 @@ struct CalendarStopInputs {
 
     // Empty filters keep everything.
     std::vector<int> routeIds;
-    std::vector<int> posIds;
-    std::vector<PosType> posTypes;
+    CalendarPosFilter posFilter;
     bool includeUnscheduledPos = false;
     std::optional<QDateTime> selectedDate;
     // UTC midnights, both included.
@@ -55,6 +63,13 @@ namespace calendarrules {
 
 // The schedule items of every route by point-of-sale id, in route and schedule order.
 ScheduleItemsByPosId scheduleItemsByPosId(const IdMap<routes::Route>& routes);
+
+// The points of sale of the list that pass the filter, in the list's order: each filter is
+// empty or names the point of sale (by id, its customer, its customer location, its type),
+// and the point of sale is active. One without customer or location never matches a
+// non-empty customer or location filter.
+bool passesPosFilter(const UIPos& pos, const CalendarPosFilter& filter);
+std::vector<std::shared_ptr<UIPos>> candidatePoses(const std::vector<std::shared_ptr<UIPos>>& poses, const CalendarPosFilter& filter);
 
 CalendarStops monthStops(const CalendarStopInputs& in);
 

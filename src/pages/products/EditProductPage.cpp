@@ -20,6 +20,7 @@
 #include "pages/products/SkuDefaultForItem.h"
 #include "pages/products/VendorProductCard.h"
 #include "pages/products/VendorProductPicker.h"
+#include "pages/products/MoneyFieldPrefix.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/PrekitZonePicker.h"
@@ -155,6 +156,7 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     p.textInputAction = AppTextInputAction::done;
     p.onChanged = [this](const QString& text) { bloc_->changeProductPrice(text); };
     price_ = new AppTextField(p);
+    showSuffixAsPrefix(price_);
     col->addWidget(price_);
 
     AppTextFieldOptions s;

@@ -1,4 +1,5 @@
 #include "pages/products/EditProductSkuPage.h"
+#include "pages/products/MoneyFieldPrefix.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,6 +80,7 @@ EditProductSkuPage::EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::
     p.keyboardType = AppKeyboardType::number;
     p.onChanged = clearErrors;
     price_ = new AppTextField(p);
+    showSuffixAsPrefix(price_);
     unit_->setText(texts.unitOfMeasure);
     factor_->setText(texts.conversionFactor);
     barcodes_->setText(texts.barcodes);

@@ -13,7 +13,6 @@
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
-#include "ui/Alerts.h"
 #include "pages/products/ProductsMainPage.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "pages/products/ProductFamiliesPage.h"
@@ -109,17 +108,15 @@ void openPriceAdjustment(QWidget* from)
         previewOptions.barrierColor = QColor(Qt::transparent);
         previewOptions.onDoneText = QStringLiteral("Confirm");
         auto* previewPage = new ProductPriceAdjustmentPreviewPage(b);
-        QPointer<QWidget> shown(previewPage);
-        previewOptions.onDone = [weak, form, preview, shown]() {
+        previewOptions.onDone = [weak, form, preview]() {
             auto bb = weak.lock();
             if (!bb)
                 return;
-            bb->updatePlacements().then([form, preview, shown](const std::optional<QString>& error) {
-                if (error) {
-                    if (shown)
-                        (void)showErrorDialog(*error, shown);
+            // A failure is shown by the backend client's error stream; the preview stays
+            // open for another "Confirm".
+            bb->updatePlacements().then([form, preview](const std::optional<QString>& error) {
+                if (error)
                     return;
-                }
                 preview->close();
                 form->close();
             });

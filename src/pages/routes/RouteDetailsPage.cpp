@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,11 +19,13 @@
 #include "pages/routes/RouteDetailsWidgets.h"
 #include "pages/routes/RoutesPages.h"
 #include "ui/EditDialog.h"
+#include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/AuditLogWidget.h"
 #include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/SmallControls.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
@@ -64,7 +67,16 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
         options.titleText = QStringLiteral("Add POS");
         showEditDialog(new AddPosPage(route_), this, std::move(options));
     });
-    bar.notCombinedActions = {addPos, edit};
+    ArchiveButton::Inputs archive;
+    archive.title = QStringLiteral("Route ");
+    QPointer<RouteDetailsPage> self(this);
+    archive.onConfirm = [self]() {
+        if (self)
+            self->archive();
+    };
+    archive_ = new ArchiveButton(archive);
+    archive_->setObjectName(QStringLiteral("archiveRoute"));
+    bar.notCombinedActions = {addPos, edit, archive_};
     col->addWidget(new ZizidAppBar(bar, this));
 
     auto* scroll = new QScrollArea();
@@ -80,6 +92,9 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
     facts_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 400, Qt::black));
     facts_->setObjectName(QStringLiteral("routeFacts"));
     inner->addWidget(facts_);
+    tags_ = new QVBoxLayout();
+    tags_->setContentsMargins(0, 4, 0, 0);
+    inner->addLayout(tags_);
     progress_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 600, Qt::black));
     progress_->setObjectName(QStringLiteral("routeProgress"));
     // The bar above says it; the short form stays for readers of the page.
@@ -111,6 +126,15 @@ void RouteDetailsPage::show(const std::shared_ptr<UIRoute>& route)
     facts << QStringLiteral("Truck    ") + (route->truck ? route->truck->code : QString());
     facts_->setText(facts.join(QLatin1Char('\n')));
     progress_->setText(QStringLiteral("Today: ") + routeProgressText(*route));
+    archive_->setTitle(QStringLiteral("Route ") + route->code);
+    while (auto* item = tags_->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    tags_->addWidget(new RouteTagsLine(*route));
     while (auto* item = header_->takeAt(0)) {
         if (auto* w = item->widget()) {
             w->setParent(nullptr);
@@ -154,6 +178,18 @@ void RouteDetailsPage::show(const std::shared_ptr<UIRoute>& route)
     grid_->setContentsMargins(0, 8, 0, 0);
     lists_->addWidget(grid);
     showGrid();
+}
+
+void RouteDetailsPage::archive()
+{
+    if (!route_ || !route_->id)
+        return;
+    const int id = *route_->id;
+    // The page goes with the pages above the first one; the archive runs after.
+    auto bloc = blocProvider().routes();
+    if (auto* nav = Navigator::of(this))
+        nav->popToFirst();
+    bloc->archiveRoute(id);
 }
 
 void RouteDetailsPage::showGrid()

@@ -51,6 +51,18 @@ int completedVisits(const UIRoute& route);
 // others, so both lists count.
 int routePosCount(const UIRoute& route);
 
+// The tag chips of the route: "category: value" for every value of every category, in map
+// order then list order.
+QStringList routeTagChipTexts(const UIRoute& route);
+
+// "Tags" and the route's tag chips, wrapping 8 apart.
+class RouteTagsLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit RouteTagsLine(const UIRoute& route, QWidget* parent = nullptr);
+    QStringList chipTexts() const;
+};
+
 class RouteTitle : public QWidget {
     Q_OBJECT
 public:

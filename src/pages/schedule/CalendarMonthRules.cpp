@@ -27,6 +27,15 @@ std::vector<QDateTime> windowDates(const QDateTime& start, const QDateTime& end)
     return out;
 }
 
+std::vector<int> sundayIndices(const std::vector<QDateTime>& dates)
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        if (dates[i].toUTC().date().dayOfWeek() == Qt::Sunday)
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+
 QString cellText(const SchedulePos1& row, const QDateTime& day)
 {
     QString text;

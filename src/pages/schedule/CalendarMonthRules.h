@@ -27,6 +27,8 @@ std::vector<MonthRow> rowsOf(const std::vector<std::shared_ptr<UIScheduleItemSto
 
 // The window's dates, UTC midnights, both ends included.
 std::vector<QDateTime> windowDates(const QDateTime& start, const QDateTime& end);
+// The indexes of the dates that fall on a Sunday (a dashed line marks each such column).
+std::vector<int> sundayIndices(const std::vector<QDateTime>& dates);
 
 // The letter of a type of work ("C", "S", "P"), with the visits per day above 1 ("2C");
 // empty without a visit that day (a cancelled override shows nothing).

@@ -21,6 +21,10 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "pages/schedule/CalendarMonthCells.h"
+#include "pages/schedule/ColumnTitleCell.h"
+#include "pages/schedule/LegendCell.h"
+#include "pages/schedule/PosStickyHeader.h"
+#include "pages/schedule/StopRowTitleCell.h"
 #include "pages/schedule/EditScheduleRangesDialog.h"
 #include "pages/schedule/EditScheduleRow.h"
 #include "ui/EditDialog.h"
@@ -29,6 +33,7 @@
 #include "ui/search/CategorySearchEngine.h"
 #include "ui/search/CategorySearchTextField.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/table/LinkedScroll.h"
 #include "ui/table/StickyHeadersTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -53,18 +58,6 @@ QString actionStyle()
 {
     return ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 15px; font-weight: 500; padding: 6px 10px; }"
                                              " QPushButton:disabled { color: #9E9E9E; }"));
-}
-
-// The round check box of a row title in range editing.
-QPushButton* checkBox(bool checked, QWidget* parent)
-{
-    auto* box = new QPushButton(checked ? QStringLiteral("✓") : QString(), parent);
-    box->setObjectName(QStringLiteral("calendarRowCheck"));
-    box->setFixedSize(20, 20);
-    box->setStyleSheet(checked ? ZizidTheme::themed(QStringLiteral("QPushButton { border: none; border-radius: 10px; background: $brand; color: white;"
-                                                                   " font-size: 13px; padding: 0; }"))
-                               : QStringLiteral("QPushButton { border: 1px solid #9E9E9E; border-radius: 10px; background: transparent; padding: 0; }"));
-    return box;
 }
 
 // A strip that scrolls sideways only where the screen is too narrow: it asks for its
@@ -271,6 +264,10 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
     searchRow->setContentsMargins(8, 4, 8, 4);
     searchRow->addWidget(searchField_);
     monthColumn->addLayout(searchRow);
+    rowsScrollGroup_ = new LinkedScrollControllerGroup(this);
+    headerScrollController_ = rowsScrollGroup_->addAndGet();
+    legend_ = new LegendCell(headerScrollController_, month);
+    monthColumn->addWidget(legend_);
     table_ = new StickyHeadersTable(StickyHeadersTableInputs{});
     table_->setObjectName(QStringLiteral("calendarMonthTable"));
     monthColumn->addWidget(table_, 1);
@@ -601,19 +598,18 @@ void NewCalendarSchedulePage::rebuild()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     in.columnTitleBuilder = [dates, counts, selected, weak](int column) -> QWidget* {
         const auto& d = dates[static_cast<std::size_t>(column)];
-        // A tap selects the day (its visits alone), a second tap lets it go.
-        auto* title = new QPushButton(d.toString(QStringLiteral("ddd")).left(2) + QLatin1Char('\n') + QString::number(d.date().day())
-                                      + QLatin1Char('\n') + QString::number(counts.value(d.toMSecsSinceEpoch())));
-        title->setObjectName(QStringLiteral("calendarDayTitle"));
         const bool isSelected = selected && *selected == d;
-        title->setStyleSheet(isSelected ? ZizidTheme::themed(QStringLiteral("QPushButton { border: none; font-size: 11px; color: white; background: $brand; border-radius: 4px; }"))
-                                        : QStringLiteral("QPushButton { border: none; font-size: 11px; }"));
-        QObject::connect(title, &QPushButton::clicked, title, [weak, d, isSelected]() {
+        const auto count = counts.constFind(d.toMSecsSinceEpoch());
+        // A tap selects the day (its visits alone), a second tap lets it go.
+        return new ColumnTitleCell(d, isSelected, count != counts.constEnd() ? std::optional<int>(*count) : std::nullopt, [weak, d, isSelected]() {
             if (auto b = weak.lock())
                 b->selectDate(isSelected ? std::nullopt : std::optional<QDateTime>(d));
         });
-        return title;
     };
+    in.dividerColumns = calendarmonth::sundayIndices(dates_);
+    in.horizontalGroup = rowsScrollGroup_;
+    in.headerController = headerScrollController_;
+    legend_->setWindowStart(bloc_->currentMonthStart().value());
     // The selected stops and rows, and the selected cells by row.
     QSet<int> selectedStops;
     for (const auto& s : bloc_->selectedStops().value())
@@ -632,56 +628,28 @@ void NewCalendarSchedulePage::rebuild()
     QPointer<NewCalendarSchedulePage> self(this);
     in.rowTitleBuilder = [rows, self, ranges, selectedStops, selectedRows](int row) -> QWidget* {
         const auto& r = rows[static_cast<std::size_t>(row)];
-        auto* box = new QWidget;
-        auto* line = new QHBoxLayout(box);
-        line->setContentsMargins(8, 0, 0, 0);
-        line->setSpacing(8);
-        const bool isSelected = r.pos ? selectedRows.contains({r.pos->pos ? r.pos->pos->id : 0, r.pos->route && r.pos->route->id ? *r.pos->route->id : 0})
-                                      : selectedStops.contains(r.stop->customerLocationId);
-        if (ranges || isSelected) {
-            auto* check = checkBox(isSelected, box);
-            QObject::connect(check, &QPushButton::clicked, check, [self, row, ranges]() {
-                if (self && ranges)
-                    self->toggleRow(row);
-            });
-            line->addWidget(check);
-        }
+        const auto toggle = [self, row, ranges](bool) {
+            if (self && ranges)
+                self->toggleRow(row);
+        };
         if (!r.pos) {
-            const QString customer = QString::fromStdString(r.stop->customer.title());
-            const QString location = QString::fromStdString(r.stop->customerLocation.title());
-            box->setObjectName(QStringLiteral("calendarStopTitle"));
-            auto* column = new QVBoxLayout();
-            column->setSpacing(0);
-            column->addStretch();
-            if (customer.trimmed().isEmpty() && location.trimmed().isEmpty()) {
-                column->addWidget(ZizidTheme::label(QStringLiteral("No customer location"), ZizidTheme::bodyText(13, 600, Qt::black), box));
-            } else {
-                // The customer's title opens its account page.
-                const int customerId = r.stop->customer.id();
-                auto* link = new LinkText(titleCase(customer), ZizidTheme::bodyText(16, 600, Qt::black), [self, customerId]() {
-                    if (self && customerId && pageOpeners().openCustomer)
-                        pageOpeners().openCustomer(self, customerId);
-                }, box);
-                link->setObjectName(QStringLiteral("calendarCustomerLink"));
-                column->addWidget(link, 0, Qt::AlignLeft);
-                if (location != customer)
-                    column->addWidget(ZizidTheme::label(titleCase(location), ZizidTheme::bodyText(14, 400, Qt::gray), box));
-            }
-            column->addStretch();
-            line->addLayout(column, 1);
-            return box;
+            StopRowTitleCell::Actions actions;
+            actions.onSelect = toggle;
+            // The customer's title opens its account page.
+            actions.onCustomer = [self](int customerId) {
+                if (self && pageOpeners().openCustomer)
+                    pageOpeners().openCustomer(self, customerId);
+            };
+            return new StopRowTitleCell(r.stop, selectedStops.contains(r.stop->customerLocationId), ranges, std::move(actions));
         }
-        const auto pos = r.pos->pos;
-        auto* link = new QPushButton(pos ? pos->title + QStringLiteral(", ") + pos->code : QString(), box);
-        link->setObjectName(QStringLiteral("calendarPosLink"));
-        link->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #1565C0; font-size: 13px; text-align: left; }"));
-        const int id = pos ? pos->id : 0;
-        QObject::connect(link, &QPushButton::clicked, link, [self, id]() {
+        PosStickyHeader::Actions actions;
+        actions.onSelect = toggle;
+        actions.onPos = [self](int posId) {
             if (self && pageOpeners().openPointOfSale)
-                pageOpeners().openPointOfSale(self, id);
-        });
-        line->addWidget(link, 1);
-        return box;
+                pageOpeners().openPointOfSale(self, posId);
+        };
+        const bool isSelected = selectedRows.contains({r.pos->pos ? r.pos->pos->id : 0, r.pos->route && r.pos->route->id ? *r.pos->route->id : 0});
+        return new PosStickyHeader(r.pos, ranges, isSelected, std::move(actions));
     };
     auto stops = std::make_shared<const ScheduleStopList>(bloc_->currentMonthScheduleStops().valueOr({}));
     const bool editing = editingSchedule_;

@@ -20,6 +20,9 @@ class CalendarScheduleBloc;
 class CategorySearchBloc;
 class CategorySearchTextField;
 class EditScheduleRow;
+class LegendCell;
+class LinkedScrollController;
+class LinkedScrollControllerGroup;
 class StickyHeadersTable;
 class UIRoute;
 class UIScheduleItemStop;
@@ -55,6 +58,7 @@ public:
     QLabel* monthTitle() const { return monthTitle_; }
     QLabel* selectionLabel() const { return selectionLabel_; }
     StickyHeadersTable* table() const { return table_; }
+    LegendCell* monthLegend() const { return legend_; }
     EditScheduleRow* editRow() const { return editRow_; }
     const std::vector<calendarmonth::MonthRow>& rows() const { return rows_; }
     // The shown button of the app bar or the phone's bottom bar with the text (null when none).
@@ -123,6 +127,11 @@ private:
     EditScheduleRow* editRow_ = nullptr;
     QWidget* editRowArea_ = nullptr;
     StickyHeadersTable* table_ = nullptr;
+    // The day titles and every row strip scroll sideways together; the month labels follow
+    // the day titles.
+    LinkedScrollControllerGroup* rowsScrollGroup_ = nullptr;
+    LinkedScrollController* headerScrollController_ = nullptr;
+    LegendCell* legend_ = nullptr;
     std::vector<calendarmonth::MonthRow> rows_;
     std::vector<QDateTime> dates_;
     std::vector<QPushButton*> actions_;

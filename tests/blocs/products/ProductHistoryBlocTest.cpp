@@ -88,7 +88,7 @@ TEST(ProductHistoryRules, TypeAndTextFilterNewestFirst)
         {std::nullopt, "lob", {200, 100}},
         {std::nullopt, "b-1", {200, 100}},
         {std::nullopt, "north", {300}},
-        {std::nullopt, "depot", {300}},
+        {std::nullopt, "depot", {}},
         {std::nullopt, " lob", {}},
         {HistoryEventType{QStringLiteral("Visit"), enums::VISIT}, "north", {}},
     };

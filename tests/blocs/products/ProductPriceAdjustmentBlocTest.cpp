@@ -25,6 +25,8 @@ protected:
     std::vector<rx::Promise<std::optional<std::vector<products::Placement>>>> answers;
     std::vector<products::GlobalProductPlacementChangeRequest> sent;
     bool taken = true;
+    // What the bloc reported itself (a write refused before it is sent).
+    QStringList reported;
     std::shared_ptr<ProductPriceAdjustmentBloc> bloc;
     std::shared_ptr<UIProductFamily> snacks = std::make_shared<UIProductFamily>();
     std::shared_ptr<UIProduct> cola = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Cola"));
@@ -45,6 +47,7 @@ protected:
             sent.push_back(request);
             return rx::Future<UpsertResponse<bool>>::ready(taken ? UpsertResponse<bool>::ok(true) : UpsertResponse<bool>::failed(QStringLiteral("down")));
         };
+        backend.reportError = [this](const QString& text) { reported << text; };
         bloc = std::make_shared<ProductPriceAdjustmentBloc>(backend);
         snacks->id = 5;
         snacks->name = QStringLiteral("Snacks");
@@ -167,6 +170,7 @@ TEST_F(ProductPriceAdjustmentBlocTest, ValidationRefusesAnEmptyChoiceAndAPriceBe
     auto answer = bloc->updatePlacements();
     EXPECT_TRUE(answer.value()) << "nothing to send is no success";
     EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(reported, QStringList{*answer.value()}) << "a refusal is reported once, through the error stream";
 }
 
 TEST_F(ProductPriceAdjustmentBlocTest, TheWriteSendsTheLoadedPlacementsWithTheirNewPriceAndKeepsTheChoiceOnFailure)
@@ -178,6 +182,7 @@ TEST_F(ProductPriceAdjustmentBlocTest, TheWriteSendsTheLoadedPlacementsWithTheir
     taken = false;
     auto refused = bloc->updatePlacements();
     EXPECT_EQ(refused.value(), QStringLiteral("down"));
+    EXPECT_TRUE(reported.isEmpty()) << "the backend client reports its own failure; nothing is said twice";
     EXPECT_EQ(bloc->updatedProductPricePlacements().value().size(), 2u) << "the choice stays for another try";
     taken = true;
     auto answer = bloc->updatePlacements();

@@ -134,6 +134,28 @@ TEST(CalendarApply, TheSameChangeTwiceLeavesOneOverrideAndReplacesTheVisitsOwn)
     }
 }
 
+TEST(CalendarApply, EditingOneRoutesVisitKeepsAnotherRoutesOverrideOfTheDay)
+{
+    const auto d = utc(2027, 3, 9);
+    routes::OneDayOverride route6;
+    route6.set_id(60);
+    route6.set_route_id(6);
+    route6.set_point_of_sale_id(7);
+    route6.mutable_planned_date()->set_seconds(d.toSecsSinceEpoch());
+    route6.set_type_of_work("pog_verify");
+    // Route 5's visit as an older calculation handed it out, with route 6's override on it.
+    auto v = visit(7, 5, d);
+    v.oneDayOverride = route6;
+    for (const auto type : {std::optional(UITypeOfWork::service), std::optional<UITypeOfWork>()}) {
+        const auto out = appliedOverrides({{route6}, {}}, {v}, {}, values(type));
+        ASSERT_EQ(out.working.size(), 2u);
+        EXPECT_EQ(out.working[0].id(), 60) << "route 6's override stays";
+        EXPECT_EQ(out.working[1].route_id(), 5);
+        ASSERT_EQ(out.changed.size(), 1u);
+        EXPECT_EQ(out.changed[0].route_id(), 5);
+    }
+}
+
 TEST(CalendarApply, NoneCancelsTheVisitsAndIgnoresEmptyDays)
 {
     // West and east of UTC alike: the days are keyed by their instants.

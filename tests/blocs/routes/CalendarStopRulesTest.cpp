@@ -180,4 +180,109 @@ TEST(CalendarMonthStops, AnItemWithoutCycleIsSkippedAndNoRoutesMapIsEmpty)
     EXPECT_EQ(visitDates(out).size(), 6u);
 }
 
+TEST(CalendarCandidates, OnlyActivePointsOfSaleThatEveryFilterNamesArePlanned)
+{
+    auto withCustomer = [](std::shared_ptr<UIPos> p, int customerId, PosType type) {
+        customers::Customer c;
+        c.set_id(customerId);
+        p->customer = c;
+        p->posType = type;
+        return p;
+    };
+    const std::vector<std::shared_ptr<UIPos>> all = {
+        withCustomer(pos(1, "P1", 10), 100, PosType::vending),
+        withCustomer(pos(2, "P2", 20), 200, PosType::micromarket),
+        pos(3, "P3", 0),
+    };
+    auto archived = withCustomer(pos(4, "P4", 10), 100, PosType::vending);
+    archived->active = false;
+    auto everyone = all;
+    everyone.push_back(archived);
+
+    struct Case {
+        const char* what;
+        CalendarPosFilter filter;
+        std::vector<int> ids;
+    };
+    const std::vector<Case> cases = {
+        {"no filter: every active one", {}, {1, 2, 3}},
+        {"by id, the archived one named too", {{2, 4}, {}, {}, {}}, {2}},
+        {"by customer: none without a customer", {{}, {100}, {}, {}}, {1}},
+        {"by location: none without a location", {{}, {}, {20, 10}, {}}, {1, 2}},
+        {"by type: none without a type", {{}, {}, {}, {PosType::micromarket}}, {2}},
+        {"all filters together", {{1, 2}, {100, 200}, {10}, {PosType::vending}}, {1}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> ids;
+        for (const auto& p : calendarrules::candidatePoses(everyone, c.filter))
+            ids.push_back(p->id);
+        EXPECT_EQ(ids, c.ids) << c.what;
+    }
+}
+
+TEST(CalendarCandidates, AnArchivedPointOfSaleWithWeeklyItemsHasNoStopNorCount)
+{
+    auto in = window({item(1, 1, 5, 2, 1), item(2, 2, 5, 2, 1)});
+    in.poses.push_back(pos(2, "P2", 20));
+    in.poses[0]->active = false;
+    in.overrides = {override(1, 5, utc(2026, 3, 12), false)};
+    const auto out = calendarrules::monthStops(in);
+    ASSERT_EQ(out.stops.size(), 1u) << "only the active point of sale's stop";
+    EXPECT_EQ(out.stops[0]->poses().front()->pos->id, 2);
+    ASSERT_TRUE(out.visitsCountByDate);
+    EXPECT_EQ(out.visitsCountByDate->value(utc(2026, 3, 4).toMSecsSinceEpoch()), 1) << "the archived one's visit is not counted";
+    EXPECT_EQ(out.visitsCountByDate->value(utc(2026, 3, 12).toMSecsSinceEpoch()), 0) << "nor its override's visit";
+
+    in.includeUnscheduledPos = true;
+    in.selectedDate = utc(2026, 3, 4);
+    EXPECT_EQ(calendarrules::monthStops(in).stops.size(), 1u) << "kept unscheduled rows do not bring it back";
+}
+
+TEST(CalendarMonthStops, EachRoutesOverrideShapesOnlyThatRoutesVisitOfTheDay)
+{
+    // P1 is due on route 5 every Wednesday and on route 6 on 4 March only by an override.
+    const auto wed = utc(2026, 3, 4);
+    struct Case {
+        const char* what;
+        std::vector<routes::OneDayOverride> overrides;
+        // Route 5's visit on the day (its type of work, none: no visit), route 6's.
+        std::optional<QString> route5, route6;
+        int counted;
+    };
+    const std::vector<Case> cases = {
+        {"an override adding route 6's visit leaves route 5's visit alone", {override(1, 6, wed, false, "pog_verify")}, "collect", "pog_verify", 2},
+        {"each route's override shapes its own visit",
+         {override(1, 6, wed, false, "pog_verify"), override(1, 5, wed, false, "service")},
+         "service",
+         "pog_verify",
+         2},
+        {"route 5's override listed after route 6's", {override(1, 5, wed, false, "service"), override(1, 6, wed, false, "pog_verify")}, "service",
+         "pog_verify", 2},
+        {"route 6's cancel does not cancel route 5", {override(1, 6, wed, true), override(1, 6, wed, false, "pog_verify")}, "collect",
+         "pog_verify", 2},
+        {"route 5 cancelled, route 6 added", {override(1, 5, wed, true), override(1, 6, wed, false, "pog_verify")}, std::nullopt, "pog_verify",
+         1},
+    };
+    for (const auto& c : cases) {
+        auto in = window({item(1, 1, 5, 2, 1)});
+        in.overrides = c.overrides;
+        const auto out = calendarrules::monthStops(in);
+        std::optional<QString> seen5, seen6;
+        for (const auto& stop : out.stops)
+            for (const auto& row : stop->poses())
+                for (const auto& v : row->scheduledVisits) {
+                    if (v.date != wed)
+                        continue;
+                    if (v.oneDayOverride) {
+                        EXPECT_EQ(v.oneDayOverride->route_id(), v.routeId) << c.what << ": a visit carries its own route's override";
+                    }
+                    (v.routeId == 5 ? seen5 : seen6) = v.typeOfWork;
+                }
+        EXPECT_EQ(seen5, c.route5) << c.what;
+        EXPECT_EQ(seen6, c.route6) << c.what;
+        ASSERT_TRUE(out.visitsCountByDate);
+        EXPECT_EQ(out.visitsCountByDate->value(wed.toMSecsSinceEpoch()), c.counted) << c.what;
+    }
+}
+
 } // namespace OLP_TEST_FILE

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
@@ -213,10 +214,64 @@ TEST_F(ProductPriceAdjustmentPageTest, RowsAppearDownTheCascadeAndPickingCustome
     EXPECT_FALSE(preview->showsNoItems());
     ASSERT_EQ(preview->shownRows().size(), 1u);
     EXPECT_EQ(preview->shownRows()[0].newPrice(), 125);
+    {
+        settle();
+        const auto pictures = preview->findChildren<QLabel*>(QStringLiteral("previewProductPicture"));
+        ASSERT_FALSE(pictures.isEmpty()) << "the product's picture stands before its title and code";
+        EXPECT_EQ(pictures.front()->size(), QSize(44, 44));
+        EXPECT_FALSE(pictures.front()->pixmap().isNull()) << "the placeholder for a product without a picture";
+    }
     saveWidgetPng(&nav, QStringLiteral("price_adjustment_preview"));
     QTest::keyClicks(preview->searchField(), QStringLiteral("nothing"));
     EXPECT_TRUE(preview->shownRows().empty());
     EXPECT_FALSE(preview->showsNoItems()) << "an empty search result keeps the table";
+}
+
+TEST_F(ProductPriceAdjustmentPageTest, LongChoicesAreCutToTheDialogsWidthWithTheIconsAtTheRightEdge)
+{
+    // Fourteen customers, the first with a long title, in a dialog 400 wide.
+    UICustomerList many;
+    ProductPriceEntityList chosen;
+    for (int i = 0; i < 14; ++i) {
+        auto c = std::make_shared<UICustomer>();
+        c->id = 100 + i;
+        c->title = i == 0 ? QStringLiteral("Cedar Point Fitness Center and Aquatic Club North Entrance") : QStringLiteral("Customer %1").arg(i);
+        many.push_back(c);
+        chosen.push_back(ProductPriceEntity::fromCustomer(c));
+    }
+    bloc->inCustomers(many);
+    auto* page = new ProductPriceAdjustmentPage(bloc);
+    nav.resize(400, 800);
+    nav.push(page);
+    nav.show();
+    settle();
+    bloc->selectProductFamilies({ProductPriceEntity::fromProductFamily(family)});
+    bloc->selectProducts({ProductPriceEntity::fromProduct(cola)});
+    settle();
+    ASSERT_FALSE(answers.empty());
+    answers.back().resolve(std::vector<products::Placement>{});
+    bloc->selectCustomers(chosen);
+    bloc->selectPos({ProductPriceEntity::fromPos(lobby)});
+    page->chooseSegment(1);
+    settle();
+    ASSERT_TRUE(page->row(ProductPriceEntityType::customer));
+    EXPECT_TRUE(page->rowText(ProductPriceEntityType::customer).endsWith(QStringLiteral("  +13")));
+    const QString shown = page->shownValueText(ProductPriceEntityType::customer);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "cut with an ellipsis: " << shown.toStdString();
+    const int right = page->width();
+    for (const auto type : {ProductPriceEntityType::productFamily, ProductPriceEntityType::customer, ProductPriceEntityType::pos}) {
+        auto* icon = page->trailingIcon(type);
+        const int iconRight = icon->mapTo(page, QPoint(icon->width(), 0)).x();
+        EXPECT_LE(iconRight, right) << "the icon stays in view";
+        EXPECT_GE(iconRight, right - 48) << "at the row's right edge (inside the margins)";
+    }
+    auto* second = page->segmentButton(1);
+    const int segmentsRight = second->mapTo(page, QPoint(second->width(), 0)).x();
+    EXPECT_LE(segmentsRight, right);
+    EXPECT_GE(segmentsRight, right - 40) << "the segments take the full width";
+    EXPECT_TRUE(page->percentSwitch()->isVisibleTo(page));
+    EXPECT_LE(page->percentSwitch()->mapTo(page, QPoint(page->percentSwitch()->width(), 0)).x(), right) << "\"By Percent\" is in view";
+    saveWidgetPng(&nav, QStringLiteral("price_adjustment_long_choices"));
 }
 
 } // namespace OLP_TEST_FILE

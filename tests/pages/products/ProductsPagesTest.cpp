@@ -22,6 +22,7 @@
 #include "pages/planogram/PlanogramItemProductCell.h"
 #include "pages/pos/PosOpeners.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
+#include "pages/products/MoneyFieldPrefix.h"
 #include "pages/products/ArchiveSkuPage.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/EditProductPage.h"
@@ -331,6 +332,7 @@ TEST_F(ProductsPagesTest, OnlyAdminsChangeVendorLines)
         EditProductPage::Options options;
         options.isAdmin = admin;
         auto* editor = push(new EditProductPage(bloc, cola, options));
+        EXPECT_TRUE(signStandsBeforeEditor(editor->priceField())) << "\"$\" stands before \"Def. Price\"'s number";
         EXPECT_EQ(editor->vendorLineRemoveIcons(), admin ? 1 : 0);
         editor->sectionButton(QStringLiteral("addVendorProduct"))->click();
         QApplication::processEvents();
@@ -358,6 +360,7 @@ TEST_F(ProductsPagesTest, TheSkuEditorOpensWithTheSkusTextsAndRefusesADuplicateF
     auto* page = push(new EditProductSkuPage(bloc, edited->skus[1]));
     EXPECT_EQ(page->barcodesField()->text(), QStringLiteral("111, 222"));
     EXPECT_EQ(page->priceField()->text(), QStringLiteral("19.99"));
+    EXPECT_TRUE(signStandsBeforeEditor(page->priceField())) << "\"$\" stands before the price";
     EXPECT_TRUE(page->unitField()->isEnabled());
     typeInto(page->factorField(), QStringLiteral("1"));
     EXPECT_FALSE(page->done());

@@ -208,6 +208,35 @@ TEST_F(RoutesPagesTest, TheDetailsPageShowsTheRouteAndItsProgress)
     EXPECT_TRUE(pageOpeners().openRoute) << "the family fills the route opener";
 }
 
+TEST_F(RoutesPagesTest, TheDetailsPageShowsTheTagsAndArchivesTheRouteAfterGoingBackToTheFirstPage)
+{
+    auto map = std::make_shared<IdMap<routes::Route>>(*Ridozudo::instance().routes.value());
+    auto tagged = routeMessage(1, "9", 4);
+    tagged.add_tags("Area:Downtown");
+    tagged.add_tags("Division:North");
+    tagged.add_tags("Area:Harbor");
+    map->insert(1, std::make_shared<routes::Route>(tagged));
+    Ridozudo::instance().routes.add(map);
+    QApplication::processEvents();
+
+    push(new QWidget());
+    auto* page = push(new RouteDetailsPage(1));
+    ASSERT_TRUE(page->route());
+    auto* tags = page->findChild<RouteTagsLine*>();
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(tags->chipTexts(), (QStringList{"Area: Downtown", "Area: Harbor", "Division: North"}));
+
+    auto* archive = page->archiveButton();
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->text(), QStringLiteral("Archive"));
+    EXPECT_EQ(ArchiveButton::questionFor(archive->inputs()), QStringLiteral("Archive Route 9"));
+    ASSERT_FALSE(Ridozudo::instance().isUploadingNow());
+    saveWidgetPng(&nav, QStringLiteral("route-details-tags"));
+    archive->inputs().onConfirm();
+    EXPECT_EQ(nav.depth(), 1) << "back on the first page";
+    EXPECT_TRUE(Ridozudo::instance().isUploadingNow()) << "the archive is on its way";
+}
+
 TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange)
 {
     auto pos = std::make_shared<UIPos>();

@@ -26,6 +26,7 @@
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
@@ -54,6 +55,60 @@ protected:
 
 private:
     std::function<void()> onTap_;
+};
+
+// A row's value: one line, right-aligned, cut with an ellipsis where the row is too narrow,
+// so the trailing icon keeps its place at the right edge.
+class ElidedValue : public QLabel {
+public:
+    ElidedValue() { setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    void setTextColor(const QColor& color)
+    {
+        color_ = color;
+        update();
+    }
+    // The text as drawn at the current width.
+    QString shownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, contentsRect().width())); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(color_);
+        p.drawText(contentsRect(), Qt::AlignRight | Qt::AlignVCenter, shownText());
+    }
+
+private:
+    QColor color_ = Qt::black;
+};
+
+// "By Percent"'s switch: a rounded track with a round thumb, red and to the right when on.
+class PercentSwitch : public QCheckBox {
+public:
+    explicit PercentSwitch(QWidget* parent = nullptr) : QCheckBox(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(44, 26);
+    }
+    QSize sizeHint() const override { return {44, 26}; }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF track(2, 6, width() - 4, 14);
+        p.setPen(Qt::NoPen);
+        p.setBrush(isChecked() ? QColor(0xFFEF9A9A) : QColor(ZizidTheme::kGrey400));
+        p.drawRoundedRect(track, 7, 7);
+        const double d = 22;
+        const QRectF thumb(isChecked() ? width() - d - 1 : 1, (height() - d) / 2.0, d, d);
+        p.setBrush(isChecked() ? QColor(ZizidTheme::kBrand) : QColor(ZizidTheme::kGrey50));
+        p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+        p.drawEllipse(thumb);
+    }
 };
 
 const char* kSegmentStyle = "QPushButton { border: 1px solid #DB2800; padding: 8px; color: #DB2800; background: white; }"
@@ -91,10 +146,11 @@ ProductPriceAdjustmentPage::ProductPriceAdjustmentPage(std::shared_ptr<ProductPr
         labels_[i] = new QLabel();
         ZizidTheme::appText(15, Qt::black, 500).applyTo(labels_[i]);
         line->addWidget(labels_[i]);
-        line->addStretch(1);
-        values_[i] = new QLabel();
+        line->addSpacing(8);
+        auto* value = new ElidedValue();
+        values_[i] = value;
         values_[i]->setObjectName(QStringLiteral("adjustmentValue"));
-        line->addWidget(values_[i]);
+        line->addWidget(values_[i], 1);
         icons_[i] = new QPushButton();
         icons_[i]->setFlat(true);
         icons_[i]->setFixedSize(30, 30);
@@ -128,6 +184,9 @@ ProductPriceAdjustmentPage::ProductPriceAdjustmentPage(std::shared_ptr<ProductPr
     for (int s = 0; s < 2; ++s) {
         segments_[s] = new QPushButton(segmentTexts[s]);
         segments_[s]->setCheckable(true);
+        // The two segments share the full width, whatever their texts.
+        segments_[s]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        segments_[s]->setMinimumWidth(0);
         segments_[s]->setStyleSheet(QLatin1String(kSegmentStyle));
         connect(segments_[s], &QPushButton::clicked, this, [this, s]() { chooseSegment(s); });
         segmentRow->addWidget(segments_[s], 1);
@@ -138,8 +197,12 @@ ProductPriceAdjustmentPage::ProductPriceAdjustmentPage(std::shared_ptr<ProductPr
     auto* percentLine = new QHBoxLayout(percentRow_);
     percentLine->setContentsMargins(0, 0, 0, 0);
     percentLine->addStretch(1);
-    percent_ = new QCheckBox(QStringLiteral("By Percent"));
+    percentText_ = new QLabel(QStringLiteral("By Percent"));
+    percentLine->addWidget(percentText_);
+    percentLine->addSpacing(8);
+    percent_ = new PercentSwitch();
     percent_->setObjectName(QStringLiteral("adjustmentByPercent"));
+    percent_->setAccessibleName(QStringLiteral("By Percent"));
     connect(percent_, &QCheckBox::clicked, this, [this]() { togglePercent(); });
     percentLine->addWidget(percent_);
     price->addWidget(percentRow_);
@@ -161,6 +224,9 @@ ProductPriceAdjustmentPage::ProductPriceAdjustmentPage(std::shared_ptr<ProductPr
     rows_->addWidget(pricePart_);
     rows_->addStretch(1);
     scroll->setWidget(body);
+    // The form fits the dialog's width: long choices are cut, never scrolled sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    body->setMinimumWidth(0);
     outer->addWidget(scroll);
 
     auto follow = [this](std::size_t i) {
@@ -201,7 +267,7 @@ void ProductPriceAdjustmentPage::refresh()
         const bool any = chosen && !chosen->empty();
         labels_[i]->setText(adjustmenttexts::rowLabel(type, chosen));
         values_[i]->setText(adjustmenttexts::choiceText(chosen, type == ProductPriceEntityType::productFamily));
-        values_[i]->setStyleSheet(any ? QStringLiteral("color: black;") : QStringLiteral("color: #1E88E5;"));
+        static_cast<ElidedValue*>(values_[i])->setTextColor(any ? QColor(Qt::black) : QColor(ZizidTheme::kLinkBlue));
         icons_[i]->setText(any ? QStringLiteral("✕") : QStringLiteral("→"));
         icons_[i]->setStyleSheet(any ? QStringLiteral("color: #DB2800; border: none;") : QStringLiteral("color: #1E88E5; border: none;"));
         const QString warning = adjustmenttexts::rowWarning(type, errors_);
@@ -213,6 +279,7 @@ void ProductPriceAdjustmentPage::refresh()
     segments_[0]->setChecked(segment_ == 0);
     segments_[1]->setChecked(segment_ == 1);
     percent_->setVisible(segment_ == 1);
+    percentText_->setVisible(segment_ == 1);
     percent_->setChecked(percentOn_);
     priceLabel_->setText(segment_ == 0 ? QStringLiteral("Price") : QStringLiteral("Adjustment"));
     suffix_->setText(percentOn_ ? QStringLiteral("%") : QStringLiteral("$"));
@@ -228,6 +295,16 @@ QWidget* ProductPriceAdjustmentPage::row(ProductPriceEntityType type) const
 QString ProductPriceAdjustmentPage::rowText(ProductPriceEntityType type) const
 {
     return labels_[rowIndex(type)]->text() + QStringLiteral(": ") + values_[rowIndex(type)]->text();
+}
+
+QString ProductPriceAdjustmentPage::shownValueText(ProductPriceEntityType type) const
+{
+    return static_cast<const ElidedValue*>(values_[rowIndex(type)])->shownText();
+}
+
+QWidget* ProductPriceAdjustmentPage::trailingIcon(ProductPriceEntityType type) const
+{
+    return icons_[rowIndex(type)];
 }
 
 QString ProductPriceAdjustmentPage::warningText(ProductPriceEntityType type) const
@@ -361,6 +438,25 @@ QWidget* twoLines(QWidget* parent, const QString& top, const QString& bottom)
     return new PreviewTwoLines(parent, top, bottom);
 }
 
+// The product's cell: its 44 × 44 picture (the placeholder without one), then its title over
+// its code.
+QWidget* productCell(QWidget* parent, const QString& picture, const QString& title, const QString& code)
+{
+    auto* cell = new QWidget(parent);
+    cell->setObjectName(QStringLiteral("previewProductCell"));
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* image = new QLabel(cell);
+    image->setObjectName(QStringLiteral("previewProductPicture"));
+    image->setFixedSize(44, 44);
+    image->setScaledContents(true);
+    networkimage::showOn(image, picture);
+    row->addWidget(image, 0, Qt::AlignVCenter);
+    row->addWidget(twoLines(cell, title, code), 1);
+    return cell;
+}
+
 // A shown row, read from the page's list when it comes into view.
 class PreviewRow : public AppTableGroup {
 public:
@@ -371,12 +467,13 @@ public:
         const auto& r = (*rows_)[index_];
         const QString title = r.product ? r.product->title : QString();
         const QString code = r.product ? r.product->code : QString();
+        const QString picture = r.product && r.product->image ? productcard::thumbnailAddress(*r.product->image) : QString();
         const QString customer = r.customer ? r.customer->title : QString();
         const QString customerCode = r.customer ? r.customer->code : QString();
         const QString pos = r.pos ? r.pos->title : QString();
         const QString posCode = r.pos ? r.pos->code : QString();
         return {
-            AppTableItem::childItem([title, code](QWidget* parent) { return twoLines(parent, title, code); }, 3),
+            AppTableItem::childItem([picture, title, code](QWidget* parent) { return productCell(parent, picture, title, code); }, 3),
             AppTableItem::textItem(r.productFamily ? r.productFamily->name : QString(), 2),
             AppTableItem::childItem([customer, customerCode](QWidget* parent) { return twoLines(parent, customer, customerCode); }, 3),
             AppTableItem::childItem([pos, posCode](QWidget* parent) { return twoLines(parent, pos, posCode); }, 3),

@@ -40,6 +40,11 @@ public:
     QWidget* row(ProductPriceEntityType type) const;
     QString rowText(ProductPriceEntityType type) const;
     QString warningText(ProductPriceEntityType type) const;
+    // The value as the row draws it (cut with an ellipsis where the row is too narrow).
+    QString shownValueText(ProductPriceEntityType type) const;
+    // The arrow or the cancel icon at the row's right edge.
+    QWidget* trailingIcon(ProductPriceEntityType type) const;
+    QPushButton* segmentButton(int segment) const { return segments_[segment == 1 ? 1 : 0]; }
     QWidget* pricePart() const { return pricePart_; }
     QLineEdit* priceField() const { return price_; }
     QLabel* priceErrorLabel() const { return priceError_; }
@@ -71,6 +76,7 @@ private:
     QPushButton* segments_[2] = {nullptr, nullptr};
     QWidget* percentRow_ = nullptr;
     QCheckBox* percent_ = nullptr;
+    QLabel* percentText_ = nullptr;
     QLabel* priceLabel_ = nullptr;
     QLineEdit* price_ = nullptr;
     QLabel* suffix_ = nullptr;

@@ -1,0 +1,115 @@
+#include "pages/schedule/PosStickyHeader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "models/UIScheduleItem.h"
+#include "pages/schedule/CalendarRowCheckBox.h"
+#include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+
+namespace olp {
+
+namespace {
+
+// An 80-pixel rounded track with a green bar to the ratio and the ratio written over it.
+class FillGauge : public QWidget {
+public:
+    FillGauge(double ratio, QWidget* parent) : QWidget(parent), ratio_(ratio)
+    {
+        setObjectName(QStringLiteral("calendarPosFill"));
+        setFixedSize(80, 20);
+        setToolTip(fillGaugeText(ratio));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), 8, 8);
+        p.setClipPath(clip);
+        p.fillRect(rect(), QColor(ZizidTheme::kGrey300));
+        const double value = std::isfinite(ratio_) ? std::clamp(ratio_, 0.0, 1.0) : 0.0;
+        p.fillRect(QRectF(0, 0, width() * value, height()), QColor(ZizidTheme::kGreen));
+        p.setClipping(false);
+        p.setPen(Qt::white);
+        p.setFont(ZizidTheme::font(11, 400));
+        p.drawText(rect(), Qt::AlignCenter, fillGaugeText(ratio_));
+    }
+
+private:
+    double ratio_;
+};
+
+} // namespace
+
+QString posRowRouteText(const SchedulePos1& row)
+{
+    if (!row.route)
+        return {};
+    return QStringLiteral("  (") + row.route->code + QLatin1Char(')');
+}
+
+bool posRowShowsFill(const SchedulePos1& row)
+{
+    return row.pos && row.pos->posType && (*row.pos->posType == PosType::micromarket || *row.pos->posType == PosType::vending);
+}
+
+QString fillGaugeText(double ratio)
+{
+    return QString::number(std::isfinite(ratio) ? ratio * 100.0 : 0.0, 'f', 2) + QStringLiteral(" %");
+}
+
+PosStickyHeader::PosStickyHeader(std::shared_ptr<SchedulePos1> row, bool isEditingRanges, bool isSelected, Actions actions, QWidget* parent)
+    : QWidget(parent), row_(std::move(row))
+{
+    setObjectName(QStringLiteral("calendarPosTitle"));
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(isEditingRanges || isSelected ? 4 : 8, 0, 8, 0);
+    line->setSpacing(0);
+    check_ = calendarRowCheckBox(isSelected, isEditingRanges, this);
+    check_->setVisible(isEditingRanges || isSelected);
+    const bool selected = isSelected;
+    connect(check_, &QPushButton::clicked, this, [onSelect = actions.onSelect, selected]() {
+        if (onSelect)
+            onSelect(!selected);
+    });
+    line->addWidget(check_, 0, Qt::AlignVCenter);
+    if (check_->isVisibleTo(this))
+        line->addSpacing(8);
+    const auto& pos = row_ ? row_->pos : nullptr;
+    title_ = ZizidTheme::label(pos ? pos->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black), this);
+    title_->setObjectName(QStringLiteral("calendarPosTitleText"));
+    // A long title gives way to the code, the route and the gauge.
+    title_->setMinimumWidth(1);
+    line->addWidget(title_, 0);
+    const int posId = pos ? pos->id : 0;
+    code_ = new LinkText(QStringLiteral("  ") + (pos ? pos->code : QString()), ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)),
+                         [onPos = actions.onPos, posId]() {
+                             if (onPos && posId)
+                                 onPos(posId);
+                         },
+                         this);
+    code_->setObjectName(QStringLiteral("calendarPosLink"));
+    line->addWidget(code_, 0);
+    route_ = ZizidTheme::label(row_ ? posRowRouteText(*row_) : QString(), ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), this);
+    route_->setObjectName(QStringLiteral("calendarPosRoute"));
+    line->addWidget(route_, 0);
+    line->addStretch(1);
+    if (row_ && posRowShowsFill(*row_)) {
+        gauge_ = new FillGauge(pos->productLevel, this);
+        line->addWidget(gauge_, 0, Qt::AlignVCenter);
+    }
+}
+
+} // namespace olp

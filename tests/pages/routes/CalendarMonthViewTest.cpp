@@ -1,0 +1,329 @@
+// The calendar's month view offscreen: the day titles (today circled, three-letter weekdays,
+// a tap that selects and lets go), the Sunday lines, the month labels that slide with the
+// days, the stop titles and the point-of-sale titles with their route and fill gauge.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "pages/routes/RoutesPages.h"
+#include "pages/schedule/CalendarMonthRules.h"
+#include "pages/schedule/ColumnTitleCell.h"
+#include "pages/schedule/LegendCell.h"
+#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "pages/schedule/PosStickyHeader.h"
+#include "pages/schedule/StopRowTitleCell.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/shell/SettingsPanes.h"
+#include "ui/table/LinkedScroll.h"
+#include "ui/table/StickyHeadersTable.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+namespace {
+
+QDateTime utc(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC);
+}
+
+std::shared_ptr<UIPos> posOf(int id, const char* title, std::optional<PosType> type, double fill)
+{
+    auto p = std::make_shared<UIPos>();
+    p->id = id;
+    p->title = QString::fromUtf8(title);
+    p->code = QStringLiteral("P%1").arg(id);
+    p->posType = type;
+    p->productLevel = fill;
+    customers::Location place;
+    place.set_id(7);
+    place.set_title("Harbor Hall");
+    p->customerLocation = place;
+    customers::Customer customer;
+    customer.set_id(3);
+    customer.set_title("Harbor Clinic");
+    p->customer = customer;
+    return p;
+}
+
+} // namespace
+
+class CalendarMonthViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        registerRoutesPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        client.users.add(std::make_shared<const IdMap<users::User>>());
+        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        routes::Route route;
+        route.set_id(2);
+        route.set_code("R2");
+        route.set_active(true);
+        int id = 1;
+        for (const int posId : {10, 11}) {
+            auto* item = route.add_schedule();
+            item->set_id(id++);
+            item->set_route_id(2);
+            item->set_point_of_sale_id(posId);
+            item->set_day_in_cycle(2);
+            item->set_weeks_in_rotation(1);
+            item->set_type_of_work("collect");
+            item->set_number_of_visits(1);
+            item->mutable_start_date()->set_seconds(utc(2023, 1, 1).toSecsSinceEpoch());
+            item->mutable_range_start()->set_year(2023);
+            item->mutable_range_start()->set_month(1);
+            item->mutable_range_start()->set_day(1);
+            item->mutable_range_end()->set_year(2100);
+            item->mutable_range_end()->set_month(1);
+            item->mutable_range_end()->set_day(1);
+        }
+        auto map = std::make_shared<IdMap<routes::Route>>();
+        map->insert(2, std::make_shared<routes::Route>(route));
+        client.routes.add(map);
+        client.scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>());
+        auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
+        poses->insert(10, posOf(10, "Lobby", PosType::vending, 0.425));
+        poses->insert(11, posOf(11, "Annex", PosType::delivery, 0.9));
+        calendar = blocProvider().calendarSchedule();
+        calendar->inPosesById(poses);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        clearSettingsPanesForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    NewCalendarSchedulePage* open()
+    {
+        auto* page = new NewCalendarSchedulePage();
+        nav.push(page);
+        nav.show();
+        EXPECT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
+        calendar->recalculate();
+        QApplication::processEvents();
+        return page;
+    }
+
+    static std::vector<ColumnTitleCell*> dayTitles(const NewCalendarSchedulePage& page)
+    {
+        std::vector<ColumnTitleCell*> out;
+        // A rebuilt header goes hidden before it is deleted.
+        for (auto* cell : page.table()->findChildren<ColumnTitleCell*>())
+            if (cell->isVisible())
+                out.push_back(cell);
+        return out;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+    std::shared_ptr<CalendarScheduleBloc> calendar;
+};
+
+TEST(ColumnTitleCellTest, TodayIsCircledWhateverTheSelectionAndATapTogglesTheDay)
+{
+    const QDate today(2026, 3, 8);
+    int taps = 0;
+    ColumnTitleCell sunday(utc(2026, 3, 8), false, 4, [&taps]() { ++taps; }, today);
+    EXPECT_TRUE(sunday.isToday());
+    EXPECT_EQ(sunday.weekdayText(), QStringLiteral("Sun"));
+    EXPECT_EQ(sunday.dayText(), QStringLiteral("08"));
+    EXPECT_EQ(sunday.countText(), QStringLiteral("4"));
+    ColumnTitleCell selected(utc(2026, 3, 8), true, std::nullopt, {}, today);
+    EXPECT_TRUE(selected.isToday()) << "still circled when selected";
+    EXPECT_EQ(selected.countText(), QString()) << "nothing without a count";
+    ColumnTitleCell monday(utc(2026, 3, 9), false, 0, {}, today);
+    EXPECT_FALSE(monday.isToday());
+    EXPECT_EQ(monday.weekdayText(), QStringLiteral("Mon"));
+    EXPECT_EQ(monday.countText(), QStringLiteral("0"));
+    sunday.show();
+    QTest::mouseClick(&sunday, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(LegendCellTest, TheWindowStartsMonthAndTheTwoAfterFollowTheDayTitles)
+{
+    LinkedScrollControllerGroup group;
+    auto* header = group.addAndGet();
+    LegendCell legend(header);
+    legend.setWindowStart(utc(2026, 11, 24));
+    EXPECT_EQ(legend.labels(), (QStringList{"November 2026", "December 2026", "January 2027"}));
+    EXPECT_EQ(LegendCell::monthLabels(utc(2027, 2, 22)), (QStringList{"February 2027", "March 2027", "April 2027"}));
+    EXPECT_EQ(legend.offset(), 0);
+    Q_EMIT header->offsetChanged(180);
+    EXPECT_EQ(legend.offset(), 180) << "the labels slide with the day titles";
+}
+
+TEST(PosStickyHeaderTest, TitleCodeRouteAndTheFillGaugeOfMachinesAndMarkets)
+{
+    auto route = std::make_shared<UIRoute>();
+    route->id = 5;
+    route->code = QStringLiteral("R5");
+    auto row = std::make_shared<SchedulePos1>(posOf(10, "Lobby", PosType::vending, 0.425));
+    row->route = route;
+    std::vector<int> opened;
+    std::vector<bool> picked;
+    PosStickyHeader::Actions actions;
+    actions.onPos = [&opened](int id) { opened.push_back(id); };
+    actions.onSelect = [&picked](bool on) { picked.push_back(on); };
+    PosStickyHeader header(row, true, false, actions);
+    header.show();
+    EXPECT_EQ(header.titleLabel()->text(), QStringLiteral("Lobby"));
+    EXPECT_EQ(header.codeLink()->text(), QStringLiteral("  P10"));
+    EXPECT_EQ(header.routeLabel()->text(), QStringLiteral("  (R5)"));
+    ASSERT_TRUE(header.fillGauge());
+    EXPECT_EQ(fillGaugeText(0.425), QStringLiteral("42.50 %"));
+    EXPECT_EQ(fillGaugeText(0), QStringLiteral("0.00 %"));
+    QTest::mouseClick(header.codeLink(), Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<int>{10});
+    ASSERT_TRUE(header.checkBox()->isVisible()) << "ranges are edited";
+    header.checkBox()->click();
+    EXPECT_EQ(picked, std::vector<bool>{true});
+
+    struct Case {
+        std::optional<PosType> type;
+        bool gauge;
+    };
+    for (const auto& c : {Case{PosType::micromarket, true}, Case{PosType::vending, true}, Case{PosType::delivery, false},
+                          Case{PosType::food, false}, Case{std::nullopt, false}}) {
+        auto other = std::make_shared<SchedulePos1>(posOf(11, "Annex", c.type, 0.5));
+        EXPECT_EQ(posRowShowsFill(*other), c.gauge);
+        EXPECT_EQ(posRowRouteText(*other), QString()) << "a row without route names none";
+    }
+    PosStickyHeader plain(row, false, false, {});
+    EXPECT_FALSE(plain.checkBox()->isVisibleTo(&plain)) << "outside range editing only a selected row shows its check";
+    PosStickyHeader chosen(row, false, true, {});
+    EXPECT_TRUE(chosen.checkBox()->isVisibleTo(&chosen));
+}
+
+TEST(StopRowTitleCellTest, TheCheckBoxShowsWhileRangesAreEditedAndTheCustomerIsALink)
+{
+    customers::Customer customer;
+    customer.set_id(3);
+    customer.set_title("harbor clinic");
+    customers::Location place0;
+    place0.set_id(7);
+    place0.set_title("harbor hall");
+    auto stop = std::make_shared<UIScheduleItemStop>(7, customer, place0, 2, QStringLiteral("R2"), std::vector<std::shared_ptr<SchedulePos1>>{},
+                                                     std::vector<routes::ScheduleRange>{});
+    std::vector<int> opened;
+    std::vector<bool> picked;
+    StopRowTitleCell::Actions actions;
+    actions.onCustomer = [&opened](int id) { opened.push_back(id); };
+    actions.onSelect = [&picked](bool on) { picked.push_back(on); };
+    StopRowTitleCell editing(stop, true, true, actions);
+    editing.show();
+    ASSERT_TRUE(editing.checkBox()->isVisible());
+    editing.checkBox()->click();
+    EXPECT_EQ(picked, std::vector<bool>{false}) << "a selected stop is let go";
+    ASSERT_TRUE(editing.customerLink());
+    EXPECT_EQ(editing.customerLink()->text(), QStringLiteral("Harbor Clinic"));
+    QTest::mouseClick(editing.customerLink(), Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<int>{3});
+    auto* place = editing.findChild<QLabel*>(QStringLiteral("calendarStopLocation"));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->text(), QStringLiteral("Harbor Hall"));
+    StopRowTitleCell normal(stop, false, false, {});
+    EXPECT_FALSE(normal.checkBox()->isVisibleTo(&normal));
+}
+
+TEST(CalendarMonthRulesTest, SundayColumnsOfTheWindow)
+{
+    // 22 February to 7 April 2026: Sundays on 22 February, 1, 8, 15, 22, 29 March and 5 April.
+    const auto dates = calendarmonth::windowDates(utc(2026, 2, 22), utc(2026, 4, 7));
+    EXPECT_EQ(calendarmonth::sundayIndices(dates), (std::vector<int>{0, 7, 14, 21, 28, 35, 42}));
+}
+
+TEST_F(CalendarMonthViewTest, ThePageCirclesTodayDrawsSundayLinesAndLabelsTheMonths)
+{
+    // The test clock's day is Tuesday 7 March 2023.
+    auto* page = open();
+    const auto titles = dayTitles(*page);
+    EXPECT_EQ(titles.size(), 45u) << "22 February to 7 April";
+    int today = 0;
+    for (auto* t : titles)
+        if (t->isToday()) {
+            ++today;
+            EXPECT_EQ(t->dayText(), QStringLiteral("07"));
+            EXPECT_EQ(t->weekdayText(), QStringLiteral("Tue"));
+        }
+    EXPECT_EQ(today, 1) << "today's title is circled";
+    ASSERT_TRUE(page->monthLegend());
+    EXPECT_EQ(page->monthLegend()->labels(), (QStringList{"February 2023", "March 2023", "April 2023"}));
+    page->table()->updateDividerLines();
+    EXPECT_FALSE(page->table()->dividerLines().empty()) << "a dashed line at each Sunday";
+
+    ASSERT_EQ(page->rows().size(), 3u);
+    const auto headers = page->table()->findChildren<PosStickyHeader*>();
+    ASSERT_FALSE(headers.isEmpty());
+    QStringList routesShown;
+    int gauges = 0;
+    for (auto* h : headers) {
+        if (!h->isVisible())
+            continue;
+        routesShown << h->routeLabel()->text();
+        gauges += h->fillGauge() ? 1 : 0;
+    }
+    EXPECT_TRUE(routesShown.contains(QStringLiteral("  (R2)")));
+    EXPECT_EQ(gauges, 1) << "only the vending machine has a gauge";
+    saveWidgetPng(&nav, QStringLiteral("calendar-month-view"));
+
+    // A tap on a day title selects it; a second tap lets it go.
+    ColumnTitleCell* march7 = nullptr;
+    for (auto* t : dayTitles(*page))
+        if (t->isToday())
+            march7 = t;
+    ASSERT_TRUE(march7);
+    QTest::mouseClick(march7, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(calendar->selectedDate().value(), std::optional<QDateTime>(utc(2023, 3, 7)));
+    for (auto* t : dayTitles(*page))
+        if (t->isToday())
+            march7 = t;
+    EXPECT_TRUE(march7->isSelected());
+    QTest::mouseClick(march7, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(calendar->selectedDate().value());
+}
+
+} // namespace OLP_TEST_FILE
