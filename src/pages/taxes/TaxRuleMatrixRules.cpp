@@ -70,13 +70,13 @@ std::vector<Row> rows(const UITax& tax, const std::vector<products::ProductFamil
     for (const auto& rule : tax.items) {
         if (rule->productFamily) {
             if (!hasFamily(*rule->productFamily))
-                out.push_back(Row{qs(rule->productFamily->name()), rule->productFamily});
+                out.push_back(Row{qs(rule->productFamily->name()), rule->productFamily, 0, nullptr});
         } else if (const int product = productOf(*rule); product != 0) {
             if (!hasProduct(product))
                 out.push_back(Row{productLabel(*rule), std::nullopt, product, rule->product});
         } else if (isAllRule(*rule) && !hasAll) {
             hasAll = true;
-            out.push_back(Row{QStringLiteral("All"), std::nullopt});
+            out.push_back(Row{QStringLiteral("All"), std::nullopt, 0, nullptr});
         }
     }
     if (added)
@@ -84,10 +84,10 @@ std::vector<Row> rows(const UITax& tax, const std::vector<products::ProductFamil
             if (family.id() == -1) {
                 if (!hasAll) {
                     hasAll = true;
-                    out.push_back(Row{QStringLiteral("All"), std::nullopt});
+                    out.push_back(Row{QStringLiteral("All"), std::nullopt, 0, nullptr});
                 }
             } else if (!hasFamily(family)) {
-                out.push_back(Row{qs(family.name()), family});
+                out.push_back(Row{qs(family.name()), family, 0, nullptr});
             }
         }
     return out;
