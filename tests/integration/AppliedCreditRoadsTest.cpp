@@ -190,8 +190,9 @@ TEST_F(AppliedCreditRoadsTest, AStatementBeforeAMemosDayHoldsTheCreditAndDebtOfT
                         // Payments of the memo's day may have taken off more.
                         EXPECT_GE(s.unpaidAmount - t.unpaidAmount, cents(line->amount.value_or(0))) << "invoice " << s.id;
                     }
-                if (!listedOnTheDay)
+                if (!listedOnTheDay) {
                     EXPECT_GE(s.unpaidAmount, cents(line->amount.value_or(0))) << "invoice " << s.id;
+                }
             }
     }
 }
