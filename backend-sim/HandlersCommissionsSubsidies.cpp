@@ -1,4 +1,6 @@
 // Commissions and subsidies: their rules, the pay-to statements and their history.
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "Calendar.h"
@@ -88,12 +90,18 @@ std::int64_t dateSeconds(const commissions_subsidies::Date& d)
     return dayStart(buf);
 }
 
+// The largest amount a double holds to the cent.
+constexpr double kExactDollars = 9.0e13;
+
 // The statement of one pay-to customer for a period, from the visits of its points
-// of sale and the rules of their agreements.
-commissions_subsidies::CommissionStatement statementOf(Call& call, int customerId, const commissions_subsidies::Date& start,
-    const commissions_subsidies::Date& end, std::int64_t from, std::int64_t to)
+// of sale and the rules of their agreements. Sales are summed in 64 bits; units past what
+// the message holds, or an amount owed past what it holds to the cent, refuse the
+// statement rather than send a wrapped figure.
+grpc::Status statementOf(Call& call, int customerId, const commissions_subsidies::Date& start,
+    const commissions_subsidies::Date& end, std::int64_t from, std::int64_t to, commissions_subsidies::CommissionStatement* out)
 {
     commissions_subsidies::CommissionStatement s;
+    grpc::Status failure = grpc::Status::OK;
     *s.mutable_period_start() = start;
     *s.mutable_period_end() = end;
     s.set_pay_to_customer_id(customerId);
@@ -104,9 +112,9 @@ commissions_subsidies::CommissionStatement statementOf(Call& call, int customerI
             return;
         const auto* agreement = static_cast<const commissions_subsidies::CommissionSubsidy*>(
             call.store().table("commissions").findId(pos.commission_subsidy_id()));
-        if (!agreement)
+        if (!agreement || !failure.ok())
             return;
-        int units = 0, revenue = 0, tax = 0;
+        long long units = 0, revenue = 0, tax = 0;
         call.store().table("visits").forEach([&](const Message& vm) {
             const auto& v = static_cast<const visits::Visit&>(vm);
             const std::int64_t day = dayValueAt(v.started_at().seconds());
@@ -116,26 +124,38 @@ commissions_subsidies::CommissionStatement statementOf(Call& call, int customerI
             revenue += v.total_product_sales();
             tax += v.total_sal_taxes();
         });
+        if (units > std::numeric_limits<int>::max() || units < std::numeric_limits<int>::min()) {
+            failure = grpc::Status(grpc::StatusCode::OUT_OF_RANGE,
+                "The units sold at point of sale " + std::to_string(pos.id()) + " do not fit a statement");
+            return;
+        }
         for (const auto& rule : agreement->items()) {
             if (rule.has_active() && !rule.active())
                 continue;
             auto* item = s.add_items();
             item->set_commission_item_id(rule.id());
             item->set_point_of_sale_id(pos.id());
-            item->set_units_sold(units);
+            item->set_units_sold(static_cast<int>(units));
             item->set_revenue_basis(revenue / 100.0);
             item->set_sales_tax(tax / 100.0);
             const double basis = (revenue - (agreement->backout_tax().value() ? tax : 0)) / 100.0;
             item->set_commission_basis(basis);
             item->set_commission_backout(agreement->backout_tax().value() ? tax / 100.0 : 0);
             const bool perUnit = rule.rate_type() == "PerUnitAmount";
-            double owed = perUnit ? rule.rate() * units : basis * rule.rate() / 100.0;
+            double owed = perUnit ? rule.rate() * static_cast<double>(units) : basis * rule.rate() / 100.0;
             if (lowerText(rule.kind()) == "subsidy")
                 owed = -owed;
+            if (!std::isfinite(owed) || std::fabs(owed) > kExactDollars) {
+                failure = grpc::Status(grpc::StatusCode::OUT_OF_RANGE,
+                    "The amount owed at point of sale " + std::to_string(pos.id()) + " is out of range");
+                return;
+            }
             item->set_amount_owned(owed);
         }
     });
-    return s;
+    if (failure.ok())
+        *out = std::move(s);
+    return failure;
 }
 
 grpc::Status periodOf(const commissions_subsidies::Date& start, const commissions_subsidies::Date& end, std::int64_t* from,
@@ -170,7 +190,9 @@ grpc::Status listPayTos(Call& call, const commissions_subsidies::ListPayTosReque
         const auto* c = static_cast<const customers::Customer*>(call.store().table("customers").findId(id));
         if (!c)
             continue;
-        auto s = statementOf(call, id, req.period_start(), req.period_end(), from, to);
+        commissions_subsidies::CommissionStatement s;
+        if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), from, to, &s); !st.ok())
+            return st;
         double total = 0;
         for (const auto& i : s.items())
             total += i.amount_owned();
@@ -213,7 +235,9 @@ grpc::Status payToDetails(Call& call, const commissions_subsidies::PayToDetailsR
     for (int id : req.pay_to_customer_ids()) {
         if (!call.store().table("customers").findId(id))
             return notFound("No customer " + std::to_string(id));
-        auto s = statementOf(call, id, req.period_start(), req.period_end(), from, to);
+        commissions_subsidies::CommissionStatement s;
+        if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), from, to, &s); !st.ok())
+            return st;
         s.set_adjustment(req.adjustment());
         s.set_adjustment_note(req.adjustment_note());
         if (req.save_statements()) {

@@ -1,5 +1,7 @@
 // Receivables: invoices, payments, credit memos, statements and delivery orders.
 #include <algorithm>
+#include <limits>
+#include <map>
 
 #include "Calendar.h"
 #include "DeliveryTax.h"
@@ -12,29 +14,35 @@ namespace olp::sim {
 
 namespace {
 
+// Cents summed in 64 bits, held to the 32 bits of the messages.
+int saturatedInt(long long v)
+{
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void recomputeInvoice(Store& store, int invoiceId)
 {
     auto* inv = static_cast<delivery::Invoice*>(store.table("invoices").editId(invoiceId));
     if (!inv)
         return;
-    int paid = 0;
+    long long paid = 0;
     for (const auto& p : inv->invoice_payments())
         paid += p.amount();
-    int credit = 0;
+    long long credit = 0;
     store.table("credit_memos").forEach([&](const Message& m) {
         for (const auto& item : static_cast<const delivery::CreditMemo&>(m).items())
             if (item.invoice_id() == invoiceId)
                 credit += item.amount();
     });
-    inv->set_payment_amount(paid);
-    inv->set_credit_amount(credit);
-    inv->set_unpaid_amount(std::max(0, inv->amount() - paid - credit));
+    inv->set_payment_amount(saturatedInt(paid));
+    inv->set_credit_amount(saturatedInt(credit));
+    inv->set_unpaid_amount(saturatedInt(std::max(0LL, static_cast<long long>(inv->amount()) - paid - credit)));
     inv->set_paid(inv->unpaid_amount() == 0);
 }
 
-int linesTotal(const delivery::CreditMemo& memo)
+long long linesTotal(const delivery::CreditMemo& memo)
 {
-    int total = 0;
+    long long total = 0;
     for (const auto& item : memo.items())
         total += item.amount();
     return total;
@@ -90,9 +98,12 @@ grpc::Status prepareCreditMemo(Call& call, const Message&, Message* rec, const M
             return notFound("No invoice " + std::to_string(item.invoice_id()));
     // The lines are taken off the customer's credit (an edited memo gives back its old
     // lines first).
-    const int before = previous ? linesTotal(static_cast<const delivery::CreditMemo&>(*previous)) : 0;
+    const long long before = previous ? linesTotal(static_cast<const delivery::CreditMemo&>(*previous)) : 0;
     auto* customer = static_cast<customers::Customer*>(call.store().table("customers").editId(c->customer_id()));
-    customer->set_credit(customer->credit() - (linesTotal(*c) - before));
+    const long long credit = static_cast<long long>(customer->credit()) - (linesTotal(*c) - before);
+    if (credit != saturatedInt(credit))
+        return invalid("The memo's lines do not fit the customer's credit");
+    customer->set_credit(static_cast<int>(credit));
     return grpc::Status::OK;
 }
 
@@ -119,7 +130,7 @@ Handler archiveReceivable(const std::string& tableName)
         const Message* found = call.store().table(tableName).findBy("uuid", uuid);
         std::vector<int> invoiceIds;
         int customerId = 0;
-        int creditBack = 0;
+        long long creditBack = 0;
         int paymentId = 0;
         if (found && tableName == "payments") {
             const auto& p = static_cast<const delivery::Payment&>(*found);
@@ -148,12 +159,30 @@ Handler archiveReceivable(const std::string& tableName)
             recomputeInvoice(call.store(), id);
         }
         if (auto* c = static_cast<customers::Customer*>(call.store().table("customers").editId(customerId)))
-            c->set_credit(c->credit() + creditBack);
+            c->set_credit(saturatedInt(c->credit() + creditBack));
         settleCustomerBalance(call.store(), customerId);
         return status;
     };
 }
 
+// The day a payment counts from: its payment date, else the day of its timestamp.
+std::int64_t paymentDay(const delivery::Payment& p)
+{
+    if (!p.payment_date().empty())
+        return dayStart(p.payment_date());
+    return dayValueAt(p.payment_timestamp().seconds());
+}
+
+bool fitsInt32(long long v)
+{
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+// A customer's statement is the account's own figures as they stood at the end of the
+// statement's day: the invoices issued by then, less what payments and memos dated by then
+// gave them, and the credit the account held then (today's credit plus what memos dated
+// later took off it). Sums are kept in 64 bits; a figure that does not fit the message is
+// refused rather than wrapped.
 grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, delivery::GetStatementsResponse* out, bool withInvoices)
 {
     const std::int64_t day = req.on_date().empty() ? dayValueAt(call.now()) : dayStart(req.on_date());
@@ -162,11 +191,32 @@ grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, d
     for (int id : req.customer_ids())
         if (!call.store().table("customers").findId(id))
             return notFound("No customer " + std::to_string(id));
+    // What came after the day: per invoice, the payment shares and memo lines it received
+    // later; per customer, the credit that later memos took off.
+    std::map<int, long long> paidLater;
+    std::map<int, long long> creditedLater;
+    std::map<int, long long> creditTakenLater;
+    std::map<int, std::int64_t> paymentDays;
+    call.store().table("payments").forEach([&](const Message& m) {
+        const auto& p = static_cast<const delivery::Payment&>(m);
+        paymentDays[p.id()] = paymentDay(p);
+    });
+    call.store().table("credit_memos").forEach([&](const Message& m) {
+        const auto& c = static_cast<const delivery::CreditMemo&>(m);
+        if (dayStart(c.memo_date()) <= day)
+            return;
+        for (const auto& i : c.items()) {
+            creditTakenLater[c.customer_id()] += i.amount();
+            if (i.invoice_id() != 0)
+                creditedLater[i.invoice_id()] += i.amount();
+        }
+    });
     for (int id : req.customer_ids()) {
+        const auto* customer = static_cast<const customers::Customer*>(call.store().table("customers").findId(id));
         auto* s = out->add_statements();
         s->set_customer_id(id);
         s->set_statement_date(req.on_date().empty() ? dayText(day) : req.on_date());
-        int balance = 0;
+        long long balance = 0;
         call.store().table("invoices").forEach([&](const Message& m) {
             const auto& inv = static_cast<const delivery::Invoice&>(m);
             if (inv.customer_id() != id || inv.voided())
@@ -174,28 +224,29 @@ grpc::Status statements(Call& call, const delivery::GetStatementsRequest& req, d
             const std::int64_t issued = inv.invoice_date().empty() ? dayValueAt(inv.created_at().seconds()) : dayStart(inv.invoice_date());
             if (issued > day)
                 return;
-            balance += inv.unpaid_amount();
-            if (!withInvoices || inv.unpaid_amount() == 0)
+            long long later = creditedLater[inv.id()];
+            for (const auto& ip : inv.invoice_payments()) {
+                const auto found = paymentDays.find(ip.payment_id());
+                if (found != paymentDays.end() && found->second > day)
+                    later += ip.amount();
+            }
+            const long long amount = inv.amount();
+            const long long unpaid = std::clamp<long long>(static_cast<long long>(inv.unpaid_amount()) + later, 0, std::max(0LL, amount));
+            balance += unpaid;
+            if (!withInvoices || unpaid == 0)
                 return;
             auto* si = s->add_invoices();
             si->set_invoice_id(inv.id());
             si->set_invoice_date(inv.invoice_date());
             si->set_amount(inv.amount());
-            si->set_payment_credit_amount(inv.payment_amount() + inv.credit_amount());
-            si->set_unpaid_amount(inv.unpaid_amount());
+            si->set_payment_credit_amount(static_cast<int>(amount - unpaid));
+            si->set_unpaid_amount(static_cast<int>(unpaid));
         });
-        int credit = 0;
-        call.store().table("credit_memos").forEach([&](const Message& m) {
-            const auto& c = static_cast<const delivery::CreditMemo&>(m);
-            if (c.customer_id() != id)
-                return;
-            int applied = 0;
-            for (const auto& i : c.items())
-                applied += i.amount();
-            credit += std::max(0, c.amount() - applied);
-        });
-        s->set_balance(balance);
-        s->set_credit(credit);
+        const long long credit = static_cast<long long>(customer->credit()) + creditTakenLater[id];
+        if (!fitsInt32(balance) || !fitsInt32(credit))
+            return grpc::Status(grpc::StatusCode::OUT_OF_RANGE, "The statement of customer " + std::to_string(id) + " holds a sum too large to send");
+        s->set_balance(static_cast<int>(balance));
+        s->set_credit(static_cast<int>(credit));
     }
     return grpc::Status::OK;
 }
@@ -234,13 +285,13 @@ void settleCustomerBalance(Store& store, int customerId)
     auto* c = static_cast<customers::Customer*>(store.table("customers").editId(customerId));
     if (!c)
         return;
-    int unpaid = 0;
+    long long unpaid = 0;
     store.table("invoices").forEach([&](const Message& m) {
         const auto& inv = static_cast<const delivery::Invoice&>(m);
         if (inv.customer_id() == customerId && !inv.voided())
             unpaid += std::max(0, inv.unpaid_amount());
     });
-    c->set_ballance(c->credit() - unpaid);
+    c->set_ballance(saturatedInt(c->credit() - unpaid));
 }
 
 void registerDeliveryHandlers(Registry& r)

@@ -96,15 +96,26 @@ void addPayments(Gen& g)
         inv->set_unpaid_amount(inv->amount() - pay->amount());
         inv->set_paid(inv->unpaid_amount() == 0);
     }
+    // The memo applies its credit to the third invoice, which owes that much less.
     if (g.seed.invoices_size() > 2) {
+        auto* inv = g.seed.mutable_invoices(2);
+        const int applied = std::min(500, inv->unpaid_amount());
         auto* memo = g.seed.add_credit_memos();
         memo->set_id(1);
         memo->set_uuid(g.uuid());
-        memo->set_customer_id(g.seed.invoices(2).customer_id());
+        memo->set_customer_id(inv->customer_id());
         memo->set_memo_date(g.day(g.today - 2 * 86400));
-        memo->set_amount(500);
+        memo->set_amount(applied);
         memo->set_notes("Damaged case credited");
         memo->mutable_created_at()->set_seconds(g.today - 2 * 86400);
+        auto* line = memo->add_items();
+        line->set_id(101);
+        line->set_uuid(g.uuid());
+        line->set_invoice_id(inv->id());
+        line->set_amount(applied);
+        inv->set_credit_amount(inv->credit_amount() + applied);
+        inv->set_unpaid_amount(inv->unpaid_amount() - applied);
+        inv->set_paid(inv->unpaid_amount() == 0);
     }
 }
 

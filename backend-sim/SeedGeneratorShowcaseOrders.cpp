@@ -189,8 +189,8 @@ void showcaseReceivables(Showcase& s, int customerId)
         inv->set_unpaid_amount(inv->unpaid_amount() - amount);
         applied += amount;
     }
-    // The memo holds the credit it was made from.
-    memo->set_amount(applied + kCreditLeft);
+    // The memo's amount is what it applies; the rest of the credit stays on the account.
+    memo->set_amount(applied);
     for (auto& c : *s.seed.mutable_customers())
         if (c.id() == customerId)
             c.set_credit(kCreditLeft);

@@ -116,9 +116,9 @@ std::vector<BlockPtr> statementBody(const DocumentTheme& t, const accounts::Acco
                     r.align = CellAlign::bottom;
                     const QString pos = (e.pos ? e.pos->title : QString()) + QStringLiteral(" - ") + (e.pos ? e.pos->code : QString());
                     r.cells = {fullCell(pos, eight, Alignment::bottomLeft(), EdgeInsets::symmetric(12, 4), 2),
-                               fullCell(currencyText(e.revenueBasis), eight, Alignment::bottomCenter()),
+                               fullCell(commissionMoneyText(e.revenueBasis), eight, Alignment::bottomCenter()),
                                fullCell(e.rate ? fixedText(*e.rate, 2) + QLatin1Char('%') : QString(), eight, Alignment::bottomCenter()),
-                               fullCell(currencyText(e.amountOwed), eight, Alignment::bottomCenter()),
+                               fullCell(commissionMoneyText(e.amountOwed), eight, Alignment::bottomCenter()),
                                fullCell(QString::number(e.unitsSold), eight, Alignment::bottomCenter())};
                     rows.push_back(std::move(r));
                 }
@@ -132,13 +132,13 @@ std::vector<BlockPtr> statementBody(const DocumentTheme& t, const accounts::Acco
     TableRow adjustment;
     adjustment.align = CellAlign::bottom;
     adjustment.cells = {fullCell(QStringLiteral("Adjustment Note: ") + s.statement.adjustmentNote, nineBold, Alignment::bottomLeft(), {}, 2),
-                        emptyBox(), emptyBox(), fullCell(currencyText(s.statement.adjustment), nineBold, Alignment::bottomCenter()), emptyBox()};
+                        emptyBox(), emptyBox(), fullCell(commissionMoneyText(s.statement.adjustment), nineBold, Alignment::bottomCenter()), emptyBox()};
     rows.push_back(std::move(adjustment));
     TableRow total;
     total.align = CellAlign::bottom;
     total.cells = {fullCell(QStringLiteral("Total"), nineBold, Alignment::bottomLeft()),
-                   fullCell(currencyText(s.revenueBasisTotal), nineBold, Alignment::bottomCenter()), emptyBox(),
-                   fullCell(currencyText(s.statementTotal), nineBold, Alignment::bottomCenter()),
+                   fullCell(commissionMoneyText(s.revenueBasisTotal), nineBold, Alignment::bottomCenter()), emptyBox(),
+                   fullCell(commissionMoneyText(s.statementTotal), nineBold, Alignment::bottomCenter()),
                    fullCell(QString::number(s.unitsTotal), nineBold, Alignment::bottomCenter())};
     rows.push_back(std::move(total));
     return {headingFrame(std::move(heading)), vspace(16), table(std::move(rows), TableSpec{}), vspace(20)};

@@ -101,6 +101,10 @@ std::vector<BlockPtr> invoiceBody(const DocumentTheme& t, const accounts::Accoun
     BlockPtr note = padding(EdgeInsets::only(0, 16, 50, 16), text(invoice.note, base.withSize(10), TextOptions{TextAlign::left, 5}));
 
     TextTableSpec itemsSpec(t.tableHeader, t.tableCell);
+    // The figures keep their whole width, however wide; the description takes what is left
+    // and wraps.
+    itemsSpec.columns = {ColumnWidth::flex(1), ColumnWidth::naturalFixed(), ColumnWidth::naturalFixed(), ColumnWidth::naturalFixed(),
+                         ColumnWidth::naturalFixed()};
     BlockPtr items = textTable(page.items, itemsSpec);
 
     auto totalRow = [&](const QString& label, double amount, bool bold) {
@@ -206,8 +210,10 @@ std::vector<QStringList> invoiceItemRows(const UIVisit& visit)
             continue;
         const QString unitSize = unit.left(1).toUpper() + unit.mid(1) + QStringLiteral(" (") + QString::number(sku->conversion_factor())
                                  + QLatin1Char(')');
+        // Price times quantity in 64-bit cents: both may be as large as the messages hold.
+        const long long amountCents = static_cast<long long>(item.price) * quantity;
         rows.push_back({qs(item.product->title()), QString::number(quantity), unitSize, currencyText(unitPrice),
-                        currencyText(unitPrice * quantity)});
+                        currencyText(static_cast<double>(amountCents) / 100.0)});
     }
     return rows;
 }

@@ -25,7 +25,8 @@ struct AggregatedCommissionsByPos {
     // Percent; may be missing.
     std::optional<double> rate;
     double amountOwed = 0;
-    int unitsSold = 0;
+    // Summed in 64 bits: the lines' units may add up past what one line holds.
+    long long unitsSold = 0;
     double revenueBasis = 0;
     std::shared_ptr<UIPos> pos;
 };
@@ -43,11 +44,15 @@ struct AggregatedCommissions {
     std::vector<QDateTime> period;
     std::vector<CustomerCommissionGroup> groups;
     UICommissionStatement statement;
-    int unitsTotal = 0;
+    long long unitsTotal = 0;
     double amountOwed = 0;
     // The amount owed plus the statement's adjustment.
     double statementTotal = 0;
     double revenueBasisTotal = 0;
 };
+
+// A money figure of a statement in the local currency format, or "Out of range" for a
+// figure no statement can hold: not a number, infinite, or past what is exact to the cent.
+QString commissionMoneyText(double amount);
 
 } // namespace olp

@@ -1,5 +1,8 @@
 #include "models/Receivables.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QRegularExpression>
 
 #include "models/Money.h"
@@ -251,11 +254,16 @@ delivery::CreditMemo UICreditMemo::toGrpc() const
     if (customerId)
         m.set_customer_id(*customerId);
     m.set_memo_date(ss(dateText(date)));
-    m.set_amount(unitsToCents(amount.value_or(0.0)));
     m.set_notes(ss(notes));
+    // The memo's amount is what its lines apply, added up in cents as each line is written;
+    // the credit the editor draws on is not part of the record.
+    long long applied = 0;
     for (const auto& line : items)
-        if (line)
+        if (line) {
             *m.add_items() = line->toGrpc();
+            applied += m.items(m.items_size() - 1).amount();
+        }
+    m.set_amount(static_cast<int>(std::clamp<long long>(applied, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     return m;
 }
 

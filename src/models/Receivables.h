@@ -207,7 +207,8 @@ public:
 
     // Throws DateFormatError when memoDate is no valid date.
     static UICreditMemo fromGrpc(const delivery::CreditMemo& memo);
-    // id 0, amount 0 and notes "" when absent; memoDate "yyyy-MM-dd".
+    // id 0 and notes "" when absent; memoDate "yyyy-MM-dd"; amount the sum of the lines'
+    // cents (what the memo applies), never the credit it draws on.
     delivery::CreditMemo toGrpc() const;
 
     // A new memo with the same fields and a list of its own holding the same lines; status

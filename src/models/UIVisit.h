@@ -317,11 +317,12 @@ struct UIVisitStop {
 struct VisitsTotal {
     int visits = 0;
     int completed = 0;
-    int adds = 0;
-    int estimatedBringbacks = 0;
+    // Units summed over many visits: 64 bits, as the sums pass what one visit can hold.
+    long long adds = 0;
+    long long estimatedBringbacks = 0;
     int exceptions = 0;
-    int spoiled = 0;
-    int removed = 0;
+    long long spoiled = 0;
+    long long removed = 0;
     double averageVisitTime = 0; // seconds
     double totalSales = 0;
     double countedMoney = 0;

@@ -184,6 +184,21 @@ TEST_F(InvoicePdfTest, InvoiceShowsTheBackendTotalsTheZoneTimeAndTheLogo)
     EXPECT_TRUE(check.text.contains(QStringLiteral("Lobby cooler")));
 }
 
+TEST_F(InvoicePdfTest, WideFiguresStandWholeInTheirCells)
+{
+    acceptSave(QStringLiteral("wide.pdf"));
+    UIVisit v = visitOf(QStringLiteral("Acme"));
+    v.items = {item(QStringLiteral("A product whose title is long enough to need more than one line in its column"), 100, 1, 2147483647),
+               item(QStringLiteral("Dear"), 2147483647, 1, 1)};
+    UIInvoice inv = invoiceOf(12, QDate(2024, 3, 5));
+    const auto done = createInvoicePdf(inv, v, accountOf());
+    ASSERT_TRUE(waitFor(done));
+    ASSERT_FALSE(done.hasError()) << rx::errorMessage(done.error()).toStdString();
+    const QStringList texts = lastSaved().pages.pages.at(0).texts();
+    for (const QString& figure : {QStringLiteral("2147483647"), QStringLiteral("$2,147,483,647.00"), QStringLiteral("$21,474,836.47")})
+        EXPECT_TRUE(texts.contains(figure)) << figure.toStdString() << " stands whole in one cell; texts: " << texts.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(InvoicePdfTest, WithoutPaymentLinkSignatureOrKnownZone)
 {
     accounts::Account a = accountOf();

@@ -319,8 +319,11 @@ TEST(ReceivableModels, CreditMemoRoundTrip)
     EXPECT_EQ(memo.type(), ReceivalbeType::appliedCredit);
     EXPECT_EQ(toString(memo.type()), "ReceivalbeType.appliedCredit");
 
+    // Written back, the memo's amount is what its lines apply (30.00 - 1.15), whatever
+    // credit it was read with.
     auto expected = m;
     expected.clear_created_at();
+    expected.set_amount(2885);
     EXPECT_EQ(memo.toGrpc().SerializeAsString(), expected.SerializeAsString()) << memo.toGrpc().DebugString();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPointer>
+
 #include "blocs/invoice/InvoiceKeypad.h"
 #include "blocs/invoice/InvoiceTotals.h"
 #include "clients/Ridozudo.h"
@@ -340,12 +342,38 @@ void InvoiceBloc::addPickOrderItem(UIVisit& visit) const
 rx::Future<bool> InvoiceBloc::saveInvoice(const UIVisit& visit) const
 {
     isEdit_.add(false);
-    if (!backend_.updateDeliveryVisit)
+    if (!backend_.updateDeliveryVisit) {
+        resumeEditing(&visit);
         return rx::Future<bool>::ready(false);
+    }
     rx::Promise<bool> done;
+    QPointer<const InvoiceBloc> self(this);
+    const UIVisit* sent = &visit;
+    auto failed = [self, sent, done]() {
+        if (self)
+            self->resumeEditing(sent);
+        done.resolve(false);
+    };
     backend_.updateDeliveryVisit(updateDeliveryVisitRequest(visit))
-        .then([done](const UpsertResponse<visits::Visit>& r) { done.resolve(r.success); }, [done](const rx::Error&) { done.resolve(false); });
+        .then(
+            [done, failed](const UpsertResponse<visits::Visit>& r) {
+                if (r.success)
+                    done.resolve(true);
+                else
+                    failed();
+            },
+            [failed](const rx::Error&) { failed(); });
     return done.future();
+}
+
+void InvoiceBloc::resumeEditing(const UIVisit* sent) const
+{
+    // The lines were not saved: the page goes back to editing them, so that its figures
+    // and its PDF never show unsaved lines under the saved totals. A page closed meanwhile
+    // dropped the edited visit, and nothing comes back.
+    const auto edited = editedVisit_.valueOr(nullptr);
+    if (edited && edited.get() == sent)
+        isEdit_.add(true);
 }
 
 rx::Future<bool> InvoiceBloc::voidInvoice(const UIVisit& visit) const

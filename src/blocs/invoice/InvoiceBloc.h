@@ -94,7 +94,8 @@ public:
     void addPickOrderItem(UIVisit& visit) const;
 
     // ---- writes ----
-    // Edit mode off, then the lines are sent; true on success.
+    // Edit mode off, then the lines are sent; true on success. A failed save turns edit
+    // mode back on with the edited lines kept for another try.
     rx::Future<bool> saveInvoice(const UIVisit& visit) const;
     // Voids the visit with its notes as the note; true on success, after which the
     // locations load again.
@@ -102,6 +103,7 @@ public:
 
 private:
     void publishEdited(UIVisit& visit) const;
+    void resumeEditing(const UIVisit* sent) const;
 
     InvoiceBackend backend_;
     rx::SubscriptionBag subscriptions_;

@@ -401,6 +401,18 @@ void TaxesBloc::setSelectedTaxItemProductFamily(const products::ProductFamily& f
     }
 }
 
+void TaxesBloc::setSelectedTaxItemProduct(int productId, const UIProductPtr& product) const
+{
+    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
+        item->product = product;
+        item->productId = productId;
+        item->productFamily.reset();
+        item->productFamilyId = 0;
+        item->itemType = QStringLiteral("Product");
+        republishItem();
+    }
+}
+
 void TaxesBloc::addNewProductFamily(const products::ProductFamily& family) const
 {
     auto families = addedProductFamilies_.valueOr({});

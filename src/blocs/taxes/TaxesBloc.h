@@ -117,6 +117,8 @@ public:
     void changeSelectedTaxItemSaleType(const QString& text) const;
     void setSelectedTaxItemItemTypeToAll() const;
     void setSelectedTaxItemProductFamily(const products::ProductFamily& family) const;
+    // Item type "Product" with that product (its id; the product when it is loaded), no family.
+    void setSelectedTaxItemProduct(int productId, const UIProductPtr& product) const;
     void addNewProductFamily(const products::ProductFamily& family) const;
     bool saveTaxItem() const;
 

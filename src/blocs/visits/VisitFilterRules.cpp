@@ -143,16 +143,16 @@ QString averageVisitTimeText(double seconds)
         + QStringLiteral(" sec");
 }
 
-QString bringBacksShareText(int estimatedBringbacks, int adds)
+QString bringBacksShareText(long long estimatedBringbacks, long long adds)
 {
-    const QString share = adds > 0 ? fixedText(static_cast<double>(estimatedBringbacks) / adds * 100, 2) : QStringLiteral("0");
+    const QString share = adds > 0 ? fixedText(static_cast<double>(estimatedBringbacks) / static_cast<double>(adds) * 100, 2) : QStringLiteral("0");
     return QString::number(estimatedBringbacks) + QStringLiteral(" (") + share + QStringLiteral("%)");
 }
 
-QString spoiledRemovedText(int spoiled, int removed, int adds)
+QString spoiledRemovedText(long long spoiled, long long removed, long long adds)
 {
     const QString share =
-        adds > 0 ? fixedText(static_cast<double>(spoiled + removed) / adds * 100, 2) : QStringLiteral("0");
+        adds > 0 ? fixedText(static_cast<double>(spoiled + removed) / static_cast<double>(adds) * 100, 2) : QStringLiteral("0");
     return QString::number(spoiled) + QStringLiteral(" / ") + QString::number(removed) + QStringLiteral(" (") + share
         + QStringLiteral("%)");
 }

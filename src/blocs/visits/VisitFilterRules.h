@@ -41,8 +41,8 @@ std::optional<VisitsTotal> visitsTotalsOf(const UIVisitList* shown, const UIVisi
 
 // The texts of the totals band.
 QString averageVisitTimeText(double seconds);                     // "2 min 05 sec"
-QString bringBacksShareText(int estimatedBringbacks, int adds);   // "12 (7.50%)"
-QString spoiledRemovedText(int spoiled, int removed, int adds);   // "1 / 2 (3.00%)"
+QString bringBacksShareText(long long estimatedBringbacks, long long adds);         // "12 (7.50%)"
+QString spoiledRemovedText(long long spoiled, long long removed, long long adds);  // "1 / 2 (3.00%)"
 
 // The completed visits of the chosen routes (of the chosen POS types when any) under the
 // first day's "MM/dd/yyyy": routes in the order of their first visit. Empty without a

@@ -29,11 +29,17 @@ public:
         auto* content = new QWidget();
         auto* col = new QVBoxLayout(content);
         col->setContentsMargins(4, 4, 4, 4);
-        col->addWidget(ZizidTheme::label(statement.payToCustomer ? statement.payToCustomer->title : QString(),
-                                         ZizidTheme::bodyText(15, 600, Qt::black)));
+        // Long titles, periods and notes wrap inside the dialog's width rather than widen it.
+        auto* title = ZizidTheme::label(statement.payToCustomer ? statement.payToCustomer->title : QString(),
+                                        ZizidTheme::bodyText(15, 600, Qt::black));
+        title->setWordWrap(true);
+        col->addWidget(title);
         auto line = [col](const QString& left, const QString& right, const char* name) {
             auto* row = new QHBoxLayout();
-            row->addWidget(ZizidTheme::label(left, ZizidTheme::bodyText(14, 400, Qt::black)), 1);
+            auto* text = ZizidTheme::label(left, ZizidTheme::bodyText(14, 400, Qt::black));
+            text->setWordWrap(true);
+            text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            row->addWidget(text, 1);
             auto* value = ZizidTheme::label(right, ZizidTheme::bodyText(14, 500, Qt::black));
             value->setObjectName(QString::fromUtf8(name));
             row->addWidget(value);
@@ -76,6 +82,7 @@ CommissionStatementHistory::CommissionStatementHistory(std::function<void(const 
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget();
     cards_ = new QVBoxLayout(body);
     cards_->setContentsMargins(0, 0, 0, 0);

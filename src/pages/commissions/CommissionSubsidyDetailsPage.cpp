@@ -95,9 +95,20 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
     auto* inner = new QVBoxLayout(body);
     inner->setContentsMargins(16, 16, 16, 16);
     inner->setSpacing(10);
-    facts_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 400, Qt::black));
-    facts_->setObjectName(QStringLiteral("commissionFacts"));
-    inner->addWidget(facts_);
+    // Each fact under its grey label, in a column of fixed width.
+    const QString factLabels[3] = {QStringLiteral("Name"), QStringLiteral("Backout Tax"), QStringLiteral("Backout Cost")};
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new QHBoxLayout();
+        row->setSpacing(8);
+        auto* label = ZizidTheme::label(factLabels[i], ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
+        label->setObjectName(QStringLiteral("commissionFactLabel"));
+        label->setFixedWidth(100);
+        row->addWidget(label);
+        facts_[i] = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 400, Qt::black));
+        facts_[i]->setObjectName(QStringLiteral("commissionFact"));
+        row->addWidget(facts_[i], 1);
+        inner->addLayout(row);
+    }
     auto* kindRow = new QHBoxLayout();
     const QString kindLabels[2] = {QStringLiteral("Commissions"), QStringLiteral("Subsidy")};
     for (int i = 0; i < 2; ++i) {
@@ -119,13 +130,21 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
     });
     kindRow->addWidget(search);
     inner->addLayout(kindRow);
-    inner->addWidget(ZizidTheme::label(QStringLiteral("Rules"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey))));
+    {
+        auto* heading = ZizidTheme::label(QStringLiteral("Rules"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
+        heading->setFixedWidth(110);
+        inner->addWidget(heading);
+    }
     auto* ratesBox = new QWidget();
     rates_ = new QGridLayout(ratesBox);
     rates_->setContentsMargins(0, 0, 0, 0);
     rates_->setSpacing(0);
     inner->addWidget(ratesBox);
-    inner->addWidget(ZizidTheme::label(QStringLiteral("Point of Sales"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey))));
+    {
+        auto* heading = ZizidTheme::label(QStringLiteral("Point of Sales"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
+        heading->setFixedWidth(110);
+        inner->addWidget(heading);
+    }
     posList_ = new QVBoxLayout();
     inner->addLayout(posList_);
     inner->addStretch(1);
@@ -197,9 +216,9 @@ void CommissionSubsidyDetailsPage::refresh()
 {
     if (!shown_ || !rates_)
         return;
-    facts_->setText(QStringLiteral("Name: %1\nBackout Tax: %2\nBackout Cost: %3")
-                        .arg(shown_->name, shown_->backoutTax ? QStringLiteral("Yes") : QStringLiteral("No"),
-                             shown_->backoutCost ? QStringLiteral("Yes") : QStringLiteral("No")));
+    facts_[0]->setText(shown_->name);
+    facts_[1]->setText(shown_->backoutTax ? QStringLiteral("Yes") : QStringLiteral("No"));
+    facts_[2]->setText(shown_->backoutCost ? QStringLiteral("Yes") : QStringLiteral("No"));
     while (auto* item = rates_->takeAt(0)) {
         if (auto* w = item->widget())
             w->deleteLater();

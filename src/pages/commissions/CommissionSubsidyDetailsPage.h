@@ -55,7 +55,8 @@ private:
     QPushButton* assign_ = nullptr;
     QPushButton* edit_ = nullptr;
     QWidget* archive_ = nullptr;
-    QLabel* facts_ = nullptr;
+    // Name, Backout Tax, Backout Cost.
+    QLabel* facts_[3] = {};
     QPushButton* kinds_[2] = {};
     QGridLayout* rates_ = nullptr;
     QVBoxLayout* posList_ = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/SubsidyItemPicker.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SwitchButton.h"
 
 namespace olp {
 
@@ -137,7 +138,7 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
         card->setStyleSheet(QStringLiteral("#commissionFlagCard { background: white; border-radius: 6px; }"));
         auto* row = new QHBoxLayout(card);
         row->addWidget(ZizidTheme::label(text, ZizidTheme::bodyText(15, 400, Qt::black)), 1);
-        auto* box = new QCheckBox();
+        auto* box = new SwitchButton();
         box->setObjectName(QString::fromUtf8(name));
         connect(box, &QCheckBox::toggled, this, [weak, change](bool on) {
             if (auto b = weak.lock())

@@ -164,7 +164,7 @@ void PayToCustomerDetailPage::show(const std::shared_ptr<AggregatedCommissions>&
     payTo_->setText(named ? customer->title : QString());
     payTo_->setVisible(named);
     payToCaption_->setVisible(named);
-    owed_->setText(currencyText(statement->statementTotal));
+    owed_->setText(commissionMoneyText(statement->statementTotal));
     address_->setText(paytopages::addressLines(customer).join(QLatin1Char('\n')));
     addAdjustment_->setVisible(statement->statement.id.value_or(0) >= 1);
     period_->setText(paytopages::periodText(statement->period));

@@ -113,9 +113,9 @@ std::vector<StatementRow> statementRows(const AggregatedCommissions& statement)
                     StatementRow line;
                     line.kind = StatementRow::Kind::pointOfSale;
                     line.cells[0] = (entry->pos ? entry->pos->title : QString()) + QStringLiteral(" - ") + (entry->pos ? entry->pos->code : QString());
-                    line.cells[1] = currencyText(entry->revenueBasis);
+                    line.cells[1] = commissionMoneyText(entry->revenueBasis);
                     line.cells[2] = entry->rate ? fixedText(*entry->rate, 2) + QStringLiteral(" %") : QString();
-                    line.cells[3] = currencyText(entry->amountOwed);
+                    line.cells[3] = commissionMoneyText(entry->amountOwed);
                     line.cells[4] = QString::number(entry->unitsSold);
                     rows.push_back(line);
                 }
@@ -126,13 +126,13 @@ std::vector<StatementRow> statementRows(const AggregatedCommissions& statement)
     adjustment.kind = StatementRow::Kind::adjustment;
     adjustment.cells[0] = QStringLiteral("Adjustment");
     adjustment.note = QStringLiteral("Note: ") + statement.statement.adjustmentNote;
-    adjustment.cells[3] = currencyText(statement.statement.adjustment);
+    adjustment.cells[3] = commissionMoneyText(statement.statement.adjustment);
     rows.push_back(adjustment);
     StatementRow total;
     total.kind = StatementRow::Kind::total;
     total.cells[0] = QStringLiteral("Total");
-    total.cells[1] = currencyText(statement.revenueBasisTotal);
-    total.cells[3] = currencyText(statement.statementTotal);
+    total.cells[1] = commissionMoneyText(statement.revenueBasisTotal);
+    total.cells[3] = commissionMoneyText(statement.statementTotal);
     total.cells[4] = QString::number(statement.unitsTotal);
     rows.push_back(total);
     return rows;

@@ -17,6 +17,7 @@
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/SwitchButton.h"
 #include "ui/widgets/UiTimers.h"
 #include "utils/platform/Platform.h"
 
@@ -56,7 +57,7 @@ RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
     bar->addWidget(search_, 1);
-    auto_ = new QCheckBox(QStringLiteral("Auto Update"));
+    auto_ = new SwitchButton(QStringLiteral("Auto Update"));
     auto_->setObjectName(QStringLiteral("recalculationAutoUpdate"));
     auto_->setToolTip(QStringLiteral("Auto-update every 15 seconds"));
     connect(auto_, &QCheckBox::toggled, this, [this](bool on) { setAutoUpdate(on); });

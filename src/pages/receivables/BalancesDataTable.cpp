@@ -109,14 +109,29 @@ BalanceDataTypePicker::BalanceDataTypePicker(BalanceDataType selected, std::func
                                    BalanceDataType::voided, BalanceDataType::unpaid,  BalanceDataType::paid};
     bool first = true;
     for (const BalanceDataType type : all) {
-        QString text = balancetable::typeDisplayText(type);
-        if (type == selected)
-            text += QStringLiteral("   \u2714");
-        auto* row = new QPushButton(text, this);
+        // A plain row: the type's text at the left and, for the chosen type, a check mark
+        // at the right end.
+        auto* row = new QPushButton(this);
+        row->setObjectName(QStringLiteral("balanceTypeRow"));
+        row->setAutoDefault(false);
+        row->setFocusPolicy(Qt::NoFocus);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(ZizidTheme::themed(
-            QStringLiteral("QPushButton { text-align: left; padding: 12px; background: white; border: none; font-size: 16px; %1 }")
-                .arg(first ? QString() : QStringLiteral("border-top: 1px solid $grey300;"))));
+        row->setMinimumHeight(48);
+        row->setStyleSheet(ZizidTheme::themed(QStringLiteral("#balanceTypeRow { background: white; border: none; %1 }")
+                                                  .arg(first ? QString() : QStringLiteral("border-top: 1px solid $grey300;"))));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(12, 0, 12, 0);
+        auto* text = ZizidTheme::label(balancetable::typeDisplayText(type), ZizidTheme::bodyText(16, 400, Qt::black), row);
+        text->setObjectName(QStringLiteral("balanceTypeText"));
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(text);
+        line->addStretch();
+        if (type == selected) {
+            auto* check = ZizidTheme::label(QStringLiteral("\u2714"), ZizidTheme::bodyText(16, 400, Qt::black), row);
+            check->setObjectName(QStringLiteral("balanceTypeCheck"));
+            check->setAttribute(Qt::WA_TransparentForMouseEvents);
+            line->addWidget(check);
+        }
         connect(row, &QPushButton::clicked, this, [onSelect, type]() {
             if (onSelect)
                 onSelect(type);

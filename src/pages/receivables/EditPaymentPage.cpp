@@ -69,10 +69,25 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     typeCol->setContentsMargins(0, 0, 0, 0);
     typeCol->setSpacing(0);
     for (const auto type : kPaymentTypes) {
+        // The type's text at the left; the chosen type's red check mark at the right end.
         auto* row = new QPushButton(types);
+        row->setObjectName(QStringLiteral("paymentTypeRow"));
+        row->setAutoDefault(false);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(ZizidTheme::themed(
-            QStringLiteral("QPushButton { text-align: left; padding: 10px; border: none; border-bottom: 1px solid $grey200; font-size: 15px; }")));
+        row->setMinimumHeight(42);
+        row->setStyleSheet(ZizidTheme::themed(QStringLiteral("#paymentTypeRow { border: none; border-bottom: 1px solid $grey200; background: transparent; }")));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(10, 0, 10, 0);
+        auto* text = ZizidTheme::label(UIPayment::paymentTypeToString(type), ZizidTheme::bodyText(15, 400, Qt::black), row);
+        text->setObjectName(QStringLiteral("paymentTypeText"));
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(text);
+        line->addStretch();
+        auto* check = ZizidTheme::label(QStringLiteral("\u2714"), ZizidTheme::bodyText(15, 600, QColor(0xFFD32F2F)), row);
+        check->setObjectName(QStringLiteral("paymentTypeCheck"));
+        check->setAttribute(Qt::WA_TransparentForMouseEvents);
+        check->hide();
+        line->addWidget(check);
         connect(row, &QPushButton::clicked, this, [this, type]() { bloc_->changePaymentType(type); });
         typeCol->addWidget(row);
         typeRows_ << row;
@@ -132,13 +147,9 @@ void EditPaymentPage::showPayment()
     if (!payment)
         return;
     date_->setText(payment->date.isValid() ? payment->date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select Date"));
-    for (int i = 0; i < typeRows_.size(); ++i) {
-        const auto type = kPaymentTypes[i];
-        QString text = UIPayment::paymentTypeToString(type);
-        if (payment->paymentType == type)
-            text += QStringLiteral("   \u2714");
-        typeRows_[i]->setText(text);
-    }
+    for (int i = 0; i < typeRows_.size(); ++i)
+        if (auto* check = typeRows_[i]->findChild<QLabel*>(QStringLiteral("paymentTypeCheck")))
+            check->setVisible(payment->paymentType == kPaymentTypes[i]);
     invoiceTexts_.clear();
     while (auto* item = invoices_->takeAt(0)) {
         if (item->widget())

@@ -151,7 +151,9 @@ void InvoiceDetailsPage::rebuild()
         body_ = nullptr;
     }
     pdf_->setVisible(calculations_ && account_);
-    pdf_->setEnabled(!edit_);
+    // Inert while editing and while a save is on its way: until it answers, the lines
+    // shown may not be the saved ones.
+    pdf_->setEnabled(!edit_ && !saving_);
     if (!calculations_ || !calculations_->invoice || !calculations_->visit) {
         body_ = new QWidget(this);
         auto* col = new QVBoxLayout(body_);
@@ -302,8 +304,15 @@ void InvoiceDetailsPage::save()
     const auto visit = calculations_->visit;
     QPointer<InvoiceDetailsPage> self(this);
     auto customers = customers_;
+    saving_ = true;
+    rebuild();
     invoice_->saveInvoice(*visit).then([self, visit, customers](bool ok) {
-        // A failure was shown by the backend client; the page stays with the edited lines.
+        if (self) {
+            self->saving_ = false;
+            self->rebuild();
+        }
+        // A failure was shown by the backend client; the page is back in edit mode with the
+        // edited lines for another try.
         if (!ok)
             return;
         if (visit->customer)
@@ -364,7 +373,7 @@ void InvoiceDetailsPage::openVoidDialog()
 
 void InvoiceDetailsPage::createPdf()
 {
-    if (edit_ || !calculations_ || !calculations_->invoice || !calculations_->visit || !account_)
+    if (edit_ || saving_ || !calculations_ || !calculations_->invoice || !calculations_->visit || !account_)
         return;
     auto overlay = showOverlayProgressDialog(this);
     QPointer<InvoiceDetailsPage> self(this);

@@ -53,6 +53,8 @@ private:
     std::shared_ptr<UIInvoiceCalculations> calculations_;
     Shared<accounts::Account> account_;
     bool edit_ = false;
+    // A save sent and not answered yet.
+    bool saving_ = false;
     QVBoxLayout* layout_ = nullptr;
     QWidget* body_ = nullptr;
     QPushButton* pdf_ = nullptr;

@@ -21,6 +21,7 @@
 #include "ui/pickers/ProductFamiliesPicker.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/SwitchButton.h"
 
 namespace olp {
 
@@ -120,9 +121,8 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
     addRow->addWidget(addRule);
     body->addLayout(addRow);
 
-    includes_ = new QCheckBox(QStringLiteral("Price Includes Tax"));
+    includes_ = new SwitchButton(QStringLiteral("Price Includes Tax"));
     includes_->setObjectName(QStringLiteral("priceIncludesTax"));
-    includes_->setLayoutDirection(Qt::RightToLeft);
     connect(includes_, &QCheckBox::toggled, this, [weak](bool on) {
         if (auto b = weak.lock())
             b->changePriceIncludesTax(on);
@@ -248,7 +248,9 @@ void EditTaxPage::openCell(int row, int column)
         bloc->selectUiTaxItem(*rule);
     } else {
         bloc->createNewTaxItem();
-        if (r.isAll() || r.family->id() == -1)
+        if (r.isProduct())
+            bloc->setSelectedTaxItemProduct(r.productId, r.product);
+        else if (r.isAll() || r.family->id() == -1)
             bloc->setSelectedTaxItemItemTypeToAll();
         else
             bloc->setSelectedTaxItemProductFamily(*r.family);

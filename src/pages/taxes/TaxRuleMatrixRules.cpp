@@ -17,6 +17,8 @@ bool inRow(const UITaxItem& rule, const Row& row)
 {
     if (row.isAll())
         return isAllRule(rule);
+    if (row.isProduct())
+        return productOf(rule) == row.productId;
     return rule.productFamily && sameFamily(*rule.productFamily, *row.family);
 }
 
@@ -30,7 +32,23 @@ const QStringList& saleTypes()
 
 bool isAllRule(const UITaxItem& rule)
 {
-    return !rule.productFamily && rule.itemType == QStringLiteral("All");
+    return !rule.productFamily && productOf(rule) == 0 && rule.itemType == QStringLiteral("All");
+}
+
+int productOf(const UITaxItem& rule)
+{
+    if (rule.productFamily)
+        return 0;
+    if (rule.product && rule.product->id != 0)
+        return rule.product->id;
+    return rule.productId;
+}
+
+QString productLabel(const UITaxItem& rule)
+{
+    if (rule.product && !rule.product->title.trimmed().isEmpty())
+        return rule.product->title.trimmed();
+    return QStringLiteral("Product ") + QString::number(productOf(rule));
 }
 
 std::vector<Row> rows(const UITax& tax, const std::vector<products::ProductFamily>* added)
@@ -43,13 +61,22 @@ std::vector<Row> rows(const UITax& tax, const std::vector<products::ProductFamil
                 return true;
         return false;
     };
+    auto hasProduct = [&out](int productId) {
+        for (const auto& row : out)
+            if (row.productId == productId)
+                return true;
+        return false;
+    };
     for (const auto& rule : tax.items) {
         if (rule->productFamily) {
             if (!hasFamily(*rule->productFamily))
-                out.push_back(Row{qs(rule->productFamily->name()), rule->productFamily});
+                out.push_back(Row{qs(rule->productFamily->name()), rule->productFamily, 0, nullptr});
+        } else if (const int product = productOf(*rule); product != 0) {
+            if (!hasProduct(product))
+                out.push_back(Row{productLabel(*rule), std::nullopt, product, rule->product});
         } else if (isAllRule(*rule) && !hasAll) {
             hasAll = true;
-            out.push_back(Row{QStringLiteral("All"), std::nullopt});
+            out.push_back(Row{QStringLiteral("All"), std::nullopt, 0, nullptr});
         }
     }
     if (added)
@@ -57,10 +84,10 @@ std::vector<Row> rows(const UITax& tax, const std::vector<products::ProductFamil
             if (family.id() == -1) {
                 if (!hasAll) {
                     hasAll = true;
-                    out.push_back(Row{QStringLiteral("All"), std::nullopt});
+                    out.push_back(Row{QStringLiteral("All"), std::nullopt, 0, nullptr});
                 }
             } else if (!hasFamily(family)) {
-                out.push_back(Row{qs(family.name()), family});
+                out.push_back(Row{qs(family.name()), family, 0, nullptr});
             }
         }
     return out;

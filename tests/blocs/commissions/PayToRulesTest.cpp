@@ -2,6 +2,9 @@
 // changes, and a statement aggregated by customer, rule line and point of sale.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "blocs/commissions/PayToRules.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -110,6 +113,57 @@ TEST(PayToRules, AStatementIsGroupedByCustomerLineAndPointOfSaleAndSummed)
     EXPECT_EQ(agg.unitsTotal, 10);
     EXPECT_NEAR(agg.statementTotal, -1.2, 1e-9);
     EXPECT_NEAR(agg.revenueBasisTotal, 13.0, 1e-9);
+}
+
+TEST(PayToRules, SumsAtTheLimitsOfTheLinesNeitherWrapNorPassForFigures)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Line {
+        int units;
+        double revenue;
+        double owed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Line> lines; // all at one point of sale under one rule line
+        long long units;
+        double revenue;
+        const char* owedText;
+    };
+    const std::vector<Case> cases = {
+        {"units past 32 bits", {{kMax, 1.0, 1.0}, {kMax, 1.0, 1.0}}, 2LL * kMax, 2.0, "$2.00"},
+        {"the total of many large lines", {{1'000'000'000, 0, 0}, {1'000'000'000, 0, 0}, {1'000'000'000, 0, 0}}, 3'000'000'000LL, 0, "$0.00"},
+        {"revenue past 2^31 cents", {{1, 21'474'836.47, 0}, {1, 21'474'836.47, 0}}, 2, 42'949'672.94, "$0.00"},
+        {"negative units and owed", {{-kMax, -1.5, -2.25}, {-kMax, -1.5, -2.25}}, -2LL * kMax, -3.0, "-$4.50"},
+        {"an infinite amount owed", {{1, 1.0, kInf}}, 1, 1.0, "Out of range"},
+        {"an amount past the cent", {{1, 1.0, 1e17}}, 1, 1.0, "Out of range"},
+        {"not a number", {{1, 1.0, std::nan("")}}, 1, 1.0, "Out of range"},
+    };
+    for (const auto& c : cases) {
+        commissions_subsidies::PayToDetailsResponse answer;
+        auto* st = answer.add_statements();
+        st->set_pay_to_customer_id(7);
+        for (const auto& l : c.lines) {
+            auto* line = st->add_items();
+            line->set_point_of_sale_id(1);
+            line->set_commission_item_id(50);
+            line->set_units_sold(l.units);
+            line->set_revenue_basis(l.revenue);
+            line->set_amount_owned(l.owed);
+        }
+        const auto result = paytorules::aggregate(paytorules::Lookups{}, answer);
+        ASSERT_EQ(result.size(), 1u) << c.name;
+        const auto& agg = result[0];
+        ASSERT_EQ(agg.groups.size(), 1u) << c.name;
+        const auto& entry = agg.groups[0].byRule.find(50)->front();
+        EXPECT_EQ(entry.unitsSold, c.units) << c.name;
+        EXPECT_EQ(agg.unitsTotal, c.units) << c.name;
+        EXPECT_DOUBLE_EQ(entry.revenueBasis, c.revenue) << c.name;
+        EXPECT_DOUBLE_EQ(agg.revenueBasisTotal, c.revenue) << c.name;
+        EXPECT_EQ(commissionMoneyText(entry.amountOwed), QString::fromUtf8(c.owedText)) << c.name;
+        EXPECT_EQ(commissionMoneyText(agg.statementTotal), QString::fromUtf8(c.owedText)) << c.name;
+    }
 }
 
 } // namespace OLP_TEST_FILE

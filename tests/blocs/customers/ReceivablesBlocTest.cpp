@@ -183,7 +183,7 @@ TEST_F(ReceivablesBlocTest, ANewMemoDrawsOnTheCustomersCredit)
     bloc->uploadCreditMemo().then([&saved](bool ok) { saved = ok; });
     EXPECT_EQ(saved, std::optional(true));
     ASSERT_EQ(fake.savedCreditMemos.size(), 1u);
-    EXPECT_EQ(fake.savedCreditMemos[0].amount(), 10000);
+    EXPECT_EQ(fake.savedCreditMemos[0].amount(), 9000) << "a memo's amount is what it applies, not the customer's whole credit";
     ASSERT_EQ(fake.savedCreditMemos[0].items_size(), 2);
     EXPECT_EQ(fake.savedCreditMemos[0].items(0).amount(), 6000);
 

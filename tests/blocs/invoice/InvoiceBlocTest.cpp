@@ -154,6 +154,54 @@ TEST(InvoiceBlocTest, ANewLineJoinsTheVisitInTitleOrderAndTheSaveSendsEveryLine)
     EXPECT_EQ(r.visit_items(2).add_actual(), 0);
 }
 
+TEST(InvoiceBlocTest, AFailedSaveGoesBackToEditingTheKeptLines)
+{
+    Fixture f;
+    f.answer = false;
+    f.bloc->inLoadedVisit(visitOf(7, {line("Cola", "A1", 100, 2)}));
+    f.bloc->changeIsEdit();
+    auto v = f.current();
+    f.bloc->selectVisitItemToEdit(*v, 0);
+    f.bloc->addStringVisitItemAmount(QStringLiteral("7"));
+    f.bloc->replaceItem(*v);
+
+    const auto saved = f.bloc->saveInvoice(*v);
+    ASSERT_TRUE(saved.isReady());
+    EXPECT_FALSE(saved.value());
+    EXPECT_TRUE(f.bloc->isEdit().value()) << "unsaved lines are never shown under the saved totals";
+    EXPECT_EQ(f.current(), v);
+    EXPECT_EQ(f.current()->items[0].addActual, 27) << "the edit is kept for another try";
+
+    // Another try that succeeds ends editing.
+    f.answer = true;
+    const auto again = f.bloc->saveInvoice(*v);
+    ASSERT_TRUE(again.isReady());
+    EXPECT_TRUE(again.value());
+    EXPECT_FALSE(f.bloc->isEdit().value());
+    ASSERT_EQ(f.sent.size(), 2u);
+    EXPECT_EQ(f.sent.back().visit_items(0).add_actual(), 27);
+}
+
+TEST(InvoiceBlocTest, AFailedSaveAnsweredAfterThePageClosedLeavesEditingOff)
+{
+    Fixture f;
+    rx::Promise<UpsertResponse<visits::Visit>> pending;
+    InvoiceBackend b;
+    b.taxAreas = f.areas.stream();
+    b.customers = f.customers.stream();
+    b.updateDeliveryVisit = [&pending](const visits::UpdateDeliveryVisitRequest&) { return pending.future(); };
+    InvoiceBloc bloc(b, f.invoice.stream());
+    bloc.inLoadedVisit(visitOf(7, {line("Cola", "A1", 100, 2)}));
+    bloc.changeIsEdit();
+    const auto v = bloc.combinedUIVisit().value();
+    auto saved = bloc.saveInvoice(*v);
+    bloc.closeInvoice();
+    pending.resolve(UpsertResponse<visits::Visit>{});
+    ASSERT_TRUE(saved.isReady());
+    EXPECT_FALSE(saved.value());
+    EXPECT_FALSE(bloc.isEdit().value());
+}
+
 TEST(InvoiceBlocTest, TheTotalsFollowTheLinesAndWaitForTheInvoice)
 {
     Fixture f;

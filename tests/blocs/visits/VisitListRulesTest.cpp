@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QUuid>
 
 #include "blocs/visits/VisitFilterRules.h"
@@ -325,6 +327,42 @@ TEST(VisitFilters, TotalsCountOnlyTheCountedVisits)
     EXPECT_EQ(empty->visits, 0);
     EXPECT_DOUBLE_EQ(empty->averageVisitTime, 0);
     EXPECT_FALSE(visitsTotalsOf(nullptr, &exceptions));
+}
+
+TEST(VisitFilters, TotalsAtTheLimitsOfOneVisitNeitherWrapNorGoNegative)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Counts {
+        int adds, bringbacks, spoiled, removed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Counts> visits;
+        const char* bringBacks;
+        const char* spoiledRemoved;
+    };
+    const std::vector<Case> cases = {
+        {"one visit at the limit", {{1, 0, kMax, 1}}, "0 (0.00%)", "2147483647 / 1 (214748364800.00%)"},
+        {"two visits past 32 bits", {{kMax, kMax, kMax, 0}, {kMax, kMax, kMax, 0}}, "4294967294 (100.00%)", "4294967294 / 0 (100.00%)"},
+        {"many placed, a few back", {{kMax, 3, 1, 1}, {kMax, 1, 0, 0}}, "4 (0.00%)", "1 / 1 (0.00%)"},
+    };
+    for (const auto& c : cases) {
+        UIVisitList shown;
+        int id = 1;
+        for (const auto& counts : c.visits) {
+            auto v = uiVisit(id++, PosType::vending);
+            v->adds = counts.adds;
+            v->estimatedBringbacks = counts.bringbacks;
+            v->spoiled = counts.spoiled;
+            v->removed = counts.removed;
+            shown.push_back(v);
+        }
+        const auto t = visitsTotalsOf(&shown, nullptr);
+        ASSERT_TRUE(t) << c.name;
+        EXPECT_GE(t->adds, 0) << c.name;
+        EXPECT_EQ(bringBacksShareText(t->estimatedBringbacks, t->adds), QString::fromUtf8(c.bringBacks)) << c.name;
+        EXPECT_EQ(spoiledRemovedText(t->spoiled, t->removed, t->adds), QString::fromUtf8(c.spoiledRemoved)) << c.name;
+    }
 }
 
 TEST(VisitFilters, TotalsTexts)

@@ -154,13 +154,20 @@ TEST_F(InvoicePagesTest, TheHeaderShowsTheInvoiceFiguresOutOfEditModeAndTheCompu
     EXPECT_TRUE(page->findChild<QPushButton*>(QStringLiteral("addInvoiceProduct")));
     saveWidgetPng(page, QStringLiteral("invoice_details_edit"));
 
-    // A failed save leaves edit mode and keeps the page with the lines.
+    // A failed save keeps the page in edit mode with the lines: the computed totals stay
+    // above them and "Create PDF" cannot print unsaved lines under the saved figures.
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("editInvoice")), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().visit_items_size(), 2);
     EXPECT_EQ(nav.top(), page);
-    EXPECT_EQ(page->findChild<QPushButton*>(QStringLiteral("editInvoice"))->text(), QStringLiteral("Edit"));
+    EXPECT_EQ(page->findChild<QPushButton*>(QStringLiteral("editInvoice"))->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(page->pdfAction()->isEnabled());
+    lines = page->findChild<QWidget*>(QStringLiteral("invoiceLines"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->findChild<QLabel*>(QStringLiteral("subtotalFigure"))->text(), currencyText(3.75));
+    header = page->findChild<QWidget*>(QStringLiteral("invoiceHeader"));
+    EXPECT_FALSE(labelTexts(header).contains(QStringLiteral("Total Amount "))) << "no saved totals over unsaved lines";
 }
 
 TEST_F(InvoicePagesTest, TheLineEditorTypesOnACopyAndChangePutsItInTheLine)

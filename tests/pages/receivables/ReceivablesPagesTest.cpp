@@ -133,7 +133,14 @@ TEST_F(ReceivablesPagesTest, DoneInTheTypeDialogWithoutATapGivesUnpaid)
     QApplication::processEvents();
     auto* picker = nav.topModal() ? nav.topModal()->findChild<BalanceDataTypePicker*>() : nullptr;
     ASSERT_TRUE(picker);
-    EXPECT_TRUE(picker->rows()[0]->text().endsWith(QStringLiteral("\u2714")));
+    // The chosen type's check mark stands at the right end of its row; no other row has one.
+    auto* check = picker->rows()[0]->findChild<QLabel*>(QStringLiteral("balanceTypeCheck"));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->text(), QStringLiteral("\u2714"));
+    EXPECT_GT(check->geometry().left(), picker->rows()[0]->width() / 2);
+    EXPECT_EQ(picker->rows()[0]->findChild<QLabel*>(QStringLiteral("balanceTypeText"))->text(), QStringLiteral("All"));
+    for (int i = 1; i < picker->rows().size(); ++i)
+        EXPECT_FALSE(picker->rows()[i]->findChild<QLabel*>(QStringLiteral("balanceTypeCheck")));
     auto* done = qobject_cast<QPushButton*>(EditDialogHandle::of(picker).doneButton());
     ASSERT_TRUE(done);
     done->click();
@@ -163,6 +170,13 @@ TEST_F(ReceivablesPagesTest, PaymentEditorShowsItsErrorsAtTheirFields)
     EXPECT_EQ(editor->amountField()->errorText(), std::optional<QString>(QStringLiteral("Wrong Amount")));
     editor->typeRows()[1]->click();
     EXPECT_EQ(bloc->editingPayment().value()->paymentType, std::optional(enums::CHECK));
+    // The chosen type carries a red check mark at the right end of its row, the others none.
+    for (int i = 0; i < editor->typeRows().size(); ++i) {
+        auto* check = editor->typeRows()[i]->findChild<QLabel*>(QStringLiteral("paymentTypeCheck"));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->isVisibleTo(editor->typeRows()[i]), i == 1) << i;
+    }
+    EXPECT_TRUE(editor->typeRows()[1]->findChild<QLabel*>(QStringLiteral("paymentTypeCheck"))->styleSheet().contains(QStringLiteral("d32f2f"), Qt::CaseInsensitive));
     EXPECT_FALSE(editor->typeError()->isVisible()) << "a change clears the errors";
     bloc->paymentAddInvoices({bloc->customerBalanceData().value()->invoices[0]});
     QApplication::processEvents();

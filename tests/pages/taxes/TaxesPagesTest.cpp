@@ -257,19 +257,104 @@ TEST_F(TaxesPagesTest, AMatrixCellOpensItsRuleEditorAndTheSavedRuleShows)
     EXPECT_EQ(rule->productFamily->name(), "Snacks");
 }
 
-TEST_F(TaxesPagesTest, TheAllRowShowsOnlyRulesForAllItems)
+TEST_F(TaxesPagesTest, ProductRulesHaveRowsOfTheirOwnLabelledWithTheProduct)
 {
+    auto cola = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Cola Can"));
+    cola->id = 1;
     UITax tax;
     auto product = makeRule("Delivery", "Product", "9.000");
-    tax.items = {product, makeRule("Delivery", "All", "1.000")};
+    product->product = cola;
+    product->productId = 1;
+    auto unloaded = makeRule("Vending", "Product", "2.000");
+    unloaded->productId = 7;
+    auto sameProduct = makeRule("Vending", "Product", "3.000");
+    sameProduct->product = cola;
+    sameProduct->productId = 1;
+    tax.items = {product, makeRule("Delivery", "All", "1.000"), unloaded, sameProduct};
     const auto rows = taxmatrix::rows(tax);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(taxmatrix::cellText(*taxmatrix::cellRule(tax, rows[0], "Delivery")), "1.000%");
+    ASSERT_EQ(rows.size(), 3u) << "Cola Can, All, the product not loaded";
+    EXPECT_EQ(rows[0].label, "Cola Can");
+    EXPECT_TRUE(rows[0].isProduct());
+    EXPECT_EQ(taxmatrix::cellText(*taxmatrix::cellRule(tax, rows[0], "Delivery")), "9.000%");
+    EXPECT_EQ(taxmatrix::cellText(*taxmatrix::cellRule(tax, rows[0], "Vending")), "3.000%");
+    EXPECT_EQ(rows[1].label, "All");
+    EXPECT_EQ(taxmatrix::cellText(*taxmatrix::cellRule(tax, rows[1], "Delivery")), "1.000%") << "a product rule is not the All row's";
+    EXPECT_FALSE(taxmatrix::cellRule(tax, rows[1], "Vending"));
+    EXPECT_EQ(rows[2].label, "Product 7");
+    EXPECT_EQ(taxmatrix::editorTitle(rows[0], "Micromarket"), "Cola Can - Market");
+
     UITax onlyProduct;
     onlyProduct.items = {product};
-    EXPECT_TRUE(taxmatrix::rows(onlyProduct).empty());
+    ASSERT_EQ(taxmatrix::rows(onlyProduct).size(), 1u);
     const std::vector<products::ProductFamily> added{makeFamily(-1, "All"), makeFamily(3, "Snacks"), makeFamily(3, "Snacks")};
-    EXPECT_EQ(taxmatrix::rows(onlyProduct, &added).size(), 2u) << "All once, Snacks once";
+    EXPECT_EQ(taxmatrix::rows(onlyProduct, &added).size(), 3u) << "the product, All once, Snacks once";
+}
+
+TEST_F(TaxesPagesTest, AProductRuleIsShownAndEditableInItsArea)
+{
+    auto cola = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Cola Can"));
+    cola->id = 1;
+    auto products = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+    products->insert(1, cola);
+    bloc()->inProductsById(products);
+    auto message = area(4, "FHC", "IL", "Fairhaven");
+    auto* rule = message.mutable_taxes(0)->add_items();
+    rule->set_id(406);
+    rule->set_sale_type("Delivery");
+    rule->set_item_type("Product");
+    rule->set_product_id(1);
+    rule->set_tax_type("Percentage");
+    rule->set_rate(8.5f);
+    rule->set_active(true);
+    auto map = std::make_shared<IdMap<taxes::TaxArea>>();
+    map->insert(4, std::make_shared<const taxes::TaxArea>(message));
+    Ridozudo::instance().taxAreas.add(map);
+    const auto fhc = taxrules::areaById(bloc()->uiTaxAreas().value(), 4);
+    ASSERT_TRUE(fhc);
+
+    // The details: a row of its own under the product's title.
+    auto* info = push(new TaxInfoWidget(*fhc->taxes.front()));
+    QStringList labels;
+    for (auto* l : info->findChildren<QLabel*>(QStringLiteral("taxInfoRow")))
+        labels << l->text();
+    EXPECT_EQ(labels, (QStringList{"All", "Snacks", "Cola Can"}));
+    QStringList cells;
+    for (auto* l : info->findChildren<QLabel*>(QStringLiteral("taxInfoCell")))
+        cells << l->text();
+    EXPECT_EQ(cells.mid(6), (QStringList{"", "", "8.500%"}));
+
+    // The editor: the rule opens from its cell, and an empty cell of the row makes a rule
+    // of the same product.
+    bloc()->selectTaxAreaByIdToEdit(4);
+    bloc()->selectTaxToEdit(*fhc->taxes.front());
+    auto* page = push(new EditTaxPage(fhc->taxes.front()));
+    ASSERT_EQ(page->rowCount(), 3);
+    EXPECT_EQ(page->cell(2, 2)->text(), QStringLiteral("8.500% \u203A"));
+    QTest::mouseClick(page->cell(2, 2), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<EditTaxItemPage*>(nav.currentWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("taxPanelTitle"))->text(), "Cola Can - Delivery");
+    editor->rateField()->lineEdit()->clear();
+    QTest::keyClicks(editor->rateField()->lineEdit(), QStringLiteral("9"));
+    editor->done();
+    QApplication::processEvents();
+    EXPECT_EQ(page->cell(2, 2)->text(), QStringLiteral("9.000% \u203A"));
+
+    QTest::mouseClick(page->cell(2, 0), Qt::LeftButton);
+    QApplication::processEvents();
+    editor = qobject_cast<EditTaxItemPage*>(nav.currentWidget());
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor->rateField()->lineEdit(), QStringLiteral("4"));
+    editor->done();
+    QApplication::processEvents();
+    EXPECT_EQ(page->cell(2, 0)->text(), QStringLiteral("4.000% \u203A"));
+    const auto added = bloc()->taxToEdit().value()->items.back();
+    EXPECT_EQ(added->saleType, "Vending");
+    EXPECT_EQ(added->itemType, "Product");
+    EXPECT_EQ(added->toGrpc().product_id(), 1);
+    EXPECT_FALSE(added->productFamily);
+    EXPECT_EQ(page->rowCount(), 3) << "no row of its own for the new rule";
 }
 
 TEST_F(TaxesPagesTest, TheDetailsPagesShowTheAreaAndArchiveClosesThem)
