@@ -128,13 +128,15 @@ void addAccountRecords(Gen& g)
     const std::vector<std::tuple<const char*, const char*, enums::PosType, enums::LocationType>> codes = {
         {"EXPIRED", "Remove", enums::VENDING, enums::POINTOFSALE}, {"DAMAGED", "Remove", enums::NO_POS, enums::WAREHOUSE},
         {"FOUND_STOCK", "Add", enums::NO_POS, enums::WAREHOUSE}, {"RECALL", "Remove", enums::MICROMARKET, enums::POINTOFSALE},
-        {"TRUCK_RETURN", "Add", enums::NO_POS, enums::TRUCK}};
+        {"TRUCK_RETURN", "Add", enums::NO_POS, enums::TRUCK}, {"SHRINK", "Remove", enums::NO_POS, enums::NO_LOCATION}};
     for (const auto& [code, kind, pos, loc] : codes) {
         auto* rc = g.seed.add_reason_codes();
         rc->set_code(code);
         rc->set_kind(kind);
         rc->set_pos_type(pos);
-        rc->set_location_type(loc);
+        // A code for any kind of location carries none.
+        if (loc != enums::NO_LOCATION)
+            rc->set_location_type(loc);
         rc->mutable_created_at()->set_seconds(g.today - 200 * 86400);
     }
     auto* help = g.seed.add_help_entries();

@@ -13,6 +13,7 @@
 
 #include "Calendar.h"
 #include "Certificates.h"
+#include "AuditTrail.h"
 #include "Handlers.h"
 #include "ImageServer.h"
 #include "SeedGenerator.h"
@@ -199,6 +200,9 @@ void SimServer::Impl::handle(Reactor* reactor, grpc::GenericCallbackServerContex
         env.store.begin();
         try {
             status = handler->second(call, *request, response.get());
+            // The write's entries in the account's audit log, with the write itself.
+            if (status.ok())
+                recordAuditTrail(call, path);
         } catch (const std::exception& e) {
             status = grpc::Status(grpc::StatusCode::INTERNAL, std::string("The stand-in backend failed: ") + e.what());
         }

@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace olp::sim {
@@ -181,6 +182,22 @@ void Store::record(Undo undo)
 {
     if (inCall_)
         undo_.push_back(std::move(undo));
+}
+
+std::vector<Store::CallChange> Store::callChanges() const
+{
+    std::vector<CallChange> out;
+    std::set<std::pair<const Table*, std::string>> seen;
+    for (const Undo& u : undo_) {
+        if (!u.counter.empty() || !u.table || u.slot == static_cast<std::size_t>(-1))
+            continue;
+        if (!seen.insert({u.table, u.key}).second)
+            continue;
+        if (!u.table->find(u.key))
+            continue;
+        out.push_back(CallChange{u.table, u.key, u.old.get()});
+    }
+    return out;
 }
 
 void Store::begin()

@@ -87,6 +87,16 @@ public:
 
     std::mutex& mutex() { return mutex_; }
 
+    // A record the call being made created or changed: its table, its key and the record
+    // as it was before the call (null: new). Erased records are not listed.
+    struct CallChange {
+        const Table* table = nullptr;
+        std::string key;
+        const Message* before = nullptr;
+    };
+    // The call's changes so far, each record once, in the order first changed.
+    std::vector<CallChange> callChanges() const;
+
     // One call's changes: begin, then commit or roll back.
     void begin();
     void commit();

@@ -13,6 +13,7 @@
 #include "documents/Workbook.h"
 #include "documents/pdf/Blocks.h"
 #include "documents/pdf/Document.h"
+#include "documents/pdf/Table.h"
 #include "utils/FileUtils.h"
 
 namespace olp {
@@ -21,19 +22,11 @@ using namespace olp::pdf;
 
 namespace {
 
-// One cell: the text underlined, top-left in a 25 pt box with 2 pt on either side.
-BlockPtr itemRows(const pdf::TextStyle& style, const QString& text, int flex)
+// One cell: the text top-left with 2 pt on either side and 3 pt above and below; it wraps
+// at blanks (and at the slash of a header).
+BlockPtr inventoryCell(const pdf::TextStyle& style, const QString& text)
 {
-    return expanded(sized(std::nullopt, 25, align(padding(EdgeInsets::only(2, 0, 2, 0), pdf::text(text, style.withUnderline())), Alignment::topLeft())),
-                    flex);
-}
-
-BlockPtr tableRow(const pdf::TextStyle& style, const QStringList& cells)
-{
-    std::vector<BlockPtr> children;
-    for (int i = 0; i < cells.size(); ++i)
-        children.push_back(itemRows(style, cells[i], i == 0 ? 3 : 1));
-    return row(std::move(children));
+    return padding(EdgeInsets::only(2, 3, 2, 3), pdf::text(text, style));
 }
 
 } // namespace
@@ -58,11 +51,31 @@ QByteArray InventoryToXlsConverter::workbook(const QString& title, const QString
 PdfDocument InventoryToXlsConverter::document(const QString& dateText, const QStringList& titles, const std::vector<QStringList>& rows)
 {
     const DocumentTheme t = DocumentTheme::standard();
+    // Across the page's width: the product three shares, every other column one.
+    TableSpec spec;
+    spec.fillWidth = true;
+    spec.lines = TableLines{0.5, QColor(0xBDBDBD)};
+    for (int i = 0; i < titles.size(); ++i)
+        spec.columns.push_back(ColumnWidth::flex(i == 0 ? 3 : 1));
+    std::vector<TableRow> table;
+    TableRow head;
+    head.align = CellAlign::bottom;
+    for (const QString& title : titles) {
+        // "Expected/COG" breaks after its slash, never inside a word: in bold at the rows'
+        // size the longest title line fits a one-share column.
+        QString shown = title;
+        shown.replace(QLatin1Char('/'), QStringLiteral("/\n"));
+        head.cells.push_back(inventoryCell(t.base.withSize(8).withBold(), shown));
+    }
+    table.push_back(std::move(head));
+    for (const auto& cells : rows) {
+        TableRow row;
+        for (int i = 0; i < titles.size(); ++i)
+            row.cells.push_back(inventoryCell(t.base.withSize(8), i < cells.size() ? cells[i] : QString()));
+        table.push_back(std::move(row));
+    }
     std::vector<BlockPtr> body{vspace(2), pdf::text(QStringLiteral("Date: ") + dateText, t.base.withSize(20).withBold()), vspace(40),
-                               tableRow(t.base.withSize(10), titles)};
-    for (const auto& cells : rows)
-        body.push_back(tableRow(t.base.withSize(8), cells));
-    body.push_back(vspace(20));
+                               pdf::table(std::move(table), spec), vspace(20)};
     PageFormat format = PageFormat::a4();
     format.margin = EdgeInsets::only(56.69, 56.69, 56.69, 42.52);
     PdfDocument doc;
@@ -71,11 +84,12 @@ PdfDocument InventoryToXlsConverter::document(const QString& dateText, const QSt
 }
 
 rx::Future<rx::Unit> InventoryToXlsConverter::convertDatatableToXls(const QStringList& titles, const std::vector<QStringList>& rows,
-                                                                    const QString& title, const QString& fileName, const QDate& today, bool savePdf)
+                                                                    const QString& title, const QString& fileName, const QString& dateText,
+                                                                    bool savePdf)
 {
     if (savePdf) {
         try {
-            return visitsreport::writeNewData(fileName, document(today.toString(QStringLiteral("yyyy_MM_d")), titles, rows));
+            return visitsreport::writeNewData(fileName, document(dateText, titles, rows));
         } catch (...) {
             return rx::Future<rx::Unit>::failed(std::current_exception());
         }

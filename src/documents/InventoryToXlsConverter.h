@@ -2,8 +2,8 @@
 
 // The export of a finished count: the texts of its product rows as a one-sheet workbook
 // (every cell a text: the title in A1, the column titles in row 2, the rows from row 3)
-// or as an A4 PDF ("Date: " and the day, the table, page numbers). The workbook is made on
-// a worker thread; the save dialog opens once it is in.
+// or as an A4 PDF ("Date: " and the count's day, the table across the page's width, page
+// numbers). The workbook is made on a worker thread; the save dialog opens once it is in.
 
 #include <QByteArray>
 #include <QDate>
@@ -29,8 +29,9 @@ public:
 
     // Makes the file off the UI thread and hands it to the save dialog under the name;
     // completes on the UI thread once it was handed over, or fails with the error.
+    // dateText: the count's day, under "Date: " at the head of the PDF.
     static rx::Future<rx::Unit> convertDatatableToXls(const QStringList& titles, const std::vector<QStringList>& rows, const QString& title,
-                                                      const QString& fileName, const QDate& today, bool savePdf = false);
+                                                      const QString& fileName, const QString& dateText, bool savePdf = false);
     // The same, with the rows made on the worker thread too (what they are made of must
     // not change meanwhile): a large count never holds up the UI thread.
     using MakeRows = std::function<std::vector<QStringList>()>;

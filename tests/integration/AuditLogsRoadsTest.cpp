@@ -3,6 +3,7 @@
 // keeps the entries, and a slower earlier answer that does not replace the later one.
 #include "blocs/audit_logs/AuditLogsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
+#include "models/UIUser.h"
 
 namespace OLP_TEST_FILE {
 
@@ -65,6 +66,28 @@ TEST_F(AuditLogsRoadsTest, TheDemoLogGivesOneEntryOfEachKindAndLeavesOutTheRest)
         system = system || e->userName == QStringLiteral("System");
     EXPECT_TRUE(system) << "the price mismatch's user is no user of the account";
     EXPECT_EQ(find(QStringLiteral("Unknown")), nullptr) << "the receipt's vendor is cached";
+}
+
+TEST_F(AuditLogsRoadsTest, AUsersEditMadeNowIsInTheLogWithItsChange)
+{
+    const auto cached = Ridozudo::instance().users.value()->value(2);
+    ASSERT_TRUE(cached);
+    UIUser user = UIUser::fromGrpc(*cached);
+    const QString was = user.name.value_or(QString());
+    const QString renamed = was + QStringLiteral(" Jr");
+    user.name = renamed;
+    user.password = QStringLiteral("never-logged-1");
+    const auto updated = await(Ridozudo::instance().updateUser(user));
+    ASSERT_TRUE(updated.success) << updated.error.value_or(QString()).toStdString();
+
+    loadRange(now().addDays(-1), now().addDays(1));
+    const UIAuditLogPtr* entry = find(renamed);
+    ASSERT_NE(entry, nullptr) << "the edit is in the log";
+    EXPECT_EQ((*entry)->entityKind, QStringLiteral("User"));
+    EXPECT_EQ((*entry)->event, accounts::UPDATE);
+    EXPECT_EQ((*entry)->description, QStringLiteral("Changes:  Name ") + was + QStringLiteral(" -> ") + renamed);
+    EXPECT_FALSE((*entry)->description.contains(QStringLiteral("never-logged"))) << "no password reaches the log";
+    EXPECT_LE((*entry)->createdAtSeconds, now().toSecsSinceEpoch() + 1);
 }
 
 TEST_F(AuditLogsRoadsTest, AFailedLoadEndsTheWaitAndKeepsTheEntries)

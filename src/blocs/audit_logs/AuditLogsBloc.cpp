@@ -119,10 +119,17 @@ AuditLogsBloc::AuditLogsBloc(AuditLogsBackend backend) : backend_(std::move(back
     const AuditLogRequestParams seed = AuditLogRequestParams::defaultParams();
     selectedDates_.add({*seed.from, *seed.to});
     isLoading_.add(true);
+    loadFailed_.add(false);
     if (backend_.users)
         subscriptions_ += backend_.users->listen([this](const SharedIdMap<users::User>& map) { users_.add(map); });
     if (backend_.auditLogs)
-        subscriptions_ += backend_.auditLogs->listen([this](const SharedList<accounts::AuditLog>& list) { auditLogs_.add(list); });
+        subscriptions_ += backend_.auditLogs->listen([this](const SharedList<accounts::AuditLog>& list) {
+            // An answer ends a failure that was shown.
+            ++*answers_;
+            if (loadFailed_.valueOr(false))
+                loadFailed_.add(false);
+            auditLogs_.add(list);
+        });
     if (backend_.vendors)
         subscriptions_ += backend_.vendors->listen([this](const SharedIdMap<vendors::Vendor>& map) { vendors_.add(map); });
     subscriptions_ += rx::combineLatest(auditLogs_, users_, [](const SharedList<accounts::AuditLog>& logs, const SharedIdMap<users::User>& users) {
@@ -189,6 +196,12 @@ void AuditLogsBloc::refresh()
     selectedFromToDate(*p.from, *p.to);
 }
 
+void AuditLogsBloc::tryAgain()
+{
+    const auto range = selectedDates_.valueOr({});
+    selectedFromToDate(range.first, range.second);
+}
+
 void AuditLogsBloc::loadAuditLogs(const AuditLogRequestParams& params)
 {
     if (!backend_.loadAuditLogs)
@@ -196,17 +209,28 @@ void AuditLogsBloc::loadAuditLogs(const AuditLogRequestParams& params)
     const std::uint64_t load = ++*latestLoad_;
     std::weak_ptr<std::uint64_t> latest = latestLoad_;
     const rx::BehaviorSubject<bool> loading = isLoading_;
+    const rx::BehaviorSubject<bool> failed = loadFailed_;
+    if (failed.valueOr(false))
+        failed.add(false);
+    // A failed latest load ends the wait and says so: an empty month is not a failure. An
+    // answer that reached the log after it started is shown instead.
+    std::weak_ptr<std::uint64_t> answers = answers_;
+    const std::uint64_t answersAtStart = *answers_;
+    const auto fail = [latest, load, loading, failed, answers, answersAtStart]() {
+        const auto l = latest.lock();
+        const auto a = answers.lock();
+        if (!l || *l != load || !a || *a != answersAtStart)
+            return;
+        loading.add(false);
+        failed.add(true);
+    };
     backend_.loadAuditLogs(params).then(
-        [latest, load, loading](bool published) {
-            const auto l = latest.lock();
-            // The entries came with the answer; a failed latest load ends the wait.
-            if (l && *l == load && !published)
-                loading.add(false);
+        [fail](bool published) {
+            // The entries came with the answer.
+            if (!published)
+                fail();
         },
-        [latest, load, loading](const rx::Error&) {
-            if (const auto l = latest.lock(); l && *l == load)
-                loading.add(false);
-        });
+        [fail](const rx::Error&) { fail(); });
 }
 
 std::shared_ptr<UIPos> AuditLogsBloc::getPosBySkuLocId(int skuLocationId) const

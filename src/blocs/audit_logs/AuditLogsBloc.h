@@ -84,9 +84,13 @@ public:
     void moveMonth(int step);
     // Refresh: the current month in UTC, loaded again.
     void refresh();
-    // Loads the parameters' period. A failure of the latest load ends the loading flag; the
-    // entries stay as they were.
+    // Loads the parameters' period. A failure of the latest load ends the loading flag and
+    // raises loadFailed (the entries stay as they were); the next load lowers it.
     void loadAuditLogs(const AuditLogRequestParams& params);
+    // True while the latest load has failed.
+    rx::ValueStream<bool> loadFailed() const { return loadFailed_; }
+    // The month shown, loaded again (new request parameters).
+    void tryAgain();
 
     // Lookups on the current values; none when nothing matches.
     std::shared_ptr<UIPos> getPosBySkuLocId(int skuLocationId) const;
@@ -111,7 +115,10 @@ private:
     rx::BehaviorSubject<std::pair<QDateTime, QDateTime>> selectedDates_;
     rx::BehaviorSubject<AuditLogRequestParams> requestParams_;
     rx::BehaviorSubject<bool> isLoading_;
+    rx::BehaviorSubject<bool> loadFailed_;
     std::shared_ptr<std::uint64_t> latestLoad_ = std::make_shared<std::uint64_t>(0);
+    // How many answers reached the audit-log stream.
+    std::shared_ptr<std::uint64_t> answers_ = std::make_shared<std::uint64_t>(0);
 };
 
 } // namespace olp

@@ -625,6 +625,11 @@ QString countDateText(const QDateTime& date)
     return QLocale(QLocale::English).toString(date.toLocalTime(), QStringLiteral("MMM dd, yy"));
 }
 
+QString countHeadingDate(const QDateTime& date)
+{
+    return QLocale(QLocale::English).toString(date.toLocalTime(), QStringLiteral("MMM d, yyyy"));
+}
+
 std::optional<std::vector<UIWarehouseInventoryItemPtr>> editedLines(const std::vector<UIWarehouseInventoryItemPtr>& copies,
                                                                     const std::vector<QString>& texts)
 {
@@ -753,7 +758,7 @@ QStringList exportCells(const InventoriedGroup& g)
             quantityText(g.product, g.expected),
             currencyText((g.quantity - g.invariance) * g.cost) + QStringLiteral(" / ") + unit,
             quantityText(g.product, g.quantity - g.expected),
-            currencyText((g.quantity - g.expected) * g.cost) + QStringLiteral("/ ") + unit};
+            currencyText((g.quantity - g.expected) * g.cost) + QStringLiteral(" / ") + unit};
 }
 
 QString exportFileName(const QString& fileTitle, const QDate& today)

@@ -105,6 +105,8 @@ void sortCounts(std::vector<UIWarehouseInventoryPtr>& counts, int index, bool as
 
 // "Sep 04, 26 " style date of the count list and the detail title: "MMM dd, yy".
 QString countDateText(const QDateTime& date);
+// The count's day at the head of its PDF: "Dec 16, 2026" (the same day as the title's).
+QString countHeadingDate(const QDateTime& date);
 
 // The line editor on copies of a product's lines: every row with an amount takes its text
 // as the new override; a row whose text is no whole number makes the edit invalid (none),

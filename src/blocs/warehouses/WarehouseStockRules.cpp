@@ -70,8 +70,7 @@ int indexOfUuid(const UIWarehouseStockItems& items, const QString& uuid)
 
 QDateTime todayStockDay(const QDateTime& now)
 {
-    const QDate utcDate = now.toUTC().date();
-    return QDateTime(utcDate, QTime(0, 0), Qt::LocalTime);
+    return QDateTime(now.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
 }
 
 QString stockDateText(const QDateTime& date)

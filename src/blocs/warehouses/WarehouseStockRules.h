@@ -43,7 +43,8 @@ using SharedWarehouseData = std::shared_ptr<const WarehouseData>;
 
 namespace warehousestock {
 
-// The local midnight of the date whose year, month and day are those of `now` in UTC.
+// The local midnight of today's local calendar date (in the evening west of UTC the UTC
+// date is already tomorrow's).
 QDateTime todayStockDay(const QDateTime& now);
 // "yyyy-MM-dd" of the date's own calendar day.
 QString stockDateText(const QDateTime& date);

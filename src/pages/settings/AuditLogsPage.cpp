@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -207,6 +208,8 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
     col->addWidget(toTop, 0, Qt::AlignRight | Qt::AlignBottom);
     setBody(content);
 
+    // A failed load says so, with a way to try again, in place of the entries.
+    bloc_->loadFailed().listen(this, [this](bool failed) { showLoadFailed(failed); });
     bloc_->outSelectedDate().listen(this, [this](const std::pair<QDateTime, QDateTime>& range) {
         month_->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(range.first.date(), u"MMMM yyyy"_s));
     });
@@ -221,8 +224,49 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
 
 AuditLogsPage::~AuditLogsPage() = default;
 
+QPushButton* AuditLogsPage::tryAgainButton() const
+{
+    return loadFailedShown_ ? tryAgain_.data() : nullptr;
+}
+
+void AuditLogsPage::showLoadFailed(bool failed)
+{
+    loadFailedShown_ = failed;
+    QWidget* current = list_->placeholder();
+    const bool shownNow = current && current->objectName() == QLatin1String("auditLoadFailed");
+    if (!failed) {
+        if (shownNow)
+            list_->setPlaceholder(nullptr);
+        return;
+    }
+    if (shownNow)
+        return;
+    noDataShown_ = false;
+    auto* box = new QWidget();
+    box->setObjectName(u"auditLoadFailed"_s);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(16, list_->viewport()->height() / 3, 16, 0);
+    col->setSpacing(12);
+    auto* text = ZizidTheme::label(u"The actions log could not be loaded."_s, ZizidTheme::bodyText(16, 500, QColor(ZizidTheme::kGrey700)));
+    text->setObjectName(u"auditLoadFailedText"_s);
+    text->setAlignment(Qt::AlignHCenter);
+    text->setWordWrap(true);
+    col->addWidget(text);
+    tryAgain_ = new QPushButton(u"Try Again"_s);
+    tryAgain_->setObjectName(u"auditTryAgain"_s);
+    tryAgain_->setCursor(Qt::PointingHandCursor);
+    tryAgain_->setStyleSheet(ZizidTheme::themed(u"QPushButton { border: 1px solid $brand; border-radius: 6px; color: $brand; background: white; font-size: 15px; padding: 6px 16px; }"_s));
+    connect(tryAgain_, &QPushButton::clicked, this, [this]() { bloc_->tryAgain(); });
+    col->addWidget(tryAgain_, 0, Qt::AlignHCenter);
+    col->addStretch(1);
+    list_->setPlaceholder(box, 1.0);
+}
+
 void AuditLogsPage::showNoData(bool empty, bool searching)
 {
+    // The failure stays said until a load succeeds.
+    if (loadFailedShown_)
+        return;
     if (!empty) {
         noDataShown_ = false;
         if (list_->placeholder())

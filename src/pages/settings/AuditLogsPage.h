@@ -6,9 +6,12 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace olp {
@@ -32,10 +35,14 @@ public:
     QToolButton* nextMonthButton() const { return next_; }
     QToolButton* refreshButton() const { return refresh_; }
     bool isNoDataShown() const { return noDataShown_; }
+    // "The actions log could not be loaded." with "Try Again", while the latest load failed.
+    bool isLoadFailedShown() const { return loadFailedShown_; }
+    QPushButton* tryAgainButton() const;
 
 private:
     // "There is no data" while the search shows no entry and has finished looking.
     void showNoData(bool empty, bool searching);
+    void showLoadFailed(bool failed);
 
     std::shared_ptr<AuditLogsBloc> bloc_;
     AuditLogsList* list_ = nullptr;
@@ -44,7 +51,9 @@ private:
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
     QToolButton* refresh_ = nullptr;
+    QPointer<QPushButton> tryAgain_;
     bool noDataShown_ = false;
+    bool loadFailedShown_ = false;
 };
 
 // The record page of an entry, by the entry's type, through the families' opener slots;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -14,6 +15,7 @@
 #include "blocs/SessionFeed.h"
 #include "pages/settings/LogPage.h"
 #include "pages/settings/UsersPages.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/shell/SettingsPanes.h"
 #include "ui/theme/ZizidTheme.h"
@@ -146,6 +148,7 @@ SettingsPage::SettingsPage(const QString& initialEntry, QWidget* parent) : Shell
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
     auto* paneBar = new QWidget();
+    paneBar_ = paneBar;
     paneBar->setObjectName(u"settingsPaneBar"_s);
     paneBar->setStyleSheet(u"#settingsPaneBar { background: white; border-bottom: 1px solid #E0E0E0; }"_s);
     auto* paneBarRow = new QHBoxLayout(paneBar);
@@ -234,7 +237,24 @@ void SettingsPage::choose(int index)
             nav->push(pane->makePage());
         return;
     }
-    // Choosing again shows the entry's own pane afresh (a page it opened inside is closed).
+    // Choosing again shows the entry's own pane afresh: a page it opened inside is closed,
+    // through that page's guard (a tag list with edits no save kept asks first).
+    if (Navigator* inner = paneNavigatorWithPages()) {
+        QPointer<SettingsPage> self(this);
+        askToLeave(inner->top(), [self, index](bool go) {
+            if (go && self && !self->oneColumn_)
+                self->showEntry(index);
+        });
+        return;
+    }
+    showEntry(index);
+}
+
+void SettingsPage::showEntry(int index)
+{
+    const SettingsPane* pane = paneAt(index);
+    if (!pane)
+        return;
     chosen_ = index;
     for (int i = 0; i < entries_.size(); ++i)
         entries_[i]->setStyleSheet(entryStyle(i == index, false));
@@ -243,11 +263,28 @@ void SettingsPage::choose(int index)
         panes_->removeWidget(old);
         old->deleteLater();
     }
-    if (pane->makePane)
-        panes_->addWidget(pane->makePane());
+    if (pane->makePane) {
+        QWidget* widget = pane->makePane();
+        panes_->addWidget(widget);
+        // Pages opened inside the pane cover its bar too; theirs has the way back.
+        if (auto* inner = qobject_cast<Navigator*>(widget))
+            connect(inner, &Navigator::stackChanged, this, &SettingsPage::followPaneNavigator);
+    }
     paneTitle_->setText(pane->title);
     action_->setText(pane->actionText);
     action_->setVisible(!pane->actionText.isEmpty() && static_cast<bool>(pane->action) && actionAllowed(pane->title));
+    followPaneNavigator();
+}
+
+Navigator* SettingsPage::paneNavigatorWithPages() const
+{
+    auto* inner = oneColumn_ ? nullptr : qobject_cast<Navigator*>(panes_->currentWidget());
+    return inner && inner->depth() > 1 ? inner : nullptr;
+}
+
+void SettingsPage::followPaneNavigator()
+{
+    paneBar_->setVisible(paneNavigatorWithPages() == nullptr);
 }
 
 void SettingsPage::applyLayout()

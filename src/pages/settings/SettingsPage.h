@@ -4,7 +4,9 @@
 // panes the families registered, in the hub's own order ("Super Admin" only for a
 // superadmin). On large screens the entries are a column beside the chosen pane, whose
 // action shows in the bar; on phones (shortest side below 600) an entry pushes its page.
-// The build text at the foot opens the log page on a double click.
+// The build text at the foot opens the log page on a double click. A pane that is a navigator
+// of its own (the tags' models list) opens its pages inside the pane, over the pane's bar;
+// choosing an entry again, or another one, closes them, asking first when one holds edits.
 
 #include <QList>
 #include <QStringList>
@@ -17,6 +19,7 @@ class QStackedWidget;
 
 namespace olp {
 
+class Navigator;
 struct SettingsPane;
 
 class SettingsPage : public ShellPage {
@@ -47,6 +50,11 @@ protected:
 private:
     void applyLayout();
     const SettingsPane* paneAt(int index) const;
+    // Shows the entry's pane afresh (two-pane layout).
+    void showEntry(int index);
+    // The pane's own navigator while it has a page open over its first one, else none.
+    Navigator* paneNavigatorWithPages() const;
+    void followPaneNavigator();
 
     QString initialEntry_;
     // Indexes into settingsPanes(), in the hub's order.
@@ -59,6 +67,7 @@ private:
     QStackedWidget* panes_ = nullptr;
     QPushButton* action_ = nullptr;
     QLabel* paneTitle_ = nullptr;
+    QWidget* paneBar_ = nullptr;
     QLabel* buildText_ = nullptr;
     int chosen_ = -1;
     bool oneColumn_ = false;

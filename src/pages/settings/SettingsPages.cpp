@@ -35,7 +35,7 @@ void registerSettingsPages()
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Tags"),
-        []() -> QWidget* { return new ModelsList(blocProvider().settings()); },
+        []() -> QWidget* { return makeTagsPane(blocProvider().settings()); },
         // Opened without a model: the products' categories.
         []() -> QWidget* { return new TagsListPage(blocProvider().settings(), QString()); },
         QString(),

@@ -41,6 +41,14 @@ QString addChipStyle()
 
 } // namespace
 
+QWidget* makeTagsPane(std::shared_ptr<SettingsBloc> bloc)
+{
+    auto* pane = new Navigator();
+    pane->setObjectName(u"tagsPaneNavigator"_s);
+    pane->push(new ModelsList(std::move(bloc)));
+    return pane;
+}
+
 ModelsList::ModelsList(std::shared_ptr<SettingsBloc> bloc, QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"modelsList"_s);
@@ -174,7 +182,13 @@ void TagsList::askText(const QString& label, std::function<void(const QString&)>
     AppTextFieldOptions field;
     field.labelText = label;
     field.onChanged = std::move(onChange);
-    auto* content = new AppTextField(field);
+    // The field at the top at its own height; the dialog's room stays below it.
+    auto* content = new QWidget();
+    content->setObjectName(u"tagTextForm"_s);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new AppTextField(field));
+    column->addStretch(1);
     auto editor = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;

@@ -23,6 +23,10 @@ namespace olp {
 
 class TagsAssignPanel;
 
+// The hub's "Tags" pane: a navigator of its own whose first page is the models list, so a
+// model's page opens inside the pane (with its back arrow; Escape leaves it too).
+QWidget* makeTagsPane(std::shared_ptr<SettingsBloc> bloc);
+
 class ModelsList : public QWidget {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/WrappedRowCells.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
@@ -22,16 +23,30 @@ namespace {
 
 constexpr int kTruckRowHeight = 44;
 
+// Four texts and the arrow, each a fifth of the row; the card's margin and padding around.
+const WrappedRowShape& truckRowShape()
+{
+    static const WrappedRowShape shape{{1, 1, 1, 1, 1}, QMargins(13, 10, 13, 10), 6, kTruckRowHeight};
+    return shape;
+}
+
+QStringList truckRowTexts(const UITruck& truck)
+{
+    return {truck.code, truck.routeName, truck.driverName.isEmpty() ? QStringLiteral("Not assigned") : truck.driverName, truck.licensePlate};
+}
+
 QWidget* truckRowCard(const QStringList& texts, const std::vector<QColor>& colors, const TextStyle& style, bool arrow, CornerRadii radii)
 {
     auto* content = new QWidget();
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(truckRowShape().spacing);
     for (int i = 0; i < texts.size(); ++i) {
         TextStyle s = style;
         if (static_cast<std::size_t>(i) < colors.size() && colors[static_cast<std::size_t>(i)].isValid())
             s.color = colors[static_cast<std::size_t>(i)];
-        auto* label = ZizidTheme::label(texts[i], s);
+        // A long text wraps in its column and the row grows to hold it.
+        auto* label = wrappedRowCell(texts[i], s);
         label->setObjectName(QStringLiteral("truckCell%1").arg(i));
         row->addWidget(label, 1);
     }
@@ -57,6 +72,7 @@ public:
     {
         truck_ = std::move(truck);
         onTap_ = std::move(onTap);
+        header_ = content.size() > 1;
         while (auto* item = layout_->takeAt(0)) {
             if (auto* w = item->widget()) {
                 w->setParent(nullptr);
@@ -73,7 +89,7 @@ protected:
     {
         QWidget::mouseReleaseEvent(event);
         // The header above the first truck does not open it.
-        if (event->button() != Qt::LeftButton || !truck_ || event->position().y() < height() - kTruckRowHeight)
+        if (event->button() != Qt::LeftButton || !truck_ || (header_ && event->position().y() < kTruckRowHeight))
             return;
         if (onTap_)
             onTap_(truck_);
@@ -85,6 +101,7 @@ private:
     QVBoxLayout* layout_;
     std::shared_ptr<UITruck> truck_;
     TrucksGrid::OnTap onTap_;
+    bool header_ = false;
 };
 
 } // namespace
@@ -112,7 +129,14 @@ TrucksGrid::TrucksGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(s
     list_->setObjectName(QStringLiteral("trucksList"));
     list_->setPadding(isMobile(this) ? QMargins() : QMargins(8, 8, 8, 8));
     auto shown = shown_;
-    list_->setRowHeightFunction([](int index, int) { return index == 0 ? 2 * kTruckRowHeight : kTruckRowHeight; });
+    // A row is as tall as its most wrapped text; the first one carries the column titles.
+    list_->setRowHeightFunction([shown](int index, int width) {
+        const auto i = static_cast<std::size_t>(index);
+        const int rowHeight = i < shown->size() && (*shown)[i]
+                                  ? wrappedRowHeight(truckRowTexts(*(*shown)[i]), ZizidTheme::bodyText(14, 600, Qt::black).font, truckRowShape(), width)
+                                  : kTruckRowHeight;
+        return index == 0 ? kTruckRowHeight + rowHeight : rowHeight;
+    });
     list_->setFactory([](QWidget* parent) { return new TruckRow(parent); });
     list_->setBinder([shown, onTap](QWidget* widget, int index) {
         auto* row = static_cast<TruckRow*>(widget);
@@ -120,15 +144,14 @@ TrucksGrid::TrucksGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(s
         const auto& truck = (*shown)[i];
         const bool last = i > 0 && i + 1 == shown->size();
         const bool noDriver = truck->driverName.isEmpty();
-        auto* card = truckRowCard({truck->code, truck->routeName, noDriver ? QStringLiteral("Not assigned") : truck->driverName, truck->licensePlate},
-                                  {QColor(), QColor(), noDriver ? QColor(ZizidTheme::kGrey) : QColor()}, ZizidTheme::bodyText(14, 600, Qt::black),
-                                  true, last ? CornerRadii{0, 0, 10, 10} : CornerRadii::all(0));
-        if (index == 0)
-            row->show({truckRowCard({QStringLiteral("Truck"), QStringLiteral("Route"), QStringLiteral("Driver"), QStringLiteral("License plate")}, {},
-                                    ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0}),
-                       card},
-                      truck, onTap);
-        else
+        auto* card = truckRowCard(truckRowTexts(*truck), {QColor(), QColor(), noDriver ? QColor(ZizidTheme::kGrey) : QColor()},
+                                  ZizidTheme::bodyText(14, 600, Qt::black), true, last ? CornerRadii{0, 0, 10, 10} : CornerRadii::all(0));
+        if (index == 0) {
+            auto* header = truckRowCard({QStringLiteral("Truck"), QStringLiteral("Route"), QStringLiteral("Driver"), QStringLiteral("License plate")}, {},
+                                        ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0});
+            header->setFixedHeight(kTruckRowHeight);
+            row->show({header, card}, truck, onTap);
+        } else
             row->show({card}, truck, onTap);
     });
     auto* empty = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13));

@@ -14,6 +14,7 @@
 #include "ui/LazyListView.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/WrappedRowCells.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
@@ -22,16 +23,29 @@ namespace {
 
 constexpr int kVendorRowHeight = 48;
 
+// Three texts of weight 3 and the arrow of weight 1; the card's margin and padding around.
+const WrappedRowShape& vendorRowShape()
+{
+    static const WrappedRowShape shape{{3, 3, 3, 1}, QMargins(13, 10, 13, 10), 6, kVendorRowHeight};
+    return shape;
+}
+
+QStringList vendorRowTexts(const UIVendor& vendor)
+{
+    return {vendor.title.value_or(QString()), vendor.contactPersonName.value_or(QString()), vendor.phone.value_or(QString())};
+}
+
 // One row of the list's block: three texts of weight 3 and an arrow column of weight 1.
 QWidget* vendorListRowCard(const QStringList& texts, const TextStyle& style, bool arrow, CornerRadii radii)
 {
     auto* content = new QWidget();
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(vendorRowShape().spacing);
     for (int i = 0; i < texts.size(); ++i) {
-        auto* label = ZizidTheme::label(texts[i], style);
+        // A long text wraps in its column and the row grows to hold it.
+        auto* label = wrappedRowCell(texts[i], style);
         label->setObjectName(QStringLiteral("vendorCell%1").arg(i));
-        label->setMinimumWidth(0);
         row->addWidget(label, 3);
     }
     row->addWidget(ZizidTheme::label(arrow ? QStringLiteral("›") : QString(), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey))), 1,
@@ -57,6 +71,7 @@ public:
     {
         vendor_ = std::move(vendor);
         onTap_ = std::move(onTap);
+        header_ = content.size() > 1;
         while (auto* item = layout_->takeAt(0)) {
             if (auto* w = item->widget()) {
                 w->setParent(nullptr);
@@ -73,7 +88,7 @@ protected:
     {
         QWidget::mouseReleaseEvent(event);
         // The header above the first vendor opens nothing.
-        if (event->button() != Qt::LeftButton || !vendor_ || event->position().y() < height() - kVendorRowHeight)
+        if (event->button() != Qt::LeftButton || !vendor_ || (header_ && event->position().y() < kVendorRowHeight))
             return;
         if (onTap_)
             onTap_(vendor_);
@@ -85,6 +100,7 @@ private:
     QVBoxLayout* layout_;
     std::shared_ptr<UIVendor> vendor_;
     VendorsGrid::OnTap onTap_;
+    bool header_ = false;
 };
 
 } // namespace
@@ -113,7 +129,14 @@ VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_
     list_->setObjectName(QStringLiteral("vendorsList"));
     list_->setPadding(QMargins(8, 8, 8, 8));
     auto shown = shown_;
-    list_->setRowHeightFunction([](int index, int) { return index == 0 ? 2 * kVendorRowHeight : kVendorRowHeight; });
+    // A row is as tall as its most wrapped text; the first one carries the column titles.
+    list_->setRowHeightFunction([shown](int index, int width) {
+        const auto i = static_cast<std::size_t>(index);
+        const int rowHeight = i < shown->size() && (*shown)[i]
+                                  ? wrappedRowHeight(vendorRowTexts(*(*shown)[i]), ZizidTheme::bodyText(16, 600, Qt::black).font, vendorRowShape(), width)
+                                  : kVendorRowHeight;
+        return index == 0 ? kVendorRowHeight + rowHeight : rowHeight;
+    });
     list_->setFactory([](QWidget* parent) { return new VendorListCard(parent); });
     list_->setBinder([shown, onTap](QWidget* widget, int index) {
         auto* row = static_cast<VendorListCard*>(widget);
@@ -123,14 +146,13 @@ VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_
         CornerRadii radii = CornerRadii::all(0);
         if (last)
             radii = CornerRadii{0, 0, 10, 10};
-        auto* card = vendorListRowCard({vendor->title.value_or(QString()), vendor->contactPersonName.value_or(QString()), vendor->phone.value_or(QString())},
-                                       ZizidTheme::bodyText(16, 600, Qt::black), true, radii);
-        if (index == 0)
-            row->show({vendorListRowCard({QStringLiteral("Vendor"), QStringLiteral("Contact Person"), QStringLiteral("Phone")},
-                                         ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0}),
-                       card},
-                      vendor, onTap);
-        else
+        auto* card = vendorListRowCard(vendorRowTexts(*vendor), ZizidTheme::bodyText(16, 600, Qt::black), true, radii);
+        if (index == 0) {
+            auto* header = vendorListRowCard({QStringLiteral("Vendor"), QStringLiteral("Contact Person"), QStringLiteral("Phone")},
+                                             ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0});
+            header->setFixedHeight(kVendorRowHeight);
+            row->show({header, card}, vendor, onTap);
+        } else
             row->show({card}, vendor, onTap);
     });
     auto bloc = blocProvider().vendors();

@@ -344,7 +344,8 @@ void WarehouseInventoryDetailPage::exportCount(bool pdf)
     const QString fileName = exportFileName(QStringLiteral("Inventory ") + (warehouse_ ? warehouse_->code : QString()), today);
     const auto overlay = showOverlayProgressDialog(this);
     QPointer<WarehouseInventoryDetailPage> self(this);
-    (pdf ? InventoryToXlsConverter::convertDatatableToXls(exportTitles(), makeRows(), title(), fileName, today, true)
+    const QString countDay = count_ ? countHeadingDate(count_->createdAt) : QString();
+    (pdf ? InventoryToXlsConverter::convertDatatableToXls(exportTitles(), makeRows(), title(), fileName, countDay, true)
          : InventoryToXlsConverter::convertToXls(exportTitles(), makeRows, title(), fileName))
         .then([overlay](const rx::Unit&) { overlay.close(); },
               [overlay, self, pdf](const rx::Error& error) {
@@ -378,12 +379,13 @@ void WarehouseInventoryDetailPage::rebuild()
     for (const auto& g : all)
         if ((g.type == UIWarehouseInventoryItemType::zeroed) == (view_ == 1))
             export_.push_back(g);
+    // The export lists the view's products in the table's order (the search leaves it whole).
+    sortDetail(export_, view_, sortIndex_, ascending_);
     std::vector<InventoriedGroup> shown;
     const QString needle = search_->text().toLower();
     for (const auto& g : export_)
         if (needle.isEmpty() || (g.product && (g.product->title.toLower().contains(needle) || g.product->code.toLower().contains(needle))))
             shown.push_back(g);
-    sortDetail(shown, view_, sortIndex_, ascending_);
 
     QPointer<WarehouseInventoryDetailPage> self(this);
     const auto warehouse = warehouse_;

@@ -68,7 +68,8 @@ public:
     AppTable* table() const { return table_; }
     QLineEdit* searchField() const { return search_; }
     QString title() const;
-    // The groups of the shown view in the bloc's order (what the export writes).
+    // The groups of the shown view in the table's order, whatever the search (what the
+    // export writes).
     const std::vector<warehouseinventory::InventoriedGroup>& exportGroups() const { return export_; }
     QLabel* shortageLabel() const { return shortage_; }
     QLabel* totalCogLabel() const { return totalCog_; }

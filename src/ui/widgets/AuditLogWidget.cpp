@@ -1,13 +1,50 @@
 #include "ui/widgets/AuditLogWidget.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "accounts.pb.h"
 #include "models/UIAuditLog.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp::AuditLogWidget {
+
+namespace {
+
+// The event's chip: the text on a blue rounded rectangle (radius 12, at most half its
+// height: a style sheet's radius larger than that would give square corners).
+class NoticeChip : public QLabel {
+public:
+    NoticeChip(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setContentsMargins(8, 2, 8, 2);
+        setAlignment(Qt::AlignCenter);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF r = QRectF(rect());
+            const qreal radius = std::min<qreal>(12.0, r.height() / 2.0);
+            QPainterPath path;
+            path.addRoundedRect(r, radius, radius);
+            painter.fillPath(path, QColor(ZizidTheme::kBlue500));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+} // namespace
 
 QWidget* notice(const std::shared_ptr<UIAuditLog>& auditLog, QWidget* parent)
 {
@@ -23,10 +60,9 @@ QWidget* notice(const std::shared_ptr<UIAuditLog>& auditLog, QWidget* parent)
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
-    auto* chip = ZizidTheme::label(QString::fromStdString(accounts::AuditLogEvent_Name(auditLog->event)),
-                                   ZizidTheme::bodyText(14, 500, QColor(Qt::white)), bar);
+    auto* chip = new NoticeChip(QString::fromStdString(accounts::AuditLogEvent_Name(auditLog->event)), bar);
+    ZizidTheme::bodyText(14, 500, QColor(Qt::white)).applyTo(chip);
     chip->setObjectName(QStringLiteral("auditNoticeChip"));
-    chip->setStyleSheet(ZizidTheme::themed(QStringLiteral("background:$blue500; border-radius:12px; padding:2px 8px; color:white;")));
     row->addSpacing(16);
     row->addWidget(chip);
     row->addSpacing(16);

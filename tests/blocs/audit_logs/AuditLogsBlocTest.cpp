@@ -154,6 +154,40 @@ TEST(AuditLogsBloc, OnlyTheLatestLoadEndsTheWaitAndAFailedOneEndsIt)
     EXPECT_FALSE(f.bloc->isLoading().value());
 }
 
+TEST(AuditLogsBloc, AFailedLatestLoadIsSaidUntilTryingAgainOrAnAnswer)
+{
+    Fixture f;
+    f.users.add(usersOf({}));
+    const auto subscription = f.bloc->requestParams().listen([&](const AuditLogRequestParams& p) { f.bloc->loadAuditLogs(p); });
+    ASSERT_EQ(f.loads.size(), 1u);
+    EXPECT_FALSE(f.bloc->loadFailed().value());
+    f.bloc->moveMonth(-1);
+    // An earlier load failing says nothing: the latest one may still answer.
+    f.loads[0].resolve(false);
+    EXPECT_FALSE(f.bloc->loadFailed().value());
+    f.loads[1].reject(std::make_exception_ptr(std::runtime_error("UNAVAILABLE")));
+    EXPECT_TRUE(f.bloc->loadFailed().value()) << "a failure is no empty month";
+    EXPECT_FALSE(f.bloc->isLoading().value());
+
+    // Trying again loads the month shown once more and the failure is no longer said.
+    f.bloc->tryAgain();
+    ASSERT_EQ(f.loads.size(), 3u);
+    EXPECT_EQ(f.asked[2].from, f.asked[1].from);
+    EXPECT_EQ(f.asked[2].to, f.asked[1].to);
+    EXPECT_FALSE(f.bloc->loadFailed().value());
+    EXPECT_TRUE(f.bloc->isLoading().value());
+    f.loads[2].resolve(false);
+    EXPECT_TRUE(f.bloc->loadFailed().value());
+
+    // An answer ends it; a load failing after an answer came in meanwhile says nothing.
+    f.logs.add(std::make_shared<const std::vector<Shared<accounts::AuditLog>>>());
+    EXPECT_FALSE(f.bloc->loadFailed().value());
+    f.bloc->tryAgain();
+    f.logs.add(std::make_shared<const std::vector<Shared<accounts::AuditLog>>>());
+    f.loads[3].resolve(false);
+    EXPECT_FALSE(f.bloc->loadFailed().value());
+}
+
 TEST(AuditLogsBloc, TheArrowsMoveByCalendarMonthInTheLocalZone)
 {
     struct Case {

@@ -284,9 +284,10 @@ TEST(WarehouseInventoryRules, ExportCellsAndFileNameInTwoZones)
     EXPECT_EQ(cells[0], QStringLiteral("Cola"));
     EXPECT_EQ(cells[1], QStringLiteral("DRK"));
     EXPECT_EQ(cells[2], QStringLiteral("Ann\nBob"));
-    EXPECT_TRUE(cells[4].contains(QStringLiteral(" / ")));
-    EXPECT_TRUE(cells[8].contains(QStringLiteral("/ ")));
-    EXPECT_FALSE(cells[8].contains(QStringLiteral(" / "))) << "no blank before the variance cost's slash";
+    // The three cost cells are written alike: total, " / ", unit cost.
+    EXPECT_EQ(cells[4], QStringLiteral("$15.00 / $1.50"));
+    EXPECT_EQ(cells[6], QStringLiteral("$15.00 / $1.50"));
+    EXPECT_EQ(cells[8], QStringLiteral("$3.00 / $1.50"));
 
     for (const char* zone : {"America/Chicago", "Asia/Tokyo"}) {
         test::ScopedTimeZone tz(zone);

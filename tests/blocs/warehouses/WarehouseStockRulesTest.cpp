@@ -63,7 +63,7 @@ std::vector<std::optional<int>> sequences(const UIWarehouseStockItems& items)
 
 } // namespace
 
-TEST(WarehouseStockRules, TodaysStockDayIsTheLocalMidnightOfTheUtcDateInBothZones)
+TEST(WarehouseStockRules, TodaysStockDayIsTheLocalMidnightOfTheLocalDateInBothZones)
 {
     struct Case {
         const char* zone;
@@ -71,11 +71,11 @@ TEST(WarehouseStockRules, TodaysStockDayIsTheLocalMidnightOfTheUtcDateInBothZone
         QDate expected;
     };
     const std::vector<Case> cases{
-        // 22:00 on the 13th in Chicago is already the 14th in UTC.
-        {"America/Chicago", QDateTime(QDate(2024, 5, 14), QTime(3, 0), Qt::UTC), QDate(2024, 5, 14)},
+        // 22:00 on the 13th in Chicago is already the 14th in UTC: still the 13th here.
+        {"America/Chicago", QDateTime(QDate(2024, 5, 14), QTime(3, 0), Qt::UTC), QDate(2024, 5, 13)},
         {"America/Chicago", QDateTime(QDate(2024, 5, 14), QTime(23, 0), Qt::UTC), QDate(2024, 5, 14)},
-        // 08:00 on the 15th in Tokyo is still the 14th in UTC.
-        {"Asia/Tokyo", QDateTime(QDate(2024, 5, 14), QTime(23, 0), Qt::UTC), QDate(2024, 5, 14)},
+        // 08:00 on the 15th in Tokyo is still the 14th in UTC: already the 15th here.
+        {"Asia/Tokyo", QDateTime(QDate(2024, 5, 14), QTime(23, 0), Qt::UTC), QDate(2024, 5, 15)},
         {"Asia/Tokyo", QDateTime(QDate(2024, 5, 14), QTime(1, 0), Qt::UTC), QDate(2024, 5, 14)},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -176,6 +177,11 @@ TEST_F(AuditLogsPageTest, EntriesAreGroupedByLocalDayAndTheCashBagOpensItsDetail
     auto* chip = details->findChild<QLabel*>(QStringLiteral("auditNoticeChip"));
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->text(), QStringLiteral("DELETE"));
+    // The chip's corners are rounded: the corner shows the bar, the side the chip's blue.
+    const QImage drawn = chip->grab().toImage();
+    ASSERT_GT(drawn.height(), 8);
+    EXPECT_NE(drawn.pixelColor(0, 0).rgb(), QColor(0x2196F3).rgb()) << "no square corner";
+    EXPECT_EQ(drawn.pixelColor(4, drawn.height() / 2).rgb(), QColor(0x2196F3).rgb());
     EXPECT_EQ(details->findChild<QLabel*>(QStringLiteral("auditNoticeText"))->text(), QStringLiteral("bills: 12.5, coins: 0.0"));
     saveWidgetPng(&nav, QStringLiteral("audit-log-details"));
 }
@@ -193,6 +199,40 @@ TEST_F(AuditLogsPageTest, TheSearchNarrowsTheEntriesAndNothingLeftSaysSo)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->isNoDataShown(); }, 2000));
     ASSERT_NE(page->findChild<QLabel*>(QStringLiteral("auditNoData")), nullptr);
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("auditNoData"))->text(), QStringLiteral("There is no data"));
+}
+
+TEST_F(AuditLogsPageTest, AFailedLoadSaysSoWithAWayToTryAgain)
+{
+    // The backend is out of reach: the month's load fails.
+    auto* page = open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isLoadFailedShown(); }, 10000));
+    auto* text = page->findChild<QLabel*>(QStringLiteral("auditLoadFailedText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->text(), QStringLiteral("The actions log could not be loaded."));
+    EXPECT_FALSE(page->search()->isLoadingShown());
+    EXPECT_FALSE(page->isNoDataShown()) << "a failure is not an empty month";
+    saveWidgetPng(&nav, QStringLiteral("audit-logs-load-failed"));
+
+    // "Try Again" loads the month again, and shows the wait meanwhile.
+    const auto& bloc = blocProvider().auditLogs();
+    int asked = 0;
+    const auto counting = bloc->requestParams().listen([&](const AuditLogRequestParams&) { ++asked; });
+    asked = 0;
+    ASSERT_NE(page->tryAgainButton(), nullptr);
+    click(page->tryAgainButton());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(page->monthLabel()->text(), QStringLiteral("December 2024"));
+    EXPECT_FALSE(page->isLoadFailedShown());
+    EXPECT_TRUE(page->search()->isLoadingShown());
+
+    // Entries that arrive end the failure and show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isLoadFailedShown(); }, 10000));
+    giveLog();
+    EXPECT_FALSE(page->isLoadFailedShown());
+    EXPECT_EQ(page->list()->days().size(), 2u);
+    auto* gone = page->findChild<QLabel*>(QStringLiteral("auditLoadFailedText"));
+    EXPECT_TRUE(!gone || !gone->isVisible());
 }
 
 TEST_F(AuditLogsPageTest, ASearchThroughALongLogEndsWithEveryMatchingEntryInItsDay)

@@ -4,6 +4,9 @@
 // discard; the finished count's figures and views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +100,32 @@ TEST_P(WarehouseCountPagesTest, TheListOffersStartOnlyWithoutARunningCount)
     ASSERT_EQ(f.savedCounts.size(), 1u);
     EXPECT_EQ(f.savedCounts[0].skuLocationId, 1);
     EXPECT_EQ(f.savedCounts[0].status, QStringLiteral("InProgress"));
+}
+
+TEST_P(WarehouseCountPagesTest, TheExportListsTheProductsInTheTablesOrderWhateverTheSearch)
+{
+    auto* page = show(new WarehouseInventoriesPage(bloc(), f.warehouse(11), {}));
+    page->openCount(page->shownCounts()[1]);
+    ASSERT_EQ(nav.count(), 2);
+    auto* detail = qobject_cast<WarehouseInventoryDetailPage*>(nav.widget(1));
+    ASSERT_TRUE(detail);
+    QApplication::processEvents();
+    const auto titles = [detail]() {
+        QStringList out;
+        for (const auto& g : detail->exportGroups())
+            out << (g.product ? g.product->title : QString());
+        return out;
+    };
+    ASSERT_EQ(detail->exportGroups().size(), 2u);
+    QStringList descending = titles();
+    QStringList sorted = descending;
+    std::sort(sorted.begin(), sorted.end(), std::greater<QString>());
+    EXPECT_EQ(descending, sorted) << "the table's first order: titles descending";
+    detail->sortBy(0);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(titles(), sorted) << "a tap on Product turns both";
+    detail->searchField()->setText(sorted.front());
+    EXPECT_EQ(titles(), sorted) << "the search narrows the table only";
 }
 
 TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)

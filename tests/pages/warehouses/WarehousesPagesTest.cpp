@@ -31,6 +31,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
+#include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {
 
@@ -159,6 +160,21 @@ TEST_F(WarehousesPagesTest, AddWarehouseStaysOpenOnAnEmptyCodeAndOnAFailedSave)
     ASSERT_TRUE(QTest::qWaitFor([editor]() { return editor->saveError()->isVisible(); }, 10000));
     EXPECT_TRUE(handle.isOpen());
     EXPECT_EQ(blocProvider().warehouses()->editedWarehouse().value()->code, QStringLiteral("WH-EAST"));
+}
+
+TEST_F(WarehousesPagesTest, InTheEveningWestOfUtcTheDateButtonShowsTodaysLocalDate)
+{
+    test::ScopedTimeZone zone("America/Chicago");
+    // 20:30 on Dec 16 in Chicago: already Dec 17 in UTC.
+    scope.clock->set(QDateTime(QDate(2026, 12, 17), QTime(2, 30), Qt::UTC));
+    auto bloc = blocProvider().warehouses();
+    push(new WarehousesPage());
+    openWarehousePage(nav.currentWidget(), bloc->getWarehouseById(1));
+    QApplication::processEvents();
+    auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
+    ASSERT_TRUE(state);
+    EXPECT_EQ(bloc->stockDate().value().date(), QDate(2026, 12, 16)) << "the local calendar date";
+    EXPECT_EQ(state->stockDatePicker()->pill()->label(), QStringLiteral("Today")) << "not \"Dec 17, 2026\"";
 }
 
 TEST_F(WarehousesPagesTest, TheWarehousePageFollowsItsWarehouseWithTabsAndPin)
