@@ -17,6 +17,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/LeaveGuard.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/ShellPage.h"
 #include "ui/shell/SidebarPage.h"
@@ -238,6 +239,37 @@ TEST_F(HomePageTest, ASidebarEntryReplacesTheRouteWithAFreshPage)
     EXPECT_EQ(nav.depth(), 1);
     EXPECT_EQ(qobject_cast<QLabel*>(nav.top())->text(), QStringLiteral("operations"));
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(HomePageTest, ASidebarEntryLeavesThePageShownThroughItsGuardFirst)
+{
+    int made = 0;
+    SidebarPage::setPageForTests(QStringLiteral("Operations"), [&made]() {
+        ++made;
+        return new QLabel(QStringLiteral("operations"));
+    });
+    VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+    storeSession();
+    signIn->refreshAnswer = test::sessionUser({UserRoles::admin});
+    auto* home = open();
+    auto* shell = home->findChild<VisitsPage*>();
+    ASSERT_NE(shell, nullptr);
+    std::function<void(bool)> answer;
+    setLeaveGuard(shell, [&answer](std::function<void(bool)> proceed) { answer = std::move(proceed); });
+    shell->openDrawer();
+    auto* sidebar = qobject_cast<SidebarPage*>(shell->drawer());
+    ASSERT_TRUE(sidebar->press(QStringLiteral("Operations")));
+    ASSERT_TRUE(answer) << "the page with unsaved edits is asked before another replaces it";
+    EXPECT_EQ(made, 0);
+    answer(false); // "Keep Editing"
+    EXPECT_EQ(nav.top(), home);
+    shell->openDrawer();
+    answer = {};
+    ASSERT_TRUE(sidebar->press(QStringLiteral("Operations")));
+    ASSERT_TRUE(answer);
+    answer(true);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(qobject_cast<QLabel*>(nav.top())->text(), QStringLiteral("operations"));
 }
 
 } // namespace OLP_TEST_FILE

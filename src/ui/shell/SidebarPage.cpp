@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "blocs/MoneyRoomBloc.h"
 #include "blocs/SessionFeed.h"
 #include "ui/Icons.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
 #include "ui/shell/DrawerPages.h"
@@ -153,8 +155,16 @@ void SidebarPage::open(const SidebarEntry& entry)
     Navigator* nav = Navigator::of(this);
     if (auto* scaffold = Scaffold::of(this))
         scaffold->closeDrawer();
-    if (nav)
-        nav->replace(entry.page());
+    if (!nav)
+        return;
+    // The page shown is left as its back arrow would leave it: a page with unsaved edits
+    // saves or asks first, and stays when the user keeps editing.
+    QPointer<Navigator> target(nav);
+    auto page = entry.page;
+    askToLeave(nav->top(), [target, page](bool go) {
+        if (go && target)
+            target->replace(page());
+    });
 }
 
 SideBarButton::SideBarButton(SideBarButtonType type, std::function<void()> callback, QWidget* parent)
