@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
