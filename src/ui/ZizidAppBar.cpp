@@ -1,9 +1,5 @@
 #include "ui/ZizidAppBar.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -13,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -335,59 +330,6 @@ void ZizidAppBar::closeMenu()
     menu_.clear();
 }
 
-namespace {
-
-// A folded action marked with the "keepsActionsMenuOpen" property runs with the menu left
-// open: the dialogs and pages it leads to lie over the menu, and the menu shows again once
-// they have gone (the routes of the page's navigator and of the root one, where dialogs
-// open, are back to what they were).
-void runKeepingMenu(ZizidAppBar* bar, QAbstractButton* button)
-{
-    struct Watched {
-        QPointer<Navigator> nav;
-        int depth = 0;
-        qsizetype modals = 0;
-    };
-    std::vector<Watched> watched;
-    for (Navigator* nav : {Navigator::of(bar), Navigator::rootOf(bar)})
-        if (nav && std::none_of(watched.begin(), watched.end(), [nav](const Watched& w) { return w.nav == nav; }))
-            watched.push_back({nav, nav->depth(), nav->modalRoutes().size()});
-    button->click();
-    QPointer<QWidget> menu = bar->openMenu();
-    auto covered = [watched]() {
-        for (const Watched& w : watched)
-            if (w.nav && (w.nav->depth() > w.depth || w.nav->modalRoutes().size() > w.modals))
-                return true;
-        return false;
-    };
-    if (!menu || !covered())
-        return;
-    menu->hide();
-    auto connections = std::make_shared<std::vector<QMetaObject::Connection>>();
-    QPointer<ZizidAppBar> self(bar);
-    // Each change of the routes hides the menu while something lies over it and shows it
-    // again when nothing does, until the menu closes.
-    auto follow = [self, menu, covered, connections]() {
-        if (!self || !menu || menu != self->openMenu()) {
-            for (const auto& c : *connections)
-                QObject::disconnect(c);
-            return;
-        }
-        if (covered()) {
-            menu->hide();
-        } else if (!menu->isVisible()) {
-            menu->show();
-            menu->raise();
-            menu->setFocus();
-        }
-    };
-    for (const Watched& w : watched)
-        if (w.nav)
-            connections->push_back(QObject::connect(w.nav, &Navigator::stackChanged, bar, follow));
-}
-
-} // namespace
-
 bool ZizidAppBar::eventFilter(QObject* watched, QEvent* event)
 {
     // A folded action tapped in the open menu: the menu closes first, then the action runs,
@@ -397,10 +339,6 @@ bool ZizidAppBar::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (button && button->isDown() && mouse->button() == Qt::LeftButton && button->rect().contains(mouse->position().toPoint())) {
             button->setDown(false);
-            if (button->property("keepsActionsMenuOpen").toBool()) {
-                runKeepingMenu(this, button);
-                return true;
-            }
             closeMenu();
             button->click();
             return true;

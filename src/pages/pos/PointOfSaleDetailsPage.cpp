@@ -162,13 +162,8 @@ void PointOfSaleDetailsPage::rebuild()
     if (pos->posType)
         options.iconForMultipleActionsMenu = [kind = pos->posType]() { return new PosTypeLabel(kind, false); };
     QList<QWidget*> actions;
-    // "Edit POS", the inventory action and "Sync VDI" close the actions menu; the others open
-    // their dialog or page over it, and it is there again when that has gone.
-    const QStringList closing = {QStringLiteral("Edit POS"), inventoryActionLabel(pos->posType), QStringLiteral("Sync VDI")};
-    auto add = [&actions, &closing, this](const QString& label, bool enabled, std::function<void()> run) {
+    auto add = [&actions, this](const QString& label, bool enabled, std::function<void()> run) {
         auto* b = posAction(label, enabled, this);
-        if (!closing.contains(label))
-            b->setProperty("keepsActionsMenuOpen", true);
         connect(b, &QPushButton::clicked, this, [run]() {
             if (run)
                 run();
@@ -213,12 +208,8 @@ void PointOfSaleDetailsPage::rebuild()
         if (opened)
             (void)blocProvider().poses()->archivePOS(*opened);
     };
-    auto* archiveButton = new ArchiveButton(archive, this);
-    archiveButton->setProperty("keepsActionsMenuOpen", true);
-    actions << archiveButton;
-    auto* pinButton = new PinButton(pos, this);
-    pinButton->setProperty("keepsActionsMenuOpen", true);
-    actions << pinButton;
+    actions << new ArchiveButton(archive, this);
+    actions << new PinButton(pos, this);
     options.combinedActions = actions;
     options.showActionsMenu = true;
     bar_ = new ZizidAppBar(options, this);
