@@ -83,6 +83,8 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
         addMoneyRoomDemo(&g.seed);
     if (size.showcase)
         addPointOfSaleShowcase(&g.seed);
+    if (size.showcase)
+        markLastVisits(&g.seed);
     settleCustomerAccounts(&g.seed);
     addPointOfSaleFacts(&g.seed);
     addSuperAdmins(g);

@@ -32,9 +32,13 @@ olp_sim::Seed generateAccount(const AccountSize& size, const std::string& anchor
 // Adds the demo account's worked examples to a generated demo account: a collect, a food
 // machine's visits and a micromarket service with meters, DEX, signatures, photos and a
 // recorded planogram; a delivery with its invoice; a warehouse count; months of visits at
-// one machine; today's pick orders and not-started visits; next delivery orders; each point
-// of sale's last visit. Does nothing to an account without the demo's points of sale.
+// one machine; today's pick orders and not-started visits; next delivery orders. Does nothing
+// to an account without the demo's points of sale.
 void addDemoShowcase(olp_sim::Seed* seed);
+
+// Marks each point of sale with its last completed visit (its id and start), once every
+// generator added its visits.
+void markLastVisits(olp_sim::Seed* seed);
 
 // Adds the demo's money room of today: completed collect visits on routes 1 and 2, some
 // counted and some still to count, and today's remote DEX files of both providers.

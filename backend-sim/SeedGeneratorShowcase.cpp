@@ -194,13 +194,15 @@ void addDemoShowcase(olp_sim::Seed* seedOut)
     showcaseDeliveryOrder(s, *pantry, "pending", 4, t - kShowcaseDay + 19 * kShowcaseHour);
     if (locations::Location* l = s.pos("P2028"))
         showcaseDeliveryOrder(s, *l, "Discarded", 3, t - 2 * kShowcaseDay + 18 * kShowcaseHour);
+}
 
-    // Each point of sale knows its last finished visit.
-    for (auto& l : *s.seed.mutable_locations()) {
+void markLastVisits(olp_sim::Seed* seed)
+{
+    for (auto& l : *seed->mutable_locations()) {
         if (!l.has_point_of_sale())
             continue;
         const visits::Visit* last = nullptr;
-        for (const auto& v : s.seed.visits())
+        for (const auto& v : seed->visits())
             if (v.sku_location_id() == l.sku_location_id() && v.status() == "completed"
                 && (!last || v.started_at().seconds() > last->started_at().seconds()))
                 last = &v;

@@ -68,6 +68,32 @@ TEST(DemoShowcase, TheDemoFileHoldsTheGeneratedAccount)
         ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << "record line " << i << " differs";
 }
 
+// Every generator's visits count, the money room's completed collects of today too.
+TEST(DemoShowcase, EachPointOfSaleNamesItsLastCompletedVisit)
+{
+    olp_sim::Seed file;
+    std::string error;
+    ASSERT_TRUE(olp::sim::readSeedFile(OLP_SIM_DEMO_DATA, &file, &error)) << error;
+    const olp_sim::Seed seed = olp::sim::generateAccount(olp::sim::AccountSize::demo(), file.anchor_date());
+    bool sawP2007 = false;
+    for (const auto& l : seed.locations()) {
+        if (!l.has_point_of_sale())
+            continue;
+        const visits::Visit* last = nullptr;
+        for (const auto& v : seed.visits())
+            if (v.sku_location_id() == l.sku_location_id() && v.status() == "completed"
+                && (!last || v.started_at().seconds() > last->started_at().seconds()))
+                last = &v;
+        if (!last)
+            continue;
+        const auto& pos = l.point_of_sale();
+        EXPECT_EQ(pos.last_visit_id().value(), last->id()) << pos.code();
+        EXPECT_EQ(pos.last_visited_at().seconds(), last->started_at().seconds()) << pos.code();
+        sawP2007 = sawP2007 || pos.code() == "P2007";
+    }
+    EXPECT_TRUE(sawP2007) << "P2007 has its collect of today";
+}
+
 TEST(DemoShowcase, ALargeAccountHasNoWorkedExamples)
 {
     const auto seed = olp::sim::generateAccount(olp::sim::AccountSize::large(20), "2024-01-15");

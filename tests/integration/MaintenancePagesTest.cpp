@@ -31,7 +31,6 @@
 #include "pages/maintenance/MaintenanceInfoBar.h"
 #include "pages/maintenance/MaintenancePage.h"
 #include "pages/maintenance/MaintenancePages.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/serviceCalls/AssignUserPage.h"
 #include "pages/serviceCalls/EditServiceCallPage.h"
 #include "pages/serviceCalls/ServiceCallPages.h"
@@ -409,10 +408,10 @@ TEST_F(MaintenancePagesTest, HistoryPagesShowPlacementsAndAPointOfSalesCalls)
     EXPECT_GE(placements->table()->rowCount(), 1);
     EXPECT_TRUE(placements->titleText().endsWith(QStringLiteral(" Placement History")));
 
-    ASSERT_TRUE(posOpeners().openServiceHistory) << "the family fills the points-of-sale slot";
+    ASSERT_TRUE(pageOpeners().openServiceHistory) << "the family fills the points-of-sale slot";
     auto pos = std::make_shared<UIPos>();
     pos->equipment = std::vector<locations::Equipment>{*open->equipment};
-    posOpeners().openServiceHistory(placements, pos);
+    pageOpeners().openServiceHistory(placements, pos);
     auto* history = qobject_cast<ServiceCallsHistoryPage*>(nav.currentWidget());
     ASSERT_TRUE(history);
     ASSERT_TRUE(waitUntil([&] { return history->cardTexts().size() >= 2; }));
@@ -420,7 +419,7 @@ TEST_F(MaintenancePagesTest, HistoryPagesShowPlacementsAndAPointOfSalesCalls)
         << "newest first";
     saveWidgetPng(&nav, QStringLiteral("service_calls_history"));
 
-    posOpeners().openServiceHistory(history, std::make_shared<UIPos>());
+    pageOpeners().openServiceHistory(history, std::make_shared<UIPos>());
     auto* empty = qobject_cast<ServiceCallsHistoryPage*>(nav.currentWidget());
     ASSERT_TRUE(waitUntil([&] { return !empty->emptyText().isEmpty(); }));
     EXPECT_EQ(empty->emptyText(), QStringLiteral("POS Service Call's History is Empty"));

@@ -241,9 +241,9 @@ TEST(ProductCellWidgetTest, TapsNarrowCellsAndTheLook)
     layout->setColumnMinimumWidth(2, 180);
     narrow->setFixedWidth(130);
     InventoryCell* mm = AppProductCard::inventoryCell(UIInventoryCellItem{item(12, 24, 0, 0, 250, 1.5), cola}, [] {}, true,
-                                                      true, false, PosType::micromarket);
+                                                      true, true, false, PosType::micromarket);
     InventoryCell* old = AppProductCard::inventoryCell(UIInventoryCellItem{item(3, 10, 5, 0), product(QStringLiteral("Old chips"), false)},
-                                                       {}, false, false, true, PosType::vending);
+                                                       {}, false, false, true, true, PosType::vending);
     layout->addWidget(mm, 1, 0, 1, 2);
     layout->addWidget(old, 1, 2, 1, 2);
     grid.resize(760, 340);

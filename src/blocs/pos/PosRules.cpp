@@ -229,9 +229,12 @@ QString equipmentCodesText(const std::optional<std::vector<locations::Equipment>
     for (const auto& piece : *equipment)
         if (!piece.code().empty())
             codes << qs(piece.code());
-    if (codes.size() > 1)
-        return codes.first() + QStringLiteral(" +") + QString::number(codes.size() - 1);
-    return codes.join(QStringLiteral(","));
+    // A code may hold commas itself: the text counts the parts between all the commas.
+    const QString joined = codes.join(QStringLiteral(","));
+    const QStringList parts = joined.split(QLatin1Char(','));
+    if (parts.size() > 1)
+        return parts.first() + QStringLiteral(" +") + QString::number(parts.size() - 1);
+    return joined;
 }
 
 QString addressOnOneLine(const QString& address)

@@ -5,7 +5,6 @@
 #include "pages/commissions/CommisionSubsidyStatePage.h"
 #include "pages/commissions/CommissionSubsidyDetailsPage.h"
 #include "pages/commissions/CommissionSubsidyPicker.h"
-#include "pages/pos/PosOpeners.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
@@ -29,12 +28,10 @@ void openCommissionRuleDetails(QWidget* from, const std::shared_ptr<UICommission
 void registerCommissionsPages()
 {
     setDrawerPage(DrawerPage::commissions, []() -> QWidget* { return new CommisionSubsidyStatePage(); });
-    // A point of sale's rule.
-    posOpeners().openCommissionRule = [](QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule) { openCommissionRuleDetails(from, rule); };
-    // An account's rule card.
+    // The rule of an account's card or a point of sale.
     pageOpeners().openCommissionRule = [](QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule) { openCommissionRuleDetails(from, rule); };
     // The point-of-sale editor's Commission card: the rule picker, pushed as a page.
-    posOpeners().pickCommissionRule = [](QWidget* from, std::function<void(const std::shared_ptr<UICommissionSubsidy>&)> onPicked) {
+    pageOpeners().pickCommissionRule = [](QWidget* from, std::function<void(const std::shared_ptr<UICommissionSubsidy>&)> onPicked) {
         if (auto* nav = Navigator::of(from))
             nav->push(new CommissionSubsidyPicker(std::move(onPicked)));
     };

@@ -6,7 +6,6 @@
 #include "pages/equipment/EditEquipmentDialog.h"
 #include "pages/equipment/PlacementHistoryPage.h"
 #include "pages/maintenance/MaintenancePage.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/serviceCalls/ServiceCallPages.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -21,7 +20,7 @@ void registerMaintenancePages()
 
     // The point-of-sale pages prepare the equipment bloc's edit copy (or current piece)
     // before they open these.
-    auto& pos = posOpeners();
+    auto& pos = pageOpeners();
     pos.openEquipmentEditor = [](QWidget* from, const QString& title) {
         (void)showEditEquipmentDialog(from, title, {}, title == QStringLiteral("Edit Equipment"));
     };

@@ -23,6 +23,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/PosPicker.h"
 #include "ui/product_card/AppProductCard.h"
+#include "ui/pickers/FixedHeightGrid.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 
@@ -188,6 +189,19 @@ void InventoryBuilder::close()
         nav->removeRoute(this);
 }
 
+int InventoryBuilder::columnsForWidth() const
+{
+    return gridColumnCount(width() - 32, 350, 16);
+}
+
+void InventoryBuilder::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The first draw may come before the page has its width: the grid follows it.
+    if (columns_ != 0 && columns_ != columnsForWidth())
+        rebuild();
+}
+
 void InventoryBuilder::rebuild()
 {
     if (content_) {
@@ -229,7 +243,7 @@ void InventoryBuilder::rebuild()
     cells_ = inventoryBuilderCells(lines, products.value(), search_);
     auto* grid = new QGridLayout;
     grid->setSpacing(16);
-    const int columns = std::max(1, (width() > 0 ? width() : 1000) / 350);
+    const int columns = columns_ = columnsForWidth();
     QPointer<InventoryBuilder> self(this);
     auto* add = new QPushButton(QStringLiteral("+"), content_);
     add->setObjectName(QStringLiteral("addInventoryItem"));
@@ -243,7 +257,7 @@ void InventoryBuilder::rebuild()
         auto* w = AppProductCard::inventoryCell(cell.item, [self, shown]() {
             if (self)
                 self->tapCell(shown);
-        }, selected.count(cell.index) > 0, true, false, kind_, content_);
+        }, selected.count(cell.index) > 0, true, false, false, kind_, content_);
         w->setMaximumWidth(350);
         grid->addWidget(w, at / columns, at % columns);
         ++at;

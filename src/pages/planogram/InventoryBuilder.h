@@ -50,6 +50,14 @@ public:
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
     // Whether the editing list differs from the one the builder opened with.
     bool hasUnsavedChanges() const;
+    // The columns of the grid as drawn.
+    int gridColumns() const { return columns_; }
+    // The columns the grid takes at the builder's width: tiles at most 350 wide, 16 apart,
+    // inside a margin of 16.
+    int columnsForWidth() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
@@ -58,6 +66,7 @@ private:
 
     std::optional<PosType> kind_;
     bool selecting_ = false;
+    int columns_ = 0;
     QString search_;
     std::vector<InventoryBuilderCell> cells_;
     QVBoxLayout* body_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -127,26 +128,36 @@ void InventoryItemEditor::rebuild()
     column->addWidget(price_);
     price_->show();
     labels_ << QStringLiteral("Price");
-    auto field = [this, column](const QString& label, const QString& text, std::function<void(const QString&)> changed) {
+    // A number field shows what the bloc stored once it is left (a cleared field shows the 0
+    // it stored); while typing it keeps the typed text.
+    using Stored = QString (*)(const locations::InventoryV2&);
+    auto field = [this, column, inventory](const QString& label, Stored stored, std::function<void(const QString&)> changed) {
         AppTextFieldOptions o;
         o.labelText = label;
         o.keyboardType = AppKeyboardType::number;
         o.onChanged = std::move(changed);
         auto* f = new AppTextField(o, content_);
         f->setObjectName(QStringLiteral("field") + label);
-        f->setText(text);
+        if (const auto now = inventory->editingInventoryItemStream().valueOr(nullptr))
+            f->setText(stored(*now));
+        connect(f->lineEdit(), &QLineEdit::editingFinished, f, [f, inventory, stored]() {
+            if (const auto now = inventory->editingInventoryItemStream().valueOr(nullptr); now && f->text() != stored(*now))
+                f->setText(stored(*now));
+        });
         column->addWidget(f);
         labels_ << label;
     };
-    const QString restock = item->has_restock() ? QString::number(item->restock().value()) : QString();
+    const Stored par = [](const locations::InventoryV2& l) { return QString::number(l.par()); };
+    const Stored restock = [](const locations::InventoryV2& l) { return l.has_restock() ? QString::number(l.restock().value()) : QString(); };
+    const Stored capacity = [](const locations::InventoryV2& l) { return QString::number(l.capacity()); };
     if (kind_ == PosType::delivery)
-        field(QStringLiteral("Quantity"), QString::number(item->par()), [inventory](const QString& t) { inventory->inventoryItemQuantityChanged(t); });
+        field(QStringLiteral("Quantity"), par, [inventory](const QString& t) { inventory->inventoryItemQuantityChanged(t); });
     else if (kind_ != PosType::micromarket)
-        field(QStringLiteral("Par"), QString::number(item->par()), [inventory](const QString& t) { inventory->inventoryItemParChanged(t); });
+        field(QStringLiteral("Par"), par, [inventory](const QString& t) { inventory->inventoryItemParChanged(t); });
     field(kind_ == PosType::micromarket ? QStringLiteral("Min") : QStringLiteral("Restock"), restock,
           [inventory](const QString& t) { inventory->inventoryItemRestockChanged(t); });
     if (kind_ != PosType::delivery)
-        field(kind_ == PosType::micromarket ? QStringLiteral("Max") : QStringLiteral("Cap"), QString::number(item->capacity()),
+        field(kind_ == PosType::micromarket ? QStringLiteral("Max") : QStringLiteral("Cap"), capacity,
               [inventory](const QString& t) { inventory->inventoryItemCapChanged(t); });
 }
 

@@ -1,5 +1,7 @@
 #include "pages/planogram/PlanogramBuilder.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
+#include "pages/planogram/PlanogramBuilderCells.h"
 #include "pages/planogram/PlanogramItemEditor.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -18,10 +21,31 @@
 #include "ui/product_card/ProductCellRules.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/ScrollToTop.h"
+#include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 
 namespace olp {
+
+namespace {
+
+// A tenth of the window's longer side less the app bar (56) and the system insets, which the
+// desktop has none of.
+int builderRowHeight(const QWidget* window)
+{
+    return std::max(40, (std::max(window->width(), window->height()) - 56) / 10);
+}
+
+QPushButton* rowIconButton(const QString& text, int size, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: %1px; font-weight: 600; }").arg(size)));
+    return b;
+}
+
+} // namespace
 
 PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
 {
@@ -48,12 +72,17 @@ PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
     connect(save, &QPushButton::clicked, this, &PlanogramBuilder::save);
     options.notCombinedActions = {import, save};
     layout->addWidget(new ZizidAppBar(options, this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* holder = new QWidget(scroll);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    auto* holder = new QWidget(scroll_);
     body_ = new QVBoxLayout(holder);
-    scroll->setWidget(holder);
-    layout->addWidget(scroll, 1);
+    scroll_->setWidget(holder);
+    layout->addWidget(scroll_, 1);
+    toTop_ = new ToTopButton([self]() {
+        if (self)
+            scrollToTopAnimated(self->scroll_);
+    }, this);
+    toTop_->setObjectName(QStringLiteral("planogramToTop"));
 
     auto bloc = blocProvider().planogram();
     bloc->editingPlanogram().listen(this, [self](const PlanogramDataPtr&) {
@@ -109,15 +138,24 @@ void PlanogramBuilder::rebuild()
         return;
     }
     const auto products = bloc->productsBySkuId().value();
-    const int rowHeight = 90;
+    const int rowHeight = rowHeight_ = builderRowHeight(window());
+    const int rowWidth = std::max(1, window()->width() - 100);
+    const bool phone = isMobile(window());
+    const int iconSize = phone ? 25 : 35;
     QPointer<PlanogramBuilder> self(this);
     const int rowCount = data->planogram ? static_cast<int>(data->planogram->size()) : 0;
     for (int r = 0; r < rowCount; ++r) {
         const QStringList labels = (*data->planogram)[static_cast<std::size_t>(r)];
         auto* band = new QWidget(content_);
         band->setObjectName(QStringLiteral("planogramRow"));
+        band->setAttribute(Qt::WA_StyledBackground);
+        band->setStyleSheet(QStringLiteral("#planogramRow { background: white; }"));
         band->setFixedHeight(rowHeight);
         auto* line = new QHBoxLayout(band);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        const int cellWidth = labels.isEmpty() ? 0 : rowWidth / static_cast<int>(labels.size());
+        std::vector<PlanogramItemWidget*> cells;
         for (int i = 0; i < labels.size(); ++i) {
             planogram::PlanogramItem item;
             item.position = labels[i];
@@ -134,29 +172,19 @@ void PlanogramBuilder::rebuild()
             }
             labels_ << labels[i];
             changed_ += changed ? 1 : 0;
-            auto* cell = new QPushButton(content_);
-            cell->setObjectName(QStringLiteral("planogramCell"));
-            cell->setText(labels[i]);
-            if (item.product) {
-                cell->setToolTip(item.product->title);
-                cell->setText(labels[i] + QStringLiteral("\n") + item.product->title.left(14));
-            } else if (!item.inventoryItem) {
-                cell->setText(labels[i] + QStringLiteral("\n+"));
-            }
-            cell->setStyleSheet(ZizidTheme::themed(changed ? QStringLiteral("background:$orangeBright; border:2px solid $orangeBright;")
-                                                           : QStringLiteral("background:white; border:1px solid $grey300;")));
-            cell->setMinimumHeight(rowHeight - 10);
-            connect(cell, &QPushButton::clicked, this, [self, item]() {
-                if (self)
-                    self->openCell(item);
-            });
-            line->addWidget(cell, 1);
+            cells.push_back(new PlanogramItemWidget(item, rowHeight, cellWidth, changed, band));
         }
-        if (labels.isEmpty())
-            line->addStretch(1);
-        auto* plus = new QPushButton(QStringLiteral("+"), band);
+        auto* row = new PlanogramReordableRow(std::move(cells), r, rowWidth, band);
+        row->setOnMove([bloc, r](int from, int to) { bloc->replacePlanogramItem(from, to, r); });
+        row->setOnTap([self](const planogram::PlanogramItem& item) {
+            if (self)
+                self->openCell(item);
+        });
+        line->addWidget(row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        line->addStretch(1);
+        auto* plus = rowIconButton(QStringLiteral("+"), iconSize, band);
         plus->setObjectName(QStringLiteral("addSlot"));
-        auto* minus = new QPushButton(QStringLiteral("\u2212"), band);
+        auto* minus = rowIconButton(QStringLiteral("\u2212"), iconSize, band);
         minus->setObjectName(QStringLiteral("removeSlot"));
         connect(plus, &QPushButton::clicked, this, [bloc, r]() { bloc->addSlot(r); });
         const bool empty = labels.isEmpty();
@@ -174,15 +202,46 @@ void PlanogramBuilder::rebuild()
         line->addLayout(buttons);
         column->addWidget(band);
     }
-    auto* addRow = new QPushButton(QStringLiteral("+"), content_);
+    auto* addRow = rowIconButton(QStringLiteral("+"), phone ? 25 : 40, content_);
     addRow->setObjectName(QStringLiteral("addRow"));
     addRow->setFixedHeight(rowHeight);
+    addRow->setStyleSheet(addRow->styleSheet() + QStringLiteral(" QPushButton { background: white; }"));
     connect(addRow, &QPushButton::clicked, this, [bloc]() {
         consolePrint(QStringLiteral("add row"));
         bloc->addPlanogramRow();
     });
     column->addWidget(addRow);
     column->addStretch();
+    placeToTop();
+}
+
+void PlanogramBuilder::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeToTop();
+    // Rows and cells follow the window's size.
+    if (content_ && rowHeight_ != 0 && (rowHeight_ != builderRowHeight(window()) || lastWindowWidth_ != window()->width()))
+        rebuild();
+    lastWindowWidth_ = window()->width();
+}
+
+void PlanogramBuilder::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (content_ && (rowHeight_ != builderRowHeight(window()) || lastWindowWidth_ != window()->width())) {
+        lastWindowWidth_ = window()->width();
+        rebuild();
+    }
+}
+
+void PlanogramBuilder::placeToTop()
+{
+    if (!toTop_ || !scroll_)
+        return;
+    toTop_->resize(toTop_->sizeHint());
+    const QRect area = scroll_->geometry();
+    toTop_->move(area.right() - toTop_->width() - 16, area.bottom() - toTop_->height() - 16);
+    toTop_->raise();
 }
 
 void PlanogramBuilder::openCell(const planogram::PlanogramItem& item)

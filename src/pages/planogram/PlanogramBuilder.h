@@ -4,6 +4,7 @@
 
 #include "ui/EditDialog.h"
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace olp {
@@ -30,12 +31,24 @@ public:
     QString bodyText() const { return bodyText_; }
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
 
+    // The height of each row and of the add-row band.
+    int rowHeight() const { return rowHeight_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
     void close();
+    void placeToTop();
 
     bool importChosen_ = false;
     QVBoxLayout* body_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* toTop_ = nullptr;
+    int rowHeight_ = 0;
+    int lastWindowWidth_ = 0;
     QWidget* content_ = nullptr;
     QStringList labels_;
     int changed_ = 0;

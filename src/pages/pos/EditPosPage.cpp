@@ -20,7 +20,7 @@
 #include "models/UIWarehouse.h"
 #include "pages/pos/PosEditorPickers.h"
 #include "pages/pos/PosEditorRules.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "pages/pos/PosTypeSinglePicker.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidNotification.h"
@@ -340,11 +340,11 @@ void EditPosPage::rebuildSections()
         copy->commissionSubsidyId ? (copy->commissionSubsidyId->name.isEmpty() ? QStringLiteral("Commission") : copy->commissionSubsidyId->name)
                                   : QString();
     std::function<void()> addCommission;
-    if (posOpeners().pickCommissionRule)
+    if (pageOpeners().pickCommissionRule)
         addCommission = [self, poses]() {
-            if (!self || !posOpeners().pickCommissionRule)
+            if (!self || !pageOpeners().pickCommissionRule)
                 return;
-            posOpeners().pickCommissionRule(self, [poses](const std::shared_ptr<UICommissionSubsidy>& rule) {
+            pageOpeners().pickCommissionRule(self, [poses](const std::shared_ptr<UICommissionSubsidy>& rule) {
                 if (auto p = poses->editingPos().valueOr(nullptr)) {
                     p->commissionSubsidyId = rule;
                     poses->republishEditingPos(true);

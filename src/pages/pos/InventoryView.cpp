@@ -148,7 +148,9 @@ void InventoryView::rebuild()
                 if (self)
                     self->openParEditor(item);
             };
-        auto* cell = AppProductCard::inventoryCell(item, std::move(tap), false, source_ == InventorySource::micromarket, false, kind, content_);
+        // A point of sale's cell shows its limits, a warehouse's or truck's its amount.
+        const bool pointOfSale = source_ == InventorySource::micromarket;
+        auto* cell = AppProductCard::inventoryCell(item, std::move(tap), false, pointOfSale, !pointOfSale, false, kind, content_);
         cell->setFixedHeight(85);
         cell->setMaximumWidth(355);
         grid->addWidget(cell, at / columns, at % columns);

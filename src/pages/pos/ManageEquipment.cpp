@@ -11,7 +11,7 @@
 #include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIEquipment.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "pages/pos/UIEquipmentCard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -38,7 +38,7 @@ ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent
     options.leading = cancel;
     auto* add = new QPushButton(QStringLiteral("Add"), this);
     add->setFlat(true);
-    add->setEnabled(static_cast<bool>(posOpeners().openEquipmentEditor));
+    add->setEnabled(static_cast<bool>(pageOpeners().openEquipmentEditor));
     QPointer<ManageEquipment> self(this);
     connect(add, &QPushButton::clicked, this, [self]() {
         if (!self || !self->pos_)
@@ -46,7 +46,7 @@ ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent
         auto equipment = blocProvider().equipment();
         equipment->createEquipment();
         equipment->changeLocationByPos(*self->pos_);
-        if (const auto& open = posOpeners().openEquipmentEditor)
+        if (const auto& open = pageOpeners().openEquipmentEditor)
             open(self, QStringLiteral("Create Equipment"));
     });
     auto* fromWarehouse = new QPushButton(QStringLiteral("Add from Warehouse"), this);

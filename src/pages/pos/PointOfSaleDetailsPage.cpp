@@ -23,13 +23,15 @@
 #include "pages/pos/EditPosPage.h"
 #include "pages/pos/InventoryView.h"
 #include "pages/pos/PosDetailsGeneralInfoBlock.h"
+#include "pages/pos/PosInventoryFilters.h"
 #include "pages/pos/PosDetailsRules.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "pages/pos/PosPlanogramView.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/tags/StatusTags.h"
+#include "ui/widgets/ScrollToTop.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/AuditLogWidget.h"
 #include "ui/widgets/SmallControls.h"
@@ -141,8 +143,11 @@ void PointOfSaleDetailsPage::rebuild()
     }
     bar_ = nullptr;
     scroll_ = nullptr;
-    if (!shown_)
+    if (!shown_) {
+        if (toTop_)
+            toTop_->hide();
         return;
+    }
     QPointer<PointOfSaleDetailsPage> self(this);
     auto pos = shown_;
 
@@ -165,22 +170,22 @@ void PointOfSaleDetailsPage::rebuild()
         });
         actions << b;
     };
-    const auto& openers = posOpeners();
+    const auto& openers = pageOpeners();
     add(QStringLiteral("Edit POS"), true, [self]() {
         if (self)
             self->editPos();
     });
     add(QStringLiteral("Manage Schedule"), static_cast<bool>(openers.openManageSchedule), [self, pos]() {
-        if (self && posOpeners().openManageSchedule)
-            posOpeners().openManageSchedule(self, pos);
+        if (self && pageOpeners().openManageSchedule)
+            pageOpeners().openManageSchedule(self, pos);
     });
     add(inventoryActionLabel(pos->posType), true, [self]() {
         if (self)
             self->manageInventory();
     });
     add(QStringLiteral("Manage Equipment"), static_cast<bool>(openers.openManageEquipment), [self, pos]() {
-        if (self && posOpeners().openManageEquipment)
-            posOpeners().openManageEquipment(self, pos);
+        if (self && pageOpeners().openManageEquipment)
+            pageOpeners().openManageEquipment(self, pos);
     });
     if (pos->posType == PosType::micromarket && pos->vdiMmsProviderId != 0)
         add(QStringLiteral("Sync VDI"), true, [self]() {
@@ -193,8 +198,8 @@ void PointOfSaleDetailsPage::rebuild()
                 self->showDexHistory();
         });
     add(QStringLiteral("Service History"), static_cast<bool>(openers.openServiceHistory), [self, pos]() {
-        if (self && posOpeners().openServiceHistory)
-            posOpeners().openServiceHistory(self, pos);
+        if (self && pageOpeners().openServiceHistory)
+            pageOpeners().openServiceHistory(self, pos);
     });
     ArchiveButton::Inputs archive;
     archive.title = QStringLiteral("POS ") + (opened_ ? opened_->code : pos->code);
@@ -240,6 +245,30 @@ void PointOfSaleDetailsPage::rebuild()
     column->addStretch();
     scroll_->setWidget(body);
     layout_->addWidget(scroll_, 1);
+    if (!toTop_) {
+        toTop_ = new ToTopButton([self]() {
+            if (self && self->scroll_)
+                scrollToTopAnimated(self->scroll_);
+        }, this);
+        toTop_->setObjectName(QStringLiteral("posToTop"));
+    }
+    placeToTop();
+}
+
+void PointOfSaleDetailsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeToTop();
+}
+
+void PointOfSaleDetailsPage::placeToTop()
+{
+    if (!toTop_)
+        return;
+    toTop_->resize(toTop_->sizeHint());
+    toTop_->move(width() - toTop_->width() - 16, height() - toTop_->height() - 16);
+    toTop_->show();
+    toTop_->raise();
 }
 
 QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
@@ -264,6 +293,7 @@ QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
     row->addWidget(level);
     if (shown_->posType == PosType::micromarket) {
         QPointer<PointOfSaleDetailsPage> self(this);
+        row->addWidget(new PosInventoryFilters(block));
         auto* gridButton = new QPushButton(QStringLiteral("Grid"), block);
         auto* listButton = new QPushButton(QStringLiteral("List"), block);
         gridButton->setObjectName(QStringLiteral("gridView"));
@@ -365,8 +395,8 @@ void PointOfSaleDetailsPage::showDexHistory()
     auto* picker = new DexDatePicker([self, handle](const dex::Dex& read) {
         handle->close();
         blocProvider().poses()->inSelectedDexId(read.id());
-        if (self && posOpeners().openPosDex)
-            posOpeners().openPosDex(self, localFromSeconds(read.created_at().seconds()));
+        if (self && pageOpeners().openPosDex)
+            pageOpeners().openPosDex(self, read.id(), localFromSeconds(read.created_at().seconds()));
     });
     EditDialogOptions options;
     options.width = 460;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "models/UIPos.h"
@@ -36,8 +37,12 @@ public:
     void syncVdi();
     const EditDialogHandle& editorHandle() const { return editor_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuild();
+    void placeToTop();
     QWidget* statusBlock(QWidget* parent);
 
     UIPosPtr opened_;
@@ -46,6 +51,7 @@ private:
     QVBoxLayout* layout_ = nullptr;
     ZizidAppBar* bar_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    QPointer<QWidget> toTop_;
     EditDialogHandle editor_;
 };
 

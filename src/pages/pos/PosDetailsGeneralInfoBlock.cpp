@@ -14,7 +14,6 @@
 #include "models/UIVisit.h"
 #include "models/UIWarehouse.h"
 #include "pages/pos/PosDetailsRules.h"
-#include "pages/pos/PosOpeners.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
@@ -50,18 +49,17 @@ namespace {
 bool linkOpens(PosInfoLink link)
 {
     const auto& o = pageOpeners();
-    const auto& p = posOpeners();
     switch (link) {
     case PosInfoLink::none: return false;
     case PosInfoLink::account: return static_cast<bool>(o.openCustomer);
     case PosInfoLink::route: return static_cast<bool>(o.openRoute);
     case PosInfoLink::warehouse: return static_cast<bool>(o.openWarehouse);
-    case PosInfoLink::equipment: return static_cast<bool>(p.openManageEquipment);
-    case PosInfoLink::taxArea: return static_cast<bool>(p.openTaxArea);
-    case PosInfoLink::commission: return static_cast<bool>(p.openCommissionRule);
+    case PosInfoLink::equipment: return static_cast<bool>(o.openManageEquipment);
+    case PosInfoLink::taxArea: return static_cast<bool>(o.openTaxArea);
+    case PosInfoLink::commission: return static_cast<bool>(o.openCommissionRule);
     case PosInfoLink::lastVisit: return static_cast<bool>(o.openVisit);
     case PosInfoLink::media: return static_cast<bool>(o.openMedia);
-    case PosInfoLink::remoteDex: return static_cast<bool>(p.openPosDex);
+    case PosInfoLink::remoteDex: return static_cast<bool>(o.openPosDex);
     }
     return false;
 }
@@ -139,7 +137,6 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
     const auto link = static_cast<PosInfoLink>(linkValue);
     auto& registry = blocProvider();
     const auto& o = pageOpeners();
-    const auto& p = posOpeners();
     switch (link) {
     case PosInfoLink::none: break;
     case PosInfoLink::account:
@@ -155,16 +152,16 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
             o.openWarehouse(this, pos_->warehouse->id);
         break;
     case PosInfoLink::equipment:
-        if (p.openManageEquipment)
-            p.openManageEquipment(this, pos_);
+        if (o.openManageEquipment)
+            o.openManageEquipment(this, pos_);
         break;
     case PosInfoLink::taxArea:
-        if (p.openTaxArea)
-            p.openTaxArea(this, pos_->taxArea);
+        if (o.openTaxArea)
+            o.openTaxArea(this, pos_->taxArea);
         break;
     case PosInfoLink::commission:
-        if (p.openCommissionRule)
-            p.openCommissionRule(this, pos_->commissionSubsidyId);
+        if (o.openCommissionRule)
+            o.openCommissionRule(this, pos_->commissionSubsidyId);
         break;
     case PosInfoLink::lastVisit:
         if (lastVisit_ && o.openVisit) {
@@ -179,9 +176,10 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
             o.openMedia(this, visitMediaSubtitle(lastVisit_));
         break;
     case PosInfoLink::remoteDex:
-        if (p.openPosDex && pos_->lastRemoteDexAt) {
-            registry.poses()->inSelectedDexId(pos_->lastRemoteDexId.value_or(0));
-            p.openPosDex(this, *pos_->lastRemoteDexAt);
+        if (o.openPosDex) {
+            const int dexId = pos_->lastRemoteDexId.value_or(0);
+            registry.poses()->inSelectedDexId(dexId);
+            o.openPosDex(this, dexId, pos_->lastRemoteDexAt);
         }
         break;
     }

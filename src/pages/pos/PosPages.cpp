@@ -11,7 +11,6 @@
 #include "pages/pos/InventoryView.h"
 #include "pages/pos/ManageEquipment.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include <QPointer>
@@ -24,12 +23,6 @@
 #include "ui/shell/PageOpeners.h"
 
 namespace olp {
-
-PosOpeners& posOpeners()
-{
-    static PosOpeners openers;
-    return openers;
-}
 
 namespace {
 
@@ -143,9 +136,9 @@ void registerPosPages()
         };
         *handle = showEditDialog(new EditPosPage(), from, std::move(options));
     };
-    posOpeners().editPlacedItem = [](QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs,
+    pageOpeners().editPlacedItem = [](QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs,
                                      std::function<void()> onSaved) { editPlacedItem(from, pos, skuId, waitMs, std::move(onSaved)); };
-    posOpeners().openManageEquipment = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
+    pageOpeners().openManageEquipment = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
         if (Navigator* nav = Navigator::of(from); nav && pos)
             nav->push(new ManageEquipment(pos));
     };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,10 +12,11 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
 #include "pages/planogram/PlanogramItemProductCell.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/EditDialog.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
@@ -125,10 +127,10 @@ void PosPlanogramItemEditor::rebuild()
         auto* cell = new PlanogramItemProductCell(product, sku, true, [inventory]() { inventory->productForInventoryRemoved(); },
                                                   type_ == PosType::delivery, content_);
         // A tap edits the product itself, once the products family gives its editor.
-        if (posOpeners().openProductEditor)
+        if (pageOpeners().openProductEditor)
             cell->setOnTap([self, product]() {
-                if (self && posOpeners().openProductEditor)
-                    posOpeners().openProductEditor(self, product);
+                if (self && pageOpeners().openProductEditor)
+                    pageOpeners().openProductEditor(self, product);
             });
         productRow->addWidget(cell, 1);
     }
@@ -136,26 +138,36 @@ void PosPlanogramItemEditor::rebuild()
     if (asksForProduct(errors))
         column->addWidget(ZizidTheme::label(QStringLiteral("Choose Product"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)), content_));
 
-    auto field = [this, &column](const QString& label, const QString& text, std::function<void(const QString&)> changed) {
+    // A number field shows what the bloc stored once it is left (a cleared field shows the 0
+    // it stored); while typing it keeps the typed text.
+    using Stored = QString (*)(const locations::InventoryV2&);
+    auto field = [this, &column, inventory](const QString& label, Stored stored, std::function<void(const QString&)> changed) {
         AppTextFieldOptions options;
         options.labelText = label;
         options.onChanged = std::move(changed);
         options.keyboardType = AppKeyboardType::number;
         auto* f = new AppTextField(options, content_);
         f->setObjectName(QStringLiteral("field") + label);
-        f->setText(text);
+        if (const auto now = inventory->editingInventoryItemStream().valueOr(nullptr))
+            f->setText(stored(*now));
+        connect(f->lineEdit(), &QLineEdit::editingFinished, f, [f, inventory, stored]() {
+            if (const auto now = inventory->editingInventoryItemStream().valueOr(nullptr); now && f->text() != stored(*now))
+                f->setText(stored(*now));
+        });
         column->addWidget(f);
         fields_.push_back(f);
         labels_ << label;
     };
-    const QString restock = item->has_restock() ? QString::number(item->restock().value()) : QString();
+    const Stored par = [](const locations::InventoryV2& l) { return QString::number(l.par()); };
+    const Stored restock = [](const locations::InventoryV2& l) { return l.has_restock() ? QString::number(l.restock().value()) : QString(); };
+    const Stored capacity = [](const locations::InventoryV2& l) { return QString::number(l.capacity()); };
     if (type_ != PosType::micromarket)
-        field(type_ == PosType::delivery || !type_ ? QStringLiteral("Quantity") : QStringLiteral("Par"), QString::number(item->par()),
+        field(type_ == PosType::delivery || !type_ ? QStringLiteral("Quantity") : QStringLiteral("Par"), par,
               [inventory](const QString& t) { inventory->inventoryItemParChanged(t); });
     if (type_ == PosType::micromarket)
         field(QStringLiteral("Min"), restock, [inventory](const QString& t) { inventory->inventoryItemRestockChanged(t); });
     if (type_ && type_ != PosType::delivery)
-        field(type_ == PosType::micromarket ? QStringLiteral("Max") : QStringLiteral("Cap"), QString::number(item->capacity()),
+        field(type_ == PosType::micromarket ? QStringLiteral("Max") : QStringLiteral("Cap"), capacity,
               [inventory](const QString& t) { inventory->inventoryItemCapChanged(t); });
     if (type_ && type_ != PosType::delivery && type_ != PosType::micromarket)
         field(QStringLiteral("Restock"), restock, [inventory](const QString& t) { inventory->inventoryItemRestockChanged(t); });
@@ -192,14 +204,19 @@ void PosPlanogramItemEditor::removeFromInventory()
     auto& registry = blocProvider();
     auto inventory = registry.inventory();
     auto locationInfo = registry.locationInfo();
+    auto products = registry.products();
+    const int skuId = opened_.sku_id();
     inventory->removeInventoryItem();
     QPointer<PosPlanogramItemEditor> self(this);
     inventory->saveInventory().then(
-        [self, inventory, locationInfo](bool ok) {
+        [self, inventory, locationInfo, products, skuId](bool ok) {
             if (!ok)
                 return;
             inventory->removeAllItem();
             locationInfo->reloadSkuLocation();
+            // Wherever the editor was opened, the product's placements follow the removal.
+            if (products)
+                (void)products->loadInventoryPlacementsProducts({skuId});
             if (self)
                 EditDialogHandle::of(self).close();
         },

@@ -12,7 +12,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/ZizidCard.h"
@@ -122,12 +122,12 @@ UIEquipmentCard::UIEquipmentCard(UIEquipmentPtr piece, QWidget* parent) : QWidge
         edit_ = new QPushButton(QStringLiteral("Edit"), inner);
         edit_->setObjectName(QStringLiteral("editEquipment"));
         edit_->setFlat(true);
-        edit_->setEnabled(static_cast<bool>(posOpeners().openEquipmentEditor));
+        edit_->setEnabled(static_cast<bool>(pageOpeners().openEquipmentEditor));
         connect(edit_, &QPushButton::clicked, this, [self, equipment]() {
             if (!self || !self->piece_)
                 return;
             equipment->editEquipment(*self->piece_);
-            if (const auto& open = posOpeners().openEquipmentEditor)
+            if (const auto& open = pageOpeners().openEquipmentEditor)
                 open(self, QStringLiteral("Edit Equipment"));
         });
         actions->addWidget(edit_, 0, Qt::AlignRight);
@@ -142,12 +142,12 @@ UIEquipmentCard::UIEquipmentCard(UIEquipmentPtr piece, QWidget* parent) : QWidge
         history_ = new QPushButton(QStringLiteral("Placement History"), inner);
         history_->setObjectName(QStringLiteral("placementHistory"));
         history_->setFlat(true);
-        history_->setEnabled(static_cast<bool>(posOpeners().openPlacementHistory));
+        history_->setEnabled(static_cast<bool>(pageOpeners().openPlacementHistory));
         connect(history_, &QPushButton::clicked, this, [self, equipment]() {
             if (!self || !self->piece_)
                 return;
             equipment->inCurrentUiEquipment(self->piece_);
-            if (const auto& open = posOpeners().openPlacementHistory)
+            if (const auto& open = pageOpeners().openPlacementHistory)
                 open(self, self->piece_);
         });
         actions->addWidget(history_, 0, Qt::AlignRight);

@@ -19,7 +19,7 @@
 #include "models/UIProduct.h"
 #include "pages/products/PlacementRowTexts.h"
 #include "pages/products/PlacementWidgets.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/Alerts.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
@@ -428,7 +428,7 @@ void ProductPlacementsPage::tapRow(int index)
     const UIInventoryProduct row = (*shown_)[static_cast<std::size_t>(index)];
     if (mode_ == InventoryPageType::INFO) {
         // The machine's line of the SKU opens in its item editor; a save reloads the rows of that SKU.
-        if (const auto& edit = posOpeners().editPlacedItem; edit && row.pos) {
+        if (const auto& edit = pageOpeners().editPlacedItem; edit && row.pos) {
             // Every SKU of the product reloads, so the rows of its other SKUs stay shown.
             auto bloc = bloc_;
             std::vector<int> skuIds;

@@ -16,7 +16,6 @@
 #include "pages/products/ProductsMainPage.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "pages/products/ProductFamiliesPage.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/products/StockProductDetailPage.h"
 #include "pages/products/merge/MergeProductsPage.h"
 #include "ui/EditDialog.h"
@@ -146,7 +145,7 @@ void registerProductsPages()
     });
 
     // A stocked item's editor edits its product here.
-    posOpeners().openProductEditor = [](QWidget* from, const std::shared_ptr<UIProduct>& product) { openEditProduct(from, product); };
+    pageOpeners().openProductEditor = [](QWidget* from, const std::shared_ptr<UIProduct>& product) { openEditProduct(from, product); };
 
     auto& o = pageOpeners();
     o.openMergeTool = [](QWidget* from) {

@@ -10,7 +10,6 @@
 #include "pages/routes/RouteDetailsPage.h"
 #include "pages/routes/RoutesGrid.h"
 #include "pages/routes/RoutesPage.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/schedule/AddToRoutePage.h"
 #include "pages/schedule/ManualSchedulePage.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
@@ -59,7 +58,7 @@ void registerRoutesPages()
         [](QWidget* from) { openRouteEditor(from, nullptr, true); },
     });
     // "Manage Schedule" of a point of sale: the routes, each opening its schedule there.
-    posOpeners().openManageSchedule = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
+    pageOpeners().openManageSchedule = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
         if (!pos)
             return;
         AddToRoutePage::Options page;

@@ -4,7 +4,6 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/taxes/EditTaxAreaPage.h"
 #include "pages/taxes/TaxAreaDetailsPage.h"
 #include "pages/taxes/TaxesMainPage.h"
@@ -58,7 +57,7 @@ void openTaxAreaDetails(QWidget* from, const std::shared_ptr<UITaxArea>& area)
 void registerTaxesPages()
 {
     setDrawerPage(DrawerPage::taxes, []() -> QWidget* { return new TaxesMainPage(); });
-    posOpeners().openTaxArea = [](QWidget* from, const std::shared_ptr<UITaxArea>& area) { openTaxAreaDetails(from, area); };
+    pageOpeners().openTaxArea = [](QWidget* from, const std::shared_ptr<UITaxArea>& area) { openTaxAreaDetails(from, area); };
     pageOpeners().openTax = [](QWidget* from, int taxId) { openTaxAreaDetails(from, blocProvider().taxes()->getUiTaxAreaById(taxId)); };
 }
 

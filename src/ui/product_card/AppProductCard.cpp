@@ -200,7 +200,10 @@ InventoryCell::InventoryCell(Inputs inputs, QWidget* parent) : QWidget(parent), 
 
 InventoryCellTexts InventoryCell::texts() const
 {
-    return inventoryCellTexts(inputs_.inventory, inputs_.product.get(), inputs_.showLimits, inputs_.showSkuInfo, inputs_.posType);
+    InventoryCellTexts t = inventoryCellTexts(inputs_.inventory, inputs_.product.get(), inputs_.showLimits, inputs_.showSkuInfo, inputs_.posType);
+    if (!inputs_.showAmount)
+        t.amountText.clear();
+    return t;
 }
 
 void InventoryCell::mouseReleaseEvent(QMouseEvent* event)
@@ -229,7 +232,7 @@ void InventoryCell::paintEvent(QPaintEvent*)
     const QRectF picture(inner.left() + 4, inner.center().y() - 30, 60, 60);
     paintPicture(p, picture, QRectF(), inputs_.product.get(), this);
     const TextStyle amountStyle = ZizidTheme::textStyle(27, Qt::black, 400);
-    const double amountW = QFontMetricsF(amountStyle.font).horizontalAdvance(t.amountText) + 2;
+    const double amountW = t.amountText.isEmpty() ? 0.0 : QFontMetricsF(amountStyle.font).horizontalAdvance(t.amountText) + 2;
     const QRectF amount(inner.right() - amountW, inner.top(), amountW, inner.height());
     paintText(p, amount, t.amountText, amountStyle, Qt::AlignCenter);
 
@@ -289,7 +292,7 @@ PlanogramItem* planogramItem(PlanogramItem::Inputs inputs, QWidget* parent)
 }
 
 InventoryCell* inventoryCell(const UIInventoryCellItem& item, std::function<void()> onTap, bool isSelected, bool showLimits,
-                             bool showSkuInfo, std::optional<PosType> posType, QWidget* parent)
+                             bool showAmount, bool showSkuInfo, std::optional<PosType> posType, QWidget* parent)
 {
     InventoryCell::Inputs in;
     in.inventory = item.inventory;
@@ -297,6 +300,7 @@ InventoryCell* inventoryCell(const UIInventoryCellItem& item, std::function<void
     in.onTap = std::move(onTap);
     in.isSelected = isSelected;
     in.showLimits = showLimits;
+    in.showAmount = showAmount;
     in.showSkuInfo = showSkuInfo;
     in.posType = posType;
     return new InventoryCell(std::move(in), parent);

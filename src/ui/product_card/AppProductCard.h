@@ -62,6 +62,8 @@ public:
         std::function<void()> onTap;
         bool isSelected = false;
         bool showLimits = false;
+        // The current amount (the par of a delivery point of sale) on the right, large.
+        bool showAmount = true;
         bool showSkuInfo = false;
         std::optional<PosType> posType;
     };
@@ -85,7 +87,7 @@ namespace AppProductCard {
 
 PlanogramItem* planogramItem(PlanogramItem::Inputs inputs, QWidget* parent = nullptr);
 InventoryCell* inventoryCell(const UIInventoryCellItem& item, std::function<void()> onTap, bool isSelected, bool showLimits,
-                             bool showSkuInfo, std::optional<PosType> posType, QWidget* parent = nullptr);
+                             bool showAmount, bool showSkuInfo, std::optional<PosType> posType, QWidget* parent = nullptr);
 
 } // namespace AppProductCard
 

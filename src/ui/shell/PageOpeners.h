@@ -30,9 +30,12 @@ namespace olp {
 
 struct Pin;
 class UICommissionSubsidy;
+class UIEquipment;
+class UIPos;
 class UIRoute;
 class UIProduct;
 class UIServiceCall;
+class UITaxArea;
 class UIVisit;
 class UIWarehouse;
 
@@ -71,6 +74,21 @@ struct PageOpeners {
     using OpenServiceCall = std::function<void(QWidget* from, const std::shared_ptr<UIServiceCall>& call)>;
     // Opens the details of a commission and subsidy rule.
     using OpenCommissionRule = std::function<void(QWidget* from, const std::shared_ptr<UICommissionSubsidy>& rule)>;
+    // Opens a page of one point of sale.
+    using OpenPos = std::function<void(QWidget* from, const std::shared_ptr<UIPos>& pos)>;
+    using OpenTaxArea = std::function<void(QWidget* from, const std::shared_ptr<UITaxArea>& area)>;
+    // A picker of a commission rule; the pick is handed back.
+    using PickCommissionRule =
+        std::function<void(QWidget* from, std::function<void(const std::shared_ptr<UICommissionSubsidy>&)> onPicked)>;
+    // The equipment editor (its title says create or edit) and a piece's placement history.
+    using OpenEquipmentEditor = std::function<void(QWidget* from, const QString& title)>;
+    using OpenEquipment = std::function<void(QWidget* from, const std::shared_ptr<UIEquipment>& piece)>;
+    using OpenProductEditor = std::function<void(QWidget* from, const std::shared_ptr<UIProduct>& product)>;
+    // A placement's item editor: loads the point of sale's stock (waiting at most waitMs,
+    // with the progress overlay), then edits its line of the SKU; onSaved runs after the
+    // saved stock was taken.
+    using EditPlacedItem =
+        std::function<void(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs, std::function<void()> onSaved)>;
     // Opening a pin: prepares the family's state and gives the page to push, or none.
     using OpenPin = std::function<QWidget*(const Pin& pin)>;
 
@@ -139,8 +157,26 @@ struct PageOpeners {
     // its par editor (the points-of-sale family fills it; the truck page shows it).
     MakeTab locationInventoryView;
 
-    // The commissions family fills it.
+    // The commissions family fills them: a rule's details, and the rule picker of the
+    // point-of-sale editor.
     OpenCommissionRule openCommissionRule;
+    PickCommissionRule pickCommissionRule;
+
+    // Of a point of sale: its route schedule ("Manage Schedule", the routes family), its
+    // equipment ("Manage Equipment", the points-of-sale family) and the service calls of
+    // its equipment ("Service History", the maintenance family).
+    OpenPos openManageSchedule;
+    OpenPos openManageEquipment;
+    OpenPos openServiceHistory;
+    // A tax area's details (the taxes family fills it).
+    OpenTaxArea openTaxArea;
+    // The maintenance family fills them (the equipment bloc holds the piece or its edit copy).
+    OpenEquipmentEditor openEquipmentEditor;
+    OpenEquipment openPlacementHistory;
+    // The product editor of a product (the products family fills it).
+    OpenProductEditor openProductEditor;
+    // The points-of-sale family fills it; the product placements page opens it.
+    EditPlacedItem editPlacedItem;
 
     // The pins of each group ("point_of_sales", "customers", "products", "warehouses",
     // "reports").
@@ -158,6 +194,14 @@ struct PageOpeners {
 
 // The slots, one set for the process, filled by the families' registrations.
 PageOpeners& pageOpeners();
+
+// Every slot of the openers by its name, with whether it is filled (the pin slots as
+// "pins.<group>"); a slot added to PageOpeners and not listed here fails the build.
+struct OpenerSlot {
+    const char* name;
+    bool filled;
+};
+std::vector<OpenerSlot> openerSlots(const PageOpeners& openers);
 
 // Tests only: every slot empty again, and no drawer entry with a page.
 void resetPageRegistrationsForTests();

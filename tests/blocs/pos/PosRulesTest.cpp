@@ -105,6 +105,9 @@ TEST(PosRulesTest, InformationTexts)
     EXPECT_EQ(equipmentCodesText(pieces({"A", "B", "C"})), QStringLiteral("A +2"));
     EXPECT_EQ(equipmentCodesText(pieces({"A", ""})), QStringLiteral("A"));
     EXPECT_EQ(equipmentCodesText(pieces({"A"})), QStringLiteral("A"));
+    // Codes holding commas count every part between the commas.
+    EXPECT_EQ(equipmentCodesText(pieces({"A", "B,C"})), QStringLiteral("A +2"));
+    EXPECT_EQ(equipmentCodesText(pieces({"X,Y"})), QStringLiteral("X +1"));
     EXPECT_EQ(equipmentCodesText(std::nullopt), QString());
     EXPECT_EQ(addressOnOneLine(QStringLiteral("12 Main St\nSuite 4")), QStringLiteral("12 Main St, Suite 4"));
     EXPECT_EQ(productLevelText(0.875), QStringLiteral("87.50 %"));

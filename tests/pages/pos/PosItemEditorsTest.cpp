@@ -1,5 +1,8 @@
 // The stock-line editors of a point of sale's planogram and of the inventory builder, offscreen:
 // numbers typed as a user types them reach the edited line, every keystroke.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -110,6 +113,48 @@ TEST_F(PosItemEditorsTest, TheInventoryBuildersLineEditorKeepsEveryDigitTypedAft
     selectAllAndType(editor, QStringLiteral("fieldPar"), QStringLiteral("34"));
     EXPECT_EQ(blocProvider().inventory()->editingInventoryItemStream().valueOr(nullptr)->par(), 34);
     EXPECT_EQ(shownText(editor, QStringLiteral("fieldPar")), QStringLiteral("34"));
+}
+
+// Clearing a number stores 0; once the field is left it shows that 0 instead of staying empty.
+TEST_F(PosItemEditorsTest, AClearedNumberFieldShowsTheStoredZeroOnceLeft)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(const locations::InventoryV2&)> make;
+        QString field;
+        std::function<int(const locations::InventoryV2&)> stored;
+    };
+    const std::vector<Case> cases = {
+        {"slot editor par", [](const auto& l) -> QWidget* { return new PosPlanogramItemEditor(PosType::vending, l, {}); },
+         QStringLiteral("fieldPar"), [](const auto& l) { return l.par(); }},
+        {"slot editor max", [](const auto& l) -> QWidget* { return new PosPlanogramItemEditor(PosType::micromarket, l, {}); },
+         QStringLiteral("fieldMax"), [](const auto& l) { return l.capacity(); }},
+        {"line editor par", [](const auto& l) -> QWidget* { return new InventoryItemEditor(l, PosType::vending, {}); },
+         QStringLiteral("fieldPar"), [](const auto& l) { return l.par(); }},
+        {"line editor max", [](const auto& l) -> QWidget* { return new InventoryItemEditor(l, PosType::micromarket, {}); },
+         QStringLiteral("fieldMax"), [](const auto& l) { return l.capacity(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto line = openLine();
+        QWidget* editor = c.make(line);
+        nav.push(editor);
+        QApplication::processEvents();
+        auto* f = editor->findChild<AppTextField*>(c.field);
+        ASSERT_TRUE(f);
+        f->lineEdit()->setFocus();
+        QApplication::processEvents();
+        f->lineEdit()->selectAll();
+        QTest::keyClick(f->lineEdit(), Qt::Key_Backspace);
+        QApplication::processEvents();
+        EXPECT_EQ(c.stored(*blocProvider().inventory()->editingInventoryItemStream().valueOr(nullptr)), 0);
+        EXPECT_EQ(f->text(), QString()) << "while typing the field keeps what was typed";
+        f->lineEdit()->clearFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(f->text(), QStringLiteral("0"));
+        nav.pop();
+        QApplication::processEvents();
+    }
 }
 
 TEST(InventoryErrorsRulesTest, OnlyAMissingProductAsksForOne)

@@ -20,7 +20,7 @@
 #include "pages/products/PosInventoriesPage.h"
 #include "pages/products/ProductAddToMarketsPage.h"
 #include "pages/products/ProductPlacementsPage.h"
-#include "pages/pos/PosOpeners.h"
+#include "ui/shell/PageOpeners.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -289,7 +289,7 @@ TEST_F(ProductPlacementsPageTest, AnInfoRowOpensTheMachinesItemEditorWithTheWait
         std::function<void()> onSaved;
     };
     std::vector<Opened> opened;
-    posOpeners().editPlacedItem = [&opened](QWidget*, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs, std::function<void()> onSaved) {
+    pageOpeners().editPlacedItem = [&opened](QWidget*, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs, std::function<void()> onSaved) {
         opened.push_back({pos, skuId, waitMs, std::move(onSaved)});
     };
     auto* page = open(1280);
@@ -306,7 +306,7 @@ TEST_F(ProductPlacementsPageTest, AnInfoRowOpensTheMachinesItemEditorWithTheWait
     page->startChangePrice();
     page->tapRow(0);
     EXPECT_EQ(opened.size(), 1u) << "a change mode selects instead";
-    posOpeners().editPlacedItem = nullptr;
+    pageOpeners().editPlacedItem = nullptr;
 }
 
 TEST_F(ProductPlacementsPageTest, ANewPriceForTwoMachinesIsConfirmedSentAndThePageCloses)

@@ -20,7 +20,6 @@
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
 #include "pages/planogram/PlanogramItemProductCell.h"
-#include "pages/pos/PosOpeners.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "pages/products/MoneyFieldPrefix.h"
 #include "pages/products/ArchiveSkuPage.h"
@@ -448,7 +447,7 @@ TEST_F(ProductsPagesTest, SkuDefaultChipsAndTheOpenerSlots)
     EXPECT_EQ(SkuDefaultForItem(sku).chipTexts(), QStringList{QStringLiteral("Loading")});
     EXPECT_TRUE(static_cast<bool>(pageOpeners().openProduct));
     EXPECT_TRUE(static_cast<bool>(pageOpeners().pins.products));
-    EXPECT_TRUE(static_cast<bool>(posOpeners().openProductEditor));
+    EXPECT_TRUE(static_cast<bool>(pageOpeners().openProductEditor));
 }
 
 TEST_F(ProductsPagesTest, AStockedItemsProductCellEditsTheProduct)
