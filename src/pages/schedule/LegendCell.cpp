@@ -14,7 +14,7 @@ namespace olp {
 
 namespace {
 
-constexpr int kHeight = 50;
+constexpr int kLegendHeight = 50;
 constexpr int kGap = 182;
 constexpr int kMiddleBox = 1100;
 
@@ -23,7 +23,7 @@ constexpr int kMiddleBox = 1100;
 LegendCell::LegendCell(LinkedScrollController* follows, QWidget* parent) : QWidget(parent), follows_(follows)
 {
     setObjectName(QStringLiteral("calendarMonthLegend"));
-    setFixedHeight(kHeight);
+    setFixedHeight(kLegendHeight);
     content_ = new QWidget(this);
     auto* row = new QHBoxLayout(content_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +69,7 @@ void LegendCell::setWindowStart(const QDateTime& windowStart)
     for (int i = 0; i < 3; ++i)
         labels_[i]->setText(texts[i]);
     content_->adjustSize();
-    content_->resize(content_->sizeHint().width(), kHeight);
+    content_->resize(content_->sizeHint().width(), kLegendHeight);
 }
 
 QStringList LegendCell::labels() const
@@ -87,7 +87,7 @@ int LegendCell::offset() const
 
 void LegendCell::resizeEvent(QResizeEvent*)
 {
-    content_->resize(content_->sizeHint().width(), kHeight);
+    content_->resize(content_->sizeHint().width(), kLegendHeight);
 }
 
 void LegendCell::follow(double offset)
