@@ -16,6 +16,7 @@
 
 namespace locations {
 class Location;
+class WarehouseInventory;
 }
 namespace visits {
 class Visit;
@@ -149,6 +150,11 @@ struct SkuInfo {
 std::map<int, SkuInfo> skuIndex(const Store& store);
 // The inventory record of a sku location for writing; made when it has none.
 Message* editInventory(Store& store, std::int64_t skuLocationId);
+// A finished count sets each counted product's stock to the pieces all users counted of it
+// (its current and spoiled lines, every package converted, as its stock figures say), held
+// on the product's line whose package the pieces fill, the largest such; its other lines
+// are emptied.
+void setStockToCountedPieces(Store& store, const locations::WarehouseInventory& count);
 // The stored location of a sku location id, or null.
 const locations::Location* locationById(const Store& store, std::int64_t skuLocationId);
 // The stored location of a point of sale by its record id, or null.

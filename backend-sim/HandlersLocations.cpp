@@ -674,66 +674,7 @@ grpc::Status prepareWarehouseInventory(Call& call, const Message&, Message* rec,
         wi->mutable_completed_at()->set_seconds(call.now());
         // The figures of the end are kept with the count, before the count sets the stock.
         fillCountFigures(call.store(), *wi);
-        // Each counted product's stock becomes the pieces all users counted of it (its current
-        // and spoiled lines, every package converted), held on the product's line whose
-        // package the pieces fill, the largest such; its other lines are emptied.
-        auto* inv = static_cast<locations::LocationV3*>(editInventory(call.store(), wi->sku_location_id()));
-        const auto skus = skuIndex(call.store());
-        std::set<int> countedProducts;
-        for (const auto& item : wi->items())
-            if ((item.item_type() == locations::CURRENT || item.item_type() == locations::SPOILED) &&
-                (item.has_amount() || item.has_amount_override()))
-                countedProducts.insert(item.product_id());
-        for (const auto& figure : wi->stock_items()) {
-            if (!countedProducts.count(figure.product_id()))
-                continue;
-            const std::int64_t pieces = figure.final_amount();
-            const auto factorOf = [&skus](int skuId) {
-                const auto it = skus.find(skuId);
-                return it == skus.end() ? 1 : std::max(1, it->second.conversionFactor);
-            };
-            const auto productOf = [&skus](int skuId) {
-                const auto it = skus.find(skuId);
-                return it == skus.end() ? 0 : it->second.productId;
-            };
-            locations::InventoryV3* holder = nullptr;
-            double cost = 0;
-            for (auto& line : *inv->mutable_inventory()) {
-                if (productOf(line.sku_id()) != figure.product_id())
-                    continue;
-                if (cost == 0)
-                    cost = line.cost();
-                if (pieces % factorOf(line.sku_id()) == 0 && (!holder || factorOf(line.sku_id()) > factorOf(holder->sku_id())))
-                    holder = &line;
-            }
-            if (!holder) {
-                int eachSku = 0;
-                for (const auto& [skuId, info] : skus)
-                    if (info.productId == figure.product_id() && info.conversionFactor <= 1) {
-                        eachSku = skuId;
-                        break;
-                    }
-                if (eachSku == 0)
-                    for (const auto& item : wi->items())
-                        if (item.product_id() == figure.product_id()) {
-                            eachSku = item.sku_id();
-                            break;
-                        }
-                for (auto& line : *inv->mutable_inventory())
-                    if (line.sku_id() == eachSku)
-                        holder = &line;
-                if (!holder) {
-                    holder = inv->add_inventory();
-                    holder->set_sku_id(eachSku);
-                    holder->set_position(std::to_string(eachSku));
-                    holder->set_cost(cost);
-                }
-            }
-            for (auto& line : *inv->mutable_inventory())
-                if (productOf(line.sku_id()) == figure.product_id() && &line != holder)
-                    line.set_amount(0);
-            holder->set_amount(static_cast<int>(pieces / factorOf(holder->sku_id())));
-        }
+        setStockToCountedPieces(call.store(), *wi);
     }
     return grpc::Status::OK;
 }
