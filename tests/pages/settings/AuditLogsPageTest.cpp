@@ -220,7 +220,9 @@ TEST_F(AuditLogsPageTest, AFailedLoadSaysSoWithAWayToTryAgain)
     const auto counting = bloc->requestParams().listen([&](const AuditLogRequestParams&) { ++asked; });
     asked = 0;
     ASSERT_NE(page->tryAgainButton(), nullptr);
-    click(page->tryAgainButton());
+    // Pressed without running the event loop: the unreachable backend's next failure cannot
+    // come in before the wait is checked.
+    page->tryAgainButton()->click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(page->monthLabel()->text(), QStringLiteral("December 2024"));
     EXPECT_FALSE(page->isLoadFailedShown());
