@@ -16,19 +16,16 @@ namespace olp {
 
 namespace {
 
-// The guard of one widget, kept as its child so that it goes with the widget.
-class LeaveGuardHolder : public QObject {
+// A function of one widget, kept as its child so that it goes with the widget.
+template <typename Function>
+class LeaveHolder : public QObject {
 public:
-    LeaveGuardHolder(LeaveGuard guard, QObject* parent) : QObject(parent), guard(std::move(guard)) {}
-    LeaveGuard guard;
+    LeaveHolder(Function function, QObject* parent) : QObject(parent), function(std::move(function)) {}
+    Function function;
 };
-
-// What leaving a route does, kept as the route's child.
-class LeaveActionHolder : public QObject {
-public:
-    LeaveActionHolder(std::function<void()> action, QObject* parent) : QObject(parent), action(std::move(action)) {}
-    std::function<void()> action;
-};
+// The guard of a widget, and what leaving a route does.
+using LeaveGuardHolder = LeaveHolder<LeaveGuard>;
+using LeaveActionHolder = LeaveHolder<std::function<void()>>;
 
 constexpr const char* kLeaveAskingProperty = "olpLeaveAsking";
 
@@ -48,8 +45,8 @@ void leaveCollectGuards(const QObject* object, std::vector<LeaveGuard>& out)
 {
     for (QObject* child : object->children()) {
         if (auto* holder = dynamic_cast<LeaveGuardHolder*>(child)) {
-            if (holder->guard)
-                out.push_back(holder->guard);
+            if (holder->function)
+                out.push_back(holder->function);
         } else {
             leaveCollectGuards(child, out);
         }
@@ -94,6 +91,35 @@ bool leaveIsSearchField(const QWidget* field, const QString& hint)
     return false;
 }
 
+// Keeps the function as the widget's child of that kind, replacing the one it had; an empty
+// function removes it.
+template <typename Function>
+void setLeaveHolder(QWidget* widget, Function function)
+{
+    if (!widget)
+        return;
+    auto* holder = leaveOwnHolder<LeaveHolder<Function>>(widget);
+    if (!function) {
+        delete holder;
+        return;
+    }
+    if (holder)
+        holder->function = std::move(function);
+    else
+        new LeaveHolder<Function>(std::move(function), widget);
+}
+
+// A shown, editable text box of the route whose document the user changed.
+template <typename TextBox>
+bool leaveHoldsTypedDocument(const QWidget* route)
+{
+    for (const TextBox* text : route->findChildren<TextBox*>())
+        if (text->document()->isModified() && !text->isReadOnly() && text->isVisibleTo(route) &&
+            !leaveIsSearchField(text, text->placeholderText()))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool holdsTypedText(const QWidget* route)
@@ -103,15 +129,7 @@ bool holdsTypedText(const QWidget* route)
     for (const QLineEdit* line : route->findChildren<QLineEdit*>())
         if (line->isModified() && !line->isReadOnly() && line->isVisibleTo(route) && !leaveIsSearchField(line, line->placeholderText()))
             return true;
-    for (const QPlainTextEdit* text : route->findChildren<QPlainTextEdit*>())
-        if (text->document()->isModified() && !text->isReadOnly() && text->isVisibleTo(route) &&
-            !leaveIsSearchField(text, text->placeholderText()))
-            return true;
-    for (const QTextEdit* text : route->findChildren<QTextEdit*>())
-        if (text->document()->isModified() && !text->isReadOnly() && text->isVisibleTo(route) &&
-            !leaveIsSearchField(text, text->placeholderText()))
-            return true;
-    return false;
+    return leaveHoldsTypedDocument<QPlainTextEdit>(route) || leaveHoldsTypedDocument<QTextEdit>(route);
 }
 
 void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then)
@@ -127,17 +145,7 @@ void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then)
 
 void setLeaveGuard(QWidget* route, LeaveGuard guard)
 {
-    if (!route)
-        return;
-    LeaveGuardHolder* holder = leaveOwnHolder<LeaveGuardHolder>(route);
-    if (!guard) {
-        delete holder;
-        return;
-    }
-    if (holder)
-        holder->guard = std::move(guard);
-    else
-        new LeaveGuardHolder(std::move(guard), route);
+    setLeaveHolder(route, std::move(guard));
 }
 
 bool hasLeaveGuard(const QWidget* route)
@@ -173,26 +181,16 @@ void askToLeave(QWidget* route, std::function<void(bool)> then)
 
 void setLeaveAction(QWidget* route, std::function<void()> action)
 {
-    if (!route)
-        return;
-    LeaveActionHolder* holder = leaveOwnHolder<LeaveActionHolder>(route);
-    if (!action) {
-        delete holder;
-        return;
-    }
-    if (holder)
-        holder->action = std::move(action);
-    else
-        new LeaveActionHolder(std::move(action), route);
+    setLeaveHolder(route, std::move(action));
 }
 
 bool runLeaveAction(QWidget* route)
 {
     LeaveActionHolder* holder = leaveOwnHolder<LeaveActionHolder>(route);
-    if (!holder || !holder->action)
+    if (!holder || !holder->function)
         return false;
     // A copy: the action may delete the route and its holder with it.
-    const std::function<void()> action = holder->action;
+    const std::function<void()> action = holder->function;
     action();
     return true;
 }
