@@ -243,9 +243,11 @@ QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWi
         cancel->setMaximumWidth(100);
         std::weak_ptr<detail::ModalRouteState> weak = state;
         QObject::connect(cancel, &QPushButton::clicked, cancel, [weak, onCancel = options.onCancel]() {
+            // Held across onCancel, which may drop the opener's last handle.
+            auto s = weak.lock();
             if (onCancel)
                 onCancel();
-            if (auto s = weak.lock())
+            if (s)
                 ModalRouteHandle(s).close();
         });
         bar.leading = cancel;
@@ -422,9 +424,10 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
     // The system back (Escape, the back arrow of a page form) leaves the editor as Cancel does.
     std::weak_ptr<detail::ModalRouteState> weakState = state;
     auto leaveAction = [weakState, onCancel = options.onCancel]() {
+        auto s = weakState.lock();
         if (onCancel)
             onCancel();
-        if (auto s = weakState.lock())
+        if (s)
             ModalRouteHandle(s).close();
     };
 
@@ -542,9 +545,11 @@ ModalRouteHandle showProgressOverlay(QWidget* from, std::function<void()> onCanc
 
     std::weak_ptr<detail::ModalRouteState> weak = state;
     auto cancel = [weak, onCancel = std::move(onCancel)]() {
+        // Held across onCancel, which may drop the opener's last handle.
+        auto s = weak.lock();
         if (onCancel)
             onCancel();
-        if (auto s = weak.lock())
+        if (s)
             ModalRouteHandle(s).close();
     };
     column->addWidget(new OverlayCancelBox(cancel, route), 0, Qt::AlignHCenter);

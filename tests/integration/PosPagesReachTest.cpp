@@ -247,5 +247,52 @@ TEST_F(PosPagesReachTest, RemovingALineFromTheMarketsPageReloadsTheProductsPlace
     EXPECT_EQ(request.sku_ids(0), line.sku_id());
 }
 
+TEST_F(PosPagesReachTest, APlacedItemWaitGivenUpOpensNoEditorWhenTheStockComesInLater)
+{
+    const auto shop = market();
+    ASSERT_TRUE(shop);
+    auto* from = new QWidget;
+    nav.push(from);
+    QApplication::processEvents();
+    auto inventory = blocProvider().inventory();
+    const auto stockOfShop = [&] {
+        const auto data = inventory->currentInventoryData().valueOr(nullptr);
+        return data && data->skuLocationId == shop->skuLocationId && data->inventory && !data->inventory->empty() ? data : nullptr;
+    };
+    const auto editorShown = [&] {
+        for (auto* editor : nav.findChildren<PosPlanogramItemEditor*>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    };
+    // The stock is loaded once, so the SKU of one of its lines is known.
+    pageOpeners().editPlacedItem(from, shop, -1, 60000, {});
+    ASSERT_TRUE(waitUntil([&] { return stockOfShop() != nullptr; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return nav.topModal() == nullptr; }, 5000)) << "a SKU the machine does not hold opens nothing";
+    const int skuId = stockOfShop()->inventory->front().sku_id();
+
+    // Given up with Escape while the stock loads: the overlay goes, and no editor comes after it.
+    int arrivals = 0;
+    auto counting = inventory->currentInventoryData().listen([&](const InventoryDataPtr& data) {
+        if (data && data->skuLocationId == shop->skuLocationId)
+            ++arrivals;
+    });
+    const int arrivedBefore = arrivals;
+    pageOpeners().editPlacedItem(from, shop, skuId, 60000, {});
+    ASSERT_NE(nav.topModal(), nullptr) << "the wait shows";
+    EXPECT_EQ(nav.topModal()->objectName(), QStringLiteral("progressOverlay"));
+    ASSERT_TRUE(nav.goBack());
+    EXPECT_EQ(nav.topModal(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return arrivals > arrivedBefore; }, 15000)) << "the stock comes in after all";
+    QApplication::processEvents();
+    EXPECT_FALSE(editorShown()) << "no editor shows up over whatever the user went on to";
+    EXPECT_EQ(nav.topModal(), nullptr);
+    counting.cancel();
+
+    // Waited for: the editor opens on the machine's line.
+    pageOpeners().editPlacedItem(from, shop, skuId, 60000, {});
+    ASSERT_TRUE(waitUntil([&] { return editorShown(); }, 15000));
+}
+
 } // namespace OLP_TEST_FILE
 

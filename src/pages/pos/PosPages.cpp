@@ -41,13 +41,17 @@ void editPlacedItem(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId,
         ModalRouteHandle overlay;
     };
     auto wait = std::make_shared<Wait>();
-    wait->overlay = showOverlayProgressDialog(from);
+    std::weak_ptr<Wait> weak = wait;
+    // A user who gives up waiting (the overlay's Cancel, Escape) gets no editor later.
+    wait->overlay = showOverlayProgressDialog(from, [weak]() {
+        if (auto w = weak.lock())
+            w->subscription.cancel();
+    });
     QPointer<QWidget> context(from);
     const int location = pos->skuLocationId;
     auto next = inventory->currentInventoryData().skip(inventory->currentInventoryData().hasValue() ? 1 : 0).where([location](const InventoryDataPtr& data) {
         return data && data->skuLocationId == location;
     });
-    std::weak_ptr<Wait> weak = wait;
     wait->subscription = next.take(1).listen([wait, context, inventory, locationInfo, pos, skuId, onSaved](const InventoryDataPtr& data) {
         wait->overlay.close();
         if (!context || !data->inventory)

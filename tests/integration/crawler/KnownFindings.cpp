@@ -8,15 +8,7 @@ const QList<KnownFinding>& knownFindings()
 {
     // Empty: every finding is a fault to mend. An entry names one being mended elsewhere,
     // with its reason: {finding::trap, QStringLiteral("^SomePage$"), QStringLiteral("."), reason}.
-    static const QList<KnownFinding> known = {
-        {finding::trap, QStringLiteral("^editEditorDialogRoute \"New Price\"$"), QStringLiteral("Cancel"),
-         QStringLiteral("the placements page's price editor, opened from its actions menu, is still shown after its own "
-                        "Cancel on most crawls, not in the page test; its cause is not found yet")},
-        {finding::trap, QStringLiteral("^ProductPlacementsPage$"), QStringLiteral("←"),
-         QStringLiteral("the placements page is still shown after its own back arrow on some crawls with every write "
-                        "failing (one crawl in four here), not in its page test; the same page as the "
-                        "finding above, its cause is not found yet")},
-    };
+    static const QList<KnownFinding> known = {};
     return known;
 }
 
