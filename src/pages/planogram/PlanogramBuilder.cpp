@@ -10,11 +10,13 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/inventory/InventoryRules.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
 #include "pages/planogram/PlanogramBuilderCells.h"
 #include "pages/planogram/PlanogramItemEditor.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/PosPicker.h"
@@ -57,9 +59,12 @@ PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
     options.title = ZizidTheme::label(QStringLiteral("Planogram Builder"), ZizidTheme::bodyText(20, 700), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setFlat(true);
+    // Cancel leaves as Escape does: through the guard, which asks while the edit differs.
     connect(cancel, &QPushButton::clicked, this, [self]() {
-        if (self)
-            self->close();
+        if (!self)
+            return;
+        if (Navigator* nav = Navigator::of(self))
+            nav->leave(self);
     });
     options.leading = cancel;
     auto* import = new QPushButton(QStringLiteral("Import"), this);
@@ -85,9 +90,15 @@ PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
     toTop_->setObjectName(QStringLiteral("planogramToTop"));
 
     auto bloc = blocProvider().planogram();
-    bloc->editingPlanogram().listen(this, [self](const PlanogramDataPtr&) {
-        if (self)
-            self->rebuild();
+    // The planogram as the edit began: what leaving compares against.
+    if (const auto data = bloc->editingPlanogram().valueOr(nullptr))
+        opened_ = *data;
+    bloc->editingPlanogram().listen(this, [self](const PlanogramDataPtr& data) {
+        if (!self)
+            return;
+        if (!self->opened_ && data)
+            self->opened_ = *data;
+        self->rebuild();
     });
     bloc->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
         if (self)
@@ -98,6 +109,15 @@ PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
             self->rebuild();
     });
     rebuild();
+    setLeaveGuard(this, askIfUnsaved(this, [self]() { return self && self->hasUnsavedChanges(); }));
+}
+
+bool PlanogramBuilder::hasUnsavedChanges() const
+{
+    const auto data = blocProvider().planogram()->editingPlanogram().valueOr(nullptr);
+    if (!data || !opened_)
+        return false;
+    return data->planogram != opened_->planogram || inventoryLinesChanged(opened_->inventory, data->inventory);
 }
 
 PlanogramBuilder::~PlanogramBuilder()
@@ -110,7 +130,7 @@ PlanogramBuilder::~PlanogramBuilder()
 void PlanogramBuilder::close()
 {
     if (Navigator* nav = Navigator::of(this))
-        nav->pop();
+        nav->removeRoute(this);
 }
 
 void PlanogramBuilder::rebuild()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
+#include "models/UIPos.h"
 #include "ui/EditDialog.h"
 
 class QScrollArea;
@@ -30,6 +33,8 @@ public:
     int changedCells() const { return changed_; }
     QString bodyText() const { return bodyText_; }
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
+    // Whether the rows or the lines differ from what the builder opened with.
+    bool hasUnsavedChanges() const;
 
     // The height of each row and of the add-row band.
     int rowHeight() const { return rowHeight_; }
@@ -44,6 +49,7 @@ private:
     void placeToTop();
 
     bool importChosen_ = false;
+    std::optional<PlanogramData> opened_;
     QVBoxLayout* body_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* toTop_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include "blocs/BlocProvider.h"
@@ -12,6 +13,7 @@
 #include "pages/planogram/PlanogramBuilder.h"
 #include "pages/planogram/PlanogramBuilderCells.h"
 #include "support/TestPlatform.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
@@ -215,6 +217,63 @@ TEST(PlanogramReordableRowTest, ADropBeyondEitherEndTakesTheFirstOrTheLastPlace)
     EXPECT_EQ(row.dropIndexAt(150), 1);
     EXPECT_EQ(row.dropIndexAt(299), 2);
     EXPECT_EQ(row.dropIndexAt(900), 2);
+}
+
+TEST_F(PlanogramBuilderTest, LeavingWithAChangedPlanogramAsksAndWithoutAChangeLeavesAtOnce)
+{
+    const auto shownAlert = []() -> QWidget* {
+        for (auto* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(kLeaveAlertName))
+                return w;
+        return nullptr;
+    };
+    const auto press = [](QWidget* in, const QString& text) {
+        for (auto* b : in->findChildren<QPushButton*>())
+            if (b->text() == text) {
+                b->click();
+                QApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    };
+    nav.push(new QWidget());
+    for (const bool withCancel : {false, true}) {
+        SCOPED_TRACE(withCancel ? "Cancel" : "Escape");
+        const auto leave = [&](PlanogramBuilder* builder) {
+            if (withCancel) {
+                for (auto* b : builder->findChildren<QPushButton*>())
+                    if (b->text() == QLatin1String("Cancel") && b->isVisible()) {
+                        b->click();
+                        break;
+                    }
+            } else {
+                nav.goBack();
+            }
+            QApplication::processEvents();
+        };
+        blocProvider().planogram()->editPlanogram();
+        QPointer<PlanogramBuilder> untouched = open();
+        leave(untouched);
+        EXPECT_EQ(shownAlert(), nullptr) << "nothing changed: nothing to ask";
+        EXPECT_FALSE(nav.holds(untouched));
+
+        for (const QString& answer : {QStringLiteral("Keep Editing"), QStringLiteral("Discard")}) {
+            blocProvider().planogram()->editPlanogram();
+            QPointer<PlanogramBuilder> builder = open();
+            blocProvider().planogram()->addSlot(0);
+            QApplication::processEvents();
+            ASSERT_TRUE(builder->hasUnsavedChanges());
+            leave(builder);
+            QWidget* alert = shownAlert();
+            ASSERT_NE(alert, nullptr) << "a changed planogram asks first";
+            EXPECT_TRUE(nav.holds(builder)) << "the builder waits for the answer";
+            press(alert, answer);
+            EXPECT_EQ(nav.holds(builder), answer == QLatin1String("Keep Editing")) << answer.toStdString();
+            if (builder && nav.holds(builder))
+                nav.removeRoute(builder);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE
