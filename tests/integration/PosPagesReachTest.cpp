@@ -271,22 +271,29 @@ TEST_F(PosPagesReachTest, APlacedItemWaitGivenUpOpensNoEditorWhenTheStockComesIn
     ASSERT_TRUE(waitUntil([&] { return nav.topModal() == nullptr; }, 5000)) << "a SKU the machine does not hold opens nothing";
     const int skuId = stockOfShop()->inventory->front().sku_id();
 
-    // Given up with Escape while the stock loads: the overlay goes, and no editor comes after it.
+    // Given up while the stock loads (Escape, or the overlay closed from elsewhere): the
+    // overlay goes, and no editor comes after it.
     int arrivals = 0;
     auto counting = inventory->currentInventoryData().listen([&](const InventoryDataPtr& data) {
         if (data && data->skuLocationId == shop->skuLocationId)
             ++arrivals;
     });
-    const int arrivedBefore = arrivals;
-    pageOpeners().editPlacedItem(from, shop, skuId, 60000, {});
-    ASSERT_NE(nav.topModal(), nullptr) << "the wait shows";
-    EXPECT_EQ(nav.topModal()->objectName(), QStringLiteral("progressOverlay"));
-    ASSERT_TRUE(nav.goBack());
-    EXPECT_EQ(nav.topModal(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return arrivals > arrivedBefore; }, 15000)) << "the stock comes in after all";
-    QApplication::processEvents();
-    EXPECT_FALSE(editorShown()) << "no editor shows up over whatever the user went on to";
-    EXPECT_EQ(nav.topModal(), nullptr);
+    for (const bool withEscape : {true, false}) {
+        SCOPED_TRACE(withEscape ? "Escape" : "closed from elsewhere");
+        const int arrivedBefore = arrivals;
+        pageOpeners().editPlacedItem(from, shop, skuId, 60000, {});
+        ASSERT_NE(nav.topModal(), nullptr) << "the wait shows";
+        EXPECT_EQ(nav.topModal()->objectName(), QStringLiteral("progressOverlay"));
+        if (withEscape)
+            ASSERT_TRUE(nav.goBack());
+        else
+            ASSERT_TRUE(nav.removeRoute(nav.topModal()));
+        EXPECT_EQ(nav.topModal(), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return arrivals > arrivedBefore; }, 15000)) << "the stock comes in after all";
+        QApplication::processEvents();
+        EXPECT_FALSE(editorShown()) << "no editor shows up over whatever the user went on to";
+        EXPECT_EQ(nav.topModal(), nullptr);
+    }
     counting.cancel();
 
     // Waited for: the editor opens on the machine's line.

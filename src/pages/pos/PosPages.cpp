@@ -39,12 +39,15 @@ void editPlacedItem(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId,
     struct Wait {
         rx::Subscription subscription;
         ModalRouteHandle overlay;
+        bool arrived = false;
     };
     auto wait = std::make_shared<Wait>();
     std::weak_ptr<Wait> weak = wait;
-    // A user who gives up waiting (the overlay's Cancel, Escape) gets no editor later.
-    wait->overlay = showOverlayProgressDialog(from, [weak]() {
-        if (auto w = weak.lock())
+    wait->overlay = showOverlayProgressDialog(from);
+    // The wait ends with its overlay: given up (Cancel, Escape) or closed from elsewhere
+    // before the stock came in, no editor opens later over what the user went on to.
+    wait->overlay.removed().then([weak](const rx::Unit&) {
+        if (auto w = weak.lock(); w && !w->arrived)
             w->subscription.cancel();
     });
     QPointer<QWidget> context(from);
@@ -53,6 +56,7 @@ void editPlacedItem(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId,
         return data && data->skuLocationId == location;
     });
     wait->subscription = next.take(1).listen([wait, context, inventory, locationInfo, pos, skuId, onSaved](const InventoryDataPtr& data) {
+        wait->arrived = true;
         wait->overlay.close();
         if (!context || !data->inventory)
             return;
