@@ -11,6 +11,22 @@ std::string normalizeMethod(const std::string& name)
     return "/" + name;
 }
 
+namespace {
+
+// The rule set for a called method ("/package.Service/Method"): under its full path, or
+// under its bare name as a command line gives it ("UpsertAccount").
+template <typename Rules>
+auto ruleFor(Rules& rules, const std::string& method)
+{
+    auto it = rules.find(method);
+    if (it != rules.end())
+        return it;
+    const auto slash = method.rfind('/');
+    return slash == std::string::npos || slash == 0 ? rules.end() : rules.find(method.substr(slash));
+}
+
+} // namespace
+
 Controls::Controls() : timer_([this] { timerLoop(); }) {}
 
 Controls::~Controls()
@@ -66,7 +82,7 @@ void Controls::clear()
 bool Controls::takeFailure(const std::string& method, grpc::Status* status)
 {
     std::lock_guard lock(mutex_);
-    auto it = failures_.find(method);
+    auto it = ruleFor(failures_, method);
     if (it == failures_.end())
         return false;
     *status = grpc::Status(it->second.code, it->second.message);
@@ -78,19 +94,19 @@ bool Controls::takeFailure(const std::string& method, grpc::Status* status)
 bool Controls::empty(const std::string& method) const
 {
     std::lock_guard lock(mutex_);
-    auto it = empty_.find(method);
+    auto it = ruleFor(empty_, method);
     return it != empty_.end() && it->second;
 }
 
 void Controls::dispatch(int callId, const std::string& method, Reply reply)
 {
     std::unique_lock lock(mutex_);
-    if (auto h = holds_.find(method); h != holds_.end() && h->second && !stopping_) {
+    if (auto h = ruleFor(holds_, method); h != holds_.end() && h->second && !stopping_) {
         held_.push_back(Held{callId, method, std::move(reply)});
         changed_.notify_all();
         return;
     }
-    if (auto d = delays_.find(method); d != delays_.end() && d->second > 0 && !stopping_) {
+    if (auto d = ruleFor(delays_, method); d != delays_.end() && d->second > 0 && !stopping_) {
         timed_.push_back(Timed{std::chrono::steady_clock::now() + std::chrono::milliseconds(d->second), std::move(reply)});
         changed_.notify_all();
         return;

@@ -422,6 +422,10 @@ TEST_F(BackendSimTest, ControlsFailEmptyRecordAndHold)
     EXPECT_EQ(st.error_code(), grpc::StatusCode::UNAVAILABLE);
     EXPECT_EQ(st.error_message(), "backend down");
     EXPECT_TRUE(rawCall(routesPath, "", nullptr, token).ok()) << "the failure was asked for once";
+    // A bare method name, as the command line's --fail takes it, fails the method too.
+    server().failMethod("ListRoutes", grpc::StatusCode::UNAVAILABLE, "backend down", 1);
+    EXPECT_EQ(rawCall(routesPath, "", nullptr, token).error_code(), grpc::StatusCode::UNAVAILABLE);
+    EXPECT_TRUE(rawCall(routesPath, "", nullptr, token).ok());
 
     server().answerEmpty(routesPath);
     std::string answer = "x";
