@@ -153,6 +153,25 @@ TEST(AppTextField, SeveralLinesAndTheErrorLine)
     test::saveWidgetPng(&field, QStringLiteral("app_text_field_notes"));
 }
 
+TEST(AppTextField, AThreeLineFieldKeepsItsHeightInATallForm)
+{
+    // A form whose spare height goes to a stretch under its fields, as the editors' forms do.
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    AppTextFieldOptions options;
+    options.labelText = QStringLiteral("Notes");
+    options.maxLines = 3;
+    auto* field = new AppTextField(options, &form);
+    column->addWidget(field);
+    column->addStretch();
+    form.resize(800, 800);
+    form.show();
+    QApplication::processEvents();
+    const int lineHeight = QFontMetrics(field->textEdit()->font()).lineSpacing();
+    EXPECT_EQ(field->textEdit()->height(), 3 * lineHeight + 12);
+    EXPECT_LT(field->height(), 6 * lineHeight) << "the field's box holds its label and three lines, no more";
+}
+
 TEST(AppSearchBar, WidensWhileUsedAndClearsFromTwoCharacters)
 {
     EXPECT_EQ(appSearchBarWidth(false, QString()), 118);

@@ -136,6 +136,8 @@ AppTextField::AppTextField(AppTextFieldOptions options, QWidget* parent) : QWidg
         block_->setInputMethodHints(hints);
         block_->setVerticalScrollBarPolicy(options_.maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         block_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Its height is its lines' (fitHeight): the field never takes a form's spare height.
+        block_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         block_->viewport()->installEventFilter(this);
         block_->installEventFilter(this);
         connect(block_, &QPlainTextEdit::textChanged, this, [this]() {
@@ -268,6 +270,9 @@ void AppTextField::fitHeight()
 
 bool AppTextField::eventFilter(QObject* watched, QEvent* event)
 {
+    // The lines are measured in the font the style sheet gives, which arrives with polishing.
+    if (block_ && watched == block_ && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        fitHeight();
     const bool isPart = watched == box_ || watched == label_ || watched == error_ || (suffix_ && watched == suffix_);
     if (isPart && event->type() == QEvent::MouseButtonPress) {
         editor()->setFocus(Qt::MouseFocusReason);
