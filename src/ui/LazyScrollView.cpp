@@ -147,6 +147,9 @@ void LazyScrollView::relayout()
 {
     updateScrollRange();
     placeChildren();
+    // Every item may have moved (a header grew, the width changed): what the view paints
+    // under them is drawn again as a whole, not only where a child left.
+    viewport()->update();
 }
 
 void LazyScrollView::updateScrollRange()
