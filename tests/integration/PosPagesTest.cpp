@@ -356,10 +356,11 @@ TEST_F(PosPagesTest, ThePosActionsMenuOpensAgainAfterItClosedAndAfterAnEditorWas
         settlePosPages();
         ASSERT_TRUE(bar->openMenu()) << "round " << round;
         EXPECT_TRUE(bar->openMenu()->findChild<PosTypeLabel*>()) << "the header shows the kind, round " << round;
-        // A click outside the panel closes it.
+        // A click outside the panel closes it (the page may build its bar anew meanwhile).
         QTest::mouseClick(bar->openMenu(), Qt::LeftButton, {}, QPoint(5, bar->openMenu()->height() - 5));
         settlePosPages();
-        EXPECT_FALSE(bar->openMenu()) << "round " << round;
+        ASSERT_TRUE(page->appBar());
+        EXPECT_FALSE(page->appBar()->openMenu()) << "round " << round;
     }
 }
 

@@ -173,6 +173,14 @@ AppTextField::AppTextField(AppTextFieldOptions options, QWidget* parent) : QWidg
         suffix_->installEventFilter(this);
 }
 
+AppTextField::~AppTextField()
+{
+    // The editor loses its focus as it goes with the field (editingFinished, focus-out):
+    // nothing connected to it may then reach the field, which is no longer whole.
+    if (QWidget* inner = editor())
+        inner->blockSignals(true);
+}
+
 QWidget* AppTextField::editor() const
 {
     return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(block_);

@@ -68,6 +68,7 @@ class AppTextField : public QWidget {
     Q_OBJECT
 public:
     explicit AppTextField(AppTextFieldOptions options = {}, QWidget* parent = nullptr);
+    ~AppTextField() override;
 
     QString text() const;
     // Sets the text as it is (no filters; onChanged is not called).
