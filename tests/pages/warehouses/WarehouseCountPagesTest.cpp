@@ -128,6 +128,25 @@ TEST_P(WarehouseCountPagesTest, TheExportListsTheProductsInTheTablesOrderWhateve
     EXPECT_EQ(titles(), sorted) << "the search narrows the table only";
 }
 
+TEST_P(WarehouseCountPagesTest, AFinishedCountsShortageShowsItsVarianceCostWithTheMinus)
+{
+    auto* page = show(new WarehouseInventoriesPage(bloc(), f.warehouse(11), {}));
+    page->openCount(page->shownCounts()[1]);
+    ASSERT_EQ(nav.count(), 2);
+    auto* detail = qobject_cast<WarehouseInventoryDetailPage*>(nav.widget(1));
+    ASSERT_TRUE(detail);
+    QApplication::processEvents();
+    QStringList texts;
+    for (auto* label : detail->table()->findChildren<QLabel*>())
+        if (label->isVisible())
+            texts << label->text();
+    // Product 1: 10 counted of 20 expected at $1.25; product 2: 2 of 10.
+    EXPECT_TRUE(texts.contains(QStringLiteral("-$12.50"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("-$10.00"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts.count(QStringLiteral("$12.50")), 1) << "only product 1's counted cost; its shortage never reads as a gain";
+    EXPECT_TRUE(texts.contains(QStringLiteral("$25.00"))) << "the expected cost stays positive";
+}
+
 TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)
 {
     bool closed = false;
