@@ -196,14 +196,17 @@ public:
         col->setContentsMargins(2, 0, 2, 0);
         col->setSpacing(0);
         col->addStretch(1);
-        auto* main = ZizidTheme::label(day, ZizidTheme::bodyText(13, 500, Qt::black), this);
+        // Each line shrinks to the column rather than being cut.
+        auto* main = new ShrinkToFitLabel(day, ZizidTheme::bodyText(13, 500, Qt::black), 1, this);
         main->setAlignment(Qt::AlignCenter);
+        main->setMinimumFontSize(9);
         col->addWidget(main);
         for (const QString& line : lines) {
             if (line.isEmpty())
                 continue;
-            auto* small = ZizidTheme::label(line, ZizidTheme::bodyText(11, 400, QColor(ZizidTheme::kGrey)), this);
+            auto* small = new ShrinkToFitLabel(line, ZizidTheme::bodyText(11, 400, QColor(ZizidTheme::kGrey)), 1, this);
             small->setAlignment(Qt::AlignCenter);
+            small->setMinimumFontSize(7);
             col->addWidget(small);
         }
         col->addStretch(1);

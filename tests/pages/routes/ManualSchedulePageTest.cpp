@@ -228,6 +228,10 @@ TEST_F(ManualSchedulePageTest, TheCellsShowHowLongAgoHowFarAwayAndTheFillBar)
             QStringList lines;
             for (auto* l : cell->findChildren<QLabel*>())
                 lines << l->text();
+            for (auto* l : cell->findChildren<ShrinkToFitLabel*>()) {
+                lines << l->text();
+                EXPECT_TRUE(cell->rect().contains(l->geometry())) << l->text().toStdString() << ": inside its cell";
+            }
             out.push_back(lines);
         }
         return out;
