@@ -521,11 +521,17 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
     const auto purchases = stockPurchases(call.store(), sku, day, idx);
     const auto picks = stockPickOrderAmounts(call.store(), req.warehouse_id(), from, idx);
     const auto marks = stockRationMarks(call.store(), req.warehouse_id(), idx);
+    const Table& placements = call.store().table("warehouse_placements");
     for (int pid : order) {
         auto& item = byProduct[pid];
         item.set_average_daily_sold_items(static_cast<float>(std::max(1, item.auto_par() / 7)));
-        item.set_days_of_stock(static_cast<int>(item.current_amount() / item.average_daily_sold_items()));
-        item.set_purchase_soon(item.days_of_stock() < 5);
+        // The days of stock the product's placement keeps (its auto-par range); the days the
+        // stock on hand lasts where no range is set.
+        const int cover = static_cast<int>(item.current_amount() / item.average_daily_sold_items());
+        const auto* placement = static_cast<const locations::ProductWarehousePlacement*>(
+            placements.find(std::to_string(req.warehouse_id()) + ":" + std::to_string(pid)));
+        item.set_days_of_stock(placement && placement->has_auto_par_days() ? placement->auto_par_days().value() : cover);
+        item.set_purchase_soon(cover < 5);
         if (const auto last = purchases.last.find(pid); last != purchases.last.end())
             *item.mutable_last_purchase() = last->second;
         if (const auto next = purchases.next.find(pid); next != purchases.next.end())

@@ -9,6 +9,7 @@
 #include "blocs/users/UsersBloc.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
+#include "clients/Ridozudo.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
@@ -106,6 +107,41 @@ TEST_F(WarehousePickOrdersRoadsTest, TodaysOrdersListTheirWarehouseOnlyAndAnothe
     // Picked last night by two users.
     EXPECT_EQ(north[0]->pickedPercentage(), 100);
     EXPECT_TRUE(warehousepickorders::pickerNames(*north[0]).contains(QStringLiteral(" / ")));
+}
+
+TEST_F(WarehousePickOrdersRoadsTest, AChosenPickOrderDayFarFromTodayBringsItsOneDayOverrides)
+{
+    auto& r = Ridozudo::instance();
+    auto warehouses = blocProvider().warehouses();
+    warehouses->openWarehouse(warehouses->getWarehouseById(1));
+    // An override half a year ahead, far outside what the session loaded at sign-in.
+    const QDateTime day(QDate::currentDate().addDays(200), QTime(0, 0), Qt::UTC);
+    routes::OneDayOverride o;
+    o.set_route_id(1);
+    o.set_point_of_sale_id(1);
+    o.mutable_planned_date()->set_seconds(day.toSecsSinceEpoch());
+    o.set_type_of_work("service");
+    o.mutable_number_of_visits()->set_value(1);
+    ASSERT_TRUE(await(r.setOneDayOverrides({o})).success);
+    SharedList<routes::OneDayOverride> cached;
+    auto listening = r.oneDayOverrides().listen([&cached](const SharedList<routes::OneDayOverride>& list) { cached = list; });
+    const auto held = [&cached, &day]() {
+        if (cached)
+            for (const auto& x : *cached)
+                if (x->planned_date().seconds() == day.toSecsSinceEpoch() && x->point_of_sale_id() == 1 && x->route_id() == 1)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(held()) << "not loaded before the day is chosen";
+    server().clearCalls();
+
+    const QDateTime chosen = day.toLocalTime().addSecs(8 * 3600);
+    warehouses->choosePickOrdersDate(chosen);
+    ASSERT_TRUE(waitUntil(held, 15000)) << "the chosen day's overrides reach the cache";
+    const auto request = lastRequest<routes::OneDayOverridesRequest>("/routes.RoutesService/OneDayOverrides");
+    EXPECT_LE(request.from().seconds(), chosen.toSecsSinceEpoch());
+    EXPECT_GE(request.to().seconds(), chosen.addDays(1).toSecsSinceEpoch()) << "the day and the one that follows";
+    EXPECT_EQ(warehouses->pickOrdersDate().value(), chosen);
 }
 
 TEST_F(WarehousePickOrdersRoadsTest, ATruckParEditSavesTheLinesTheSearchHides)

@@ -169,6 +169,12 @@ TEST_F(WarehousesBlocRoadsTest, TheSequenceAndAnAutoParRangeAreSavedAndReadBack)
             EXPECT_EQ(p.auto_par_days().value(), 21);
         }
     EXPECT_TRUE(found);
+    // The reloaded stock row shows the saved range ("21 days" in its Auto Par cell).
+    std::optional<int> days;
+    for (const auto& i : bloc->stockData().value()->allItems())
+        if (i->productId == productId)
+            days = i->daysOfStock;
+    EXPECT_EQ(days, std::optional<int>(21));
 }
 
 TEST_F(WarehousesBlocRoadsTest, ARationingIsSavedAndTheStockReloads)

@@ -112,6 +112,21 @@ bool sameOverrideKey(const routes::OneDayOverride& a, const routes::OneDayOverri
            && a.route_id() == b.route_id();
 }
 
+Overrides withUnsavedChanges(const std::vector<std::shared_ptr<const routes::OneDayOverride>>& loaded, const Overrides& changed)
+{
+    Overrides out;
+    out.reserve(loaded.size() + changed.size());
+    for (const auto& o : loaded) {
+        if (!o)
+            continue;
+        const bool replaced = std::any_of(changed.begin(), changed.end(), [&o](const auto& c) { return sameOverrideKey(*o, c); });
+        if (!replaced)
+            out.push_back(*o);
+    }
+    out.insert(out.end(), changed.begin(), changed.end());
+    return out;
+}
+
 OverrideLists appliedOverrides(OverrideLists lists, const Visits& visits, const EmptyDays& days, const EditingValues& values)
 {
     if (!values.typeOfWork || *values.typeOfWork == UITypeOfWork::none) {

@@ -44,6 +44,11 @@ struct OverrideLists {
 // Two overrides are one entry when their planned-date seconds, point of sale and route agree.
 bool sameOverrideKey(const routes::OneDayOverride& a, const routes::OneDayOverride& b);
 
+// The working list over a newly loaded cache while changes wait to be saved: the loaded
+// overrides without those of a changed entry's key, then the changed ones in their order,
+// so the calendar keeps showing what the next save sends.
+Overrides withUnsavedChanges(const std::vector<std::shared_ptr<const routes::OneDayOverride>>& loaded, const Overrides& changed);
+
 // Applies the editing values to the selection. With a type of work, each empty day gets a new
 // override (appended as it is) and each visit one that replaces the visit's own override and
 // any entry of the same key; without one (or `none`) the selected visits are cancelled and

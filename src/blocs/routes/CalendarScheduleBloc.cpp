@@ -53,6 +53,15 @@ rx::Future<bool> succeeded(const std::function<rx::Future<bool>()>& call)
     return promise.future();
 }
 
+SharedList<routes::OneDayOverride> sharedOverrides(const editrules::Overrides& overrides)
+{
+    auto shown = std::make_shared<std::vector<std::shared_ptr<const routes::OneDayOverride>>>();
+    shown->reserve(overrides.size());
+    for (const auto& o : overrides)
+        shown->push_back(std::make_shared<const routes::OneDayOverride>(o));
+    return shown;
+}
+
 } // namespace
 
 CalendarScheduleBackend CalendarScheduleBackend::ridozudo()
@@ -114,7 +123,16 @@ CalendarScheduleBloc::CalendarScheduleBloc(CalendarScheduleBackend backend, QObj
     });
     subscriptions_ += backend_.oneDayOverrides.listen([this](const SharedList<routes::OneDayOverride>& o) {
         storedOverrides_ = o;
-        showOverrides(o);
+        // Changes not yet saved (a save that failed, say) stay in view over the loaded list,
+        // so the calendar shows what the next save sends.
+        const auto changed = changedOverrides_.valueOr({});
+        if (changed.empty()) {
+            editingOverrides_.reset();
+            showOverrides(o);
+            return;
+        }
+        editingOverrides_ = editrules::withUnsavedChanges(o ? *o : std::vector<std::shared_ptr<const routes::OneDayOverride>>{}, changed);
+        showOverrides(sharedOverrides(*editingOverrides_));
     });
     subscriptions_ += backend_.scheduleRanges.listen([this](const SharedList<routes::ScheduleRange>& r) {
         ranges_ = r;
@@ -375,11 +393,7 @@ void CalendarScheduleBloc::updateSchedule()
     const bool cancelling = !values.typeOfWork || *values.typeOfWork == UITypeOfWork::none;
     lists = editrules::appliedOverrides(std::move(lists), selectedVisits_.valueOr({}), selectedEmptyDays_.valueOr({}), values);
     editingOverrides_ = lists.working;
-    auto shown = std::make_shared<std::vector<std::shared_ptr<const routes::OneDayOverride>>>();
-    shown->reserve(lists.working.size());
-    for (const auto& o : lists.working)
-        shown->push_back(std::make_shared<const routes::OneDayOverride>(o));
-    showOverrides(shown);
+    showOverrides(sharedOverrides(lists.working));
     changedOverrides_.add(lists.changed);
     clearSelection();
     if (cancelling) {

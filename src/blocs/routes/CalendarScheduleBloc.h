@@ -141,6 +141,8 @@ public:
     rx::Future<bool> saveEditingSchedule();
     // Leaving an editing mode: the selection and every unsaved change are dropped.
     void discardEdits();
+    // The overrides the calendar shows: the cached ones, with the unsaved changes over them.
+    SharedList<routes::OneDayOverride> shownOneDayOverrides() const { return overrides_; }
 
     // The template starts as a copy of the range.
     void editScheduleRange(const routes::ScheduleRange& range);

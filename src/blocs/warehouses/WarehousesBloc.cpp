@@ -25,6 +25,7 @@ WarehousesBackend WarehousesBackend::ridozudo()
     auto& client = Ridozudo::instance();
     b.locations = client.locationsBySkuLocationId.stream();
     b.loadWarehouseStock = [](int warehouseId, const QString& day) { return Ridozudo::instance().loadWarehouseStock(warehouseId, day); };
+    b.loadOneDayOverrides = [](const QDateTime& from, const QDateTime& to) { (void)Ridozudo::instance().loadOneDayOverrides(from, to); };
     b.loadPlacements = [](int warehouseId) { return Ridozudo::instance().loadListProductsWarehousePlacements(warehouseId); };
     b.upsertPlacements = [](const WarehousePlacements& placements) {
         return Ridozudo::instance().upsertProductWarehousePlacements(placements).map([](const UpsertResponse<NoData>& r) { return r.success; });

@@ -102,6 +102,8 @@ struct WarehousesBackend {
     std::function<rx::Future<UpsertResponse<locations::InventoryTransfer>>(const UIInventoryTransfer&)> upsertTransfer;
     std::function<rx::Future<bool>(int transferId)> archiveTransfer;
     std::function<rx::Future<rx::Unit>()> loadTransfers;
+    // Loads the one-day overrides planned from one time to another into the client's cache.
+    std::function<void(const QDateTime& from, const QDateTime& to)> loadOneDayOverrides;
 
     static WarehousesBackend ridozudo();
 };
@@ -239,6 +241,9 @@ public:
     // change), a change of warehouse alone does not. Both empty the list until the answer.
     rx::ValueStream<QDateTime> pickOrdersDate() const { return pickOrdersDate_; }
     void setPickOrdersDate(const QDateTime& date) const;
+    // The pick-order day the user chose (the page's first day too): the day, and the one-day
+    // overrides of the following 24 hours loaded, so the day's planned stops are current.
+    void choosePickOrdersDate(const QDateTime& date) const;
     rx::ValueStream<QString> pickOrdersSearchTerm() const { return pickOrdersSearchTerm_; }
     void setPickOrdersSearchTerm(const QString& text) const { pickOrdersSearchTerm_.add(text); }
     rx::ValueStream<PickOrdersTableSorting> pickOrdersSorting() const { return pickOrdersSorting_; }

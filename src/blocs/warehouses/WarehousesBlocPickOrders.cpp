@@ -76,6 +76,13 @@ void WarehousesBloc::setPickOrdersDate(const QDateTime& date) const
     pickOrdersDate_.add(date);
 }
 
+void WarehousesBloc::choosePickOrdersDate(const QDateTime& date) const
+{
+    setPickOrdersDate(date);
+    if (backend_.loadOneDayOverrides && date.isValid())
+        backend_.loadOneDayOverrides(date, date.addDays(1));
+}
+
 void WarehousesBloc::awaitPickOrders() const
 {
     ++*pickOrdersLoadSeq_;

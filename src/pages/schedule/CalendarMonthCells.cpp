@@ -11,12 +11,14 @@ namespace olp {
 
 namespace {
 
+constexpr double kRangeBandHeight = 36;
+
 // The bars of a row's ranges, adjustments first and holidays over them, each in a
 // 36-pixel-high band whose bottom is `bottom`.
 void paintRangeBars(QPainter& p, const RangesBuilder& ranges, int bottom)
 {
     constexpr double w = kCalendarCellWidth;
-    constexpr double h = 36;
+    constexpr double h = kRangeBandHeight;
     QFont textFont = p.font();
     textFont.setPointSizeF(11);
     textFont.setWeight(QFont::Medium);
@@ -51,9 +53,33 @@ void paintRangeBars(QPainter& p, const RangesBuilder& ranges, int bottom)
 
 } // namespace
 
+std::vector<QRectF> rangeBarRects(const RangesBuilder& ranges, int bottom)
+{
+    constexpr double w = kCalendarCellWidth;
+    constexpr double h = kRangeBandHeight;
+    std::vector<RangeItem> items = ranges.adjustmentItems();
+    items.insert(items.end(), ranges.holidayItems().begin(), ranges.holidayItems().end());
+    std::vector<QRectF> out;
+    out.reserve(items.size());
+    for (const auto& item : items) {
+        const double left = item.startPosition * w;
+        const double top = bottom - h;
+        const int columns = std::max(1, item.endPosition - item.startPosition);
+        const double right = left + columns * w - 4 + (item.continuesAfter ? 6 : 0);
+        // From the ticks' top to the text's bottom (the band's lower half).
+        out.emplace_back(QPointF(left + 4, top + 15), QPointF(right, top + h));
+    }
+    return out;
+}
+
 CalendarStopStrip::CalendarStopStrip(RangesBuilder ranges, int width, QWidget* parent) : QWidget(parent), ranges_(std::move(ranges))
 {
-    setFixedSize(width, kCalendarRowHeight);
+    setObjectName(QStringLiteral("calendarStopStrip"));
+    // The width of the window's days; the height its scroller gives it.
+    setFixedWidth(width);
+    setMinimumHeight(0);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    resize(width, kCalendarRowHeight);
 }
 
 void CalendarStopStrip::paintEvent(QPaintEvent*)

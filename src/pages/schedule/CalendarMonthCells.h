@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include <QRectF>
 #include <QSet>
 #include <QWidget>
 
@@ -19,10 +20,17 @@ namespace olp {
 constexpr int kCalendarCellWidth = 36;
 constexpr int kCalendarRowHeight = 73;
 
-// A stop's own row: an empty strip under its range bars.
+// What a row's range bar draws (its ticks, line, arrow head and text) in a strip whose bars
+// sit on `bottom`, one rectangle per bar: adjustments first, then holidays.
+std::vector<QRectF> rangeBarRects(const RangesBuilder& ranges, int bottom);
+
+// A stop's own row: an empty strip under its range bars. It takes the height its row leaves
+// under the stop's title, and its bars stand on its bottom edge, so they show whatever the
+// title's height.
 class CalendarStopStrip : public QWidget {
 public:
     CalendarStopStrip(RangesBuilder ranges, int width, QWidget* parent = nullptr);
+    std::vector<QRectF> barRects() const { return rangeBarRects(ranges_, height()); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -18,7 +18,6 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "pages/schedule/ManualScheduleRules.h"
-#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Icons.h"
 #include "ui/dates/DateFields.h"
@@ -39,6 +38,9 @@ namespace {
 
 constexpr QRgb kScheduledGreen = 0xFF00E031;
 constexpr QRgb kNotScheduledYellow = 0xFFFFE602;
+constexpr QRgb kFillGreen = 0xFF00E031;
+constexpr QRgb kFillTrackGrey = 0xFFBEBEBE;
+constexpr QRgb kPageGrey = 0xFFEEEEEE;
 
 // The page's one today, for the "Next Visit" segment and cells and the day chooser.
 QDateTime todayMidnight()
@@ -104,17 +106,14 @@ protected:
         label_->hide();
         spinner_->show();
         QPointer<ScheduleStatusCell> self(this);
-        // What failed is said for the day and status the tap was made on; the row keeps its
+        // A refused save is said once, by the backend client's error alert; the row keeps its
         // status, so the tap can be made again.
-        const QString failure = manualpage::toggleFailureText(*row_, bloc->selectedDate().valueOr(QDateTime()));
-        bloc->toggleSchedule(row_).then([self, failure](bool saved) {
+        bloc->toggleSchedule(row_).then([self](bool) {
             if (!self)
                 return;
             self->busy_ = false;
             self->spinner_->hide();
             self->label_->show();
-            if (!saved)
-                (void)showErrorDialog(failure, self);
         });
     }
 
@@ -185,25 +184,124 @@ private:
     int widest_ = 60;
 };
 
+// A day over its small grey lines (how long ago, how far away, the last telemetry), all
+// centred; lines without text are left out.
+class DayLinesCell : public QWidget {
+public:
+    DayLinesCell(const QString& day, const QStringList& lines, const QString& name, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* col = new QVBoxLayout(this);
+        col->setContentsMargins(2, 0, 2, 0);
+        col->setSpacing(0);
+        col->addStretch(1);
+        // Each line shrinks to the column rather than being cut.
+        auto* main = new ShrinkToFitLabel(day, ZizidTheme::bodyText(13, 500, Qt::black), 1, this);
+        main->setAlignment(Qt::AlignCenter);
+        main->setMinimumFontSize(9);
+        col->addWidget(main);
+        for (const QString& line : lines) {
+            if (line.isEmpty())
+                continue;
+            auto* small = new ShrinkToFitLabel(line, ZizidTheme::bodyText(11, 400, QColor(ZizidTheme::kGrey)), 1, this);
+            small->setAlignment(Qt::AlignCenter);
+            small->setMinimumFontSize(7);
+            col->addWidget(small);
+        }
+        col->addStretch(1);
+    }
+};
+
+// The fill level: a 100-pixel green bar on grey filled to the level, the whole percentage
+// in white over it, and the stockouts under it.
+class FillBar : public QWidget {
+public:
+    FillBar(double fraction, QString level, QWidget* parent) : QWidget(parent), fraction_(fraction), level_(std::move(level))
+    {
+        setObjectName(QStringLiteral("manualFillBar"));
+        setProperty("level", level_);
+        // 100 pixels where the column has room, narrower in a narrow window.
+        setFixedHeight(18);
+        setMinimumWidth(40);
+        setMaximumWidth(100);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return QSize(100, 18); }
+    double fraction() const { return fraction_; }
+    const QString& level() const { return level_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(kFillTrackGrey));
+        p.drawRoundedRect(rect(), 4, 4);
+        if (fraction_ > 0) {
+            p.setBrush(QColor::fromRgba(kFillGreen));
+            p.drawRoundedRect(QRectF(0, 0, width() * fraction_, height()), 4, 4);
+        }
+        QFont f = font();
+        f.setPixelSize(11);
+        f.setWeight(QFont::DemiBold);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, level_);
+    }
+
+private:
+    double fraction_;
+    QString level_;
+};
+
+QWidget* fillCell(const manualpage::CellTexts& texts, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("manualFillCell"));
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(2);
+    col->addStretch(1);
+    col->addWidget(new FillBar(texts.fillFraction, texts.fillLevel, box), 0, Qt::AlignHCenter);
+    auto* stockouts = ZizidTheme::label(texts.stockouts, ZizidTheme::bodyText(12, 400, Qt::black), box);
+    stockouts->setObjectName(QStringLiteral("manualStockouts"));
+    stockouts->setAlignment(Qt::AlignCenter);
+    col->addWidget(stockouts);
+    col->addStretch(1);
+    return box;
+}
+
 class ManualScheduleRow : public AppTableGroup {
 public:
-    ManualScheduleRow(std::shared_ptr<SchedulePos1> row, std::weak_ptr<ManualScheduleBloc> bloc, QPointer<QWidget> page, QDateTime today)
-        : row_(std::move(row)), bloc_(std::move(bloc)), page_(std::move(page)), today_(std::move(today))
+    ManualScheduleRow(std::shared_ptr<SchedulePos1> row, std::weak_ptr<ManualScheduleBloc> bloc, QPointer<QWidget> page, QDateTime today,
+                      QDateTime now)
+        : row_(std::move(row)), bloc_(std::move(bloc)), page_(std::move(page)), today_(std::move(today)), now_(std::move(now))
     {
     }
 
     std::vector<AppTableItem> data() const override
     {
         const auto& pos = row_->pos;
-        const manualpage::CellTexts texts = manualpage::cellTexts(*row_, today_);
+        const manualpage::CellTexts texts = manualpage::cellTexts(*row_, today_, now_);
         std::vector<AppTableItem> cells;
-        cells.push_back(AppTableItem::textItem(texts.lastVisit, 10));
-        cells.push_back(AppTableItem::textItem(texts.nextVisit, 10));
+        cells.push_back(AppTableItem::childItem(
+            [texts](QWidget* parent) -> QWidget* {
+                return new DayLinesCell(texts.lastVisit, {texts.lastVisitAgo, texts.telemetryAgo}, QStringLiteral("manualLastVisitCell"), parent);
+            },
+            10));
+        cells.push_back(AppTableItem::childItem(
+            [texts](QWidget* parent) -> QWidget* {
+                return new DayLinesCell(texts.nextVisit, {texts.nextVisitAway}, QStringLiteral("manualNextVisitCell"), parent);
+            },
+            10));
         cells.push_back(AppTableItem::childItem([texts](QWidget* parent) -> QWidget* { return new PosPlaceCell(texts, parent); }, 22));
         cells.push_back(AppTableItem::textItem(texts.account, 15));
         cells.push_back(AppTableItem::textItem(texts.sales, 10));
         cells.push_back(AppTableItem::textItem(texts.cash, 10));
-        cells.push_back(AppTableItem::textItem(texts.fillAndStockouts, 10));
+        cells.push_back(AppTableItem::childItem([texts](QWidget* parent) -> QWidget* { return fillCell(texts, parent); }, 10));
         const auto order = row_->pickOrder;
         cells.push_back(AppTableItem::childItem(
             [order](QWidget* parent) -> QWidget* {
@@ -230,6 +328,7 @@ private:
     std::weak_ptr<ManualScheduleBloc> bloc_;
     QPointer<QWidget> page_;
     QDateTime today_;
+    QDateTime now_;
 };
 
 QWidget* summaryItem(const QString& label, const QString& value, QWidget* parent)
@@ -253,6 +352,9 @@ ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), blo
     setBar(new QLabel(QStringLiteral("Manual Schedule")));
 
     auto* body = new QWidget();
+    body->setObjectName(QStringLiteral("manualScheduleBody"));
+    body->setAttribute(Qt::WA_StyledBackground, true);
+    body->setStyleSheet(QStringLiteral("#manualScheduleBody { background: %1; }").arg(QColor::fromRgba(kPageGrey).name()));
     auto* col = new QVBoxLayout(body);
     col->setContentsMargins(12, 8, 12, 8);
     auto* top = new QHBoxLayout();
@@ -270,7 +372,7 @@ ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), blo
     col->addLayout(top);
 
     stack_ = new QStackedWidget();
-    message_ = ZizidTheme::label(QStringLiteral("Select route to start"), ZizidTheme::bodyText(16, 500, Qt::black));
+    message_ = ZizidTheme::label(QStringLiteral("Select route to start"), ZizidTheme::bodyText(16, 500, QColor(ZizidTheme::kGrey)));
     message_->setObjectName(QStringLiteral("manualMessage"));
     message_->setAlignment(Qt::AlignCenter);
     stack_->addWidget(message_);
@@ -444,12 +546,13 @@ void ManualSchedulePage::refreshTable()
     if (!haveRows_)
         return;
     const QDateTime today = todayMidnight();
+    const QDateTime now = Platform::instance().clock().now();
     shown_ = manualpage::filterRows(rows_, static_cast<manualpage::Segment>(segment_), search_->text(), today);
-    manualpage::sortRows(shown_, sortKey_, ascending_, Platform::instance().clock().now(), today);
+    manualpage::sortRows(shown_, sortKey_, ascending_, now, today);
     AppTableRows tableRows;
     tableRows.reserve(shown_.size());
     for (const auto& row : shown_)
-        tableRows.push_back(std::make_shared<ManualScheduleRow>(row, bloc_, QPointer<QWidget>(this), today));
+        tableRows.push_back(std::make_shared<ManualScheduleRow>(row, bloc_, QPointer<QWidget>(this), today, now));
     table_->setRows(std::move(tableRows));
     table_->setVisible(!rows_.empty());
     noItems_->setVisible(rows_.empty());

@@ -1,5 +1,6 @@
 #include "pages/schedule/ManualScheduleRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QSet>
@@ -49,15 +50,35 @@ int compareNumbers(std::optional<qint64> a, std::optional<qint64> b, bool ascend
 
 } // namespace
 
-CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today)
+CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today, const QDateTime& now)
 {
-    const auto day = [](const std::optional<QDateTime>& d) {
-        return d ? d->date().toString(QStringLiteral("MMM dd, yyyy")) : QStringLiteral("-");
-    };
+    static const QString dayFormat = QStringLiteral("MMM dd, yy");
+    const QDate todayDate = today.date();
     const auto& pos = row.pos;
     CellTexts t;
-    t.lastVisit = day(pos ? pos->lastVisitDate : std::nullopt);
-    t.nextVisit = day(nextVisitOf(row, today));
+    if (pos && pos->lastVisitDate) {
+        // The last visit is a local time: its local calendar day against today's.
+        const QDate day = pos->lastVisitDate->date();
+        t.lastVisit = day.toString(dayFormat);
+        const qint64 days = std::llabs(day.daysTo(todayDate));
+        if (days > 0)
+            t.lastVisitAgo = QString::number(days) + QStringLiteral(" day(s) ago");
+    }
+    if (pos && pos->lastRemoteDexAt) {
+        const qint64 minutes = std::llabs(now.secsTo(*pos->lastRemoteDexAt) / 60);
+        const qint64 hours = std::llround(static_cast<double>(minutes) / 60.0);
+        if (hours > 0)
+            t.telemetryAgo = QStringLiteral("Telemetry ") + QString::number(hours) + QStringLiteral(" h ago");
+    }
+    if (const auto next = nextVisitOf(row, today)) {
+        const QDate day = next->date();
+        t.nextVisit = day.toString(dayFormat);
+        const qint64 days = todayDate.daysTo(day);
+        if (days > 0)
+            t.nextVisitAway = QString::number(days) + QStringLiteral(" day(s) away");
+    } else {
+        t.nextVisit = QStringLiteral("Unscheduled");
+    }
     if (pos) {
         t.posTitle = pos->title;
         if (pos->customerLocation)
@@ -67,10 +88,11 @@ CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today)
     t.account = customerTitleOf(row);
     t.sales = currencyTextFromCents(pos ? pos->estimatedSales : 0);
     t.cash = currencyTextFromCents(pos ? pos->estimatedCashToCollect : 0);
-    const int level = pos ? static_cast<int>(pos->productLevel * 100.0 + 0.5) : 0;
-    t.fillAndStockouts = QStringLiteral("%1% / %2").arg(level).arg(pos ? pos->stockouts : 0);
-    if (row.estimatedOrderTotals)
-        t.estimatedOrder = QString::number(row.estimatedOrderTotals->total_units()) + QStringLiteral(" pcs");
+    const double level = pos && std::isfinite(pos->productLevel) ? pos->productLevel : 0.0;
+    t.fillFraction = std::clamp(level, 0.0, 1.0);
+    t.fillLevel = QString::number(static_cast<qint64>(std::trunc(level * 100.0)));
+    t.stockouts = QString::number(pos ? pos->stockouts : 0);
+    t.estimatedOrder = QString::number(row.estimatedOrderTotals ? row.estimatedOrderTotals->total_units() : 0) + QStringLiteral(" pcs");
     return t;
 }
 
@@ -79,15 +101,6 @@ QString dayLabel(const QDateTime& chosen, const QDateTime& today)
     if (today.date().daysTo(chosen.date()) == 0)
         return QStringLiteral("Today");
     return chosen.date().toString(QStringLiteral("MMM dd, yyyy"));
-}
-
-QString toggleFailureText(const SchedulePos1& row, const QDateTime& day)
-{
-    const QString pos = row.pos && !row.pos->title.isEmpty() ? row.pos->title : QStringLiteral("The point of sale");
-    const QString date = day.date().toString(QStringLiteral("MMM dd, yyyy"));
-    if (row.isScheduledForDate)
-        return QStringLiteral("The visit to %1 on %2 was not cancelled: the change was not saved. Try again.").arg(pos, date);
-    return QStringLiteral("%1 was not scheduled on %2: the change was not saved. Try again.").arg(pos, date);
 }
 
 Summary summaryOf(const ScheduleRowList& rows)

@@ -17,11 +17,6 @@ namespace olp::manualpage {
 // "Today", or the day as "MMM dd, yyyy".
 QString dayLabel(const QDateTime& chosen, const QDateTime& today);
 
-// What a status tap that the backend did not save says: the point of sale, the day
-// ("MMM dd, yyyy") and what was not done (the visit cancelled, or the point of sale
-// scheduled), by the row's status when it was tapped.
-QString toggleFailureText(const SchedulePos1& row, const QDateTime& day);
-
 struct Summary {
     int totalPos = 0;
     qint64 totalSalesCents = 0;
@@ -48,20 +43,32 @@ std::optional<QDateTime> nextVisitOf(const SchedulePos1& row, const QDateTime& t
 // The texts of a row's cells. The point of sale stands in three lines: its title, its
 // customer location's title (empty when it has none) and its code.
 struct CellTexts {
+    // "MMM dd, yy"; empty without a last visit.
     QString lastVisit;
+    // "n day(s) ago" when the last visit was before today's calendar day.
+    QString lastVisitAgo;
+    // "Telemetry n h ago" when the last remote audit is an hour or more from now.
+    QString telemetryAgo;
+    // "MMM dd, yy", or "Unscheduled" without a planned visit after today.
     QString nextVisit;
+    // "n day(s) away" under a next visit.
+    QString nextVisitAway;
     QString posTitle;
     QString posLocation;
     QString posCode;
     QString account;
     QString sales;
     QString cash;
-    QString fillAndStockouts;
+    // The fill level as a whole percentage (cut, not rounded) and the fraction the bar
+    // fills (0 to 1).
+    QString fillLevel;
+    double fillFraction = 0;
+    QString stockouts;
+    // "n pcs" ("0 pcs" without an estimate).
     QString estimatedOrder;
 };
-// Days as "MMM dd, yyyy" ("-" when none), money from cents, "fill% / stockouts", "n pcs"
-// (empty without an estimate).
-CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today);
+// Today is the UTC midnight of the local date; now the current time.
+CellTexts cellTexts(const SchedulePos1& row, const QDateTime& today, const QDateTime& now);
 
 // Sorts by the column's key (0 last visit, 1 next visit, 2 point of sale, 3 account,
 // 4 estimated sales, 5 cash to collect, 6 stockouts, 8 estimated order, 9 status; any

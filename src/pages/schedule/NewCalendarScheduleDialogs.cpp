@@ -114,7 +114,7 @@ void NewCalendarSchedulePage::pickRoutes()
     auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; }, *routesCopy, tags);
     EditDialogOptions options;
     options.width = 460;
-    options.titleText = QStringLiteral("Division");
+    options.titleText = QStringLiteral("Routes");
     auto handle = std::make_shared<EditDialogHandle>();
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, routesCopy, handle]() {

@@ -37,6 +37,7 @@
 #include "ui/table/StickyHeadersTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/Popover.h"
 #include "ui/widgets/DraggableBottomMenu.h"
 #include "ui/widgets/SmallControls.h"
 #include "ui/widgets/ZizidMultipleActionsButton.h"
@@ -115,10 +116,12 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
     add(QStringLiteral("Add POS Ranges"), [this]() { openAddRanges(false); });
     add(QStringLiteral("Edit POS Ranges"), [this]() { openEditRanges(false); });
     add(QStringLiteral("Save"), [this]() { save(); });
-    auto* more = new ZizidMultipleActionsButton([this]() {
+    // A popover beside the button with the page's further actions.
+    auto* more = new ZizidMultipleActionsButton();
+    connect(more, &QAbstractButton::clicked, this, [this, more]() {
         auto* menu = new QWidget;
         auto* col = new QVBoxLayout(menu);
-        auto handle = std::make_shared<ModalRouteHandle>();
+        auto handle = std::make_shared<PopoverContext>();
         const bool canPrint = bloc_->dataForPdf().hasValue() && bloc_->dataForPdf().value().hasAllDataForPDF();
         const auto entry = [menu, col, handle](const QString& text, bool enabled, std::function<void()> onPress) {
             auto* b = new QPushButton(text, menu);
@@ -145,7 +148,7 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
             if (self)
                 self->openSequence();
         });
-        *handle = showDraggableBottomMenu(this, {new QWidget, new QWidget, menu}, 0.3);
+        *handle = openPopover(more, [menu](const PopoverContext&) { return menu; }, QSize(240, 170));
     });
     more->setObjectName(QStringLiteral("calendarMoreActions"));
     barRow->addWidget(more);

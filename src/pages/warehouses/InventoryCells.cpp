@@ -91,10 +91,11 @@ AppTableItem textItem(const QString& text, int flex, bool highlighted, const QSt
         flex, false);
 }
 
-AppTableItem moneyItem(double total, double unitCost, int flex, bool highlighted)
+AppTableItem moneyItem(double total, double unitCost, int flex, bool highlighted, MoneySign sign)
 {
-    const QString first = currencyText(std::abs(total));
-    const QString second = currencyText(std::abs(unitCost));
+    const bool absolute = sign == MoneySign::absolute;
+    const QString first = currencyText(absolute ? std::abs(total) : total);
+    const QString second = currencyText(absolute ? std::abs(unitCost) : unitCost);
     return AppTableItem::childItem(
         [first, second, highlighted](QWidget*) -> QWidget* {
             auto* w = cellBox(highlighted);

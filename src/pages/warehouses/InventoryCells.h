@@ -32,8 +32,12 @@ QString quantityText(const std::shared_ptr<UIProduct>& product, int quantity);
 AppTableItem productItem(const std::shared_ptr<UIProduct>& product, int flex, bool highlighted, std::function<void()> onTap = {});
 // A centred text (lines split at line breaks), amber when highlighted.
 AppTableItem textItem(const QString& text, int flex, bool highlighted, const QString& tooltip = QString());
+// Whether money cells show their amounts as they are or without a sign: the running count
+// and its review show sizes ("of the absolute value"), a finished count's variance keeps its
+// minus, so a shortage never reads as a gain.
+enum class MoneySign { absolute, kept };
 // Money (bold) over the unit cost (10 points).
-AppTableItem moneyItem(double total, double unitCost, int flex, bool highlighted);
+AppTableItem moneyItem(double total, double unitCost, int flex, bool highlighted, MoneySign sign = MoneySign::absolute);
 // The 40 x 40 box with a red check mark when marked.
 AppTableItem markItem(bool marked, int flex, std::function<void()> onTap = {});
 

@@ -35,6 +35,7 @@ namespace cells = inventorycells;
 namespace {
 
 constexpr int kRefreshMs = 10000;
+constexpr QRgb kReviewFrameRed = 0xFFDB2800;
 
 class CountRow : public AppTableGroup {
 public:
@@ -143,11 +144,15 @@ void WarehouseCurrentInventoryConfirmationPage::rebuild()
                            cells::sortTitle(QStringLiteral("Counted"), {}, 10, 4, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Variance"), {}, 10, 5, sortIndex_, ascending_, onSort)});
         for (const auto& g : groups) {
-            const bool marked = shouldHighlight(g.invariance, g.expected);
-            rows.push_back(countRow({cells::productItem(g.product, 30, marked), cells::textItem(g.userNames.join(QLatin1Char('\n')), 10, marked),
-                                     cells::moneyItem(g.cog, g.cost, 10, marked), cells::textItem(cells::quantityText(g.product, g.expected), 10, marked),
-                                     cells::textItem(cells::quantityText(g.product, g.quantity), 10, marked),
-                                     cells::textItem(cells::quantityText(g.product, g.quantity - g.expected), 10, marked)}));
+            // A product off by more than a fifth of its stock is framed in red; its cells keep
+            // their white and grey.
+            auto row = countRow({cells::productItem(g.product, 30, false), cells::textItem(g.userNames.join(QLatin1Char('\n')), 10, false),
+                                 cells::moneyItem(g.cog, g.cost, 10, false), cells::textItem(cells::quantityText(g.product, g.expected), 10, false),
+                                 cells::textItem(cells::quantityText(g.product, g.quantity), 10, false),
+                                 cells::textItem(cells::quantityText(g.product, g.quantity - g.expected), 10, false)});
+            if (shouldHighlight(g.invariance, g.expected))
+                row->frameColour = kReviewFrameRed;
+            rows.push_back(row);
         }
     } else {
         table_->setTitles({cells::sortTitle(QStringLiteral("Product Title"), {}, 30, 0, -1, false, {}),

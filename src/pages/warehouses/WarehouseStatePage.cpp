@@ -168,7 +168,7 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
 
     // The pick orders start with an empty search, listed for now.
     bloc_->setPickOrdersSearchTerm(QString());
-    bloc_->setPickOrdersDate(warehouseLocalNow());
+    bloc_->choosePickOrdersDate(warehouseLocalNow());
     rebuildTabs();
     bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
     bloc_->pickOrdersDate().listen(this, [this](const QDateTime& date) { showPickOrdersDate(date); });
@@ -235,16 +235,16 @@ void WarehouseStatePage::showPickOrdersDate(const QDateTime& date)
     // The day moves by 24 hours; a picked day is taken as it is.
     inputs.onPrevious = [weak, shown]() {
         if (auto b = weak.lock())
-            b->setPickOrdersDate(shown.addSecs(-24 * 3600));
+            b->choosePickOrdersDate(shown.addSecs(-24 * 3600));
     };
     inputs.onNext = [weak, shown]() {
         if (auto b = weak.lock())
-            b->setPickOrdersDate(shown.addSecs(24 * 3600));
+            b->choosePickOrdersDate(shown.addSecs(24 * 3600));
     };
     inputs.onDaysPicked = [weak](const std::vector<QDateTime>& picked) {
         auto b = weak.lock();
         if (b && !picked.empty())
-            b->setPickOrdersDate(picked.front());
+            b->choosePickOrdersDate(picked.front());
     };
     pickOrdersDate_->setInputs(inputs);
 }

@@ -137,7 +137,7 @@ void openAutoParDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& blo
     bloc->beginAutoParEdit(*item);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
-    options.width = 300;
+    options.width = 400;
     options.height = 200;
     options.titleText = QStringLiteral("Auto Par Range");
     std::weak_ptr<WarehousesBloc> weak = bloc;

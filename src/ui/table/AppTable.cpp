@@ -199,6 +199,34 @@ AppTableTitle* AppTableTitleRow::title(int index) const
 
 // ---- data row ----------------------------------------------------------------------------
 
+namespace {
+
+// The rounded frame a row's group asks for, over its cells and blind to the mouse.
+class AppTableRowFrame : public QWidget {
+public:
+    AppTableRowFrame(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour)
+    {
+        setObjectName(QStringLiteral("appTableRowFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setProperty("frameColour", colour_.rgba());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour_, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
+    }
+
+private:
+    QColor colour_;
+};
+
+} // namespace
+
 AppTableRow::AppTableRow(AppTable* table, QWidget* parent) : AppTableItemRow(parent), table_(table)
 {
     setObjectName(QStringLiteral("appTableRow"));
@@ -226,7 +254,22 @@ void AppTableRow::bind(const std::shared_ptr<AppTableGroup>& group, int index, b
         }
     }
     setItems(std::move(cells), std::move(flex));
+    delete frame_;
+    frame_ = nullptr;
+    if (group_ && group_->frameColour) {
+        frame_ = new AppTableRowFrame(QColor::fromRgba(*group_->frameColour), this);
+        frame_->setGeometry(0, 0, width(), kHeight - kGap);
+        frame_->show();
+        frame_->raise();
+    }
     update();
+}
+
+void AppTableRow::resizeEvent(QResizeEvent* event)
+{
+    AppTableItemRow::resizeEvent(event);
+    if (frame_)
+        frame_->setGeometry(0, 0, width(), kHeight - kGap);
 }
 
 AppTableCeil* AppTableRow::cell(int column) const

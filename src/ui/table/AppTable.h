@@ -115,9 +115,12 @@ public:
     int index() const { return index_; }
     bool isHovered() const { return hovered_; }
     AppTableCeil* cell(int column) const;
+    // The frame over the cells when the group asks for one (null otherwise).
+    QWidget* frame() const { return frame_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -126,6 +129,7 @@ protected:
 
 private:
     AppTable* table_;
+    QWidget* frame_ = nullptr;
     std::shared_ptr<AppTableGroup> group_;
     int index_ = -1;
     bool reorderable_ = false;

@@ -57,6 +57,8 @@ public:
     virtual std::vector<AppTableItem> data() const = 0;
     // Runs when the row is tapped outside any cell with its own action.
     std::function<void()> onTap;
+    // A frame drawn over the row's cells (corners of 8, a 1.5-pixel line) in this colour.
+    std::optional<unsigned int> frameColour;
 };
 
 using AppTableRows = std::vector<std::shared_ptr<AppTableGroup>>;

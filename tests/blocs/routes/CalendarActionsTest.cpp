@@ -162,6 +162,44 @@ TEST(CalendarActions, AFailedSaveKeepsTheChangesForARetry)
     }
 }
 
+TEST(CalendarActions, AfterAFailedSaveTheReloadedOverridesShowTheKeptChangeOverThem)
+{
+    Fixture f;
+    f.overridesOk = false;
+    f.bloc->selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
+    f.bloc->editTypeOfWork(UITypeOfWork::service);
+    f.bloc->updateSchedule();
+    EXPECT_FALSE(f.bloc->saveEditingSchedule().value());
+
+    // The reload after the failed save brings the stored override of the same day and one of
+    // another point of sale.
+    auto stored = [](int posId, const char* type) {
+        routes::OneDayOverride o;
+        o.set_id(posId);
+        o.set_route_id(5);
+        o.set_point_of_sale_id(posId);
+        o.mutable_planned_date()->set_seconds(utc(2027, 3, 10).toSecsSinceEpoch());
+        o.set_type_of_work(type);
+        return std::make_shared<const routes::OneDayOverride>(o);
+    };
+    f.cached.add(std::make_shared<const std::vector<std::shared_ptr<const routes::OneDayOverride>>>(
+        std::vector<std::shared_ptr<const routes::OneDayOverride>>{stored(7, "collect"), stored(8, "collect")}));
+    const auto shown = f.bloc->shownOneDayOverrides();
+    ASSERT_TRUE(shown);
+    std::map<int, std::string> typeByPos;
+    for (const auto& o : *shown)
+        typeByPos[o->point_of_sale_id()] = o->type_of_work();
+    EXPECT_EQ(typeByPos, (std::map<int, std::string>{{7, "service"}, {8, "collect"}})) << "the kept change, not the stored entry";
+    EXPECT_EQ(shown->size(), 2u);
+
+    // Saved, the next reload shows the cache as it is.
+    f.overridesOk = true;
+    EXPECT_TRUE(f.bloc->saveEditingSchedule().value());
+    f.cached.add(std::make_shared<const std::vector<std::shared_ptr<const routes::OneDayOverride>>>(
+        std::vector<std::shared_ptr<const routes::OneDayOverride>>{stored(8, "collect")}));
+    ASSERT_EQ(f.bloc->shownOneDayOverrides()->size(), 1u);
+}
+
 TEST(CalendarActions, LeavingTheModeDropsUnsavedChanges)
 {
     Fixture f;

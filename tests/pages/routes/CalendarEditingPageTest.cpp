@@ -3,6 +3,7 @@
 // phone's bar; and the ranges dialog's list, editor replace, append and remove.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,21 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
     EXPECT_TRUE(page->isEditingSchedule());
     EXPECT_EQ(calendar->changedOneDayOverrides().value().size(), 1u);
 
+    // The reload after the failed save brings the stored schedule back (here: no override at
+    // all); the calendar keeps showing the change a second Save would send.
+    const auto before = calendar->shownOneDayOverrides();
+    Ridozudo::instance().oneDayOverridesByDate.add(std::make_shared<const OneDayOverridesByDate>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->shownOneDayOverrides() != before; }, 5000)) << "the reload reaches the calendar";
+    calendar->recalculate();
+    QApplication::processEvents();
+    const auto shownType = [&]() {
+        for (const auto& v : page->rows()[1].pos->scheduledVisits)
+            if (v.date == planned)
+                return v.oneDayOverride ? v.oneDayOverride->type_of_work() : std::string("(stored)");
+        return std::string("(none)");
+    };
+    EXPECT_EQ(shownType(), "service") << "the kept change stays in view";
+
     QTest::mouseClick(page->action(QStringLiteral("Exit edit Schedule")), Qt::LeftButton);
     EXPECT_FALSE(page->isEditingSchedule());
     EXPECT_TRUE(calendar->changedOneDayOverrides().value().empty()) << "leaving drops what was not saved";
@@ -340,6 +356,38 @@ TEST_F(CalendarEditingPageTest, AChipWithValuesShowsADeleteMarkThatEmptiesItsFil
     EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
     EXPECT_FALSE(remove->isVisibleTo(page));
     EXPECT_EQ(calendar->filterPosTypes().value().size(), 1u) << "the other filters stay";
+}
+
+TEST_F(CalendarEditingPageTest, TheRoutesPickerIsTitledRoutesAndMoreActionsOpenAPopover)
+{
+    auto* page = open();
+    QTest::mouseClick(page->routesChip(), Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList titles;
+    for (auto* t : nav.findChildren<QLabel*>(QStringLiteral("editDialogTitle")))
+        if (t->isVisible())
+            titles << t->text();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Routes")});
+    while (nav.modalCount() > 0)
+        nav.pop();
+    QApplication::processEvents();
+
+    auto* more = page->findChild<QAbstractButton*>(QStringLiteral("calendarMoreActions"));
+    ASSERT_TRUE(more);
+    ASSERT_TRUE(more->isVisible());
+    more->click();
+    QApplication::processEvents();
+    QStringList entries;
+    QWidget* panel = nullptr;
+    for (auto* e : nav.findChildren<QPushButton*>(QStringLiteral("calendarMoreEntry")))
+        if (e->isVisible()) {
+            entries << e->text();
+            panel = e->window() == e ? e : e->parentWidget();
+        }
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Print Schedule"), QStringLiteral("Add POS"), QStringLiteral("Edit Sequence")}));
+    ASSERT_TRUE(panel);
+    EXPECT_LT(panel->width(), nav.width() / 2) << "a popover beside the button, not a sheet across the window";
+    saveWidgetPng(&nav, QStringLiteral("calendar-more-actions"));
 }
 
 TEST_F(CalendarEditingPageTest, OnAPhoneSelectAllStandsInTheBottomBarWhileADayIsChosen)

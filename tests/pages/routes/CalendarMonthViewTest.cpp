@@ -16,6 +16,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "pages/routes/RoutesPages.h"
+#include "pages/schedule/CalendarMonthCells.h"
 #include "pages/schedule/CalendarMonthRules.h"
 #include "pages/schedule/ColumnTitleCell.h"
 #include "pages/schedule/LegendCell.h"
@@ -324,6 +325,48 @@ TEST_F(CalendarMonthViewTest, ThePageCirclesTodayDrawsSundayLinesAndLabelsTheMon
     QTest::mouseClick(march7, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(calendar->selectedDate().value());
+}
+
+TEST_F(CalendarMonthViewTest, AStopRowShowsItsHolidayAndAdjustmentBarsInsideTheRow)
+{
+    // The stop (Harbor Hall) has an adjustment from 8 to 20 March and a holiday from 12 to 14.
+    auto range = [](int id, routes::ScheduleRangeKind kind, const QDateTime& start, const QDateTime& end) {
+        auto r = std::make_shared<routes::ScheduleRange>();
+        r->set_id(id);
+        r->set_location_id(7);
+        r->set_kind(kind);
+        if (kind == routes::PickOrderAdjustment)
+            r->mutable_pick_order_adjustment()->set_adjustment(0.25f);
+        r->mutable_start_at()->set_seconds(start.toSecsSinceEpoch());
+        r->mutable_end_at()->set_seconds(end.toSecsSinceEpoch());
+        return std::shared_ptr<const routes::ScheduleRange>(r);
+    };
+    Ridozudo::instance().scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>(
+        std::vector<std::shared_ptr<const routes::ScheduleRange>>{range(1, routes::PickOrderAdjustment, utc(2023, 3, 8), utc(2023, 3, 20)),
+                                                                  range(2, routes::Holiday, utc(2023, 3, 12), utc(2023, 3, 14))}));
+    auto* page = open();
+    ASSERT_EQ(page->rows().size(), 3u);
+    ASSERT_FALSE(page->rows()[0].pos) << "the stop's own row comes first";
+    for (const bool editingRanges : {false, true}) {
+        if (editingRanges) {
+            page->enterRangeEditing();
+            QApplication::processEvents();
+        }
+        CalendarStopStrip* strip = nullptr;
+        for (auto* w : page->table()->findChildren<QWidget*>(QStringLiteral("calendarStopStrip")))
+            if (w->isVisible())
+                strip = dynamic_cast<CalendarStopStrip*>(w);
+        ASSERT_TRUE(strip) << editingRanges;
+        QWidget* view = strip->parentWidget();
+        const auto bars = strip->barRects();
+        ASSERT_GE(bars.size(), 2u) << "the holiday and the adjustment around it";
+        for (const auto& bar : bars) {
+            const QRectF inView = bar.translated(strip->mapTo(view, QPoint(0, 0)));
+            EXPECT_GE(inView.top(), 0) << editingRanges;
+            EXPECT_LE(inView.bottom(), view->height()) << editingRanges << ": the bar is cut off under the stop's title";
+        }
+    }
+    saveWidgetPng(&nav, QStringLiteral("calendar-stop-ranges"));
 }
 
 } // namespace OLP_TEST_FILE

@@ -16,7 +16,9 @@
 #include "blocs/SessionFakes.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "blocs/routes/ManualScheduleBloc.h"
+#include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
+#include "core/rx/Subscription.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "pages/routes/RoutesPages.h"
@@ -31,7 +33,10 @@
 #include "ui/shell/SettingsPanes.h"
 #include "ui/table/AppTable.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
+#include "ui/theme/ZizidTheme.h"
+#include "utils/DatePicking.h"
 #include "utils/Logger.h"
+#include "utils/platform/Platform.h"
 
 namespace OLP_TEST_FILE {
 
@@ -192,6 +197,66 @@ TEST_F(ManualSchedulePageTest, ARoutesRowsWithTheSummaryAndDaySteps)
     saveWidgetPng(&nav, QStringLiteral("manual-schedule-phone"));
 }
 
+TEST_F(ManualSchedulePageTest, TheCellsShowHowLongAgoHowFarAwayAndTheFillBar)
+{
+    auto* page = open();
+    EXPECT_EQ(page->message()->palette().color(QPalette::WindowText), QColor(ZizidTheme::kGrey)) << "the hint is grey";
+    auto bloc = blocProvider().manualSchedule();
+    bloc->selectRoute(route);
+    const QDateTime now = Platform::instance().clock().now();
+    const QDateTime today = dates::today();
+    auto visited = row(1, "Lobby", true, route);
+    visited->pos->lastVisitDate = now.toLocalTime().addDays(-3);
+    visited->pos->lastRemoteDexAt = now.toLocalTime().addSecs(-5 * 3600);
+    visited->pos->productLevel = 0.726;
+    UIScheduledVisit next;
+    next.date = today.addDays(5);
+    visited->scheduledVisits.push_back(next);
+    auto s = std::make_shared<UIScheduleItemStop>(1, customers::Customer(), customers::Location(), 5, QStringLiteral("R5"),
+                                                  std::vector{visited, row(2, "Annex", false, route)}, std::vector<routes::ScheduleRange>{});
+    bloc->inScheduleStops({s});
+    ASSERT_TRUE(waitFor([page]() { return page->shownRows().size() == 2; }));
+    page->onSort(2); // by title ascending: Annex, then Lobby
+    QApplication::processEvents();
+    const auto textsOf = [page](const QString& name) {
+        std::vector<QStringList> out;
+        auto cells = page->table()->findChildren<QWidget*>(name);
+        std::sort(cells.begin(), cells.end(), [](QWidget* a, QWidget* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+        for (auto* cell : cells) {
+            if (!cell->isVisible())
+                continue;
+            QStringList lines;
+            for (auto* l : cell->findChildren<QLabel*>())
+                lines << l->text();
+            for (auto* l : cell->findChildren<ShrinkToFitLabel*>()) {
+                lines << l->text();
+                EXPECT_TRUE(cell->rect().contains(l->geometry())) << l->text().toStdString() << ": inside its cell";
+            }
+            out.push_back(lines);
+        }
+        return out;
+    };
+    const QString lastDay = now.toLocalTime().addDays(-3).date().toString(QStringLiteral("MMM dd, yy"));
+    const QString nextDay = today.addDays(5).date().toString(QStringLiteral("MMM dd, yy"));
+    EXPECT_EQ(textsOf(QStringLiteral("manualLastVisitCell")),
+              (std::vector<QStringList>{{QString()}, {lastDay, QStringLiteral("3 day(s) ago"), QStringLiteral("Telemetry 5 h ago")}}));
+    EXPECT_EQ(textsOf(QStringLiteral("manualNextVisitCell")),
+              (std::vector<QStringList>{{QStringLiteral("Unscheduled")}, {nextDay, QStringLiteral("5 day(s) away")}}));
+    QStringList levels;
+    for (auto* bar : page->table()->findChildren<QWidget*>(QStringLiteral("manualFillBar")))
+        if (bar->isVisible())
+            levels << bar->property("level").toString();
+    levels.sort();
+    EXPECT_EQ(levels, (QStringList{QStringLiteral("0"), QStringLiteral("72")})) << "the level cut to a whole number";
+    EXPECT_EQ(textsOf(QStringLiteral("manualFillCell")), (std::vector<QStringList>{{QStringLiteral("2")}, {QStringLiteral("1")}}));
+    QStringList orders;
+    for (auto* l : page->table()->findChildren<QLabel*>())
+        if (l->isVisible() && l->text().endsWith(QStringLiteral(" pcs")))
+            orders << l->text();
+    EXPECT_EQ(orders, (QStringList{QStringLiteral("0 pcs"), QStringLiteral("0 pcs")})) << "no estimate: 0 pieces";
+    saveWidgetPng(&nav, QStringLiteral("manual-schedule-cells"));
+}
+
 TEST_F(ManualSchedulePageTest, TheDrawerEntryOpensIt)
 {
     const auto factory = drawerPage(DrawerPage::manualSchedule);
@@ -230,7 +295,7 @@ TEST_F(ManualSchedulePageTest, LongPointOfSaleCellsAndTheStatusTitleStayInsideTh
     saveWidgetPng(&nav, QStringLiteral("manual-schedule-narrow"));
 }
 
-TEST_F(ManualSchedulePageTest, AStatusTapTheBackendRefusesSaysSoAndKeepsTheStatus)
+TEST_F(ManualSchedulePageTest, AStatusTapTheBackendRefusesIsSaidOnceAndKeepsTheStatus)
 {
     auto* page = open();
     showRows(page);
@@ -252,27 +317,21 @@ TEST_F(ManualSchedulePageTest, AStatusTapTheBackendRefusesSaysSoAndKeepsTheStatu
     };
     const QString before = statusText(cells[0]);
     EXPECT_EQ(before, wasScheduled ? QStringLiteral("Scheduled") : QStringLiteral("Not Scheduled"));
+    QStringList clientErrors;
+    rx::SubscriptionBag watch;
+    watch += Ridozudo::instance().uploadingError().listen([&clientErrors](const QString& text) { clientErrors << text; });
 
     // The backend cannot be reached: the save fails at once.
     QTest::mouseClick(cells[0], Qt::LeftButton);
-    CupertinoAlert* alert = nullptr;
-    ASSERT_TRUE(waitFor([&]() {
-        for (auto* w : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible())
-                alert = a;
-        return alert != nullptr;
-    })) << "the failure is shown";
-    QStringList texts;
-    for (auto* l : alert->findChildren<QLabel*>())
-        texts << l->text();
-    const QString said = texts.join(QLatin1Char('\n'));
-    EXPECT_TRUE(said.contains(tapped->pos->title)) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("Try again"))) << said.toStdString();
-    saveWidgetPng(alert, QStringLiteral("manual-schedule-toggle-refused"));
-    alert->close();
-    QApplication::processEvents();
+    ASSERT_TRUE(waitFor([&]() { return !clientErrors.isEmpty() && statusText(cells[0]) == before; })) << "the tap ends";
+    ASSERT_EQ(clientErrors.size(), 1);
+    EXPECT_TRUE(clientErrors[0].startsWith(QStringLiteral("Error creating one day override: "))) << clientErrors[0].toStdString();
+    int pageAlerts = 0;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible())
+            ++pageAlerts;
+    EXPECT_EQ(pageAlerts, 0) << "the client's alert says it; the page adds none";
     EXPECT_EQ(tapped->isScheduledForDate, wasScheduled) << "the status stays";
-    EXPECT_EQ(statusText(cells[0]), before);
 }
 
 } // namespace OLP_TEST_FILE

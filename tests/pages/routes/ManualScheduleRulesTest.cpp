@@ -95,27 +95,6 @@ TEST(ManualSchedulePageRules, DayLabel)
     EXPECT_EQ(dayLabel(utc(2024, 5, 1), today), QStringLiteral("May 01, 2024"));
 }
 
-TEST(ManualSchedulePageRules, AFailedToggleSaysWhatWasNotDone)
-{
-    struct Case {
-        const char* title;
-        bool scheduled;
-        const char* text;
-    } cases[] = {
-        {"Lobby", true, "The visit to Lobby on Feb 09, 2025 was not cancelled: the change was not saved. Try again."},
-        {"Annex", false, "Annex was not scheduled on Feb 09, 2025: the change was not saved. Try again."},
-        {"", false, "The point of sale was not scheduled on Feb 09, 2025: the change was not saved. Try again."},
-    };
-    for (const auto& c : cases) {
-        auto row = makeRow({1, c.title, std::nullopt, "", 0, 0, c.scheduled, std::nullopt, {}});
-        // The chosen day is a UTC midnight: its date holds east and west of UTC.
-        for (const char* zone : {"America/Chicago", "Asia/Tokyo"}) {
-            test::ScopedTimeZone tz(zone);
-            EXPECT_EQ(toggleFailureText(*row, utc(2025, 2, 9)), QString::fromUtf8(c.text)) << c.title << " " << zone;
-        }
-    }
-}
-
 TEST(ManualSchedulePageRules, SummaryCountsTheWholeRoute)
 {
     const Summary s = summaryOf(sample());
@@ -198,30 +177,48 @@ TEST(ManualSchedulePageRules, CellTextsWestAndEastOfUtc)
     for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
         test::ScopedTimeZone tz(zone);
         const QDateTime today = utc(2024, 5, 14);
+        const QDateTime now(QDate(2024, 5, 14), QTime(10, 0));
         auto rows = sample();
         // A last visit late in the local evening stays on its local day.
         rows[0]->pos->lastVisitDate = QDateTime(QDate(2024, 5, 7), QTime(23, 30));
+        rows[0]->pos->lastRemoteDexAt = now.addSecs(-125 * 60);
         rows[0]->pos->productLevel = 0.826;
         rows[0]->pos->stockouts = 3;
-        const CellTexts lobby = cellTexts(*rows[0], today);
-        EXPECT_EQ(lobby.lastVisit, QStringLiteral("May 07, 2024")) << zone;
-        EXPECT_EQ(lobby.nextVisit, QStringLiteral("May 21, 2024")) << zone << ": the visit of today is not the next";
+        const CellTexts lobby = cellTexts(*rows[0], today, now);
+        EXPECT_EQ(lobby.lastVisit, QStringLiteral("May 07, 24")) << zone;
+        EXPECT_EQ(lobby.lastVisitAgo, QStringLiteral("7 day(s) ago")) << zone;
+        EXPECT_EQ(lobby.telemetryAgo, QStringLiteral("Telemetry 2 h ago"));
+        EXPECT_EQ(lobby.nextVisit, QStringLiteral("May 21, 24")) << zone << ": the visit of today is not the next";
+        EXPECT_EQ(lobby.nextVisitAway, QStringLiteral("7 day(s) away")) << zone;
         EXPECT_EQ(lobby.posTitle, QStringLiteral("Lobby"));
         EXPECT_EQ(lobby.posLocation, QString());
         EXPECT_EQ(lobby.posCode, QStringLiteral("P1"));
         EXPECT_EQ(lobby.account, QStringLiteral("Acme"));
         EXPECT_EQ(lobby.sales, currencyTextFromCents(10050));
         EXPECT_EQ(lobby.cash, currencyTextFromCents(4000));
-        EXPECT_EQ(lobby.fillAndStockouts, QStringLiteral("83% / 3"));
+        EXPECT_EQ(lobby.fillLevel, QStringLiteral("82")) << "the level is cut, not rounded";
+        EXPECT_DOUBLE_EQ(lobby.fillFraction, 0.826);
+        EXPECT_EQ(lobby.stockouts, QStringLiteral("3"));
         EXPECT_EQ(lobby.estimatedOrder, QStringLiteral("12 pcs"));
 
-        const CellTexts breakRoom = cellTexts(*rows[1], today);
-        EXPECT_EQ(breakRoom.lastVisit, QStringLiteral("-"));
-        EXPECT_EQ(breakRoom.nextVisit, QStringLiteral("-")) << zone << ": no visit after today";
+        // Visited this morning, audited 20 minutes ago, nothing planned after today.
+        rows[1]->pos->lastVisitDate = now.addSecs(-3600);
+        rows[1]->pos->lastRemoteDexAt = now.addSecs(-20 * 60);
+        const CellTexts breakRoom = cellTexts(*rows[1], today, now);
+        EXPECT_EQ(breakRoom.lastVisit, QStringLiteral("May 14, 24"));
+        EXPECT_EQ(breakRoom.lastVisitAgo, QString()) << "visited today: no days ago";
+        EXPECT_EQ(breakRoom.telemetryAgo, QString()) << "under half an hour is 0 h";
+        EXPECT_EQ(breakRoom.nextVisit, QStringLiteral("Unscheduled")) << zone << ": no visit after today";
+        EXPECT_EQ(breakRoom.nextVisitAway, QString());
         EXPECT_EQ(breakRoom.account, QString());
-        EXPECT_EQ(breakRoom.fillAndStockouts, QStringLiteral("0% / 0"));
-        EXPECT_EQ(breakRoom.estimatedOrder, QString()) << "no estimate, no pieces";
-        EXPECT_EQ(cellTexts(*rows[2], today).posLocation, QStringLiteral("Harbor Plaza"));
+        EXPECT_EQ(breakRoom.fillLevel, QStringLiteral("0"));
+        EXPECT_EQ(breakRoom.stockouts, QStringLiteral("0"));
+        EXPECT_EQ(breakRoom.estimatedOrder, QStringLiteral("0 pcs")) << "no estimate: 0 pieces";
+
+        const CellTexts annex = cellTexts(*rows[2], today, now);
+        EXPECT_EQ(annex.posLocation, QStringLiteral("Harbor Plaza"));
+        EXPECT_EQ(annex.lastVisit, QString()) << "never visited: empty";
+        EXPECT_EQ(annex.lastVisitAgo, QString());
     }
 }
 

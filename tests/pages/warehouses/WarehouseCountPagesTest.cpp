@@ -128,6 +128,25 @@ TEST_P(WarehouseCountPagesTest, TheExportListsTheProductsInTheTablesOrderWhateve
     EXPECT_EQ(titles(), sorted) << "the search narrows the table only";
 }
 
+TEST_P(WarehouseCountPagesTest, AFinishedCountsShortageShowsItsVarianceCostWithTheMinus)
+{
+    auto* page = show(new WarehouseInventoriesPage(bloc(), f.warehouse(11), {}));
+    page->openCount(page->shownCounts()[1]);
+    ASSERT_EQ(nav.count(), 2);
+    auto* detail = qobject_cast<WarehouseInventoryDetailPage*>(nav.widget(1));
+    ASSERT_TRUE(detail);
+    QApplication::processEvents();
+    QStringList texts;
+    for (auto* label : detail->table()->findChildren<QLabel*>())
+        if (label->isVisible())
+            texts << label->text();
+    // Product 1: 10 counted of 20 expected at $1.25; product 2: 2 of 10.
+    EXPECT_TRUE(texts.contains(QStringLiteral("-$12.50"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("-$10.00"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts.count(QStringLiteral("$12.50")), 1) << "only product 1's counted cost; its shortage never reads as a gain";
+    EXPECT_TRUE(texts.contains(QStringLiteral("$25.00"))) << "the expected cost stays positive";
+}
+
 TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)
 {
     bool closed = false;
@@ -177,6 +196,17 @@ TEST_P(WarehouseCountPagesTest, TheReviewShowsCountedAndNotPresentProducts)
 {
     auto* review = show(new WarehouseCurrentInventoryConfirmationPage(bloc()));
     EXPECT_EQ(review->table()->rows().size(), 2u);
+    // Product 1 is 10 short of 20: framed in red, on the cells' own white and grey.
+    int framed = 0;
+    for (auto* frame : review->table()->findChildren<QWidget*>(QStringLiteral("appTableRowFrame")))
+        if (frame->isVisible()) {
+            ++framed;
+            EXPECT_EQ(frame->property("frameColour").toUInt(), 0xFFDB2800u);
+            EXPECT_EQ(frame->geometry(), frame->parentWidget()->rect().adjusted(0, 0, 0, -2)) << "around the whole row";
+        }
+    EXPECT_EQ(framed, 1);
+    for (auto* w : review->table()->findChildren<QWidget*>())
+        EXPECT_FALSE(w->styleSheet().contains(QStringLiteral("#ffecb3"), Qt::CaseInsensitive)) << "no amber shading in the review";
     test::saveWidgetPng(&nav, QStringLiteral("count-review-%1").arg(GetParam().width()));
     review->setView(1);
     EXPECT_TRUE(review->table()->rows().empty()) << "nothing marked not present: No Data";

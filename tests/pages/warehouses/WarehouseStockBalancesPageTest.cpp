@@ -224,6 +224,24 @@ TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogShowsWrongRangeUntilTheTe
     EXPECT_EQ(dialog.rangeField()->errorText(), std::nullopt);
 }
 
+TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogsTitleIsShownWhole)
+{
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    ASSERT_FALSE(page->shownItems().empty());
+    auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
+    openAutoParDialog(page, bloc, page->shownItems().front());
+    QApplication::processEvents();
+    QLabel* title = nullptr;
+    for (auto* l : nav.findChildren<QLabel*>(QStringLiteral("editDialogTitle")))
+        if (l->isVisible())
+            title = l;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), QStringLiteral("Auto Par Range"));
+    EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text())) << "not cut";
+}
+
 TEST_F(WarehouseStockBalancesPageTest, TheRationingDialogAsksForADateBeforeItSends)
 {
     auto stock = test::linesFor({1, 2});
