@@ -53,7 +53,8 @@ TEST(DexDetailsRules, BillsInUnitFollowsTheElementWhoseValueWasKept)
     const Case cases[] = {
         {"CA3*1*2*3*4*5*6*7*8*9*1000\nCA3*1*2*3*400\n", "Value of Bills In Since Initialisation", "1000", "$10.00"},
         {"CA3*1*2*3*4*5*6*7*8*9*1000\nCA3*1*2*3*400\n", "Value of Bills In Since Last Reset", "400", "$400.00"},
-        {"CA3*1*2*3*4*5*6*7*8*900\nCA3*1*2*3*4*5*6*7*12\n", "Value of Bills In Since Last Reset", "900", "$9.00"},
+        {"CA3*1*2*3*4*5*6*7*8*900\nCA3*1*2*3\n", "Value of Bills In Since Last Reset", "900", "$9.00"},
+        {"CA3*1*2*3*4*5*6*7*8*900\nCA3*1*2*3*4\n", "Value of Bills In Since Last Reset", "4", "$4.00"},
         {"CA3*1*2*3*4*5*6*7*8*9*1000\rCA3*1*2*3*4*5*6*7*12\r", "Value of Bills In Since Initialisation", "12", "$12.00"},
         {"CA3*1*2*3*4*5*6*7*8*9*1000\r\nCA1*VC*7000\r\n", "Value of Bills In Since Initialisation", "1000", "$10.00"},
     };

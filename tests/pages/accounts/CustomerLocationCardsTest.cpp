@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/pos/PointOfSalesBloc.h"
@@ -52,7 +53,7 @@ customers::Location dock()
     return l;
 }
 
-class LocationCardsTest : public ::testing::Test {
+class CustomerLocationCardsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -98,7 +99,7 @@ protected:
     Navigator nav;
 };
 
-TEST_F(LocationCardsTest, PosCardShowsCodeFillLevelOrInactiveMark)
+TEST_F(CustomerLocationCardsTest, PosCardShowsCodeFillLevelOrInactiveMark)
 {
     struct Case {
         bool active;
@@ -131,7 +132,7 @@ TEST_F(LocationCardsTest, PosCardShowsCodeFillLevelOrInactiveMark)
     saveWidgetPng(&noPhoto, QStringLiteral("pos-card-no-photo"));
 }
 
-TEST_F(LocationCardsTest, CompactCardShowsTitleAddressAndOneRowOfPosCards)
+TEST_F(CustomerLocationCardsTest, CompactCardShowsTitleAddressAndOneRowOfPosCards)
 {
     LocationGroup group(dock(), {machine(1, "A"), machine(2, "B", false), machine(3, "C"), machine(4, "D")});
     CompactLocationGroupCard unfiltered(*customer, group, {});
@@ -148,7 +149,7 @@ TEST_F(LocationCardsTest, CompactCardShowsTitleAddressAndOneRowOfPosCards)
     saveWidgetPng(&unfiltered, QStringLiteral("compact-location-card"));
 }
 
-TEST_F(LocationCardsTest, FullCardShowsTheContactsFactsAndNothingWithoutOne)
+TEST_F(CustomerLocationCardsTest, FullCardShowsTheContactsFactsAndNothingWithoutOne)
 {
     customers::Location withContact = dock();
     withContact.mutable_contacts()->set_email("dock@harbor.example");
@@ -173,7 +174,7 @@ TEST_F(LocationCardsTest, FullCardShowsTheContactsFactsAndNothingWithoutOne)
     EXPECT_TRUE(bare.posCards().isEmpty());
 }
 
-TEST_F(LocationCardsTest, TheMenuOffersEditLocationAndAddPos)
+TEST_F(CustomerLocationCardsTest, TheMenuOffersEditLocationAndAddPos)
 {
     auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(dock(), {}), 0, bloc, blocProvider().poses()));
     card->menuButton()->click();
@@ -189,7 +190,7 @@ TEST_F(LocationCardsTest, TheMenuOffersEditLocationAndAddPos)
     EXPECT_EQ(noCustomer->menuEntries(), (QStringList{"Add POS"})) << "the synthetic location cannot be edited";
 }
 
-TEST_F(LocationCardsTest, AddPosStartsANewPointOfSaleAtTheLocationAndKeepsAnInvalidOne)
+TEST_F(CustomerLocationCardsTest, AddPosStartsANewPointOfSaleAtTheLocationAndKeepsAnInvalidOne)
 {
     auto poses = blocProvider().poses();
     auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(dock(), {}), 0, bloc, poses));
@@ -215,7 +216,7 @@ TEST_F(LocationCardsTest, AddPosStartsANewPointOfSaleAtTheLocationAndKeepsAnInva
     EXPECT_TRUE(card->menuOpen());
 }
 
-TEST_F(LocationCardsTest, EditLocationWithoutTitleSendsNothingAndStaysOpen)
+TEST_F(CustomerLocationCardsTest, EditLocationWithoutTitleSendsNothingAndStaysOpen)
 {
     const auto harbor = bloc->getUICustomerById(1);
     ASSERT_TRUE(harbor);
@@ -228,7 +229,9 @@ TEST_F(LocationCardsTest, EditLocationWithoutTitleSendsNothingAndStaysOpen)
     ASSERT_EQ(nav.modalCount(), before + 1);
     auto* editor = nav.topModal()->findChild<EditLocationPage*>();
     ASSERT_TRUE(editor);
-    editor->field(QStringLiteral("Title"))->lineEdit()->clear();
+    QLineEdit* title = editor->field(QStringLiteral("Title"))->lineEdit();
+    title->selectAll();
+    QTest::keyClick(title, Qt::Key_Backspace);
     QPushButton* done = nullptr;
     for (auto* b : nav.topModal()->findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("Done"))
@@ -240,7 +243,7 @@ TEST_F(LocationCardsTest, EditLocationWithoutTitleSendsNothingAndStaysOpen)
     EXPECT_EQ(fake.upserts, 0);
     EXPECT_EQ(nav.modalCount(), before + 1);
 
-    editor->field(QStringLiteral("Title"))->lineEdit()->setText(QStringLiteral("Dock B"));
+    QTest::keyClicks(title, QStringLiteral("Dock B"));
     done->click();
     QApplication::processEvents();
     EXPECT_EQ(fake.upserts, 1) << "the corrected location is sent";
