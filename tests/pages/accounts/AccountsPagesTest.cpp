@@ -216,6 +216,11 @@ TEST_F(AccountsPagesTest, TheListShowsDebtsInRedAndTheRestInGreen)
     EXPECT_EQ(beta->creditLabel()->text(), QStringLiteral("$12.50"));
     EXPECT_TRUE(alike(paintedInk(beta->balanceLabel()), green)) << "a zero balance";
     EXPECT_TRUE(alike(paintedInk(beta->creditLabel()), green));
+    const auto cards = beta->findChildren<CompactLocationGroupCard*>();
+    ASSERT_EQ(cards.size(), 1) << "the location with an active point of sale";
+    EXPECT_EQ(cards[0]->titleText(), QStringLiteral("Main building"));
+    EXPECT_EQ(cards[0]->posCodes(), QStringList{QStringLiteral("V-101")});
+    EXPECT_TRUE(alpha->findChildren<CompactLocationGroupCard*>().isEmpty()) << "no point of sale, no card";
 }
 
 TEST_F(AccountsPagesTest, AccountPageWaitsThenShowsFactsCardsAndActions)

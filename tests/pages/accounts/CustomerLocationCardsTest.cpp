@@ -19,6 +19,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/CodeColors.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/inputs/AppTextField.h"
 #include "pages/accounts/EditLocationPage.h"
 #include "utils/Logger.h"
@@ -130,6 +131,11 @@ TEST_F(CustomerLocationCardsTest, PosCardShowsCodeFillLevelOrInactiveMark)
     }
     PosCard noPhoto(machine(7, QStringLiteral("V-101"), true, 0.856));
     saveWidgetPng(&noPhoto, QStringLiteral("pos-card-no-photo"));
+    std::optional<int> opened;
+    pageOpeners().openPointOfSale = [&opened](QWidget*, int id) { opened = id; };
+    QTest::mouseClick(&noPhoto, Qt::LeftButton, {}, QPoint(100, 300));
+    EXPECT_EQ(opened, std::optional<int>(7)) << "a tap opens the point of sale's page";
+    resetPageRegistrationsForTests();
 }
 
 TEST_F(CustomerLocationCardsTest, CompactCardShowsTitleAddressAndOneRowOfPosCards)
