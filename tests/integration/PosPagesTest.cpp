@@ -12,7 +12,10 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
+#include "pages/accounts/AccountListItem.h"
+#include "pages/accounts/AccountsPage.h"
 #include "pages/accounts/LocationGroupCards.h"
+#include "ui/theme/ZizidTheme.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
@@ -290,6 +293,32 @@ TEST_F(PosPagesTest, AddPosFromALocationCardAddsAPointOfSaleAtThatLocation)
                 return p->customerLocation && p->customerLocation->id() == group->location->id();
         return false;
     })) << "the new point of sale stands at the card's location";
+}
+
+TEST_F(PosPagesTest, TheDemoAccountsListShowsADebtorsBalanceRedAndACreditGreen)
+{
+    auto customers = blocProvider().customers();
+    ASSERT_TRUE(waitUntil([&] { return !customers->customerList().valueOr({}).empty(); }));
+    auto* page = new AccountsPage(customers);
+    nav.push(page);
+    QApplication::processEvents();
+    std::shared_ptr<UICustomer> debtor;
+    for (const auto& c : customers->customerList().value())
+        if (c->balance < 0 && c->credit > 0)
+            debtor = c;
+    ASSERT_TRUE(debtor) << "the demo holds a debtor with a credit";
+    customers->selectFilterCustomers({debtor});
+    AccountListItem* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto* item : page->findChildren<AccountListItem*>())
+            if (item->isVisible() && item->customer() && item->customer()->id == debtor->id)
+                row = item;
+        return row != nullptr;
+    }));
+    EXPECT_TRUE(alike(paintedInk(row->balanceLabel()), QColor(ZizidTheme::kBrand))) << row->customer()->title.toStdString();
+    EXPECT_TRUE(alike(paintedInk(row->creditLabel()), QColor(ZizidTheme::kGreen)));
+    QTest::qWait(50);
+    saveWidgetPng(&nav, QStringLiteral("accounts_demo"));
 }
 
 TEST_F(PosPagesTest, ThePlanogramBuilderSavesTheRowsAndClosesOnlyWhenSaved)
