@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces of the location cards: the map pin in the customer's code colour and the card
+// What the location cards are built from: the map pin in the customer's code colour and the card
 // of one point of sale (picture, code, fill level or inactive mark, title, last activity).
 
 #include <memory>
