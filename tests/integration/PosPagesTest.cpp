@@ -11,6 +11,11 @@
 #include <QToolButton>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/customers/CustomersBloc.h"
+#include "pages/accounts/AccountListItem.h"
+#include "pages/accounts/AccountsPage.h"
+#include "pages/accounts/LocationGroupCards.h"
+#include "ui/theme/ZizidTheme.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
@@ -238,6 +243,82 @@ TEST_F(PosPagesTest, TheEditorShowsErrorsKeepsTheEditAndSavesThroughTheBackend)
     EXPECT_FALSE(await(poses->uploadPos(), 15000));
     EXPECT_EQ(poses->editingPos().value()->title, QStringLiteral("Second try"));
     EXPECT_FALSE(errors.isEmpty());
+}
+
+TEST_F(PosPagesTest, AddPosFromALocationCardAddsAPointOfSaleAtThatLocation)
+{
+    auto customers = blocProvider().customers();
+    ASSERT_TRUE(waitUntil([&] { return !customers->customerList().valueOr({}).empty(); }));
+    std::shared_ptr<UICustomer> owner;
+    std::optional<LocationGroup> group;
+    for (const auto& c : customers->customerList().value())
+        if (c->id != 0)
+            for (const auto& g : c->posGroups())
+                if (g.location && !group) {
+                    owner = c;
+                    group = g;
+                }
+    ASSERT_TRUE(owner && group);
+    const auto taxed = firstOf(PosType::vending);
+    ASSERT_TRUE(taxed);
+    auto* card = new LocationGroupDetailsCard(owner, *group, 0);
+    nav.push(card);
+    QApplication::processEvents();
+    card->openMenu();
+    QApplication::processEvents();
+    ASSERT_TRUE(card->menuOpen());
+    const int before = nav.modalCount();
+    card->addPos();
+    QApplication::processEvents();
+    ASSERT_EQ(nav.modalCount(), before + 1) << "the editor opens";
+    auto poses = blocProvider().poses();
+    poses->changePosCode(QStringLiteral("NEW-AT-LOC"));
+    poses->changePosTitle(QStringLiteral("Added from the location"));
+    poses->changePosType(PosType::vending);
+    poses->editingPos().value()->taxArea = taxed->taxArea;
+    poses->republishEditingPos(true);
+    QPushButton* done = nullptr;
+    for (auto* b : nav.topModal()->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Done"))
+            done = b;
+    ASSERT_TRUE(done);
+    done->click();
+    ASSERT_TRUE(waitUntil([&] { return nav.modalCount() == before - 1; }, 15000)) << "the editor and the menu close once saved";
+    const auto sent = lastRequest<locations::UpsertLocationsRequest>(kUpsertLocations);
+    ASSERT_GT(sent.points_of_sale_size(), 0);
+    EXPECT_EQ(sent.points_of_sale(0).location_id(), group->location->id());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& p : poses->uiPoses().valueOr({}))
+            if (p->code == QStringLiteral("NEW-AT-LOC"))
+                return p->customerLocation && p->customerLocation->id() == group->location->id();
+        return false;
+    })) << "the new point of sale stands at the card's location";
+}
+
+TEST_F(PosPagesTest, TheDemoAccountsListShowsADebtorsBalanceRedAndACreditGreen)
+{
+    auto customers = blocProvider().customers();
+    ASSERT_TRUE(waitUntil([&] { return !customers->customerList().valueOr({}).empty(); }));
+    auto* page = new AccountsPage(customers);
+    nav.push(page);
+    QApplication::processEvents();
+    std::shared_ptr<UICustomer> debtor;
+    for (const auto& c : customers->customerList().value())
+        if (c->balance < 0 && c->credit > 0)
+            debtor = c;
+    ASSERT_TRUE(debtor) << "the demo holds a debtor with a credit";
+    customers->selectFilterCustomers({debtor});
+    AccountListItem* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto* item : page->findChildren<AccountListItem*>())
+            if (item->isVisible() && item->customer() && item->customer()->id == debtor->id)
+                row = item;
+        return row != nullptr;
+    }));
+    EXPECT_TRUE(alike(paintedInk(row->balanceLabel()), QColor(ZizidTheme::kBrand))) << row->customer()->title.toStdString();
+    EXPECT_TRUE(alike(paintedInk(row->creditLabel()), QColor(ZizidTheme::kGreen)));
+    QTest::qWait(50);
+    saveWidgetPng(&nav, QStringLiteral("accounts_demo"));
 }
 
 TEST_F(PosPagesTest, ThePlanogramBuilderSavesTheRowsAndClosesOnlyWhenSaved)

@@ -333,6 +333,11 @@ void PointOfSalesBloc::clearCustomerLocation() const
     changeCopy([](UIPos& p) { p.customerLocation.reset(); }, true);
 }
 
+void PointOfSalesBloc::changePosCustomerLocation(const customers::Location& location) const
+{
+    changeCopy([&location](UIPos& p) { p.customerLocation = location; }, true);
+}
+
 bool PointOfSalesBloc::validatePos() const
 {
     const auto copy = editingPos_.valueOr(nullptr);

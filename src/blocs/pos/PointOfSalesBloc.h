@@ -153,6 +153,8 @@ public:
     void addEquipment(const UIEquipment& piece) const;
     void clearEquipment() const;
     void clearCustomerLocation() const;
+    // Places the copy at the customer location (a new point of sale added from a location).
+    void changePosCustomerLocation(const customers::Location& location) const;
 
     // Publishes the errors when the copy is not valid.
     bool validatePos() const;

@@ -99,13 +99,6 @@ AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std
         auto* locations = detailsAction(QStringLiteral("Add Location"), this);
         connect(locations, &QPushButton::clicked, this, [this]() { editLocations(); });
         actions << locations;
-        ArchiveButton::Inputs archive;
-        archive.title = QStringLiteral("Account ") + customer_->title;
-        archive.onConfirm = [self]() {
-            if (self)
-                self->archive();
-        };
-        actions << new ArchiveButton(archive, this);
     }
     // The receivables' actions, while their family gives them; "No Customer" takes no
     // payment or credit of its own.
@@ -122,6 +115,15 @@ AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std
             run(this);
         });
         actions << action;
+    }
+    if (accountsrules::isStoredCustomer(*customer_)) {
+        ArchiveButton::Inputs archive;
+        archive.title = QStringLiteral("Account ") + customer_->title;
+        archive.onConfirm = [self]() {
+            if (self)
+                self->archive();
+        };
+        actions << new ArchiveButton(archive, this);
     }
     actions << new PinButton(customer_, this);
     options.combinedActions = actions;
@@ -339,7 +341,7 @@ QWidget* AccountDetailsPage::content(QWidget* parent)
     }
     const auto groups = customer_->posGroups();
     for (std::size_t i = 0; i < groups.size(); ++i)
-        col->addWidget(new LocationGroupDetailsCard(customer_, groups[i], static_cast<int>(i), box));
+        col->addWidget(new LocationGroupDetailsCard(customer_, groups[i], static_cast<int>(i), bloc_, blocProvider().poses(), box));
     return box;
 }
 

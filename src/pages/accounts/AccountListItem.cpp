@@ -24,8 +24,6 @@ namespace olp {
 
 
 namespace {
-constexpr int kRowCardWidth = 230;
-constexpr int kRowCardHeight = 96;
 constexpr int kRowGap = 8;
 constexpr int kRowPadding = 16;
 } // namespace
@@ -38,12 +36,22 @@ AccountListItem::AccountListItem(QWidget* parent) : QWidget(parent)
 int AccountListItem::heightFor(const UICustomer& customer, const std::vector<int>& filterPosIds, bool isMobile, int width)
 {
     const int header = isMobile ? 190 : 84;
-    const int cards = accountsrules::shownGroupCount(customer, filterPosIds);
-    if (cards == 0)
+    const std::vector<int> counts = accountsrules::compactCardPosCounts(customer, filterPosIds);
+    if (counts.empty())
         return header + 2 * kRowPadding + 8;
-    const int perRow = std::max(1, (width - 2 * kRowPadding - 16 + kRowGap) / (kRowCardWidth + kRowGap));
-    const int rows = (cards + perRow - 1) / perRow;
-    return header + 2 * kRowPadding + 8 + 12 + rows * kRowCardHeight + (rows - 1) * kRowGap;
+    // The cards flow left to right and wrap, as the row's flow layout places them.
+    const int available = std::max(1, width - 2 * kRowPadding - 16);
+    int rows = 1;
+    int x = 0;
+    for (int n : counts) {
+        const int w = CompactLocationGroupCard::widthFor(n);
+        if (x > 0 && x + w > available) {
+            ++rows;
+            x = 0;
+        }
+        x += w + kRowGap;
+    }
+    return header + 2 * kRowPadding + 8 + 12 + rows * CompactLocationGroupCard::kHeight + (rows - 1) * kRowGap;
 }
 
 void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const std::vector<int>& filterPosIds, bool typeFilterSet,
@@ -67,7 +75,7 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
         for (const auto& group : groups) {
             QStringList card{group.location ? qs(group.location->title()) : QString()};
             for (const auto& pos : group.poses)
-                if (filterPosIds.empty() || std::find(filterPosIds.begin(), filterPosIds.end(), pos->id) != filterPosIds.end())
+                if (accountsrules::compactCardShows(*pos, filterPosIds))
                     card << pos->code;
             next.cards << card;
         }
@@ -96,9 +104,11 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
     panel_->show();
     title_->setText(shown_.title);
     address_->setText(shown_.address);
+    // Green from zero up, red below: the label's colour lives in its style sheet, which a
+    // palette would not override.
     auto money = [](QLabel* label, double units) {
         label->setText(currencyText(units));
-        ZizidTheme::bodyText(16, 500, QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand)).applyTo(label);
+        label->setStyleSheet(QStringLiteral("color:%1;").arg(QColor(units >= 0 ? ZizidTheme::kGreen : ZizidTheme::kBrand).name()));
     };
     money(balance_, shown_.balance);
     money(credit_, shown_.credit);
@@ -111,7 +121,7 @@ void AccountListItem::bind(const std::shared_ptr<UICustomer>& customer, const st
             auto* flow = new FlowLayout(cardsBox_, kRowGap);
             flow->setContentsMargins(0, 0, 0, 0);
             for (const auto& group : groups)
-                flow->addWidget(new CompactLocationGroupCard(group, filterPosIds, cardsBox_));
+                flow->addWidget(new CompactLocationGroupCard(*customer_, group, filterPosIds, cardsBox_));
             cards_ = static_cast<int>(groups.size());
             column_->insertWidget(column_->count() - 1, cardsBox_);
         }

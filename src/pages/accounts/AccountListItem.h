@@ -31,6 +31,8 @@ public:
 
     const std::shared_ptr<UICustomer>& customer() const { return customer_; }
     QPushButton* moreInfo() const { return moreInfo_; }
+    QLabel* balanceLabel() const { return balance_; }
+    QLabel* creditLabel() const { return credit_; }
     int locationCardCount() const { return cards_; }
 
     // Selects the customer and opens its page.

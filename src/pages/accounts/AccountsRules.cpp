@@ -73,6 +73,26 @@ int shownGroupCount(const UICustomer& customer, const std::vector<int>& filterPo
     return count;
 }
 
+bool compactCardShows(const UIPos& pos, const std::vector<int>& filterPosIds)
+{
+    if (filterPosIds.empty())
+        return pos.active;
+    return std::find(filterPosIds.begin(), filterPosIds.end(), pos.id) != filterPosIds.end();
+}
+
+std::vector<int> compactCardPosCounts(const UICustomer& customer, const std::vector<int>& filterPosIds)
+{
+    std::vector<int> out;
+    for (const auto& group : customer.locationGroups) {
+        if (!group || !groupShown(*group, filterPosIds))
+            continue;
+        out.push_back(static_cast<int>(std::count_if(group->poses.begin(), group->poses.end(), [&filterPosIds](const auto& pos) {
+            return pos && !pos->filteredOut && compactCardShows(*pos, filterPosIds);
+        })));
+    }
+    return out;
+}
+
 bool rowHidden(const UICustomer& customer, const std::vector<int>& filterPosIds, bool typeFilterSet)
 {
     if (!typeFilterSet)

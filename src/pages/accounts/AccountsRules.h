@@ -37,6 +37,13 @@ std::vector<LocationGroup> shownGroups(const UICustomer& customer, const std::ve
 // every row after each keystroke).
 int shownGroupCount(const UICustomer& customer, const std::vector<int>& filterPosIds);
 
+// Whether a compact location card shows the point of sale: the filtered ones (active or
+// not) while a point-of-sale filter is set, else the active ones.
+bool compactCardShows(const UIPos& pos, const std::vector<int>& filterPosIds);
+// Per group a row shows, how many point-of-sale cards its compact card holds (search-hidden
+// points of sale left out), without copying the groups.
+std::vector<int> compactCardPosCounts(const UICustomer& customer, const std::vector<int>& filterPosIds);
+
 // A row disappears when it shows no location while a type filter is set.
 bool rowHidden(const UICustomer& customer, const std::vector<int>& filterPosIds, bool typeFilterSet);
 

@@ -64,37 +64,50 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
     addField(QStringLiteral("State"), c.state, [b](const QString& v) { b->changeCustomerState(v); });
     addField(QStringLiteral("Zip code"), c.zipCode, [b](const QString& v) { b->changeCustomerZip(v); });
     // The payment terms open their pickers in the editor's own navigator.
+    // A framed row: its label at the left, the current value and an arrow at the right.
     auto addChoiceRow = [this, content](const QString& name, const QString& label, std::function<QWidget*()> makePicker) {
-        auto* row = new QPushButton(label, content);
+        auto* row = new QPushButton(content);
         row->setObjectName(name);
         row->setCursor(Qt::PointingHandCursor);
+        row->setMinimumHeight(44);
         row->setStyleSheet(ZizidTheme::themed(QStringLiteral(
-            "QPushButton { text-align: left; padding: 10px; border: 1px solid $grey300; border-radius: 8px; background: white; font-size: 15px; }")));
+            "QPushButton#%1 { padding: 10px; border: 1px solid $grey300; border-radius: 8px; background: white; }").arg(name)));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(10, 6, 10, 6);
+        line->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(15, 400, Qt::black), row));
+        line->addStretch(1);
+        auto* value = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 400, Qt::black), row);
+        value->setObjectName(name + QStringLiteral("Value"));
+        line->addWidget(value);
+        line->addWidget(ZizidTheme::label(QStringLiteral("\u203A"), ZizidTheme::bodyText(18, 400, QColor(ZizidTheme::kGrey)), row));
+        for (auto* child : row->findChildren<QLabel*>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(row, &QPushButton::clicked, this, [this, makePicker]() {
             if (Navigator* nav = Navigator::of(this))
                 nav->push(makePicker());
         });
         column_->addWidget(row);
-        return row;
+        choiceValues_.insert(label, value);
+        return value;
     };
-    auto* period = addChoiceRow(QStringLiteral("paymentPeriod"), QString(), [b]() -> QWidget* {
+    auto* period = addChoiceRow(QStringLiteral("paymentPeriod"), QStringLiteral("Payment Period"), [b]() -> QWidget* {
         const auto edited = b->customerToEdit().valueOr(nullptr);
         return new PaymentPeriodPicker(edited ? edited->paymentPeriod : std::nullopt,
                                        [b](const QString& v) { b->changeCustomerPaymentPeriod(v); });
     });
-    auto* type = addChoiceRow(QStringLiteral("paymentType"), QString(), [b]() -> QWidget* {
+    auto* type = addChoiceRow(QStringLiteral("paymentType"), QStringLiteral("Payment Type"), [b]() -> QWidget* {
         const auto edited = b->customerToEdit().valueOr(nullptr);
         return new PaymentTypePicker(edited ? edited->paymentType : std::nullopt,
                                      [b](enums::PaymentType v) { b->changeCustomerPaymentType(v); });
     });
-    QPointer<QPushButton> periodRow = period;
-    QPointer<QPushButton> typeRow = type;
-    bloc_->customerToEdit().listen(this, [periodRow, typeRow](const std::shared_ptr<UICustomer>& c) {
-        if (periodRow)
-            periodRow->setText(QStringLiteral("Payment Period: ") + (c && c->paymentPeriod ? *c->paymentPeriod : QString()));
-        if (typeRow)
-            typeRow->setText(QStringLiteral("Payment Type: ") +
-                             (c && c->paymentType ? UIPayment::paymentTypeToString(*c->paymentType) : QString()));
+    QPointer<QLabel> periodValue = period;
+    QPointer<QLabel> typeValue = type;
+    bloc_->customerToEdit().listen(this, [periodValue, typeValue](const std::shared_ptr<UICustomer>& c) {
+        // No value at all reads "None"; an empty period stays an empty value.
+        if (periodValue)
+            periodValue->setText(c && c->paymentPeriod ? *c->paymentPeriod : QStringLiteral("None"));
+        if (typeValue)
+            typeValue->setText(c && c->paymentType ? UIPayment::paymentTypeToString(*c->paymentType) : QStringLiteral("None"));
     });
     // Tags, in a framed row under the payment terms.
     auto* tagsCard = new QWidget(content);

@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 
+#include <QLabel>
 #include <QMap>
 #include <QWidget>
 
 #include "blocs/customers/CustomerRules.h"
 #include "models/TagMap.h"
 
+class QLabel;
 class QVBoxLayout;
 
 namespace olp {
@@ -33,6 +35,8 @@ public:
     AppTextField* field(const QString& label) const { return fields_.value(label); }
     // The tag editor shown now (it is made anew when the tags change).
     TagsEditor* tagsEditor() const { return tagsEditor_; }
+    // The value shown on a payment row ("Payment Period", "Payment Type").
+    QString choiceValue(const QString& row) const { return choiceValues_.value(row) ? choiceValues_.value(row)->text() : QString(); }
 
 private:
     void addField(const QString& label, const QString& value, std::function<void(const QString&)> onChanged);
@@ -43,6 +47,7 @@ private:
     QVBoxLayout* column_ = nullptr;
     QVBoxLayout* emails_ = nullptr;
     QMap<QString, AppTextField*> fields_;
+    QMap<QString, QLabel*> choiceValues_;
     QVBoxLayout* tags_ = nullptr;
     TagsEditor* tagsEditor_ = nullptr;
     std::optional<TagMap> shownTags_;

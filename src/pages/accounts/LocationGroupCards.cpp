@@ -1,164 +1,325 @@
 #include "pages/accounts/LocationGroupCards.h"
 
+#include <algorithm>
+
+#include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
+#include "pages/accounts/AccountsRules.h"
 #include "pages/accounts/EditLocationPage.h"
+#include "pages/pos/EditPosPage.h"
 #include "ui/EditDialog.h"
-#include "ui/cards/LocationCards.h"
-#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
-#include "ui/widgets/NetworkImage.h"
-#include "utils/platform/Platform.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace olp {
 
-PosCard::PosCard(std::shared_ptr<UIPos> pos, QWidget* parent) : QWidget(parent), pos_(std::move(pos))
+namespace {
+
+constexpr int kCompactGap = 24;
+constexpr int kGridSpacing = 4;
+
+// The location's address as its cards show it: address, city and zip, the empty ones left out.
+QString locationCardAddress(const customers::Location& location)
 {
-    setObjectName(QStringLiteral("posCard"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#posCard { background: white; border-radius: 16px; border: 1px solid #E0E0E0; }"));
-    setFixedWidth(220);
-    setCursor(Qt::PointingHandCursor);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 8);
-    col->setSpacing(4);
-    auto* picture = new QLabel(this);
-    picture->setFixedSize(220, 140);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setScaledContents(!pos_->referenceImageUrl.isEmpty());
-    if (pos_->referenceImageUrl.isEmpty()) {
-        picture->setText(QStringLiteral("No Photo"));
-        picture->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 16px; font-weight: 500;"));
-    } else {
-        networkimage::showOn(picture, pos_->referenceImageUrl);
-    }
-    col->addWidget(picture);
-    auto* code = ZizidTheme::label(pos_->code + (pos_->active ? QStringLiteral("  %1 %").arg(qRound(pos_->productLevel * 100))
-                                                              : QStringLiteral("  Inactive")),
-                                   ZizidTheme::bodyText(15, 500, Qt::black), this);
-    code->setContentsMargins(8, 0, 8, 0);
-    col->addWidget(code);
-    auto* title = ZizidTheme::label(pos_->title, ZizidTheme::bodyText(16, 500, Qt::black), this);
-    title->setContentsMargins(8, 0, 8, 0);
-    col->addWidget(title);
-    const QString activity = customersrules::lastActivityText(pos_->lastVisitDate, pos_->lastRemoteDexAt,
-                                                              Platform::instance().clock().now().toLocalTime());
-    activity_ = ZizidTheme::label(activity, ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)), this);
-    activity_->setContentsMargins(8, 0, 8, 0);
-    activity_->setVisible(!activity.isEmpty());
-    col->addWidget(activity_);
+    QStringList parts;
+    for (const std::string& part : {location.address(), location.city(), location.zip()})
+        if (!part.empty())
+            parts << qs(part);
+    return parts.join(QStringLiteral(", "));
 }
 
-QString PosCard::activityText() const
+// A label (14, grey, medium) above its value.
+QVBoxLayout* locationFact(const QString& label, QWidget* value, QWidget* parent)
 {
-    return activity_->text();
+    auto* col = new QVBoxLayout();
+    col->setSpacing(2);
+    col->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(14, 500, QColor(ZizidTheme::kGrey)), parent));
+    col->addWidget(value);
+    col->addStretch(1);
+    return col;
 }
 
-void PosCard::mouseReleaseEvent(QMouseEvent* event)
+QPushButton* locationMenuEntry(const QString& text, QWidget* parent)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        if (const auto& open = pageOpeners().openPointOfSale)
-            open(this, pos_->id);
-    QWidget::mouseReleaseEvent(event);
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QStringLiteral("locationMenuEntry"));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: black; font-size: 16px; border: none; background: transparent; text-align: left; "
+                                    "padding: 8px 12px; }"));
+    return b;
 }
 
-CompactLocationGroupCard::CompactLocationGroupCard(const LocationGroup& group, const std::vector<int>& filterPosIds, QWidget* parent)
+} // namespace
+
+// ---- compact card -------------------------------------------------------------------------
+
+int CompactLocationGroupCard::widthFor(int posCount)
+{
+    const int n = std::max(0, posCount);
+    return n * PosCard::kWidth + std::max(0, n - 1) * kCompactGap + 16;
+}
+
+CompactLocationGroupCard::CompactLocationGroupCard(const UICustomer& customer, const LocationGroup& group,
+                                                   const std::vector<int>& filterPosIds, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("compactLocationCard"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#compactLocationCard { background: #F5F5F5; border-radius: 10px; }"));
-    setFixedSize(230, 96);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(10, 8, 10, 8);
-    col->setSpacing(2);
-    col->addWidget(ZizidTheme::label(group.location ? qs(group.location->title()) : QString(), ZizidTheme::bodyText(15, 600, Qt::black),
-                                     this));
+    setStyleSheet(ZizidTheme::themed(QStringLiteral("#compactLocationCard { background: $grey100; border-radius: 16px; }")));
+    const customers::Location location = group.location.value_or(customers::Location());
+    title_ = qs(location.title());
+    address_ = locationCardAddress(location);
+    std::vector<std::shared_ptr<UIPos>> shown;
     for (const auto& pos : group.poses)
-        if (filterPosIds.empty() || std::find(filterPosIds.begin(), filterPosIds.end(), pos->id) != filterPosIds.end())
-            codes_ << pos->code;
-    QString codes = codes_.mid(0, 6).join(QStringLiteral(", "));
-    if (codes_.size() > 6)
-        codes += QStringLiteral(" +") + QString::number(codes_.size() - 6);
-    auto* list = ZizidTheme::label(codes, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)), this);
-    list->setWordWrap(true);
-    col->addWidget(list);
-    col->addStretch();
+        if (pos && accountsrules::compactCardShows(*pos, filterPosIds))
+            shown.push_back(pos);
+    const int width = widthFor(static_cast<int>(shown.size()));
+    setFixedSize(width, kHeight);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(8, 4, 8, 4);
+    col->setSpacing(4);
+    auto* header = new QHBoxLayout();
+    header->setSpacing(6);
+    header->addWidget(LocationMarker::forCustomer(customer.code, this), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(0);
+    auto* title = new ShrinkToFitLabel(title_, ZizidTheme::bodyText(16, 500, Qt::black), 1, this);
+    texts->addWidget(title);
+    auto* address = new ShrinkToFitLabel(address_, ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), 1, this);
+    texts->addWidget(address);
+    header->addLayout(texts, 1);
+    auto* headerBox = new QWidget(this);
+    headerBox->setFixedHeight(50);
+    headerBox->setLayout(header);
+    header->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(headerBox);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(kCompactGap);
+    for (const auto& pos : shown) {
+        auto* card = new PosCard(pos, this);
+        row->addWidget(card);
+        cards_ << card;
+        codes_ << pos->code;
+    }
+    row->addStretch(1);
+    col->addLayout(row);
+    col->addStretch(1);
 }
+
+// ---- full card ----------------------------------------------------------------------------
 
 LocationGroupDetailsCard::LocationGroupDetailsCard(std::shared_ptr<UICustomer> customer, const LocationGroup& group, int groupIndex,
                                                    QWidget* parent)
-    : QWidget(parent), customer_(std::move(customer)), group_(group), groupIndex_(groupIndex)
+    : LocationGroupDetailsCard(std::move(customer), group, groupIndex, blocProvider().customers(), blocProvider().poses(), parent)
+{
+}
+
+LocationGroupDetailsCard::LocationGroupDetailsCard(std::shared_ptr<UICustomer> customer, const LocationGroup& group, int groupIndex,
+                                                   std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses,
+                                                   QWidget* parent)
+    : QWidget(parent), customer_(std::move(customer)), group_(group), groupIndex_(groupIndex), customers_(std::move(customers)),
+      poses_(std::move(poses))
 {
     setObjectName(QStringLiteral("locationDetailsCard"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#locationDetailsCard { background: white; border-radius: 16px; }"));
     auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 12, 16, 12);
+    col->setContentsMargins(8, 8, 16, 12);
     col->setSpacing(6);
     auto* top = new QHBoxLayout();
-    auto* texts = new QVBoxLayout();
+    top->setSpacing(0);
+    auto* marker = LocationMarker::forCustomer(customer_->code, this);
+    top->addWidget(marker, 0, Qt::AlignTop);
+    top->addSpacing(8);
     const customers::Location location = group_.location.value_or(customers::Location());
-    texts->addWidget(ZizidTheme::label(qs(location.title()), ZizidTheme::bodyText(18, 600, Qt::black), this));
-    texts->addWidget(ZizidTheme::label(customerLocationAddressLine(location), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)), this));
-    if (location.has_contacts() && (!location.contacts().name().empty() || !location.contacts().email().empty())) {
-        QStringList contact{qs(location.contacts().name()), qs(location.contacts().email())};
-        contact.removeAll(QString());
-        texts->addWidget(ZizidTheme::label(QStringLiteral("Contact: ") + contact.join(QStringLiteral(", ")),
-                                           ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700)), this));
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    texts->addWidget(ZizidTheme::label(qs(location.title()), ZizidTheme::bodyText(16, 500, Qt::black), this));
+    texts->addWidget(ZizidTheme::label(locationCardAddress(location), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), this));
+    texts->addStretch(1);
+    top->addLayout(texts);
+    top->addSpacing(40);
+
+    // The contact's facts; a location without a contact record shows none.
+    const customers::Contacts contact = location.has_contacts() ? location.contacts() : customers::Contacts();
+    auto valueLabel = [this](const QString& text) { return ZizidTheme::label(text, ZizidTheme::bodyText(16, 500, Qt::black), this); };
+    if (!contact.email().empty()) {
+        auto* value = valueLabel(qs(contact.email()));
+        top->addLayout(locationFact(QStringLiteral("Email"), value, this));
+        top->addSpacing(20);
+        factLabels_ << QStringLiteral("Email");
+        factValues_ << value;
     }
-    top->addLayout(texts, 1);
+    if (contact.phones_size() > 0) {
+        QStringList numbers;
+        for (const auto& phone : contact.phones())
+            if (!numbers.contains(qs(phone)))
+                numbers << qs(phone);
+        phones_ = new QComboBox(this);
+        phones_->setObjectName(QStringLiteral("locationPhones"));
+        phones_->addItems(numbers);
+        phones_->setFont(ZizidTheme::font(16, 500));
+        // The drop-down lists every number and always shows the first.
+        connect(phones_, &QComboBox::activated, phones_, [combo = phones_](int) { combo->setCurrentIndex(0); });
+        top->addLayout(locationFact(QStringLiteral("Phone Number"), phones_, this));
+        top->addSpacing(20);
+        factLabels_ << QStringLiteral("Phone Number");
+        factValues_ << phones_;
+    }
+    if (!contact.name().empty()) {
+        auto* value = valueLabel(qs(contact.name()));
+        top->addLayout(locationFact(QStringLiteral("Contact Name"), value, this));
+        factLabels_ << QStringLiteral("Contact Name");
+        factValues_ << value;
+    }
+    top->addStretch(1);
+
+    menu_ = new QPushButton(QStringLiteral("\u22EF"), this);
+    menu_->setObjectName(QStringLiteral("locationMenu"));
+    menu_->setCursor(Qt::PointingHandCursor);
+    menu_->setFixedSize(36, 28);
+    menu_->setStyleSheet(ZizidTheme::themed(QStringLiteral(
+        "QPushButton { color: $brand; border: 1px solid $grey400; border-radius: 8px; background: white; font-size: 18px; font-weight: 700; }")));
+    connect(menu_, &QPushButton::clicked, this, [this]() { openMenu(); });
+    top->addWidget(menu_, 0, Qt::AlignTop);
     col->addLayout(top);
-    if (customer_->id != 0) {
-        auto* edit = new QPushButton(QStringLiteral("Edit Location"), this);
-        edit->setObjectName(QStringLiteral("editLocation"));
-        edit->setCursor(Qt::PointingHandCursor);
-        edit->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $brand; border: 1px solid $grey300; border-radius: 8px; "
-                                                              "padding: 4px 10px; font-size: 14px; font-weight: 500; background: white; }")));
-        connect(edit, &QPushButton::clicked, this, [this]() { editLocation(); });
-        top->addWidget(edit, 0, Qt::AlignTop);
-        edit_ = edit;
+
+    if (!group_.poses.empty()) {
+        auto* grid = new QWidget(this);
+        auto* flow = new FlowLayout(grid, kGridSpacing);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const auto& pos : group_.poses) {
+            auto* card = new PosCard(pos, grid);
+            flow->addWidget(card);
+            cards_ << card;
+        }
+        col->addWidget(grid);
     }
-    auto* flowBox = new QWidget(this);
-    auto* flow = new FlowLayout(flowBox, 8);
-    flow->setContentsMargins(0, 0, 0, 0);
-    for (const auto& pos : group_.poses) {
-        auto* card = new PosCard(pos, flowBox);
-        flow->addWidget(card);
-        cards_ << card;
+}
+
+QStringList LocationGroupDetailsCard::factValues() const
+{
+    QStringList out;
+    for (QWidget* w : factValues_) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            out << l->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            out << c->currentText();
     }
-    if (group_.poses.empty())
-        col->addWidget(ZizidTheme::label(QStringLiteral("No POS"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)), this));
-    col->addWidget(flowBox);
+    return out;
+}
+
+void LocationGroupDetailsCard::openMenu()
+{
+    QPointer<LocationGroupDetailsCard> self(this);
+    // "No Customer" is no stored customer: its location cannot be edited, and a point of
+    // sale added there stands at no customer's location.
+    const bool stored = accountsrules::isStoredCustomer(*customer_);
+    popover_ = openPopover(
+        menu_,
+        [self, stored](const PopoverContext&) -> QWidget* {
+            auto* page = new QWidget();
+            page->setObjectName(QStringLiteral("locationMenuPage"));
+            auto* col = new QVBoxLayout(page);
+            col->setContentsMargins(0, 4, 0, 4);
+            col->setSpacing(0);
+            if (stored) {
+                auto* edit = locationMenuEntry(QStringLiteral("Edit Location"), page);
+                QObject::connect(edit, &QPushButton::clicked, page, [self]() {
+                    if (self)
+                        self->editLocation();
+                });
+                col->addWidget(edit);
+                auto* line = new QFrame(page);
+                line->setFrameShape(QFrame::HLine);
+                line->setStyleSheet(ZizidTheme::themed(QStringLiteral("color: $grey300;")));
+                col->addWidget(line);
+            }
+            auto* add = locationMenuEntry(QStringLiteral("Add POS"), page);
+            QObject::connect(add, &QPushButton::clicked, page, [self]() {
+                if (self)
+                    self->addPos();
+            });
+            col->addWidget(add);
+            col->addStretch(1);
+            if (self)
+                self->menuPage_ = page;
+            return page;
+        },
+        QSize(200, 100));
+}
+
+QStringList LocationGroupDetailsCard::menuEntries() const
+{
+    QStringList out;
+    if (!popover_.isOpen())
+        return out;
+    if (QWidget* panel = popover_.panel())
+        for (auto* b : panel->findChildren<QPushButton*>(QStringLiteral("locationMenuEntry")))
+            out << b->text();
+    return out;
 }
 
 void LocationGroupDetailsCard::editLocation()
 {
-    const auto bloc = blocProvider().customers();
+    if (!accountsrules::isStoredCustomer(*customer_))
+        return;
+    const auto bloc = customers_;
     bloc->selectCustomerToEdit(customer_);
     bloc->selectLocationToEdit(group_.location, groupIndex_);
     EditDialogOptions options;
-    options.titleText = QStringLiteral("Edit Location");
+    options.width = 460;
     auto handle = std::make_shared<EditDialogHandle>();
-    options.onDone = [bloc, handle]() {
+    const PopoverContext menu = popover_;
+    // Both close once the backend has the location; a refused one keeps them open.
+    options.onDone = [bloc, handle, menu]() {
         if (!bloc->saveLocation(false))
             return;
-        bloc->uploadLocation().then([handle](bool ok) {
-            if (ok)
-                handle->close();
+        bloc->uploadLocation().then([handle, menu](bool ok) {
+            if (!ok)
+                return;
+            handle->close();
+            menu.close();
         });
     };
     *handle = showEditDialog(new EditLocationPage(bloc, false), this, std::move(options));
+}
+
+void LocationGroupDetailsCard::addPos()
+{
+    const auto poses = poses_;
+    poses->createPos();
+    if (accountsrules::isStoredCustomer(*customer_) && group_.location)
+        poses->changePosCustomerLocation(*group_.location);
+    EditDialogOptions options;
+    options.width = 460;
+    options.titleText = QStringLiteral("Create POS");
+    auto handle = std::make_shared<EditDialogHandle>();
+    const PopoverContext menu = popover_;
+    options.onDone = [poses, handle, menu]() {
+        if (!poses->validatePos())
+            return;
+        poses->uploadPos().then([handle, menu](bool ok) {
+            if (!ok)
+                return;
+            handle->close();
+            menu.close();
+        });
+    };
+    *handle = showEditDialog(new EditPosPage(), this, std::move(options));
 }
 
 } // namespace olp

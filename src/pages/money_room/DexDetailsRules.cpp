@@ -21,19 +21,28 @@ int moneyDivisor(const QString& dexText, const QString& label)
     const bool sinceInit = label == QLatin1String("Value of Bills In Since Initialisation");
     if (!sinceReset && !sinceInit)
         return 100;
-    // The last CA3 line decides which element the label holds: the later position wins.
-    QString last;
+    // The label holds the value of the last element of its pair that the text carries, on
+    // whichever line it stands: the parser lets every later element of the pair replace the
+    // earlier one, so that element's unit is the one to show.
+    const QString wholeUnits = sinceReset ? QStringLiteral("CA304") : QStringLiteral("CA308");
+    const QString cents = sinceReset ? QStringLiteral("CA309") : QStringLiteral("CA310");
+    QString kept;
     QString text = dexText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (line.split(QLatin1Char('*')).value(0) == QLatin1String("CA3"))
-            last = line;
-    if (last.isEmpty())
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QStringList elements = line.split(QLatin1Char('*'));
+        const QString& identifier = elements.front();
+        for (int position = 1; position < elements.size(); ++position) {
+            const QString digits = QString::number(position);
+            const QString key = (identifier + (digits.size() < 2 ? QStringLiteral("0") + digits : digits)).trimmed();
+            if (key == wholeUnits || key == cents)
+                kept = key;
+        }
+    }
+    if (kept.isEmpty())
         return 100;
-    const QStringList elements = last.split(QLatin1Char('*'));
-    const int centsPosition = sinceReset ? 9 : 10;
-    return elements.size() > centsPosition ? 100 : 1;
+    return kept == wholeUnits ? 1 : 100;
 }
 
 QString groupRowValue(const QString& dexText, const QString& label, const QString& value)

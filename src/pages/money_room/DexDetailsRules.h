@@ -16,8 +16,8 @@ enum class MissingValues { pointOfSale, visit };
 // cents, except the bills-in values of the "CA3" segment when the element kept under the
 // label is CA304 or CA308, which hold whole currency units. Empty values show " - ".
 QString groupRowValue(const QString& dexText, const QString& label, const QString& value);
-// The divisor of a money row: 1 for the whole-unit bills-in elements that the record's
-// last "CA3" line leaves under the label, else 100.
+// The divisor of a money row: 1 when the value kept under a bills-in label is its whole-unit
+// element (the last element of the label's pair in the text, on whichever line), else 100.
 int moneyDivisor(const QString& dexText, const QString& label);
 
 // The six cells of a product record (number, price, vends and value since initialisation,

@@ -55,8 +55,11 @@ public:
         auto* col = new QVBoxLayout(content);
         col->setContentsMargins(0, 0, 0, 4);
         auto* header = ZizidTheme::label(QStringLiteral("Bag ") + bag->cashBagNumber, ZizidTheme::bodyText(14, 600, Qt::white));
-        header->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px; padding: 4px;")
-                                  .arg(QColor(ZizidTheme::kBrand).name()));
+        // The band's style sheet replaces the label's own, so it names the text colour too.
+        header->setObjectName(QStringLiteral("bagHeader"));
+        header->setStyleSheet(
+            QStringLiteral("color: white; background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px; padding: 4px;")
+                .arg(QColor(ZizidTheme::kBrand).name()));
         col->addWidget(header);
         col->addWidget(ZizidTheme::label(moneyroompages::billsText(bag->bills), ZizidTheme::bodyText(14, 700, Qt::black)), 0, Qt::AlignCenter);
         col->addWidget(ZizidTheme::label(moneyroompages::coinsText(bag->coins), ZizidTheme::bodyText(14, 700, Qt::black)), 0, Qt::AlignCenter);

@@ -27,6 +27,8 @@
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/shell/PageOpeners.h"
+#include "ui/theme/ZizidTheme.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/TagsEditor.h"
 #include "ui/search/CategorySearchTextField.h"
@@ -78,6 +80,7 @@ protected:
         }
         QApplication::processEvents();
         BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
         setConsoleEnabled(true);
     }
 
@@ -193,8 +196,37 @@ TEST_F(AccountsPagesTest, PhoneSizedWindowStacksTheMoneyBlock)
     saveWidgetPng(&nav, QStringLiteral("accounts-list-phone"));
 }
 
+TEST_F(AccountsPagesTest, TheListShowsDebtsInRedAndTheRestInGreen)
+{
+    auto* page = push(new AccountsPage(bloc));
+    auto rowOf = [page](const QString& title) -> AccountListItem* {
+        for (auto* item : page->findChildren<AccountListItem*>())
+            if (item->isVisible() && item->customer() && item->customer()->title == title)
+                return item;
+        return nullptr;
+    };
+    const QColor red(0xDB2800);
+    const QColor green(ZizidTheme::kGreen);
+    AccountListItem* alpha = rowOf(QStringLiteral("Alpha"));
+    AccountListItem* beta = rowOf(QStringLiteral("beta"));
+    ASSERT_TRUE(alpha && beta);
+    EXPECT_EQ(alpha->balanceLabel()->text(), QStringLiteral("-$0.01"));
+    EXPECT_TRUE(alike(paintedInk(alpha->balanceLabel()), red)) << "a debtor's balance";
+    EXPECT_TRUE(alike(paintedInk(alpha->creditLabel()), green)) << "no credit is zero";
+    EXPECT_EQ(beta->creditLabel()->text(), QStringLiteral("$12.50"));
+    EXPECT_TRUE(alike(paintedInk(beta->balanceLabel()), green)) << "a zero balance";
+    EXPECT_TRUE(alike(paintedInk(beta->creditLabel()), green));
+    const auto cards = beta->findChildren<CompactLocationGroupCard*>();
+    ASSERT_EQ(cards.size(), 1) << "the location with an active point of sale";
+    EXPECT_EQ(cards[0]->titleText(), QStringLiteral("Main building"));
+    EXPECT_EQ(cards[0]->posCodes(), QStringList{QStringLiteral("V-101")});
+    EXPECT_TRUE(alpha->findChildren<CompactLocationGroupCard*>().isEmpty()) << "no point of sale, no card";
+}
+
 TEST_F(AccountsPagesTest, AccountPageWaitsThenShowsFactsCardsAndActions)
 {
+    pageOpeners().addPayment = [](QWidget*) {};
+    pageOpeners().applyCredit = [](QWidget*) {};
     const auto beta = bloc->getUICustomerById(1);
     ASSERT_TRUE(beta);
     auto* page = push(new AccountDetailsPage(beta, bloc));
@@ -214,7 +246,9 @@ TEST_F(AccountsPagesTest, AccountPageWaitsThenShowsFactsCardsAndActions)
     for (auto* w : page->bar()->options().combinedActions.value_or(QList<QWidget*>()))
         if (auto* b = qobject_cast<QPushButton*>(w))
             actions << b->text();
-    EXPECT_TRUE(actions.contains(QStringLiteral("Edit Account")));
+    EXPECT_EQ(actions.mid(0, 5), (QStringList{"Edit Account", "Add Location", "Add Payment", "Apply Credit", "Archive"}))
+        << "the archive action is fifth, before the pin";
+    EXPECT_EQ(actions.size(), 6);
     saveWidgetPng(&nav, QStringLiteral("account-details"));
 }
 
@@ -265,6 +299,10 @@ TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccoun
     bloc->createCustomerToEdit();
     auto* created = push(new EditCustomerPage(bloc));
     EXPECT_FALSE(created->findChild<QPushButton*>(QStringLiteral("archiveAccount"))) << "a new account has nothing to archive";
+    EXPECT_EQ(created->choiceValue(QStringLiteral("Payment Period")), QString()) << "a new account's period is the empty text";
+    EXPECT_EQ(created->choiceValue(QStringLiteral("Payment Type")), QStringLiteral("None"));
+    bloc->changeCustomerPaymentPeriod(QStringLiteral("Quarterly"));
+    EXPECT_EQ(created->choiceValue(QStringLiteral("Payment Period")), QStringLiteral("Quarterly"));
     auto* tags = created->tagsEditor();
     ASSERT_TRUE(tags);
     EXPECT_TRUE(tags->chipTexts().isEmpty());
@@ -280,6 +318,8 @@ TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccoun
     bloc->selectCustomerToEdit(bloc->getUICustomerById(1));
     bool archived = false;
     auto* editor = push(new EditCustomerPage(bloc, [&archived]() { archived = true; }));
+    EXPECT_EQ(editor->choiceValue(QStringLiteral("Payment Period")), QStringLiteral("None")) << "a stored account without a period";
+    EXPECT_EQ(editor->choiceValue(QStringLiteral("Payment Type")), QStringLiteral("None"));
     auto* archive = editor->findChild<QPushButton*>(QStringLiteral("archiveAccount"));
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->text(), QStringLiteral("Archive Account"));

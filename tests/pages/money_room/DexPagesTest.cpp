@@ -40,6 +40,30 @@ TEST(DexDetailsRules, MoneyRowsFollowTheirOwnElementsUnit)
     EXPECT_EQ(dexpages::groupRowValue(kDexText, QStringLiteral("Machine Serial Number"), QString()), QStringLiteral(" - "));
 }
 
+TEST(DexDetailsRules, BillsInUnitFollowsTheElementWhoseValueWasKept)
+{
+    // The value kept under a shared label is the pair's last element in the text, on
+    // whichever line it stands; a later, shorter line does not decide the unit.
+    struct Case {
+        const char* text;
+        const char* label;
+        const char* value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"CA3*1*2*3*4*5*6*7*8*9*1000\nCA3*1*2*3*400\n", "Value of Bills In Since Initialisation", "1000", "$10.00"},
+        {"CA3*1*2*3*4*5*6*7*8*9*1000\nCA3*1*2*3*400\n", "Value of Bills In Since Last Reset", "400", "$400.00"},
+        {"CA3*1*2*3*4*5*6*7*8*900\nCA3*1*2*3\n", "Value of Bills In Since Last Reset", "900", "$9.00"},
+        {"CA3*1*2*3*4*5*6*7*8*900\nCA3*1*2*3*4\n", "Value of Bills In Since Last Reset", "4", "$4.00"},
+        {"CA3*1*2*3*4*5*6*7*8*9*1000\rCA3*1*2*3*4*5*6*7*12\r", "Value of Bills In Since Initialisation", "12", "$12.00"},
+        {"CA3*1*2*3*4*5*6*7*8*9*1000\r\nCA1*VC*7000\r\n", "Value of Bills In Since Initialisation", "1000", "$10.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dexpages::groupRowValue(QString::fromLatin1(c.text), QString::fromLatin1(c.label), QString::fromLatin1(c.value)),
+                  QString::fromLatin1(c.shown))
+            << c.text << " / " << c.label;
+}
+
 TEST(DexDetailsRules, MissingProductValuesByVariant)
 {
     const QStringList present{QStringLiteral("number")};

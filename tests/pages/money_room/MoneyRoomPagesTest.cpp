@@ -338,6 +338,12 @@ TEST_F(MoneyRoomPagesTest, TheUnassignedPageCountsEveryBagAndGroupsTheRangeByDay
     EXPECT_EQ(page->summaryText(), QStringLiteral("You have 3 unassigned bags with $37.02 unaccounted"));
     EXPECT_EQ(page->shownBags(), 3);
     EXPECT_EQ(page->groupHeadings(), QStringList{QStringLiteral("Mar 03, 2024")});
+    const auto headers = page->findChildren<QLabel*>(QStringLiteral("bagHeader"));
+    ASSERT_EQ(headers.size(), 3);
+    for (QLabel* header : headers) {
+        EXPECT_TRUE(header->text().startsWith(QStringLiteral("Bag 9")));
+        EXPECT_TRUE(test::alike(test::paintedInk(header), Qt::white)) << "white on the red band: " << header->text().toStdString();
+    }
     page->searchField()->setText(QStringLiteral("91"));
     EXPECT_EQ(page->shownBags(), 1);
     page->applyPickedRange(std::vector<QDateTime>{range.start});
