@@ -341,4 +341,24 @@ TEST(WarehouseTransfersBloc, LoadingTheMovesTransferGivesTheMoveItsStoredLines)
     EXPECT_EQ(shownAmountOf(f, 1), 18) << "30 less a case of 12";
 }
 
+TEST(WarehouseTransfersBloc, ALineTakenBackFromAReopenedDraftReturnsItsProductsStock)
+{
+    Fixture f;
+    openMain(f);
+    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
+    const auto product = sourceItemOf(f, 1).product;
+    ASSERT_TRUE(product);
+    // The draft moves all 30 eaches of product 1.
+    UIInventoryTransferItem line;
+    line.product = product;
+    line.sku = std::make_shared<products::ProductSku>(*product->skus[0]);
+    line.skuId = line.sku->id();
+    line.amount = 30;
+    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), 9, QStringLiteral("draft-uuid"), std::vector<UIInventoryTransferItem>{line});
+    ASSERT_EQ(f.bloc->moveTransaction().value()->movedItems.size(), 1u);
+    EXPECT_EQ(shownAmountOf(f, 1), std::nullopt) << "all of it is in the draft";
+    f.bloc->removeMoveItem(0);
+    EXPECT_EQ(shownAmountOf(f, 1), 30) << "taken back, the product's stock returns to the source";
+}
+
 } // namespace OLP_TEST_FILE
