@@ -1,6 +1,5 @@
 #include "pages/warehouses/OrderDocumentEditors.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -10,13 +9,17 @@
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
+#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/dates/DatePickerDialog.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/pickers/PurchaseOrdersPicker.h"
 #include "ui/pickers/VendorsPicker.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/InputFormatters.h"
 
 namespace olp {
 
@@ -80,11 +83,12 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     const auto* doc = orderEditorDocumentOf(*bloc_, type_);
     // The choices start from the document.
     bloc_->setNewDocumentVendor(doc ? doc->vendor : nullptr);
-    QDate start = QDate::currentDate();
+    // No date is taken for the user: a document without one shows "Select".
+    std::optional<QDateTime> start;
     if (doc && doc->orderDate)
         if (const QDate d = QDate::fromString(*doc->orderDate, Qt::ISODate); d.isValid())
-            start = d;
-    bloc_->setNewDocumentDate(QDateTime(start, QTime(0, 0)));
+            start = QDateTime(d, QTime(0, 0));
+    bloc_->setNewDocumentDate(start);
 
     vendorError_ = orderEditorErrorLabel(QStringLiteral("vendorError"));
     col->addWidget(vendorError_);
@@ -135,18 +139,47 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     }
     dateError_ = orderEditorErrorLabel(QStringLiteral("dateError"));
     col->addWidget(dateError_);
-    col->addWidget(ZizidTheme::label(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date"),
-                                     ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700))));
-    date_ = new QDateEdit(start);
-    date_->setObjectName(QStringLiteral("orderDate"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
-    date_->setMinimumHeight(40);
-    connect(date_, &QDateEdit::dateChanged, this, [self](const QDate& d) {
-        if (self)
-            self->bloc_->setNewDocumentDate(QDateTime(d, QTime(0, 0)));
-    });
+    date_ = orderEditorRowButton(QStringLiteral("chooseDate"));
     col->addWidget(date_);
+    connect(date_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        const auto chosen = self->bloc_->newDocumentDate().valueOr(std::nullopt);
+        const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::UTC);
+        showDatePicker(self, today.addYears(-5), chosen.value_or(today), today.addYears(5)).then([self](const std::optional<QDateTime>& day) {
+            if (!self || !day)
+                return;
+            self->bloc_->setNewDocumentDate(QDateTime(day->toUTC().date(), QTime(0, 0)));
+            self->show();
+        });
+    });
+    // A stored draft or a confirmed order can be archived here.
+    const QString status = doc && doc->status ? doc->status->toLower() : QString();
+    if (doc && ((doc->id != 0 && status == QStringLiteral("draft")) || status == QStringLiteral("inprogress"))) {
+        col->addSpacing(32);
+        ArchiveButton::Inputs archive;
+        archive.title = doc->zizidNumber;
+        const int id = doc->id;
+        archive.onConfirm = [self, id]() {
+            if (!self)
+                return;
+            self->bloc_->archiveDocument(id, self->type_).then([self](bool ok) {
+                if (!ok || !self)
+                    return;
+                auto* alert = new CupertinoAlert(self);
+                alert->setObjectName(QStringLiteral("archivedAlert"));
+                alert->setMessage(QStringLiteral("Order Archived successfully"));
+                alert->addAction(QStringLiteral("OK"), [self]() {
+                    if (self && self->onArchived_)
+                        self->onArchived_();
+                });
+                alert->present();
+            });
+        };
+        auto* button = new ArchiveButton(archive);
+        button->setObjectName(QStringLiteral("archiveDocument"));
+        col->addWidget(button);
+    }
     col->addStretch(1);
     bloc_->orderDocumentErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentErrors>>&) { show(); });
     show();
@@ -160,6 +193,9 @@ void OrderCreationPage::show()
         const auto order = bloc_->newDocumentPurchaseOrder().valueOr(nullptr);
         order_->setText(QStringLiteral("Purchase Order:  ") + (order ? order->poNumber : QStringLiteral("Select")) + QStringLiteral("   ›"));
     }
+    const auto date = bloc_->newDocumentDate().valueOr(std::nullopt);
+    const QString dateLabel = type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date");
+    date_->setText(dateLabel + QStringLiteral(":  ") + (date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select")) + QStringLiteral("   ›"));
     const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt);
     orderEditorSetError(vendorError_, orderEditorHasError(errors, OrderDocumentErrors::noVendor), vendorrules::documentErrorText(OrderDocumentErrors::noVendor));
     orderEditorSetError(dateError_, orderEditorHasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
@@ -208,7 +244,15 @@ void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void
         if (onCreated && opener)
             onCreated(opener);
     };
-    *handle = showEditDialog(new OrderCreationPage(bloc, type), from, std::move(options));
+    auto* page = new OrderCreationPage(bloc, type);
+    // After an archive, "OK" closes the editor and the detail page under it.
+    page->setOnArchived([handle, opener]() {
+        handle->close();
+        if (opener)
+            if (Navigator* nav = Navigator::of(opener); nav && nav->top() == opener)
+                nav->pop();
+    });
+    *handle = showEditDialog(page, from, std::move(options));
 }
 
 // ---- line editor
@@ -239,7 +283,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
                 const auto line = self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
                 // The cost that comes with the product shows in the field.
                 if (line && line->cost)
-                    self->cost_->setText(fixedText(*line->cost / 100.0, 2));
+                    self->cost_->setText(numberText(*line->cost / 100.0));
                 self->show();
                 if (Navigator* n = Navigator::of(self)) {
                     n->pop();
@@ -266,6 +310,8 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     AppTextFieldOptions cost;
     cost.labelText = QStringLiteral("Cost");
     cost.suffixText = QStringLiteral("$");
+    // At most two digits after the point; a lone "." becomes "0.".
+    cost.inputFormatters = {formatters::decimalText};
     cost.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
             b->changeOrderDocumentItemPrice(text);
@@ -273,7 +319,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     cost_ = new AppTextField(cost);
     cost_->setObjectName(QStringLiteral("itemCost"));
     if (line && line->cost && *line->cost != 0)
-        cost_->setText(fixedText(*line->cost / 100.0, 2));
+        cost_->setText(numberText(*line->cost / 100.0));
     col->addWidget(cost_);
     col->addStretch(1);
     bloc_->orderDocumentItemErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentItemErrors>>&) { show(); });

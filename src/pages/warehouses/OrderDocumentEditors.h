@@ -4,13 +4,13 @@
 // receipt, the order it receives) and the line editor (product and SKU, quantity, cost).
 // Both show what the vendors bloc edits and send each change back to it.
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
 
 #include "models/OrderDocument.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -26,7 +26,9 @@ public:
     OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDocumentType type, QWidget* parent = nullptr);
 
     QPushButton* vendorButton() const { return vendor_; }
-    QDateEdit* dateEdit() const { return date_; }
+    QPushButton* dateButton() const { return date_; }
+    // What "OK" after a successful archive runs (set by the opener).
+    void setOnArchived(std::function<void()> run) { onArchived_ = std::move(run); }
     QLabel* vendorError() const { return vendorError_; }
     QLabel* dateError() const { return dateError_; }
 
@@ -37,7 +39,8 @@ private:
     OrderDocumentType type_;
     QPushButton* vendor_ = nullptr;
     QPushButton* order_ = nullptr;
-    QDateEdit* date_ = nullptr;
+    QPushButton* date_ = nullptr;
+    std::function<void()> onArchived_;
     QLabel* vendorError_ = nullptr;
     QLabel* dateError_ = nullptr;
 };

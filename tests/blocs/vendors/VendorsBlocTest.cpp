@@ -375,6 +375,30 @@ TEST(VendorsBloc, FailedConfirmationAndCompletionRestoreTheStatus)
     EXPECT_TRUE(f.archivedOrders.empty()) << "an order never stored is not archived";
 }
 
+TEST(VendorsBloc, ASavedNewReceiptLearnsItsStoredIdAndCreationTime)
+{
+    Fixture f;
+    f.bloc->createNewReceipt(100);
+    auto receipt = f.bloc->currentReceipt();
+    ASSERT_EQ(receipt->id, 0);
+    ASSERT_FALSE(receipt->createdAt);
+    // The reloaded list holds the stored receipt under the same uuid.
+    vendors::Receipt stored;
+    stored.set_id(31);
+    stored.set_uuid(receipt->uuid.toStdString());
+    stored.set_sku_location_id(100);
+    stored.mutable_created_at()->set_seconds(1765000000);
+    auto list = std::make_shared<IdMap<vendors::Receipt>>();
+    list->insert(31, std::make_shared<vendors::Receipt>(stored));
+    f.receipts.add(list);
+    bool ok = false;
+    f.bloc->saveOrderDocument(OrderDocumentType::Receipt).then([&ok](bool r) { ok = r; });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(receipt->id, 31) << "completion needs the stored id";
+    ASSERT_TRUE(receipt->createdAt);
+    EXPECT_EQ(receipt->createdAt->toSecsSinceEpoch(), 1765000000) << "the export heads the receipt with its creation date";
+}
+
 TEST(VendorsBloc, RecommendationsDropUnknownAndFamilylessProducts)
 {
     Fixture f;
