@@ -116,9 +116,9 @@ TEST_F(VendorsBlocRoadsTest, ReceivedCasesAddTheirPiecesAtTheCostOfAPiece)
     bloc->inCurrentWarehouse(warehouse);
     UIPurchaseOrderPtr order;
     for (const auto& o : bloc->uiPurchaseOrders().value())
-        if (o->zizidNumber == QStringLiteral("1208-2"))
+        if (o->id == 2)
             order = o;
-    ASSERT_TRUE(order) << "the demo's order of cases";
+    ASSERT_TRUE(order) << "the demo's confirmed order of cases";
     ASSERT_TRUE(await(bloc->selectPurchaseOrder(order)));
     order = bloc->currentPurchaseOrder();
     ASSERT_FALSE(order->items.empty());
