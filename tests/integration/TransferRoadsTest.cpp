@@ -85,10 +85,15 @@ TEST_F(TransferRoadsTest, CasesMoveAsTheirPiecesAtTheCostOfTheSourcePieces)
     std::shared_ptr<UIProduct> product;
     products::ProductSku caseSku;
     std::optional<locations::WarehouseStockItem> source;
+    std::map<int, locations::WarehouseStockItem> mainStock;
+    if (const auto answer = await(Ridozudo::instance().loadWarehouseStock(main->id, QStringLiteral("2024-01-15"))))
+        for (const auto& item : *answer)
+            mainStock[item.product_id()] = item;
     for (const auto& [id, message] : *Ridozudo::instance().products.value()) {
-        const auto stock = stockOf(*main, id);
-        if (!stock || stock->cost() <= 0)
+        const auto found = mainStock.find(id);
+        if (found == mainStock.end() || found->second.cost() <= 0 || found->second.current_amount() < 1)
             continue;
+        const std::optional<locations::WarehouseStockItem> stock = found->second;
         for (const auto& sku : message->skus())
             if (sku.conversion_factor() > 1) {
                 products::ProductFamily family;
