@@ -1,0 +1,46 @@
+// The vendors bloc's part of a vendor's own catalogue lines: the add form's check, saving a
+// line, assigning and unassigning our product, and deleting a line.
+#include "blocs/vendors/VendorsBloc.h"
+
+#include "models/UIProduct.h"
+
+namespace olp {
+
+bool VendorsBloc::createVendorProduct(const QString& title, const QString& code, const vendorproducts::Lines& vendorLines) const
+{
+    auto errors = vendorproducts::formErrors(title, code, vendorLines);
+    const bool ok = errors.empty();
+    vendorProductErrors_.add(std::move(errors));
+    return ok;
+}
+
+rx::Future<bool> VendorsBloc::uploadVendorProduct(const VendorProduct& line) const
+{
+    vendorProductErrors_.add({});
+    if (!backend_.upsertVendorProduct)
+        return rx::Future<bool>::ready(false);
+    return backend_.upsertVendorProduct(line.toGrpc());
+}
+
+rx::Future<bool> VendorsBloc::addAssignedProduct(VendorProduct& line, const std::shared_ptr<UIProduct>& product) const
+{
+    line.product = product;
+    line.productId = product ? std::optional<int>(product->id) : std::nullopt;
+    return uploadVendorProduct(line);
+}
+
+rx::Future<bool> VendorsBloc::clearAssignedProduct(VendorProduct& line) const
+{
+    line.product.reset();
+    line.productId.reset();
+    return uploadVendorProduct(line);
+}
+
+rx::Future<bool> VendorsBloc::deleteVendorProduct(const VendorProduct& line) const
+{
+    if (!backend_.deleteVendorProduct)
+        return rx::Future<bool>::ready(false);
+    return backend_.deleteVendorProduct(line.toGrpc());
+}
+
+} // namespace olp
