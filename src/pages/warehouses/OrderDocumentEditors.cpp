@@ -1,23 +1,30 @@
 #include "pages/warehouses/OrderDocumentEditors.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
 #include "ui/Alerts.h"
+#include "ui/Icons.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/ProductsPicker.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/pickers/PurchaseOrdersPicker.h"
 #include "ui/pickers/VendorsPicker.h"
+#include "ui/product_card/ProductCellRules.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/InputFormatters.h"
 
@@ -268,22 +275,83 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     col->addWidget(productError_);
     product_ = orderEditorRowButton(QStringLiteral("selectProduct"));
     col->addWidget(product_);
+    // The picked product's card: picture, title, package; a distributor line can drop it.
+    productCard_ = new QWidget();
+    productCard_->setObjectName(QStringLiteral("orderItemProductCard"));
+    productCard_->setAttribute(Qt::WA_StyledBackground);
+    productCard_->setStyleSheet(QStringLiteral("#orderItemProductCard { background: white; border-radius: 10px; }"));
+    productCard_->setFixedHeight(90);
+    {
+        auto* row = new QHBoxLayout(productCard_);
+        row->setContentsMargins(5, 5, 5, 5);
+        productImage_ = new QLabel();
+        productImage_->setFixedSize(80, 80);
+        productImage_->setScaledContents(true);
+        row->addWidget(productImage_);
+        auto* texts = new QVBoxLayout();
+        productTitle_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 700, Qt::black));
+        productTitle_->setObjectName(QStringLiteral("orderItemProductTitle"));
+        productPackage_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey)));
+        productPackage_->setObjectName(QStringLiteral("orderItemProductPackage"));
+        texts->addStretch(1);
+        texts->addWidget(productTitle_);
+        texts->addWidget(productPackage_);
+        texts->addStretch(1);
+        row->addLayout(texts, 1);
+        removeProduct_ = new QPushButton();
+        removeProduct_->setObjectName(QStringLiteral("removeItemProduct"));
+        removeProduct_->setFlat(true);
+        removeProduct_->setCursor(Qt::PointingHandCursor);
+        removeProduct_->setIcon(icons::icon(QStringLiteral("remove_circle_outline"), QColor(0xFFDB2800)));
+        removeProduct_->setIconSize(QSize(22, 22));
+        removeProduct_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        row->addWidget(removeProduct_, 0, Qt::AlignTop);
+    }
+    col->addWidget(productCard_);
     QPointer<OrderItemEditor> self(this);
+    connect(removeProduct_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        const auto edited = self->bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+        if (!edited)
+            return;
+        // A copy without the product becomes the edited line.
+        auto copy = edited->clone();
+        copy->product.reset();
+        self->bloc_->selectOrderDocumentItemToEdit(*copy);
+        self->show();
+    });
     connect(product_, &QPushButton::clicked, this, [self]() {
         if (!self)
             return;
         Navigator* nav = Navigator::of(self);
         if (!nav)
             return;
+        if (self->isDistributorLine()) {
+            // A distributor line takes a product without a SKU; its cost stays.
+            auto* picker = ProductsPicker::single([self](const UIProductPtr& product) {
+                if (!self)
+                    return;
+                if (Navigator* n = Navigator::of(self))
+                    n->pop();
+                self->bloc_->assignProductToOrderDocumentItem(product, std::nullopt);
+                self->show();
+            });
+            nav->push(picker);
+            return;
+        }
         ProductsPickerOptions options;
         auto* picker = new ProductsSkuPicker(
             [self](const UIProductPtr& product, const ProductSkuPtr& sku) {
                 if (!self)
                     return;
                 const auto line = self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
-                // The cost that comes with the product shows in the field.
-                if (line && line->cost)
-                    self->cost_->setText(numberText(*line->cost / 100.0));
+                // The cost that comes with the product shows in the field: the last receipt's
+                // when there is one.
+                const double cost = line && line->cost ? *line->cost / 100.0 : 0.0;
+                self->showsLastPurchaseCost_ = cost != 0;
+                self->cost_->setLabelText(self->showsLastPurchaseCost_ ? QStringLiteral("Last Purchase Cost") : QStringLiteral("Cost"));
+                self->cost_->setText(numberText(cost));
                 self->show();
                 if (Navigator* n = Navigator::of(self)) {
                     n->pop();
@@ -292,6 +360,11 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
             },
             options);
         nav->push(picker);
+        // Opening the picker empties its vendor choice; the document's vendor is chosen
+        // after it, so the picker offers that vendor's products first.
+        if (const auto vendor = self->documentVendor())
+            if (auto products = blocProvider().products())
+                products->changeProductVendorSelect(vendor);
     });
     const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
     std::weak_ptr<VendorsBloc> weak = bloc_;
@@ -323,20 +396,51 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     col->addWidget(cost_);
     col->addStretch(1);
     bloc_->orderDocumentItemErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentItemErrors>>&) { show(); });
+    bloc_->selectedOrderDocumentItem().listen(this, [this](const OrderDocumentItemPtr&) { show(); });
     show();
+}
+
+std::shared_ptr<UIVendor> OrderItemEditor::documentVendor() const
+{
+    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    if (line && line->getType() == OrderDocumentItemType::PurchaseOrderItem) {
+        const auto order = bloc_->currentPurchaseOrder();
+        return order ? order->vendor : nullptr;
+    }
+    const auto receipt = bloc_->currentReceipt();
+    return receipt ? receipt->vendor : nullptr;
+}
+
+bool OrderItemEditor::isDistributorLine() const
+{
+    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    return line && line->getType() == OrderDocumentItemType::DazevaReceiptItem;
 }
 
 void OrderItemEditor::show()
 {
     const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
-    QString product = QStringLiteral("Select Product");
-    if (line && line->product) {
-        product = QStringLiteral("Product:  ") + line->product->title + QStringLiteral(" (") + line->product->code + QLatin1Char(')');
+    const bool distributor = isDistributorLine();
+    const bool hasProduct = line && line->product;
+    product_->setText(QStringLiteral("Product:  + Select Product"));
+    product_->setVisible(!hasProduct);
+    productCard_->setVisible(hasProduct);
+    removeProduct_->setVisible(distributor);
+    if (hasProduct) {
+        productTitle_->setText(line->product->title);
+        productPackage_->setVisible(!distributor && line->sku);
         if (line->sku)
-            product += QStringLiteral("  ·  ") + QString::fromStdString(line->sku->unit_of_measure()) + QStringLiteral(" ×") +
-                       QString::number(line->sku->conversion_factor());
+            productPackage_->setText(QStringLiteral("(") + QString::fromStdString(line->sku->unit_of_measure()) + QStringLiteral(" - ") +
+                                     QString::number(line->sku->conversion_factor()) + QLatin1Char(')'));
+        const QString url = productThumbnailUrl(line->product.get());
+        if (url.isEmpty())
+            productImage_->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
+        else
+            networkimage::showOn(productImage_, url);
     }
-    product_->setText(product);
+    // A distributor line's quantity and cost are the distributor's.
+    quantity_->setEnabled(!distributor);
+    cost_->setEnabled(!distributor);
     const auto errors = bloc_->orderDocumentItemErrors().valueOr(std::nullopt);
     using E = OrderDocumentItemErrors;
     orderEditorSetError(productError_, orderEditorHasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));

@@ -55,12 +55,24 @@ public:
     AppTextField* costField() const { return cost_; }
     QLabel* productError() const { return productError_; }
     QPushButton* productButton() const { return product_; }
+    // The picked product: its picture, title and package; a distributor line's card has a
+    // remove icon.
+    QWidget* productCard() const { return productCard_; }
+    bool showsLastPurchaseCost() const { return showsLastPurchaseCost_; }
 
 private:
     void show();
+    bool isDistributorLine() const;
+    std::shared_ptr<UIVendor> documentVendor() const;
 
     std::shared_ptr<VendorsBloc> bloc_;
+    bool showsLastPurchaseCost_ = false;
     QPushButton* product_ = nullptr;
+    QWidget* productCard_ = nullptr;
+    QLabel* productImage_ = nullptr;
+    QLabel* productTitle_ = nullptr;
+    QLabel* productPackage_ = nullptr;
+    QPushButton* removeProduct_ = nullptr;
     QLabel* productError_ = nullptr;
     AppTextField* quantity_ = nullptr;
     AppTextField* cost_ = nullptr;

@@ -20,6 +20,7 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/OrderDocumentEditors.h"
+#include "ui/inputs/AppTextField.h"
 #include "pages/warehouses/OrderDocumentPage.h"
 #include "pages/warehouses/OrderDocumentRows.h"
 #include "support/TestPlatform.h"
@@ -452,6 +453,76 @@ TEST_F(PurchaseDocumentPagesTest, AddProductTogglesTheDocumentsVendorInThePicker
     page->action(QStringLiteral("addItem"))->click();
     QApplication::processEvents();
     EXPECT_TRUE(chosen().isEmpty()) << "a second press takes the vendor out again";
+}
+
+TEST_F(PurchaseDocumentPagesTest, TheLineEditorShowsTheProductCardAndADistributorLineKeepsItsQuantityAndCost)
+{
+    bloc->createNewReceipt(1);
+    auto receipt = bloc->currentReceipt();
+    receipt->vendor = bloc->vendorById(1);
+    auto distributor = std::make_shared<UIDazevaReceiptItem>();
+    distributor->product = productOf(1, "XY2", "ABC Cola");
+    distributor->qty = 3;
+    distributor->cost = 150;
+    const auto ordinary = lineOf<UIReceiptItem>(productOf(2, "XABC1", "Chips"), 5, 100);
+    receipt->items = {distributor, ordinary};
+    auto* page = open(OrderDocumentType::Receipt);
+    const auto shownEditor = []() -> OrderItemEditor* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* e = qobject_cast<OrderItemEditor*>(w); e && e->isVisible())
+                return e;
+        return nullptr;
+    };
+
+    openOrderItemEditor(page, OrderDocumentType::Receipt, distributor);
+    QApplication::processEvents();
+    auto* editor = shownEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->quantityField()->isEnabled()) << "a distributor's quantity";
+    EXPECT_FALSE(editor->costField()->isEnabled()) << "and cost stay";
+    ASSERT_TRUE(editor->productCard()->isVisibleTo(editor));
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderItemProductTitle"))->text(), QStringLiteral("ABC Cola"));
+    auto* remove = editor->findChild<QPushButton*>(QStringLiteral("removeItemProduct"));
+    ASSERT_TRUE(remove && remove->isVisibleTo(editor));
+    remove->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->productCard()->isVisibleTo(editor));
+    EXPECT_TRUE(editor->productButton()->isVisibleTo(editor)) << "the remove icon brings the product choice back";
+    while (nav.modalCount() > 0)
+        nav.pop();
+    QApplication::processEvents();
+
+    openOrderItemEditor(page, OrderDocumentType::Receipt, ordinary);
+    QApplication::processEvents();
+    editor = shownEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->quantityField()->isEnabled());
+    EXPECT_TRUE(editor->costField()->isEnabled());
+    EXPECT_EQ(editor->costField()->lineEdit()->text(), QStringLiteral("1.0")) << "the shortest decimal, one digit after the point";
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderItemProductPackage"))->text(), QStringLiteral("(Case - 12)"));
+    EXPECT_FALSE(editor->findChild<QPushButton*>(QStringLiteral("removeItemProduct"))->isVisibleTo(editor));
+    saveWidgetPng(editor->window(), QStringLiteral("order-item-editor-card"));
+}
+
+TEST_F(PurchaseDocumentPagesTest, TheProductPickerOfAnOrdersLineOffersTheOrdersVendor)
+{
+    draftOrder();
+    auto* page = open(OrderDocumentType::PurchaseOrder);
+    auto products = blocProvider().products();
+    ASSERT_TRUE(products);
+    openOrderItemEditor(page, OrderDocumentType::PurchaseOrder, nullptr);
+    QApplication::processEvents();
+    OrderItemEditor* editor = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<OrderItemEditor*>(w); e && e->isVisible())
+            editor = e;
+    ASSERT_TRUE(editor);
+    editor->productButton()->click();
+    QApplication::processEvents();
+    QList<int> chosen;
+    for (const auto& v : products->selectedVendors().valueOr({}))
+        chosen << v->id.value_or(0);
+    EXPECT_EQ(chosen, QList<int>{1}) << "the picker opens on the order's vendor, not on every vendor";
 }
 
 } // namespace OLP_TEST_FILE
