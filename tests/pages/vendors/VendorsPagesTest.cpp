@@ -279,6 +279,7 @@ TEST_F(VendorsPagesTest, TheDetailsPageChecksTheAddFormAndSearchesAndSortsTheVen
     EXPECT_EQ(page->sortColumn(), 1);
     EXPECT_FALSE(page->sortAscending()) << "every tap flips the one direction";
     EXPECT_TRUE(page->table()->rowWidget(0) == nullptr || page->findChild<QPushButton*>(QStringLiteral("assignProduct")) != nullptr);
+    saveWidgetPng(&nav, QStringLiteral("vendor-details-lines"));
 }
 
 } // namespace OLP_TEST_FILE
