@@ -215,6 +215,23 @@ TEST(WarehouseTransfersBloc, ARefusedStatusChangeKeepsTheOldStatusAndSaysWhy)
     EXPECT_EQ(shown->status, QStringLiteral("Completed")) << "fetched again";
 }
 
+TEST(WarehouseTransfersBloc, ACompletedTransferReloadsTodaysStockOfTheShownWarehouse)
+{
+    Fixture f;
+    openMain(f);
+    giveTransfers(f, {transferMessage(5, 11, 12, "ReadyToTransfer", {{101, 3}})});
+    f.bloc->showTransfer(5);
+    const std::size_t before = f.stockCalls.size();
+    ASSERT_GE(before, 1u);
+    f.storedTransfers[5].set_status("Completed");
+    bool result = false;
+    f.bloc->changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
+    ASSERT_TRUE(result);
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), before + 1) << "the stock tab shows the stock after the move, on the same date";
+    EXPECT_EQ(f.stockCalls.back().warehouseId, 11);
+}
+
 TEST(WarehouseTransfersBloc, ArchivingReloadsTheListEvenWhenItFails)
 {
     Fixture f;
