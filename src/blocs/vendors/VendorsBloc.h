@@ -216,9 +216,10 @@ public:
     // The add form's check against the vendor's lines; publishes the errors.
     bool createVendorProduct(const QString& title, const QString& code, const vendorproducts::Lines& vendorLines) const;
     rx::Future<bool> uploadVendorProduct(const VendorProduct& line) const;
-    // Set or clear the line's product on the given line, then save it.
-    rx::Future<bool> addAssignedProduct(VendorProduct& line, const std::shared_ptr<UIProduct>& product) const;
-    rx::Future<bool> clearAssignedProduct(VendorProduct& line) const;
+    // Save a copy of the line with the product set or cleared; the line itself is left as it
+    // is (the saved record reaches the page through the vendor products).
+    rx::Future<bool> addAssignedProduct(const VendorProduct& line, const std::shared_ptr<UIProduct>& product) const;
+    rx::Future<bool> clearAssignedProduct(const VendorProduct& line) const;
     rx::Future<bool> deleteVendorProduct(const VendorProduct& line) const;
 
     // ---- line checkboxes ------------------------------------------------------------------

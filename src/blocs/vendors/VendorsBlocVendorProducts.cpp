@@ -22,18 +22,22 @@ rx::Future<bool> VendorsBloc::uploadVendorProduct(const VendorProduct& line) con
     return backend_.upsertVendorProduct(line.toGrpc());
 }
 
-rx::Future<bool> VendorsBloc::addAssignedProduct(VendorProduct& line, const std::shared_ptr<UIProduct>& product) const
+// A copy is saved: the shown line changes only when the saved record comes back, so a
+// refused save leaves it as it was.
+rx::Future<bool> VendorsBloc::addAssignedProduct(const VendorProduct& line, const std::shared_ptr<UIProduct>& product) const
 {
-    line.product = product;
-    line.productId = product ? std::optional<int>(product->id) : std::nullopt;
-    return uploadVendorProduct(line);
+    VendorProduct changed = line;
+    changed.product = product;
+    changed.productId = product ? std::optional<int>(product->id) : std::nullopt;
+    return uploadVendorProduct(changed);
 }
 
-rx::Future<bool> VendorsBloc::clearAssignedProduct(VendorProduct& line) const
+rx::Future<bool> VendorsBloc::clearAssignedProduct(const VendorProduct& line) const
 {
-    line.product.reset();
-    line.productId.reset();
-    return uploadVendorProduct(line);
+    VendorProduct changed = line;
+    changed.product.reset();
+    changed.productId.reset();
+    return uploadVendorProduct(changed);
 }
 
 rx::Future<bool> VendorsBloc::deleteVendorProduct(const VendorProduct& line) const
