@@ -17,6 +17,7 @@
 namespace locations {
 class Location;
 class WarehouseInventory;
+class LocationV3;
 }
 namespace visits {
 class Visit;
@@ -155,6 +156,17 @@ Message* editInventory(Store& store, std::int64_t skuLocationId);
 // on the product's line whose package the pieces fill, the largest such; its other lines
 // are emptied.
 void setStockToCountedPieces(Store& store, const locations::WarehouseInventory& count);
+// The cost per piece a location's stock holds for a SKU's product (0 when none is known).
+double stockPieceCost(const locations::LocationV3& inv, const std::map<int, SkuInfo>& skus, int skuId);
+struct PieceCost {
+    double perPiece = 0; // 0: the stock's costs stay
+    bool replace = false; // false: only lines without a cost take it
+};
+// Puts packages of a SKU into a location's stock (units < 0 takes them out), counted in
+// pieces through the SKU's conversion factor: whole packages come off a line of that package
+// when it holds them, other pieces go to the product's line of the smallest package, made
+// under its SKU of factor 1 when the product has none.
+void changeStockPieces(locations::LocationV3& inv, const std::map<int, SkuInfo>& skus, int skuId, int units, const PieceCost& cost = {});
 // The stored location of a sku location id, or null.
 const locations::Location* locationById(const Store& store, std::int64_t skuLocationId);
 // The stored location of a point of sale by its record id, or null.

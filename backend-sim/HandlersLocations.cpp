@@ -514,7 +514,8 @@ grpc::Status warehouseStock(Call& call, const locations::GetWarehouseStockReques
             auto& item = byProduct[pid];
             item.set_product_id(pid);
             item.set_current_amount(item.current_amount() + line.amount() * it->second.conversionFactor);
-            item.set_cost(line.cost());
+            if (line.cost() > 0 || item.cost() <= 0)
+                item.set_cost(line.cost());
             item.set_auto_par(std::max(item.auto_par(), line.par()));
         }
     }
@@ -685,29 +686,19 @@ grpc::Status prepareWarehouseInventory(Call& call, const Message&, Message* rec,
     return grpc::Status::OK;
 }
 
+// A completed transfer takes its packages' pieces from the source's stock and puts them into
+// the destination's at the cost per piece they moved at.
 void moveStock(Store& store, int from, int to, const locations::InventoryTransfer& tr)
 {
+    const auto skus = skuIndex(store);
     auto* src = static_cast<locations::LocationV3*>(editInventory(store, from));
     auto* dst = static_cast<locations::LocationV3*>(editInventory(store, to));
     for (const auto& item : tr.items()) {
-        for (auto& line : *src->mutable_inventory())
-            if (line.sku_id() == item.sku_id()) {
-                line.set_amount(line.amount() - item.amount());
-                break;
-            }
-        bool found = false;
-        for (auto& line : *dst->mutable_inventory())
-            if (line.sku_id() == item.sku_id()) {
-                line.set_amount(line.amount() + item.amount());
-                found = true;
-                break;
-            }
-        if (!found) {
-            auto* line = dst->add_inventory();
-            line->set_sku_id(item.sku_id());
-            line->set_amount(item.amount());
-            line->set_position(std::to_string(item.sku_id()));
-        }
+        const auto sku = skus.find(item.sku_id());
+        const int factor = sku == skus.end() ? 1 : std::max(1, sku->second.conversionFactor);
+        const double pieceCost = item.has_cost() ? item.cost().value() / factor : stockPieceCost(*src, skus, item.sku_id());
+        changeStockPieces(*src, skus, item.sku_id(), -item.amount());
+        changeStockPieces(*dst, skus, item.sku_id(), item.amount(), PieceCost{pieceCost, false});
     }
 }
 
@@ -724,17 +715,14 @@ grpc::Status prepareTransfer(Call& call, const Message&, Message* rec, const Mes
         tr->set_status("Draft");
     double total = 0;
     const auto idx = skuIndex(call.store());
-    // A line without a cost moves at the cost the source stock holds for its SKU.
+    // A line without a cost moves at the source stock's cost per piece times its package's pieces.
     const auto* source = static_cast<const locations::LocationV3*>(call.store().table("inventories").findId(tr->src_sku_location_id()));
     for (auto& item : *tr->mutable_items()) {
         if (!idx.count(item.sku_id()))
             return notFound("No SKU " + std::to_string(item.sku_id()));
         if (!item.has_cost() && source)
-            for (const auto& line : source->inventory())
-                if (line.sku_id() == item.sku_id() && line.cost() > 0) {
-                    item.mutable_cost()->set_value(line.cost());
-                    break;
-                }
+            if (const double perPiece = stockPieceCost(*source, idx, item.sku_id()); perPiece > 0)
+                item.mutable_cost()->set_value(perPiece * std::max(1, idx.at(item.sku_id()).conversionFactor));
         if (item.has_cost())
             total += item.cost().value() * item.amount();
     }

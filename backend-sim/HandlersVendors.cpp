@@ -51,26 +51,16 @@ grpc::Status prepareReceipt(Call& call, const Message&, Message* rec, const Mess
         if (r->sku_location_id() == 0 || !locationOf(call.store(), r->sku_location_id()))
             return invalid("A receipt is completed into a warehouse");
         r->mutable_completed_at()->set_seconds(call.now());
+        // The stock counts pieces and keeps the last cost per piece: a line's packages are
+        // converted through their SKU's factor, its cost (cents a package) divided by it.
         auto* inv = static_cast<locations::LocationV3*>(editInventory(call.store(), r->sku_location_id()));
+        const auto skus = skuIndex(call.store());
         for (const auto& item : r->items()) {
             if (item.sku_id() == 0)
                 continue;
-            bool found = false;
-            for (auto& line : *inv->mutable_inventory()) {
-                if (line.sku_id() == item.sku_id()) {
-                    line.set_amount(line.amount() + item.qty());
-                    line.set_cost(item.cost() / 100.0);
-                    found = true;
-                    break;
-                }
-            }
-            if (!found) {
-                auto* line = inv->add_inventory();
-                line->set_sku_id(item.sku_id());
-                line->set_amount(item.qty());
-                line->set_position(std::to_string(item.sku_id()));
-                line->set_cost(item.cost() / 100.0);
-            }
+            const auto sku = skus.find(item.sku_id());
+            const int factor = sku == skus.end() ? 1 : std::max(1, sku->second.conversionFactor);
+            changeStockPieces(*inv, skus, item.sku_id(), item.qty(), PieceCost{item.cost() / 100.0 / factor, true});
         }
         if (r->purchase_order_id() != 0) {
             auto* po = static_cast<vendors::PurchaseOrder*>(call.store().table("purchase_orders").editId(r->purchase_order_id()));

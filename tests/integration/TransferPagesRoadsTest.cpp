@@ -4,6 +4,9 @@
 // refused status change that keeps the old status and the page, the change once it goes
 // through, "Edit" that puts the move page in place of the detail page only, and one move
 // on the bloc from draft to ready, completed (the stock moves) and archived.
+#include <algorithm>
+#include <map>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,24 +197,29 @@ TEST_F(TransferPagesRoadsTest, AMoveIsSavedReadiedCompletedAndArchived)
     EXPECT_EQ(ready.items_size(), 1);
     ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("ReadyToTransfer"); }, 5000));
 
-    const auto stockAt = [](int skuLocationId, int sku) {
+    // The destination's pieces of the product, whatever SKU each stock line is held in.
+    std::map<int, int> factors;
+    for (const auto& sku : found->product->skus)
+        if (sku)
+            factors[sku->id()] = std::max(1, sku->conversion_factor());
+    const auto stockAt = [&factors](int skuLocationId) {
         bool done = false;
-        int amount = 0;
+        int pieces = 0;
         Ridozudo::instance().getLocationsInventory({skuLocationId}).then([&](const auto& answer) {
             if (answer)
                 for (const auto& location : *answer)
                     for (const auto& line : location.inventory())
-                        if (line.sku_id() == sku)
-                            amount = line.amount();
+                        if (const auto f = factors.find(line.sku_id()); f != factors.end())
+                            pieces += line.amount() * f->second;
             done = true;
         });
         EXPECT_TRUE(waitUntil([&done] { return done; }, 5000));
-        return amount;
+        return pieces;
     };
-    const int before = stockAt(north->skuLocationId, skuId);
+    const int before = stockAt(north->skuLocationId);
     ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("Completed")), 10000));
     ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("Completed"); }, 5000));
-    EXPECT_GT(stockAt(north->skuLocationId, skuId), before) << "the completed move raises the destination's stock";
+    EXPECT_EQ(stockAt(north->skuLocationId), before + factors[skuId]) << "one package moved raises the destination's stock by its pieces";
 
     ASSERT_TRUE(await(bloc->archiveTransfer(id), 10000));
     EXPECT_TRUE(waitUntil([&statusOf] { return statusOf().isEmpty(); }, 5000)) << "archived, it leaves the active list";

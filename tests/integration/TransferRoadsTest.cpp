@@ -1,7 +1,8 @@
 // Moves between warehouses against the stand-in: a move saved as a draft, saved again with
 // id 0 and its uuid (the stored transfer and its lines are replaced, not doubled), readied,
 // completed (the stock moves, a line without cost takes the source stock's cost) and
-// archived; a refused save reports failure.
+// archived; cases moved count as their pieces on both sides and cost what the source's pieces
+// cost; a refused save reports failure.
 #include <QTest>
 
 #include "blocs/warehouses/MoveRules.h"
@@ -63,9 +64,77 @@ protected:
         return out;
     }
 
+    // The warehouse's stock of a product: pieces and cost per piece (nullopt when it has none).
+    std::optional<locations::WarehouseStockItem> stockOf(const UIWarehouse& warehouse, int productId)
+    {
+        const auto answer = await(Ridozudo::instance().loadWarehouseStock(warehouse.id, QStringLiteral("2024-01-15")));
+        if (answer)
+            for (const auto& item : *answer)
+                if (item.product_id() == productId)
+                    return item;
+        return std::nullopt;
+    }
+
     std::shared_ptr<UIWarehouse> main;
     std::shared_ptr<UIWarehouse> north;
 };
+
+TEST_F(TransferRoadsTest, CasesMoveAsTheirPiecesAtTheCostOfTheSourcePieces)
+{
+    // A product the main warehouse holds with a cost, under its piece SKU, that also comes in cases.
+    std::shared_ptr<UIProduct> product;
+    products::ProductSku caseSku;
+    std::optional<locations::WarehouseStockItem> source;
+    std::map<int, locations::WarehouseStockItem> mainStock;
+    if (const auto answer = await(Ridozudo::instance().loadWarehouseStock(main->id, QStringLiteral("2024-01-15"))))
+        for (const auto& item : *answer)
+            mainStock[item.product_id()] = item;
+    for (const auto& [id, message] : *Ridozudo::instance().products.value()) {
+        const auto found = mainStock.find(id);
+        if (found == mainStock.end() || found->second.cost() <= 0 || found->second.current_amount() < 1)
+            continue;
+        const std::optional<locations::WarehouseStockItem> stock = found->second;
+        for (const auto& sku : message->skus())
+            if (sku.conversion_factor() > 1) {
+                products::ProductFamily family;
+                product = std::make_shared<UIProduct>(UIProduct::fromGrpc(*message, family));
+                caseSku = sku;
+                source = stock;
+                break;
+            }
+        if (product)
+            break;
+    }
+    ASSERT_TRUE(product) << "the demo's main warehouse stocks a product sold in cases";
+    const int factor = caseSku.conversion_factor();
+    const auto destination = stockOf(*north, product->id);
+    const int northBefore = destination ? destination->current_amount() : 0;
+
+    moves::MoveEditor editor;
+    editor.uuid = newUuid();
+    editor.source = main;
+    editor.destination = north;
+    moves::TransactionItem item;
+    item.product = product;
+    item.sku = caseSku;
+    item.quantity = 2;
+    item.available = source->current_amount();
+    editor.movedItems.push_back(item);
+    ASSERT_TRUE(await(Ridozudo::instance().upsertWarehouseTransfer(moves::transferOf(editor, QStringLiteral("Completed"),
+                                                                                     QDateTime::currentDateTimeUtc())))
+                    .success);
+
+    EXPECT_EQ(stockOf(*main, product->id)->current_amount(), source->current_amount() - 2 * factor);
+    const auto after = stockOf(*north, product->id);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->current_amount(), northBefore + 2 * factor);
+    EXPECT_DOUBLE_EQ(after->cost(), destination && destination->cost() > 0 ? destination->cost() : source->cost());
+    const auto stored = transfersOf(editor.uuid);
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_TRUE(stored[0].items(0).has_cost());
+    EXPECT_DOUBLE_EQ(stored[0].items(0).cost().value(), source->cost() * factor) << "a case costs its pieces";
+    EXPECT_DOUBLE_EQ(stored[0].total_cost(), source->cost() * factor * 2);
+}
 
 TEST_F(TransferRoadsTest, AMoveIsSavedReplacedReadiedCompletedAndArchived)
 {

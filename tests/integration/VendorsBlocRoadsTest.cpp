@@ -95,8 +95,60 @@ protected:
         return amount;
     }
 
+    // The warehouse's stock of a product: pieces and cost per piece.
+    std::optional<locations::WarehouseStockItem> warehouseStockOf(int warehouseId, int productId) const
+    {
+        const auto answer = await(Ridozudo::instance().loadWarehouseStock(warehouseId, QStringLiteral("2024-01-15")));
+        if (answer)
+            for (const auto& item : *answer)
+                if (item.product_id() == productId)
+                    return item;
+        return std::nullopt;
+    }
+
     std::shared_ptr<VendorsBloc> bloc;
 };
+
+TEST_F(VendorsBlocRoadsTest, ReceivedCasesAddTheirPiecesAtTheCostOfAPiece)
+{
+    const auto warehouse = mainWarehouse();
+    ASSERT_TRUE(warehouse);
+    bloc->inCurrentWarehouse(warehouse);
+    UIPurchaseOrderPtr order;
+    for (const auto& o : bloc->uiPurchaseOrders().value())
+        if (o->id == 2)
+            order = o;
+    ASSERT_TRUE(order) << "the demo's confirmed order of cases";
+    ASSERT_TRUE(await(bloc->selectPurchaseOrder(order)));
+    order = bloc->currentPurchaseOrder();
+    ASSERT_FALSE(order->items.empty());
+    const auto line = order->items.front();
+    ASSERT_TRUE(line->sku && line->product);
+    const int factor = line->sku->conversion_factor();
+    ASSERT_GT(factor, 1) << "the order's line is of a package";
+    const auto before = warehouseStockOf(warehouse->id, line->product->id);
+    const int piecesBefore = before ? before->current_amount() : 0;
+
+    bloc->createReceiptFromPurchaseOrder(*order);
+    const auto receipt = bloc->currentReceipt();
+    int cases = 0;
+    int caseCost = 0;
+    for (const auto& item : receipt->items)
+        if (item->product && item->product->id == line->product->id) {
+            cases += item->qty.value_or(0) * item->sku->conversion_factor() / factor;
+            caseCost = item->cost.value_or(0);
+        }
+    ASSERT_GT(cases, 0);
+    ASSERT_GT(caseCost, 0);
+    bloc->setReceivingDate(OrderDocumentType::Receipt, QDateTime::currentDateTime());
+    ASSERT_TRUE(await(bloc->saveOrderDocument(OrderDocumentType::Receipt)));
+    ASSERT_TRUE(await(bloc->completeReceipt()));
+
+    const auto after = warehouseStockOf(warehouse->id, line->product->id);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->current_amount(), piecesBefore + cases * factor) << "a case holds its pieces";
+    EXPECT_NEAR(after->cost(), caseCost / 100.0 / factor, 1e-9) << "the stock's cost is a piece's";
+}
 
 TEST_F(VendorsBlocRoadsTest, DemoVendorsHideTypeCAndANewVendorIsListed)
 {

@@ -169,6 +169,33 @@ TEST(AppTable, TextThatWrapsInANarrowCellIsShownWhole)
     EXPECT_GE(headLabel->height(), headLabel->heightForWidth(headLabel->width()));
 }
 
+TEST(AppTable, ATitlesSecondLineIsShownWholeInANarrowColumn)
+{
+    // "On Hand x Last Cost" under "COG" in a column narrower than the line: it stays one line
+    // inside the title's height, small enough to be read whole.
+    AppTableItem item = AppTableItem::textItem(QStringLiteral("COG"), 1);
+    item.subtext = QStringLiteral("On Hand x Last Cost");
+    QWidget window;
+    window.resize(300, 200);
+    for (const int width : {140, 96, 80}) {
+        auto* head = new AppTableTitle(item, false, &window);
+        head->setGeometry(0, 0, width, AppTableTitleRow::kHeight);
+        window.show();
+        head->show();
+        QApplication::processEvents();
+        QLabel* second = nullptr;
+        for (auto* label : head->findChildren<QLabel*>())
+            if (label->text() == *item.subtext)
+                second = label;
+        ASSERT_NE(second, nullptr) << width;
+        EXPECT_LE(second->fontMetrics().horizontalAdvance(*item.subtext), second->width()) << width << ": the line is not cut";
+        EXPECT_GE(second->height(), second->fontMetrics().height()) << width;
+        const QRect inTitle(second->mapTo(head, QPoint(0, 0)), second->size());
+        EXPECT_TRUE(head->rect().contains(inTitle)) << width << ": inside the title";
+        delete head;
+    }
+}
+
 TEST(AppTable, ACellsOwnTapRunsInsteadOfTheRows)
 {
     std::vector<QString> events;

@@ -152,7 +152,8 @@ void sortReceipts(Receipts& receipts, int column, bool ascending)
         return purchaseSortBy(receipts, ascending, [](const P& r) { return r->poNumber; });
     case 4:
     case 5:
-        return purchaseSortBy(receipts, ascending, [](const P& r) { return r->vendor && r->vendor->title ? *r->vendor->title : QStringLiteral("Unknown"); });
+        // By what the vendor cell shows.
+        return purchaseSortBy(receipts, ascending, [](const P& r) { return vendorCell(r->vendor); });
     case 6:
         return purchaseSortBy(receipts, ascending, [](const P& r) { return r->purchaseOrderTotalPrice.value_or(0) - r->totalValue.value_or(0); });
     case 7:

@@ -58,6 +58,12 @@ VendorsBackend VendorsBackend::ridozudo()
     };
     b.loadLastReceiptCosts = [](int warehouseId) { return Ridozudo::instance().loadListLastReceiptCosts(warehouseId); };
     b.getProductStock = [](int productId) { return Ridozudo::instance().getProductStock(productId); };
+    b.upsertVendorProduct = [](const vendors::Product& line) {
+        return Ridozudo::instance().upsertVendorProduct(line).map([](const UpsertResponse<bool>& r) { return r.success; });
+    };
+    b.deleteVendorProduct = [](const vendors::Product& line) {
+        return Ridozudo::instance().deleteVendorProducts({line}).map([](const UpsertResponse<bool>& r) { return r.success; });
+    };
     b.userId = []() { return VevazizArar::instance().user().userId.value_or(0); };
     return b;
 }

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include "blocs/vendors/VendorProductRules.h"
 #include "blocs/vendors/VendorRules.h"
 #include "clients/Caches.h"
 #include "core/rx/Future.h"
@@ -69,6 +70,9 @@ struct VendorsBackend {
     std::function<rx::Future<std::optional<PurchaseRecommendations>>(int skuLocationId, const QString& onDate)> loadPurchaseRecommendations;
     std::function<rx::Future<std::optional<LastReceiptCosts>>(int warehouseId)> loadLastReceiptCosts;
     std::function<rx::Future<std::optional<products::ProductStock>>(int productId)> getProductStock;
+    // A vendor's own catalogue line: saved (the cache reloads), deleted.
+    std::function<rx::Future<bool>(const vendors::Product&)> upsertVendorProduct;
+    std::function<rx::Future<bool>(const vendors::Product&)> deleteVendorProduct;
     // The signed-in user's id (0 while none).
     std::function<int()> userId;
 
@@ -206,6 +210,18 @@ public:
     bool editOrderDocumentItem(OrderDocumentType type) const;
     void deleteListOrderDocumentItem(const OrderDocumentItems& lines, OrderDocumentType type) const;
 
+    // ---- a vendor's own catalogue lines (the vendor details page) ---------------------------
+    rx::ValueStream<std::vector<VendorProductErrors>> vendorProductErrors() const { return vendorProductErrors_; }
+    void clearVendorProductErrors() const { vendorProductErrors_.add({}); }
+    // The add form's check against the vendor's lines; publishes the errors.
+    bool createVendorProduct(const QString& title, const QString& code, const vendorproducts::Lines& vendorLines) const;
+    rx::Future<bool> uploadVendorProduct(const VendorProduct& line) const;
+    // Save a copy of the line with the product set or cleared; the line itself is left as it
+    // is (the saved record reaches the page through the vendor products).
+    rx::Future<bool> addAssignedProduct(const VendorProduct& line, const std::shared_ptr<UIProduct>& product) const;
+    rx::Future<bool> clearAssignedProduct(const VendorProduct& line) const;
+    rx::Future<bool> deleteVendorProduct(const VendorProduct& line) const;
+
     // ---- line checkboxes ------------------------------------------------------------------
     rx::ValueStream<OrderDocumentItems> selectedReceiptProducts() const { return selectedReceiptProducts_; }
     rx::ValueStream<bool> allReceiptsProductsSelected() const { return allReceiptsProductsSelected_; }
@@ -281,6 +297,7 @@ private:
     rx::BehaviorSubject<ProductsBySku> productsById_;
     rx::BehaviorSubject<bool> lastReceiptCostsLoading_ = rx::BehaviorSubject<bool>::seeded(false);
     rx::BehaviorSubject<UITransferPtrList> warehouseTransfers_;
+    rx::BehaviorSubject<std::vector<VendorProductErrors>> vendorProductErrors_ = rx::BehaviorSubject<std::vector<VendorProductErrors>>::seeded({});
     rx::BehaviorSubject<OrderDocumentItems> selectedReceiptProducts_ = rx::BehaviorSubject<OrderDocumentItems>::seeded({});
     rx::BehaviorSubject<std::optional<int>> selectedProductId_;
 

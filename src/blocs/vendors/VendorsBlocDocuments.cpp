@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include "models/Timestamps.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 
@@ -489,10 +490,25 @@ rx::Future<bool> VendorsBloc::saveOrderDocument(OrderDocumentType type) const
     auto receipt = editingReceipt_.valueOr(nullptr);
     if (!receipt)
         return rx::Future<bool>::ready(false);
-    return backend_.upsertReceipt(receipt->toGrpc()).map([this, alive](bool success) {
+    return backend_.upsertReceipt(receipt->toGrpc()).map([this, alive, receipt](bool success) {
         if (!alive.lock())
             return rx::Future<bool>::ready(success);
-        return reloadAfterWrite(success);
+        return reloadAfterWrite(success).map([this, alive, receipt](bool reloaded) {
+            // A new receipt learns its stored id and creation time from the reloaded list
+            // (matched by uuid): the page then offers completion and its exports head it
+            // with its creation date.
+            if (reloaded && (receipt->id == 0 || !receipt->createdAt) && alive.lock())
+                if (const auto stored = receipts_.valueOr(nullptr))
+                    for (const auto& [id, record] : *stored)
+                        if (record && QString::fromStdString(record->uuid()) == receipt->uuid) {
+                            receipt->id = id;
+                            if (record->has_created_at() && record->created_at().seconds() > 0)
+                                receipt->createdAt = localDateTime(record->created_at());
+                            editingReceipt_.add(receipt);
+                            break;
+                        }
+            return reloaded;
+        });
     });
 }
 

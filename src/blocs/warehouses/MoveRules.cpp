@@ -68,6 +68,17 @@ std::vector<TransactionItem> sourceItemsAfterMoves(std::vector<TransactionItem> 
     return out;
 }
 
+void giveMovedTheirStock(std::vector<TransactionItem>& moved, const std::vector<TransactionItem>& stock)
+{
+    for (auto& m : moved)
+        for (const auto& s : stock)
+            if (productIdOf(s) != 0 && productIdOf(s) == productIdOf(m)) {
+                m.available = s.available;
+                m.sequenceNumber = s.sequenceNumber;
+                break;
+            }
+}
+
 bool applyMove(MoveEditor& editor, const TransactionItem& edited)
 {
     if (!edited.quantity || !edited.sku)

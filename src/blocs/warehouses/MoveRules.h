@@ -59,6 +59,9 @@ std::optional<int> checkedMoveQuantity(const QString& text, int conversionFactor
 // equal to the available stock, less the lines already moved; products with nothing left
 // are left out.
 std::vector<TransactionItem> sourceItemsAfterMoves(std::vector<TransactionItem> stock, const std::vector<TransactionItem>& moved);
+// Moved lines of a reopened draft learn their product's stock and sequence from the source's
+// stock, so a line taken back returns its product to the source list.
+void giveMovedTheirStock(std::vector<TransactionItem>& moved, const std::vector<TransactionItem>& stock);
 
 // Moves the edited item: the source items of its product lose quantity × factor (those at 0
 // or below go), the moved line of the same product and SKU grows (or a new one is added);

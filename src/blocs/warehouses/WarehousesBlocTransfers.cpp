@@ -147,6 +147,7 @@ void WarehousesBloc::showTransfer(int transferId) const
         // The move of this transfer takes the stored lines.
         if (const auto editor = moveTransaction_.valueOr(nullptr); editor && editor->transferId && *editor->transferId == transfer->id) {
             editor->movedItems = movedItemsOfLines(transfer->items.value_or(std::vector<UIInventoryTransferItem>{}));
+            moves::giveMovedTheirStock(editor->movedItems, editor->sourceItems);
             moveTransaction_.add(editor);
         }
         warehouseTransfer_.add(transfer);
@@ -212,6 +213,7 @@ void WarehousesBloc::fillMoveSource(const SharedMoveEditor& editor, const UIWare
             item.sequenceNumber = *sequence;
         source.push_back(std::move(item));
     }
+    moves::giveMovedTheirStock(editor->movedItems, source);
     editor->sourceItems = moves::sourceItemsAfterMoves(std::move(source), editor->movedItems);
 }
 

@@ -1,22 +1,32 @@
 #include "pages/warehouses/OrderDocumentEditors.h"
 
-#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
+#include "ui/Alerts.h"
+#include "ui/Icons.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/dates/DatePickerDialog.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/ProductsPicker.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/pickers/PurchaseOrdersPicker.h"
 #include "ui/pickers/VendorsPicker.h"
+#include "ui/product_card/ProductCellRules.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/SmallControls.h"
+#include "utils/InputFormatters.h"
 
 namespace olp {
 
@@ -80,11 +90,12 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     const auto* doc = orderEditorDocumentOf(*bloc_, type_);
     // The choices start from the document.
     bloc_->setNewDocumentVendor(doc ? doc->vendor : nullptr);
-    QDate start = QDate::currentDate();
+    // No date is taken for the user: a document without one shows "Select".
+    std::optional<QDateTime> start;
     if (doc && doc->orderDate)
         if (const QDate d = QDate::fromString(*doc->orderDate, Qt::ISODate); d.isValid())
-            start = d;
-    bloc_->setNewDocumentDate(QDateTime(start, QTime(0, 0)));
+            start = QDateTime(d, QTime(0, 0));
+    bloc_->setNewDocumentDate(start);
 
     vendorError_ = orderEditorErrorLabel(QStringLiteral("vendorError"));
     col->addWidget(vendorError_);
@@ -135,18 +146,47 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     }
     dateError_ = orderEditorErrorLabel(QStringLiteral("dateError"));
     col->addWidget(dateError_);
-    col->addWidget(ZizidTheme::label(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date"),
-                                     ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700))));
-    date_ = new QDateEdit(start);
-    date_->setObjectName(QStringLiteral("orderDate"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
-    date_->setMinimumHeight(40);
-    connect(date_, &QDateEdit::dateChanged, this, [self](const QDate& d) {
-        if (self)
-            self->bloc_->setNewDocumentDate(QDateTime(d, QTime(0, 0)));
-    });
+    date_ = orderEditorRowButton(QStringLiteral("chooseDate"));
     col->addWidget(date_);
+    connect(date_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        const auto chosen = self->bloc_->newDocumentDate().valueOr(std::nullopt);
+        const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::UTC);
+        showDatePicker(self, today.addYears(-5), chosen.value_or(today), today.addYears(5)).then([self](const std::optional<QDateTime>& day) {
+            if (!self || !day)
+                return;
+            self->bloc_->setNewDocumentDate(QDateTime(day->toUTC().date(), QTime(0, 0)));
+            self->show();
+        });
+    });
+    // A stored draft or a confirmed order can be archived here.
+    const QString status = doc && doc->status ? doc->status->toLower() : QString();
+    if (doc && ((doc->id != 0 && status == QStringLiteral("draft")) || status == QStringLiteral("inprogress"))) {
+        col->addSpacing(32);
+        ArchiveButton::Inputs archive;
+        archive.title = doc->zizidNumber;
+        const int id = doc->id;
+        archive.onConfirm = [self, id]() {
+            if (!self)
+                return;
+            self->bloc_->archiveDocument(id, self->type_).then([self](bool ok) {
+                if (!ok || !self)
+                    return;
+                auto* alert = new CupertinoAlert(self);
+                alert->setObjectName(QStringLiteral("archivedAlert"));
+                alert->setMessage(QStringLiteral("Order Archived successfully"));
+                alert->addAction(QStringLiteral("OK"), [self]() {
+                    if (self && self->onArchived_)
+                        self->onArchived_();
+                });
+                alert->present();
+            });
+        };
+        auto* button = new ArchiveButton(archive);
+        button->setObjectName(QStringLiteral("archiveDocument"));
+        col->addWidget(button);
+    }
     col->addStretch(1);
     bloc_->orderDocumentErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentErrors>>&) { show(); });
     show();
@@ -160,6 +200,9 @@ void OrderCreationPage::show()
         const auto order = bloc_->newDocumentPurchaseOrder().valueOr(nullptr);
         order_->setText(QStringLiteral("Purchase Order:  ") + (order ? order->poNumber : QStringLiteral("Select")) + QStringLiteral("   ›"));
     }
+    const auto date = bloc_->newDocumentDate().valueOr(std::nullopt);
+    const QString dateLabel = type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date");
+    date_->setText(dateLabel + QStringLiteral(":  ") + (date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select")) + QStringLiteral("   ›"));
     const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt);
     orderEditorSetError(vendorError_, orderEditorHasError(errors, OrderDocumentErrors::noVendor), vendorrules::documentErrorText(OrderDocumentErrors::noVendor));
     orderEditorSetError(dateError_, orderEditorHasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
@@ -208,7 +251,15 @@ void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void
         if (onCreated && opener)
             onCreated(opener);
     };
-    *handle = showEditDialog(new OrderCreationPage(bloc, type), from, std::move(options));
+    auto* page = new OrderCreationPage(bloc, type);
+    // After an archive, "OK" closes the editor and the detail page under it.
+    page->setOnArchived([handle, opener]() {
+        handle->close();
+        if (opener)
+            if (Navigator* nav = Navigator::of(opener); nav && nav->top() == opener)
+                nav->pop();
+    });
+    *handle = showEditDialog(page, from, std::move(options));
 }
 
 // ---- line editor
@@ -224,22 +275,83 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     col->addWidget(productError_);
     product_ = orderEditorRowButton(QStringLiteral("selectProduct"));
     col->addWidget(product_);
+    // The picked product's card: picture, title, package; a distributor line can drop it.
+    productCard_ = new QWidget();
+    productCard_->setObjectName(QStringLiteral("orderItemProductCard"));
+    productCard_->setAttribute(Qt::WA_StyledBackground);
+    productCard_->setStyleSheet(QStringLiteral("#orderItemProductCard { background: white; border-radius: 10px; }"));
+    productCard_->setFixedHeight(90);
+    {
+        auto* row = new QHBoxLayout(productCard_);
+        row->setContentsMargins(5, 5, 5, 5);
+        productImage_ = new QLabel();
+        productImage_->setFixedSize(80, 80);
+        productImage_->setScaledContents(true);
+        row->addWidget(productImage_);
+        auto* texts = new QVBoxLayout();
+        productTitle_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 700, Qt::black));
+        productTitle_->setObjectName(QStringLiteral("orderItemProductTitle"));
+        productPackage_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey)));
+        productPackage_->setObjectName(QStringLiteral("orderItemProductPackage"));
+        texts->addStretch(1);
+        texts->addWidget(productTitle_);
+        texts->addWidget(productPackage_);
+        texts->addStretch(1);
+        row->addLayout(texts, 1);
+        removeProduct_ = new QPushButton();
+        removeProduct_->setObjectName(QStringLiteral("removeItemProduct"));
+        removeProduct_->setFlat(true);
+        removeProduct_->setCursor(Qt::PointingHandCursor);
+        removeProduct_->setIcon(icons::icon(QStringLiteral("remove_circle_outline"), QColor(0xFFDB2800)));
+        removeProduct_->setIconSize(QSize(22, 22));
+        removeProduct_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        row->addWidget(removeProduct_, 0, Qt::AlignTop);
+    }
+    col->addWidget(productCard_);
     QPointer<OrderItemEditor> self(this);
+    connect(removeProduct_, &QPushButton::clicked, this, [self]() {
+        if (!self)
+            return;
+        const auto edited = self->bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+        if (!edited)
+            return;
+        // A copy without the product becomes the edited line.
+        auto copy = edited->clone();
+        copy->product.reset();
+        self->bloc_->selectOrderDocumentItemToEdit(*copy);
+        self->show();
+    });
     connect(product_, &QPushButton::clicked, this, [self]() {
         if (!self)
             return;
         Navigator* nav = Navigator::of(self);
         if (!nav)
             return;
+        if (self->isDistributorLine()) {
+            // A distributor line takes a product without a SKU; its cost stays.
+            auto* picker = ProductsPicker::single([self](const UIProductPtr& product) {
+                if (!self)
+                    return;
+                if (Navigator* n = Navigator::of(self))
+                    n->pop();
+                self->bloc_->assignProductToOrderDocumentItem(product, std::nullopt);
+                self->show();
+            });
+            nav->push(picker);
+            return;
+        }
         ProductsPickerOptions options;
         auto* picker = new ProductsSkuPicker(
             [self](const UIProductPtr& product, const ProductSkuPtr& sku) {
                 if (!self)
                     return;
                 const auto line = self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
-                // The cost that comes with the product shows in the field.
-                if (line && line->cost)
-                    self->cost_->setText(fixedText(*line->cost / 100.0, 2));
+                // The cost that comes with the product shows in the field: the last receipt's
+                // when there is one.
+                const double cost = line && line->cost ? *line->cost / 100.0 : 0.0;
+                self->showsLastPurchaseCost_ = cost != 0;
+                self->cost_->setLabelText(self->showsLastPurchaseCost_ ? QStringLiteral("Last Purchase Cost") : QStringLiteral("Cost"));
+                self->cost_->setText(numberText(cost));
                 self->show();
                 if (Navigator* n = Navigator::of(self)) {
                     n->pop();
@@ -248,6 +360,11 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
             },
             options);
         nav->push(picker);
+        // Opening the picker empties its vendor choice; the document's vendor is chosen
+        // after it, so the picker offers that vendor's products first.
+        if (const auto vendor = self->documentVendor())
+            if (auto products = blocProvider().products())
+                products->changeProductVendorSelect(vendor);
     });
     const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
     std::weak_ptr<VendorsBloc> weak = bloc_;
@@ -266,6 +383,8 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     AppTextFieldOptions cost;
     cost.labelText = QStringLiteral("Cost");
     cost.suffixText = QStringLiteral("$");
+    // At most two digits after the point; a lone "." becomes "0.".
+    cost.inputFormatters = {formatters::decimalText};
     cost.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
             b->changeOrderDocumentItemPrice(text);
@@ -273,24 +392,55 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     cost_ = new AppTextField(cost);
     cost_->setObjectName(QStringLiteral("itemCost"));
     if (line && line->cost && *line->cost != 0)
-        cost_->setText(fixedText(*line->cost / 100.0, 2));
+        cost_->setText(numberText(*line->cost / 100.0));
     col->addWidget(cost_);
     col->addStretch(1);
     bloc_->orderDocumentItemErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentItemErrors>>&) { show(); });
+    bloc_->selectedOrderDocumentItem().listen(this, [this](const OrderDocumentItemPtr&) { show(); });
     show();
+}
+
+std::shared_ptr<UIVendor> OrderItemEditor::documentVendor() const
+{
+    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    if (line && line->getType() == OrderDocumentItemType::PurchaseOrderItem) {
+        const auto order = bloc_->currentPurchaseOrder();
+        return order ? order->vendor : nullptr;
+    }
+    const auto receipt = bloc_->currentReceipt();
+    return receipt ? receipt->vendor : nullptr;
+}
+
+bool OrderItemEditor::isDistributorLine() const
+{
+    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    return line && line->getType() == OrderDocumentItemType::DazevaReceiptItem;
 }
 
 void OrderItemEditor::show()
 {
     const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
-    QString product = QStringLiteral("Select Product");
-    if (line && line->product) {
-        product = QStringLiteral("Product:  ") + line->product->title + QStringLiteral(" (") + line->product->code + QLatin1Char(')');
+    const bool distributor = isDistributorLine();
+    const bool hasProduct = line && line->product;
+    product_->setText(QStringLiteral("Product:  + Select Product"));
+    product_->setVisible(!hasProduct);
+    productCard_->setVisible(hasProduct);
+    removeProduct_->setVisible(distributor);
+    if (hasProduct) {
+        productTitle_->setText(line->product->title);
+        productPackage_->setVisible(!distributor && line->sku);
         if (line->sku)
-            product += QStringLiteral("  ·  ") + QString::fromStdString(line->sku->unit_of_measure()) + QStringLiteral(" ×") +
-                       QString::number(line->sku->conversion_factor());
+            productPackage_->setText(QStringLiteral("(") + QString::fromStdString(line->sku->unit_of_measure()) + QStringLiteral(" - ") +
+                                     QString::number(line->sku->conversion_factor()) + QLatin1Char(')'));
+        const QString url = productThumbnailUrl(line->product.get());
+        if (url.isEmpty())
+            productImage_->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
+        else
+            networkimage::showOn(productImage_, url);
     }
-    product_->setText(product);
+    // A distributor line's quantity and cost are the distributor's.
+    quantity_->setEnabled(!distributor);
+    cost_->setEnabled(!distributor);
     const auto errors = bloc_->orderDocumentItemErrors().valueOr(std::nullopt);
     using E = OrderDocumentItemErrors;
     orderEditorSetError(productError_, orderEditorHasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));

@@ -4,13 +4,13 @@
 // receipt, the order it receives) and the line editor (product and SKU, quantity, cost).
 // Both show what the vendors bloc edits and send each change back to it.
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
 
 #include "models/OrderDocument.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -26,7 +26,9 @@ public:
     OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDocumentType type, QWidget* parent = nullptr);
 
     QPushButton* vendorButton() const { return vendor_; }
-    QDateEdit* dateEdit() const { return date_; }
+    QPushButton* dateButton() const { return date_; }
+    // What "OK" after a successful archive runs (set by the opener).
+    void setOnArchived(std::function<void()> run) { onArchived_ = std::move(run); }
     QLabel* vendorError() const { return vendorError_; }
     QLabel* dateError() const { return dateError_; }
 
@@ -37,7 +39,8 @@ private:
     OrderDocumentType type_;
     QPushButton* vendor_ = nullptr;
     QPushButton* order_ = nullptr;
-    QDateEdit* date_ = nullptr;
+    QPushButton* date_ = nullptr;
+    std::function<void()> onArchived_;
     QLabel* vendorError_ = nullptr;
     QLabel* dateError_ = nullptr;
 };
@@ -52,12 +55,24 @@ public:
     AppTextField* costField() const { return cost_; }
     QLabel* productError() const { return productError_; }
     QPushButton* productButton() const { return product_; }
+    // The picked product: its picture, title and package; a distributor line's card has a
+    // remove icon.
+    QWidget* productCard() const { return productCard_; }
+    bool showsLastPurchaseCost() const { return showsLastPurchaseCost_; }
 
 private:
     void show();
+    bool isDistributorLine() const;
+    std::shared_ptr<UIVendor> documentVendor() const;
 
     std::shared_ptr<VendorsBloc> bloc_;
+    bool showsLastPurchaseCost_ = false;
     QPushButton* product_ = nullptr;
+    QWidget* productCard_ = nullptr;
+    QLabel* productImage_ = nullptr;
+    QLabel* productTitle_ = nullptr;
+    QLabel* productPackage_ = nullptr;
+    QPushButton* removeProduct_ = nullptr;
     QLabel* productError_ = nullptr;
     AppTextField* quantity_ = nullptr;
     AppTextField* cost_ = nullptr;

@@ -9,13 +9,17 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
+#include "blocs/warehouses/WarehousesBloc.h"
 #include "documents/ReceiptExport.h"
 #include "documents/WarehouseReports.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
+#include "pages/warehouses/InventoryCells.h"
 #include "pages/warehouses/OrderDocumentEditors.h"
+#include "pages/warehouses/OrderDocumentRows.h"
 #include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -23,85 +27,51 @@
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/table/AppTable.h"
-#include "ui/tags/StatusTags.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/DetailsPageCheckbox.h"
-#include "ui/widgets/SmallControls.h"
+#include "ui/widgets/ZizidCard.h"
+#include "utils/Logger.h"
 
 namespace olp {
 
 namespace {
 
-bool orderPageStatusIs(const OrderDocument* doc, const char* status)
-{
-    return doc && doc->status && doc->status->toLower() == QLatin1String(status);
-}
-
-// Asks before a document without lines is saved; "Confirm" runs the action.
-void orderPageConfirmWithoutLines(QWidget* context, std::function<void()> onConfirm)
-{
-    ArchiveButton::Inputs inputs;
-    inputs.question = QStringLiteral("There are no items. Save anyway?");
-    inputs.onConfirm = std::move(onConfirm);
-    auto* asker = new ArchiveButton(inputs, context);
-    asker->hide();
-    asker->showConfirmDialog(context).then([asker](const rx::Unit&) { asker->deleteLater(); });
-}
-
-// Asks whether changes no save kept are dropped: "Keep Editing" stays, "Discard" runs
-// onDiscard and leaves; closing the alert without a choice stays.
-void orderPageAskToDiscard(QWidget* context, const QString& message, std::function<void()> onDiscard, std::function<void(bool)> proceed)
-{
-    askIfUnsaved(context, []() { return true; }, std::move(onDiscard), message)(std::move(proceed));
-}
-
-class OrderLineRow : public AppTableGroup {
-public:
-    OrderLineRow(std::shared_ptr<OrderDocumentItem> line, std::shared_ptr<VendorsBloc> bloc, bool checkable, std::function<void()> openProduct)
-        : line_(std::move(line)), bloc_(std::move(bloc)), checkable_(checkable), openProduct_(std::move(openProduct))
-    {
-    }
-    std::vector<AppTableItem> data() const override
-    {
-        const auto texts = orderLineTexts(*line_);
-        std::vector<AppTableItem> cells;
-        auto line = line_;
-        std::weak_ptr<VendorsBloc> weak = bloc_;
-        const bool checked = checkable_ && bloc_->isReceiptSelected(line_);
-        const bool checkable = checkable_;
-        cells.push_back(AppTableItem::childItem(
-            [weak, line, checked, checkable](QWidget*) -> QWidget* {
-                if (!checkable)
-                    return new QWidget();
-                return new DetailsPageCheckbox(checked, [weak, line]() {
-                    if (auto b = weak.lock())
-                        b->selectReceiptItem(line);
-                });
-            },
-            6));
-        cells.push_back(AppTableItem::textItem(texts.product + QLatin1Char('\n') + texts.code, 30, openProduct_));
-        cells.push_back(AppTableItem::textItem(texts.sku, 12));
-        cells.push_back(AppTableItem::textItem(texts.quantity, 10));
-        cells.push_back(AppTableItem::textItem(texts.cost, 12));
-        cells.push_back(AppTableItem::textItem(texts.total, 12));
-        return cells;
-    }
-
-private:
-    std::shared_ptr<OrderDocumentItem> line_;
-    std::shared_ptr<VendorsBloc> bloc_;
-    bool checkable_ = false;
-    std::function<void()> openProduct_;
-};
-
-QPushButton* orderPageActionButton(const QString& text, const QString& name)
+QPushButton* pageButton(const QString& text, const QString& name, const QString& color = QStringLiteral("$brand"))
 {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }"
-                                                       "QPushButton:disabled { color: #9e9e9e; }")));
+    b->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: %1; font-size: 16px; font-weight: 500; padding: 8px; }"
+                                                       "QPushButton:disabled { color: #9e9e9e; }")
+                                            .arg(color)));
     return b;
+}
+
+QLineEdit* pageField(const QString& placeholder, const QString& name)
+{
+    auto* e = new QLineEdit();
+    e->setObjectName(name);
+    e->setPlaceholderText(placeholder);
+    e->setFixedWidth(220);
+    e->setMinimumHeight(40);
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #9e9e9e; border-radius: 6px; padding: 0 8px; font-size: 17px; font-weight: 500; }"
+                                    "QLineEdit:read-only { color: #616161; }"));
+    return e;
+}
+
+void clearLayout(QLayout* layout)
+{
+    while (auto* item = layout->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            // Off the page at once, so nothing finds the old summary before it is deleted.
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        else if (auto* l = item->layout())
+            clearLayout(l);
+        delete item;
+    }
 }
 
 } // namespace
@@ -109,247 +79,203 @@ QPushButton* orderPageActionButton(const QString& text, const QString& name)
 OrderLineTexts orderLineTexts(const OrderDocumentItem& line)
 {
     OrderLineTexts t;
-    if (line.getType() == OrderDocumentItemType::DazevaReceiptItem) {
-        const auto& d = static_cast<const UIDazevaReceiptItem&>(line);
-        t.product = d.vendorProduct ? d.vendorProduct->title : QString();
-        t.code = d.vendorProduct ? d.vendorProduct->vendorCode : QString();
-    } else if (line.product) {
-        t.product = line.product->title;
-        t.code = line.product->code;
-    }
+    const auto cells = orderlines::lineCells(line, 0);
+    t.product = cells.title;
+    t.code = cells.code;
     if (line.sku)
         t.sku = QString::fromStdString(line.sku->unit_of_measure()) + QStringLiteral(" ×") + QString::number(line.sku->conversion_factor());
     t.readOnly = vendorrules::isUnknownProductLine(line);
     if (t.readOnly)
-        t.sku = QStringLiteral("SKU ") + QString::number(line.sku ? line.sku->id() : 0);
-    t.quantity = line.qty ? QString::number(*line.qty) : QString();
+        t.sku = cells.package;
+    t.quantity = cells.quantity;
     t.cost = line.cost ? currencyTextFromCents(*line.cost) : QString();
-    t.total = currencyTextFromCents(static_cast<int>(static_cast<std::int64_t>(line.cost.value_or(0)) * line.qty.value_or(0)));
+    t.total = cells.subtotal;
     return t;
 }
 
-OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
-    : QWidget(parent), type_(type), warehouse_(std::move(warehouse)), bloc_(blocProvider().vendors())
+void showErrorDialogWarehouse(QWidget* context, const QString& text, std::function<void()> onConfirm, std::function<void()> onClosePage, bool isSave,
+                              std::function<void()> onDismissed)
 {
-    setObjectName(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("purchaseOrderPage") : QStringLiteral("receiptPage"));
+    auto* alert = new CupertinoAlert(context);
+    alert->setObjectName(isSave ? QString::fromLatin1(kLeaveAlertName) : QStringLiteral("warehouseDocumentAlert"));
+    alert->setMessage(text);
+    auto answered = std::make_shared<bool>(false);
+    alert->addAction(isSave ? QStringLiteral("Save") : QStringLiteral("Confirm"), [answered, onConfirm]() {
+        *answered = true;
+        if (onConfirm)
+            onConfirm();
+    });
+    alert->addAction(
+        isSave ? QStringLiteral("Don't save") : QStringLiteral("Cancel"),
+        [answered, onClosePage]() {
+            *answered = true;
+            if (onClosePage)
+                onClosePage();
+        },
+        QColor(0xFFDB2800));
+    alert->present().then([answered, onDismissed](const rx::Unit&) {
+        if (!*answered && onDismissed)
+            onDismissed();
+    });
+}
+
+OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, OrderDocumentPageInputs inputs, QWidget* parent)
+    : QWidget(parent), type_(type), warehouse_(std::move(warehouse)), inputs_(std::move(inputs)), bloc_(blocProvider().vendors())
+{
+    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
+    setObjectName(isOrder ? QStringLiteral("purchaseOrderPage") : QStringLiteral("receiptPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(ZizidTheme::themed(QStringLiteral("#purchaseOrderPage, #receiptPage { background: $grey200; }")));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    AppBarOptions bar = AppBarOptions::oldDesign();
-    bar.showPinsDashboard = false;
-    title_ = new QLabel(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Purchase Order") : QStringLiteral("Receipt"));
-    ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
-    bar.title = title_;
-    // The back arrow, Escape and closing the window leave through the page's guard, which
-    // saves or asks first.
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
     QPointer<OrderDocumentPage> page(this);
+    // The back arrow, Escape and closing the window leave through the page's guard.
     setLeaveGuard(this, [page](std::function<void(bool)> proceed) {
         if (page)
             page->leave(std::move(proceed));
         else
             proceed(true);
     });
-    bar.leading = ZizidAppBar::createBackButton(nullptr);
-    col->addWidget(new ZizidAppBar(bar, this));
+    rebuildAppBar();
 
     loading_ = ZizidTheme::label(QStringLiteral("Loading…"), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)));
     loading_->setObjectName(QStringLiteral("documentLoading"));
     loading_->setAlignment(Qt::AlignCenter);
-    col->addWidget(loading_, 1);
+    column_->addWidget(loading_, 1);
 
     body_ = new QWidget();
     auto* b = new QVBoxLayout(body_);
     b->setContentsMargins(16, 12, 16, 12);
     b->setSpacing(8);
-    auto* headerRow = new QHBoxLayout();
-    header_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 600, Qt::black));
-    header_->setObjectName(QStringLiteral("documentHeader"));
-    header_->setWordWrap(true);
-    headerRow->addWidget(header_, 1);
-    statusHolder_ = new QWidget();
-    statusLayout_ = new QHBoxLayout(statusHolder_);
-    statusLayout_->setContentsMargins(0, 0, 0, 0);
-    headerRow->addWidget(statusHolder_);
-    b->addLayout(headerRow);
-
-    auto* fields = new QHBoxLayout();
-    notes_ = new QLineEdit();
-    notes_->setObjectName(QStringLiteral("documentNotes"));
-    notes_->setPlaceholderText(QStringLiteral("Notes"));
-    number_ = new QLineEdit();
-    number_->setObjectName(QStringLiteral("documentVendorNumber"));
-    number_->setPlaceholderText(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Vendor PO#") : QStringLiteral("Vendor Invoice #"));
-    for (auto* e : {notes_, number_}) {
-        e->setMinimumHeight(36);
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; border-radius: 8px; padding: 0 8px; font-size: 15px; }"));
+    auto* top = new QHBoxLayout();
+    top->setSpacing(8);
+    summary_ = new QWidget();
+    summary_->setObjectName(QStringLiteral("documentSummary"));
+    new QVBoxLayout(summary_);
+    ZizidCard::Style cardStyle;
+    cardStyle.shadow = true;
+    top->addWidget(new ZizidCard(summary_, cardStyle), 1);
+    top->addSpacing(16);
+    number_ = pageField(isOrder ? QStringLiteral("Vendor PO") : QStringLiteral("Vendor Invoice #"), QStringLiteral("documentVendorNumber"));
+    notes_ = pageField(QStringLiteral("Notes"), QStringLiteral("documentNotes"));
+    top->addWidget(number_, 0, Qt::AlignTop);
+    top->addWidget(notes_, 0, Qt::AlignTop);
+    for (auto* field : {number_, notes_}) {
+        connect(field, &QLineEdit::textEdited, this, [this]() { typed_ = true; });
+        connect(field, &QLineEdit::returnPressed, field, [field]() { field->clearFocus(); });
     }
-    fields->addWidget(notes_, 2);
-    fields->addWidget(number_, 1);
-    b->addLayout(fields);
-    const auto sendNotes = [this]() { bloc_->updateNotes(type_, notes_->text(), number_->text()); };
-    connect(notes_, &QLineEdit::textEdited, this, sendNotes);
-    connect(number_, &QLineEdit::textEdited, this, sendNotes);
-
-    actions_ = new QWidget();
-    auto* actionRow = new QHBoxLayout(actions_);
-    actionRow->setContentsMargins(0, 0, 0, 0);
-    QPointer<OrderDocumentPage> self(this);
-    selectAll_ = new DetailsPageCheckbox(false, [self]() {
-        if (self && self->lines())
-            self->bloc_->selectAllReceiptsProducts(*self->lines());
-    });
-    selectAll_->setObjectName(QStringLiteral("selectAllLines"));
-    actionRow->addWidget(selectAll_);
-    auto add = [&](const QString& text, const QString& name, std::function<void()> run) {
-        auto* button = orderPageActionButton(text, name);
-        connect(button, &QPushButton::clicked, this, [self, run]() {
-            if (self)
-                run();
-        });
-        actionRow->addWidget(button);
-        return button;
-    };
-    add(QStringLiteral("Edit"), QStringLiteral("editHeader"), [this]() { openOrderCreation(this, type_, {}); });
-    add(QStringLiteral("Add Item"), QStringLiteral("addItem"), [this]() { openOrderItemEditor(this, type_, nullptr); });
-    add(QStringLiteral("Delete Selected"), QStringLiteral("deleteSelected"), [this]() {
-        bloc_->deleteListOrderDocumentItem(bloc_->selectedReceiptProducts().value(), type_);
-        bloc_->clearReceiptProductList();
-        showLines();
-    });
-    actionRow->addStretch(1);
-    add(QStringLiteral("Save"), QStringLiteral("saveDocument"), [this]() { save(); });
-    add(type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Confirm Order") : QStringLiteral("Complete"), QStringLiteral("confirmDocument"),
-        [this]() { confirmOrComplete(); });
-    if (type_ == OrderDocumentType::PurchaseOrder)
-        add(QStringLiteral("Create Receipt"), QStringLiteral("createReceipt"), [this]() {
+    auto* saves = new QVBoxLayout();
+    auto* saveButton = pageButton(isOrder ? QStringLiteral("Save Order") : QStringLiteral("Save Draft"), QStringLiteral("saveDocument"));
+    connect(saveButton, &QPushButton::clicked, this, [this]() { save(); });
+    saves->addWidget(saveButton);
+    if (isOrder) {
+        auto* receiptButton = pageButton(QStringLiteral("Create Receipt"), QStringLiteral("createReceipt"));
+        connect(receiptButton, &QPushButton::clicked, this, [this]() {
             const auto order = bloc_->currentPurchaseOrder();
             if (!order)
                 return;
             bloc_->createReceiptFromPurchaseOrder(*order);
-            if (Navigator* nav = Navigator::of(this))
-                nav->push(new OrderDocumentPage(OrderDocumentType::Receipt, warehouse_));
-        });
-    // The exports take the lines as the table shows them. The overlay covers the page until
-    // the writer is done; a failure closes it and is shown. An order's exports, the workbook
-    // too, say "Error on PDF creation".
-    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
-    const auto runExport = [self, isOrder](const char* what, rx::Future<rx::Unit> written, ModalRouteHandle overlay) {
-        const QString text = isOrder ? QStringLiteral("Error on PDF creation")
-                                     : QStringLiteral("The ") + QString::fromLatin1(what) + QStringLiteral(" could not be written.");
-        written.then([overlay](const rx::Unit&) { overlay.close(); },
-                     [self, text, overlay](const rx::Error&) {
-                         overlay.close();
-                         if (self)
-                             showPdfErrorDialog(self, text);
-                     });
-    };
-    if (type_ == OrderDocumentType::PurchaseOrder) {
-        add(QStringLiteral("Save to PDF"), QStringLiteral("orderPdf"), [this, runExport]() {
-            if (const auto order = bloc_->currentPurchaseOrder()) {
-                auto overlay = showOverlayProgressDialog(this);
-                runExport("PDF", createWarehousePurchaseOrderReportPdf(*order, order->items), overlay);
-            }
-        });
-        add(QStringLiteral("Save to XLS"), QStringLiteral("orderXls"), [this, runExport]() {
-            if (const auto order = bloc_->currentPurchaseOrder()) {
-                auto overlay = showOverlayProgressDialog(this);
-                runExport("workbook", createWarehousePurchaseOrderReportXls(*order, order->items), overlay);
-            }
-        });
-    } else {
-        const auto receiptText = [this](const UIReceipt& receipt) {
-            return title_->text() + QStringLiteral("\nCreation Date: ") +
-                   (receipt.createdAt ? receipt.createdAt->toLocalTime().toString(QStringLiteral("MMM dd, yy")) : QString()) +
-                   QStringLiteral("\nVendor: ") + (receipt.vendor ? receipt.vendor->title.value_or(QString()) : QString());
-        };
-        add(QStringLiteral("Save to PDF"), QStringLiteral("receiptPdf"), [this, runExport, receiptText]() {
-            const auto receipt = bloc_->currentReceipt();
-            if (!receipt)
-                return;
-            auto overlay = showOverlayProgressDialog(this);
-            runExport("PDF",
-                      receiptexport::exportReceiptPdf(receipt->items, receiptText(*receipt), QStringLiteral("Receipt ") + (warehouse_ ? warehouse_->code : QString()),
-                                                      *receipt),
-                      overlay);
-        });
-        add(QStringLiteral("Save to XLS"), QStringLiteral("receiptXls"), [this, runExport, receiptText]() {
-            const auto receipt = bloc_->currentReceipt();
-            if (!receipt)
-                return;
-            auto overlay = showOverlayProgressDialog(this);
-            runExport("workbook",
-                      receiptexport::exportReceiptXls(receipt->items, receiptText(*receipt), QStringLiteral("Receipt ") + (warehouse_ ? warehouse_->code : QString()),
-                                                      *receipt),
-                      overlay);
-        });
-    }
-    add(QStringLiteral("Archive"), QStringLiteral("archiveDocument"), [this]() {
-        const auto* doc = document();
-        if (!doc)
-            return;
-        QPointer<OrderDocumentPage> page(this);
-        ArchiveButton::Inputs inputs;
-        inputs.title = title_->text();
-        const int id = doc->id;
-        inputs.onConfirm = [page, id]() {
-            if (!page)
-                return;
-            page->bloc_->archiveDocument(id, page->type_).then([page](bool ok) {
-                if (!page)
-                    return;
-                if (!ok) {
-                    page->writeDone(false, QStringLiteral("The document was not archived. Try again."));
-                    return;
-                }
-                if (Navigator* nav = Navigator::of(page))
-                    nav->pop();
+            QPointer<OrderDocumentPage> self(this);
+            // The receipt gets its own delivery date and vendor before its page opens.
+            openOrderCreation(this, OrderDocumentType::Receipt, [self](QWidget*) {
+                if (self)
+                    openOrderDocumentPage(self, OrderDocumentType::Receipt, self->warehouse_);
             });
-        };
-        auto* asker = new ArchiveButton(inputs, this);
-        asker->hide();
-        asker->showConfirmDialog(this).then([asker](const rx::Unit&) { asker->deleteLater(); });
-    });
-    b->addWidget(actions_);
+        });
+        saves->addWidget(receiptButton);
+    }
+    saves->addStretch(1);
+    top->addLayout(saves);
+    b->addLayout(top);
 
     error_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kBrand)));
     error_->setObjectName(QStringLiteral("documentError"));
     error_->setWordWrap(true);
     error_->setVisible(false);
     b->addWidget(error_);
-    noLines_ = ZizidTheme::label(QStringLiteral("No items"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)));
+
+    tools_ = new QWidget();
+    auto* toolRow = new QHBoxLayout(tools_);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    search_ = new QLineEdit();
+    search_->setObjectName(QStringLiteral("lineSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedSize(300, 38);
+    search_->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; border-radius: 8px; padding: 0 8px; font-size: 15px; }"));
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            search_->clearFocus();
+        showLines();
+    });
+    toolRow->addWidget(search_);
+    auto* add = pageButton(QStringLiteral("+ Add Product"), QStringLiteral("addItem"), isOrder ? QStringLiteral("#02B35E") : QStringLiteral("#C9A800"));
+    connect(add, &QPushButton::clicked, this, [this]() { addLine(); });
+    toolRow->addWidget(add);
+    auto* selectAll = new DetailsPageCheckbox(false, [page]() {
+        if (page)
+            page->bloc_->selectAllReceiptsProducts(page->shown_);
+    });
+    selectAll->setObjectName(QStringLiteral("selectAllLines"));
+    toolRow->addWidget(selectAll);
+    auto* remove = pageButton(QStringLiteral("- Remove Product"), QStringLiteral("removeLines"), QStringLiteral("#DB2800"));
+    connect(remove, &QPushButton::clicked, this, [this]() {
+        if (selecting_) {
+            bloc_->deleteListOrderDocumentItem(bloc_->selectedReceiptProducts().valueOr({}), type_);
+            showDocument();
+            return;
+        }
+        const auto* list = lines();
+        if (type_ == OrderDocumentType::PurchaseOrder && (!list || list->empty()))
+            return;
+        selecting_ = true;
+        showLines();
+    });
+    toolRow->addWidget(remove);
+    auto* cancel = pageButton(QStringLiteral("Cancel"), QStringLiteral("cancelSelection"));
+    connect(cancel, &QPushButton::clicked, this, [this]() {
+        bloc_->clearReceiptProductList();
+        selecting_ = false;
+        showLines();
+    });
+    toolRow->addWidget(cancel);
+    toolRow->addStretch(1);
+    b->addWidget(tools_);
+
+    noLines_ = ZizidTheme::label(QStringLiteral("There are no purchase order items"), ZizidTheme::bodyText(15, 400, QColor(ZizidTheme::kGrey)));
     noLines_->setObjectName(QStringLiteral("documentNoLines"));
-    noLines_->setAlignment(Qt::AlignCenter);
-    b->addWidget(noLines_);
-    table_ = new AppTable({AppTableItem::textItem(QString(), 6), AppTableItem::textItem(QStringLiteral("Product"), 30),
-                           AppTableItem::textItem(QStringLiteral("SKU"), 12), AppTableItem::textItem(QStringLiteral("Quantity"), 10),
-                           AppTableItem::textItem(QStringLiteral("Cost"), 12), AppTableItem::textItem(QStringLiteral("Total"), 12)},
-                          {});
+    noLines_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    noLines_->setContentsMargins(0, 150, 0, 0);
+    b->addWidget(noLines_, 1);
+    table_ = new AppTable({}, {});
     table_->setObjectName(QStringLiteral("documentLines"));
     b->addWidget(table_, 1);
-    total_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(16, 600, Qt::black));
-    total_->setObjectName(QStringLiteral("documentTotal"));
-    total_->setAlignment(Qt::AlignRight);
-    b->addWidget(total_);
-    col->addWidget(body_, 1);
+    column_->addWidget(body_, 1);
 
-
-    bloc_->clearReceiptProductList();
-    if (type_ == OrderDocumentType::PurchaseOrder)
+    if (isOrder)
         bloc_->editingPurchaseOrder().listen(this, [this](const UIPurchaseOrderPtr&) { showDocument(); });
     else
         bloc_->editingReceipt().listen(this, [this](const UIReceiptPtr&) { showDocument(); });
     bloc_->selectedReceiptProducts().listen(this, [this](const OrderDocumentItems&) { showLines(); });
-    bloc_->orderDocumentErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentErrors>>& errors) {
-        if (!errors || errors->empty())
-            return;
-        QStringList texts;
-        for (auto e : *errors)
-            texts << vendorrules::documentErrorText(e);
-        error_->setText(texts.join(QStringLiteral(", ")));
-        error_->setVisible(true);
-    });
+    // The "#" column: the warehouse's shelf sequence of each line's product.
+    if (auto warehouses = blocProvider().warehouses())
+        warehouses->productWarehousePlacements().listen(this, [this](const std::optional<WarehousePlacements>& placements) {
+            auto* list = lines();
+            if (!placements || !list)
+                return;
+            std::map<int, const locations::ProductWarehousePlacement*> byProduct;
+            for (const auto& p : *placements)
+                byProduct[p.product_id()] = &p;
+            for (const auto& line : *list) {
+                if (!line || !line->product)
+                    continue;
+                const auto it = byProduct.find(line->product->id);
+                if (it != byProduct.end())
+                    line->sequenceNumber = it->second->has_sequence_number() ? std::optional<int>(it->second->sequence_number().value()) : std::nullopt;
+            }
+            showLines();
+        });
     showDocument();
 }
 
@@ -370,15 +296,97 @@ OrderDocumentItems* OrderDocumentPage::lines() const
     return r ? &r->items : nullptr;
 }
 
-bool OrderDocumentPage::editable() const
+int OrderDocumentPage::vendorId() const
 {
     const auto* doc = document();
-    return doc && !orderPageStatusIs(doc, "completed");
+    return doc && doc->vendor ? doc->vendor->id.value_or(0) : 0;
+}
+
+bool OrderDocumentPage::statusIs(const char* status) const
+{
+    const auto* doc = document();
+    return doc && doc->status && doc->status->toLower() == QLatin1String(status);
+}
+
+QString OrderDocumentPage::titleText() const
+{
+    const QString code = QStringLiteral(" (") + (warehouse_ ? warehouse_->code : QString()) + QLatin1Char(')');
+    if (type_ == OrderDocumentType::Receipt)
+        return QStringLiteral("New Receipt") + code;
+    const QString number = inputs_.openedOrder ? inputs_.openedOrder->poNumber : QString();
+    return (number.isEmpty() ? QStringLiteral("New Purchase Order") : number) + code;
 }
 
 QPushButton* OrderDocumentPage::action(const QString& name) const
 {
-    return actions_->findChild<QPushButton*>(name);
+    return findChild<QPushButton*>(name);
+}
+
+void OrderDocumentPage::rebuildAppBar()
+{
+    const auto* doc = document();
+    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
+    const bool completed = statusIs("completed");
+    bool saveFailed = false;
+    if (isOrder)
+        if (const auto order = bloc_->currentPurchaseOrder())
+            saveFailed = order->saveFailed;
+    const bool offerConfirm = doc && (isOrder ? (statusIs("draft") || saveFailed) : (!completed && doc->id != 0));
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(doc != nullptr).arg(offerConfirm).arg(completed).arg(titleText());
+    if (appBar_ && key == appBarKey_)
+        return;
+    appBarKey_ = key;
+    AppBarOptions bar = AppBarOptions::oldDesign();
+    bar.showPinsDashboard = false;
+    title_ = new QLabel(titleText());
+    title_->setObjectName(QStringLiteral("documentTitle"));
+    ZizidTheme::appText(18, Qt::black, 500).applyTo(title_);
+    bar.title = title_;
+    bar.leading = ZizidAppBar::createBackButton(nullptr);
+    QPointer<OrderDocumentPage> self(this);
+    const auto button = [self](const QString& text, const QString& name, const QString& color, std::function<void(OrderDocumentPage*)> run) {
+        auto* b = pageButton(text, name, color);
+        QObject::connect(b, &QPushButton::clicked, b, [self, run]() {
+            if (self)
+                run(self);
+        });
+        return b;
+    };
+    if (doc) {
+        QList<QWidget*> menu;
+        if (isOrder) {
+            if (offerConfirm)
+                bar.notCombinedActions << button(QStringLiteral("Confirm Order"), QStringLiteral("confirmDocument"), QStringLiteral("$brand"),
+                                                 [](OrderDocumentPage* p) { p->confirmOrComplete(); });
+            menu << button(QStringLiteral("Save to PDF"), QStringLiteral("orderPdf"), QStringLiteral("black"), [](OrderDocumentPage* p) { p->exportDocument(true); });
+            menu << button(QStringLiteral("Save to XLS"), QStringLiteral("orderXls"), QStringLiteral("black"), [](OrderDocumentPage* p) { p->exportDocument(false); });
+        } else if (completed) {
+            auto* badge = ZizidTheme::label(QStringLiteral("Completed"), ZizidTheme::bodyText(14, 600, Qt::black));
+            badge->setObjectName(QStringLiteral("completedBadge"));
+            badge->setStyleSheet(QStringLiteral("#completedBadge { background: #00E031; border-radius: 10px; padding: 4px 12px; }"));
+            bar.notCombinedActions << badge;
+            menu << button(QStringLiteral("Save Completed"), QStringLiteral("saveCompleted"), QStringLiteral("#DB2800"), [](OrderDocumentPage* p) { p->save(); });
+            menu << button(QStringLiteral("Save to XLS"), QStringLiteral("receiptXls"), QStringLiteral("black"), [](OrderDocumentPage* p) { p->exportDocument(false); });
+            menu << button(QStringLiteral("Save to PDF"), QStringLiteral("receiptPdf"), QStringLiteral("black"), [](OrderDocumentPage* p) { p->exportDocument(true); });
+        } else if (offerConfirm) {
+            bar.notCombinedActions << button(QStringLiteral("Complete Receipt"), QStringLiteral("confirmDocument"), QStringLiteral("$brand"),
+                                             [](OrderDocumentPage* p) { p->confirmOrComplete(); });
+        }
+        if (!menu.isEmpty()) {
+            bar.combinedActions = menu;
+            bar.showActionsMenu = true;
+        }
+    }
+    auto* next = new ZizidAppBar(bar, this);
+    if (appBar_) {
+        column_->replaceWidget(appBar_, next);
+        appBar_->hide();
+        appBar_->setParent(nullptr);
+        appBar_->deleteLater();
+    } else {
+        column_->insertWidget(0, next);
+    }
+    appBar_ = next;
 }
 
 void OrderDocumentPage::showDocument()
@@ -386,145 +394,223 @@ void OrderDocumentPage::showDocument()
     const auto* doc = document();
     loading_->setVisible(!doc);
     body_->setVisible(doc != nullptr);
+    rebuildAppBar();
     if (!doc)
         return;
     QString uuid;
     QString notes;
     QString number;
-    QString number2;
-    bool saveFailed = false;
     if (type_ == OrderDocumentType::PurchaseOrder) {
         const auto order = bloc_->currentPurchaseOrder();
         uuid = order->uuid;
         notes = order->notes;
         number = order->vendorPoNumber;
-        number2 = order->poNumber;
-        saveFailed = order->saveFailed;
     } else {
         const auto receipt = bloc_->currentReceipt();
         uuid = receipt->uuid;
         notes = receipt->notes;
         number = receipt->vendorPoNumber;
-        number2 = receipt->poNumber;
     }
-    // The texts are refilled only when another document is shown.
+    // The texts are filled when another document is shown; typing is kept over the
+    // document's own republications.
     if (uuid != shownUuid_) {
         shownUuid_ = uuid;
         notes_->setText(notes);
         number_->setText(number);
+        typed_ = false;
         error_->setVisible(false);
         keepState();
     }
-    const QString kind = type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Purchase Order") : QStringLiteral("Receipt");
-    title_->setText(doc->id != 0 && !number2.isEmpty() ? kind + QLatin1Char(' ') + number2 : kind);
-    QStringList header;
-    header << QStringLiteral("Vendor: ") + (doc->vendor ? doc->vendor->title.value_or(QString()) : QStringLiteral("—"));
-    header << QStringLiteral("Date: ") + (doc->orderDate ? *doc->orderDate : QStringLiteral("—"));
-    if (warehouse_)
-        header << QStringLiteral("Warehouse: ") + warehouse_->code;
-    header_->setText(header.join(QStringLiteral("    ")));
-    while (auto* item = statusLayout_->takeAt(0)) {
-        if (auto* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    statusLayout_->addWidget(new OrderStatusTag(doc->status.value_or(QStringLiteral("draft")).toLower()));
-
-    const bool canEdit = editable();
-    notes_->setReadOnly(!canEdit);
-    number_->setReadOnly(!canEdit);
-    for (const char* name : {"editHeader", "addItem", "deleteSelected", "saveDocument"})
-        if (auto* button = action(QString::fromLatin1(name)))
-            button->setVisible(canEdit);
-    selectAll_->setVisible(canEdit);
-    if (auto* confirm = action(QStringLiteral("confirmDocument")))
-        confirm->setVisible(type_ == OrderDocumentType::PurchaseOrder ? (orderPageStatusIs(doc, "draft") || !doc->status || saveFailed) : canEdit);
+    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
+    const bool completed = statusIs("completed");
+    bool saveFailed = false;
+    if (isOrder)
+        saveFailed = bloc_->currentPurchaseOrder()->saveFailed;
+    const bool fieldsEditable = !isOrder || !completed;
+    notes_->setReadOnly(!fieldsEditable);
+    number_->setReadOnly(!fieldsEditable);
+    action(QStringLiteral("saveDocument"))->setVisible(!completed);
     if (auto* receipt = action(QStringLiteral("createReceipt")))
-        receipt->setVisible(orderPageStatusIs(doc, "inprogress") && doc->id != 0 && !saveFailed);
-    for (const char* name : {"orderPdf", "orderXls"})
-        if (auto* button = action(QString::fromLatin1(name)))
-            button->setVisible(doc->id != 0);
-    for (const char* name : {"receiptPdf", "receiptXls"})
-        if (auto* button = action(QString::fromLatin1(name)))
-            button->setVisible(orderPageStatusIs(doc, "completed"));
-    if (auto* archive = action(QStringLiteral("archiveDocument")))
-        archive->setVisible(doc->id != 0 && canEdit);
+        receipt->setVisible(statusIs("inprogress") && doc->id != 0 && !saveFailed);
+    showSummary();
+    showLines();
+}
+
+void OrderDocumentPage::showSummary()
+{
+    const auto* doc = document();
+    if (!doc)
+        return;
+    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
+    const bool completed = statusIs("completed");
+    auto* col = static_cast<QVBoxLayout*>(summary_->layout());
+    clearLayout(col);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    auto* first = new QHBoxLayout();
+    first->setSpacing(24);
+    const auto pair = [first](const QString& label, const QString& value) {
+        auto* box = new QVBoxLayout();
+        box->setSpacing(0);
+        auto* v = ZizidTheme::label(value, ZizidTheme::bodyText(14, 600, Qt::black));
+        v->setObjectName(QStringLiteral("summary:") + label);
+        box->addWidget(v);
+        box->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey))));
+        first->addLayout(box);
+    };
+    const auto* list = lines();
+    pair(QStringLiteral("Totals"), currencyTextFromCents(list ? vendorrules::linesTotal(*list) : 0));
+    if (isOrder) {
+        pair(QStringLiteral("Purchase #"), orderlines::poNumber(doc->orderDate, doc->id));
+        const auto order = bloc_->currentPurchaseOrder();
+        if (order->createdAt && order->createdAt->isValid())
+            pair(QStringLiteral("Date"), order->createdAt->toLocalTime().toString(QStringLiteral("MMM dd, yy")));
+    } else {
+        const auto receipt = bloc_->currentReceipt();
+        if (receipt->purchaseOrder)
+            pair(QStringLiteral("Purchase #"), orderlines::poNumber(receipt->purchaseOrder->orderDate, receipt->purchaseOrder->id));
+        if (doc->orderDate)
+            pair(QStringLiteral("Delivery Date"), *doc->orderDate);
+    }
+    if (doc->vendor && doc->vendor->title && !doc->vendor->title->trimmed().isEmpty())
+        pair(QStringLiteral("Vendor"), *doc->vendor->title);
+    first->addStretch(1);
+    const auto chips = orderlines::quantityChips(list ? *list : OrderDocumentItems{}, showAllUnits_);
+    if (isOrder && completed) {
+        auto* badge = ZizidTheme::label(QStringLiteral("Completed"), ZizidTheme::bodyText(14, 600, Qt::black));
+        badge->setObjectName(QStringLiteral("completedBadge"));
+        badge->setStyleSheet(QStringLiteral("#completedBadge { background: #00E031; border-radius: 10px; padding: 4px 12px; }"));
+        first->addWidget(badge, 0, Qt::AlignTop);
+    } else {
+        auto* links = new QVBoxLayout();
+        auto* edit = pageButton(QStringLiteral("Edit"), QStringLiteral("editHeader"));
+        connect(edit, &QPushButton::clicked, this, [this]() { openOrderCreation(this, type_, {}); });
+        links->addWidget(edit);
+        if (chips.canExpand) {
+            auto* more = pageButton(showAllUnits_ ? QStringLiteral("Hide") : QStringLiteral("Show"), QStringLiteral("showAllUnits"));
+            connect(more, &QPushButton::clicked, this, [this]() {
+                showAllUnits_ = !showAllUnits_;
+                showSummary();
+            });
+            links->addWidget(more);
+        }
+        first->addLayout(links);
+    }
+    col->addLayout(first);
+    auto* second = new QHBoxLayout();
+    second->setSpacing(8);
+    second->addWidget(ZizidTheme::label(QStringLiteral("Quantity:"), ZizidTheme::bodyText(14, 500, Qt::black)));
+    for (const auto& chip : chips.chips) {
+        auto* l = ZizidTheme::label(chip, ZizidTheme::bodyText(13, 500, Qt::black));
+        l->setObjectName(QStringLiteral("unitChip"));
+        l->setStyleSheet(QStringLiteral("#unitChip { background: #EEEEEE; border-radius: 10px; padding: 2px 8px; }"));
+        second->addWidget(l);
+    }
+    if (!chips.more.isEmpty()) {
+        auto* l = ZizidTheme::label(chips.more, ZizidTheme::bodyText(13, 500, Qt::black));
+        l->setObjectName(QStringLiteral("moreUnits"));
+        second->addWidget(l);
+    }
+    second->addStretch(1);
+    col->addLayout(second);
+}
+
+void OrderDocumentPage::sortBy(int column)
+{
+    sort_.tap(column);
     showLines();
 }
 
 void OrderDocumentPage::showLines()
 {
     auto* list = lines();
-    AppTableRows rows;
-    const bool canEdit = editable();
-    int total = 0;
-    if (list) {
-        total = vendorrules::linesTotal(*list);
-        for (const auto& line : *list) {
-            std::function<void()> openProduct;
-            if (line->product && !orderLineTexts(*line).readOnly) {
-                QPointer<OrderDocumentPage> page(this);
-                auto product = line->product;
-                openProduct = [page, product]() {
-                    if (page)
-                        navigateToProduct(page, product, page->warehouse_);
-                };
-            }
-            auto row = std::make_shared<OrderLineRow>(line, bloc_, canEdit, openProduct);
-            const bool readOnly = orderLineTexts(*line).readOnly;
-            if (canEdit && !readOnly) {
-                QPointer<OrderDocumentPage> self(this);
-                row->onTap = [self, line]() {
-                    if (self)
-                        openOrderItemEditor(self, self->type_, line);
-                };
-            }
-            rows.push_back(row);
-        }
+    const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
+    const bool draft = statusIs("draft");
+    const bool open = draft || statusIs("inprogress");
+    const bool completed = statusIs("completed");
+    shown_ = orderlines::searchLines(list ? *list : OrderDocumentItems{}, search_->text());
+    orderlines::sortLines(shown_, sort_.column, sort_.ascending);
+
+    const std::vector<int> flex = isOrder ? std::vector<int>{1, 2, 2, 4, 2, 2, 2, 2} : std::vector<int>{1, 2, 3, 3, 2, 2, 2, 2};
+    std::vector<AppTableItem> titles;
+    QPointer<OrderDocumentPage> self(this);
+    if (selecting_)
+        titles.push_back(AppTableItem::textItem(QString(), 0));
+    const auto& names = orderlines::columnTitles();
+    for (int i = 0; i < names.size(); ++i) {
+        std::function<void(int)> onSort;
+        if (i != orderlines::kVendorProductColumn)
+            onSort = [self](int column) {
+                if (self)
+                    self->sortBy(column);
+            };
+        titles.push_back(inventorycells::sortTitle(names[i], QString(), flex[static_cast<std::size_t>(i)], i, sort_.column, sort_.ascending, onSort));
     }
-    noLines_->setVisible(rows.empty());
+    table_->setTitles(std::move(titles));
+
+    const bool rowsOpen = isOrder ? open : draft;
+    AppTableRows rows;
+    for (const auto& line : shown_) {
+        OrderLineRowInputs in;
+        in.line = line;
+        in.bloc = bloc_;
+        in.vendorId = vendorId();
+        in.selecting = selecting_;
+        in.checked = selecting_ && bloc_->isReceiptSelected(line);
+        in.marked = inputs_.markedProduct && line->product && line->product->id == inputs_.markedProduct->id;
+        in.flex = flex;
+        const bool readOnly = vendorrules::isUnknownProductLine(*line);
+        if (line->product && !readOnly) {
+            auto product = line->product;
+            in.openProduct = [self, product]() {
+                if (self)
+                    navigateToProduct(self, product, self->warehouse_);
+            };
+        }
+        auto row = std::make_shared<OrderLineRow>(std::move(in));
+        if (rowsOpen && !readOnly)
+            row->onTap = [self, line]() {
+                if (self)
+                    self->openLine(line);
+            };
+        rows.push_back(row);
+    }
+    noLines_->setVisible(isOrder && rows.empty());
     table_->setVisible(!rows.empty());
     table_->setRows(std::move(rows));
-    selectAll_->setChecked(bloc_->allReceiptsProductsSelected().valueOr(false));
-    total_->setText(QStringLiteral("Total: ") + currencyTextFromCents(total));
+
+    const bool anyChecked = !bloc_->selectedReceiptProducts().valueOr({}).empty();
+    action(QStringLiteral("addItem"))->setVisible(isOrder ? open : !completed);
+    action(QStringLiteral("removeLines"))->setVisible(selecting_ ? anyChecked : open);
+    action(QStringLiteral("cancelSelection"))->setVisible(selecting_);
+    if (auto* all = findChild<DetailsPageCheckbox*>(QStringLiteral("selectAllLines"))) {
+        all->setVisible(selecting_);
+        all->setChecked(bloc_->allReceiptsProductsSelected().valueOr(false));
+    }
+}
+
+void OrderDocumentPage::openLine(const std::shared_ptr<OrderDocumentItem>& line)
+{
+    sort_.column = orderlines::kUnsorted;
+    openOrderItemEditor(this, type_, line);
+}
+
+void OrderDocumentPage::addLine()
+{
+    sort_.column = orderlines::kUnsorted;
+    // The product picker's vendor choice takes the document's vendor (a second press takes
+    // it out again).
+    if (auto products = blocProvider().products()) {
+        const auto* doc = document();
+        products->changeProductVendorSelect(doc ? doc->vendor : nullptr);
+    }
+    openOrderItemEditor(this, type_, nullptr);
 }
 
 void OrderDocumentPage::writeDone(bool ok, const QString& failure)
 {
     error_->setText(ok ? QString() : failure);
     error_->setVisible(!ok);
-}
-
-void OrderDocumentPage::save()
-{
-    if (!bloc_->validateOrderDocument(type_, true)) {
-        const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt);
-        // Only a document without lines may still be saved, after a confirmation.
-        if (!errors || errors->size() != 1 || errors->front() != OrderDocumentErrors::noItems)
-            return;
-        QPointer<OrderDocumentPage> self(this);
-        orderPageConfirmWithoutLines(this, [self]() {
-            if (!self)
-                return;
-            self->bloc_->saveOrderDocument(self->type_).then([self](bool ok) {
-                if (!self)
-                    return;
-                if (ok)
-                    self->keepState();
-                self->writeDone(ok, QStringLiteral("The document was not saved. Your changes are kept: try again."));
-            });
-        });
-        return;
-    }
-    QPointer<OrderDocumentPage> self(this);
-    bloc_->saveOrderDocument(type_).then([self](bool ok) {
-        if (!self)
-            return;
-        if (ok)
-            self->keepState();
-        self->writeDone(ok, QStringLiteral("The document was not saved. Your changes are kept: try again."));
-        self->showDocument();
-    });
 }
 
 QByteArray OrderDocumentPage::documentState() const
@@ -542,114 +628,17 @@ QByteArray OrderDocumentPage::documentState() const
 void OrderDocumentPage::keepState()
 {
     keptState_ = documentState();
-    leaveSaveFailed_ = false;
 }
 
 bool OrderDocumentPage::hasChanges() const
 {
-    return document() && documentState() != keptState_;
+    return document() && (typed_ || documentState() != keptState_);
 }
 
-void OrderDocumentPage::leave(std::function<void(bool)> proceed)
-{
-    const auto* doc = document();
-    if (!doc || !hasChanges()) {
-        proceed(true);
-        return;
-    }
-    // Dropped changes must not linger in the listed document until the next load.
-    auto bloc = bloc_;
-    const auto discard = [bloc]() { bloc->reloadOrderDocuments(); };
-    if (orderPageStatusIs(doc, "draft") && !leaveSaveFailed_) {
-        saveToLeave(std::move(proceed));
-        return;
-    }
-    if (orderPageStatusIs(doc, "draft")) {
-        orderPageAskToDiscard(this, QStringLiteral("The document was not saved. Your changes are kept until you leave."), discard, std::move(proceed));
-        return;
-    }
-    if (type_ == OrderDocumentType::PurchaseOrder) {
-        orderPageAskToDiscard(this, QStringLiteral("Your changes have not been saved."), discard, std::move(proceed));
-        return;
-    }
-    // A receipt that is no draft: "Save" saves it, "Don't save" leaves without, a click
-    // beside the alert stays.
-    auto answered = std::make_shared<bool>(false);
-    auto* alert = new CupertinoAlert(this);
-    alert->setObjectName(QStringLiteral("leaveAlert"));
-    alert->setMessage(QStringLiteral("Save Completed?"));
-    QPointer<OrderDocumentPage> self(this);
-    alert->addAction(QStringLiteral("Save"), [self, proceed, answered]() {
-        *answered = true;
-        if (self)
-            self->saveToLeave(proceed);
-    });
-    alert->addAction(
-        QStringLiteral("Don't save"),
-        [proceed, answered, discard]() {
-            *answered = true;
-            discard();
-            proceed(true);
-        },
-        QColor(ZizidTheme::kBrand));
-    alert->present().then([proceed, answered](const rx::Unit&) {
-        if (!*answered)
-            proceed(false);
-    });
-}
-
-void OrderDocumentPage::saveToLeave(std::function<void(bool)> proceed)
-{
-    auto bloc = bloc_;
-    const auto discard = [bloc]() { bloc->reloadOrderDocuments(); };
-    // A receipt without lines may be saved; an order needs them.
-    if (!bloc_->validateOrderDocument(type_, type_ == OrderDocumentType::PurchaseOrder)) {
-        QStringList texts;
-        for (auto e : bloc_->orderDocumentErrors().valueOr(std::nullopt).value_or(std::vector<OrderDocumentErrors>{}))
-            texts << vendorrules::documentErrorText(e);
-        orderPageAskToDiscard(this, texts.join(QStringLiteral(", ")) + QStringLiteral(": the document cannot be saved yet."), discard, std::move(proceed));
-        return;
-    }
-    QPointer<OrderDocumentPage> self(this);
-    bloc_->saveOrderDocument(type_).then([self, proceed](bool ok) {
-        if (!self)
-            return;
-        if (ok) {
-            self->keepState();
-            proceed(true);
-            return;
-        }
-        self->leaveSaveFailed_ = true;
-        self->writeDone(false, QStringLiteral("The document was not saved. Your changes are kept: try again."));
-        self->showDocument();
-        proceed(false);
-    });
-}
-
-void OrderDocumentPage::confirmOrComplete()
-{
-    if (!bloc_->validateOrderDocument(type_, true))
-        return;
-    QPointer<OrderDocumentPage> self(this);
-    const auto done = [self](bool ok) {
-        if (!self)
-            return;
-        if (ok)
-            self->keepState();
-        self->writeDone(ok, self->type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("The order was not confirmed. Try again.")
-                                                                              : QStringLiteral("The receipt was not completed. Try again."));
-        self->showDocument();
-    };
-    if (type_ == OrderDocumentType::PurchaseOrder)
-        bloc_->confirmPurchaseOrder().then(done);
-    else
-        bloc_->completeReceipt().then(done);
-}
-
-void openOrderDocumentPage(QWidget* from, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse)
+void openOrderDocumentPage(QWidget* from, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse, OrderDocumentPageInputs inputs)
 {
     if (Navigator* nav = from ? Navigator::of(from) : nullptr)
-        nav->push(new OrderDocumentPage(type, warehouse));
+        nav->push(new OrderDocumentPage(type, warehouse, std::move(inputs)));
 }
 
 } // namespace olp

@@ -22,6 +22,7 @@ PurchaseDocumentList::PurchaseDocumentList(Inputs inputs, QWidget* parent)
     auto* top = new QHBoxLayout();
     search_ = new AppSearchBar();
     search_->setObjectName(QStringLiteral("documentSearch"));
+    search_->setConstantWidth(300);
     top->addWidget(search_);
     top->addStretch(1);
     auto* add = new QPushButton(inputs_.newText);

@@ -134,7 +134,7 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWareh
                 if (!bb || !self)
                     return;
                 bb->selectPurchaseOrder(order);
-                openOrderDocumentPage(self, OrderDocumentType::PurchaseOrder, self->warehouse_);
+                openOrderDocumentPage(self, OrderDocumentType::PurchaseOrder, self->warehouse_, OrderDocumentPageInputs{order, nullptr});
             };
             rows.push_back(row);
         }

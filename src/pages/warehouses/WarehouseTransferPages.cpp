@@ -271,6 +271,7 @@ WarehouseTransferDetailPage::WarehouseTransferDetailPage(std::shared_ptr<UIInven
     col->setSpacing(0);
     search_ = new AppSearchBar();
     search_->setObjectName(QStringLiteral("transferLineSearch"));
+    search_->setConstantWidth(300);
     col->addWidget(search_, 0, Qt::AlignLeft);
     col->addSpacing(24);
     auto* card = new QWidget();

@@ -86,7 +86,7 @@ void registerWarehousesPages()
             bloc->openWarehouse(transfer->srcWarehouse);
         openTransferDetail(from, transfer, product);
     };
-    pageOpeners().openProductHistoryReceipt = [](QWidget* from, const products::ProductTxReceipt& tx, const std::shared_ptr<UIProduct>&) {
+    pageOpeners().openProductHistoryReceipt = [](QWidget* from, const products::ProductTxReceipt& tx, const std::shared_ptr<UIProduct>& product) {
         auto vendors = blocProvider().vendors();
         if (!vendors || tx.id() < 1)
             return;
@@ -103,7 +103,7 @@ void registerWarehousesPages()
             if (!ok && opener)
                 showErrorDialog(QStringLiteral("The receipt could not be loaded. Please try again."), opener);
         });
-        openOrderDocumentPage(from, OrderDocumentType::Receipt, warehouse);
+        openOrderDocumentPage(from, OrderDocumentType::Receipt, warehouse, OrderDocumentPageInputs{nullptr, product});
     };
     pageOpeners().pins.warehouses = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().warehouses();

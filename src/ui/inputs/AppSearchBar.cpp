@@ -60,6 +60,12 @@ void AppSearchBar::clear()
     updateState(true);
 }
 
+void AppSearchBar::setConstantWidth(int width)
+{
+    constantWidth_ = width;
+    updateState(false);
+}
+
 bool AppSearchBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
@@ -72,7 +78,7 @@ bool AppSearchBar::eventFilter(QObject* watched, QEvent* event)
 void AppSearchBar::updateState(bool animate)
 {
     clear_->setVisible(appSearchBarShowsClear(edit_->text()));
-    const int target = appSearchBarWidth(focused_, edit_->text());
+    const int target = constantWidth_ > 0 ? constantWidth_ : appSearchBarWidth(focused_, edit_->text());
     if (target == target_)
         return;
     target_ = target;

@@ -35,6 +35,8 @@ public:
     bool isClearShown() const;
     // Presses the clear control.
     void clear();
+    // Keeps the bar at one width, focused or not (list pages whose field never narrows).
+    void setConstantWidth(int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +49,7 @@ private:
     QVariantAnimation* widthAnimation_ = nullptr;
     bool focused_ = false;
     int target_ = kNarrowWidth;
+    int constantWidth_ = 0;
 };
 
 } // namespace olp

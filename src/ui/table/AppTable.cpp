@@ -37,6 +37,45 @@ QLabel* appTableLabel(const QString& text, double size, int weight, QWidget* par
     return label;
 }
 
+// A title's second line: always one line, drawn smaller when the title is too narrow for
+// it, so a narrow column shows it whole instead of wrapping it out of the title's height.
+class AppTableSubtextLabel : public QLabel {
+public:
+    AppTableSubtextLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setAlignment(Qt::AlignCenter);
+        ZizidTheme::textStyle(10, Qt::black, 400).applyTo(this);
+        base_ = font();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics m(base_);
+        return {m.horizontalAdvance(text()) + 2, m.height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QFontMetrics(base_).height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        QFont f = base_;
+        int px = base_.pixelSize() > 0 ? base_.pixelSize() : 10;
+        while (px > 6) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).horizontalAdvance(text()) <= width())
+                break;
+            --px;
+        }
+        if (f != font())
+            setFont(f);
+    }
+
+private:
+    QFont base_;
+};
+
 } // namespace
 
 // ---- cell ------------------------------------------------------------------------------
@@ -104,7 +143,7 @@ AppTableTitle::AppTableTitle(const AppTableItem& item, bool isOdd, QWidget* pare
         column->setSpacing(0);
         column->addWidget(appTableLabel(*item_.text, 14, 400, texts), 1);
         if (item_.subtext)
-            column->addWidget(appTableLabel(*item_.subtext, 10, 400, texts));
+            column->addWidget(new AppTableSubtextLabel(*item_.subtext, texts));
         row->addWidget(texts);
         if (item_.sorting) {
             auto* arrow = new QLabel(this);

@@ -73,6 +73,32 @@ TEST(PurchaseListRules, HeaderSortsByTheirKeys)
     EXPECT_EQ(orderColumns()[6].second, OrderSortKey::Vendor) << "\"Warehouse\" sorts by the vendor";
 }
 
+TEST(PurchaseListRules, ReceiptsSortByTheVendorTheCellShows)
+{
+    const auto receipt = [](int id, std::optional<QString> vendor) {
+        auto r = std::make_shared<UIReceipt>();
+        r->id = id;
+        if (vendor) {
+            r->vendor = std::make_shared<UIVendor>();
+            r->vendor->title = *vendor;
+        }
+        return r;
+    };
+    // An empty title and no vendor both show "Unknown Vendor", between "Acme" and "Zeta".
+    Receipts list{receipt(1, QStringLiteral("Zeta")), receipt(2, QString()), receipt(3, QStringLiteral("Acme")), receipt(4, std::nullopt)};
+    std::vector<int> shown;
+    for (const int column : {4, 5}) {
+        sortReceipts(list, column, true);
+        shown.clear();
+        for (const auto& r : list)
+            shown.push_back(r->id);
+        EXPECT_EQ(shown[0], 3) << column;
+        EXPECT_EQ(shown[3], 1) << column;
+        EXPECT_EQ(vendorCell(list[1]->vendor), QStringLiteral("Unknown Vendor"));
+        EXPECT_EQ(vendorCell(list[2]->vendor), QStringLiteral("Unknown Vendor"));
+    }
+}
+
 TEST(PurchaseListRules, ReceiptSearchReadsTheTotalAsANumberAndTheVarianceShowsTheShare)
 {
     EXPECT_EQ(receiptTotalSearchText(12345), QStringLiteral("123.45"));

@@ -80,6 +80,8 @@ struct Fixture {
     std::vector<vendors::PurchaseOrder> savedOrders;
     std::vector<vendors::Receipt> savedReceipts;
     std::vector<int> archivedOrders;
+    std::vector<vendors::Product> savedVendorProducts;
+    std::vector<vendors::Product> deletedVendorProducts;
     std::vector<int> stockCalls;
     QStringList loads;
     bool writeOk = true;
@@ -105,6 +107,14 @@ struct Fixture {
             return rx::Future<bool>::ready(writeOk);
         };
         b.archiveVendor = [](int) { return rx::Future<bool>::ready(false); };
+        b.upsertVendorProduct = [this](const vendors::Product& p) {
+            savedVendorProducts.push_back(p);
+            return rx::Future<bool>::ready(writeOk);
+        };
+        b.deleteVendorProduct = [this](const vendors::Product& p) {
+            deletedVendorProducts.push_back(p);
+            return rx::Future<bool>::ready(writeOk);
+        };
         b.loadPurchaseOrders = [this]() {
             loads << QStringLiteral("orders");
             return rx::Future<rx::Unit>::ready({});
@@ -375,6 +385,30 @@ TEST(VendorsBloc, FailedConfirmationAndCompletionRestoreTheStatus)
     EXPECT_TRUE(f.archivedOrders.empty()) << "an order never stored is not archived";
 }
 
+TEST(VendorsBloc, ASavedNewReceiptLearnsItsStoredIdAndCreationTime)
+{
+    Fixture f;
+    f.bloc->createNewReceipt(100);
+    auto receipt = f.bloc->currentReceipt();
+    ASSERT_EQ(receipt->id, 0);
+    ASSERT_FALSE(receipt->createdAt);
+    // The reloaded list holds the stored receipt under the same uuid.
+    vendors::Receipt stored;
+    stored.set_id(31);
+    stored.set_uuid(receipt->uuid.toStdString());
+    stored.set_sku_location_id(100);
+    stored.mutable_created_at()->set_seconds(1765000000);
+    auto list = std::make_shared<IdMap<vendors::Receipt>>();
+    list->insert(31, std::make_shared<vendors::Receipt>(stored));
+    f.receipts.add(list);
+    bool ok = false;
+    f.bloc->saveOrderDocument(OrderDocumentType::Receipt).then([&ok](bool r) { ok = r; });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(receipt->id, 31) << "completion needs the stored id";
+    ASSERT_TRUE(receipt->createdAt);
+    EXPECT_EQ(receipt->createdAt->toSecsSinceEpoch(), 1765000000) << "the export heads the receipt with its creation date";
+}
+
 TEST(VendorsBloc, RecommendationsDropUnknownAndFamilylessProducts)
 {
     Fixture f;
@@ -425,6 +459,41 @@ TEST(VendorsBloc, ProductStockIsFetchedOncePerProduct)
     f.bloc->setSelectedProductId(std::nullopt);
     QTest::qWait(VendorsBloc::productStockDebounceMs + 60);
     EXPECT_FALSE(*stock.value);
+}
+
+TEST(VendorsBloc, AssigningUnassigningAndDeletingAVendorsLineSendTheLineAndARefusalLeavesItAsItWas)
+{
+    Fixture f;
+    VendorProduct line;
+    line.uuid = QStringLiteral("line-7");
+    line.title = QStringLiteral("Chips case");
+    line.vendorCode = QStringLiteral("VC-5000");
+    auto product = std::make_shared<UIProduct>(QStringLiteral("C-1"), QStringLiteral("Chips"));
+    product->id = 42;
+
+    f.writeOk = false;
+    bool result = true;
+    f.bloc->addAssignedProduct(line, product).then([&result](bool ok) { result = ok; });
+    EXPECT_FALSE(result);
+    ASSERT_EQ(f.savedVendorProducts.size(), 1u);
+    EXPECT_EQ(f.savedVendorProducts[0].uuid(), "line-7");
+    ASSERT_TRUE(f.savedVendorProducts[0].has_product_id());
+    EXPECT_EQ(f.savedVendorProducts[0].product_id().value(), 42);
+    EXPECT_EQ(line.product, nullptr) << "a refused assignment does not show as made";
+    EXPECT_EQ(line.productId, std::nullopt);
+
+    f.writeOk = true;
+    line.product = product;
+    line.productId = 42;
+    f.bloc->clearAssignedProduct(line).then([&result](bool ok) { result = ok; });
+    EXPECT_TRUE(result);
+    ASSERT_EQ(f.savedVendorProducts.size(), 2u);
+    EXPECT_FALSE(f.savedVendorProducts[1].has_product_id()) << "the line goes without its product";
+    EXPECT_EQ(line.productId, std::optional<int>(42)) << "the page shows the change when the saved line comes back";
+
+    f.bloc->deleteVendorProduct(line).then([&result](bool ok) { result = ok; });
+    ASSERT_EQ(f.deletedVendorProducts.size(), 1u);
+    EXPECT_EQ(f.deletedVendorProducts[0].uuid(), "line-7");
 }
 
 } // namespace OLP_TEST_FILE

@@ -215,6 +215,23 @@ TEST(WarehouseTransfersBloc, ARefusedStatusChangeKeepsTheOldStatusAndSaysWhy)
     EXPECT_EQ(shown->status, QStringLiteral("Completed")) << "fetched again";
 }
 
+TEST(WarehouseTransfersBloc, ACompletedTransferReloadsTodaysStockOfTheShownWarehouse)
+{
+    Fixture f;
+    openMain(f);
+    giveTransfers(f, {transferMessage(5, 11, 12, "ReadyToTransfer", {{101, 3}})});
+    f.bloc->showTransfer(5);
+    const std::size_t before = f.stockCalls.size();
+    ASSERT_GE(before, 1u);
+    f.storedTransfers[5].set_status("Completed");
+    bool result = false;
+    f.bloc->changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
+    ASSERT_TRUE(result);
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), before + 1) << "the stock tab shows the stock after the move, on the same date";
+    EXPECT_EQ(f.stockCalls.back().warehouseId, 11);
+}
+
 TEST(WarehouseTransfersBloc, ArchivingReloadsTheListEvenWhenItFails)
 {
     Fixture f;
@@ -339,6 +356,26 @@ TEST(WarehouseTransfersBloc, LoadingTheMovesTransferGivesTheMoveItsStoredLines)
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0].sku->id(), 201);
     EXPECT_EQ(shownAmountOf(f, 1), 18) << "30 less a case of 12";
+}
+
+TEST(WarehouseTransfersBloc, ALineTakenBackFromAReopenedDraftReturnsItsProductsStock)
+{
+    Fixture f;
+    openMain(f);
+    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
+    const auto product = sourceItemOf(f, 1).product;
+    ASSERT_TRUE(product);
+    // The draft moves all 30 eaches of product 1.
+    UIInventoryTransferItem line;
+    line.product = product;
+    line.sku = std::make_shared<products::ProductSku>(*product->skus[0]);
+    line.skuId = line.sku->id();
+    line.amount = 30;
+    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), 9, QStringLiteral("draft-uuid"), std::vector<UIInventoryTransferItem>{line});
+    ASSERT_EQ(f.bloc->moveTransaction().value()->movedItems.size(), 1u);
+    EXPECT_EQ(shownAmountOf(f, 1), std::nullopt) << "all of it is in the draft";
+    f.bloc->removeMoveItem(0);
+    EXPECT_EQ(shownAmountOf(f, 1), 30) << "taken back, the product's stock returns to the source";
 }
 
 } // namespace OLP_TEST_FILE

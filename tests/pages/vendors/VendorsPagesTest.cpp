@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
@@ -25,9 +26,11 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/inputs/AppSearchBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
+#include "ui/table/AppTable.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -230,6 +233,53 @@ TEST_F(VendorsPagesTest, TheDetailsPageShowsTheVendorAndItsLinesAtBothSizes)
     nav.resize(390, 800);
     QApplication::processEvents();
     saveWidgetPng(&nav, QStringLiteral("vendor-details-phone"));
+}
+
+TEST_F(VendorsPagesTest, TheDetailsPageChecksTheAddFormAndSearchesAndSortsTheVendorsLines)
+{
+    // The vendor's lines are read with the catalogue: an empty one is enough here.
+    Ridozudo::instance().products.add(std::make_shared<IdMap<products::Product>>());
+    Ridozudo::instance().productFamilies.add(std::make_shared<IdMap<products::ProductFamily>>());
+    Ridozudo::instance().productImages.add(std::make_shared<IdMap<products::ProductImage>>());
+    push(new VendorsPage());
+    const auto vendor = blocProvider().vendors()->vendorById(1);
+    ASSERT_TRUE(vendor);
+    openVendorDetails(nav.currentWidget(), vendor);
+    QApplication::processEvents();
+    auto* page = qobject_cast<VendorDetailsPage*>(nav.currentWidget());
+    ASSERT_TRUE(page);
+    QApplication::processEvents();
+    ASSERT_EQ(page->table()->rows().size(), 1u);
+    EXPECT_EQ(page->addButton()->text(), QStringLiteral("Add Product"));
+    EXPECT_EQ(page->searchBar()->width(), 300);
+
+    page->addVendorProduct();
+    EXPECT_EQ(page->titleField()->errorText(), std::optional<QString>(QStringLiteral("Blank Title")));
+    EXPECT_EQ(page->codeField()->errorText(), std::optional<QString>(QStringLiteral("Blank Code")));
+    page->titleField()->setText(QStringLiteral("CHIPS CASE"));
+    page->codeField()->setText(QStringLiteral("NEW-1"));
+    page->addVendorProduct();
+    EXPECT_EQ(page->titleField()->errorText(), std::optional<QString>(QStringLiteral("Duplicated Title"))) << "case is ignored";
+    EXPECT_EQ(page->codeField()->errorText(), std::nullopt);
+    EXPECT_EQ(page->titleField()->text(), QStringLiteral("CHIPS CASE")) << "a refused line keeps the form";
+
+    page->searchBar()->lineEdit()->setText(QStringLiteral("vc-5"));
+    EXPECT_EQ(page->table()->rows().size(), 1u);
+    page->searchBar()->lineEdit()->setText(QStringLiteral("zzz"));
+    EXPECT_TRUE(page->table()->rows().empty());
+    EXPECT_TRUE(page->table()->isVisibleTo(page)) << "the titles stay; no \"No Data\" for a search";
+    page->searchBar()->lineEdit()->setText(QStringLiteral("   "));
+    EXPECT_EQ(page->table()->rows().size(), 1u) << "blanks filter nothing";
+
+    EXPECT_EQ(page->sortColumn(), 0);
+    EXPECT_FALSE(page->sortAscending());
+    page->sortBy(0);
+    EXPECT_TRUE(page->sortAscending());
+    page->sortBy(1);
+    EXPECT_EQ(page->sortColumn(), 1);
+    EXPECT_FALSE(page->sortAscending()) << "every tap flips the one direction";
+    EXPECT_TRUE(page->table()->rowWidget(0) == nullptr || page->findChild<QPushButton*>(QStringLiteral("assignProduct")) != nullptr);
+    saveWidgetPng(&nav, QStringLiteral("vendor-details-lines"));
 }
 
 } // namespace OLP_TEST_FILE

@@ -29,6 +29,7 @@
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/inputs/AppSearchBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/table/AppTable.h"
 #include "utils/Logger.h"
@@ -139,6 +140,9 @@ TEST_F(PurchasingPagesTest, TheOrdersTabListsTheWarehousesOrdersNewestFirst)
     auto* table = page->list()->table();
     ASSERT_TRUE(table->isVisible());
     ASSERT_EQ(table->rows().size(), 2u);
+    auto* search = page->findChild<AppSearchBar*>(QStringLiteral("documentSearch"));
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->width(), 300) << "the list's search field keeps its width";
     saveWidgetPng(&nav, QStringLiteral("warehouse-purchase-orders"));
 
     auto empty = std::make_shared<UIWarehouse>(*warehouse);
@@ -163,9 +167,8 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     order->items.push_back(line);
     auto* page = push(new OrderDocumentPage(OrderDocumentType::PurchaseOrder, warehouse));
     ASSERT_EQ(page->table()->rows().size(), 1u);
-    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("documentTotal"))->text(), QStringLiteral("Total: $24.00"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("summary:Totals"))->text(), QStringLiteral("$24.00"));
     EXPECT_TRUE(page->action(QStringLiteral("confirmDocument"))->isVisibleTo(page)) << "a draft can be confirmed";
-    EXPECT_FALSE(page->action(QStringLiteral("archiveDocument"))->isVisibleTo(page)) << "an order never stored is not archived";
     saveWidgetPng(&nav, QStringLiteral("purchase-order-page"));
     nav.resize(390, 800);
     QApplication::processEvents();
@@ -192,6 +195,9 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     saveWidgetPng(&nav, QStringLiteral("order-item-editor-errors"));
     bloc->assignProductToOrderDocumentItem(product(), *product()->skus[0]);
     editor->costField()->lineEdit()->clear();
+    QTest::keyClicks(editor->costField()->lineEdit(), QStringLiteral("1.234"));
+    EXPECT_EQ(editor->costField()->lineEdit()->text(), QStringLiteral("1.23")) << "a third decimal is refused";
+    editor->costField()->lineEdit()->clear();
     QTest::keyClicks(editor->costField()->lineEdit(), QStringLiteral("5.5"));
     QTest::keyClicks(editor->quantityField()->lineEdit(), QStringLiteral("2"));
     done->click();
@@ -199,6 +205,17 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     EXPECT_FALSE(handle.isOpen());
     ASSERT_EQ(order->items.size(), 2u);
     EXPECT_EQ(order->items[0]->cost, 550);
+
+    // A stored cost shows as its shortest decimal.
+    openOrderItemEditor(page, OrderDocumentType::PurchaseOrder, order->items[0]);
+    QApplication::processEvents();
+    OrderItemEditor* again = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<OrderItemEditor*>(w); e && e->isVisible())
+            again = e;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->costField()->lineEdit()->text(), QStringLiteral("5.5"));
+    EditDialogHandle::of(again).close();
 }
 
 TEST_F(PurchasingPagesTest, AReceiptLineOfAnUnknownSkuStaysReadOnly)
@@ -250,6 +267,7 @@ TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFai
             bloc->createNewReceipt(1);
             auto receipt = bloc->currentReceipt();
             receipt->vendor = bloc->vendorById(1);
+            receipt->status = QStringLiteral("Completed"); // only a completed receipt is exported
             auto line = std::make_shared<UIReceiptItem>();
             line->product = product();
             line->sku = *line->product->skus[0];
