@@ -35,6 +35,7 @@
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidDataTable.h"
+#include "ui/ZizidNotification.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
@@ -305,6 +306,53 @@ TEST_F(ReportsPagesTest, AfterDeleteThePageOffersANewReportsMenu)
     for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
         shown << b->text();
     EXPECT_EQ(shown, (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+    // The deletion is told by a passing notice, not by the line that write errors use.
+    EXPECT_FALSE(page->writeErrorLabel()->isVisibleTo(page));
+    QStringList notices;
+    for (auto* n : nav.findChildren<ZizidNotificationWidget*>())
+        for (auto* label : n->findChildren<QLabel*>())
+            notices << label->text();
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Report Deleted!")});
+}
+
+// A failed write says so under the app bar until the user acts again: a run, the notes
+// mode, a press or a key anywhere on the page.
+TEST_F(ReportsPagesTest, AWriteErrorGoesWhenTheUserActsAgain)
+{
+    auto* page = openReport(salesPreset());
+    QLabel* line = page->writeErrorLabel();
+    const auto failSave = [&] {
+        fake.saveAnswer = std::nullopt;
+        page->saveQueryNamed(QStringLiteral("Sales"));
+        settle();
+        ASSERT_TRUE(line->isVisibleTo(page));
+        EXPECT_EQ(line->text(), QStringLiteral("The report could not be saved. Please try again."));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> acts = {
+        {"a run", [&] { page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click(); }},
+        {"notes mode", [&] { page->runAction(QStringLiteral("Edit/Add Notes")); }},
+        {"a press on the page", [&] { QTest::mouseClick(page->parameterBar(), Qt::LeftButton); }},
+        {"a key in the query form", [&] {
+             page->setQueryEdit(true);
+             settle();
+             QTest::keyClick(page->queryForm(), Qt::Key_A);
+         }},
+    };
+    for (const auto& [name, act] : acts) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(failSave());
+        // Without an act of the user the line stays, across the bloc's own changes.
+        blocProvider().reports()->changeColumnSearchTerm(QStringLiteral("R1"));
+        settle();
+        EXPECT_TRUE(line->isVisibleTo(page));
+        act();
+        settle();
+        EXPECT_FALSE(line->isVisibleTo(page));
+        page->setQueryEdit(false);
+        blocProvider().reports()->cancelGenerateReport();
+        blocProvider().reports()->changeIsEditMode(false);
+        settle();
+    }
 }
 
 TEST_F(ReportsPagesTest, SaveAsksForTheNameAndStaysUntilOneIsTyped)
