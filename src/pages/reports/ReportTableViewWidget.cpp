@@ -162,7 +162,11 @@ void ReportTableViewWidget::build()
     table_ = std::move(table);
     ++builds_;
     if (!widget_) {
-        widget_ = new PaginatedZizidDataTable(table_->data);
+        // As wide as the page, and no longer than its rows.
+        PaginatedZizidDataTableOptions options;
+        options.padLastPage = false;
+        options.fillsWidth = true;
+        widget_ = new PaginatedZizidDataTable(table_->data, options);
         widget_->setObjectName(QStringLiteral("reportTable"));
         layout_->addWidget(widget_);
     } else {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -225,6 +226,7 @@ TEST_F(ReportsPagesTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
     auto* page = openReport(salesPreset(10));
     EXPECT_EQ(page->menuLabels().first(), QStringLiteral("Edit"));
     EXPECT_TRUE(page->runPrompt()->isVisibleTo(page)) << "the first empty result shows the run prompt";
+    saveWidgetPng(&nav, QStringLiteral("reports_run_prompt"));
     page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
     settle();
     EXPECT_TRUE(page->isOverlayOpen());
@@ -242,6 +244,12 @@ TEST_F(ReportsPagesTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
     EXPECT_EQ(page->tableView()->table()->data.rowCount(), 5);
     EXPECT_EQ(page->tableView()->table()->data.getRows().front().cells.front().text, QStringLiteral("Totals:"));
     EXPECT_EQ(page->tableView()->table()->data.getRows().front().cells[1].text, QStringLiteral("$6.00"));
+    // The table shows its rows only, no blank ones after them, and spans the page.
+    auto* shown = page->tableView()->findChild<PaginatedZizidDataTable*>(QStringLiteral("reportTable"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->table()->model()->rowCount(), 5);
+    const auto* heading = shown->table()->horizontalHeader();
+    EXPECT_GE(heading->sectionSize(0) + heading->sectionSize(1), shown->table()->viewport()->width() - 1);
     saveWidgetPng(&nav, QStringLiteral("reports_result"));
 
     // A failed run shows its text in place of the table.
