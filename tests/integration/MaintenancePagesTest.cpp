@@ -335,6 +335,7 @@ TEST_F(MaintenancePagesTest, TheEditorRefusesMissingFieldsThenCreatesEditsMovesA
     auto* confirmation = handle.navigator()->findChild<EquipmentConfirmationPage*>();
     ASSERT_TRUE(confirmation);
     EXPECT_TRUE(confirmation->rowTexts().contains(QStringLiteral("Purchase Price: 0.29")));
+    saveWidgetPng(handle.navigator()->window(), QStringLiteral("equipment_confirmation"));
     auto* apply = handle.navigator()->findChild<QPushButton*>(QStringLiteral("applyEquipment"));
     ASSERT_TRUE(apply);
     server().failMethod(kUpsertEquipment, grpc::StatusCode::INTERNAL, "refused");
