@@ -219,7 +219,8 @@ void ReportTableViewWidget::editSource(int resultRow, const QString& columnAddre
     const Value* value = (*rows)[static_cast<std::size_t>(resultRow)].fields.find(columnAddress);
     if (!value)
         return;
-    reporttable::CellSource source{resultRow, columnAddress, value->type, value->text()};
+    // The editor starts from the text the cell shows (a date with its year, in local time).
+    reporttable::CellSource source{resultRow, columnAddress, value->type, reportrules::shownCellText(*value)};
     auto* editor = new QWidget();
     auto* line = new QHBoxLayout(editor);
     auto* field = new QLineEdit(source.rawText);
