@@ -1,5 +1,6 @@
 // Service calls of the points of sale.
 #include <algorithm>
+#include <utility>
 
 #include "Handlers.h"
 
@@ -33,8 +34,12 @@ grpc::Status listServiceCalls(Call& call, const service_calls::ListServiceCallsR
     });
     if (req.has_order_by()) {
         const bool asc = req.order_by() == service_calls::ASC;
+        // By the opening time, then by id: of two calls opened in one second the later
+        // one is the newer.
         std::stable_sort(rows.begin(), rows.end(), [asc](auto* a, auto* b) {
-            return asc ? a->opened_at().seconds() < b->opened_at().seconds() : a->opened_at().seconds() > b->opened_at().seconds();
+            const auto ka = std::make_pair(a->opened_at().seconds(), a->id());
+            const auto kb = std::make_pair(b->opened_at().seconds(), b->id());
+            return asc ? ka < kb : kb < ka;
         });
     }
     const std::size_t n = req.page_size() > 0 ? std::min<std::size_t>(rows.size(), static_cast<std::size_t>(req.page_size())) : rows.size();

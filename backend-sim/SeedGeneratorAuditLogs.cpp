@@ -92,6 +92,11 @@ void addAuditLogs(Gen& g)
     const std::string call = g.seed.service_calls_size() ? std::to_string(g.seed.service_calls(0).id()) : std::string("1");
     const std::string callPlace =
         g.seed.service_calls_size() ? auditPosTitleOf(g, g.seed.service_calls(0).point_of_sale_id()) : std::string("Lobby");
+    // The demo's last call, still open: opened yesterday evening.
+    const service_calls::ServiceCall* lastCall = g.seed.service_calls_size() ? &g.seed.service_calls(g.seed.service_calls_size() - 1) : nullptr;
+    const std::string openCall = lastCall ? std::to_string(lastCall->id()) : call;
+    const std::string openCallPlace = lastCall ? auditPosTitleOf(g, lastCall->point_of_sale_id()) : callPlace;
+    const std::int64_t openCallAt = lastCall ? lastCall->opened_at().seconds() : g.today - 3 * 3600;
     const auto iso = [&](int daysBack, const char* time) { return g.day(g.today - daysBack * 86400) + "T" + time + "Z"; };
     const std::int64_t day = 86400;
 
@@ -191,6 +196,12 @@ void addAuditLogs(Gen& g)
         {"UPDATE_ROUTE", accounts::UPDATE, 1, "route_id=" + routeId + "; code changed", 0, g.today - 41 * day + 9 * 3600},
         {"DELETE_ABANDONED_COUNT_OPERATIONS", accounts::DELETE, 5, "{\"cash_bag_number\":\"B09\",\"deleted\":{\"bills\":4200,\"coins\":375}}", 0,
          g.today - 44 * day + 17 * 3600},
+        // The open call of yesterday evening made urgent soon after it came in: a service call
+        // of the current month's log for most of the month.
+        {"UPDATE_SERVICE_CALLS", accounts::UPDATE, 2,
+         "{\"service_call_id\":" + openCall + ",\"location_title\":" + auditQuoted(openCallPlace) +
+             ",\"changed\":{\"priority\":[\"Low\",\"High\"]}}",
+         0, openCallAt + 600},
     };
     for (const auto& e : more)
         appendAuditLog(g, ++id, e);

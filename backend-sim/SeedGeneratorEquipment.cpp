@@ -103,8 +103,8 @@ void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses)
     // machine of a closed one.
     const char* problems[] = {"Bill validator jammed", "Coil B3 not turning", "Cooler too warm", "Card reader offline",
         "Door lock sticks", "Display blank", "Coin mech rejects quarters", "Spiral A1 bent", "Cooler too warm again"};
-    // A large account gets a call per machine, up to 1,000.
-    const int calls = placed.empty() ? 0 : g.size.showcase ? 9 : std::min(1000, std::max(9, static_cast<int>(placed.size())));
+    // A large account gets a call per machine, up to 1,500: more than one page of the list.
+    const int calls = placed.empty() ? 0 : g.size.showcase ? 9 : std::min(1500, std::max(9, static_cast<int>(placed.size())));
     for (int i = 0; i < calls; ++i) {
         auto* sc = g.seed.add_service_calls();
         const int at = i == 8 ? 4 : i;
@@ -114,6 +114,7 @@ void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses)
         sc->set_problem(i < 9 ? problems[i] : problems[i % 8]);
         sc->set_point_of_sale_id(p->posId);
         sc->set_customer_id(p->customerId);
+        sc->set_location_id(p->locationId);
         sc->set_priority(i % 3 == 0 || i == 8 ? "High" : "Low");
         sc->set_received_by(2);
         if (i == 8)

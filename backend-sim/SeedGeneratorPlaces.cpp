@@ -59,7 +59,7 @@ void addPointsOfSale(Gen& g, std::vector<PosInfo>* poses)
         auto* position = l->mutable_position();
         copyByName(site, position, true);
         position->set_customer_id(cu.id());
-        poses->push_back(PosInfo{pos->id(), l->sku_location_id(), route, cu.id(), vending, delivery});
+        poses->push_back(PosInfo{pos->id(), l->sku_location_id(), route, cu.id(), vending, delivery, site.id()});
     }
 }
 

@@ -72,6 +72,7 @@ struct PosInfo {
     int customerId;
     bool vending;
     bool delivery;
+    int locationId = 0; // the customer's location the point of sale stands at
 };
 
 // The tax of a delivery invoice, by the rule the stand-in applies when it writes one

@@ -172,7 +172,11 @@ std::optional<std::vector<UIReportSnapshot>> ReportsBloc::currentPrevTables() co
 
 // --- Designer actions
 
-void ReportsBloc::changeIsEditMode(bool on) { isEditMode_.add(on); }
+void ReportsBloc::changeIsEditMode(bool on)
+{
+    clearWriteError();
+    isEditMode_.add(on);
+}
 void ReportsBloc::setReportData(const ReportData& data) { data_.add(data); }
 void ReportsBloc::selectReportModel(const QString& reportType)
 {
@@ -355,6 +359,12 @@ void ReportsBloc::clearErrors()
     errors_.add({});
 }
 
+void ReportsBloc::clearWriteError()
+{
+    if (valueOr(writeError_, std::optional<QString>()))
+        writeError_.add(std::nullopt);
+}
+
 void ReportsBloc::inTablePosition(const std::optional<TablePosition>& position) { tablePosition_.add(position); }
 
 void ReportsBloc::initializeDefaultValues()
@@ -517,6 +527,7 @@ QByteArray ReportsBloc::editedQuery() const
 
 rx::Future<bool> ReportsBloc::saveReportQuery()
 {
+    clearWriteError();
     errors_.add({});
     const QString name = currentPresetName();
     const auto views = currentView();
@@ -569,6 +580,7 @@ rx::Future<bool> ReportsBloc::saveReportQuery()
 
 rx::Future<bool> ReportsBloc::deleteReportQuery(int presetId)
 {
+    clearWriteError();
     rx::Promise<bool> done;
     std::weak_ptr<bool> alive = alive_;
     backend_.deletePreset(presetId).then(

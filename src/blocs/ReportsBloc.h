@@ -93,7 +93,8 @@ public:
     rx::Stream<ReportRows> result() const { return result_; }
     rx::Stream<GroupedReport> groupedResult() const { return grouped_; }
     rx::Stream<std::optional<QString>> reportErrorText() const { return errorText_; }
-    // The text of the last write that failed (save, delete, snapshot); none after a success.
+    // The text of the last write that failed (save, delete, snapshot); none after a success
+    // and once the user acts again (a run, an edit, notes, another write).
     rx::Stream<std::optional<QString>> writeErrorText() const { return writeError_; }
     rx::Stream<QString> representation() const { return representation_; }
     rx::Stream<QString> presetName() const { return presetName_; }
@@ -172,6 +173,8 @@ public:
     void changeColumnSearchTitle(const QString& title);
     void changeColumnSearchTerm(const QString& term);
     void clearErrors();
+    // Takes away the text of the last failed write: the user has acted again since.
+    void clearWriteError();
     void inTablePosition(const std::optional<TablePosition>& position);
     // The account's tag categories by record kind (the registry pipes them in).
     void setModelTags(const modeltags::TagsByModel& tags);

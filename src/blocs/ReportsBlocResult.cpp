@@ -38,6 +38,7 @@ Argb cellColor(const std::optional<Argb>& color)
 
 void ReportsBloc::analyze()
 {
+    clearWriteError();
     errors_.add({});
     generateState_.add(ReportGenerateState::inProgress);
     // A new run replaces the one still polling: its answers are dropped.
@@ -155,6 +156,7 @@ void ReportsBloc::onError(const std::shared_ptr<ReportGeneratorHandler>& handler
 
 void ReportsBloc::addColumn()
 {
+    clearWriteError();
     const auto rows = currentResult();
     if (!rows || rows->empty())
         return;
@@ -219,6 +221,7 @@ void ReportsBloc::editReport(const ZizidTableData* table)
 
 rx::Future<bool> ReportsBloc::saveEditedReport()
 {
+    clearWriteError();
     const auto snapshot = currentOr(editedSnapshot_, std::optional<UIReportSnapshot>());
     const int id = currentPresetId();
     if (!snapshot || id == 0)
@@ -282,6 +285,7 @@ void ReportsBloc::reloadReportTables()
 
 void ReportsBloc::showPrevReportData(const UIReportSnapshot& snapshot)
 {
+    clearWriteError();
     if (!view_.hasValue())
         return;
     auto json = Json::parse(snapshot.description);

@@ -1,5 +1,7 @@
 #include "ui/PaginatedZizidDataTable.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -42,6 +44,7 @@ PaginatedZizidDataTable::PaginatedZizidDataTable(ZizidTableData data, PaginatedZ
     tableOptions.columnSpacing = options_.columnSpacing;
     tableOptions.dataRowHeight = options_.dataRowHeight;
     tableOptions.headingRowHeight = kHeadingRowHeight;
+    tableOptions.fillsWidth = options_.fillsWidth;
     table_ = new ZizidDataTable(data_.columns, {}, tableOptions, this);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -179,7 +182,8 @@ void PaginatedZizidDataTable::showPage()
     std::vector<ZizidDataRow> rows;
     std::vector<bool> loading;
     bool progressShown = false;
-    const int count = pager_.pageRowCount();
+    const int count = options_.padLastPage ? pager_.pageRowCount()
+                                           : std::clamp(data_.rowCount() - pager_.firstRowIndex, 0, pager_.pageRowCount());
     rows.reserve(static_cast<std::size_t>(count));
     loading.reserve(static_cast<std::size_t>(count));
     for (int i = pager_.firstRowIndex; i < pager_.firstRowIndex + count; ++i) {

@@ -32,6 +32,10 @@ struct PaginatedZizidDataTableOptions {
     int rowsPerPage = 100;
     bool sortAscending = true;
     std::optional<int> sortColumnIndex;
+    // Blank rows fill the last page up to a whole page.
+    bool padLastPage = true;
+    // The columns share the free width (ZizidDataTableOptions::fillsWidth).
+    bool fillsWidth = false;
 };
 
 class PaginatedZizidDataTable : public QWidget {

@@ -412,7 +412,35 @@ void ZizidDataTable::updateColumnSizing()
     // Every column is as wide as its widest cell; a single column takes the free width too.
     const bool single = model_->columnCount() == 1;
     heading_->setStretchLastSection(single);
+    if (options_.fillsWidth && !single) {
+        spreadColumns();
+        return;
+    }
     heading_->setSectionResizeMode(single ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
+void ZizidDataTable::spreadColumns()
+{
+    const int count = model_->columnCount();
+    if (count < 2)
+        return;
+    heading_->setSectionResizeMode(QHeaderView::Interactive);
+    heading_->resizeSections(QHeaderView::ResizeToContents);
+    int used = 0;
+    for (int c = 0; c < count; ++c)
+        used += heading_->sectionSize(c);
+    const int free = viewport()->width() - used;
+    if (free <= 0)
+        return;
+    for (int c = 0; c < count; ++c)
+        heading_->resizeSection(c, heading_->sectionSize(c) + free / count + (c < free % count ? 1 : 0));
+}
+
+void ZizidDataTable::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (options_.fillsWidth && model_->columnCount() > 1)
+        spreadColumns();
 }
 
 void ZizidDataTable::placeWidgets()

@@ -38,6 +38,8 @@ struct ZizidDataTableOptions {
     int columnSpacing = 8;
     int dataRowHeight = 48;
     int headingRowHeight = 56;
+    // Columns share the width their cells leave free, so that the table spans the view.
+    bool fillsWidth = false;
 };
 
 // The rows of one table as a Qt model (one row per ZizidDataRow, one column per column).
@@ -129,7 +131,13 @@ private:
     void placeWidgets();
     void tap(const QModelIndex& index);
     void updateColumnSizing();
+    // With fillsWidth: every column its cells' width and an even share of what is left.
+    void spreadColumns();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     ZizidDataTableOptions options_;
     ZizidDataTableModel* model_ = nullptr;
     ZizidDataTableHeading* heading_ = nullptr;

@@ -203,7 +203,8 @@ TEST_F(AccountCallsTest, TheActionsLogIsAskedForAPeriodOnlyWithBothEnds)
         if (k.period) {
             EXPECT_EQ(request.timestamp_from().seconds(), from.toSecsSinceEpoch());
             EXPECT_EQ(request.timestamp_to().seconds(), to.toSecsSinceEpoch());
-            ASSERT_EQ(r.auditLogs.value()->size(), 3u) << "the entries of the three days before today";
+            // One a day, and the service call made urgent yesterday evening.
+            ASSERT_EQ(r.auditLogs.value()->size(), 4u) << "the entries of the three days before today";
         } else {
             EXPECT_GE(r.auditLogs.value()->size(), 5u);
         }

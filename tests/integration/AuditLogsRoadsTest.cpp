@@ -48,12 +48,18 @@ TEST_F(AuditLogsRoadsTest, TheDemoLogGivesOneEntryOfEachKindAndLeavesOutTheRest)
     QStringList kinds;
     for (const auto& e : entries)
         kinds << e->entityKind;
-    // 19 entries: a merge, an unmarked price mismatch, an unknown kind and unreadable data are left out.
-    EXPECT_EQ(entries.size(), 15u) << kinds.join(QLatin1Char(',')).toStdString();
+    // 20 entries: a merge, an unmarked price mismatch, an unknown kind and unreadable data are left out.
+    EXPECT_EQ(entries.size(), 16u) << kinds.join(QLatin1Char(',')).toStdString();
     for (std::size_t i = 1; i < entries.size(); ++i)
         EXPECT_GE(entries[i - 1]->createdAtSeconds, entries[i]->createdAtSeconds) << "newest first";
     for (const char* kind : {"POS", "Product", "ServiceCall", "Route", "User", "Receipt", "AuditLogDetail"})
         EXPECT_TRUE(kinds.contains(QString::fromLatin1(kind))) << kind;
+
+    // A service call's entry lies in the last day, so this month's log opens a call most days.
+    bool recentCall = false;
+    for (const auto& e : entries)
+        recentCall = recentCall || (e->entityKind == QStringLiteral("ServiceCall") && e->createdAtSeconds >= now().addDays(-2).toSecsSinceEpoch());
+    EXPECT_TRUE(recentCall);
 
     const auto* bag = find(QStringLiteral("Cash Bag Number B17"));
     ASSERT_NE(bag, nullptr);
@@ -116,9 +122,10 @@ TEST_F(AuditLogsRoadsTest, OnlyTheLatestRequestsAnswerIsShown)
     const QDateTime from(today().addDays(-3), QTime(0, 0), Qt::UTC);
     const QDateTime to(today().addDays(-1), QTime(23, 59, 59), Qt::UTC);
     loadRange(from, to);
-    ASSERT_EQ(bloc->uiAuditLogs().value().size(), 3u) << "the three days before today";
+    // One entry a day, and yesterday evening's urgent service call.
+    ASSERT_EQ(bloc->uiAuditLogs().value().size(), 4u) << "the three days before today";
     settle(900);
-    EXPECT_EQ(bloc->uiAuditLogs().value().size(), 3u) << "the earlier, slower answer is dropped";
+    EXPECT_EQ(bloc->uiAuditLogs().value().size(), 4u) << "the earlier, slower answer is dropped";
     EXPECT_FALSE(bloc->isLoading().value());
 }
 

@@ -2,6 +2,10 @@
 #include "integration/support/AdminCallsSupport.h"
 #include "proto/ProtoText.h"
 
+#include <algorithm>
+
+#include <QUuid>
+
 namespace OLP_TEST_FILE {
 
 using namespace olp;
@@ -124,7 +128,9 @@ TEST_F(EquipmentCallsTest, ServiceCallsAreOnePageAndTheListComesBeforeTheHistory
 
     const auto request = lastRequest<service_calls::ListServiceCallsRequest>(kServiceCalls);
     EXPECT_EQ(request.page_size(), 1000);
-    EXPECT_FALSE(request.has_page_token() || request.has_order_by() || request.has_since());
+    EXPECT_FALSE(request.has_page_token() || request.has_since());
+    ASSERT_TRUE(request.has_order_by()) << "newest first, so that a page never leaves out the newest calls";
+    EXPECT_EQ(request.order_by(), service_calls::DESC);
     EXPECT_EQ(callsOf(kServiceCalls).size(), 1u) << "never a second page";
     const auto list = r.serviceCalls.value();
     ASSERT_FALSE(list->empty());
@@ -167,6 +173,60 @@ TEST_F(EquipmentCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_EQ(r.equipment.value(), equipmentCache);
     EXPECT_EQ(r.serviceCalls.value(), serviceCallCache);
     EXPECT_EQ(r.serviceCallsHistory.value(), historyCache);
+}
+
+// An account with more service calls than one page holds: 1,200 old closed calls beside
+// the demo's. Its own suite, so that the other tests keep the demo's calls.
+class ServiceCallsPastOnePageTest : public AdminCallsFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        AdminCallsFixture::SetUpTestSuite();
+        std::lock_guard lock(server().env().store.mutex());
+        auto& table = server().env().store.table("service_calls");
+        const std::int64_t longAgo = QDateTime::currentSecsSinceEpoch() - 800 * 86400;
+        for (int i = 0; i < 1200; ++i) {
+            auto call = std::make_unique<service_calls::ServiceCall>();
+            call->set_id(static_cast<int>(table.allocateId()));
+            call->set_uuid(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+            call->set_problem("Old fault " + std::to_string(i));
+            call->set_priority("Low");
+            call->mutable_opened_at()->set_seconds(longAgo + i * 3600);
+            call->mutable_closed_at()->set_seconds(longAgo + i * 3600 + 1800);
+            call->set_resolution("Fixed long ago");
+            *call->mutable_created_at() = call->opened_at();
+            *call->mutable_updated_at() = call->closed_at();
+            table.put(std::move(call));
+        }
+    }
+};
+
+TEST_F(ServiceCallsPastOnePageTest, ACallOpenedNowIsListedFirst)
+{
+    auto& r = Ridozudo::instance();
+    service_calls::ServiceCall fresh;
+    fresh.set_uuid(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+    fresh.set_problem("Opened just now");
+    fresh.set_priority("High");
+    const auto saved = await(r.upsertServiceCall(fresh));
+    ASSERT_TRUE(saved.success) << saved.error.value_or(QString()).toStdString();
+
+    await(r.loadServiceCalls());
+    const auto list = r.serviceCalls.value();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1000u) << "one page";
+    const auto at = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c->uuid() == fresh.uuid(); });
+    ASSERT_NE(at, list->end()) << "the call opened now is listed";
+    for (auto c = list->begin(); c != at; ++c)
+        EXPECT_GE((*c)->opened_at().seconds(), (*at)->opened_at().seconds()) << "only a newer call comes before it";
+    for (std::size_t i = 1; i < list->size(); ++i)
+        ASSERT_GE((*list)[i - 1]->opened_at().seconds(), (*list)[i]->opened_at().seconds()) << "newest first, at " << i;
+    // The demo's calls are all still listed: only old ones fall off the page.
+    int demoCalls = 0;
+    for (const auto& c : *list)
+        demoCalls += c->problem().rfind("Old fault ", 0) != 0 && c->uuid() != fresh.uuid();
+    EXPECT_GT(demoCalls, 0);
+    EXPECT_EQ(list->back()->problem().rfind("Old fault ", 0), 0u);
 }
 
 } // namespace OLP_TEST_FILE

@@ -31,6 +31,7 @@
 #include "pages/maintenance/MaintenanceInfoBar.h"
 #include "pages/maintenance/MaintenancePage.h"
 #include "pages/maintenance/MaintenancePages.h"
+#include "pages/maintenance/MaintenanceRules.h"
 #include "pages/serviceCalls/AssignUserPage.h"
 #include "pages/serviceCalls/EditServiceCallPage.h"
 #include "pages/serviceCalls/ServiceCallPages.h"
@@ -112,6 +113,10 @@ TEST_F(MaintenancePagesTest, TheDemoCallsLoadWithTheirTechniciansMachinesAndPhot
         ASSERT_TRUE(c->pos) << "every demo call is at a point of sale";
         ASSERT_TRUE(c->equipment) << "on the machine at its point of sale";
         EXPECT_FALSE(c->customerTitle.isEmpty());
+        // At the customer's location the point of sale stands at, as the table shows it.
+        EXPECT_EQ(c->locationId.value_or(0), c->pos->location_id());
+        EXPECT_FALSE(c->locationTitle.isEmpty());
+        EXPECT_NE(c->locationTitle, QStringLiteral("unknown"));
         if (c->dispatchedTo) {
             ++assigned;
             EXPECT_TRUE(std::find(c->dispatchedTo->roles().begin(), c->dispatchedTo->roles().end(), "service") != c->dispatchedTo->roles().end());
@@ -188,6 +193,11 @@ TEST_F(MaintenancePagesTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCards
     auto* table = page->findChild<AppTable*>(QStringLiteral("maintenanceTable"));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows().size(), page->shownEntries().size());
+    for (const auto& e : page->shownEntries()) {
+        if (e->serviceCall) {
+            EXPECT_FALSE(maintenancerules::tableCell(*e, 8).value_or(QString()).isEmpty()) << "the \"Location\" column";
+        }
+    }
     saveWidgetPng(&nav, QStringLiteral("maintenance_table"));
     nav.resize(400, 800);
     page->setViewIndex(0);
@@ -325,6 +335,7 @@ TEST_F(MaintenancePagesTest, TheEditorRefusesMissingFieldsThenCreatesEditsMovesA
     auto* confirmation = handle.navigator()->findChild<EquipmentConfirmationPage*>();
     ASSERT_TRUE(confirmation);
     EXPECT_TRUE(confirmation->rowTexts().contains(QStringLiteral("Purchase Price: 0.29")));
+    saveWidgetPng(handle.navigator()->window(), QStringLiteral("equipment_confirmation"));
     auto* apply = handle.navigator()->findChild<QPushButton*>(QStringLiteral("applyEquipment"));
     ASSERT_TRUE(apply);
     server().failMethod(kUpsertEquipment, grpc::StatusCode::INTERNAL, "refused");

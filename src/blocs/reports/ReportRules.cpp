@@ -249,7 +249,7 @@ std::vector<int> searchRows(const std::vector<UIReportStruct>& rows, const QStri
             }
             if (!cell)
                 cell = fields.find(column);
-            if (!cell || !cell->text().contains(term, Qt::CaseInsensitive))
+            if (!cell || !shownCellText(*cell).contains(term, Qt::CaseInsensitive))
                 continue;
         }
         kept.push_back(i);
@@ -269,7 +269,7 @@ std::shared_ptr<ReportGroupNode> groupLevel(const std::vector<UIReportStruct>& r
         const Value* cell = rows[static_cast<std::size_t>(index)].fields.find(title);
         if (!cell)
             continue;
-        groups[cell->text()].push_back(index);
+        groups[shownCellText(*cell)].push_back(index);
     }
     for (auto& [key, members] : groups) {
         if (level + 1 < titles.size()) {
@@ -426,10 +426,31 @@ bool isNumberText(const QString& text)
     return ok && !text.trimmed().isEmpty();
 }
 
+namespace {
+
+// A date cell of a saved table that kept only its text ("Jan 14", "Jan 14 09:40"): the same
+// day and clock placed in the current year; the text itself when it does not read.
+QString yearedDateText(const Value& value, const QString& readPattern, const QString& writePattern)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString year = QString::number(QDate::currentDate().year());
+    const QDateTime at = english.toDateTime(year + QLatin1Char(' ') + value.value.simplified(), QStringLiteral("yyyy ") + readPattern);
+    return at.isValid() ? at.toString(writePattern) : value.value;
+}
+
+} // namespace
+
 QString shownCellText(const Value& value)
 {
-    if (!value.seconds)
-        return value.text();
+    if (!value.seconds) {
+        if (value.raw)
+            return value.text();
+        if (value.type == QLatin1String("date"))
+            return yearedDateText(value, QStringLiteral("MMM dd"), QStringLiteral("yyyy-MM-dd"));
+        if (value.type == QLatin1String("datetime"))
+            return yearedDateText(value, QStringLiteral("MMM dd HH:mm"), QStringLiteral("yyyy-MM-dd HH:mm"));
+        return value.value;
+    }
     // A date is a day value (UTC midnight); a date-time or a time is a moment, shown in the
     // local zone as the office reads its clock.
     if (value.type == QLatin1String("date"))

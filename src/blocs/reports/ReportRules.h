@@ -62,11 +62,12 @@ std::optional<std::vector<UIReportStruct>> resultRows(const report_generator::Re
 // The first `limit` rows; a limit below 1 keeps none.
 std::vector<UIReportStruct> cutToLimit(std::vector<UIReportStruct> rows, int limit);
 
-// The indexes of the rows whose cell under the column contains the term, ignoring case
-// (every row when the column or the term is empty).
+// The indexes of the rows whose cell under the column, as the table shows it
+// (shownCellText), contains the term, ignoring case (every row when the column or the term
+// is empty).
 std::vector<int> searchRows(const std::vector<UIReportStruct>& rows, const QString& column, const QString& term);
 
-// The grouped result: at each level the distinct cell texts of one column in order of
+// The grouped result: at each level the distinct shown cell texts of one column in order of
 // first appearance; a leaf is the list of row indexes (into the rows searched). Rows
 // without the cell are left out of the groups. With no columns, one leaf per row keyed
 // by its index ("0", "1", …).
@@ -104,7 +105,9 @@ bool isNumberText(const QString& text);
 
 // The text a table writes for a date cell from its instant, with its year: "yyyy-MM-dd"
 // for dates (their UTC day), "yyyy-MM-dd HH:mm" for date-times and "HH:mm" for times (local
-// time); the cell's own text for other types or a cell without an instant.
+// time). A date or date-time that kept only its text ("Jan 14", "Jan 14 09:40", as saved
+// tables hold them) is placed in the current year and written the same way. Other cells
+// give their own text.
 QString shownCellText(const Value& value);
 
 } // namespace olp::reportrules

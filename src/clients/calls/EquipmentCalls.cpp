@@ -119,6 +119,9 @@ service_calls::ListServiceCallsRequest EquipmentCalls::serviceCallsRequest()
 {
     service_calls::ListServiceCallsRequest request;
     request.set_page_size(1000);
+    // Newest first: past a page of calls the oldest (long closed) ones are left out, never
+    // the call just opened.
+    request.set_order_by(service_calls::DESC);
     return request;
 }
 

@@ -394,10 +394,14 @@ QWidget* confirmationStep(std::shared_ptr<EditDialogHandle> handle, UIEquipmentP
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(8);
     AppBarOptions options = AppBarOptions::oldDesign();
+    // The step's bar holds only its back arrow, its title and "Apply": the title needs the room.
+    options.showPinsDashboard = false;
     options.title = ZizidTheme::label(QStringLiteral("Equipment Confirmation"), ZizidTheme::bodyText(20, 500, Qt::black));
     auto* back = new QPushButton(QStringLiteral("\u2190"));
     back->setObjectName(QStringLiteral("confirmationBack"));
     back->setFlat(true);
+    // Buttons as wide as what they show, not the style's least width for text buttons.
+    back->setFixedWidth(40);
     QObject::connect(back, &QPushButton::clicked, page, [page]() {
         if (Navigator* nav = Navigator::of(page))
             nav->pop();
@@ -406,6 +410,7 @@ QWidget* confirmationStep(std::shared_ptr<EditDialogHandle> handle, UIEquipmentP
     auto* apply = new QPushButton(QStringLiteral("Apply"));
     apply->setObjectName(QStringLiteral("applyEquipment"));
     apply->setFlat(true);
+    apply->setFixedWidth(apply->fontMetrics().horizontalAdvance(apply->text()) + 24);
     options.notCombinedActions = {apply};
     QPointer<QPushButton> applyButton(apply);
     QObject::connect(apply, &QPushButton::clicked, page, [handle, taken, onDone, applyButton]() {

@@ -45,8 +45,14 @@ public:
     {
         const auto cells = maintenancerules::tableCells(*entry_);
         std::vector<AppTableItem> out;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            out.push_back(AppTableItem::textItem(cells[i].value_or(QString()), i == 0 ? 10 : 20, onTap));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            QString text = cells[i].value_or(QString());
+            // The narrow code column may break a code after its hyphens ("EQ-" over "7001"),
+            // which line breaking otherwise keeps with the digits: the whole code shows.
+            if (i == 0)
+                text.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+            out.push_back(AppTableItem::textItem(text, i == 0 ? 10 : 20, onTap));
+        }
         return out;
     }
 

@@ -192,7 +192,7 @@ struct Context {
             if (c == 0 && hasGroupColumn)
                 continue;
             if (const Value* v = r.fields.find(shown[c].grpcName))
-                out[c] = CellSource{plan[static_cast<std::size_t>(index)].resultRow, shown[c].grpcName, v->type, v->text()};
+                out[c] = CellSource{plan[static_cast<std::size_t>(index)].resultRow, shown[c].grpcName, v->type, reportrules::shownCellText(*v)};
         }
         return out;
     }

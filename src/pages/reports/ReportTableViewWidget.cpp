@@ -162,7 +162,11 @@ void ReportTableViewWidget::build()
     table_ = std::move(table);
     ++builds_;
     if (!widget_) {
-        widget_ = new PaginatedZizidDataTable(table_->data);
+        // As wide as the page, and no longer than its rows.
+        PaginatedZizidDataTableOptions options;
+        options.padLastPage = false;
+        options.fillsWidth = true;
+        widget_ = new PaginatedZizidDataTable(table_->data, options);
         widget_->setObjectName(QStringLiteral("reportTable"));
         layout_->addWidget(widget_);
     } else {
@@ -215,7 +219,8 @@ void ReportTableViewWidget::editSource(int resultRow, const QString& columnAddre
     const Value* value = (*rows)[static_cast<std::size_t>(resultRow)].fields.find(columnAddress);
     if (!value)
         return;
-    reporttable::CellSource source{resultRow, columnAddress, value->type, value->text()};
+    // The editor starts from the text the cell shows (a date with its year, in local time).
+    reporttable::CellSource source{resultRow, columnAddress, value->type, reportrules::shownCellText(*value)};
     auto* editor = new QWidget();
     auto* line = new QHBoxLayout(editor);
     auto* field = new QLineEdit(source.rawText);

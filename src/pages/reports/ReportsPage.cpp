@@ -1,9 +1,13 @@
 #include "pages/reports/ReportsPage.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +29,7 @@
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/ZizidNotification.h"
 #include "ui/reports/ReportQueryForm.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -34,16 +39,16 @@ namespace {
 
 constexpr const char* kMenuActionStyle = "QPushButton { border: none; text-align: left; padding: 8px 12px; }";
 
-// The run prompt: a play box that starts the report.
+// The run prompt's play box, which starts the report.
 class RunPromptBox : public QLabel {
 public:
     explicit RunPromptBox(std::function<void()> onTap) : QLabel(QStringLiteral("▶")), onTap_(std::move(onTap))
     {
-        setObjectName(QStringLiteral("runPrompt"));
+        setObjectName(QStringLiteral("runPromptBox"));
         setAlignment(Qt::AlignCenter);
         setFixedSize(150, 70);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("QLabel { background: rgba(144, 202, 249, 204); color: white; border-radius: 35px; font-size: 40px; }"));
+        setStyleSheet(QStringLiteral("QLabel { background: rgba(144, 202, 249, 204); color: white; border-radius: 35px; font-size: 50px; }"));
     }
 
 protected:
@@ -55,6 +60,35 @@ protected:
 
 private:
     std::function<void()> onTap_;
+};
+
+// The run prompt: a dark layer over the result area with the play box centred across it,
+// a third of the window's height down.
+class RunPromptLayer : public QWidget {
+public:
+    explicit RunPromptLayer(std::function<void()> onTap) : box_(new RunPromptBox(std::move(onTap)))
+    {
+        setObjectName(QStringLiteral("runPrompt"));
+        box_->setParent(this);
+        setMinimumHeight(box_->height());
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 204));
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        const int top = std::clamp(window()->height() / 3, 0, std::max(0, height() - box_->height()));
+        box_->move((width() - box_->width()) / 2, top);
+    }
+
+private:
+    RunPromptBox* box_;
 };
 
 } // namespace
@@ -172,8 +206,8 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     noData_->setObjectName(QStringLiteral("reportNoData"));
     noData_->setAlignment(Qt::AlignCenter);
     rl->addWidget(noData_);
-    runPrompt_ = new RunPromptBox([this]() { bloc_->analyze(); });
-    rl->addWidget(runPrompt_, 0, Qt::AlignHCenter);
+    runPrompt_ = new RunPromptLayer([this]() { bloc_->analyze(); });
+    rl->addWidget(runPrompt_, 1);
     table_ = new ReportTableViewWidget(bloc_);
     rl->addWidget(table_, 1);
     bl->addWidget(resultArea_, 1);
@@ -227,6 +261,7 @@ bool ReportsPage::hasUnsavedQuery() const
 
 ReportsPage::~ReportsPage()
 {
+    qApp->removeEventFilter(this);
     overlay_.close();
     writeOverlay_.close();
     if (xls_)
@@ -438,7 +473,7 @@ void ReportsPage::deleteReport()
             self->savedReports_ = nullptr;
             self->buildResultBar();
             self->bars_->setCurrentIndex(self->queryEdit_ ? 1 : 0);
-            self->showWriteError(QStringLiteral("Report Deleted!"));
+            self->showDeletedNotice();
         });
     });
     alert->present();
@@ -523,6 +558,39 @@ void ReportsPage::showWriteError(const QString& text)
 {
     writeError_->setText(text);
     writeError_->setVisible(!text.isEmpty());
+    // Only while the line shows does any press or key of the user matter here.
+    if (text.isEmpty())
+        qApp->removeEventFilter(this);
+    else
+        qApp->installEventFilter(this);
+}
+
+bool ReportsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType() && writeError_->isVisibleTo(this))
+        bloc_->clearWriteError();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportsPage::showDeletedNotice()
+{
+    // One notice at a time in the window, kept by the window so that it goes away on time
+    // even when the page closes first.
+    QWidget* host = window();
+    auto* notification = host->findChild<ZizidNotification*>(QStringLiteral("reportNotices"), Qt::FindDirectChildrenOnly);
+    if (!notification) {
+        notification = new ZizidNotification(host);
+        notification->setObjectName(QStringLiteral("reportNotices"));
+    }
+    (void)notification->show(
+        [](QWidget*) {
+            auto* label = ZizidTheme::label(QStringLiteral("Report Deleted!"), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kBrand)));
+            label->setObjectName(QStringLiteral("reportDeletedNotice"));
+            label->setAlignment(Qt::AlignCenter);
+            return label;
+        },
+        this, 3);
 }
 
 } // namespace olp

@@ -40,6 +40,8 @@ public:
     // Runs a menu action by its label.
     void runAction(const QString& label);
     bool isOverlayOpen() const { return overlay_.isOpen(); }
+    // The line under the app bar with the text of the last failed write.
+    QLabel* writeErrorLabel() const { return writeError_; }
     ReportTableViewWidget* tableView() const { return table_; }
     ReportQueryForm* queryForm() const { return form_; }
     QLabel* errorLabel() const { return error_; }
@@ -54,6 +56,10 @@ public:
     void saveQueryNamed(const QString& name);
     void deleteReport();
 
+protected:
+    // While a write error shows: the user's next press or key takes it away.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Saves the query under the bloc's name; then, when given, hears whether it was saved.
     void saveNamedQuery(std::function<void(bool)> then);
@@ -66,6 +72,7 @@ private:
     void openSnapshots();
     void startNotes();
     void showWriteError(const QString& text);
+    void showDeletedNotice();
     // A progress overlay while a write is on its way.
     void writeStarted();
     void writeEnded();

@@ -327,3 +327,87 @@ TEST(ReportSearchTest, ColumnSearchIgnoresCase)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+namespace {
+
+// Result rows of one "datetime" and one "date" column, as the backend sends them.
+std::vector<UIReportStruct> datedRows(std::initializer_list<QDateTime> moments)
+{
+    report_generator::Report report;
+    for (const auto& at : moments) {
+        auto& fields = *report.add_values()->mutable_fields();
+        fields["visits.at"] = number(static_cast<double>(at.toSecsSinceEpoch()));
+        fields["report.date"] = number(static_cast<double>(QDateTime(at.date(), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()));
+    }
+    const auto rows = resultRows(report, {column("visits.at", "datetime"), column("report.date", "date")}, {});
+    return rows ? *rows : std::vector<UIReportStruct>{};
+}
+
+} // namespace
+
+// A date cell is found and grouped by the text the table shows (local time, with the
+// year), never by the backend's UTC text without a year.
+TEST(ReportSearchTest, DateCellsAreFoundAndGroupedByTheirShownText)
+{
+    const auto rows = datedRows({QDateTime(QDate(2026, 12, 12), QTime(7, 20), QTimeZone::utc()),
+                                 QDateTime(QDate(2025, 12, 12), QTime(7, 20), QTimeZone::utc()),
+                                 QDateTime(QDate(2026, 12, 13), QTime(15, 0), QTimeZone::utc())});
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(shownCellText(*rows[0].fields.find(QStringLiteral("visits.at"))), QStringLiteral("2026-12-12 01:20"));
+    const struct {
+        const char* column;
+        const char* term;
+        std::vector<int> found;
+    } cases[] = {
+        {"visits.at", "2026-12-12", {0}},
+        {"visits.at", "01:20", {0, 1}},
+        {"visits.at", "2025-12-12 01:20", {1}},
+        {"visits.at", "Dec 12 07:20", {}},
+        {"visits.at", "Dec", {}},
+        {"report.date", "2026-12-1", {0, 2}},
+        {"report.date", "2025", {1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(searchRows(rows, QString::fromUtf8(c.column), QString::fromUtf8(c.term)), c.found) << c.column << " " << c.term;
+
+    // The same day of two years makes two groups.
+    const auto byDay = groupRows(rows, searchRows(rows, {}, {}), {QStringLiteral("report.date")});
+    QStringList keys;
+    for (const auto& [key, child] : byDay->children)
+        keys << key;
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("2026-12-12"), QStringLiteral("2025-12-12"), QStringLiteral("2026-12-13")}));
+}
+
+// A saved table whose dates kept only their text (as other clients and older saves write
+// them) shows and finds those dates in the current year, in the form of fresh rows.
+TEST(ReportSnapshotTest, DatesSavedAsTextTakeTheCurrentYear)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    const struct {
+        const char* value;
+        const char* type;
+        QString shown;
+    } cases[] = {
+        {"Jan 14 09:40", "datetime", year + QStringLiteral("-01-14 09:40")},
+        {"Jan 14", "date", year + QStringLiteral("-01-14")},
+        {"Dec 02", "date", year + QStringLiteral("-12-02")},
+        {"soon", "datetime", QStringLiteral("soon")},
+        {"", "date", QString()},
+        {"09:40", "time", QStringLiteral("09:40")},
+        {"Jan 14", "string", QStringLiteral("Jan 14")},
+    };
+    std::vector<UIReportStruct> rows;
+    for (const auto& c : cases) {
+        Json::Object cell;
+        cell.insert(QStringLiteral("value"), Json(QString::fromUtf8(c.value)));
+        cell.insert(QStringLiteral("type"), Json(QString::fromUtf8(c.type)));
+        Json::Object r;
+        r.insert(QStringLiteral("report.date"), Json(std::move(cell)));
+        rows.push_back(UIReportStruct::fromJson(Json(std::move(r))));
+        EXPECT_EQ(shownCellText(*rows.back().fields.find(QStringLiteral("report.date"))), c.shown) << c.type << " " << c.value;
+    }
+    EXPECT_EQ(searchRows(rows, QStringLiteral("report.date"), year + QStringLiteral("-01-14")), (std::vector<int>{0, 1}));
+}
+
+} // namespace OLP_TEST_FILE

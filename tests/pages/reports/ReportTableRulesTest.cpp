@@ -3,6 +3,8 @@
 // columns come in another order, and the numbers read once for every build of one result.
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include "blocs/reports/ReportRules.h"
 #include "pages/reports/ReportTableRules.h"
 
@@ -196,6 +198,39 @@ TEST(ReportTableRules, AnAnswersRowsShowAsTheirTextsWould)
     EXPECT_EQ(reportrules::searchRows(*answer, QStringLiteral("visits.cash"), QStringLiteral("123.5")),
               reportrules::searchRows(asTexts, QStringLiteral("visits.cash"), QStringLiteral("123.5")));
     EXPECT_FALSE(reportrules::searchRows(*answer, QStringLiteral("visits.cash"), QStringLiteral("123.5")).empty());
+}
+
+// A date cell has one text: the table shows it, groups under it and starts its editor
+// from it, with the year and in local time (the tests run in America/Chicago).
+TEST(ReportTableRules, ADateCellShowsGroupsAndEditsOneText)
+{
+    const qint64 at = QDateTime(QDate(2026, 12, 12), QTime(7, 20), QTimeZone::utc()).toSecsSinceEpoch();
+    UIReportStruct r;
+    Value moment{QString(), QStringLiteral("datetime"), at};
+    moment.raw = static_cast<double>(at);
+    r.fields.insert(QStringLiteral("visits.at"), moment);
+    r.fields.insert(QStringLiteral("routes.code"), Value{QStringLiteral("R1"), QStringLiteral("string"), std::nullopt});
+    const auto rows = std::make_shared<const std::vector<UIReportStruct>>(std::vector<UIReportStruct>{r});
+    reporttable::Input in;
+    in.columns = {column("visits.at", "datetime", false), column("routes.code", "string", false)};
+    in.grouped.rows = rows;
+    const QString shown = QStringLiteral("2026-12-12 01:20");
+    for (const QStringList& groups : {QStringList{}, QStringList{QStringLiteral("visits.at")}}) {
+        in.groupTitles = groups;
+        in.grouped.groups = reportrules::groupRows(*rows, reportrules::searchRows(*rows, {}, {}), groups);
+        QStringList edits;
+        const auto table = reporttable::build(in, [&](ZizidDataRow&, const reporttable::CellSources& sources) {
+            for (const auto& s : sources)
+                if (s && s->column == QStringLiteral("visits.at"))
+                    edits << s->rawText;
+        });
+        const auto built = table.data.getRows();
+        ASSERT_EQ(built.size(), groups.isEmpty() ? 2u : 3u);
+        EXPECT_EQ(built[1].cells.front().text.trimmed(), shown) << (groups.isEmpty() ? "the cell" : "the group's heading");
+        if (groups.isEmpty()) {
+            EXPECT_EQ(edits, QStringList{shown}) << "the editor's text";
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE

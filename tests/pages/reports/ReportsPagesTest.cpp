@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@
 #include "ui/PaginatedZizidDataTable.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidDataTable.h"
+#include "ui/ZizidNotification.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
@@ -224,6 +226,7 @@ TEST_F(ReportsPagesTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
     auto* page = openReport(salesPreset(10));
     EXPECT_EQ(page->menuLabels().first(), QStringLiteral("Edit"));
     EXPECT_TRUE(page->runPrompt()->isVisibleTo(page)) << "the first empty result shows the run prompt";
+    saveWidgetPng(&nav, QStringLiteral("reports_run_prompt"));
     page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
     settle();
     EXPECT_TRUE(page->isOverlayOpen());
@@ -241,6 +244,12 @@ TEST_F(ReportsPagesTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
     EXPECT_EQ(page->tableView()->table()->data.rowCount(), 5);
     EXPECT_EQ(page->tableView()->table()->data.getRows().front().cells.front().text, QStringLiteral("Totals:"));
     EXPECT_EQ(page->tableView()->table()->data.getRows().front().cells[1].text, QStringLiteral("$6.00"));
+    // The table shows its rows only, no blank ones after them, and spans the page.
+    auto* shown = page->tableView()->findChild<PaginatedZizidDataTable*>(QStringLiteral("reportTable"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->table()->model()->rowCount(), 5);
+    const auto* heading = shown->table()->horizontalHeader();
+    EXPECT_GE(heading->sectionSize(0) + heading->sectionSize(1), shown->table()->viewport()->width() - 1);
     saveWidgetPng(&nav, QStringLiteral("reports_result"));
 
     // A failed run shows its text in place of the table.
@@ -305,6 +314,53 @@ TEST_F(ReportsPagesTest, AfterDeleteThePageOffersANewReportsMenu)
     for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
         shown << b->text();
     EXPECT_EQ(shown, (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
+    // The deletion is told by a passing notice, not by the line that write errors use.
+    EXPECT_FALSE(page->writeErrorLabel()->isVisibleTo(page));
+    QStringList notices;
+    for (auto* n : nav.findChildren<ZizidNotificationWidget*>())
+        for (auto* label : n->findChildren<QLabel*>())
+            notices << label->text();
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Report Deleted!")});
+}
+
+// A failed write says so under the app bar until the user acts again: a run, the notes
+// mode, a press or a key anywhere on the page.
+TEST_F(ReportsPagesTest, AWriteErrorGoesWhenTheUserActsAgain)
+{
+    auto* page = openReport(salesPreset());
+    QLabel* line = page->writeErrorLabel();
+    const auto failSave = [&] {
+        fake.saveAnswer = std::nullopt;
+        page->saveQueryNamed(QStringLiteral("Sales"));
+        settle();
+        ASSERT_TRUE(line->isVisibleTo(page));
+        EXPECT_EQ(line->text(), QStringLiteral("The report could not be saved. Please try again."));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> acts = {
+        {"a run", [&] { page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click(); }},
+        {"notes mode", [&] { page->runAction(QStringLiteral("Edit/Add Notes")); }},
+        {"a press on the page", [&] { QTest::mouseClick(page->parameterBar(), Qt::LeftButton); }},
+        {"a key in the query form", [&] {
+             page->setQueryEdit(true);
+             settle();
+             QTest::keyClick(page->queryForm(), Qt::Key_A);
+         }},
+    };
+    for (const auto& [name, act] : acts) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(failSave());
+        // Without an act of the user the line stays, across the bloc's own changes.
+        blocProvider().reports()->changeColumnSearchTerm(QStringLiteral("R1"));
+        settle();
+        EXPECT_TRUE(line->isVisibleTo(page));
+        act();
+        settle();
+        EXPECT_FALSE(line->isVisibleTo(page));
+        page->setQueryEdit(false);
+        blocProvider().reports()->cancelGenerateReport();
+        blocProvider().reports()->changeIsEditMode(false);
+        settle();
+    }
 }
 
 TEST_F(ReportsPagesTest, SaveAsksForTheNameAndStaysUntilOneIsTyped)
