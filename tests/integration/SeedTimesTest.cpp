@@ -131,6 +131,9 @@ TEST(SeedTimes, NoRecordOfTheDemoIsDatedAfterTheClockAndTodayKeepsItsRecords)
         {"America/Chicago", QDateTime(day, QTime(20, 0), chicago)},
         // The evening in Chicago on a server that keeps UTC: its day is already the next one.
         {"UTC", QDateTime(day, QTime(20, 0), chicago)},
+        // A server that keeps UTC early in its day, when Chicago is still on the day before.
+        {"UTC", QDateTime(day, QTime(5, 0), QTimeZone::utc())},
+        {"UTC", QDateTime(day, QTime(9, 30), QTimeZone::utc())},
         {"Asia/Tokyo", QDateTime(day, QTime(6, 0), QTimeZone("Asia/Tokyo"))},
     };
     olp_sim::Seed demo;
