@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -221,6 +222,39 @@ void shiftPresetRanges(olp_sim::Seed* seed, TimeShift& shift)
     }
 }
 
+// A saved result table keeps its dates as the table showed them, "MMM dd" or "MMM dd HH:mm",
+// without a year: they move by the same days as the rest, read as the last such day up to
+// the day the seed was written for, so a snapshot's rows stay on the days around its own date.
+void shiftSnapshotDateTexts(olp_sim::Seed* seed, const QDate& anchor, qint64 days)
+{
+    if (days == 0)
+        return;
+    static const QRegularExpression dayRe(QStringLiteral("\\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) (\\d{2})\\b"));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const auto moved = [&](const std::string& text) {
+        const QString in = QString::fromStdString(text);
+        QString out;
+        qsizetype at = 0;
+        for (auto it = dayRe.globalMatch(in); it.hasNext();) {
+            const auto m = it.next();
+            QDate written = english.toDate(m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') + QString::number(anchor.year()),
+                                           QStringLiteral("MMM dd yyyy"));
+            // A table saved by then shows no day after it: a later day of that year is of the year before.
+            if (written.isValid() && written > anchor)
+                written = written.addYears(-1);
+            out += in.mid(at, m.capturedStart(0) - at);
+            out += written.isValid() ? english.toString(written.addDays(days), QStringLiteral("MMM dd")) : m.captured(0);
+            at = m.capturedEnd(0);
+        }
+        out += in.mid(at);
+        return out.toStdString();
+    };
+    for (auto& snapshot : *seed->mutable_report_snapshots()) {
+        snapshot.set_description(moved(snapshot.description()));
+        snapshot.set_data(moved(snapshot.data()));
+    }
+}
+
 // Counters of nested ids start above the ids the seed already uses.
 void raiseCounters(Store& store, const Message& msg, bool top)
 {
@@ -408,6 +442,7 @@ bool loadSeed(const olp_sim::Seed& original, Env& env, std::int64_t now, std::st
         const std::string keep = seed.anchor_date();
         shiftTimes(&seed, shift);
         shiftPresetRanges(&seed, shift);
+        shiftSnapshotDateTexts(&seed, anchor, anchor.daysTo(localDateOf(now)));
         keepScheduleWeekdays(&seed, anchor.daysTo(localDateOf(now)));
         keepTodayInThePast(&seed, now);
         seed.set_anchor_date(keep);

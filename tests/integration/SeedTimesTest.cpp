@@ -14,6 +14,7 @@
 #include "Handlers.h"
 #include "SeedLoader.h"
 #include "pick_orders.pb.h"
+#include "reports.pb.h"
 #include "support/ScopedTimeZone.h"
 #include "visits.pb.h"
 
@@ -172,6 +173,29 @@ TEST(SeedTimes, NoRecordOfTheDemoIsDatedAfterTheClockAndTodayKeepsItsRecords)
                 EXPECT_LE(v->completed_at().seconds(), op.created_at().seconds()) << "visit " << v->id() << " is counted after it ends";
         }
     }
+}
+
+TEST(SeedTimes, ASavedTablesYearlessDatesMoveWithTheAccount)
+{
+    // Written for 15 January 2024, with rows of the day before and of 31 December 2023: on a
+    // start of 17 December 2026 they move by the same 1,067 days, in the same text form.
+    olp_sim::Seed seed = smallSeed();
+    auto* snapshot = seed.add_report_snapshots();
+    snapshot->set_id(1);
+    snapshot->set_description(R"([{"report.date":{"value":"Jan 14 09:40","type":"datetime"}},{"report.date":{"value":"Dec 31","type":"date"}}])");
+    snapshot->set_data("14;Color(0xffffffff);Jan 14 09:40,14;Color(0xffffffff);Sunset Snack");
+    test::ScopedTimeZone zone("UTC");
+    const std::int64_t now = QDateTime(QDate(2026, 12, 17), QTime(15, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    sim::Env env;
+    sim::createTables(env.store);
+    std::string error;
+    ASSERT_TRUE(sim::loadSeed(seed, env, now, &error)) << error;
+    const auto all = env.store.table("report_snapshots").all();
+    ASSERT_EQ(all.size(), 1u);
+    const auto* stored = static_cast<const reports::ReportSnapshot*>(all.front());
+    EXPECT_EQ(stored->description(), R"([{"report.date":{"value":"Dec 16 09:40","type":"datetime"}},{"report.date":{"value":"Dec 02","type":"date"}}])")
+        << "Dec 31 of a table saved in January is of the year before";
+    EXPECT_EQ(stored->data(), "14;Color(0xffffffff);Dec 16 09:40,14;Color(0xffffffff);Sunset Snack");
 }
 
 } // namespace OLP_TEST_FILE
