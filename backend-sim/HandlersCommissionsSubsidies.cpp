@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "Calendar.h"
 #include "Handlers.h"
@@ -97,8 +98,33 @@ constexpr double kExactDollars = 9.0e13;
 // of sale and the rules of their agreements. Sales are summed in 64 bits; units past what
 // the message holds, or an amount owed past what it holds to the cent, refuse the
 // statement rather than send a wrapped figure.
+// The sales of each stock location's visits that started in [from, to): the visits are read
+// once for all the statements of a request, not once per point of sale.
+struct VisitSums {
+    long long units = 0;
+    long long revenue = 0;
+    long long tax = 0;
+};
+using VisitSumsByLocation = std::unordered_map<int, VisitSums>;
+
+VisitSumsByLocation visitSumsIn(Call& call, std::int64_t from, std::int64_t to)
+{
+    VisitSumsByLocation sums;
+    call.store().table("visits").forEach([&](const Message& vm) {
+        const auto& v = static_cast<const visits::Visit&>(vm);
+        const std::int64_t day = dayValueAt(v.started_at().seconds());
+        if (day < from || day >= to)
+            return;
+        VisitSums& at = sums[v.sku_location_id()];
+        at.units += v.sold_amount();
+        at.revenue += v.total_product_sales();
+        at.tax += v.total_sal_taxes();
+    });
+    return sums;
+}
+
 grpc::Status statementOf(Call& call, int customerId, const commissions_subsidies::Date& start,
-    const commissions_subsidies::Date& end, std::int64_t from, std::int64_t to, commissions_subsidies::CommissionStatement* out)
+    const commissions_subsidies::Date& end, const VisitSumsByLocation& sums, commissions_subsidies::CommissionStatement* out)
 {
     commissions_subsidies::CommissionStatement s;
     grpc::Status failure = grpc::Status::OK;
@@ -114,16 +140,10 @@ grpc::Status statementOf(Call& call, int customerId, const commissions_subsidies
             call.store().table("commissions").findId(pos.commission_subsidy_id()));
         if (!agreement || !failure.ok())
             return;
-        long long units = 0, revenue = 0, tax = 0;
-        call.store().table("visits").forEach([&](const Message& vm) {
-            const auto& v = static_cast<const visits::Visit&>(vm);
-            const std::int64_t day = dayValueAt(v.started_at().seconds());
-            if (v.sku_location_id() != l.sku_location_id() || day < from || day >= to)
-                return;
-            units += v.sold_amount();
-            revenue += v.total_product_sales();
-            tax += v.total_sal_taxes();
-        });
+        const auto found = sums.find(l.sku_location_id());
+        const VisitSums none;
+        const VisitSums& sold = found == sums.end() ? none : found->second;
+        const long long units = sold.units, revenue = sold.revenue, tax = sold.tax;
         if (units > std::numeric_limits<int>::max() || units < std::numeric_limits<int>::min()) {
             failure = grpc::Status(grpc::StatusCode::OUT_OF_RANGE,
                 "The units sold at point of sale " + std::to_string(pos.id()) + " do not fit a statement");
@@ -186,12 +206,13 @@ grpc::Status listPayTos(Call& call, const commissions_subsidies::ListPayTosReque
             order.push_back(pos.pay_to_customer_id().value());
         ++posCount[pos.pay_to_customer_id().value()];
     });
+    const VisitSumsByLocation sums = visitSumsIn(call, from, to);
     for (int id : order) {
         const auto* c = static_cast<const customers::Customer*>(call.store().table("customers").findId(id));
         if (!c)
             continue;
         commissions_subsidies::CommissionStatement s;
-        if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), from, to, &s); !st.ok())
+        if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), sums, &s); !st.ok())
             return st;
         double total = 0;
         for (const auto& i : s.items())
@@ -232,11 +253,12 @@ grpc::Status payToDetails(Call& call, const commissions_subsidies::PayToDetailsR
     if (req.pay_to_customer_ids().empty())
         return invalid("Name the pay-to customers");
     std::set<int> seenItems, seenAgreements;
+    const VisitSumsByLocation sums = visitSumsIn(call, from, to);
     for (int id : req.pay_to_customer_ids()) {
         if (!call.store().table("customers").findId(id))
             return notFound("No customer " + std::to_string(id));
         commissions_subsidies::CommissionStatement s;
-        if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), from, to, &s); !st.ok())
+        if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), sums, &s); !st.ok())
             return st;
         s.set_adjustment(req.adjustment());
         s.set_adjustment_note(req.adjustment_note());
