@@ -379,7 +379,8 @@ void OrderDocumentPage::rebuildAppBar()
     }
     auto* next = new ZizidAppBar(bar, this);
     if (appBar_) {
-        column_->replaceWidget(appBar_, next);
+        // The layout hands back the old bar's item: it is ours to free.
+        delete column_->replaceWidget(appBar_, next);
         appBar_->hide();
         appBar_->setParent(nullptr);
         appBar_->deleteLater();
