@@ -128,6 +128,22 @@ void addSchedules(Gen& g, const std::vector<PosInfo>& poses)
     skip->set_source("manual");
     skip->mutable_number_of_visits()->set_value(1);
     skip->mutable_created_at()->set_seconds(g.today - 2 * 86400);
+    // A one-off stop: a machine of another route visited by the first route today only,
+    // so the first route's schedule holds a machine with no visit ahead.
+    for (const auto& p : poses) {
+        if (p.routeId == poses[0].routeId)
+            continue;
+        auto* extra = g.seed.add_one_day_overrides();
+        extra->set_id(6);
+        extra->set_route_id(poses[0].routeId);
+        extra->set_point_of_sale_id(p.posId);
+        extra->mutable_planned_date()->set_seconds(g.today);
+        extra->set_type_of_work("service");
+        extra->set_source("manual");
+        extra->mutable_number_of_visits()->set_value(1);
+        extra->mutable_created_at()->set_seconds(g.today - 1 * 86400);
+        break;
+    }
 }
 
 } // namespace olp::sim::seedgen
