@@ -179,6 +179,46 @@ TEST_F(PurchasingPipesRoadsTest, AHistoryReceiptRowOpensItsReceiptLoadedById)
     EXPECT_EQ(vendors->editingReceipt().valueOr(nullptr), nullptr);
 }
 
+TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbersThemByTheShelfSequence)
+{
+    ASSERT_TRUE(waitUntil([this] { return warehouses->warehousesBySkuLocationId().size() >= 2; }, 15000));
+    std::shared_ptr<UIWarehouse> main;
+    for (const auto& [id, w] : warehouses->warehousesBySkuLocationId())
+        if (w->code == QStringLiteral("WH-MAIN"))
+            main = w;
+    ASSERT_TRUE(main);
+    warehouses->openWarehouse(main);
+    ASSERT_TRUE(waitUntil([this] { return warehouses->productWarehousePlacements().valueOr(std::nullopt).has_value(); }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return !vendors->uiPurchaseOrders().valueOr({}).empty(); }, 15000));
+    UIPurchaseOrderPtr listed;
+    for (const auto& o : vendors->uiPurchaseOrders().value())
+        if (o && o->poNumber == QStringLiteral("1208-2"))
+            listed = o;
+    ASSERT_TRUE(listed);
+
+    // As the orders tab does it: the page opens while the order is still loading.
+    auto loading = vendors->selectPurchaseOrder(listed);
+    auto* page = new OrderDocumentPage(OrderDocumentType::PurchaseOrder, main, OrderDocumentPageInputs{listed, nullptr});
+    nav.push(page);
+    ASSERT_TRUE(await(loading, 10000));
+    ASSERT_TRUE(waitUntil([page] { return !page->shownLines().empty(); }, 10000));
+    QApplication::processEvents();
+    std::map<int, std::optional<int>> sequences;
+    for (const auto& p : *warehouses->productWarehousePlacements().value())
+        if (p.has_sequence_number())
+            sequences[p.product_id()] = p.sequence_number().value();
+    int numbered = 0;
+    for (const auto& line : page->shownLines()) {
+        ASSERT_TRUE(line->product);
+        const auto it = sequences.find(line->product->id);
+        if (it == sequences.end())
+            continue;
+        EXPECT_EQ(line->sequenceNumber, it->second) << line->product->title.toStdString();
+        ++numbered;
+    }
+    EXPECT_GT(numbered, 0) << "the demo places the order's products on the warehouse's shelves";
+}
+
 TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStaysWhenTheSaveFails)
 {
     const std::string upsert = "/vendors.VendorsService/UpsertPurchaseOrder";

@@ -258,22 +258,15 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     else
         bloc_->editingReceipt().listen(this, [this](const UIReceiptPtr&) { showDocument(); });
     bloc_->selectedReceiptProducts().listen(this, [this](const OrderDocumentItems&) { showLines(); });
-    // The "#" column: the warehouse's shelf sequence of each line's product.
+    // The "#" column: the warehouse's shelf sequence of each line's product, kept so that
+    // lines shown later (the document arriving after the placements) get theirs too.
     if (auto warehouses = blocProvider().warehouses())
         warehouses->productWarehousePlacements().listen(this, [this](const std::optional<WarehousePlacements>& placements) {
-            auto* list = lines();
-            if (!placements || !list)
+            if (!placements)
                 return;
-            std::map<int, const locations::ProductWarehousePlacement*> byProduct;
+            sequenceByProduct_.clear();
             for (const auto& p : *placements)
-                byProduct[p.product_id()] = &p;
-            for (const auto& line : *list) {
-                if (!line || !line->product)
-                    continue;
-                const auto it = byProduct.find(line->product->id);
-                if (it != byProduct.end())
-                    line->sequenceNumber = it->second->has_sequence_number() ? std::optional<int>(it->second->sequence_number().value()) : std::nullopt;
-            }
+                sequenceByProduct_[p.product_id()] = p.has_sequence_number() ? std::optional<int>(p.sequence_number().value()) : std::nullopt;
             showLines();
         });
     showDocument();
@@ -525,6 +518,14 @@ void OrderDocumentPage::sortBy(int column)
 void OrderDocumentPage::showLines()
 {
     auto* list = lines();
+    if (list)
+        for (const auto& line : *list) {
+            if (!line || !line->product)
+                continue;
+            const auto it = sequenceByProduct_.find(line->product->id);
+            if (it != sequenceByProduct_.end())
+                line->sequenceNumber = it->second;
+        }
     const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
     const bool draft = statusIs("draft");
     const bool open = draft || statusIs("inprogress");

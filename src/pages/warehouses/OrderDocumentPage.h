@@ -9,7 +9,9 @@
 // document that is no draft asks first.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include <QByteArray>
 #include <QWidget>
@@ -123,6 +125,8 @@ private:
     bool showAllUnits_ = false;
     orderlines::LineSort sort_;
     OrderDocumentItems shown_;
+    // Shelf sequence numbers of the warehouse's products, by product id.
+    std::map<int, std::optional<int>> sequenceByProduct_;
     QString appBarKey_;
     QVBoxLayout* column_ = nullptr;
     ZizidAppBar* appBar_ = nullptr;
