@@ -126,7 +126,10 @@ void addEquipmentAndServiceCalls(Gen& g, const std::vector<PosInfo>& poses)
             sc->mutable_dispatched_at()->set_seconds(sc->opened_at().seconds() + 3600);
         }
         if ((i >= 4 && i < 8) || (i > 8 && i % 3 == 0)) {
-            sc->mutable_closed_at()->set_seconds(sc->opened_at().seconds() + 86400);
+            // Closed a day after it opened, or within its day when it opened on the day the
+            // account is written for: a call is never closed after the stand-in's clock.
+            const std::int64_t opened = sc->opened_at().seconds();
+            sc->mutable_closed_at()->set_seconds(opened + 86400 < g.today + 86400 ? opened + 86400 : opened + 2 * 3600);
             sc->set_resolution("Repaired on site");
         }
         sc->set_equipment_id(machine);

@@ -12,7 +12,9 @@
 
 #include "Calendar.h"
 #include "Handlers.h"
+#include "SeedGenerator.h"
 #include "SeedLoader.h"
+#include "service_calls.pb.h"
 #include "pick_orders.pb.h"
 #include "reports.pb.h"
 #include "support/ScopedTimeZone.h"
@@ -173,6 +175,34 @@ TEST(SeedTimes, NoRecordOfTheDemoIsDatedAfterTheClockAndTodayKeepsItsRecords)
                 EXPECT_LE(v->completed_at().seconds(), op.created_at().seconds()) << "visit " << v->id() << " is counted after it ends";
         }
     }
+}
+
+TEST(SeedTimes, ALargeAccountsServiceCallsAreNeverOpenedDispatchedOrClosedAfterTheClock)
+{
+    // Early in a server's day: the calls of the account's own day are still to come.
+    test::ScopedTimeZone zone("UTC");
+    const std::int64_t now = QDateTime(QDate(2026, 12, 18), QTime(0, 10), QTimeZone::utc()).toSecsSinceEpoch();
+    const olp_sim::Seed seed = sim::generateAccount(sim::AccountSize::large(900), "2026-12-18");
+    sim::Env env;
+    sim::createTables(env.store);
+    std::string error;
+    ASSERT_TRUE(sim::loadSeed(seed, env, now, &error)) << error;
+    int calls = 0;
+    int closedToday = 0;
+    for (const auto* record : env.store.table("service_calls").all()) {
+        const auto* c = static_cast<const service_calls::ServiceCall*>(record);
+        ++calls;
+        for (const auto& [what, at] : {std::pair{"opened", c->opened_at().seconds()}, std::pair{"dispatched", c->dispatched_at().seconds()},
+                                       std::pair{"closed", c->closed_at().seconds()}, std::pair{"created", c->created_at().seconds()}}) {
+            EXPECT_LE(at, now) << "call " << c->id() << " " << what << " at " << QDateTime::fromSecsSinceEpoch(at).toString(Qt::ISODate).toStdString();
+        }
+        if (c->closed_at().seconds() != 0) {
+            EXPECT_LE(c->opened_at().seconds(), c->closed_at().seconds()) << "call " << c->id();
+            closedToday += sim::localDateOf(c->closed_at().seconds()) == QDate(2026, 12, 18) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(calls, 600);
+    EXPECT_GT(closedToday, 0) << "a call of today is closed today";
 }
 
 TEST(SeedTimes, ASavedTablesYearlessDatesMoveWithTheAccount)
