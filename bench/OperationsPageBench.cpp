@@ -17,8 +17,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "ClientDriver.h"
+#include "Handlers.h"
 #include "SimServer.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/Ridozudo.h"
@@ -225,5 +227,75 @@ void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
     state.counters["recent_visits"] = static_cast<double>(recent->size());
 }
 BENCHMARK(BM_OperationsDefaultVisitsRefresh)->Unit(benchmark::kMillisecond);
+
+// Ten 20-second refreshes through the client, as the running app gets them, with the visits
+// bloc listening: every other answer holds a changed visit, the rest equal the last one. The
+// UI thread's longest stall is the longest gap between two ticks of a 1 ms timer while the
+// refreshes come in and are handled (goal: 16 ms for the unchanged answers; the changed
+// ones still rebuild the list).
+void BM_OperationsRefreshLongestStall(benchmark::State& state)
+{
+    auto& f = OperationsFixture::get();
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    auto& client = olp::Ridozudo::instance();
+    auto bloc = std::make_shared<olp::VisitsBloc>(olp::VisitsBackend::ridozudo(), nullptr);
+    int given = 0;
+    auto counted = bloc->defaultVisits().listen([&given](const olp::SharedList<visits::Visit>&) { ++given; });
+    const auto settle = [] {
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    settle();
+    const auto changeOneVisit = [&f] {
+        std::lock_guard lock(f.server->env().store.mutex());
+        auto& table = f.server->env().store.table("visits");
+        const auto all = table.all();
+        if (all.empty())
+            return;
+        std::unique_ptr<google::protobuf::Message> changed(all.back()->New());
+        changed->CopyFrom(*all.back());
+        if (auto* v = dynamic_cast<visits::Visit*>(changed.get()))
+            v->set_notes(v->notes() + ".");
+        table.put(std::move(changed));
+    };
+    double unchangedWorst = 0;
+    double changedWorst = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            const bool change = i % 2 == 1;
+            if (change)
+                changeOneVisit();
+            const int before = given;
+            qint64 worst = 0;
+            QElapsedTimer sinceTick;
+            sinceTick.start();
+            QTimer ticker;
+            ticker.setInterval(1);
+            QObject::connect(&ticker, &QTimer::timeout, [&] {
+                worst = std::max(worst, sinceTick.restart());
+            });
+            ticker.start();
+            client.visitsRefresh.add(true);
+            QElapsedTimer waited;
+            waited.start();
+            // The answer arrives, is compared and (when changed) handled; then a quiet spell.
+            while (waited.elapsed() < 3000 && (change ? given == before : waited.elapsed() < 1500))
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            settle();
+            ticker.stop();
+            worst = std::max(worst, sinceTick.elapsed());
+            (change ? changedWorst : unchangedWorst) = std::max(change ? changedWorst : unchangedWorst, static_cast<double>(worst));
+        }
+    }
+    state.counters["unchanged_max_stall_ms"] = unchangedWorst;
+    state.counters["changed_max_stall_ms"] = changedWorst;
+    state.counters["goal_unchanged_ms"] = 16;
+}
+BENCHMARK(BM_OperationsRefreshLongestStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

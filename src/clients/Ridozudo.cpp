@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "clients/SameRecords.h"
 #include "routes.grpc.pb.h"
 #include "utils/DateText.h"
 #include "utils/Logger.h"
@@ -161,18 +162,50 @@ rx::Stream<SharedList<visits::Visit>> Ridozudo::defaultVisits() const
 {
     auto* self = const_cast<Ridozudo*>(this);
     return rx::Stream<SharedList<visits::Visit>>([self](const rx::Stream<SharedList<visits::Visit>>::Sink& sink) {
+        // What this listener was last given: an answer equal to it, on the same local day,
+        // is not given again, so an idle refresh rebuilds nothing downstream. A new day
+        // gives the list again (what is "today" follows the clock).
+        struct Given {
+            SharedList<visits::Visit> list;
+            QDate day;
+            quint64 answers = 0;
+            quint64 given = 0;
+        };
+        auto given = std::make_shared<Given>();
         auto obs = std::make_shared<rx::Observer<bool>>();
-        obs->onData = [self, sink](bool) {
+        obs->onData = [self, sink, given](bool) {
             Stopwatch watch;
             visits::ListVisitsRequest request;
             request.set_since(static_cast<int>(getLast2DaysDate()));
             request.set_page_size(5000);
-            self->loadVisitsOrNone(request).then([sink, watch](const std::optional<SharedList<visits::Visit>>& list) {
+            const quint64 session = self->session();
+            self->loadVisitsOrNone(request).then([self, sink, watch, given, session](const std::optional<SharedList<visits::Visit>>& list) {
                 if (!list)
                     return; // keep the last list rather than showing none
                 consolePrint(QStringLiteral("[Visits Transformer] Downloaded ") + QString::number((*list)->size()) +
                              QStringLiteral(" visits (") + watch.seconds() + QStringLiteral("s)"));
-                sink.data(*list);
+                const quint64 answer = ++given->answers;
+                const QDate today = platform().clock().now().toLocalTime().date();
+                auto give = [sink, given, answer, today](const SharedList<visits::Visit>& visits) {
+                    given->list = visits;
+                    given->day = today;
+                    given->given = answer;
+                    sink.data(visits);
+                };
+                if (!given->list || given->day != today) {
+                    give(*list);
+                    return;
+                }
+                sameRecordsOffThread<visits::Visit>(given->list, *list).then([self, given, answer, session, give, visits = *list](bool same) {
+                    // A later answer already given, or the session ended meanwhile.
+                    if (answer < given->given || self->session() != session)
+                        return;
+                    if (same) {
+                        consolePrint(QStringLiteral("[Visits Transformer] Unchanged, nothing to rebuild"));
+                        return;
+                    }
+                    give(visits);
+                });
             }, [sink](const rx::Error& e) { sink.error(e); });
         };
         obs->onError = [sink](const rx::Error& e) { sink.error(e); };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "Handlers.h"
 #include "integration/support/ClientFixture.h"
+#include "visits.pb.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -253,13 +255,18 @@ TEST_F(ClientSessionTest, AFailedLoadLeavesItsCacheAndTheOthersGoOn)
                                                           "message: products are down")));
 }
 
-TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignal)
+TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignalAndAreGivenAgainOnlyWhenChanged)
 {
     ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     std::vector<std::size_t> lists;
     auto& r = Ridozudo::instance();
     r.visitsRefresh.add(true);
-    auto sub = r.defaultVisits().listen([&](const SharedList<visits::Visit>& v) { lists.push_back(v->size()); });
+    SharedList<visits::Visit> firstList;
+    auto sub = r.defaultVisits().listen([&](const SharedList<visits::Visit>& v) {
+        if (!firstList)
+            firstList = v;
+        lists.push_back(v->size());
+    });
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 1; })); // one download for the replayed signal
     EXPECT_GT(lists[0], 0u);
     auto calls = callsOf("/visits.VisitsService/ListVisits");
@@ -269,13 +276,34 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignal)
     EXPECT_EQ(request->page_size(), 5000);
     EXPECT_EQ(request->since(), Ridozudo::getLast2DaysDate());
 
+    // Every signal downloads; an answer equal to the last one is not given again, so an
+    // idle refresh rebuilds nothing downstream.
+    r.visitsRefresh.add(true);
+    ASSERT_TRUE(waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 2; }));
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(lists.size(), 1u) << "the same answer again";
+
+    // A visit changed on the backend: the next answer is given.
+    {
+        std::lock_guard lock(server().env().store.mutex());
+        auto& table = server().env().store.table("visits");
+        ASSERT_TRUE(firstList && !firstList->empty());
+        const auto* stored = table.findId(firstList->front()->id());
+        ASSERT_NE(stored, nullptr);
+        std::unique_ptr<google::protobuf::Message> changed(stored->New());
+        changed->CopyFrom(*stored);
+        auto* visit = dynamic_cast<visits::Visit*>(changed.get());
+        ASSERT_NE(visit, nullptr);
+        visit->set_notes(visit->notes() + " (changed by the test)");
+        table.put(std::move(changed));
+    }
     r.visitsRefresh.add(true);
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 2; }));
 
     // A failed download sends nothing: the listener keeps its list.
     server().failMethod("/visits.VisitsService/ListVisits", grpc::StatusCode::UNAVAILABLE, "down");
     r.visitsRefresh.add(true);
-    waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 3; });
+    waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 4; });
     waitUntil([] { return false; }, 200);
     EXPECT_EQ(lists.size(), 2u);
 }
