@@ -244,13 +244,14 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
     auto bloc = std::make_shared<olp::VisitsBloc>(olp::VisitsBackend::ridozudo(), nullptr);
     int given = 0;
     auto counted = bloc->defaultVisits().listen([&given](const olp::SharedList<visits::Visit>&) { ++given; });
-    const auto settle = [] {
+    const auto settle = [](int ms = 300) {
         QElapsedTimer quiet;
         quiet.start();
-        while (quiet.elapsed() < 300)
+        while (quiet.elapsed() < ms)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     };
-    settle();
+    // The first list selects today, whose visits then load: all of it before the timing.
+    settle(3000);
     const auto changeOneVisit = [&f] {
         std::lock_guard lock(f.server->env().store.mutex());
         auto& table = f.server->env().store.table("visits");
@@ -265,8 +266,11 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
     };
     double unchangedWorst = 0;
     double changedWorst = 0;
+    double idleWorst = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) {
+        for (int i = -1; i < 10; ++i) {
+            // -1: no refresh at all, the floor of what this machine's load alone stalls.
+            const bool idle = i < 0;
             const bool change = i % 2 == 1;
             if (change)
                 changeOneVisit();
@@ -280,7 +284,8 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
                 worst = std::max(worst, sinceTick.restart());
             });
             ticker.start();
-            client.visitsRefresh.add(true);
+            if (!idle)
+                client.visitsRefresh.add(true);
             QElapsedTimer waited;
             waited.start();
             // The answer arrives, is compared and (when changed) handled; then a quiet spell.
@@ -289,11 +294,13 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
             settle();
             ticker.stop();
             worst = std::max(worst, sinceTick.elapsed());
-            (change ? changedWorst : unchangedWorst) = std::max(change ? changedWorst : unchangedWorst, static_cast<double>(worst));
+            double& worstOfKind = idle ? idleWorst : change ? changedWorst : unchangedWorst;
+            worstOfKind = std::max(worstOfKind, static_cast<double>(worst));
         }
     }
     state.counters["unchanged_max_stall_ms"] = unchangedWorst;
     state.counters["changed_max_stall_ms"] = changedWorst;
+    state.counters["idle_max_stall_ms"] = idleWorst;
     state.counters["goal_unchanged_ms"] = 16;
 }
 BENCHMARK(BM_OperationsRefreshLongestStall)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -63,4 +63,22 @@ rx::Future<bool> sameRecordsOffThread(SharedList<M> a, SharedList<M> b)
     return future;
 }
 
+// A list of many records that frees them on a worker thread once its last holder lets go of
+// it, so that dropping thousands of records (an answer that was not needed, the list a new
+// one replaced) costs the application's thread no frame. Smaller lists are kept as they are.
+template <class M>
+SharedList<M> freedOffThreadWhenLarge(std::shared_ptr<std::vector<Shared<M>>> list, std::size_t atLeast = 1000)
+{
+    if (!list || list->size() < atLeast)
+        return list;
+    auto* owned = new std::vector<Shared<M>>(std::move(*list));
+    return SharedList<M>(owned, [](const std::vector<Shared<M>>* doomed) {
+        if (!QCoreApplication::instance()) {
+            delete doomed;
+            return;
+        }
+        QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+    });
+}
+
 } // namespace olp

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "clients/Ridozudo.h"
+#include "clients/SameRecords.h"
 #include "clients/calls/CallFrame.h"
 #include "models/PlannedDeliveryMessages.h"
 #include "models/UIPos.h"
@@ -99,7 +100,7 @@ rx::Future<std::optional<SharedList<visits::Visit>>> VisitCalls::loadVisitsOrNon
         .then(
             [&c, result, watch](const std::shared_ptr<visits::ListVisitsResponse>& r) {
                 c.sendLog(QStringLiteral("[Network] Loaded list visits in ") + watch->seconds() + QStringLiteral("s"));
-                result.resolve(SharedList<visits::Visit>(sharedList<visits::Visit>(*r->mutable_visits())));
+                result.resolve(freedOffThreadWhenLarge<visits::Visit>(sharedList<visits::Visit>(*r->mutable_visits())));
             },
             [&c, result, watch](const rx::Error& error) {
                 auto e = GrpcError::from(error);
