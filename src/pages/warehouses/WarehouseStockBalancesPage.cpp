@@ -56,9 +56,28 @@ const std::vector<StockHeaderTitle>& stockTitles()
 
 // A cell's label: its font and colour set directly (a style sheet of its own would make
 // every cell of every row built on a keystroke go through style-sheet polishing).
+// A cell text that wraps at its blanks when the column is narrower than the text and asks
+// the cell for the height of its lines (a plain wrapped label keeps its one-line height in
+// the cell's column and cuts the second line off).
+class StockCellLabel : public QLabel {
+public:
+    explicit StockCellLabel(const QString& text) : QLabel(text) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (!wordWrap())
+            return;
+        const int needed = heightForWidth(width());
+        if (needed > 0 && needed != minimumHeight())
+            setMinimumHeight(needed);
+    }
+};
+
 QLabel* stockCellLabel(const QString& text, const TextStyle& style)
 {
-    auto* label = new QLabel(text);
+    auto* label = new StockCellLabel(text);
     style.applyTo(label);
     return label;
 }
@@ -70,12 +89,15 @@ QWidget* stockTwoLines(const QString& first, const QString& second, QColor first
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
     col->addStretch(1);
+    // A text wider than the column ("Purchase Soon") wraps at its blanks within the cell.
     auto* a = stockCellLabel(first, ZizidTheme::bodyText(14, 500, firstColor));
     a->setAlignment(Qt::AlignCenter);
+    a->setWordWrap(true);
     col->addWidget(a);
     if (!second.isEmpty()) {
         auto* b = stockCellLabel(second, ZizidTheme::bodyText(10, 400, secondColor));
         b->setAlignment(Qt::AlignCenter);
+        b->setWordWrap(true);
         col->addWidget(b);
     }
     col->addStretch(1);

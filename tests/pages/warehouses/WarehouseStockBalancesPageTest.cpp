@@ -113,6 +113,29 @@ TEST_F(WarehouseStockBalancesPageTest, ShowsProgressThenTheRowsAndSearches)
     test::saveWidgetPng(&nav, QStringLiteral("warehouse-stock-balances-phone"));
 }
 
+TEST_F(WarehouseStockBalancesPageTest, APurchaseSoonCellShowsItsWholeText)
+{
+    f.holdStock = true;
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    auto lines = test::linesFor({1, 2});
+    lines[0].set_purchase_soon(true);
+    f.stockCalls[0].answer.resolve(lines);
+    QApplication::processEvents();
+    QLabel* soon = nullptr;
+    for (auto* l : page->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == QStringLiteral("Purchase Soon"))
+            soon = l;
+    ASSERT_NE(soon, nullptr);
+    // The words wrap inside the cell rather than running past its edges.
+    const QRect needed = soon->fontMetrics().boundingRect(QRect(0, 0, soon->width(), 1000), Qt::TextWordWrap | Qt::AlignCenter, soon->text());
+    EXPECT_LE(needed.width(), soon->width());
+    EXPECT_LE(needed.height(), soon->height());
+    const QRect cell = soon->parentWidget()->rect();
+    EXPECT_TRUE(cell.contains(soon->geometry())) << "within its cell";
+}
+
 TEST_F(WarehouseStockBalancesPageTest, ADragInADescendingViewMovesOnlyTheDraggedProduct)
 {
     auto* page = open();
