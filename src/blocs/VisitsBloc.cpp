@@ -352,7 +352,15 @@ void VisitsBloc::recomputeDefaultVisits()
         return;
     QElapsedTimer timer;
     timer.start();
-    auto list = std::make_shared<UIVisitList>(combineDefaultUIVisits(*defaultVisits_.value(), lookups()));
+    // View models are reused for the records a refresh hands on unchanged, as long as the
+    // lookups they were built with are the same ones.
+    const std::vector<std::shared_ptr<const void>> lookupsNow{routes_.valueOr(nullptr), locationsBySkuLocationId_.valueOr(nullptr),
+                                                              customers_.valueOr(nullptr), uiLocationsById_.valueOr(nullptr)};
+    if (lookupsNow != defaultModelsLookups_) {
+        defaultModels_ = {};
+        defaultModelsLookups_ = lookupsNow;
+    }
+    auto list = std::make_shared<UIVisitList>(combineDefaultUIVisits(*defaultVisits_.value(), lookups(), &defaultModels_));
     printCombinerTime("Visits combiner 2 took ", timer);
     defaultUIVisits_.add(std::move(list));
 }

@@ -276,6 +276,9 @@ private:
     rx::BehaviorSubject<Shared<visits::Visit>> pushedVisit_;
     rx::BehaviorSubject<UIVisitExceptionFilter> exceptionFilter_;
     rx::BehaviorSubject<SharedUIVisits> defaultUIVisits_;
+    // The recent visits' view models of the last build, and the lookups they were built with.
+    DefaultVisitModels defaultModels_;
+    std::vector<std::shared_ptr<const void>> defaultModelsLookups_;
     rx::BehaviorSubject<SharedUIVisits> visitsOnDateRangeResult_;
     rx::BehaviorSubject<SharedUIVisits> visitsFilteredByCriteria_;
     rx::BehaviorSubject<SharedUIVisits> visitsWithExceptions_;

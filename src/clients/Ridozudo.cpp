@@ -196,15 +196,16 @@ rx::Stream<SharedList<visits::Visit>> Ridozudo::defaultVisits() const
                     give(*list);
                     return;
                 }
-                sameRecordsOffThread<visits::Visit>(given->list, *list).then([self, given, answer, session, give, visits = *list](bool same) {
+                // The records that did not change are given as the ones given before.
+                keepUnchangedRecordsOffThread<visits::Visit>(given->list, *list).then([self, given, answer, session, give](const KeptRecords<visits::Visit>& kept) {
                     // A later answer already given, or the session ended meanwhile.
                     if (answer < given->given || self->session() != session)
                         return;
-                    if (same) {
+                    if (kept.same) {
                         consolePrint(QStringLiteral("[Visits Transformer] Unchanged, nothing to rebuild"));
                         return;
                     }
-                    give(visits);
+                    give(freedOffThreadWhenLarge<visits::Visit>(kept.list));
                 });
             }, [sink](const rx::Error& e) { sink.error(e); });
         };

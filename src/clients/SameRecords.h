@@ -1,12 +1,15 @@
 #pragma once
 
-// Whether a fresh answer holds the same records as the one already published, so that a
-// periodic reload whose answer did not change publishes nothing (and nothing downstream is
-// rebuilt). The comparison of large lists runs on a worker thread: the records are shared
-// and never changed in place, and reading them (sizes included) is safe from any thread.
+// A periodic reload's answer against the records already published: an answer that did not
+// change publishes nothing, and one that did keeps the unchanged records as they were, so
+// that what was derived from them is reused. The comparison runs on a worker thread: the
+// records are shared and never changed in place, and reading them (sizes included) is safe
+// from any thread.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QCoreApplication>
@@ -18,47 +21,72 @@
 
 namespace olp {
 
-// The same records in the same order: the same pointers, or the same bytes.
+// A fresh answer set against the records already held: each fresh record that has a held
+// record of its id with the same bytes is replaced by that held record, so what did not
+// change keeps its identity (and whatever was derived from it can be reused). `same` when
+// every record was kept, in the same order.
 template <class M>
-bool sameRecords(const std::vector<Shared<M>>& a, const std::vector<Shared<M>>& b)
+struct KeptRecords {
+    std::shared_ptr<std::vector<Shared<M>>> list;
+    bool same = false;
+    std::size_t kept = 0;
+};
+
+template <class M>
+KeptRecords<M> keepUnchangedRecords(const std::vector<Shared<M>>& held, const std::vector<Shared<M>>& fresh)
 {
-    if (a.size() != b.size())
-        return false;
+    std::unordered_map<std::int64_t, std::size_t> heldById;
+    heldById.reserve(held.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        if (held[i])
+            heldById.emplace(static_cast<std::int64_t>(held[i]->id()), i);
+    auto out = std::make_shared<std::vector<Shared<M>>>();
+    out->reserve(fresh.size());
+    KeptRecords<M> result;
+    bool inOrder = held.size() == fresh.size();
     std::string left;
     std::string right;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto& x = a[i];
-        const auto& y = b[i];
-        if (x == y)
-            continue;
-        if (!x || !y || x->ByteSizeLong() != y->ByteSizeLong())
-            return false;
-        left.clear();
-        right.clear();
-        if (!x->SerializeToString(&left) || !y->SerializeToString(&right) || left != right)
-            return false;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const auto& record = fresh[i];
+        const auto it = record ? heldById.find(static_cast<std::int64_t>(record->id())) : heldById.end();
+        bool keep = false;
+        if (it != heldById.end()) {
+            const auto& old = held[it->second];
+            if (old == record) {
+                keep = true;
+            } else if (old->ByteSizeLong() == record->ByteSizeLong()) {
+                left.clear();
+                right.clear();
+                keep = old->SerializeToString(&left) && record->SerializeToString(&right) && left == right;
+            }
+        }
+        if (keep) {
+            out->push_back(held[it->second]);
+            ++result.kept;
+            inOrder = inOrder && it->second == i;
+        } else {
+            out->push_back(record);
+            inOrder = false;
+        }
     }
-    return true;
+    result.same = inOrder && result.kept == fresh.size();
+    result.list = std::move(out);
+    return result;
 }
 
-// sameRecords on a worker thread; the future completes on the application's thread. Two
-// absent lists are the same; one absent list is not.
+// keepUnchangedRecords on a worker thread; the future completes on the application's thread.
 template <class M>
-rx::Future<bool> sameRecordsOffThread(SharedList<M> a, SharedList<M> b)
+rx::Future<KeptRecords<M>> keepUnchangedRecordsOffThread(SharedList<M> held, SharedList<M> fresh)
 {
-    rx::Promise<bool> promise;
+    rx::Promise<KeptRecords<M>> promise;
     auto future = promise.future();
-    if (!a || !b || a == b) {
-        promise.resolve(a == b);
-        return future;
-    }
     QPointer<QCoreApplication> app(QCoreApplication::instance());
-    QThreadPool::globalInstance()->start([promise, app, a = std::move(a), b = std::move(b)] {
-        const bool same = sameRecords<M>(*a, *b);
+    QThreadPool::globalInstance()->start([promise, app, held = std::move(held), fresh = std::move(fresh)] {
+        auto kept = keepUnchangedRecords<M>(held ? *held : std::vector<Shared<M>>(), fresh ? *fresh : std::vector<Shared<M>>());
         if (!app)
             return;
         QMetaObject::invokeMethod(
-            app.data(), [promise, same] { promise.resolve(same); }, Qt::QueuedConnection);
+            app.data(), [promise, kept] { promise.resolve(kept); }, Qt::QueuedConnection);
     });
     return future;
 }

@@ -194,12 +194,28 @@ UIVisitList calculateVisitsOnDateRange(const DateRangeInputs& in)
     return out;
 }
 
-UIVisitList combineDefaultUIVisits(const VisitMessages& visits, const VisitLookups& lookups)
+UIVisitList combineDefaultUIVisits(const VisitMessages& visits, const VisitLookups& lookups, DefaultVisitModels* built)
 {
     UIVisitList out;
     out.reserve(visits.size());
-    for (const auto& v : visits)
-        out.push_back(buildVisitViewModel(*v, lookups, VisitListKind::defaultVisits));
+    DefaultVisitModels next;
+    if (built)
+        next.byRecord.reserve(visits.size());
+    for (const auto& v : visits) {
+        std::shared_ptr<UIVisit> model;
+        if (built) {
+            const auto it = built->byRecord.find(v.get());
+            if (it != built->byRecord.end())
+                model = it->second.second;
+        }
+        if (!model)
+            model = buildVisitViewModel(*v, lookups, VisitListKind::defaultVisits);
+        if (built)
+            next.byRecord.emplace(v.get(), std::make_pair(v, model));
+        out.push_back(std::move(model));
+    }
+    if (built)
+        *built = std::move(next);
     mergeSort(out, [](const std::shared_ptr<UIVisit>& a, const std::shared_ptr<UIVisit>& b) {
         return a->startedAt.value_or(0) > b->startedAt.value_or(0);
     });

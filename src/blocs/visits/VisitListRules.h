@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <QDateTime>
@@ -70,8 +72,17 @@ struct DateRangeInputs {
 };
 UIVisitList calculateVisitsOnDateRange(const DateRangeInputs& inputs);
 
-// The recent visits as view models, newest first.
-UIVisitList combineDefaultUIVisits(const VisitMessages& visits, const VisitLookups& lookups);
+// The view models built for the recent visits, by record, kept from one build to the next
+// while the lookups stay the same: a record that comes again (the same shared record, as a
+// refresh hands on the visits that did not change) is not built again. Holding the record
+// keeps its address from being taken by another.
+struct DefaultVisitModels {
+    std::unordered_map<const visits::Visit*, std::pair<Shared<visits::Visit>, std::shared_ptr<UIVisit>>> byRecord;
+};
+
+// The recent visits as view models, newest first; with `built`, the view models of records
+// built before are reused and `built` then holds those of these records only.
+UIVisitList combineDefaultUIVisits(const VisitMessages& visits, const VisitLookups& lookups, DefaultVisitModels* built = nullptr);
 
 // The visits of one SKU location around a visit: without discarded, skipped and voided
 // ones, newest first, numbered per local day of their start (the oldest of a day 1, a day
