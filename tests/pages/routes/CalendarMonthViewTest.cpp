@@ -522,6 +522,7 @@ TEST_F(CalendarMonthViewTest, RangeEditingSlidesTheTitlesRightIn200MsAndBack)
     ASSERT_TRUE(stop->checkBox()->isVisible());
     EXPECT_LE(stop->checkBox()->geometry().right(), stop->titleBlock()->x()) << "uncovered while ranges are edited";
     EXPECT_EQ(stop->checkBox()->x(), 8);
+    saveWidgetPng(&nav, QStringLiteral("calendar-range-editing"));
     // A rebuild in the mode (a row picked) keeps the titles where they are.
     page->toggleRow(1);
     QApplication::processEvents();
