@@ -16,15 +16,10 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
-#include "blocs/routes/RangesBuilder.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/CalendarMonthCells.h"
-#include "pages/schedule/ColumnTitleCell.h"
-#include "pages/schedule/LegendCell.h"
-#include "pages/schedule/PosStickyHeader.h"
-#include "pages/schedule/StopRowTitleCell.h"
+#include "pages/schedule/CalendarScheduleMonthView.h"
 #include "pages/schedule/EditScheduleRangesDialog.h"
 #include "pages/schedule/EditScheduleRow.h"
 #include "ui/EditDialog.h"
@@ -33,8 +28,6 @@
 #include "ui/search/CategorySearchEngine.h"
 #include "ui/search/CategorySearchTextField.h"
 #include "ui/shell/PageOpeners.h"
-#include "ui/table/LinkedScroll.h"
-#include "ui/table/StickyHeadersTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "ui/Popover.h"
@@ -267,13 +260,8 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
     searchRow->setContentsMargins(8, 4, 8, 4);
     searchRow->addWidget(searchField_);
     monthColumn->addLayout(searchRow);
-    rowsScrollGroup_ = new LinkedScrollControllerGroup(this);
-    headerScrollController_ = rowsScrollGroup_->addAndGet();
-    legend_ = new LegendCell(headerScrollController_, month);
-    monthColumn->addWidget(legend_);
-    table_ = new StickyHeadersTable(StickyHeadersTableInputs{});
-    table_->setObjectName(QStringLiteral("calendarMonthTable"));
-    monthColumn->addWidget(table_, 1);
+    monthView_ = new CalendarScheduleMonthView(bloc_, this, month);
+    monthColumn->addWidget(monthView_, 1);
     content_->addWidget(month);
     col->addWidget(content_, 1);
     // The phone's bottom bar: the selection, the mode buttons and the range actions' menu.
@@ -371,6 +359,7 @@ void NewCalendarSchedulePage::settle()
 void NewCalendarSchedulePage::showStops()
 {
     shownStops_ = search_->filteredData();
+    monthView_->setStops(shownStops_);
     rebuild();
 }
 
@@ -501,61 +490,27 @@ rx::Future<bool> NewCalendarSchedulePage::save()
 
 void NewCalendarSchedulePage::tapCell(int row, int column)
 {
-    if (!editingSchedule_ || row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= static_cast<int>(dates_.size()))
-        return;
-    const auto& r = rows_[static_cast<std::size_t>(row)];
-    if (!r.pos)
-        return;
-    const QDateTime& day = dates_[static_cast<std::size_t>(column)];
-    const int posId = r.pos->pos ? r.pos->pos->id : 0;
-    const int routeKey = r.pos->route && r.pos->route->id ? *r.pos->route->id : 0;
-    const std::optional<int> routeId = routeKey ? std::optional<int>(routeKey) : std::nullopt;
-    const UIScheduledVisit* visit = nullptr;
-    for (const auto& v : r.pos->scheduledVisits)
-        if (v.date == day) {
-            visit = &v;
-            break;
-        }
-    if (visit) {
-        bool selected = false;
-        for (const auto& v : bloc_->selectedScheduledVisits().value())
-            selected = selected || (v.date == day && v.pointOfSaleId == posId && v.routeId == visit->routeId);
-        bloc_->selectScheduleItem(*visit, !selected);
-        return;
-    }
-    bool selected = false;
-    for (const auto& d : bloc_->selectedEmptyDays().value())
-        selected = selected || (d.date == day && d.pointOfSaleId == posId && d.routeId.value_or(0) == routeKey);
-    EmptyDay empty;
-    empty.pointOfSaleId = posId;
-    empty.routeId = routeId;
-    empty.date = day;
-    bloc_->selectEmptyDay(empty, !selected);
+    monthView_->tapCell(row, column);
 }
 
 void NewCalendarSchedulePage::toggleRow(int row)
 {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
-        return;
-    const auto& r = rows_[static_cast<std::size_t>(row)];
-    if (!r.pos) {
-        bool selected = false;
-        for (const auto& s : bloc_->selectedStops().value())
-            selected = selected || (s && s->customerLocationId == r.stop->customerLocationId);
-        std::shared_ptr<UIScheduleItemStop> target = r.stop;
-        if (selected)
-            for (const auto& s : bloc_->selectedStops().value())
-                if (s && s->customerLocationId == r.stop->customerLocationId)
-                    target = s;
-        bloc_->selectStop(target, !selected);
-        return;
-    }
-    const int posId = r.pos->pos ? r.pos->pos->id : 0;
-    const int routeId = r.pos->route && r.pos->route->id ? *r.pos->route->id : 0;
-    bool selected = false;
-    for (const auto& p : bloc_->selectedPoses().value())
-        selected = selected || (p && (p->pos ? p->pos->id : 0) == posId && (p->route && p->route->id ? *p->route->id : 0) == routeId);
-    bloc_->selectPos(r.pos, !selected);
+    monthView_->toggleRow(row);
+}
+
+StickyHeadersTable* NewCalendarSchedulePage::table() const
+{
+    return monthView_->table();
+}
+
+LegendCell* NewCalendarSchedulePage::monthLegend() const
+{
+    return monthView_->monthLegend();
+}
+
+const std::vector<calendarmonth::MonthRow>& NewCalendarSchedulePage::rows() const
+{
+    return monthView_->rows();
 }
 
 void NewCalendarSchedulePage::rebuild()
@@ -586,101 +541,7 @@ void NewCalendarSchedulePage::rebuild()
         chipDelete(chips[i])->setVisible(withValues[i]);
     }
     monthTitle_->setText(bloc_->shownMonth().toString(QStringLiteral("MMMM yyyy")));
-    rows_ = calendarmonth::rowsOf(shownStops_);
-    dates_ = calendarmonth::windowDates(bloc_->currentMonthStart().value(), bloc_->currentMonthEnd().value());
-    const auto counts = bloc_->visitsCountByDate().valueOr({});
-
-    StickyHeadersTableInputs in;
-    in.rowCount = static_cast<int>(rows_.size());
-    in.columnCount = static_cast<int>(dates_.size());
-    in.tableDimensions.rowExtent = kCalendarRowHeight;
-    in.tableDimensions.contentWidth = kCalendarCellWidth;
-    auto dates = dates_;
-    auto rows = rows_;
-    const auto selected = bloc_->selectedDate().valueOr(std::nullopt);
-    std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
-    in.columnTitleBuilder = [dates, counts, selected, weak](int column) -> QWidget* {
-        const auto& d = dates[static_cast<std::size_t>(column)];
-        const bool isSelected = selected && *selected == d;
-        const auto count = counts.constFind(d.toMSecsSinceEpoch());
-        // A tap selects the day (its visits alone), a second tap lets it go.
-        return new ColumnTitleCell(d, isSelected, count != counts.constEnd() ? std::optional<int>(*count) : std::nullopt, [weak, d, isSelected]() {
-            if (auto b = weak.lock())
-                b->selectDate(isSelected ? std::nullopt : std::optional<QDateTime>(d));
-        });
-    };
-    in.dividerColumns = calendarmonth::sundayIndices(dates_);
-    in.horizontalGroup = rowsScrollGroup_;
-    in.headerController = headerScrollController_;
-    legend_->setWindowStart(bloc_->currentMonthStart().value());
-    // The selected stops and rows, and the selected cells by row.
-    QSet<int> selectedStops;
-    for (const auto& s : bloc_->selectedStops().value())
-        if (s)
-            selectedStops.insert(s->customerLocationId);
-    QSet<QPair<int, int>> selectedRows;
-    for (const auto& p : bloc_->selectedPoses().value())
-        if (p)
-            selectedRows.insert({p->pos ? p->pos->id : 0, p->route && p->route->id ? *p->route->id : 0});
-    QHash<QPair<int, int>, QSet<qint64>> selectedCells;
-    for (const auto& v : bloc_->selectedScheduledVisits().value())
-        selectedCells[{v.pointOfSaleId, v.routeId}].insert(v.date.toMSecsSinceEpoch());
-    for (const auto& d : bloc_->selectedEmptyDays().value())
-        selectedCells[{d.pointOfSaleId, d.routeId.value_or(0)}].insert(d.date.toMSecsSinceEpoch());
-    const bool ranges = editingRanges_;
-    QPointer<NewCalendarSchedulePage> self(this);
-    in.rowTitleBuilder = [rows, self, ranges, selectedStops, selectedRows](int row) -> QWidget* {
-        const auto& r = rows[static_cast<std::size_t>(row)];
-        const auto toggle = [self, row, ranges](bool) {
-            if (self && ranges)
-                self->toggleRow(row);
-        };
-        if (!r.pos) {
-            StopRowTitleCell::Actions actions;
-            actions.onSelect = toggle;
-            // The customer's title opens its account page.
-            actions.onCustomer = [self](int customerId) {
-                if (self && pageOpeners().openCustomer)
-                    pageOpeners().openCustomer(self, customerId);
-            };
-            return new StopRowTitleCell(r.stop, selectedStops.contains(r.stop->customerLocationId), ranges, std::move(actions));
-        }
-        PosStickyHeader::Actions actions;
-        actions.onSelect = toggle;
-        actions.onPos = [self](int posId) {
-            if (self && pageOpeners().openPointOfSale)
-                pageOpeners().openPointOfSale(self, posId);
-        };
-        const bool isSelected = selectedRows.contains({r.pos->pos ? r.pos->pos->id : 0, r.pos->route && r.pos->route->id ? *r.pos->route->id : 0});
-        return new PosStickyHeader(r.pos, ranges, isSelected, std::move(actions));
-    };
-    auto stops = std::make_shared<const ScheduleStopList>(bloc_->currentMonthScheduleStops().valueOr({}));
-    const bool editing = editingSchedule_;
-    in.rowContentBuilder = [rows, dates, selected, stops, editing, selectedCells, self](int row) -> QWidget* {
-        const auto& r = rows[static_cast<std::size_t>(row)];
-        if (!r.pos)
-            return new CalendarStopStrip(RangesBuilder(dates, r.stop->ranges), static_cast<int>(dates.size()) * kCalendarCellWidth);
-        CalendarDayStrip::Editing edit;
-        edit.on = editing;
-        if (editing) {
-            const auto cells = selectedCells.value({r.pos->pos ? r.pos->pos->id : 0, r.pos->route && r.pos->route->id ? *r.pos->route->id : 0});
-            for (std::size_t i = 0; i < dates.size(); ++i)
-                if (cells.contains(dates[i].toMSecsSinceEpoch()))
-                    edit.selected.insert(static_cast<int>(i));
-            edit.onTap = [self, row](int column) {
-                if (self)
-                    self->tapCell(row, column);
-            };
-        }
-        return new CalendarDayStrip(r.pos, dates, selected, RangesBuilder(dates, r.pos->ranges, r.pos, *stops), std::move(edit));
-    };
-    if (rows_.empty())
-        in.replacementBody = []() -> QWidget* {
-            auto* label = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13));
-            label->setAlignment(Qt::AlignCenter);
-            return label;
-        };
-    table_->setInputs(std::move(in));
+    monthView_->setModes(editingSchedule_, editingRanges_);
 }
 
 } // namespace olp

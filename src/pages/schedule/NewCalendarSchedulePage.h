@@ -17,12 +17,11 @@ class QWidget;
 namespace olp {
 
 class CalendarScheduleBloc;
+class CalendarScheduleMonthView;
 class CategorySearchBloc;
 class CategorySearchTextField;
 class EditScheduleRow;
 class LegendCell;
-class LinkedScrollController;
-class LinkedScrollControllerGroup;
 class StickyHeadersTable;
 class UIRoute;
 class UIScheduleItemStop;
@@ -57,10 +56,11 @@ public:
     QToolButton* chipDelete(QPushButton* chip) const;
     QLabel* monthTitle() const { return monthTitle_; }
     QLabel* selectionLabel() const { return selectionLabel_; }
-    StickyHeadersTable* table() const { return table_; }
-    LegendCell* monthLegend() const { return legend_; }
+    CalendarScheduleMonthView* monthView() const { return monthView_; }
+    StickyHeadersTable* table() const;
+    LegendCell* monthLegend() const;
     EditScheduleRow* editRow() const { return editRow_; }
-    const std::vector<calendarmonth::MonthRow>& rows() const { return rows_; }
+    const std::vector<calendarmonth::MonthRow>& rows() const;
     // The shown button of the app bar or the phone's bottom bar with the text (null when none).
     QPushButton* action(const QString& text) const;
 
@@ -126,14 +126,7 @@ private:
     QLabel* bottomSelection_ = nullptr;
     EditScheduleRow* editRow_ = nullptr;
     QWidget* editRowArea_ = nullptr;
-    StickyHeadersTable* table_ = nullptr;
-    // The day titles and every row strip scroll sideways together; the month labels follow
-    // the day titles.
-    LinkedScrollControllerGroup* rowsScrollGroup_ = nullptr;
-    LinkedScrollController* headerScrollController_ = nullptr;
-    LegendCell* legend_ = nullptr;
-    std::vector<calendarmonth::MonthRow> rows_;
-    std::vector<QDateTime> dates_;
+    CalendarScheduleMonthView* monthView_ = nullptr;
     std::vector<QPushButton*> actions_;
 };
 

@@ -71,24 +71,25 @@ QString fillGaugeText(double ratio)
 }
 
 PosStickyHeader::PosStickyHeader(std::shared_ptr<SchedulePos1> row, bool isEditingRanges, bool isSelected, Actions actions, QWidget* parent)
-    : QWidget(parent), row_(std::move(row))
+    : QWidget(parent), row_(std::move(row)), slide_(isEditingRanges ? 1.0 : 0.0)
 {
     setObjectName(QStringLiteral("calendarPosTitle"));
-    auto* line = new QHBoxLayout(this);
-    line->setContentsMargins(isEditingRanges || isSelected ? 4 : 8, 0, 8, 0);
-    line->setSpacing(0);
+    setFixedHeight(kHeight);
     check_ = calendarRowCheckBox(isSelected, isEditingRanges, this);
+    // Without a border an unselected box shows nothing.
     check_->setVisible(isEditingRanges || isSelected);
     const bool selected = isSelected;
     connect(check_, &QPushButton::clicked, this, [onSelect = actions.onSelect, selected]() {
         if (onSelect)
             onSelect(!selected);
     });
-    line->addWidget(check_, 0, Qt::AlignVCenter);
-    if (check_->isVisibleTo(this))
-        line->addSpacing(8);
+    block_ = new QWidget(this);
+    block_->setObjectName(QStringLiteral("calendarPosTitleBlock"));
+    auto* line = new QHBoxLayout(block_);
+    line->setContentsMargins(0, 0, kRightMargin, 0);
+    line->setSpacing(0);
     const auto& pos = row_ ? row_->pos : nullptr;
-    title_ = ZizidTheme::label(pos ? pos->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black), this);
+    title_ = ZizidTheme::label(pos ? pos->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black), block_);
     title_->setObjectName(QStringLiteral("calendarPosTitleText"));
     // A long title gives way to the code, the route and the gauge.
     title_->setMinimumWidth(1);
@@ -99,17 +100,42 @@ PosStickyHeader::PosStickyHeader(std::shared_ptr<SchedulePos1> row, bool isEditi
                              if (onPos && posId)
                                  onPos(posId);
                          },
-                         this);
+                         block_);
     code_->setObjectName(QStringLiteral("calendarPosLink"));
     line->addWidget(code_, 0);
-    route_ = ZizidTheme::label(row_ ? posRowRouteText(*row_) : QString(), ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), this);
+    route_ = ZizidTheme::label(row_ ? posRowRouteText(*row_) : QString(), ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), block_);
     route_->setObjectName(QStringLiteral("calendarPosRoute"));
     line->addWidget(route_, 0);
+    // The free space puts the gauge at the row's end.
     line->addStretch(1);
     if (row_ && posRowShowsFill(*row_)) {
-        gauge_ = new FillGauge(pos->productLevel, this);
+        gauge_ = new FillGauge(pos->productLevel, block_);
         line->addWidget(gauge_, 0, Qt::AlignVCenter);
     }
+    place();
+}
+
+QSize PosStickyHeader::sizeHint() const
+{
+    return QSize(kTitleLeftEditingRanges + block_->sizeHint().width(), kHeight);
+}
+
+void PosStickyHeader::setSlide(double slide)
+{
+    slide_ = std::clamp(slide, 0.0, 1.0);
+    place();
+}
+
+void PosStickyHeader::place()
+{
+    check_->move(kCheckLeft, (height() - check_->height()) / 2);
+    const int left = static_cast<int>(std::lround(kTitleLeft + (kTitleLeftEditingRanges - kTitleLeft) * slide_));
+    block_->setGeometry(left, 0, std::max(0, width() - left), height());
+}
+
+void PosStickyHeader::resizeEvent(QResizeEvent*)
+{
+    place();
 }
 
 } // namespace olp

@@ -168,9 +168,11 @@ private:
         auto* col = new QVBoxLayout(row.widget);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(0);
+        // The title spans the row (the width the table shows), so what it puts at its end
+        // stands at the row's end.
         if (inputs_->rowTitleBuilder)
             if (QWidget* title = inputs_->rowTitleBuilder(index))
-                col->addWidget(title, 0, Qt::AlignLeft);
+                col->addWidget(title);
         QWidget* content = inputs_->rowContentBuilder ? inputs_->rowContentBuilder(index) : nullptr;
         if (!content)
             content = new QWidget;

@@ -1,10 +1,13 @@
 // The calendar's month view offscreen: the day titles (today circled, three-letter weekdays,
 // a tap that selects and lets go), the Sunday lines, the month labels that slide with the
-// days, the stop titles and the point-of-sale titles with their route and fill gauge.
+// days, the stop titles on grey, the point-of-sale titles with their route and the fill gauge
+// at the row's end, and the titles' slide in and out of range editing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QVariantAnimation>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +21,7 @@
 #include "pages/routes/RoutesPages.h"
 #include "pages/schedule/CalendarMonthCells.h"
 #include "pages/schedule/CalendarMonthRules.h"
+#include "pages/schedule/CalendarScheduleMonthView.h"
 #include "pages/schedule/ColumnTitleCell.h"
 #include "pages/schedule/LegendCell.h"
 #include "pages/schedule/NewCalendarSchedulePage.h"
@@ -144,14 +148,22 @@ protected:
         return page;
     }
 
-    static std::vector<ColumnTitleCell*> dayTitles(const NewCalendarSchedulePage& page)
+    static std::vector<ColumnTitleCell*> dayTitles(const NewCalendarSchedulePage& page) { return dayTitles(*page.table()); }
+    static std::vector<ColumnTitleCell*> dayTitles(const QWidget& table)
     {
         std::vector<ColumnTitleCell*> out;
         // A rebuilt header goes hidden before it is deleted.
-        for (auto* cell : page.table()->findChildren<ColumnTitleCell*>())
+        for (auto* cell : table.findChildren<ColumnTitleCell*>())
             if (cell->isVisible())
                 out.push_back(cell);
         return out;
+    }
+    // The title of a built row (rows are built again at each rebuild).
+    template <class Title>
+    static Title* rowTitle(const StickyHeadersTable& table, int row)
+    {
+        QWidget* w = table.rowWidget(row);
+        return w ? w->findChild<Title*>() : nullptr;
     }
 
     TestPlatformScope scope;
@@ -367,6 +379,163 @@ TEST_F(CalendarMonthViewTest, AStopRowShowsItsHolidayAndAdjustmentBarsInsideTheR
         }
     }
     saveWidgetPng(&nav, QStringLiteral("calendar-stop-ranges"));
+}
+
+TEST_F(CalendarMonthViewTest, TheMonthViewShowsTheWindowTheRowsAndNoDataWithoutStops)
+{
+    calendar->resetForOpening();
+    calendar->startPage({});
+    calendar->recalculate();
+    QWidget page;
+    page.resize(1280, 700);
+    auto* view = new CalendarScheduleMonthView(calendar, &page, &page);
+    view->setGeometry(page.rect());
+    page.show();
+    view->setStops(calendar->currentMonthScheduleStops().value());
+    QApplication::processEvents();
+
+    // 22 February to 7 April 2023, both ends included; Sundays from 26 February.
+    ASSERT_EQ(view->dates().size(), 45u);
+    EXPECT_EQ(view->dates().front(), utc(2023, 2, 22));
+    EXPECT_EQ(view->dates().back(), utc(2023, 4, 7));
+    EXPECT_EQ(dayTitles(*view->table()).size(), 45u);
+    EXPECT_EQ(view->monthLegend()->labels(), (QStringList{"February 2023", "March 2023", "April 2023"}));
+    EXPECT_LT(view->monthLegend()->geometry().bottom(), view->table()->geometry().top()) << "the month labels stand above the grid";
+    view->table()->updateDividerLines();
+    const auto lines = view->table()->dividerLines();
+    ASSERT_FALSE(lines.empty());
+    const int headerLeft = view->table()->headerRow()->mapTo(view->table(), QPoint(0, 0)).x();
+    EXPECT_EQ(lines.front() - headerLeft, 4 * 36) << "the first line at the left edge of Sunday 26 February";
+
+    // The stop's own row, then a row per point of sale, each with its own title.
+    ASSERT_EQ(view->rows().size(), 3u);
+    EXPECT_FALSE(view->rows()[0].pos);
+    EXPECT_TRUE(rowTitle<StopRowTitleCell>(*view->table(), 0));
+    for (int row : {1, 2}) {
+        auto* header = rowTitle<PosStickyHeader>(*view->table(), row);
+        ASSERT_TRUE(header) << row;
+        EXPECT_EQ(header->routeLabel()->text(), QStringLiteral("  (R2)"));
+    }
+    ASSERT_TRUE(view->toTopButton());
+    EXPECT_TRUE(view->toTopButton()->isVisible());
+    EXPECT_TRUE(view->rect().contains(view->toTopButton()->geometry())) << "the to-top button floats inside the view";
+
+    // The selected date follows the calendar; a row title's check box picks through it.
+    calendar->selectDate(utc(2023, 3, 7));
+    QApplication::processEvents();
+    int selected = 0;
+    for (auto* t : dayTitles(*view->table()))
+        selected += t->isSelected() ? 1 : 0;
+    EXPECT_EQ(selected, 1);
+    view->setModes(false, true);
+    view->toggleRow(1);
+    QApplication::processEvents();
+    ASSERT_EQ(calendar->selectedPoses().value().size(), 1u);
+    ASSERT_TRUE(rowTitle<PosStickyHeader>(*view->table(), 1) && rowTitle<PosStickyHeader>(*view->table(), 2));
+    EXPECT_EQ(rowTitle<PosStickyHeader>(*view->table(), 1)->checkBox()->text(), QStringLiteral("✓"));
+    EXPECT_EQ(rowTitle<PosStickyHeader>(*view->table(), 2)->checkBox()->text(), QString()) << "only the picked row";
+
+    view->setStops({});
+    QApplication::processEvents();
+    EXPECT_TRUE(view->rows().empty());
+    EXPECT_TRUE(view->table()->builtRows().empty());
+    QLabel* none = nullptr;
+    for (auto* label : view->table()->findChildren<QLabel*>(QStringLiteral("calendarNoData")))
+        if (label->isVisible())
+            none = label;
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->text(), QStringLiteral("No Data"));
+    EXPECT_EQ(dayTitles(*view->table()).size(), 45u) << "the day titles stay";
+}
+
+TEST_F(CalendarMonthViewTest, TheStopTitleIsGreyAcrossTheRowAndTheGaugeEndsThePosRow)
+{
+    // On the app's white page, so the grey can only be the title's own.
+    QPalette white = nav.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    nav.setPalette(white);
+    auto* page = open();
+    ASSERT_EQ(page->rows().size(), 3u);
+    QWidget* stopRow = page->table()->rowWidget(0);
+    auto* stop = rowTitle<StopRowTitleCell>(*page->table(), 0);
+    ASSERT_TRUE(stopRow && stop);
+    EXPECT_EQ(stop->height(), 48);
+    EXPECT_EQ(stop->width(), stopRow->width()) << "the title spans its row";
+    // As drawn on the page: grey 200 at both ends of the title and around the texts.
+    const QImage shot = nav.grab().toImage();
+    const auto at = [&](QWidget* w, QPoint p) { return QColor(shot.pixel(w->mapTo(&nav, p))).rgb(); };
+    const QRgb grey = 0xFFEEEEEE;
+    EXPECT_EQ(at(stop, QPoint(2, 2)), grey);
+    EXPECT_EQ(at(stop, QPoint(stop->width() - 3, stop->height() / 2)), grey);
+    EXPECT_EQ(at(stop, QPoint(stop->width() / 2, stop->height() - 3)), grey);
+    EXPECT_EQ(at(stop, QPoint(stop->width() / 2, stop->height() + 10)), 0xFFFFFFFF) << "white under the title, where the stop's bars go";
+
+    PosStickyHeader* machine = nullptr;
+    for (int row : {1, 2})
+        if (auto* h = rowTitle<PosStickyHeader>(*page->table(), row); h && h->fillGauge())
+            machine = h;
+    ASSERT_TRUE(machine) << "the vending machine's row";
+    QWidget* posRow = machine->parentWidget();
+    const QRect gauge(machine->fillGauge()->mapTo(posRow, QPoint(0, 0)), machine->fillGauge()->size());
+    const QRect route(machine->routeLabel()->mapTo(posRow, QPoint(0, 0)), machine->routeLabel()->size());
+    EXPECT_EQ(gauge.size(), QSize(80, 20));
+    EXPECT_EQ(gauge.right() + 1, posRow->width() - PosStickyHeader::kRightMargin) << "the gauge ends the row";
+    EXPECT_GT(gauge.left() - route.right(), 200) << "free space between the route and the gauge";
+    EXPECT_TRUE(alike(QColor(shot.pixel(machine->fillGauge()->mapTo(&nav, QPoint(2, 10)))), QColor(0xFF4CAF50))) << "the bar to 42.5 %";
+    EXPECT_TRUE(alike(QColor(shot.pixel(machine->fillGauge()->mapTo(&nav, QPoint(77, 10)))), QColor(0xFFE0E0E0))) << "the track past it";
+    saveWidgetPng(&nav, QStringLiteral("calendar-row-titles"));
+}
+
+TEST_F(CalendarMonthViewTest, RangeEditingSlidesTheTitlesRightIn200MsAndBack)
+{
+    auto* page = open();
+    ASSERT_EQ(page->rows().size(), 3u);
+    auto* view = page->monthView();
+    const auto blockLeft = [view](int row) {
+        if (auto* stop = rowTitle<StopRowTitleCell>(*view->table(), row))
+            return stop->titleBlock()->x();
+        auto* pos = rowTitle<PosStickyHeader>(*view->table(), row);
+        return pos ? pos->titleBlock()->x() : -1;
+    };
+    EXPECT_EQ(blockLeft(0), 8);
+    EXPECT_EQ(blockLeft(1), 4);
+    auto* stop = rowTitle<StopRowTitleCell>(*view->table(), 0);
+    EXPECT_TRUE(stop->titleBlock()->geometry().contains(stop->checkBox()->geometry()) || !stop->checkBox()->isVisible())
+        << "the stop's check box lies under its title";
+
+    page->enterRangeEditing();
+    QApplication::processEvents();
+    QVariantAnimation* slide = view->titleSlide();
+    ASSERT_TRUE(slide);
+    EXPECT_EQ(slide->duration(), 200);
+    EXPECT_EQ(slide->state(), QAbstractAnimation::Running);
+    // Halfway, then at the end: the check boxes uncovered.
+    slide->setCurrentTime(100);
+    EXPECT_EQ(blockLeft(0), 21);
+    EXPECT_EQ(blockLeft(1), 18);
+    slide->setCurrentTime(200);
+    EXPECT_EQ(slide->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(blockLeft(0), 33);
+    EXPECT_EQ(blockLeft(1), 32);
+    EXPECT_EQ(blockLeft(2), 32);
+    stop = rowTitle<StopRowTitleCell>(*view->table(), 0);
+    ASSERT_TRUE(stop->checkBox()->isVisible());
+    EXPECT_LE(stop->checkBox()->geometry().right(), stop->titleBlock()->x()) << "uncovered while ranges are edited";
+    EXPECT_EQ(stop->checkBox()->x(), 8);
+    saveWidgetPng(&nav, QStringLiteral("calendar-range-editing"));
+    // A rebuild in the mode (a row picked) keeps the titles where they are.
+    page->toggleRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(blockLeft(0), 33);
+    EXPECT_EQ(blockLeft(1), 32);
+
+    page->leaveEditing();
+    QApplication::processEvents();
+    EXPECT_EQ(slide->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(blockLeft(0), 33) << "back from where they stand";
+    slide->setCurrentTime(200);
+    EXPECT_EQ(blockLeft(0), 8);
+    EXPECT_EQ(blockLeft(1), 4);
 }
 
 } // namespace OLP_TEST_FILE
