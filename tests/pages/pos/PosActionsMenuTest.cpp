@@ -13,6 +13,7 @@
 #include "clients/Ridozudo.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -180,6 +181,7 @@ TEST_P(PosActionsMenuKeptTest, TheMenuStepsAsideForWhatTheActionOpensAndIsBackWi
     ASSERT_TRUE(bar()->openMenu()) << "the menu stays open";
     EXPECT_TRUE(bar()->menuSteppedAside());
     EXPECT_TRUE(onTop(opened)) << "the menu does not cover what the action opened";
+    test::saveWidgetPng(&window, QStringLiteral("pos_menu_under_%1").arg(c.opensPage ? QStringLiteral("page") : QStringLiteral("dialog")));
     auto* field = opened->findChild<QLineEdit*>(QStringLiteral("openedField"));
     ASSERT_TRUE(field);
     type(QStringLiteral("ab"));
@@ -199,6 +201,7 @@ TEST_P(PosActionsMenuKeptTest, TheMenuStepsAsideForWhatTheActionOpensAndIsBackWi
     EXPECT_FALSE(bar()->menuSteppedAside());
     EXPECT_TRUE(onTop(menu));
     EXPECT_EQ(window.focusWidget(), menu) << "the menu has the keys back";
+    test::saveWidgetPng(&window, QStringLiteral("pos_menu_back"));
 
     escape();
     EXPECT_FALSE(bar()->openMenu()) << "Escape closes the menu as usual";
