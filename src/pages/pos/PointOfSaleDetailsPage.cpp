@@ -251,7 +251,6 @@ void PointOfSaleDetailsPage::rebuild()
         layout_->addWidget(bar_);
     }
 
-
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
