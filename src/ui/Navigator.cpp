@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QVariant>
 
 #include "ui/LeaveGuard.h"
 
@@ -257,9 +258,39 @@ void Navigator::forgetModal(QObject* route)
     }
 }
 
+namespace {
+
+constexpr const char* kShownFor = "olpShownFor";
+
+// Lives as a child of the overlay, so the mark goes with it; the owner may go first.
+class ShownFor : public QObject {
+public:
+    ShownFor(QWidget* overlay, QWidget* owner) : QObject(overlay), owner(owner) {}
+    QPointer<QWidget> owner;
+};
+
+// The widget above `w` on the way to its navigator: its parent, or for an overlay its owner.
+QWidget* above(const QWidget* w)
+{
+    const QVariant mark = w->property(kShownFor);
+    if (mark.isValid())
+        if (auto* shownFor = static_cast<ShownFor*>(mark.value<QObject*>()); shownFor && shownFor->owner)
+            return shownFor->owner;
+    return w->parentWidget();
+}
+
+} // namespace
+
+void Navigator::setShownFor(QWidget* overlay, QWidget* owner)
+{
+    if (!overlay || !owner)
+        return;
+    overlay->setProperty(kShownFor, QVariant::fromValue(static_cast<QObject*>(new ShownFor(overlay, owner))));
+}
+
 Navigator* Navigator::of(const QWidget* widget)
 {
-    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    for (QWidget* w = widget ? above(widget) : nullptr; w; w = above(w)) {
         if (auto* nav = qobject_cast<Navigator*>(w))
             return nav;
     }

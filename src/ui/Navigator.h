@@ -59,8 +59,12 @@ public:
     // held, or the first page).
     bool leave(QWidget* route);
 
-    // The navigator that shows the widget (its nearest navigator ancestor).
+    // The navigator that shows the widget (its nearest navigator ancestor; for a widget
+    // inside an overlay shown on behalf of another, that other's navigator).
     static Navigator* of(const QWidget* widget);
+    // Marks a widget shown over the window on behalf of `owner` (an app bar's actions
+    // menu): what it holds opens its dialogs and pages where the owner would.
+    static void setShownFor(QWidget* overlay, QWidget* owner);
     // The outermost navigator around the widget (the root window's); the widget itself
     // when it is a navigator with none around it.
     static Navigator* rootOf(const QWidget* widget);

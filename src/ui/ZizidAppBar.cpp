@@ -86,21 +86,33 @@ private:
 };
 
 // A layer over the whole window that closes its menu when tapped outside it or on Escape
-// (it holds the keyboard focus while open).
+// (it holds the keyboard focus while open). Deleted by anyone but its bar, it first hands
+// the bar's actions back (onGone), which would otherwise go with it.
 class Barrier : public QWidget {
 public:
-    Barrier(QWidget* window, QColor colour, std::function<void()> onTap)
-        : QWidget(window), colour_(colour), onTap_(std::move(onTap))
+    Barrier(QWidget* window, QColor colour, std::function<void()> onTap, std::function<void()> onGone)
+        : QWidget(window), colour_(colour), onTap_(std::move(onTap)), onGone_(std::move(onGone))
     {
         setGeometry(window->rect());
         setFocusPolicy(Qt::StrongFocus);
+    }
+    ~Barrier() override
+    {
+        if (auto gone = std::move(onGone_))
+            gone();
+    }
+    // The bar has taken its actions back.
+    void release()
+    {
+        onTap_ = nullptr;
+        onGone_ = nullptr;
     }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && onTap_) {
-            onTap_();
+            tap();
             return;
         }
         QWidget::keyPressEvent(e);
@@ -113,13 +125,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (childAt(e->pos()) == nullptr && onTap_)
-            onTap_();
+            tap();
+    }
+
+    // Run from a copy: closing the menu releases the barrier, which drops its callbacks.
+    void tap()
+    {
+        const auto onTap = onTap_;
+        onTap();
     }
 
 private:
     QColor colour_;
     std::function<void()> onTap_;
+    std::function<void()> onGone_;
 };
+
+constexpr const char* kKeepsMenuOpen = "keepsActionsMenuOpen";
 
 class RoundedPanel : public QWidget {
 public:
@@ -312,10 +334,14 @@ void ZizidAppBar::paintEvent(QPaintEvent*)
     p.fillRect(rect(), options_.backgroundColor);
 }
 
-void ZizidAppBar::closeMenu()
+void ZizidAppBar::keepMenuOpenFor(QAbstractButton* action)
 {
-    if (!menu_)
-        return;
+    if (action)
+        action->setProperty(kKeepsMenuOpen, true);
+}
+
+void ZizidAppBar::releaseMenu()
+{
     // The actions go back to the bar, hidden, for the next opening.
     for (QWidget* w : foldedActions_) {
         if (w) {
@@ -323,6 +349,17 @@ void ZizidAppBar::closeMenu()
             w->setParent(foldedHolder_);
         }
     }
+    if (auto* barrier = dynamic_cast<Barrier*>(menu_.data()))
+        barrier->release();
+    menuBaseline_.clear();
+    menuAside_ = false;
+}
+
+void ZizidAppBar::closeMenu()
+{
+    if (!menu_)
+        return;
+    releaseMenu();
     // Hidden at once: a dialog the action opens may run its own event loop before the
     // deferred deletion.
     menu_->hide();
@@ -330,15 +367,53 @@ void ZizidAppBar::closeMenu()
     menu_.clear();
 }
 
+bool ZizidAppBar::menuCovered() const
+{
+    for (const CoverBaseline& was : menuBaseline_) {
+        const auto* nav = qobject_cast<const Navigator*>(was.navigator.data());
+        if (nav && (nav->top() != was.top || nav->topModal() != was.topModal))
+            return true;
+    }
+    return false;
+}
+
+void ZizidAppBar::followCover()
+{
+    if (!menu_)
+        return;
+    if (menuCovered()) {
+        if (!menuAside_ && menu_->isVisible()) {
+            menuAside_ = true;
+            menu_->hide();
+        }
+        return;
+    }
+    if (!menuAside_)
+        return;
+    // Back over the page, with the keyboard, as it was before the action ran.
+    menuAside_ = false;
+    menu_->show();
+    menu_->raise();
+    menu_->setFocus();
+}
+
 bool ZizidAppBar::eventFilter(QObject* watched, QEvent* event)
 {
     // A folded action tapped in the open menu: the menu closes first, then the action runs,
-    // so what the action opens is not covered by the menu.
+    // so what the action opens is not covered by the menu. An action that keeps the menu
+    // open runs with it open; the menu steps aside for what it opened.
     if (event->type() == QEvent::MouseButtonRelease && menu_) {
         auto* button = qobject_cast<QAbstractButton*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (button && button->isDown() && mouse->button() == Qt::LeftButton && button->rect().contains(mouse->position().toPoint())) {
             button->setDown(false);
+            if (button->property(kKeepsMenuOpen).toBool()) {
+                QPointer<ZizidAppBar> self(this);
+                button->click();
+                if (self)
+                    self->followCover();
+                return true;
+            }
             closeMenu();
             button->click();
             return true;
@@ -352,9 +427,30 @@ void ZizidAppBar::openActionsMenu()
     if (menu_ || foldedActions_.isEmpty() || !menuButton_)
         return;
     QWidget* window = this->window();
-    auto* barrier = new Barrier(window, QColor(0, 0, 0, isMobile(this) ? 100 : 128), [this]() { closeMenu(); });
+    QPointer<ZizidAppBar> self(this);
+    auto* barrier = new Barrier(
+        window, QColor(0, 0, 0, isMobile(this) ? 100 : 128),
+        [self]() {
+            if (self)
+                self->closeMenu();
+        },
+        [self]() {
+            if (self)
+                self->releaseMenu();
+        });
     barrier->setObjectName(QStringLiteral("appBarMenu"));
+    // The actions shown in it open their dialogs and pages where the bar's page would.
+    Navigator::setShownFor(barrier, this);
     menu_ = barrier;
+    // What the navigators around the bar show now; what they show later over it (a dialog,
+    // a page) makes the menu step aside until it has gone.
+    for (Navigator* nav = Navigator::of(this); nav; nav = Navigator::of(nav)) {
+        menuBaseline_.append({nav, nav->top(), nav->topModal()});
+        connect(nav, &Navigator::stackChanged, barrier, [self]() {
+            if (self)
+                self->followCover();
+        });
+    }
 
     const bool mobile = isMobile(this);
     auto* header = new QWidget();

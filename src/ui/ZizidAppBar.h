@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
@@ -74,6 +75,14 @@ public:
     QWidget* openMenu() const { return menu_; }
     // Closes the open menu; its actions go back to the bar for the next opening.
     void closeMenu();
+    // Whether the open menu has stepped aside for a dialog or page opened over it.
+    bool menuSteppedAside() const { return menu_ && menuAside_; }
+
+    // Marks a folded action that leaves the menu open. Every other action closes the menu
+    // before it runs. While a dialog or page it opened lies over the page, the menu steps
+    // aside (it neither covers it nor takes its keys); once that has gone the menu is back,
+    // with the keyboard, and closes as usual on Escape or a tap outside it.
+    static void keepMenuOpenFor(QAbstractButton* action);
 
     // What the pins button opens (the pins dashboard installs itself here).
     static void setPinsDashboardHandler(std::function<void(ZizidAppBar*)> handler);
@@ -84,7 +93,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A navigator around the bar as it was when the menu opened: anything shown on it
+    // since lies over the menu.
+    struct CoverBaseline {
+        QPointer<QWidget> navigator;
+        QPointer<QWidget> top;
+        QPointer<QWidget> topModal;
+    };
+
     void updateBackButton();
+    // The menu's widget goes: the actions go back to the bar (hidden) first.
+    void releaseMenu();
+    bool menuCovered() const;
+    // Hides the menu while something lies over it, and brings it back when nothing does.
+    void followCover();
 
     Options options_;
     QList<QWidget*> actionWidgets_;
@@ -94,6 +116,8 @@ private:
     QPointer<QWidget> backButton_;
     UploadIndicator* uploadIndicator_ = nullptr;
     QPointer<QWidget> menu_;
+    QList<CoverBaseline> menuBaseline_;
+    bool menuAside_ = false;
     QWidget* foldedHolder_ = nullptr;
 };
 

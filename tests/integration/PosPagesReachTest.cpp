@@ -23,6 +23,7 @@
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosInventoryFilters.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
+#include "pages/schedule/AddToRoutePage.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -303,3 +304,47 @@ TEST_F(PosPagesReachTest, APlacedItemWaitGivenUpOpensNoEditorWhenTheStockComesIn
 
 } // namespace OLP_TEST_FILE
 
+
+namespace OLP_TEST_FILE {
+
+// The real "Manage Schedule" dialog reloads the routes, and the point of sale with them: the
+// actions menu stays open under it all the same and is there again after its Cancel.
+TEST_F(PosPagesReachTest, TheActionsMenuStaysOpenUnderTheScheduleDialogWhileItsRoutesLoad)
+{
+    const auto shop = market();
+    ASSERT_TRUE(shop);
+    auto* page = openPage(shop);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->appBar() && page->appBar()->menuButton(); }, 15000));
+    QTest::mouseClick(page->appBar()->menuButton(), Qt::LeftButton, {}, page->appBar()->menuButton()->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(page->appBar()->openMenu());
+    QPushButton* schedule = nullptr;
+    for (auto* b : page->appBar()->openMenu()->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Manage Schedule") && b->isVisible())
+            schedule = b;
+    ASSERT_TRUE(schedule && schedule->isEnabled()) << "the routes family fills the slot";
+    QTest::mouseClick(schedule, Qt::LeftButton, {}, schedule->rect().center());
+    QApplication::processEvents();
+    QWidget* dialog = nav.topModal();
+    ASSERT_TRUE(dialog) << "the schedule dialog opened";
+    AddToRoutePage* routes = dialog->findChild<AddToRoutePage*>();
+    ASSERT_TRUE(routes);
+    ASSERT_TRUE(waitUntil([&] { return !routes->shown().empty(); }, 15000)) << "the routes are listed";
+    settle(500);
+    ASSERT_TRUE(page->appBar() && page->appBar()->openMenu()) << "the menu stays open under the dialog";
+    EXPECT_TRUE(page->appBar()->menuSteppedAside());
+    const QPoint middle = dialog->mapTo(nav.window(), dialog->rect().center());
+    QWidget* hit = nav.window()->childAt(middle);
+    EXPECT_TRUE(hit && dialog->isAncestorOf(hit)) << "the dialog is on top";
+
+    auto* cancel = dialog->findChild<QWidget*>(QStringLiteral("editDialogCancel"));
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(nav.modalCount(), 0);
+    ASSERT_TRUE(page->appBar() && page->appBar()->openMenu()) << "back at the menu";
+    EXPECT_TRUE(page->appBar()->openMenu()->isVisible());
+}
+
+} // namespace OLP_TEST_FILE

@@ -15,7 +15,9 @@
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
+#include "ui/EditDialog.h"
 #include "ui/ErrorHandler.h"
+#include "ui/Navigator.h"
 #include "ui/UploadIndicator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidNotification.h"
@@ -306,6 +308,70 @@ TEST(ZizidAppBar, AFoldedActionRunsOnlyAfterItsMenuHasClosed)
         EXPECT_NE(bar->openMenu(), nullptr);
         bar->closeMenu();
     }
+}
+
+TEST(ZizidAppBar, AMenuThatStaysOpenStepsAsideForWhatItsActionOpensAndComesBackAfter)
+{
+    // On a desktop popover and on a phone's bottom sheet.
+    for (const int width : {1000, 390}) {
+        SCOPED_TRACE(width);
+        QWidget window;
+        window.resize(width, 700);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* nav = new Navigator(&window);
+        column->addWidget(nav);
+        auto* page = new QWidget();
+        AppBarOptions o = AppBarOptions::oldDesign();
+        o.combinedActions = makeActions(page, 2);
+        auto* keeps = static_cast<QPushButton*>(o.combinedActions->at(1));
+        ZizidAppBar::keepMenuOpenFor(keeps);
+        auto* bar = new ZizidAppBar(o, page);
+        bar->setGeometry(0, 0, width, 56);
+        nav->push(page);
+        window.show();
+        QPointer<QWidget> opened;
+        // The action opens its dialog from itself, as the archive button does.
+        QObject::connect(keeps, &QPushButton::clicked, &window, [&]() {
+            EXPECT_EQ(Navigator::of(keeps), nav) << "what the menu holds belongs to the bar's navigator";
+            opened = new QWidget();
+            showModalRoute(opened, keeps);
+        });
+        bar->openActionsMenu();
+        QApplication::processEvents();
+        ASSERT_TRUE(keeps->isVisible());
+        QTest::mouseClick(keeps, Qt::LeftButton);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(nav->topModal(), opened.data());
+        ASSERT_NE(bar->openMenu(), nullptr) << "the menu stays open";
+        EXPECT_FALSE(bar->openMenu()->isVisible()) << "and does not cover the dialog";
+        EXPECT_TRUE(bar->menuSteppedAside());
+        nav->pop();
+        QApplication::processEvents();
+        ASSERT_NE(bar->openMenu(), nullptr);
+        EXPECT_TRUE(bar->openMenu()->isVisible()) << "back once the dialog has gone";
+        EXPECT_EQ(window.focusWidget(), bar->openMenu());
+        bar->closeMenu();
+    }
+}
+
+TEST(ZizidAppBar, AMenuDeletedByAnotherHandGivesTheActionsBackToTheBar)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    AppBarOptions o = AppBarOptions::oldDesign();
+    o.combinedActions = makeActions(&window, 2);
+    auto* bar = new ZizidAppBar(o, &window);
+    window.show();
+    bar->openActionsMenu();
+    ASSERT_NE(bar->openMenu(), nullptr);
+    delete bar->openMenu();
+    EXPECT_EQ(bar->openMenu(), nullptr);
+    ASSERT_NE(buttonWithText(bar, QStringLiteral("Action 2")), nullptr) << "the actions did not go with the menu";
+    bar->openActionsMenu();
+    ASSERT_NE(bar->openMenu(), nullptr);
+    EXPECT_NE(buttonWithText(bar->openMenu(), QStringLiteral("Action 2")), nullptr);
+    bar->closeMenu();
 }
 
 TEST(UploadIndicator, FollowsOnlyLaterUploadStates)

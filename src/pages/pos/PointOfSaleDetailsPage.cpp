@@ -131,23 +131,19 @@ void PointOfSaleDetailsPage::copyIds()
                                        QString::number(shown_->skuLocationId));
 }
 
-void PointOfSaleDetailsPage::rebuild()
+QString PointOfSaleDetailsPage::barKey() const
 {
-    consolePrint(QStringLiteral("[Build] PointOfSaleDetailsPage"));
-    while (auto* item = layout_->takeAt(0)) {
-        if (auto* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    bar_ = nullptr;
-    scroll_ = nullptr;
-    if (!shown_) {
-        if (toTop_)
-            toTop_->hide();
-        return;
-    }
+    if (!shown_)
+        return QString();
+    // What the bar and its actions show of the point of sale; the actions read the rest
+    // when they run.
+    return QStringList{shown_->code, shown_->title, QString::number(shown_->posType ? static_cast<int>(*shown_->posType) : -1),
+                       QString::number(shown_->vdiMmsProviderId)}
+        .join(QChar(0x1F));
+}
+
+ZizidAppBar* PointOfSaleDetailsPage::buildBar()
+{
     QPointer<PointOfSaleDetailsPage> self(this);
     auto pos = shown_;
 
@@ -162,8 +158,13 @@ void PointOfSaleDetailsPage::rebuild()
     if (pos->posType)
         options.iconForMultipleActionsMenu = [kind = pos->posType]() { return new PosTypeLabel(kind, false); };
     QList<QWidget*> actions;
-    auto add = [&actions, this](const QString& label, bool enabled, std::function<void()> run) {
+    // "Edit POS", the inventory action and "Sync VDI" close the menu before they act; the
+    // others open their dialog or page over it, and the menu is there again once it has gone.
+    enum class Menu { closes, staysOpen };
+    auto add = [&actions, this](const QString& label, bool enabled, Menu menu, std::function<void()> run) {
         auto* b = posAction(label, enabled, this);
+        if (menu == Menu::staysOpen)
+            ZizidAppBar::keepMenuOpenFor(b);
         connect(b, &QPushButton::clicked, this, [run]() {
             if (run)
                 run();
@@ -171,35 +172,35 @@ void PointOfSaleDetailsPage::rebuild()
         actions << b;
     };
     const auto& openers = pageOpeners();
-    add(QStringLiteral("Edit POS"), true, [self]() {
+    add(QStringLiteral("Edit POS"), true, Menu::closes, [self]() {
         if (self)
             self->editPos();
     });
-    add(QStringLiteral("Manage Schedule"), static_cast<bool>(openers.openManageSchedule), [self, pos]() {
-        if (self && pageOpeners().openManageSchedule)
-            pageOpeners().openManageSchedule(self, pos);
+    add(QStringLiteral("Manage Schedule"), static_cast<bool>(openers.openManageSchedule), Menu::staysOpen, [self]() {
+        if (self && self->shown_ && pageOpeners().openManageSchedule)
+            pageOpeners().openManageSchedule(self, self->shown_);
     });
-    add(inventoryActionLabel(pos->posType), true, [self]() {
+    add(inventoryActionLabel(pos->posType), true, Menu::closes, [self]() {
         if (self)
             self->manageInventory();
     });
-    add(QStringLiteral("Manage Equipment"), static_cast<bool>(openers.openManageEquipment), [self, pos]() {
-        if (self && pageOpeners().openManageEquipment)
-            pageOpeners().openManageEquipment(self, pos);
+    add(QStringLiteral("Manage Equipment"), static_cast<bool>(openers.openManageEquipment), Menu::staysOpen, [self]() {
+        if (self && self->shown_ && pageOpeners().openManageEquipment)
+            pageOpeners().openManageEquipment(self, self->shown_);
     });
     if (pos->posType == PosType::micromarket && pos->vdiMmsProviderId != 0)
-        add(QStringLiteral("Sync VDI"), true, [self]() {
+        add(QStringLiteral("Sync VDI"), true, Menu::closes, [self]() {
             if (self)
                 self->syncVdi();
         });
     if (hasPlanogram(pos->posType))
-        add(QStringLiteral("DEX History"), true, [self]() {
+        add(QStringLiteral("DEX History"), true, Menu::staysOpen, [self]() {
             if (self)
                 self->showDexHistory();
         });
-    add(QStringLiteral("Service History"), static_cast<bool>(openers.openServiceHistory), [self, pos]() {
-        if (self && pageOpeners().openServiceHistory)
-            pageOpeners().openServiceHistory(self, pos);
+    add(QStringLiteral("Service History"), static_cast<bool>(openers.openServiceHistory), Menu::staysOpen, [self]() {
+        if (self && self->shown_ && pageOpeners().openServiceHistory)
+            pageOpeners().openServiceHistory(self, self->shown_);
     });
     ArchiveButton::Inputs archive;
     archive.title = QStringLiteral("POS ") + (opened_ ? opened_->code : pos->code);
@@ -208,12 +209,47 @@ void PointOfSaleDetailsPage::rebuild()
         if (opened)
             (void)blocProvider().poses()->archivePOS(*opened);
     };
-    actions << new ArchiveButton(archive, this);
+    auto* archiveButton = new ArchiveButton(archive, this);
+    ZizidAppBar::keepMenuOpenFor(archiveButton);
+    actions << archiveButton;
+    // The pin closes the menu itself once it has pinned or unpinned.
     actions << new PinButton(pos, this);
     options.combinedActions = actions;
     options.showActionsMenu = true;
-    bar_ = new ZizidAppBar(options, this);
-    layout_->addWidget(bar_);
+    return new ZizidAppBar(options, this);
+}
+
+void PointOfSaleDetailsPage::rebuild()
+{
+    consolePrint(QStringLiteral("[Build] PointOfSaleDetailsPage"));
+    // The bar stays while what it shows is the same: an open actions menu stays open with
+    // it, under the dialog or page one of its actions opened.
+    const QString key = barKey();
+    const bool keepBar = bar_ && shown_ && key == barKey_;
+    const int kept = keepBar ? 1 : 0;
+    while (layout_->count() > kept) {
+        auto* item = layout_->takeAt(kept);
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    if (!keepBar)
+        bar_ = nullptr;
+    scroll_ = nullptr;
+    if (!shown_) {
+        if (toTop_)
+            toTop_->hide();
+        return;
+    }
+    QPointer<PointOfSaleDetailsPage> self(this);
+    auto pos = shown_;
+    if (!keepBar) {
+        barKey_ = key;
+        bar_ = buildBar();
+        layout_->addWidget(bar_);
+    }
 
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);

@@ -42,6 +42,8 @@ protected:
 
 private:
     void rebuild();
+    QString barKey() const;
+    ZizidAppBar* buildBar();
     void placeToTop();
     QWidget* statusBlock(QWidget* parent);
 
@@ -50,6 +52,7 @@ private:
     int viewType_ = 0;
     QVBoxLayout* layout_ = nullptr;
     ZizidAppBar* bar_ = nullptr;
+    QString barKey_;
     QScrollArea* scroll_ = nullptr;
     QPointer<QWidget> toTop_;
     EditDialogHandle editor_;

@@ -284,9 +284,14 @@ void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
             const auto pressEntry = [this, bar, key, skip]() -> Opened {
                 if (!bar || !usable(bar->menuButton()))
                     return {};
-                click(bar->menuButton());
-                settle(hooks_.calls);
-                QWidget* menu = openMenuBarrier();
+                // A menu that stayed open under what its entry opened is there again: the
+                // entry is pressed in it.
+                QWidget* menu = bar->openMenu() && bar->openMenu()->isVisible() ? bar->openMenu() : nullptr;
+                if (!menu) {
+                    click(bar->menuButton());
+                    settle(hooks_.calls);
+                    menu = openMenuBarrier();
+                }
                 const auto p = menu ? findPressable(menu, key, skip) : std::nullopt;
                 if (!p) {
                     if (bar)
