@@ -19,6 +19,7 @@
 #include "pages/reports/CreatePdfDilog.h"
 #include "pages/reports/EditReportNamePage.h"
 #include "pages/reports/PresetsGridWidget.h"
+#include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportPresetsPage.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPage.h"
