@@ -26,6 +26,7 @@
 #include "ui/widgets/ScrollToTop.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
+#include "ui/widgets/ScrollContent.h"
 
 namespace olp {
 
@@ -216,7 +217,7 @@ void PayToCustomerDetailPage::show(const std::shared_ptr<AggregatedCommissions>&
         listCol->addWidget(statementTableRow(r));
     }
     listCol->addStretch(1);
-    scroll_->setWidget(list);
+    replaceScrollContent(scroll_, list);
     tableCol->addWidget(scroll_, 1);
     tableBox_->addWidget(table_, 1);
 }

@@ -30,6 +30,7 @@
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "utils/DateText.h"
 #include "utils/FileUtils.h"
+#include "ui/widgets/ScrollContent.h"
 
 namespace olp {
 
@@ -337,7 +338,7 @@ void VisitPlanogramPage::rebuildGrid()
         cells_.push_back(std::move(rowCells));
     }
     list->addStretch(1);
-    scroll_->setWidget(frame); // deletes the previous frame
+    replaceScrollContent(scroll_, frame);
     frame_ = frame;
     stack_->setCurrentIndex(2);
 }

@@ -8,6 +8,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ScrollContent.h"
 
 namespace olp {
 
@@ -122,7 +123,7 @@ void TagPicker::showTags(const TagValuesByCategory& tags)
         column->addWidget(grid);
     }
     column->addStretch(1);
-    scroll_->setWidget(list_);
+    replaceScrollContent(scroll_, list_);
 }
 
 QStringList TagPicker::headers() const

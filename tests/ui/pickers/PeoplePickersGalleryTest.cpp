@@ -1,6 +1,8 @@
 // The user, truck, vendor, warehouse and equipment pickers opened from fixture feeds.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "models/TagMap.h"
 #include "ui/pickers/PickerFixtures.h"
 #include "ui/pickers/PickerGallery.h"
@@ -329,6 +331,38 @@ TEST(TagPickerGallery, OpeningClearsTheSearchAndATagIsHandedOver)
         EXPECT_EQ(picked, QStringLiteral("Lime"));
         EXPECT_TRUE(host.editor.isOpen());
     }
+}
+
+// A pick narrows what the page shows, and with it the tags on offer: the list is rebuilt
+// while the tapped card still handles its click, and that card lives until the click is over.
+TEST(TagPickerGallery, APickThatRebuildsTheListLeavesTheTappedCardToTheEndOfItsClick)
+{
+    PickerHostWindow host(600);
+    rx::BehaviorSubject<TagValuesByCategory> tags;
+    LocationInfoPickerFeed feed;
+    feed.allAvailableTags = tags;
+    TagValuesByCategory values;
+    values.insert(QStringLiteral("diet"), {QStringLiteral("Regular"), QStringLiteral("Sugar Free")});
+    QPointer<TagCard> tapped;
+    bool aliveInItsClick = false;
+    auto* picker = new TagPicker([&](const QString& v) {
+        TagValuesByCategory narrowed;
+        narrowed.insert(QStringLiteral("diet"), {v});
+        tags.add(narrowed);
+        aliveInItsClick = !tapped.isNull();
+    }, feed);
+    host.open(picker);
+    tags.add(values);
+    PickerHostWindow::settle();
+    auto cards = picker->findChildren<TagCard*>();
+    ASSERT_EQ(cards.size(), 2);
+    tapped = cards[1];
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, tapped->rect().center());
+    EXPECT_TRUE(aliveInItsClick);
+    EXPECT_FALSE(tapped.isNull()) << "deleted inside its own click";
+    PickerHostWindow::settle();
+    EXPECT_TRUE(tapped.isNull()) << "the old list is gone once the click is over";
+    EXPECT_EQ(picker->findChildren<TagCard*>().size(), 1);
 }
 
 TEST(LevelPickerGallery, EveryTapReportsTheLevelAlsoTheMarkedOne)
