@@ -151,11 +151,16 @@ TEST_F(CalendarEditsRoadsTest, TheRangesDialogDeletesThenUpsertsThenReloads)
     added.mutable_end_at()->set_seconds(start.addDays(2).toSecsSinceEpoch());
     server().clearCalls();
     ASSERT_TRUE(await(calendar->saveScheduleRanges({removed.id()}, {added})));
+    // The save is over once the upsert has answered; the reload it starts may reach the
+    // backend a moment later.
     std::vector<std::string> order;
-    for (const auto& c : server().calls())
-        if (c.method == kDeleteRanges || c.method == kUpsertRanges || c.method == kListRanges)
-            order.push_back(c.method);
-    ASSERT_GE(order.size(), 3u);
+    ASSERT_TRUE(waitUntil([&] {
+        order.clear();
+        for (const auto& c : server().calls())
+            if (c.method == kDeleteRanges || c.method == kUpsertRanges || c.method == kListRanges)
+                order.push_back(c.method);
+        return order.size() >= 3u;
+    }, 5000)) << order.size() << " of the three calls";
     EXPECT_EQ(order[0], kDeleteRanges);
     EXPECT_EQ(order[1], kUpsertRanges);
     EXPECT_EQ(order[2], kListRanges);
