@@ -121,6 +121,9 @@ void addInventories(Gen& g, const std::vector<PosInfo>& poses)
                 line->set_amount(g.rnd(0, line->capacity()));
                 line->set_price(g.seed.products(pi).price());
                 line->set_ads(g.rnd(2, 40) / 10.0);
+                // A market's shelf is restocked once it falls to a quarter of its room.
+                if (!p.delivery)
+                    line->mutable_restock()->set_value(line->capacity() / 4);
             }
         }
     }

@@ -53,6 +53,7 @@ void addPointOfSaleShowcase(olp_sim::Seed* seed)
                 line.set_par(6);
                 line.set_capacity(8);
                 line.set_amount(std::min(line.amount(), 8));
+                line.clear_restock();
             }
             *seed->add_inventories() = stock;
             break;

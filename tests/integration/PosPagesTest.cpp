@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -171,6 +172,56 @@ TEST_F(PosPagesTest, AMarketsPageShowsItsInventoryAndTheDexListAsksFromLocalMidn
     EXPECT_EQ(request.point_of_sale_id(), market->id);
     EXPECT_EQ(request.since(), QDateTime(today(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch());
     EXPECT_EQ(request.order_by(), dex::ASC) << "the day's first reads, not the newest";
+}
+
+// The status row of a market (last update, fill, three filter chips, the view switch and the
+// search field) is wider than a narrow window: it scrolls on its own line instead of widening
+// the page, and the grid lays out as many cells across as the page's width holds.
+TEST_F(PosPagesTest, AMarketsPageFitsItsWindowAndItsRestockFilterNarrowsTheLines)
+{
+    const auto market = firstOf(PosType::micromarket);
+    ASSERT_TRUE(market);
+    auto* page = openPage(market);
+    ASSERT_TRUE(page);
+    InventoryView* view = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        view = page->findChild<InventoryView*>();
+        return view && view->shownCount() > 0;
+    }, 15000));
+    const int all = view->shownCount();
+    for (const QSize size : {QSize(1280, 800), QSize(900, 700)}) {
+        nav.resize(size);
+        QTest::qWait(200);
+        auto* body = page->findChild<QWidget*>(QStringLiteral("posDetailsBody"));
+        ASSERT_TRUE(body);
+        EXPECT_LE(body->mapTo(nav.window(), QPoint(body->width(), 0)).x(), nav.window()->width()) << size.width();
+        auto* strip = page->findChild<QScrollArea*>(QStringLiteral("posStatusStrip"));
+        ASSERT_TRUE(strip);
+        EXPECT_EQ(strip->height(), 70);
+        EXPECT_LE(strip->mapTo(nav.window(), QPoint(strip->width(), 0)).x(), nav.window()->width()) << size.width();
+        view = page->findChild<InventoryView*>();
+        ASSERT_TRUE(view);
+        QTest::qWait(50);
+        auto cells = view->findChildren<QWidget*>(QStringLiteral("inventoryCell"));
+        int top = -1, across = 0;
+        for (auto* c : cells) {
+            if (!c->isVisible())
+                continue;
+            const int y = c->mapTo(view, QPoint(0, 0)).y();
+            if (top < 0)
+                top = y;
+            if (y == top)
+                ++across;
+        }
+        EXPECT_EQ(across, std::max(1, view->width() / 355)) << "cells across at " << size.width();
+    }
+    // Every demo market line has a restock level; "Below" keeps those under it.
+    blocProvider().locationInfo()->inLevelValue(LevelType::below);
+    ASSERT_TRUE(waitUntil([&] {
+        view = page->findChild<InventoryView*>();
+        return view && view->shownCount() > 0 && view->shownCount() < all;
+    }, 5000)) << "of " << all << " lines";
+    blocProvider().locationInfo()->inLevelValue(LevelType::all);
 }
 
 TEST_F(PosPagesTest, TheBreakRoomStockShowsWithoutDexAndAMachinesEquipmentShowsItsReferencePhoto)

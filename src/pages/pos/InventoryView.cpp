@@ -96,6 +96,7 @@ void InventoryView::rebuild()
     layout_->addWidget(content_);
     auto* column = new QVBoxLayout(content_);
     shown_ = 0;
+    columns_ = 0;
     if (!info_ || !info_->location) {
         content_->setMinimumHeight(300);
         column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
@@ -132,7 +133,8 @@ void InventoryView::rebuild()
     }
     auto* grid = new QGridLayout;
     grid->setSpacing(16);
-    const int columns = std::max(1, width() / 355);
+    const int columns = gridColumns();
+    columns_ = columns;
     QPointer<InventoryView> self(this);
     int at = 0;
     for (const auto& item : items) {
@@ -156,7 +158,24 @@ void InventoryView::rebuild()
         grid->addWidget(cell, at / columns, at % columns);
         ++at;
     }
+    // Equal columns: a short list fills the first ones from the left.
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnStretch(c, 1);
     column->addLayout(grid);
+}
+
+int InventoryView::gridColumns() const
+{
+    return std::max(1, width() / 355);
+}
+
+// The lines may come in before the view has its width: the grid is laid out again whenever
+// its width holds another number of cells.
+void InventoryView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (columns_ != 0 && gridColumns() != columns_)
+        rebuild();
 }
 
 void InventoryView::openItem(const locations::InventoryV2& line)

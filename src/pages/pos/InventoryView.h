@@ -40,8 +40,12 @@ public:
     // A warehouse's or truck's line: "Change PAR".
     void openParEditor(const UIInventoryCellItem& item);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuild();
+    int gridColumns() const;
 
     InventorySource source_;
     InventoryViewType type_;
@@ -49,6 +53,7 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;
     int shown_ = 0;
+    int columns_ = 0; // of the grid as last built; 0 when no grid is shown
     EditDialogHandle itemEditor_;
 };
 

@@ -34,6 +34,8 @@
 #include "ui/widgets/ScrollToTop.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/AuditLogWidget.h"
+#include "ui/widgets/FadingStrip.h"
+#include "ui/widgets/SegmentedControl.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
@@ -309,10 +311,10 @@ void PointOfSaleDetailsPage::placeToTop()
 
 QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
 {
+    const bool phone = isMobile(this);
     auto* block = new QWidget(parent);
     block->setObjectName(QStringLiteral("posStatus"));
-    auto* row = new QHBoxLayout(block);
-    const bool phone = isMobile(this);
+    QBoxLayout* row = phone ? static_cast<QBoxLayout*>(new QVBoxLayout(block)) : new QHBoxLayout(block);
     auto* update = ZizidTheme::label(lastUpdateText(shown_->lastVisitDate, shown_->lastRemoteDexAt, platform().clock().now()),
                                      ZizidTheme::bodyText(phone ? 14 : 18), block);
     update->setObjectName(QStringLiteral("lastUpdate"));
@@ -330,28 +332,23 @@ QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
     if (shown_->posType == PosType::micromarket) {
         QPointer<PointOfSaleDetailsPage> self(this);
         row->addWidget(new PosInventoryFilters(block));
-        auto* gridButton = new QPushButton(QStringLiteral("Grid"), block);
-        auto* listButton = new QPushButton(QStringLiteral("List"), block);
-        gridButton->setObjectName(QStringLiteral("gridView"));
-        listButton->setObjectName(QStringLiteral("listView"));
-        gridButton->setCheckable(true);
-        listButton->setCheckable(true);
-        gridButton->setChecked(viewType_ == 0);
-        listButton->setChecked(viewType_ == 1);
-        connect(gridButton, &QPushButton::clicked, this, [self]() {
-            if (self) {
-                self->viewType_ = 0;
-                self->rebuild();
+        // The grid and list glyphs; choosing one rebuilds the page in that view.
+        auto* view = new SegmentedControl({QStringLiteral("\u25A6"), QStringLiteral("\u2630")}, viewType_, [self](int at) {
+            if (self && at != self->viewType_) {
+                self->viewType_ = at;
+                QTimer::singleShot(0, self, [self]() {
+                    if (self)
+                        self->rebuild();
+                });
             }
-        });
-        connect(listButton, &QPushButton::clicked, this, [self]() {
-            if (self) {
-                self->viewType_ = 1;
-                self->rebuild();
-            }
-        });
-        row->addWidget(gridButton);
-        row->addWidget(listButton);
+        }, block);
+        view->setObjectName(QStringLiteral("posViewSwitch"));
+        view->setFixedSize(150, 50);
+        view->segment(0)->setObjectName(QStringLiteral("gridView"));
+        view->segment(1)->setObjectName(QStringLiteral("listView"));
+        view->segment(0)->setToolTip(QStringLiteral("Grid"));
+        view->segment(1)->setToolTip(QStringLiteral("List"));
+        row->addWidget(view);
         auto* search = new QLineEdit(block);
         search->setObjectName(QStringLiteral("posInventorySearch"));
         search->setPlaceholderText(QStringLiteral("Search"));
@@ -362,8 +359,20 @@ QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
         connect(search, &QLineEdit::textChanged, this, [locationInfo](const QString& t) { locationInfo->changeSearchTerm(t); });
         row->addWidget(search);
     }
+    if (phone)
+        return block;
+    // On a wide screen the items stand on one line that scrolls sideways when the window is
+    // too narrow for them, rather than widening the page.
+    for (int i = 0; i < row->count(); ++i)
+        row->setAlignment(row->itemAt(i)->widget(), Qt::AlignVCenter);
     row->addStretch();
-    return block;
+    row->setContentsMargins(9, 0, 9, 0);
+    // The row keeps its height whether or not the scroll bar is shown under it, so nothing
+    // moves up or down when a filter makes it wider or narrower.
+    block->setFixedHeight(56);
+    auto* strip = new FadingStrip(block, 70, QColor::fromRgba(ZizidTheme::kGrey100), parent);
+    strip->setObjectName(QStringLiteral("posStatusStrip"));
+    return strip;
 }
 
 void PointOfSaleDetailsPage::editPos()
