@@ -18,6 +18,7 @@
 #include "pages/reports/ReportEntityPickers.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/EditDialog.h"
+#include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/theme/ZizidTheme.h"
@@ -322,7 +323,7 @@ ReportColumnSearch::ReportColumnSearch(std::shared_ptr<ReportsBloc> bloc, QWidge
     field_ = new QLineEdit(fieldRow_);
     field_->setObjectName(QStringLiteral("searchTerm"));
     field_->setFixedWidth(400);
-    field_->setPlaceholderText(QStringLiteral("🔍"));
+    field_->addAction(icons::icon(QStringLiteral("search"), QColor(ZizidTheme::kGrey)), QLineEdit::LeadingPosition);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: #EEEEEE; border: none; border-radius: 16px; padding: 8px 16px; font-size: 14px; color: black; }"));
     auto* remove = new QToolButton(fieldRow_);
     remove->setText(QStringLiteral("✕"));
