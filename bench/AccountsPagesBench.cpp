@@ -1,14 +1,14 @@
 // The accounts page on the customers of the stand-in's large account (5,000 points of
 // sale, one per location), fed to a customers bloc on hand-filled caches:
 // - data ready to painted: the page built on a bloc that holds the lists, shown in an
-//   offscreen 1280 x 800 window and painted once, only the rows in view built. Budget
-//   200 ms; floor: the same titles in a bare list view on a string list model.
+//   offscreen 1280 x 800 window and painted once, only the rows in view built. Goal: 200 ms
+//   at the 95th percentile, 400 ms at most; floor: the same titles in a bare list view on a
+//   string list model.
 // - a keystroke in its category search: a six-letter word of the titles typed letter by
 //   letter and deleted again, each key timed to the repainted window (median, 95th
-//   percentile, maximum). Budget 16 ms; floor: a lower-cased substring filter of the titles.
-#include <algorithm>
+//   percentile, maximum). Goal: 16 ms at the 95th percentile, 33 ms at most; floor: a
+//   lower-cased substring filter of the titles.
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,13 +16,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
 #include <QStringListModel>
 
+#include "KeyEvents.h"
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "models/UICustomer.h"
@@ -36,11 +37,6 @@
 namespace {
 
 using AccountsClock = std::chrono::steady_clock;
-
-double accountsMsSince(AccountsClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(AccountsClock::now() - start).count();
-}
 
 struct AccountsPagesFixture {
     olp::rx::BehaviorSubject<olp::SharedIdMap<customers::Customer>> customers;
@@ -106,18 +102,10 @@ private:
     }
 };
 
-double accountsPercentile(std::vector<double> values, double percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
 void accountsPagePaint(benchmark::State& state)
 {
     auto& f = AccountsPagesFixture::get();
+    olp::bench::Timings paints;
     for (auto _ : state) {
         olp::Navigator window;
         window.resize(1280, 800);
@@ -126,10 +114,12 @@ void accountsPagePaint(benchmark::State& state)
         window.show();
         QApplication::processEvents();
         window.repaint();
-        state.SetIterationTime(accountsMsSince(start) / 1000.0);
+        const double ms = olp::bench::msSince(start);
+        paints.add(ms);
+        state.SetIterationTime(ms / 1000.0);
     }
     state.counters["customers"] = static_cast<double>(f.titles.size());
-    state.counters["budget_ms"] = 200;
+    olp::bench::Goals(state).frames(paints, {200, 400});
 }
 
 void accountsPaintFloor(benchmark::State& state)
@@ -144,16 +134,8 @@ void accountsPaintFloor(benchmark::State& state)
         window.show();
         QApplication::processEvents();
         window.repaint();
-        state.SetIterationTime(accountsMsSince(start) / 1000.0);
+        state.SetIterationTime(olp::bench::msSince(start) / 1000.0);
     }
-}
-
-void sendAccountsKey(QWidget* target, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
 }
 
 void accountsPageSearch(benchmark::State& state)
@@ -176,14 +158,14 @@ void accountsPageSearch(benchmark::State& state)
     }
     QLineEdit* input = scaffold->searchField()->textInput();
     input->setFocus();
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     auto timed = [&](int key, const QString& text) {
         const auto start = AccountsClock::now();
-        sendAccountsKey(input, key, text);
+        olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
-        const double ms = accountsMsSince(start);
-        keystrokes.push_back(ms);
+        const double ms = olp::bench::msSince(start);
+        keystrokes.add(ms);
         return ms;
     };
     for (auto _ : state) {
@@ -196,11 +178,9 @@ void accountsPageSearch(benchmark::State& state)
             total += timed(Qt::Key_Backspace, QString());
         state.SetIterationTime(total / 1000.0);
     }
-    state.counters["median_ms"] = accountsPercentile(keystrokes, 50);
-    state.counters["p95_ms"] = accountsPercentile(keystrokes, 95);
-    state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
-    state.counters["budget_ms"] = 16;
-    state.SetLabel(f.word.toStdString());
+    olp::bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.finish(f.word.toStdString());
 }
 
 void accountsSearchFloor(benchmark::State& state)

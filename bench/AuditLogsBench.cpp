@@ -2,10 +2,11 @@
 // OLP_BENCH_POS to change it), whose log holds a month of 20,000 entries.
 // - One new audit-log cache value, timed until the actions-log bloc has published the
 //   sorted entries (decoded, joined with users, vendors and points of sale, their texts
-//   written). The floor is decoding the same JSON data texts alone. Budget: 200 ms (median).
+//   written). The floor is decoding the same JSON data texts alone. Goal: 200 ms at the
+//   95th percentile, 400 ms at most.
 // - A search keystroke on the page's list (an offscreen 1280 x 800 window): a word typed
 //   letter by letter and deleted again, each keystroke timed from the key to the repainted
-//   window. Budget: 16 ms (95th percentile).
+//   window. Goal: 16 ms at the 95th percentile, 33 ms at most.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 
 #include "KeyEvents.h"
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/audit_logs/AuditLogsBloc.h"
 #include "core/Json.h"
 #include "models/UIPos.h"
@@ -30,19 +32,6 @@
 namespace {
 
 using AuditClock = std::chrono::steady_clock;
-
-double auditMsSince(AuditClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(AuditClock::now() - start).count();
-}
-
-double auditPercentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
 
 struct AuditFixture {
     std::vector<olp::Shared<accounts::AuditLog>> logs;
@@ -96,7 +85,7 @@ struct AuditFixture {
 void BM_AuditLogsFloorDecodeJsonData(benchmark::State& state)
 {
     auto& f = AuditFixture::get();
-    std::vector<double> ms;
+    olp::bench::Timings ms;
     for (auto _ : state) {
         const auto start = AuditClock::now();
         std::size_t members = 0;
@@ -104,10 +93,10 @@ void BM_AuditLogsFloorDecodeJsonData(benchmark::State& state)
             if (const auto j = olp::Json::parse(QString::fromStdString(log->data())))
                 members += j->toObject().size();
         benchmark::DoNotOptimize(members);
-        ms.push_back(auditMsSince(start));
+        ms.add(olp::bench::msSince(start));
     }
     state.counters["entries"] = static_cast<double>(f.logs.size());
-    state.counters["median_ms"] = auditPercentile(ms, 0.5);
+    ms.report(state);
 }
 BENCHMARK(BM_AuditLogsFloorDecodeJsonData)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -125,19 +114,19 @@ void BM_AuditLogsCacheToSortedEntries(benchmark::State& state)
     backend.vendors = vendors.stream();
     olp::AuditLogsBloc bloc(backend);
     bloc.inPosesBySkuLocationId(f.poses);
-    std::vector<double> ms;
+    olp::bench::Timings ms;
     std::size_t shown = 0;
     for (auto _ : state) {
         auto list = std::make_shared<const std::vector<olp::Shared<accounts::AuditLog>>>(f.logs);
         const auto start = AuditClock::now();
         cache.add(list);
-        const double t = auditMsSince(start);
+        const double t = olp::bench::msSince(start);
         shown = bloc.uiAuditLogs().value().size();
-        ms.push_back(t);
+        ms.add(t);
     }
     state.counters["entries"] = static_cast<double>(f.logs.size());
     state.counters["shown"] = static_cast<double>(shown);
-    state.counters["median_ms"] = auditPercentile(ms, 0.5);
+    olp::bench::Goals(state).frames(ms, {200, 400});
 }
 BENCHMARK(BM_AuditLogsCacheToSortedEntries)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -159,14 +148,14 @@ void BM_AuditLogsSearchKeystroke(benchmark::State& state)
     QLineEdit* input = scaffold->searchField()->textInput();
     input->setFocus();
     const QString word = QStringLiteral("column");
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     auto timed = [&](int key, const QString& text) {
         const auto start = AuditClock::now();
         olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
-        const double ms = auditMsSince(start);
-        keystrokes.push_back(ms);
+        const double ms = olp::bench::msSince(start);
+        keystrokes.add(ms);
         return ms;
     };
     for (auto _ : state) {
@@ -182,9 +171,7 @@ void BM_AuditLogsSearchKeystroke(benchmark::State& state)
         state.SetIterationTime(total / 1000.0);
     }
     state.counters["entries"] = static_cast<double>(entries.size());
-    state.counters["median_ms"] = auditPercentile(keystrokes, 0.5);
-    state.counters["p95_ms"] = auditPercentile(keystrokes, 0.95);
-    state.counters["max_ms"] = auditPercentile(keystrokes, 1.0);
+    olp::bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_AuditLogsSearchKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

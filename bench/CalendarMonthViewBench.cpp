@@ -1,7 +1,8 @@
 // The calendar's month view over the stand-in's large account (5,000 points of sale), the
 // window of a month (42 days), every route: from the month's stops to a painted table of
-// 1280 by 800 (budget 200 ms), and one scroll step of a row painted again (budget 16 ms).
-// Floor: the same table with as many empty rows.
+// 1280 by 800 (goal 200 ms at the 95th percentile, 400 ms at most), and one scroll step of a
+// row painted again (goal 16 ms at the 95th percentile, 33 ms at most). Floor: the same
+// table with as many empty rows.
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <QPixmap>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/routes/CalendarStopRules.h"
 #include "blocs/routes/RangesBuilder.h"
 #include "models/UIPos.h"
@@ -106,12 +108,18 @@ void monthViewPainted(benchmark::State& state, bool empty)
     table.resize(1280, 800);
     table.show();
     QApplication::processEvents();
+    olp::bench::Timings paints;
     for (auto _ : state) {
+        const auto sample = paints.time();
         table.setInputs(d.inputs(empty));
         QPixmap painted = table.grab();
         benchmark::DoNotOptimize(painted);
     }
     state.counters["rows"] = static_cast<double>(d.rows.size());
+    if (empty)
+        paints.report(state);
+    else
+        olp::bench::Goals(state).frames(paints, {200, 400});
 }
 
 void BM_CalendarMonthViewPainted(benchmark::State& state)
@@ -136,7 +144,9 @@ void monthViewScrollStep(benchmark::State& state, bool empty)
     benchmark::DoNotOptimize(table.grab());
     int offset = 0;
     const int last = static_cast<int>(d.rows.size()) * olp::kCalendarRowHeight - 800;
+    olp::bench::Timings steps;
     for (auto _ : state) {
+        const auto sample = steps.time();
         offset += olp::kCalendarRowHeight;
         if (offset > last)
             offset = 0;
@@ -144,6 +154,10 @@ void monthViewScrollStep(benchmark::State& state, bool empty)
         QPixmap painted = table.grab();
         benchmark::DoNotOptimize(painted);
     }
+    if (empty)
+        steps.report(state);
+    else
+        olp::bench::Goals(state).frames(steps);
 }
 
 void BM_CalendarMonthViewScrollStep(benchmark::State& state)

@@ -8,7 +8,6 @@
 // OLP_BENCH_SEARCH_POINTS_OF_SALE sets the account size (default 5000).
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -27,6 +26,7 @@
 
 #include "KeyEvents.h"
 #include "SimServer.h"
+#include "Timings.h"
 #include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -44,11 +44,6 @@ using ProductList = std::vector<std::shared_ptr<olp::UIProduct>>;
 
 constexpr int kSearchDefaultPointsOfSale = 5000;
 constexpr int kSearchTimeoutMs = 300'000;
-
-double searchMsSince(SearchClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(SearchClock::now() - start).count();
-}
 
 template <class T>
 bool searchWaitFor(const olp::rx::Future<T>& future)
@@ -158,40 +153,21 @@ struct SearchFixture {
     }
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-// The nearest-rank percentile (95: the value that 95 % of the keystrokes do not exceed).
-double percentile(std::vector<double> values, double percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-double maximum(const std::vector<double>& values)
-{
-    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
 // What a user feels: the typical keystroke, the slow one in twenty and the slowest; the
-// same for the first letter, which searches the whole list.
-void reportKeystrokes(benchmark::State& state, const std::vector<double>& keystrokes, const std::vector<double>& firstKeystrokes)
+// same for the first letter, which searches the whole list. The page's keystrokes are held
+// to one frame at the 95th percentile and two at most (every keystroke, the first letters
+// among them); the engine alone and the floor carry no goal.
+void reportKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, const olp::bench::Timings& firstKeystrokes,
+                      bool held, const std::string& label = {})
 {
-    state.counters["median_ms"] = median(keystrokes);
-    state.counters["p95_ms"] = percentile(keystrokes, 95);
-    state.counters["max_ms"] = maximum(keystrokes);
-    state.counters["first_median_ms"] = median(firstKeystrokes);
-    state.counters["first_p95_ms"] = percentile(firstKeystrokes, 95);
-    state.counters["first_max_ms"] = maximum(firstKeystrokes);
+    firstKeystrokes.report(state, "first_");
+    if (!held) {
+        keystrokes.report(state);
+        return;
+    }
+    olp::bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.finish(label);
 }
 
 // The keystrokes of typing the word and deleting it: per keystroke, the key, the search,
@@ -218,16 +194,16 @@ void typeAndDeleteAWord(benchmark::State& state)
     QLineEdit* input = scaffold->searchField()->textInput();
     input->setFocus();
 
-    std::vector<double> keystrokes;
-    std::vector<double> firstKeystrokes;
+    olp::bench::Timings keystrokes;
+    olp::bench::Timings firstKeystrokes;
     std::size_t shownAtWord = 0;
     auto timed = [&](int key, const QString& text) {
         const auto start = SearchClock::now();
         olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
-        const double ms = searchMsSince(start);
-        keystrokes.push_back(ms);
+        const double ms = olp::bench::msSince(start);
+        keystrokes.add(ms);
         return ms;
     };
     for (auto _ : state) {
@@ -241,7 +217,7 @@ void typeAndDeleteAWord(benchmark::State& state)
             const QChar c = f.word.at(i);
             const double ms = timed(Qt::Key_A + (c.unicode() - 'a'), QString(c));
             if (i == 0)
-                firstKeystrokes.push_back(ms);
+                firstKeystrokes.add(ms);
             total += ms;
         }
         // A user who stops typing gets the whole list (a search in slices finishes).
@@ -257,8 +233,7 @@ void typeAndDeleteAWord(benchmark::State& state)
     state.counters["products"] = static_cast<double>(f.products.size());
     state.counters["shown_at_word"] = static_cast<double>(shownAtWord);
     // The first letter searches the whole list; later ones narrow it or repeat a text.
-    reportKeystrokes(state, keystrokes, firstKeystrokes);
-    state.SetLabel(f.word.toStdString());
+    reportKeystrokes(state, keystrokes, firstKeystrokes, true, f.word.toStdString());
 }
 
 // The search alone, without widgets: the same texts through the engine.
@@ -277,8 +252,8 @@ void engineOnly(benchmark::State& state)
         texts << f.word.left(i);
     for (qsizetype i = f.word.size() - 1; i >= 0; --i)
         texts << f.word.left(i);
-    std::vector<double> keystrokes;
-    std::vector<double> firstKeystrokes;
+    olp::bench::Timings keystrokes;
+    olp::bench::Timings firstKeystrokes;
     for (auto _ : state) {
         state.PauseTiming();
         search.reload(f.products);
@@ -288,15 +263,15 @@ void engineOnly(benchmark::State& state)
             const auto start = SearchClock::now();
             engine.setText(texts[i]);
             benchmark::DoNotOptimize(search.filteredData());
-            const double ms = searchMsSince(start);
+            const double ms = olp::bench::msSince(start);
             if (i == 0)
-                firstKeystrokes.push_back(ms);
-            keystrokes.push_back(ms);
+                firstKeystrokes.add(ms);
+            keystrokes.add(ms);
             total += ms;
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportKeystrokes(state, keystrokes, firstKeystrokes);
+    reportKeystrokes(state, keystrokes, firstKeystrokes, false);
 }
 
 // The floor: a lower-cased substring scan of the titles for each text the keystrokes make.
@@ -312,8 +287,8 @@ void lowerCasedTitleScan(benchmark::State& state)
         texts << f.word.left(i);
     for (qsizetype i = f.word.size() - 1; i >= 0; --i)
         texts << f.word.left(i);
-    std::vector<double> keystrokes;
-    std::vector<double> firstKeystrokes;
+    olp::bench::Timings keystrokes;
+    olp::bench::Timings firstKeystrokes;
     for (auto _ : state) {
         double total = 0;
         for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -322,15 +297,15 @@ void lowerCasedTitleScan(benchmark::State& state)
             for (const QString& title : f.titles)
                 hits += title.toLower().contains(texts[i]) ? 1 : 0;
             benchmark::DoNotOptimize(hits);
-            const double ms = searchMsSince(start);
+            const double ms = olp::bench::msSince(start);
             if (i == 0)
-                firstKeystrokes.push_back(ms);
-            keystrokes.push_back(ms);
+                firstKeystrokes.add(ms);
+            keystrokes.add(ms);
             total += ms;
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportKeystrokes(state, keystrokes, firstKeystrokes);
+    reportKeystrokes(state, keystrokes, firstKeystrokes, false);
 }
 
 [[maybe_unused]] const bool searchRegistered = [] {

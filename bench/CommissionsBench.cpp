@@ -1,15 +1,17 @@
 // The commissions bloc's pure work. Aggregation: a pay-to statement of 100,000 lines
-// grouped by customer, rule line and point of sale and summed, within 100 ms; its floor is
-// one pass summing the same lines without grouping. Building the rules: the rules of the
-// stand-in's large account (5,000 points of sale) with their lines and points of sale,
-// within 50 ms; its floor is UICommissionSubsidy::fromGrpc of the same rules without their
-// points of sale.
+// grouped by customer, rule line and point of sale and summed (goal 100 ms at the 95th
+// percentile, 200 ms at most); its floor is one pass summing the same lines without
+// grouping. Building the rules: the rules of the stand-in's large account (5,000 points of
+// sale) with their lines and points of sale (goal 50 ms at the 95th percentile, 100 ms at
+// most); its floor is UICommissionSubsidy::fromGrpc of the same rules without their points
+// of sale.
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/commissions/CommissionRules.h"
 #include "blocs/commissions/PayToRules.h"
 #include "models/UICustomer.h"
@@ -66,12 +68,14 @@ const PayToBenchData& payToBenchData()
 void BM_PayToAggregation(benchmark::State& state)
 {
     const auto& d = payToBenchData();
+    olp::bench::Timings runs;
     for (auto _ : state) {
+        const auto sample = runs.time();
         auto out = olp::paytorules::aggregate(d.lookups, d.answer);
         benchmark::DoNotOptimize(out);
     }
     state.counters["lines"] = 100000;
-    state.counters["budget_ms"] = 100;
+    olp::bench::Goals(state).frames(runs, {100, 200});
 }
 BENCHMARK(BM_PayToAggregation)->Unit(benchmark::kMillisecond);
 
@@ -119,13 +123,15 @@ const RulesBenchData& rulesBenchData()
 void BM_CommissionRulesBuild(benchmark::State& state)
 {
     const auto& d = rulesBenchData();
+    olp::bench::Timings runs;
     for (auto _ : state) {
+        const auto sample = runs.time();
         auto rules = olp::commissionrules::buildRules(d.rules, d.products, d.families, d.locations);
         benchmark::DoNotOptimize(rules);
     }
     state.counters["rules"] = static_cast<double>(d.rules.size());
     state.counters["locations"] = static_cast<double>(d.locations.size());
-    state.counters["budget_ms"] = 50;
+    olp::bench::Goals(state).frames(runs, {50, 100});
 }
 BENCHMARK(BM_CommissionRulesBuild)->Unit(benchmark::kMillisecond);
 

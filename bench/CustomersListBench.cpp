@@ -1,14 +1,15 @@
 // The accounts list's data: the combined list (customers, their locations and the points of
 // sale placed there) and the filtered list under a route filter, built from the customers
 // of the stand-in's large account (5,000 points of sale), one point of sale per location.
-// Budget: at most 50 ms for both lists together; the floor is UICustomer::fromGrpc over the
-// same customers.
+// Goal: both lists together within 50 ms at the 95th percentile, 100 ms at most; the floor
+// is UICustomer::fromGrpc over the same customers.
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/customers/CustomerRules.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -49,13 +50,15 @@ void BM_CustomersCombinedAndFiltered(benchmark::State& state)
     const auto& d = customersBenchData();
     olp::customersrules::CustomerFilters filters;
     filters.routeIds = {1, 2};
+    olp::bench::Timings builds;
     for (auto _ : state) {
+        const auto sample = builds.time();
         auto combined = olp::customersrules::combineCustomers(d.customers, d.poses);
         auto filtered = olp::customersrules::filterCustomers(combined, filters);
         benchmark::DoNotOptimize(filtered);
     }
     state.counters["customers"] = static_cast<double>(d.customers.size());
-    state.counters["budget_ms"] = 50;
+    olp::bench::Goals(state).frames(builds, {50, 100});
 }
 BENCHMARK(BM_CustomersCombinedAndFiltered)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,8 @@
 // OLP_BENCH_POS to change it; a machine per vending point of sale and 1,000 service calls):
 // one new service-call cache value, timed until the maintenance bloc has its merged list,
 // the page's chips have filtered it and the table's rows are sorted. The floor is the
-// conversion of the same messages to view models alone. Budget: 16 ms (median).
+// conversion of the same messages to view models alone. Goal: 16 ms at the 95th percentile,
+// 33 ms at most.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
 #include "blocs/service_calls/ServiceCallsBloc.h"
@@ -84,27 +86,19 @@ struct MaintenanceFixture {
     }
 };
 
-double maintenanceMedian(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_MaintenanceFloorFromGrpc(benchmark::State& state)
 {
     auto& f = MaintenanceFixture::get();
-    std::vector<double> ms;
+    olp::bench::Timings ms;
     for (auto _ : state) {
         const auto start = MaintenanceClock::now();
         const auto list = olp::servicecalls::buildServiceCalls(f.callList, *f.locationMap, *f.customerMap, *f.userMap,
                                                                olp::IdMap<service_calls::HistoryRecords>(), 1);
         benchmark::DoNotOptimize(list.data());
-        ms.push_back(std::chrono::duration<double, std::milli>(MaintenanceClock::now() - start).count());
+        ms.add(olp::bench::msSince(start));
     }
     state.counters["calls"] = static_cast<double>(f.callList.size());
-    state.counters["median_ms"] = maintenanceMedian(ms);
+    ms.report(state);
 }
 BENCHMARK(BM_MaintenanceFloorFromGrpc)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -137,7 +131,7 @@ void BM_MaintenanceCallsCacheToSortedRows(benchmark::State& state)
         rows = olp::maintenancerules::filterEntries(list, {}, std::nullopt);
         olp::maintenancerules::sortTableRows(rows, 0, false);
     });
-    std::vector<double> ms;
+    olp::bench::Timings ms;
     for (auto _ : state) {
         auto changed = f.callList;
         auto first = std::make_shared<service_calls::ServiceCall>(*changed.front());
@@ -146,11 +140,10 @@ void BM_MaintenanceCallsCacheToSortedRows(benchmark::State& state)
         const auto start = MaintenanceClock::now();
         f.calls.add(std::make_shared<const std::vector<olp::Shared<service_calls::ServiceCall>>>(changed));
         benchmark::DoNotOptimize(rows.data());
-        ms.push_back(std::chrono::duration<double, std::milli>(MaintenanceClock::now() - start).count());
+        ms.add(olp::bench::msSince(start));
     }
     state.counters["rows"] = static_cast<double>(rows.size());
-    state.counters["median_ms"] = maintenanceMedian(ms);
-    state.counters["budget_ms"] = 16;
+    olp::bench::Goals(state).frames(ms);
 }
 BENCHMARK(BM_MaintenanceCallsCacheToSortedRows)->Unit(benchmark::kMillisecond)->Iterations(9);
 

@@ -1,8 +1,10 @@
 // The money room's recomputation and the DEX parser, with their floors beside them.
 // - Money-room visits and route summaries of every collect visit of the stand-in's large
-//   account (5,000 points of sale; budget 50 ms); floor: UIVisit::from of the same messages.
-// - A DEX text of 1,000 selections parsed into the document and the display map (budget
-//   16 ms); floor: splitting the same text on line breaks and "*".
+//   account (5,000 points of sale; goal 50 ms at the 95th percentile, 100 ms at most);
+//   floor: UIVisit::from of the same messages.
+// - A DEX text of 1,000 selections parsed into the document and the display map (goal
+//   16 ms at the 95th percentile, 33 ms at most); floor: splitting the same text on line
+//   breaks and "*".
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include <QStringList>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/money_room/MoneyRoomRules.h"
 #include "models/UIRoute.h"
 #include "utils/DexParser.h"
@@ -52,12 +55,15 @@ void BM_MoneyRoomRecomputation(benchmark::State& state)
     const auto& d = MoneyRoomBenchData::get();
     const QDateTime now(QDate(2024, 1, 15), QTime(12, 0), Qt::LocalTime);
     const std::vector<QDateTime> dates{QDateTime(QDate(2023, 11, 15), QTime(0, 0), Qt::UTC), QDateTime(QDate(2024, 1, 15), QTime(0, 0), Qt::UTC)};
+    olp::bench::Timings runs;
     for (auto _ : state) {
+        const auto sample = runs.time();
         const auto visits = olp::moneyroom::createUIVisits(d.locations, d.routes, d.collects, d.customers);
         const auto summaries = olp::moneyroom::routeSummaries(d.uiRoutes, visits, {}, visits, dates, now);
         benchmark::DoNotOptimize(summaries);
     }
     state.counters["visits"] = static_cast<double>(d.collects.size());
+    olp::bench::Goals(state).frames(runs, {50, 100});
 }
 BENCHMARK(BM_MoneyRoomRecomputation)->Unit(benchmark::kMillisecond);
 
@@ -90,10 +96,13 @@ void BM_DexParseBothWays(benchmark::State& state)
 {
     const QString text = thousandSelections();
     const olp::DexParser parser;
+    olp::bench::Timings parses;
     for (auto _ : state) {
+        const auto sample = parses.time();
         benchmark::DoNotOptimize(parser.parseDex(text));
         benchmark::DoNotOptimize(parser.parseDexToMap(text));
     }
+    olp::bench::Goals(state).frames(parses);
 }
 BENCHMARK(BM_DexParseBothWays)->Unit(benchmark::kMillisecond);
 

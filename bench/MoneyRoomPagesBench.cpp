@@ -2,11 +2,12 @@
 // its floor beside it.
 // - The bags page of all routes over the account's collect visits: from the moment the
 //   route reports' download answers the bloc to the first paint that shows the bags
-//   (budget 200 ms); floor: the same reports as texts into a bare list model, painted.
+//   (goal 200 ms at the 95th percentile, 400 ms at most); floor: the same reports as texts
+//   into a bare list model, painted; "paint/floor" is the ratio of the medians.
 // - The remote DEX page holding one record per point of sale: one search keystroke (a
-//   letter that every record matches, then its erasure) up to the repainted table (budget
-//   16 ms); floor: a plain substring filter of the same records.
-#include <algorithm>
+//   letter that every record matches, then its erasure) up to the repainted table (goal
+//   16 ms at the 95th percentile, 33 ms at most); floor: a plain substring filter of the
+//   same records.
 #include <memory>
 #include <vector>
 
@@ -14,13 +15,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
 #include <QTableView>
 
+#include "KeyEvents.h"
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/MoneyRoomBloc.h"
 #include "blocs/RemoteDexBloc.h"
 #include "models/UIPos.h"
@@ -36,15 +38,6 @@ using olp::Shared;
 
 // The account's day and the money room's "now" on it.
 const QDateTime kNow(QDate(2024, 1, 15), QTime(12, 0), Qt::LocalTime);
-
-double pagesMedian(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
 
 double msOf(const QElapsedTimer& t)
 {
@@ -176,8 +169,8 @@ void BM_MoneyRoomBagsPageFirstPaint(benchmark::State& state)
         QPixmap painted = warmUp.page->grab();
         benchmark::DoNotOptimize(painted);
     }
-    std::vector<double> paints;
-    std::vector<double> floors;
+    olp::bench::Timings paints;
+    olp::bench::Timings floors;
     std::size_t bags = 0;
     std::size_t cards = 0;
     std::size_t made = 0;
@@ -194,13 +187,13 @@ void BM_MoneyRoomBagsPageFirstPaint(benchmark::State& state)
         QPixmap painted = run->page->grab();
         benchmark::DoNotOptimize(painted);
         state.PauseTiming();
-        paints.push_back(msOf(timer));
+        paints.add(msOf(timer));
         bags = run->delivered.size();
         cards = static_cast<std::size_t>(run->page->countedSection()->count() + run->page->notCountedSection()->count() +
                                          run->page->unassignedSection()->count());
         made = static_cast<std::size_t>(run->page->countedSection()->madeCards() + run->page->notCountedSection()->madeCards() +
                                         run->page->unassignedSection()->madeCards());
-        floors.push_back(bareListMs(run->delivered));
+        floors.add(bareListMs(run->delivered));
         run.reset();
         state.ResumeTiming();
     }
@@ -209,12 +202,10 @@ void BM_MoneyRoomBagsPageFirstPaint(benchmark::State& state)
     state.counters["reports"] = static_cast<double>(bags);
     state.counters["bags"] = static_cast<double>(cards);
     state.counters["cards_made"] = static_cast<double>(made);
-    const double paintMs = pagesMedian(paints);
-    const double floorMs = pagesMedian(floors);
-    state.counters["paint_ms"] = paintMs;
-    state.counters["floor_ms"] = floorMs;
-    if (floorMs > 0)
-        state.counters["paint/floor"] = paintMs / floorMs;
+    state.counters["floor_ms"] = floors.median();
+    if (floors.median() > 0)
+        state.counters["paint/floor"] = paints.median() / floors.median();
+    olp::bench::Goals(state).frames(paints, {200, 400});
 }
 BENCHMARK(BM_MoneyRoomBagsPageFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -257,14 +248,6 @@ struct RemoteDexRecords {
     }
 };
 
-void typeInto(QLineEdit* field, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &release);
-}
-
 void BM_RemoteDexSearchKeystroke(benchmark::State& state)
 {
     const auto& d = RemoteDexRecords::get();
@@ -289,18 +272,21 @@ void BM_RemoteDexSearchKeystroke(benchmark::State& state)
     QWidget* table = page.table()->viewport();
     bool typed = false;
     int rows = 0;
+    olp::bench::Timings keystrokes;
     for (auto _ : state) {
+        const auto sample = keystrokes.time();
         // "s" (every serial holds one), then Backspace: both list every record again.
         if (typed)
-            typeInto(page.searchField(), Qt::Key_Backspace, QString());
+            olp::bench::sendKey(page.searchField(), Qt::Key_Backspace, QString());
         else
-            typeInto(page.searchField(), Qt::Key_S, QStringLiteral("s"));
+            olp::bench::sendKey(page.searchField(), Qt::Key_S, QStringLiteral("s"));
         typed = !typed;
         table->repaint();
         rows = page.rowCount();
     }
     state.counters["records"] = static_cast<double>(d.items.size());
     state.counters["rows"] = rows;
+    olp::bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_RemoteDexSearchKeystroke)->Unit(benchmark::kMillisecond);
 

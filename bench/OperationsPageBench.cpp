@@ -5,8 +5,9 @@
 // day's ListVisits answer reaches the bloc to the first paint that shows its visits, in
 // the grid and in the table view. Beside it the floor (UIVisit::from of the same
 // messages alone) and the cost of one 20-second refresh of the recent visits. The paint
-// benchmarks also run the floor after each paint, under the same load: paint_ms and
-// floor_ms are the medians of their runs and paint/floor the one against the other.
+// benchmarks also run the floor after each paint, under the same load: median_ms, p95_ms and
+// max_ms are the paints', floor_ms the floors' median and paint/floor the two medians against
+// each other (goal: at most 1.3 in the table, 1.5 in the grid).
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ClientDriver.h"
 #include "Handlers.h"
 #include "SimServer.h"
+#include "Timings.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/Ridozudo.h"
 #include "pages/visits/VisitsViewWidget.h"
@@ -121,16 +123,8 @@ double uiVisitFromMs(const olp::SharedList<visits::Visit>& day)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-double operationsMedian(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMode mode)
+// The table view is held to 1.3 times its floor, the grid to 1.5 times.
+void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMode mode, double mostOverFloor)
 {
     auto& f = OperationsFixture::get();
     if (!f.error.empty()) {
@@ -147,8 +141,8 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMo
         benchmark::DoNotOptimize(painted);
     }
     int shown = 0;
-    std::vector<double> paints;
-    std::vector<double> floors;
+    olp::bench::Timings paints;
+    olp::bench::Timings floors;
     for (auto _ : state) {
         state.PauseTiming();
         auto page = std::make_unique<PageUnderTest>(mode);
@@ -160,34 +154,32 @@ void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMo
         benchmark::DoNotOptimize(painted);
         const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        paints.push_back(ms);
+        paints.add(ms);
         shown = page->view->body()->itemCount();
         page.reset();
         // The floor under the same load, right after the paint.
-        floors.push_back(uiVisitFromMs(f.today));
+        floors.add(uiVisitFromMs(f.today));
         state.ResumeTiming();
     }
     if (shown == 0)
         state.SkipWithError("the view showed no visits");
     state.counters["visits"] = static_cast<double>(f.today->size());
     state.counters["items_in_list"] = shown;
-    const double paintMs = operationsMedian(paints);
-    const double floorMs = operationsMedian(floors);
-    state.counters["paint_ms"] = paintMs;
-    state.counters["floor_ms"] = floorMs;
-    if (floorMs > 0)
-        state.counters["paint/floor"] = paintMs / floorMs;
+    paints.report(state);
+    state.counters["floor_ms"] = floors.median();
+    if (floors.median() > 0)
+        olp::bench::Goals(state).atMost("paint/floor", paints.median() / floors.median(), mostOverFloor);
 }
 
 void BM_OperationsFirstPaintGrid(benchmark::State& state)
 {
-    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::grid);
+    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::grid, 1.5);
 }
 BENCHMARK(BM_OperationsFirstPaintGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OperationsFirstPaintTable(benchmark::State& state)
 {
-    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::table);
+    operationsFirstPaint(state, olp::VisitsViewWidget::ViewMode::table, 1.3);
 }
 BENCHMARK(BM_OperationsFirstPaintTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -204,7 +196,8 @@ void BM_OperationsFloorUIVisitFrom(benchmark::State& state)
 }
 BENCHMARK(BM_OperationsFloorUIVisitFrom)->Unit(benchmark::kMillisecond);
 
-// One 20-second refresh of the recent visits while the page shows the day.
+// One 20-second refresh of the recent visits while the page shows the day (goal: 16 ms at
+// the 95th percentile, 33 ms at most).
 void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
 {
     auto& f = OperationsFixture::get();
@@ -220,19 +213,22 @@ void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
         state.SkipWithError("no recent visits");
         return;
     }
+    olp::bench::Timings refreshes;
     for (auto _ : state) {
+        const auto sample = refreshes.time();
         page.recentVisits.add(std::make_shared<const std::vector<olp::Shared<visits::Visit>>>(*recent));
         QApplication::processEvents();
     }
     state.counters["recent_visits"] = static_cast<double>(recent->size());
+    olp::bench::Goals(state).frames(refreshes);
 }
 BENCHMARK(BM_OperationsDefaultVisitsRefresh)->Unit(benchmark::kMillisecond);
 
 // Ten 20-second refreshes through the client, as the running app gets them, with the visits
 // bloc listening: every other answer holds a changed visit, the rest equal the last one. The
 // UI thread's longest stall is the longest gap between two ticks of a 1 ms timer while the
-// refreshes come in and are handled (goal: 16 ms for the unchanged answers; the changed
-// ones still rebuild the list).
+// refreshes come in and are handled (goal: no stall over 16 ms, changed or not); the idle
+// spell before them is this machine's own floor.
 void BM_OperationsRefreshLongestStall(benchmark::State& state)
 {
     auto& f = OperationsFixture::get();
@@ -264,8 +260,8 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
             v->set_notes(v->notes() + ".");
         table.put(std::move(changed));
     };
-    double unchangedWorst = 0;
-    double changedWorst = 0;
+    olp::bench::Timings unchangedStalls;
+    olp::bench::Timings changedStalls;
     double idleWorst = 0;
     for (auto _ : state) {
         for (int i = -1; i < 10; ++i) {
@@ -294,14 +290,17 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
             settle();
             ticker.stop();
             worst = std::max(worst, sinceTick.elapsed());
-            double& worstOfKind = idle ? idleWorst : change ? changedWorst : unchangedWorst;
-            worstOfKind = std::max(worstOfKind, static_cast<double>(worst));
+            if (idle)
+                idleWorst = std::max(idleWorst, static_cast<double>(worst));
+            else
+                (change ? changedStalls : unchangedStalls).add(static_cast<double>(worst));
         }
     }
-    state.counters["unchanged_max_stall_ms"] = unchangedWorst;
-    state.counters["changed_max_stall_ms"] = changedWorst;
     state.counters["idle_max_stall_ms"] = idleWorst;
-    state.counters["goal_unchanged_ms"] = 16;
+    // Not one refresh may stall the thread for more than a frame.
+    olp::bench::Goals goals(state);
+    goals.frames(unchangedStalls, {16, 16}, "unchanged_stall_");
+    goals.frames(changedStalls, {16, 16}, "changed_stall_");
 }
 BENCHMARK(BM_OperationsRefreshLongestStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,7 +3,7 @@
 // renamed), timed until every consumer of the point-of-sale list has its new value (the
 // list, by id, by sku location, the selected one, the visits' and pick orders' copies of
 // the list and the pins' map). The floor is one bare assembly: every location through
-// UIPos::fromGrpc alone. "change/floor" is the ratio of the medians (budget 1.3).
+// UIPos::fromGrpc alone. "change/floor" is the ratio of the medians (goal: at most 1.3).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 
 namespace {
@@ -74,14 +75,6 @@ struct PosFixture {
     }
 };
 
-double posMedian(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_PosFloorFromGrpc(benchmark::State& state)
 {
     auto& f = PosFixture::get();
@@ -94,7 +87,7 @@ void BM_PosFloorFromGrpc(benchmark::State& state)
             if (location->has_point_of_sale())
                 out.push_back(olp::UIPos::fromGrpc(*location));
         benchmark::DoNotOptimize(out.data());
-        f.floorMs.push_back(std::chrono::duration<double, std::milli>(PosClock::now() - start).count());
+        f.floorMs.push_back(olp::bench::msSince(start));
     }
     state.counters["poses"] = f.pointsOfSale;
 }
@@ -128,7 +121,7 @@ void BM_PosCacheChangeReachesEveryConsumer(benchmark::State& state)
     }
     const int sku = firstPos->first;
     bloc->selectPos(firstPos->second->point_of_sale().id());
-    std::vector<double> changeMs;
+    olp::bench::Timings changes;
     int round = 0;
     for (auto _ : state) {
         // One point of sale renamed: a new map of the same records but one.
@@ -138,17 +131,18 @@ void BM_PosCacheChangeReachesEveryConsumer(benchmark::State& state)
         (*next)[sku] = renamed;
         const auto start = PosClock::now();
         f.locations.add(next);
-        changeMs.push_back(std::chrono::duration<double, std::milli>(PosClock::now() - start).count());
+        changes.add(olp::bench::msSince(start));
         if (!selected || selected->title != QStringLiteral("Renamed %1").arg(round))
             state.SkipWithError("the selected point of sale did not follow the cache");
     }
     benchmark::DoNotOptimize(pickOrdersCopy.data());
     consumers.clear();
     f.locations.add(f.locationMap);
-    const double floor = posMedian(f.floorMs);
-    if (floor > 0)
-        state.counters["change/floor"] = posMedian(changeMs) / floor;
     state.counters["assemblies"] = seen;
+    changes.report(state);
+    const double floor = olp::bench::median(f.floorMs);
+    if (floor > 0)
+        olp::bench::Goals(state).atMost("change/floor", changes.median() / floor, 1.3);
 }
 BENCHMARK(BM_PosCacheChangeReachesEveryConsumer)->Unit(benchmark::kMillisecond)->Iterations(9);
 

@@ -9,7 +9,8 @@
 //   search, beside the bare search (adjustmenttexts::searchedPlacements); and a keystroke in
 //   the price field that changes the typed value, until every new price is recomputed,
 //   beside the formula over the same rows (pricerules::newPrice).
-// "floor_med_ms" is the floor's median for the same texts or sorts.
+// Each is held to one frame at the 95th percentile and two at most; "floor_med_ms" is the
+// floor's median for the same texts or sorts.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -70,11 +71,6 @@ std::vector<QString> placementsTypedTexts(const QString& word)
     for (qsizetype n = word.size() - 1; n >= 0; --n)
         out.push_back(word.left(n));
     return out;
-}
-
-double placementsMedian(std::vector<double> v)
-{
-    return pagesPercentile(std::move(v), 50);
 }
 
 // The product placed everywhere, its rows loaded into the products bloc, and the price tool
@@ -170,7 +166,7 @@ struct PlacementsBenchData {
 
 void reportPlacementsFloor(benchmark::State& state, const std::vector<double>& floorMs, std::size_t rows)
 {
-    state.counters["floor_med_ms"] = placementsMedian(floorMs);
+    state.counters["floor_med_ms"] = olp::bench::median(floorMs);
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -204,18 +200,18 @@ void placementsKeystroke(benchmark::State& state)
         return;
     }
     page->searchField()->setFocus();
-    std::vector<double> keystrokes, floorMs;
+    olp::bench::Timings keystrokes;
+    std::vector<double> floorMs;
     for (auto _ : state) {
         state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}) / 1000.0);
         for (const auto& text : placementsTypedTexts(word)) {
             const auto start = PagesClock::now();
             benchmark::DoNotOptimize(olp::placementrules::sortedPlacements(rows, {}, std::nullopt, text).rows.data());
-            floorMs.push_back(pagesMsSince(start));
+            floorMs.push_back(olp::bench::msSince(start));
         }
     }
-    reportPageKeystrokes(state, keystrokes);
     reportPlacementsFloor(state, floorMs, rows.size());
-    state.SetLabel(word.toStdString());
+    reportPageKeystrokes(state, keystrokes, word.toStdString());
 }
 
 const olp::ProductPlacementSortOrigin kPlacementsBenchOrigins[] = {
@@ -230,7 +226,8 @@ const olp::ProductPlacementSortOrigin kPlacementsBenchOrigins[] = {
 template <class Page, class Floor>
 void placementsSortChanges(benchmark::State& state, QWidget& window, Page* page, std::size_t rows, Floor floor)
 {
-    std::vector<double> taps, floorMs;
+    olp::bench::Timings taps;
+    std::vector<double> floorMs;
     for (auto _ : state) {
         double total = 0;
         for (const auto origin : kPlacementsBenchOrigins)
@@ -239,18 +236,18 @@ void placementsSortChanges(benchmark::State& state, QWidget& window, Page* page,
                 page->tapSortTitle(origin);
                 QApplication::processEvents();
                 window.repaint();
-                const double ms = pagesMsSince(start);
-                taps.push_back(ms);
+                const double ms = olp::bench::msSince(start);
+                taps.add(ms);
                 total += ms;
                 olp::PlacementSort sort{origin, type};
                 const auto floorStart = PagesClock::now();
                 floor(sort);
-                floorMs.push_back(pagesMsSince(floorStart));
+                floorMs.push_back(olp::bench::msSince(floorStart));
             }
         state.SetIterationTime(total / 1000.0);
     }
-    reportPageKeystrokes(state, taps);
     reportPlacementsFloor(state, floorMs, rows);
+    reportPageKeystrokes(state, taps);
 }
 
 void placementsSort(benchmark::State& state)
@@ -291,18 +288,18 @@ void inventoriesKeystroke(benchmark::State& state)
     const auto sorted = olp::placementrules::sortedInventories(rows, {}, std::nullopt).rows;
     const QString word = placementsFrequentWord(placementsTitles(rows));
     page->searchField()->setFocus();
-    std::vector<double> keystrokes, floorMs;
+    olp::bench::Timings keystrokes;
+    std::vector<double> floorMs;
     for (auto _ : state) {
         state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}) / 1000.0);
         for (const auto& text : placementsTypedTexts(word)) {
             const auto start = PagesClock::now();
             benchmark::DoNotOptimize(olp::placementrules::searchedInventories(sorted, text).data());
-            floorMs.push_back(pagesMsSince(start));
+            floorMs.push_back(olp::bench::msSince(start));
         }
     }
-    reportPageKeystrokes(state, keystrokes);
     reportPlacementsFloor(state, floorMs, rows.size());
-    state.SetLabel(word.toStdString());
+    reportPageKeystrokes(state, keystrokes, word.toStdString());
 }
 
 void inventoriesSort(benchmark::State& state)
@@ -346,18 +343,18 @@ void priceAdjustmentPreviewKeystroke(benchmark::State& state)
             titles.push_back(r.customer->title);
     const QString word = placementsFrequentWord(titles);
     page->searchField()->setFocus();
-    std::vector<double> keystrokes, floorMs;
+    olp::bench::Timings keystrokes;
+    std::vector<double> floorMs;
     for (auto _ : state) {
         state.SetIterationTime(typeAndDelete(window, page->searchField(), word, keystrokes, {}) / 1000.0);
         for (const auto& text : placementsTypedTexts(word)) {
             const auto start = PagesClock::now();
             benchmark::DoNotOptimize(olp::adjustmenttexts::searchedPlacements(rows, text).data());
-            floorMs.push_back(pagesMsSince(start));
+            floorMs.push_back(olp::bench::msSince(start));
         }
     }
-    reportPageKeystrokes(state, keystrokes);
     reportPlacementsFloor(state, floorMs, rows.size());
-    state.SetLabel(word.toStdString());
+    reportPageKeystrokes(state, keystrokes, word.toStdString());
 }
 
 void priceAdjustmentNewPrices(benchmark::State& state)
@@ -391,20 +388,21 @@ void priceAdjustmentNewPrices(benchmark::State& state)
             seen += p.newPrice();
     });
     const auto rows = d.priceBloc->updatedProductPricePlacements().value();
-    std::vector<double> keystrokes, floorMs;
+    olp::bench::Timings keystrokes;
+    std::vector<double> floorMs;
     for (auto _ : state) {
         double total = 0;
         for (int i = 0; i < 5; ++i)
             for (const bool type : {true, false}) {
                 const auto start = PagesClock::now();
                 if (type)
-                    sendPagesKey(field, Qt::Key_5, QStringLiteral("5"));
+                    olp::bench::sendKey(field, Qt::Key_5, QStringLiteral("5"));
                 else
-                    sendPagesKey(field, Qt::Key_Backspace, QString());
+                    olp::bench::sendKey(field, Qt::Key_Backspace, QString());
                 QApplication::processEvents();
                 window.repaint();
-                const double ms = pagesMsSince(start);
-                keystrokes.push_back(ms);
+                const double ms = olp::bench::msSince(start);
+                keystrokes.add(ms);
                 total += ms;
                 const auto adjustment = d.priceBloc->priceAdjustment().value();
                 const auto floorStart = PagesClock::now();
@@ -412,14 +410,14 @@ void priceAdjustmentNewPrices(benchmark::State& state)
                 for (const auto& p : rows)
                     sum += olp::pricerules::newPrice(p.currentPrice, adjustment);
                 benchmark::DoNotOptimize(sum);
-                floorMs.push_back(pagesMsSince(floorStart));
+                floorMs.push_back(olp::bench::msSince(floorStart));
             }
         state.SetIterationTime(total / 1000.0);
     }
     benchmark::DoNotOptimize(seen);
     readers.clear();
-    reportPageKeystrokes(state, keystrokes);
     reportPlacementsFloor(state, floorMs, rows.size());
+    reportPageKeystrokes(state, keystrokes);
 }
 
 [[maybe_unused]] const bool placementsBenchRegistered = [] {

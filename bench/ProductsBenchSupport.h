@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -18,11 +17,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "ClientDriver.h"
+#include "KeyEvents.h"
+#include "Timings.h"
 #include "SimServer.h"
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
@@ -32,11 +32,6 @@
 namespace olp::bench::productsbench {
 
 using PagesClock = std::chrono::steady_clock;
-
-inline double pagesMsSince(PagesClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(PagesClock::now() - start).count();
-}
 
 struct ProductsPagesFixture {
     std::unique_ptr<olp::sim::SimServer> server;
@@ -105,60 +100,42 @@ struct ProductsPagesFixture {
 
 // Each keystroke in three phases: the key itself (the search and the rows bound again run
 // in it), the events it posted, and the repaint.
-inline std::vector<double> phaseKey, phaseEvents, phasePaint;
+inline olp::bench::Timings phaseKey, phaseEvents, phasePaint;
 
-inline double pagesPercentile(std::vector<double> values, double percent)
+// The keystrokes (or taps) against one frame, and their phases beside them; the label
+// ends the line.
+inline void reportPageKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, const std::string& label = {})
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-inline void reportPageKeystrokes(benchmark::State& state, const std::vector<double>& keystrokes)
-{
-    state.counters["median_ms"] = pagesPercentile(keystrokes, 50);
-    state.counters["p95_ms"] = pagesPercentile(keystrokes, 95);
-    state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
     state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
-    state.counters["key_med"] = pagesPercentile(phaseKey, 50);
-    state.counters["key_p95"] = pagesPercentile(phaseKey, 95);
-    state.counters["ev_med"] = pagesPercentile(phaseEvents, 50);
-    state.counters["ev_p95"] = pagesPercentile(phaseEvents, 95);
-    state.counters["paint_med"] = pagesPercentile(phasePaint, 50);
-    state.counters["paint_p95"] = pagesPercentile(phasePaint, 95);
-    phaseKey.clear();
-    phaseEvents.clear();
-    phasePaint.clear();
-}
-
-inline void sendPagesKey(QWidget* target, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
+    phaseKey.report(state, "key_");
+    phaseEvents.report(state, "ev_");
+    phasePaint.report(state, "paint_");
+    phaseKey = {};
+    phaseEvents = {};
+    phasePaint = {};
+    olp::bench::Goals goals(state);
+    goals.frames(keystrokes);
+    goals.finish(label);
 }
 
 // Types the word letter by letter and deletes it again; each keystroke is timed until the
 // window has repainted. waitIdle lets a search that goes on in slices end after the word.
-inline double typeAndDelete(QWidget& window, QLineEdit* input, const QString& word, std::vector<double>& keystrokes,
+inline double typeAndDelete(QWidget& window, QLineEdit* input, const QString& word, olp::bench::Timings& keystrokes,
                      const std::function<void()>& waitIdle)
 {
     double total = 0;
     auto timed = [&](int key, const QString& text) {
         const auto start = PagesClock::now();
-        sendPagesKey(input, key, text);
-        const double a = pagesMsSince(start);
+        olp::bench::sendKey(input, key, text);
+        const double a = olp::bench::msSince(start);
         QApplication::processEvents();
-        const double b = pagesMsSince(start);
+        const double b = olp::bench::msSince(start);
         window.repaint();
-        const double ms = pagesMsSince(start);
-        phaseKey.push_back(a);
-        phaseEvents.push_back(b - a);
-        phasePaint.push_back(ms - b);
-        keystrokes.push_back(ms);
+        const double ms = olp::bench::msSince(start);
+        phaseKey.add(a);
+        phaseEvents.add(b - a);
+        phasePaint.add(ms - b);
+        keystrokes.add(ms);
         total += ms;
     };
     for (const QChar c : word)

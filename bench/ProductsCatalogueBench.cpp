@@ -4,7 +4,7 @@
 // new value (the products by id, by SKU id, the list, the prekit zones, the vendor-line
 // groupings, a picker's list and the pins' sink). The floor is one bare assembly, every
 // product through UIProduct::fromGrpc with its family and image; "change/floor" is the
-// ratio of the medians.
+// ratio of the medians. Goal: 16 ms at the 95th percentile, 33 ms at most.
 // OLP_BENCH_CATALOGUE_PRODUCTS sets the product count (default 20000).
 #include <algorithm>
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/ProductsBloc.h"
 #include "models/UIProduct.h"
 
@@ -81,14 +82,6 @@ struct CatalogueFixture {
     }
 };
 
-double catalogueMedian(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_CatalogueFloorFromGrpc(benchmark::State& state)
 {
     auto& f = CatalogueFixture::get();
@@ -109,7 +102,7 @@ void BM_CatalogueFloorFromGrpc(benchmark::State& state)
             out.push_back(olp::UIProduct::fromGrpc(*product, family, image));
         }
         benchmark::DoNotOptimize(out.data());
-        f.floorMs.push_back(std::chrono::duration<double, std::milli>(CatalogueClock::now() - start).count());
+        f.floorMs.push_back(olp::bench::msSince(start));
     }
     state.counters["products"] = static_cast<double>(f.productMap->size());
 }
@@ -129,7 +122,7 @@ void BM_CatalogueCacheChangeReachesEveryConsumer(benchmark::State& state)
     auto feed = bloc->pickerFeed();
     feed.changeProductVendorSelect(nullptr);
     consumers += feed.pickerUiProducts.listen([](const olp::UIProductList&) {});
-    std::vector<double> changeMs;
+    olp::bench::Timings changes;
     int round = 0;
     for (auto _ : state) {
         // One product renamed: a new map of the same records but one.
@@ -140,14 +133,15 @@ void BM_CatalogueCacheChangeReachesEveryConsumer(benchmark::State& state)
         first = renamed;
         const auto start = CatalogueClock::now();
         f.products.add(next);
-        changeMs.push_back(std::chrono::duration<double, std::milli>(CatalogueClock::now() - start).count());
+        changes.add(olp::bench::msSince(start));
     }
     consumers.clear();
     f.products.add(f.productMap);
-    const double floor = catalogueMedian(f.floorMs);
-    if (floor > 0)
-        state.counters["change/floor"] = catalogueMedian(changeMs) / floor;
     state.counters["builds"] = seen;
+    const double floor = olp::bench::median(f.floorMs);
+    if (floor > 0)
+        state.counters["change/floor"] = changes.median() / floor;
+    olp::bench::Goals(state).frames(changes);
 }
 BENCHMARK(BM_CatalogueCacheChangeReachesEveryConsumer)->Unit(benchmark::kMillisecond)->Iterations(9);
 

@@ -2,7 +2,8 @@
 // products), loaded through the backend client into the registry's products bloc:
 // - a keystroke in the "Products" page's search and in the products picker, each timed
 //   from the key to the repainted offscreen 1280 x 800 window while a six-letter word of
-//   the titles is typed and deleted again (median, 95th percentile, maximum);
+//   the titles is typed and deleted again (median, 95th percentile, maximum; goal one
+//   frame at the 95th percentile, two at most);
 // - the workbook of every active product, from the catalogue list to the workbook's bytes,
 //   beside the floor of raw libxlsxwriter writing the same text cells in constant-memory
 //   mode to a temporary file ("xlsx/floor" is the ratio of the totals).
@@ -53,7 +54,7 @@ void productsPageSearch(benchmark::State& state)
     }
     QLineEdit* input = scaffold->searchField()->textInput();
     input->setFocus();
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     for (auto _ : state) {
         const double total = typeAndDelete(window, input, f.word, keystrokes, [&]() {
             while (scaffold->bloc()->isSearching())
@@ -62,8 +63,7 @@ void productsPageSearch(benchmark::State& state)
         state.SetIterationTime(total / 1000.0);
     }
     state.counters["products"] = static_cast<double>(f.bloc->uiProducts().value().size());
-    reportPageKeystrokes(state, keystrokes);
-    state.SetLabel(f.word.toStdString());
+    reportPageKeystrokes(state, keystrokes, f.word.toStdString());
 }
 
 void productsPickerSearch(benchmark::State& state)
@@ -87,15 +87,14 @@ void productsPickerSearch(benchmark::State& state)
         return;
     }
     input->setFocus();
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     std::size_t shownAtWord = 0;
     for (auto _ : state) {
         const double total = typeAndDelete(window, input, f.word, keystrokes, [&]() { shownAtWord = picker->shown().size(); });
         state.SetIterationTime(total / 1000.0);
     }
     state.counters["shown_at_word"] = static_cast<double>(shownAtWord);
-    reportPageKeystrokes(state, keystrokes);
-    state.SetLabel(f.word.toStdString());
+    reportPageKeystrokes(state, keystrokes, f.word.toStdString());
 }
 
 // The floor: the same text cells (the export's titles and rows) through raw libxlsxwriter.
@@ -115,7 +114,7 @@ double rawXlsxMs(const std::vector<std::vector<std::string>>& cells)
             if (!cells[r][c].empty())
                 worksheet_write_string(ws, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c), cells[r][c].c_str(), nullptr);
     workbook_close(wb);
-    return pagesMsSince(start);
+    return olp::bench::msSince(start);
 }
 
 void productsExport(benchmark::State& state)
@@ -144,7 +143,7 @@ void productsExport(benchmark::State& state)
         const auto start = PagesClock::now();
         const QByteArray bytes = olp::ProductsToXlsConverter::catalogueWorkbook(products);
         benchmark::DoNotOptimize(bytes.data());
-        const double ms = pagesMsSince(start);
+        const double ms = olp::bench::msSince(start);
         state.SetIterationTime(ms / 1000.0);
         total += ms;
         floorTotal += rawXlsxMs(cells);

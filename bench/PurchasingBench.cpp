@@ -1,10 +1,11 @@
 // The purchasing lists of a large account: 10,000 purchase orders and 10,000 receipts turned
-// into the vendors bloc's lists (at most 100 ms each), beside converting the same messages
-// alone (the floor); a search keystroke in either tab of a warehouse (at most 16 ms), beside
-// a plain substring filter and sort of the same texts; and the workbook of a 2,000-line
-// receipt made through the export's worker (at most 1.2 times the raw writer on the same
-// cells), whose part on the calling thread stays under 16 ms; and a 2,000-line receipt ready
-// for its page at most 16 ms after its answer.
+// into the vendors bloc's lists (goal 100 ms at the 95th percentile, 200 ms at most),
+// beside converting the same messages alone (the floor); a search keystroke in either tab
+// of a warehouse (goal 16 ms at the 95th percentile, 33 ms at most), beside a plain
+// substring filter and sort of the same texts; and the workbook of a 2,000-line receipt
+// made through the export's worker (at most 1.2 times the raw writer on the same cells),
+// whose part on the calling thread stays under 16 ms; and a 2,000-line receipt ready for its
+// page after its answer (goal 16 ms at the 95th percentile, 33 ms at most).
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "Timings.h"
 #include "blocs/vendors/PurchaseListRules.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "documents/OffThreadBytes.h"
@@ -117,11 +119,14 @@ PurchasingBenchData& purchasingData()
 void BM_PurchaseOrderList(benchmark::State& state)
 {
     auto& d = purchasingData();
+    bench::Timings reloads;
     for (auto _ : state) {
+        const auto sample = reloads.time();
         // A new map of the same records, as a reload publishes it.
         d.orders.add(std::make_shared<IdMap<vendors::PurchaseOrder>>(*d.orderMap));
         benchmark::DoNotOptimize(d.bloc->uiPurchaseOrders().value());
     }
+    bench::Goals(state).frames(reloads, {100, 200});
 }
 BENCHMARK(BM_PurchaseOrderList)->Unit(benchmark::kMillisecond);
 
@@ -141,10 +146,13 @@ BENCHMARK(BM_PurchaseOrderListFloor)->Unit(benchmark::kMillisecond);
 void BM_ReceiptList(benchmark::State& state)
 {
     auto& d = purchasingData();
+    bench::Timings reloads;
     for (auto _ : state) {
+        const auto sample = reloads.time();
         d.receipts.add(std::make_shared<IdMap<vendors::Receipt>>(*d.receiptMap));
         benchmark::DoNotOptimize(d.bloc->uiReceipts().value());
     }
+    bench::Goals(state).frames(reloads, {100, 200});
 }
 BENCHMARK(BM_ReceiptList)->Unit(benchmark::kMillisecond);
 
@@ -167,11 +175,14 @@ void BM_PurchaseOrderSearchKeystroke(benchmark::State& state)
 {
     const auto& orders = purchasingData().bloc->uiPurchaseOrders().value();
     int k = 0;
+    bench::Timings keystrokes;
     for (auto _ : state) {
+        const auto sample = keystrokes.time();
         auto shown = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(orders, 1), kPurchaseKeystrokes[k++ % 4]);
         purchaselists::sortOrders(shown, purchaselists::OrderSortKey::OrderDate, false);
         benchmark::DoNotOptimize(shown);
     }
+    bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_PurchaseOrderSearchKeystroke)->Unit(benchmark::kMillisecond);
 
@@ -179,11 +190,14 @@ void BM_ReceiptSearchKeystroke(benchmark::State& state)
 {
     const auto& receipts = purchasingData().bloc->uiReceipts().value();
     int k = 0;
+    bench::Timings keystrokes;
     for (auto _ : state) {
+        const auto sample = keystrokes.time();
         auto shown = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(receipts, 1), kPurchaseKeystrokes[k++ % 4]);
         purchaselists::sortReceipts(shown, 0, false);
         benchmark::DoNotOptimize(shown);
     }
+    bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_ReceiptSearchKeystroke)->Unit(benchmark::kMillisecond);
 
@@ -250,7 +264,9 @@ void BM_ReceiptReadyAfterAnswer(benchmark::State& state)
     VendorsBloc bloc(b);
     bloc.inProductsBySkuId(catalogue);
     bloc.inProductsById(catalogue);
+    bench::Timings opened;
     for (auto _ : state) {
+        const auto sample = opened.time();
         bool ready = false;
         bloc.getFullReceiptById(77).then([&ready](bool) { ready = true; });
         while (!ready)
@@ -258,6 +274,7 @@ void BM_ReceiptReadyAfterAnswer(benchmark::State& state)
         benchmark::DoNotOptimize(bloc.currentReceipt());
     }
     state.counters["lines"] = static_cast<double>(bloc.currentReceipt() ? bloc.currentReceipt()->items.size() : 0);
+    bench::Goals(state).frames(opened);
 }
 BENCHMARK(BM_ReceiptReadyAfterAnswer)->Unit(benchmark::kMillisecond);
 
@@ -301,7 +318,7 @@ void BM_ReceiptWorkbookOffThread(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         benchmark::DoNotOptimize(future.value());
     }
-    state.counters["callerMs"] = callerMs;
+    bench::Goals(state).atMost("callerMs", callerMs, 16);
 }
 BENCHMARK(BM_ReceiptWorkbookOffThread)->Unit(benchmark::kMillisecond);
 

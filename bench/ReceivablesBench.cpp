@@ -2,16 +2,14 @@
 // - the balance table: 20,000 receivables of one customer (invoices, payments and credit
 //   memos over a year); each keystroke filters them (the balance filter) and sorts the
 //   rows as the table shows them (by date, newest first). A five-digit text is typed
-//   digit by digit and deleted again. Budget 16 ms; floor: a substring scan of the ids'
-//   decimal texts.
+//   digit by digit and deleted again. Floor: a substring scan of the ids' decimal texts.
 // - the statements page: 5,000 customers' statements; each keystroke filters them (title,
 //   code, e-mails) and sorts them by customer in natural order. A six-letter word is
-//   typed letter by letter and deleted again. Budget 16 ms; floor: a lower-cased substring
-//   scan of the titles.
-// Each keystroke is timed alone; the median, 95th percentile and maximum are reported.
-#include <algorithm>
+//   typed letter by letter and deleted again. Floor: a lower-cased substring scan of the
+//   titles.
+// Each keystroke is timed alone; the median, 95th percentile and maximum are reported, the
+// keystrokes' against one frame at the 95th percentile and two at most.
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "Timings.h"
 #include "blocs/customers/BalanceFilter.h"
 #include "blocs/customers/StatementRules.h"
 #include "models/CustomerStatements.h"
@@ -35,27 +34,14 @@ using ReceivablesClock = std::chrono::steady_clock;
 constexpr int kBalanceReceivables = 20'000;
 constexpr int kStatements = 5'000;
 
-double receivablesMsSince(ReceivablesClock::time_point start)
+// The keystrokes against one frame; a floor's without a goal.
+void reportReceivableKeystrokes(benchmark::State& state, const olp::bench::Timings& keystrokes, int count, bool held)
 {
-    return std::chrono::duration<double, std::milli>(ReceivablesClock::now() - start).count();
-}
-
-double receivablesPercentile(std::vector<double> values, double percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-void reportReceivableKeystrokes(benchmark::State& state, const std::vector<double>& keystrokes, int count)
-{
-    state.counters["median_ms"] = receivablesPercentile(keystrokes, 50);
-    state.counters["p95_ms"] = receivablesPercentile(keystrokes, 95);
-    state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
     state.counters["records"] = count;
-    state.counters["budget_ms"] = 16;
+    if (held)
+        olp::bench::Goals(state).frames(keystrokes);
+    else
+        keystrokes.report(state);
 }
 
 // The texts a word's keystrokes make: typed, then deleted to nothing.
@@ -128,7 +114,7 @@ void balanceTableKeystroke(benchmark::State& state)
 {
     const auto& d = BalanceBenchData::get();
     const QStringList texts = keystrokeTexts(QStringLiteral("13579"));
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     std::size_t shown = 0;
     for (auto _ : state) {
         double total = 0;
@@ -137,15 +123,15 @@ void balanceTableKeystroke(benchmark::State& state)
             const auto filtered = olp::balancefilter::filtered(d.data, d.range, olp::BalanceDataType::all, text);
             const auto rows = olp::balancetable::rows(*filtered, false, olp::balancetable::dateColumn, false);
             benchmark::DoNotOptimize(rows.data());
-            const double ms = receivablesMsSince(start);
-            keystrokes.push_back(ms);
+            const double ms = olp::bench::msSince(start);
+            keystrokes.add(ms);
             total += ms;
             if (text.size() == 1)
                 shown = rows.size();
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportReceivableKeystrokes(state, keystrokes, kBalanceReceivables);
+    reportReceivableKeystrokes(state, keystrokes, kBalanceReceivables, true);
     state.counters["shown_at_first_digit"] = static_cast<double>(shown);
 }
 
@@ -153,7 +139,7 @@ void balanceTableFloor(benchmark::State& state)
 {
     const auto& d = BalanceBenchData::get();
     const QStringList texts = keystrokeTexts(QStringLiteral("13579"));
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     for (auto _ : state) {
         double total = 0;
         for (const QString& text : texts) {
@@ -162,13 +148,13 @@ void balanceTableFloor(benchmark::State& state)
             for (int id : d.ids)
                 hits += QString::number(id).contains(text) ? 1 : 0;
             benchmark::DoNotOptimize(hits);
-            const double ms = receivablesMsSince(start);
-            keystrokes.push_back(ms);
+            const double ms = olp::bench::msSince(start);
+            keystrokes.add(ms);
             total += ms;
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportReceivableKeystrokes(state, keystrokes, kBalanceReceivables);
+    reportReceivableKeystrokes(state, keystrokes, kBalanceReceivables, false);
 }
 
 struct StatementsBenchData {
@@ -210,7 +196,7 @@ void statementsKeystroke(benchmark::State& state)
 {
     const auto& d = StatementsBenchData::get();
     const QStringList texts = keystrokeTexts(QStringLiteral("summit"));
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     std::size_t shown = 0;
     for (auto _ : state) {
         double total = 0;
@@ -219,15 +205,15 @@ void statementsKeystroke(benchmark::State& state)
             auto filtered = olp::statementrules::filtered(d.data, text);
             olp::statementrules::sortStatements(filtered.statements, olp::statementrules::StatementColumn::customer, true);
             benchmark::DoNotOptimize(filtered.statements.data());
-            const double ms = receivablesMsSince(start);
-            keystrokes.push_back(ms);
+            const double ms = olp::bench::msSince(start);
+            keystrokes.add(ms);
             total += ms;
             if (text.size() == 6)
                 shown = filtered.statements.size();
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportReceivableKeystrokes(state, keystrokes, kStatements);
+    reportReceivableKeystrokes(state, keystrokes, kStatements, true);
     state.counters["shown_at_word"] = static_cast<double>(shown);
 }
 
@@ -235,7 +221,7 @@ void statementsFloor(benchmark::State& state)
 {
     const auto& d = StatementsBenchData::get();
     const QStringList texts = keystrokeTexts(QStringLiteral("summit"));
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     for (auto _ : state) {
         double total = 0;
         for (const QString& text : texts) {
@@ -244,13 +230,13 @@ void statementsFloor(benchmark::State& state)
             for (const QString& title : d.titles)
                 hits += title.toLower().contains(text) ? 1 : 0;
             benchmark::DoNotOptimize(hits);
-            const double ms = receivablesMsSince(start);
-            keystrokes.push_back(ms);
+            const double ms = olp::bench::msSince(start);
+            keystrokes.add(ms);
             total += ms;
         }
         state.SetIterationTime(total / 1000.0);
     }
-    reportReceivableKeystrokes(state, keystrokes, kStatements);
+    reportReceivableKeystrokes(state, keystrokes, kStatements, false);
 }
 
 [[maybe_unused]] const bool receivablesRegistered = [] {

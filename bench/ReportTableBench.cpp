@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Timings.h"
 #include "blocs/reports/ReportRules.h"
 #include "models/reports/ReportQuery.h"
 #include "pages/reports/ReportTableRules.h"
@@ -110,6 +111,7 @@ void BM_ReportToFirstPage(benchmark::State& state)
         floorMs = std::min(floorMs, std::chrono::duration<double, std::milli>(ReportClock::now() - start).count());
     }
     QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    olp::bench::Timings runs;
     double totalMs = 0;
     double cellsMs = 0;
     double groupMs = 0;
@@ -139,9 +141,13 @@ void BM_ReportToFirstPage(benchmark::State& state)
         QPainter painter(&canvas);
         widget.render(&painter);
         painter.end();
-        totalMs += std::chrono::duration<double, std::milli>(ReportClock::now() - start).count();
+        const double ms = since(start);
+        runs.add(ms);
+        totalMs += ms;
     }
+    // A first load, not a keystroke: no frame goal; its floor is beside it.
     const double perRun = totalMs / static_cast<double>(state.iterations());
+    runs.report(state);
     state.counters["floor_ms"] = floorMs;
     state.counters["run_ms"] = perRun;
     state.counters["ms/floor"] = perRun / floorMs;
@@ -154,8 +160,8 @@ void BM_ReportToFirstPage(benchmark::State& state)
 // A search typed into the result of 20,000 rows, one keystroke at a time ("Machine 12"
 // on the point-of-sale column): each keystroke searches the rows, groups what it found
 // (from the groups of the keystroke before, as the result page's bloc does), builds the
-// table, gives it to the page's table widget and paints its first page. The figure is the
-// median keystroke.
+// table, gives it to the page's table widget and paints its first page. Goal: 16 ms at the
+// 95th percentile, 33 ms at most.
 void BM_ReportSearchKeystroke(benchmark::State& state)
 {
     ensureReportBenchApp();
@@ -167,7 +173,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
     const QString typed = QStringLiteral("Machine 12");
     const QString column = QStringLiteral("points_of_sale.title");
     QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> keystrokes;
+    olp::bench::Timings keystrokes;
     double searchMs = 0;
     double widgetMs = 0;
     double groupMs = 0;
@@ -206,7 +212,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
             QPainter painter(&canvas);
             widget->render(&painter);
             painter.end();
-            keystrokes.push_back(std::chrono::duration<double, std::milli>(ReportClock::now() - start).count());
+            keystrokes.add(since(start));
         }
     }
     const double n = keystrokes.empty() ? 1.0 : static_cast<double>(keystrokes.size());
@@ -214,9 +220,7 @@ void BM_ReportSearchKeystroke(benchmark::State& state)
     state.counters["group_ms"] = groupMs / n;
     state.counters["table_ms"] = tableMs / n;
     state.counters["widget_ms"] = widgetMs / n;
-    std::sort(keystrokes.begin(), keystrokes.end());
-    state.counters["keystroke_median_ms"] = keystrokes.empty() ? 0.0 : keystrokes[keystrokes.size() / 2];
-    state.counters["keystroke_max_ms"] = keystrokes.empty() ? 0.0 : keystrokes.back();
+    olp::bench::Goals(state).frames(keystrokes);
 }
 
 BENCHMARK(BM_ReportParseFloor)->Name("report table: parse only (floor)")->Unit(benchmark::kMillisecond);

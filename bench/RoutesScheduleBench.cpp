@@ -1,15 +1,16 @@
 // The route list and the calendar's month stops over the stand-in's large account (5,000
 // points of sale), each beside its floor.
-// - Month stops of a 42-day and of a 151-day window (budget 100 ms); floor: the same items
-//   expanded day by day in a plain loop.
-// - The route list rebuilt as after a visits refresh (budget 50 ms); floor: UIRoute::fromGrpc
-//   over the same routes.
+// - Month stops of a 42-day and of a 151-day window (goal 100 ms at the 95th percentile,
+//   200 ms at most); floor: the same items expanded day by day in a plain loop.
+// - The route list rebuilt as after a visits refresh (goal 50 ms at the 95th percentile,
+//   100 ms at most); floor: UIRoute::fromGrpc over the same routes.
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "SeedGenerator.h"
+#include "Timings.h"
 #include "blocs/routes/CalendarStopRules.h"
 #include "blocs/routes/RouteRules.h"
 #include "models/UIPos.h"
@@ -76,12 +77,15 @@ void BM_CalendarMonthStops(benchmark::State& state)
     const auto& d = RoutesBenchData::get();
     const auto in = d.inputs(static_cast<int>(state.range(0)));
     std::size_t stops = 0;
+    olp::bench::Timings runs;
     for (auto _ : state) {
+        const auto sample = runs.time();
         const auto out = olp::calendarrules::monthStops(in);
         stops = out.stops.size();
         benchmark::DoNotOptimize(out);
     }
     state.counters["stops"] = static_cast<double>(stops);
+    olp::bench::Goals(state).frames(runs, {100, 200});
 }
 BENCHMARK(BM_CalendarMonthStops)->Arg(42)->Arg(151)->Unit(benchmark::kMillisecond);
 
@@ -102,9 +106,13 @@ void BM_RouteListRebuild(benchmark::State& state)
     in.routes = d.routesShared;
     in.visits = d.visits;
     const QDateTime now(QDate(2024, 1, 15), QTime(12, 0), Qt::LocalTime);
-    for (auto _ : state)
+    olp::bench::Timings rebuilds;
+    for (auto _ : state) {
+        const auto sample = rebuilds.time();
         benchmark::DoNotOptimize(olp::routerules::buildRoutes(in, now));
+    }
     state.counters["visits"] = static_cast<double>(d.visits->size());
+    olp::bench::Goals(state).frames(rebuilds, {50, 100});
 }
 BENCHMARK(BM_RouteListRebuild)->Unit(benchmark::kMillisecond);
 

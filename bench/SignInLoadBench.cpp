@@ -22,6 +22,7 @@
 #include "ProcessFigures.h"
 #include "ReplayServer.h"
 #include "StartupRecording.h"
+#include "Timings.h"
 #include "utils/Logger.h"
 
 namespace {
@@ -47,11 +48,6 @@ std::vector<int> accountSizes()
     if (sizes.empty())
         sizes = {2000, 5000};
     return sizes;
-}
-
-double startupMsSince(StartupClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(StartupClock::now() - start).count();
 }
 
 // One account size: the recorded start-up and the replay server answering with it.
@@ -204,12 +200,12 @@ void signInToAllCachesFilled(benchmark::State& state)
             state.SkipWithError(why.c_str());
             return;
         }
-        const double signedInMs = startupMsSince(start);
+        const double signedInMs = olp::bench::msSince(start);
         if (!client::loadAll(&why)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        const double ms = startupMsSince(start);
+        const double ms = olp::bench::msSince(start);
         waits.stop();
         cpuMs += olp::bench::threadCpuMs() - cpuStart;
         state.SetIterationTime(ms / 1000.0);
@@ -253,8 +249,9 @@ void signInToAllCachesFilled(benchmark::State& state)
     state.counters["main_cpu_ms"] = cpuMs / n;
     state.counters["wait_ms"] = waitMs / n;
     state.counters["rss_MB"] = static_cast<double>(rssGrowth) / kStartupMB;
+    olp::bench::Goals goals(state);
     if (f->recording.parsedBytes > 0)
-        state.counters["rss/parsed"] = static_cast<double>(rssGrowth) / static_cast<double>(f->recording.parsedBytes);
+        goals.atMost("rss/parsed", static_cast<double>(rssGrowth) / static_cast<double>(f->recording.parsedBytes), 1.25);
     const auto parseFloor = f->parseFloorMs();
     const auto networkFloor = f->networkFloorMs();
     if (parseFloor && *parseFloor > 0) {
@@ -263,7 +260,7 @@ void signInToAllCachesFilled(benchmark::State& state)
     }
     if (parseFloor && networkFloor) {
         state.counters["network_ms"] = *networkFloor;
-        state.counters["client/(floor+net)"] = wallMs / (*parseFloor + *networkFloor);
+        goals.atMost("client/(floor+net)", wallMs / (*parseFloor + *networkFloor), 1.5);
     }
 }
 

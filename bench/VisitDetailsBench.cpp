@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Timings.h"
 #include "pages/visits/VisitItemsTableModel.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::vector<olp::UIVisitItem> benchVisitItems(int count)
     return items;
 }
 
-// Building the table of a 2,000-line visit: every cell and the totals row.
+// Building the table of a 2,000-line visit: every cell and the totals row. This and the two
+// below are held to one frame at the 95th percentile, two at most.
 void BM_VisitItemsTableBuild(benchmark::State& state)
 {
     olp::UIVisit visit;
@@ -45,10 +47,13 @@ void BM_VisitItemsTableBuild(benchmark::State& state)
     auto items = benchVisitItems(2000);
     olp::VisitItemsTableModel table(&visit);
     table.sortInitially(items);
+    olp::bench::Timings builds;
     for (auto _ : state) {
+        const auto sample = builds.time();
         auto data = table.build(items, false, [](int) {}, [](int, bool) {});
         benchmark::DoNotOptimize(data);
     }
+    olp::bench::Goals(state).frames(builds);
 }
 BENCHMARK(BM_VisitItemsTableBuild)->Unit(benchmark::kMillisecond);
 
@@ -60,14 +65,17 @@ void BM_VisitItemsTableSortAndBuild(benchmark::State& state)
     const auto original = benchVisitItems(2000);
     olp::VisitItemsTableModel table(&visit);
     const int column = static_cast<int>(state.range(0));
+    olp::bench::Timings sorts;
     for (auto _ : state) {
         state.PauseTiming();
         auto items = original;
         state.ResumeTiming();
+        const auto sample = sorts.time();
         table.sort(items, column, true);
         auto data = table.build(items, false);
         benchmark::DoNotOptimize(data);
     }
+    olp::bench::Goals(state).frames(sorts);
 }
 BENCHMARK(BM_VisitItemsTableSortAndBuild)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
@@ -84,10 +92,13 @@ void BM_CreateVisitSearchKeystroke(benchmark::State& state)
     olp::CreateVisitSort sort;
     sort.tap(olp::CreateVisitColumn::position);
     const QString search = QStringLiteral("product 4");
+    olp::bench::Timings keystrokes;
     for (auto _ : state) {
+        const auto sample = keystrokes.time();
         auto rows = olp::createVisitRows(items, search, sort);
         benchmark::DoNotOptimize(rows);
     }
+    olp::bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_CreateVisitSearchKeystroke)->Unit(benchmark::kMillisecond);
 

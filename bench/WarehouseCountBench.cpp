@@ -1,12 +1,15 @@
 // The running count's keystroke on 20,000 count lines (the main warehouse of the large
 // account: one line per product, two users): the search filter, the regrouping into
-// counted and not counted products and the table's sort, within 16 ms; its floor is a
-// hash-map grouping of the same lines by product without filter or sort.
+// counted and not counted products and the table's sort (goal 16 ms at the 95th percentile,
+// 33 ms at most); its floor is a hash-map grouping of the same lines by product without
+// filter or sort.
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "Timings.h"
 
 #include "blocs/warehouses/WarehouseInventoryRules.h"
 #include "models/UIProduct.h"
@@ -66,12 +69,15 @@ void BM_RunningCountKeystroke(benchmark::State& state)
     const auto& d = countBenchData();
     const QString texts[] = {QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("snack"), QString()};
     int k = 0;
+    bench::Timings keystrokes;
     for (auto _ : state) {
+        const auto sample = keystrokes.time();
         const auto shown = warehouseinventory::filteredCount(d.count, texts[k++ % 4]);
         auto groups = warehouseinventory::processInventoryData(shown.get(), &d.products, true);
         warehouseinventory::sortInventoried(groups.inventoried, 6, false);
         benchmark::DoNotOptimize(groups);
     }
+    bench::Goals(state).frames(keystrokes);
 }
 BENCHMARK(BM_RunningCountKeystroke)->Unit(benchmark::kMillisecond);
 

@@ -1,18 +1,18 @@
 // The warehouse page's lists on the large account's sizes:
 // - stock balances, 20,000 stock lines of the main warehouse: data ready to painted (the
 //   page built on a bloc that holds the stock, shown 1280 x 800 and painted once, rows in
-//   view only; budget 200 ms) and a keystroke in its search timed to the repainted window
-//   (median, 95th percentile, maximum; budget 16 ms). Floor: a substring filter of the
-//   titles and std::sort of the matches.
+//   view only; goal 200 ms at the 95th percentile, 400 ms at most) and a keystroke in its
+//   search timed to the repainted window (median, 95th percentile, maximum; goal 16 ms at
+//   the 95th percentile, 33 ms at most). Floor: a substring filter of the titles and
+//   std::sort of the matches.
 // - pickOrdersList over 2,000 pick orders with 40,000 lines, backend call excluded: the
-//   pickers attached, the last visits attached, the search and the sort (budget 16 ms);
-//   floor: a plain grouping loop over the lines.
+//   pickers attached, the last visits attached, the search and the sort (goal 16 ms at the
+//   95th percentile, 33 ms at most); floor: a plain grouping loop over the lines.
 // - a finished count of 20,000 products exported to a workbook: the longest the UI thread
-//   goes without serving its events until the bytes are in (budget 16 ms) and the time to
-//   the bytes (budget 5 s); floor: XlsxSheet writing the same texts on the calling thread.
+//   goes without serving its events until the bytes are in (goal 16 ms) and the time to
+//   the bytes (goal 5 s); floor: XlsxSheet writing the same texts on the calling thread.
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +26,7 @@
 #include <QLineEdit>
 
 #include "KeyEvents.h"
+#include "Timings.h"
 #include "blocs/warehouses/WarehouseInventoryRules.h"
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "documents/InventoryToXlsConverter.h"
@@ -44,20 +45,6 @@ namespace {
 
 using namespace olp;
 using WarehouseBenchClock = std::chrono::steady_clock;
-
-double warehouseMsSince(WarehouseBenchClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(WarehouseBenchClock::now() - start).count();
-}
-
-double warehousePercentile(std::vector<double> values, double percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
 
 constexpr int kStockLines = 20000;
 
@@ -124,6 +111,7 @@ private:
 void stockBalancesPaint(benchmark::State& state)
 {
     auto& f = StockBenchFixture::get();
+    bench::Timings paints;
     for (auto _ : state) {
         Navigator window;
         window.resize(1280, 800);
@@ -132,10 +120,12 @@ void stockBalancesPaint(benchmark::State& state)
         window.show();
         QApplication::processEvents();
         window.repaint();
-        state.SetIterationTime(warehouseMsSince(start) / 1000.0);
+        const double ms = olp::bench::msSince(start);
+        paints.add(ms);
+        state.SetIterationTime(ms / 1000.0);
     }
     state.counters["lines"] = kStockLines;
-    state.counters["budget_ms"] = 200;
+    bench::Goals(state).frames(paints, {200, 400});
 }
 
 void stockBalancesKeystroke(benchmark::State& state)
@@ -150,14 +140,14 @@ void stockBalancesKeystroke(benchmark::State& state)
     QLineEdit* input = page->searchField();
     input->setFocus();
     const QString word = QStringLiteral("chips");
-    std::vector<double> keystrokes;
+    bench::Timings keystrokes;
     auto timed = [&](int key, const QString& text) {
         const auto start = WarehouseBenchClock::now();
         olp::bench::sendKey(input, key, text);
         QApplication::processEvents();
         window.repaint();
-        const double ms = warehouseMsSince(start);
-        keystrokes.push_back(ms);
+        const double ms = olp::bench::msSince(start);
+        keystrokes.add(ms);
         return ms;
     };
     for (auto _ : state) {
@@ -168,10 +158,7 @@ void stockBalancesKeystroke(benchmark::State& state)
             total += timed(Qt::Key_Backspace, QString());
         state.SetIterationTime(total / 1000.0);
     }
-    state.counters["median_ms"] = warehousePercentile(keystrokes, 50);
-    state.counters["p95_ms"] = warehousePercentile(keystrokes, 95);
-    state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.begin(), keystrokes.end());
-    state.counters["budget_ms"] = 16;
+    bench::Goals(state).frames(keystrokes);
 }
 
 void stockBalancesFloor(benchmark::State& state)
@@ -253,7 +240,9 @@ void pickOrdersList(benchmark::State& state)
     const PickOrdersTableSorting sortings[] = {PickOrdersTableSorting::StatusAsc, PickOrdersTableSorting::PickerAsc,
                                                PickOrdersTableSorting::ItemsAsc, PickOrdersTableSorting::RouteAsc};
     int k = 0;
+    bench::Timings runs;
     for (auto _ : state) {
+        const auto sample = runs.time();
         warehousepickorders::attachPickers(d.orders, d.users);
         warehousepickorders::attachLastVisits(d.orders, d.visits);
         auto shown = warehousepickorders::searchPickOrders(d.orders, searches[k % 4]);
@@ -264,7 +253,7 @@ void pickOrdersList(benchmark::State& state)
         ++k;
     }
     state.counters["orders"] = static_cast<double>(d.orders.size());
-    state.counters["budget_ms"] = 16;
+    bench::Goals(state).frames(runs);
 }
 
 void pickOrdersListFloor(benchmark::State& state)
@@ -321,24 +310,23 @@ void countExport(benchmark::State& state)
                 return rows;
             },
             QStringLiteral("Inventory on May 14, 24 (WH-MAIN)"));
-        double stall = warehouseMsSince(start);
+        double stall = olp::bench::msSince(start);
         auto last = WarehouseBenchClock::now();
         while (!future.isReady()) {
             QApplication::processEvents();
-            stall = std::max(stall, warehouseMsSince(last));
+            stall = std::max(stall, olp::bench::msSince(last));
             last = WarehouseBenchClock::now();
             QThread::usleep(200);
         }
-        const double ready = warehouseMsSince(start);
+        const double ready = olp::bench::msSince(start);
         longestStall = std::max(longestStall, stall);
         longestReady = std::max(longestReady, ready);
         benchmark::DoNotOptimize(future.value().size());
         state.SetIterationTime(ready / 1000.0);
     }
-    state.counters["ui_stall_max_ms"] = longestStall;
-    state.counters["ready_max_ms"] = longestReady;
-    state.counters["stall_budget_ms"] = 16;
-    state.counters["ready_budget_ms"] = 5000;
+    bench::Goals goals(state);
+    goals.atMost("ui_stall_max_ms", longestStall, 16);
+    goals.atMost("ready_max_ms", longestReady, 5000);
 }
 
 void countExportFloor(benchmark::State& state)
