@@ -411,9 +411,6 @@ void OrderDocumentPage::showDocument()
         shownUuid_ = uuid;
         notes_->setText(notes);
         number_->setText(number);
-        // A long note reads from its start, not from where a typing cursor would stand.
-        notes_->setCursorPosition(0);
-        number_->setCursorPosition(0);
         typed_ = false;
         error_->setVisible(false);
         keepState();

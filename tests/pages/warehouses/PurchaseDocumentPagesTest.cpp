@@ -360,21 +360,6 @@ TEST_F(PurchaseDocumentPagesTest, WhatEachReceiptStateOffers)
     }
 }
 
-TEST_F(PurchaseDocumentPagesTest, AStoredNoteLongerThanItsFieldShowsItsStart)
-{
-    bloc->createNewReceipt(1);
-    auto receipt = bloc->currentReceipt();
-    receipt->id = 7;
-    receipt->status = QStringLiteral("Draft");
-    receipt->vendor = bloc->vendorById(1);
-    receipt->notes = QStringLiteral("Dock 4, ask for Sam at the side door; pallets shrink-wrapped, count the cases before signing");
-    auto* page = open(OrderDocumentType::Receipt);
-    ASSERT_EQ(page->notesField()->text(), receipt->notes);
-    EXPECT_EQ(page->notesField()->cursorPosition(), 0);
-    nav.pop();
-    QApplication::processEvents();
-}
-
 TEST_F(PurchaseDocumentPagesTest, SelectionModeRemovesTheCheckedLinesAndStaysUntilCancel)
 {
     const auto order = draftOrder();
