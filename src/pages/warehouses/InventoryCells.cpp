@@ -46,6 +46,24 @@ QString quantityText(const std::shared_ptr<UIProduct>& product, int quantity)
     return warehouseinventory::quantityText(product, quantity);
 }
 
+QLabel* productThumbnail(const UIProduct* product, int side)
+{
+    auto* image = new QLabel();
+    image->setFixedSize(side, side);
+    image->setScaledContents(true);
+    showProductThumbnail(image, product);
+    return image;
+}
+
+void showProductThumbnail(QLabel* image, const UIProduct* product)
+{
+    const QString url = productThumbnailUrl(product);
+    if (url.isEmpty())
+        image->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
+    else
+        networkimage::showOn(image, url);
+}
+
 AppTableItem productItem(const std::shared_ptr<UIProduct>& product, int flex, bool highlighted, std::function<void()> onTap)
 {
     AppTableItem item = AppTableItem::childItem(
@@ -54,15 +72,7 @@ AppTableItem productItem(const std::shared_ptr<UIProduct>& product, int flex, bo
             auto* row = new QHBoxLayout(w);
             row->setContentsMargins(8, 0, 8, 0);
             row->setSpacing(8);
-            auto* image = new QLabel();
-            image->setFixedSize(42, 42);
-            image->setScaledContents(true);
-            const QString url = productThumbnailUrl(product.get());
-            if (url.isEmpty())
-                image->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
-            else
-                networkimage::showOn(image, url);
-            row->addWidget(image);
+            row->addWidget(productThumbnail(product.get(), 42));
             auto* title = ZizidTheme::label(product ? product->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black));
             title->setWordWrap(true);
             row->addWidget(title, 1);

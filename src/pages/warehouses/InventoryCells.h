@@ -14,6 +14,7 @@
 
 #include "ui/table/AppTableModels.h"
 
+class QLabel;
 class QPushButton;
 
 namespace olp {
@@ -27,6 +28,11 @@ constexpr QRgb kMarkRed = 0xFFDB2800;
 
 // A quantity of base units in whole storage units and eaches ("N/A" without a SKU).
 QString quantityText(const std::shared_ptr<UIProduct>& product, int quantity);
+
+// A product's picture in a square of that side, or the placeholder when it has none.
+QLabel* productThumbnail(const UIProduct* product, int side);
+// Shows the product's picture (or the placeholder) on a label already placed.
+void showProductThumbnail(QLabel* image, const UIProduct* product);
 
 // The thumbnail and title; a tap runs onTap.
 AppTableItem productItem(const std::shared_ptr<UIProduct>& product, int flex, bool highlighted, std::function<void()> onTap = {});

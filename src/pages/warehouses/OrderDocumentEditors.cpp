@@ -1,4 +1,5 @@
 #include "pages/warehouses/OrderDocumentEditors.h"
+#include "pages/warehouses/InventoryCells.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include "ui/pickers/VendorsPicker.h"
 #include "ui/product_card/ProductCellRules.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/InputFormatters.h"
 
@@ -432,11 +432,7 @@ void OrderItemEditor::show()
         if (line->sku)
             productPackage_->setText(QStringLiteral("(") + QString::fromStdString(line->sku->unit_of_measure()) + QStringLiteral(" - ") +
                                      QString::number(line->sku->conversion_factor()) + QLatin1Char(')'));
-        const QString url = productThumbnailUrl(line->product.get());
-        if (url.isEmpty())
-            productImage_->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
-        else
-            networkimage::showOn(productImage_, url);
+        inventorycells::showProductThumbnail(productImage_, line->product.get());
     }
     // A distributor line's quantity and cost are the distributor's.
     quantity_->setEnabled(!distributor);

@@ -1,4 +1,5 @@
 #include "pages/warehouses/OrderDocumentRows.h"
+#include "pages/warehouses/InventoryCells.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include "ui/product_card/ProductCellRules.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/DetailsPageCheckbox.h"
-#include "ui/widgets/NetworkImage.h"
 
 namespace olp {
 
@@ -89,15 +89,7 @@ std::vector<AppTableItem> OrderLineRow::data() const
             auto* row = new QHBoxLayout(box);
             row->setContentsMargins(8, 0, 8, 0);
             row->setSpacing(8);
-            auto* image = new QLabel();
-            image->setFixedSize(45, 45);
-            image->setScaledContents(true);
-            const QString url = productThumbnailUrl(product.get());
-            if (url.isEmpty())
-                image->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
-            else
-                networkimage::showOn(image, url);
-            row->addWidget(image);
+            row->addWidget(inventorycells::productThumbnail(product.get(), 45));
             auto* text = ZizidTheme::label(title, ZizidTheme::bodyText(14, 500, Qt::black));
             text->setWordWrap(true);
             text->setMinimumWidth(0);

@@ -14,13 +14,13 @@
 #include "pages/warehouses/SetWarehouseRationingPage.h"
 #include "pages/warehouses/StockBalancesRules.h"
 #include "pages/warehouses/StockProductNavigation.h"
+#include "pages/warehouses/InventoryCells.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/product_card/ProductCellRules.h"
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
-#include "ui/widgets/NetworkImage.h"
 
 namespace olp {
 
@@ -200,15 +200,7 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             auto* row = new QHBoxLayout(w);
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
-            auto* image = new QLabel();
-            image->setFixedSize(44, 44);
-            image->setScaledContents(true);
-            const QString url = productThumbnailUrl(item->product.get());
-            if (url.isEmpty())
-                image->setPixmap(QPixmap(QStringLiteral(":/assets/product_placeholder.png")));
-            else
-                networkimage::showOn(image, url);
-            row->addWidget(image);
+            row->addWidget(inventorycells::productThumbnail(item->product.get(), 44));
             auto* texts = new QVBoxLayout();
             texts->setSpacing(0);
             auto* title = stockCellLabel(item->product ? item->product->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black));
