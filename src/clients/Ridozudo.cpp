@@ -6,6 +6,7 @@
 #include "routes.grpc.pb.h"
 #include "utils/DateText.h"
 #include "utils/Logger.h"
+#include "utils/platform/FreedMemory.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -134,15 +135,20 @@ rx::Future<rx::Unit> Ridozudo::loadData()
         }
         if (run->running == 0 && run->next >= loaders.size()) {
             run->next = loaders.size() + 1; // once only
+            // The answers were parsed on the parser threads, whose heaps keep the space of
+            // what the parse passed through; once every start-up cache is filled that space
+            // goes back to the system instead of staying resident for the session.
             loadOneDayOverrides().then([this, run](const rx::Unit&) {
                 if (run->session != session_)
                     return;
                 refreshTimer_.start();
+                returnFreedMemoryToSystem();
                 run->done.resolve(rx::Unit{});
             }, [this, run](const rx::Error& e) {
                 logger().addToLog(QStringLiteral("Start-up load loadOneDayOverrides failed: ") + rx::errorMessage(e));
                 if (run->session == session_)
                     refreshTimer_.start();
+                returnFreedMemoryToSystem();
                 run->done.resolve(rx::Unit{});
             });
         }
