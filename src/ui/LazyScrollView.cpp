@@ -152,6 +152,52 @@ void LazyScrollView::relayout()
     viewport()->update();
 }
 
+void LazyScrollView::setItemCountKeeping(int count, const WidgetKey& widgetKey, const ItemKey& itemKey)
+{
+    count_ = std::max(0, count);
+    itemsReset();
+    // What the widgets in view show, so that each can follow its item to its new place.
+    std::unordered_map<const void*, QWidget*> byKey;
+    std::vector<QWidget*> others;
+    for (auto& [index, widget] : live_) {
+        const void* key = widgetKey ? widgetKey(widget) : nullptr;
+        if (key && byKey.emplace(key, widget).second)
+            continue;
+        others.push_back(widget);
+    }
+    live_.clear();
+    // The same places as before (placeChildren corrects them when the range moved).
+    const int first = std::min(visible_.first, count_);
+    const int last = std::min(visible_.second, count_);
+    std::vector<int> unfilled;
+    for (int i = first; i < last; ++i) {
+        const void* key = itemKey ? itemKey(i) : nullptr;
+        const auto it = key ? byKey.find(key) : byKey.end();
+        if (it == byKey.end()) {
+            unfilled.push_back(i);
+            continue;
+        }
+        live_[i] = it->second;
+        byKey.erase(it);
+    }
+    for (auto& [key, widget] : byKey)
+        others.push_back(widget);
+    for (const int i : unfilled) {
+        if (others.empty())
+            break;
+        live_[i] = others.back();
+        others.pop_back();
+    }
+    for (QWidget* widget : others)
+        park(widget);
+    visible_ = {first, last};
+    if (binder_)
+        for (auto& [index, widget] : live_)
+            binder_(widget, index);
+    updateScrollRange();
+    placeChildren();
+}
+
 void LazyScrollView::updateScrollRange()
 {
     QScrollBar* bar = verticalScrollBar();

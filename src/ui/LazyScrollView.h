@@ -44,6 +44,15 @@ public:
     int itemCount() const { return count_; }
     // Binds the visible items again (their data changed in place).
     void rebind();
+    // As setItemCount for a new list that holds some of the items shown before at other
+    // places (a search that narrows, a sort): a widget in view whose item is in view again
+    // moves to that item's new place, the rest are bound to the items left. widgetKey names
+    // the item a widget shows, itemKey the item at an index (null: none). The binder still
+    // runs for every widget in view, so it can tell by the key whether a widget already
+    // shows its item.
+    using WidgetKey = std::function<const void*(QWidget* widget)>;
+    using ItemKey = std::function<const void*(int index)>;
+    void setItemCountKeeping(int count, const WidgetKey& widgetKey, const ItemKey& itemKey);
 
     // Content above the items that scrolls away with them (the view takes it).
     void setHeader(QWidget* header);

@@ -249,6 +249,36 @@ TEST(AppTable, ShowRowsKeepsTheCellsOfRowsItAlreadyShowsAndSetRowsBuildsThemAgai
     EXPECT_NE(w.table->rowWidget(0)->cell(1), kept);
 }
 
+TEST(AppTable, ShowRowsMovesARowStillInViewToItsNewPlaceWithItsCells)
+{
+    auto rows = stockRows(50);
+    TableWindow w(800, rows);
+    AppTableCeil* third = w.table->rowWidget(2)->cell(1);
+    AppTableCeil* fifth = w.table->rowWidget(4)->cell(1);
+    const int created = w.table->list()->createdWidgetCount();
+    // A search that drops the first rows: the rows that were third and fifth move up with
+    // their cells; the rows new to the view are built in the widgets left over.
+    w.table->showRows({rows[2], rows[4], rows[30], rows[31], rows[32], rows[33]});
+    QApplication::processEvents();
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1), third);
+    EXPECT_EQ(w.table->rowWidget(1)->cell(1), fifth);
+    EXPECT_EQ(w.table->rowWidget(0)->index(), 0);
+    EXPECT_EQ(w.table->rowWidget(1)->index(), 1);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(w.table->rowWidget(i), nullptr) << i;
+        EXPECT_EQ(w.table->rowWidget(i)->geometry().top(), w.table->list()->contentRectOf(i).top() - w.table->list()->verticalScrollBar()->value()) << i;
+    }
+    EXPECT_EQ(w.table->rowWidget(2)->cell(1)->item().text, QStringLiteral("Brookfield Chips 30"));
+    EXPECT_EQ(w.table->rowWidget(5)->cell(1)->item().text, QStringLiteral("Brookfield Chips 33"));
+    EXPECT_EQ(w.table->list()->createdWidgetCount(), created);
+    // Back to the whole list: every row shows its own item again.
+    w.table->showRows(rows);
+    QApplication::processEvents();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.table->rowWidget(i)->cell(1)->item().text, QStringLiteral("Brookfield Chips %1").arg(i)) << i;
+    EXPECT_EQ(w.table->rowWidget(2)->cell(1), third);
+}
+
 TEST(AppTable, DroppingADraggedRowReportsItsPlaceAfterTheMove)
 {
     std::vector<std::pair<int, int>> reorders;

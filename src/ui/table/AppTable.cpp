@@ -425,7 +425,10 @@ void AppTable::showRows(AppTableRows rows)
 {
     rows_ = std::move(rows);
     keepBuiltRows_ = true;
-    list_->setItemCount(static_cast<int>(rows_.size()));
+    // A row still in view after the change keeps its built cells and only moves.
+    list_->setItemCountKeeping(
+        static_cast<int>(rows_.size()), [](QWidget* w) -> const void* { return static_cast<AppTableRow*>(w)->group().get(); },
+        [this](int index) -> const void* { return rows_[static_cast<std::size_t>(index)].get(); });
     keepBuiltRows_ = false;
 }
 

@@ -113,6 +113,7 @@ public:
     // same group object the same way only takes the new index.
     void bind(const std::shared_ptr<AppTableGroup>& group, int index, bool reorderable, bool keepBuilt = false);
     int index() const { return index_; }
+    const std::shared_ptr<AppTableGroup>& group() const { return group_; }
     bool isHovered() const { return hovered_; }
     AppTableCeil* cell(int column) const;
     // The frame over the cells when the group asks for one (null otherwise).
