@@ -14,6 +14,7 @@
 #include "pages/warehouses/SetWarehouseRationingPage.h"
 #include "pages/warehouses/StockBalancesRules.h"
 #include "pages/warehouses/StockProductNavigation.h"
+#include "pages/warehouses/StockProductTexts.h"
 #include "pages/warehouses/InventoryCells.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
@@ -201,13 +202,7 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             row->addWidget(inventorycells::productThumbnail(item->product.get(), 44));
-            auto* texts = new QVBoxLayout();
-            texts->setSpacing(0);
-            auto* title = stockCellLabel(item->product ? item->product->title : QString(), ZizidTheme::bodyText(14, 500, Qt::black));
-            title->setWordWrap(true);
-            texts->addWidget(title);
-            texts->addWidget(stockCellLabel(item->product ? item->product->code : QString(), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))));
-            row->addLayout(texts, 1);
+            row->addWidget(new StockProductTexts(item->product ? item->product->title : QString(), item->product ? item->product->code : QString()), 1);
             return w;
         },
         26));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+namespace olp {
+
+// The title and code of a stock balance row's product, painted one above the other and
+// shrunk to fit the cell: the title in at most two lines from 14 down to 10 pixels, the code
+// from 14 down to 12; a title too long for two lines at the smallest size ends with an
+// ellipsis. Painted rather than labels in a layout, so a row built on a keystroke costs
+// no label and no layout pass, and the two texts never run over each other.
+class StockProductTexts : public QWidget {
+    Q_OBJECT
+public:
+    StockProductTexts(QString title, QString code, QWidget* parent = nullptr);
+
+    // The sizes and lines chosen for a box of the given size.
+    struct Fit {
+        int titleSize = 14;
+        int codeSize = 14;
+        QStringList titleLines;
+        int titleLineHeight = 0;
+        int codeLineHeight = 0;
+        int height() const { return static_cast<int>(titleLines.size()) * titleLineHeight + codeLineHeight; }
+    };
+    static Fit fit(const QString& title, const QString& code, int width, int height);
+
+    const QString& title() const { return title_; }
+    const QString& code() const { return code_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString title_;
+    QString code_;
+};
+
+} // namespace olp
