@@ -28,9 +28,9 @@ QFont codeFont(int size)
     return ZizidTheme::bodyText(size, 400, QColor(ZizidTheme::kGrey)).font;
 }
 
-// The text broken into lines of the width at its blanks; with more lines than allowed,
-// the last allowed line takes the rest of the text, cut with an ellipsis.
-QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines, bool* cut)
+} // namespace
+
+QStringList wrappedTextLines(const QString& text, const QFont& font, int width, int maxLines, bool* cut)
 {
     QStringList lines;
     *cut = false;
@@ -63,8 +63,6 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width, int 
     return lines;
 }
 
-} // namespace
-
 StockProductTexts::StockProductTexts(QString title, QString code, QWidget* parent)
     : QWidget(parent), title_(std::move(title)), code_(std::move(code))
 {
@@ -79,7 +77,7 @@ StockProductTexts::Fit StockProductTexts::fit(const QString& title, const QStrin
     bool found = false;
     for (int t = kTitleLargest; t >= kTitleSmallest && !found; --t) {
         bool cut = false;
-        const QStringList lines = wrappedLines(title, titleFont(t), width, kTitleLines, &cut);
+        const QStringList lines = wrappedTextLines(title, titleFont(t), width, kTitleLines, &cut);
         if (cut && t > kTitleSmallest)
             continue; // a smaller size may show it whole
         for (int c = kCodeLargest; c >= kCodeSmallest; --c) {

@@ -6,6 +6,11 @@
 
 namespace olp {
 
+// The text broken into lines of the width at its blanks (each trimmed); with more lines
+// than maxLines, or a word wider than the width, the lines end with an ellipsis and cut
+// says so.
+QStringList wrappedTextLines(const QString& text, const QFont& font, int width, int maxLines, bool* cut);
+
 // The title and code of a stock balance row's product, painted one above the other and
 // shrunk to fit the cell: the title in at most two lines from 14 down to 10 pixels, the code
 // from 14 down to 12; a title too long for two lines at the smallest size ends with an

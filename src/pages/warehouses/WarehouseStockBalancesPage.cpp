@@ -15,6 +15,7 @@
 #include "pages/warehouses/StockBalancesRules.h"
 #include "pages/warehouses/StockProductNavigation.h"
 #include "pages/warehouses/StockProductTexts.h"
+#include "pages/warehouses/StockTwoLines.h"
 #include "pages/warehouses/InventoryCells.h"
 #include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
@@ -85,24 +86,7 @@ QLabel* stockCellLabel(const QString& text, const TextStyle& style)
 
 QWidget* stockTwoLines(const QString& first, const QString& second, QColor firstColor = Qt::black, QColor secondColor = Qt::black)
 {
-    auto* w = new QWidget();
-    auto* col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
-    col->addStretch(1);
-    // A text wider than the column ("Purchase Soon") wraps at its blanks within the cell.
-    auto* a = stockCellLabel(first, ZizidTheme::bodyText(14, 500, firstColor));
-    a->setAlignment(Qt::AlignCenter);
-    a->setWordWrap(true);
-    col->addWidget(a);
-    if (!second.isEmpty()) {
-        auto* b = stockCellLabel(second, ZizidTheme::bodyText(10, 400, secondColor));
-        b->setAlignment(Qt::AlignCenter);
-        b->setWordWrap(true);
-        col->addWidget(b);
-    }
-    col->addStretch(1);
-    return w;
+    return new StockTwoLines(first, second, firstColor, secondColor);
 }
 
 // The picked share of the pick-order pieces: green on grey, the picked count in white.

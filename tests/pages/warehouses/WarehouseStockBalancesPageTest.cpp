@@ -14,6 +14,7 @@
 #include "pages/warehouses/EditAutoParRangeDialog.h"
 #include "pages/warehouses/SetWarehouseRationingPage.h"
 #include "pages/warehouses/StockBalancesRules.h"
+#include "pages/warehouses/StockTwoLines.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
 #include "support/WarehouseFixtures.h"
 #include "support/WidgetSnapshot.h"
@@ -21,6 +22,7 @@
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/table/AppTable.h"
+#include "ui/theme/ZizidTheme.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -123,15 +125,18 @@ TEST_F(WarehouseStockBalancesPageTest, APurchaseSoonCellShowsItsWholeText)
     lines[0].set_purchase_soon(true);
     f.stockCalls[0].answer.resolve(lines);
     QApplication::processEvents();
-    QLabel* soon = nullptr;
-    for (auto* l : page->findChildren<QLabel*>())
-        if (l->isVisible() && l->text() == QStringLiteral("Purchase Soon"))
+    StockTwoLines* soon = nullptr;
+    for (auto* l : page->findChildren<StockTwoLines*>())
+        if (l->isVisible() && l->first() == QStringLiteral("Purchase Soon"))
             soon = l;
     ASSERT_NE(soon, nullptr);
-    // The words wrap inside the cell rather than running past its edges.
-    const QRect needed = soon->fontMetrics().boundingRect(QRect(0, 0, soon->width(), 1000), Qt::TextWordWrap | Qt::AlignCenter, soon->text());
-    EXPECT_LE(needed.width(), soon->width());
-    EXPECT_LE(needed.height(), soon->height());
+    // The words wrap inside the cell rather than running past its edges, every word whole.
+    const QStringList shownLines = soon->firstLines(soon->width());
+    EXPECT_EQ(shownLines.join(QLatin1Char(' ')), QStringLiteral("Purchase Soon"));
+    const QFontMetrics metrics(ZizidTheme::bodyText(14, 500).font);
+    for (const QString& line : shownLines)
+        EXPECT_LE(metrics.horizontalAdvance(line), soon->width()) << line.toStdString();
+    EXPECT_LE(soon->heightForWidth(soon->width()), soon->height());
     const QRect cell = soon->parentWidget()->rect();
     EXPECT_TRUE(cell.contains(soon->geometry())) << "within its cell";
 }
