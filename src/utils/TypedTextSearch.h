@@ -34,6 +34,30 @@ public:
         return typed_.back().second;
     }
 
+    // As find, for items tested against the typed text by `matches(position)`: positions
+    // 0 to count - 1, for any test under which an item that holds a text holds every
+    // beginning of it (a containment in any of several texts, say).
+    template <class Matches>
+    const std::vector<std::size_t>& findWhere(const QString& folded, std::size_t count, Matches matches)
+    {
+        while (!typed_.empty() && !folded.startsWith(typed_.back().first))
+            typed_.pop_back();
+        if (!typed_.empty() && typed_.back().first == folded)
+            return typed_.back().second;
+        std::vector<std::size_t> hits;
+        if (typed_.empty()) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (matches(i))
+                    hits.push_back(i);
+        } else {
+            for (std::size_t i : typed_.back().second)
+                if (matches(i))
+                    hits.push_back(i);
+        }
+        typed_.emplace_back(folded, std::move(hits));
+        return typed_.back().second;
+    }
+
 private:
     // The folded texts of the typing so far, each extending the one before, and what each found.
     std::vector<std::pair<QString, std::vector<std::size_t>>> typed_;

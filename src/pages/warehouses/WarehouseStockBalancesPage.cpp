@@ -464,6 +464,7 @@ void WarehouseStockBalancesPage::rebuild()
     apply_->setVisible(editing_);
     ordered_.clear();
     orderedTexts_.clear();
+    typedSearch_.clear();
     orderedRows_.clear();
     if (data_) {
         // Filtering keeps the order of what it filters, and both orders are stable: sorting
@@ -519,11 +520,14 @@ void WarehouseStockBalancesPage::showFiltered()
     if (searchText_.isEmpty()) {
         rows = orderedRows_;
     } else {
-        for (std::size_t i = 0; i < ordered_.size(); ++i) {
-            if (warehousestock::matchesStockSearch(orderedTexts_[i], searchText_)) {
-                shown_.push_back(ordered_[i]);
-                rows.push_back(orderedRows_[i]);
-            }
+        const auto& hits = typedSearch_.findWhere(searchText_, ordered_.size(), [this](std::size_t i) {
+            return warehousestock::matchesStockSearch(orderedTexts_[i], searchText_);
+        });
+        shown_.reserve(hits.size());
+        rows.reserve(hits.size());
+        for (const std::size_t i : hits) {
+            shown_.push_back(ordered_[i]);
+            rows.push_back(orderedRows_[i]);
         }
     }
     empty_->setVisible(rows.empty());

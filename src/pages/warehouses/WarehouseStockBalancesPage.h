@@ -7,6 +7,7 @@
 
 #include "blocs/warehouses/WarehouseStockRules.h"
 #include "ui/table/AppTableModels.h"
+#include "utils/TypedTextSearch.h"
 
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,8 @@ private:
     // Every row with a product in the order shown, with its search texts and table row.
     UIWarehouseStockItems ordered_;
     std::vector<warehousestock::StockSearchTexts> orderedTexts_;
+    // The search typed so far over orderedTexts_, narrowed a keystroke at a time.
+    TypedTextSearch typedSearch_;
     AppTableRows orderedRows_;
     // The rows a search keeps (none kept here while the search is empty: all are shown).
     UIWarehouseStockItems shown_;
