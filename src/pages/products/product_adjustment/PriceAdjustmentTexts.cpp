@@ -1,6 +1,7 @@
 #include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "models/Money.h"
@@ -101,6 +102,8 @@ void PlacementsSearch::setRows(std::shared_ptr<const ProductPricePlacementList> 
 {
     rows_ = std::move(rows);
     texts_.clear();
+    asciiTexts_.clear();
+    asciiRow_.clear();
     all_.clear();
     typed_.clear();
     scanned_.clear();
@@ -120,6 +123,10 @@ void PlacementsSearch::setRows(std::shared_ptr<const ProductPricePlacementList> 
         if (row.customer)
             parts << row.customer->title << row.customer->code;
         texts_.push_back(parts.join(kPlacementTextsJoint).toCaseFolded());
+        const QString& folded = texts_.back();
+        const bool ascii = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
+        asciiRow_.push_back(ascii);
+        asciiTexts_.push_back(ascii ? folded.toStdString() : std::string());
     }
 }
 
@@ -140,7 +147,18 @@ const std::vector<std::size_t>& PlacementsSearch::operator()(const QString& text
         }
         return scanned_;
     }
-    return typed_.find(needle.toCaseFolded(), texts_, all_);
+    const QString folded = needle.toCaseFolded();
+    const bool asciiNeedle = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const std::string bytes = asciiNeedle ? folded.toStdString() : std::string();
+    return typed_.findWhere(folded, texts_.size(), [&](std::size_t i) {
+        if (!asciiRow_[i])
+            return texts_[i].contains(folded);
+        // An ASCII text holds no other character, so a needle with one is not in it.
+        if (!asciiNeedle)
+            return false;
+        const std::string& text = asciiTexts_[i];
+        return memmem(text.data(), text.size(), bytes.data(), bytes.size()) != nullptr;
+    });
 }
 
 } // namespace olp::adjustmenttexts

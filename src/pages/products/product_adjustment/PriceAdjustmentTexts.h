@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ private:
     std::vector<std::size_t> all_;
     // Each row's texts folded and joined by a character a search text never holds.
     std::vector<QString> texts_;
+    // The same as bytes where a row's text is all ASCII (searched with the C library's
+    // byte search, several times faster than a UTF-16 one); empty with asciiRow_ false
+    // otherwise.
+    std::vector<std::string> asciiTexts_;
+    std::vector<bool> asciiRow_;
     TypedTextSearch typed_;
     std::vector<std::size_t> scanned_;
 };
