@@ -157,13 +157,13 @@ void LazyScrollView::setItemCountKeeping(int count, const WidgetKey& widgetKey, 
     count_ = std::max(0, count);
     itemsReset();
     // What the widgets in view show, so that each can follow its item to its new place.
-    std::unordered_map<const void*, QWidget*> byKey;
-    std::vector<QWidget*> others;
+    std::unordered_map<const void*, std::pair<int, QWidget*>> byKey;
+    std::vector<std::pair<int, QWidget*>> others; // with the index each showed
     for (auto& [index, widget] : live_) {
         const void* key = widgetKey ? widgetKey(widget) : nullptr;
-        if (key && byKey.emplace(key, widget).second)
+        if (key && byKey.emplace(key, std::make_pair(index, widget)).second)
             continue;
-        others.push_back(widget);
+        others.emplace_back(index, widget);
     }
     live_.clear();
     // The same places as before (placeChildren corrects them when the range moved).
@@ -177,19 +177,22 @@ void LazyScrollView::setItemCountKeeping(int count, const WidgetKey& widgetKey, 
             unfilled.push_back(i);
             continue;
         }
-        live_[i] = it->second;
+        live_[i] = it->second.second;
         byKey.erase(it);
     }
-    for (auto& [key, widget] : byKey)
-        others.push_back(widget);
+    for (auto& [key, shown] : byKey)
+        others.push_back(shown);
+    // The widgets left take the places left in the order they stood, so a widget stays
+    // where it was when nothing moved there.
+    std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t next = 0;
     for (const int i : unfilled) {
-        if (others.empty())
+        if (next == others.size())
             break;
-        live_[i] = others.back();
-        others.pop_back();
+        live_[i] = others[next++].second;
     }
-    for (QWidget* widget : others)
-        park(widget);
+    for (; next < others.size(); ++next)
+        park(others[next].second);
     visible_ = {first, last};
     if (binder_)
         for (auto& [index, widget] : live_)

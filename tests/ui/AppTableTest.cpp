@@ -279,6 +279,27 @@ TEST(AppTable, ShowRowsMovesARowStillInViewToItsNewPlaceWithItsCells)
     EXPECT_EQ(w.table->rowWidget(2)->cell(1), third);
 }
 
+TEST(AppTable, ShowRowsShowsAnotherRowsTextsInTheTextCellsItHasAndTheirTapsAreTheNewRows)
+{
+    std::vector<QString> events;
+    auto rows = stockRows(20, &events);
+    TableWindow w(800, {rows[0], rows[1], rows[2]});
+    AppTableCeil* title = w.table->rowWidget(0)->cell(1);
+    // Other row objects at the same places: the text cells stay and show the new texts,
+    // and a tap reaches the new row's own action.
+    w.table->showRows({rows[10], rows[11], rows[12]});
+    QApplication::processEvents();
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1), title);
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1)->item().text, QStringLiteral("Brookfield Chips 10"));
+    const auto* label = w.table->rowWidget(0)->cell(1)->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Brookfield Chips 10"));
+    EXPECT_EQ(w.table->rowWidget(0)->findChildren<AppTableCeil*>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+    QTest::mouseClick(w.table->rowWidget(1)->cell(2), Qt::LeftButton);
+    QTest::mouseClick(w.table->rowWidget(1)->cell(0), Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("qty 11"), QStringLiteral("row 11")}));
+}
+
 TEST(AppTable, DroppingADraggedRowReportsItsPlaceAfterTheMove)
 {
     std::vector<std::pair<int, int>> reorders;

@@ -1,5 +1,7 @@
 #include "ui/table/AppTable.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <QApplication>
@@ -93,8 +95,25 @@ AppTableCeil::AppTableCeil(const AppTableItem& item, bool isEven, QWidget* paren
     } else if (item_.text) {
         // The label fills the cell and centres its text itself: an aligned label would keep
         // the one-line height of its size hint and cut off the lines it wraps into.
-        layout->addWidget(appTableLabel(*item_.text, 14, 400, this));
+        label_ = appTableLabel(*item_.text, 14, 400, this);
+        layout->addWidget(label_);
     }
+}
+
+bool AppTableCeil::canShowInstead(const AppTableItem& item) const
+{
+    return label_ && !item.child && item.text && item.hasPadding == item_.hasPadding;
+}
+
+void AppTableCeil::showInstead(const AppTableItem& item, bool isEven)
+{
+    if (label_->text() != *item.text)
+        label_->setText(*item.text);
+    const bool repaint = isEven != isEven_;
+    item_ = item;
+    isEven_ = isEven;
+    if (repaint)
+        update();
 }
 
 void AppTableCeil::paintEvent(QPaintEvent*)
@@ -185,10 +204,13 @@ void AppTableTitle::mouseReleaseEvent(QMouseEvent* event)
 
 void AppTableItemRow::setItems(std::vector<QWidget*> widgets, std::vector<int> flex)
 {
-    for (QWidget* w : widgets_)
-        w->deleteLater();
-    for (QWidget* w : widgets_)
+    // The items kept in the new set stay; the others go.
+    for (QWidget* w : widgets_) {
+        if (std::find(widgets.begin(), widgets.end(), w) != widgets.end())
+            continue;
         w->hide();
+        w->deleteLater();
+    }
     widgets_ = std::move(widgets);
     flex_ = std::move(flex);
     for (QWidget* w : widgets_)
@@ -279,6 +301,9 @@ void AppTableRow::bind(const std::shared_ptr<AppTableGroup>& group, int index, b
         index_ = index;
         return;
     }
+    // A row handed another row object as the rows in view change shows its texts in the
+    // text cells it has; everything else is built anew.
+    const bool reuseTexts = keepBuilt && reorderable == reorderable_;
     group_ = group;
     index_ = index;
     reorderable_ = reorderable;
@@ -287,8 +312,15 @@ void AppTableRow::bind(const std::shared_ptr<AppTableGroup>& group, int index, b
     std::vector<int> flex;
     if (group_) {
         const std::vector<AppTableItem> items = group_->data();
+        const std::vector<QWidget*>& old = itemWidgets();
         for (std::size_t i = 0; i < items.size(); ++i) {
-            cells.push_back(new AppTableCeil(items[i], i % 2 == 0, this));
+            const bool isEven = i % 2 == 0;
+            auto* kept = reuseTexts && i < old.size() ? static_cast<AppTableCeil*>(old[i]) : nullptr;
+            if (kept && kept->canShowInstead(items[i]))
+                kept->showInstead(items[i], isEven);
+            else
+                kept = new AppTableCeil(items[i], isEven, this);
+            cells.push_back(kept);
             flex.push_back(items[i].flex);
         }
     }

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
+
 #include "ui/table/AppTableModels.h"
 
 namespace olp {
@@ -44,6 +46,11 @@ public:
     AppTableCeil(const AppTableItem& item, bool isEven, QWidget* parent = nullptr);
     const AppTableItem& item() const { return item_; }
     bool isEven() const { return isEven_; }
+    // Whether this text cell can show the item in place of its own: the item is a text too,
+    // with the same padding.
+    bool canShowInstead(const AppTableItem& item) const;
+    // Shows the item instead of its own (canShowInstead holds).
+    void showInstead(const AppTableItem& item, bool isEven);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +60,7 @@ protected:
 private:
     AppTableItem item_;
     bool isEven_;
+    QLabel* label_ = nullptr; // a text cell's text
 };
 
 // A title: text (with subtext and sort arrow) or widget, on alternating greys.
