@@ -1,7 +1,6 @@
 #include "ui/table/AppTable.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include <QApplication>
