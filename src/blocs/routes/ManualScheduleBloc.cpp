@@ -200,30 +200,32 @@ rx::Future<bool> ManualScheduleBloc::toggleSchedule(const std::shared_ptr<Schedu
         done.resolve(false);
         return done.future();
     }
-    auto reload = backend_.loadOneDayOverrides;
-    backend_.setOneDayOverrides({o}).then(
-        [done, reload, day](bool saved) {
-            if (!saved) {
-                consolePrint(QStringLiteral("Error toggling schedule: the override was not saved"));
-                done.resolve(false);
-                return;
-            }
-            if (!reload) {
-                done.resolve(true);
-                return;
-            }
-            reload(day.addDays(-kReloadDays), day.addDays(kReloadDays))
-                .then(
-                    [done](const rx::Unit&) {
+    // Saved or not, the overrides around the day are read again, so the rows show what the
+    // backend holds (a refused save has told the user already, through the client).
+    auto reloadThen = [done, reload = backend_.loadOneDayOverrides, day](bool saved) {
+        if (!reload) {
+            done.resolve(saved);
+            return;
+        }
+        reload(day.addDays(-kReloadDays), day.addDays(kReloadDays))
+            .then(
+                [done, saved](const rx::Unit&) {
+                    if (saved)
                         consolePrint(QStringLiteral("Success call toggle"));
-                        done.resolve(true);
-                    },
-                    // Saved; the calendar catches up on its next reload.
-                    [done](const rx::Error&) { done.resolve(true); });
+                    done.resolve(saved);
+                },
+                // The calendar catches up on its next reload.
+                [done, saved](const rx::Error&) { done.resolve(saved); });
+    };
+    backend_.setOneDayOverrides({o}).then(
+        [reloadThen](bool saved) {
+            if (!saved)
+                consolePrint(QStringLiteral("Error toggling schedule: the override was not saved"));
+            reloadThen(saved);
         },
-        [done](const rx::Error& e) {
+        [reloadThen](const rx::Error& e) {
             consolePrint(QStringLiteral("Error toggling schedule: ") + rx::errorMessage(e));
-            done.resolve(false);
+            reloadThen(false);
         });
     return done.future();
 }

@@ -264,7 +264,9 @@ TEST(ManualSchedule, AStatusTapSavesOneOverrideAndReloadsTheMonthAroundTheDay)
     bool failed = false;
     f.bloc->toggleSchedule(row(12, route(5))).then([&](bool ok) { failed = !ok; });
     EXPECT_TRUE(failed);
-    EXPECT_EQ(f.reloads.size(), 2u) << "nothing reloaded after a failed save";
+    ASSERT_EQ(f.reloads.size(), 3u) << "a failed save reloads the overrides too";
+    EXPECT_EQ(f.reloads[2].first, utc(2025, 1, 11));
+    EXPECT_EQ(f.reloads[2].second, utc(2025, 3, 12));
 }
 
 } // namespace OLP_TEST_FILE
