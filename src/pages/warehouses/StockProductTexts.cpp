@@ -112,9 +112,18 @@ QSize StockProductTexts::minimumSizeHint() const
     return {0, 0};
 }
 
+const StockProductTexts::Fit& StockProductTexts::fitted() const
+{
+    if (fittedSize_ != size()) {
+        fitted_ = fit(title_, code_, width(), height());
+        fittedSize_ = size();
+    }
+    return fitted_;
+}
+
 void StockProductTexts::paintEvent(QPaintEvent*)
 {
-    const Fit f = fit(title_, code_, width(), height());
+    const Fit& f = fitted();
     QPainter p(this);
     int y = std::max(0, (height() - f.height()) / 2);
     p.setFont(titleFont(f.titleSize));

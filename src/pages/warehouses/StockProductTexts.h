@@ -41,8 +41,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The fit of the last size painted at: a repaint (a scroll, a hover) reuses it.
+    const Fit& fitted() const;
     QString title_;
     QString code_;
+    mutable QSize fittedSize_;
+    mutable Fit fitted_;
 };
 
 } // namespace olp

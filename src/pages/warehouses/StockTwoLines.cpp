@@ -34,16 +34,27 @@ StockTwoLines::StockTwoLines(QString first, QString second, QColor firstColor, Q
     setSizePolicy(policy);
 }
 
+void StockTwoLines::wrapAt(int width) const
+{
+    width = std::max(1, width);
+    if (width == wrappedWidth_)
+        return;
+    bool cut = false;
+    firstLines_ = wrappedTextLines(first_, firstFont_, width, kNoLimit, &cut);
+    secondLines_ = wrappedTextLines(second_, secondFont_, width, kNoLimit, &cut);
+    wrappedWidth_ = width;
+}
+
 QStringList StockTwoLines::firstLines(int width) const
 {
-    bool cut = false;
-    return wrappedTextLines(first_, firstFont_, std::max(1, width), kNoLimit, &cut);
+    wrapAt(width);
+    return firstLines_;
 }
 
 QStringList StockTwoLines::secondLines(int width) const
 {
-    bool cut = false;
-    return wrappedTextLines(second_, secondFont_, std::max(1, width), kNoLimit, &cut);
+    wrapAt(width);
+    return secondLines_;
 }
 
 int StockTwoLines::heightForWidth(int width) const

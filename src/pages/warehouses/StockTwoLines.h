@@ -32,12 +32,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The lines of both texts at the width asked last: layouts ask for the height at one
+    // width many times, and every repaint draws them again.
+    void wrapAt(int width) const;
     QString first_;
     QString second_;
     QColor firstColor_;
     QColor secondColor_;
     QFont firstFont_;
     QFont secondFont_;
+    mutable int wrappedWidth_ = -1;
+    mutable QStringList firstLines_;
+    mutable QStringList secondLines_;
 };
 
 } // namespace olp
