@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QTest>
 
 #include "support/WidgetSnapshot.h"
 #include "ui/LazyListView.h"
 #include "ui/table/AppTable.h"
+#include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 namespace OLP_TEST_FILE {
@@ -140,10 +143,60 @@ TEST(AppTable, TitlesShowSortArrowsAndSubtexts)
     EXPECT_TRUE(texts.contains(QStringLiteral("on hand")));
 }
 
+// A text cell as it was built before it painted its text: a word-wrapping, centred label
+// filling the cell inside its padding, on the cell's ground.
+class LabelCell : public QWidget {
+public:
+    LabelCell(const QString& text, bool isEven, QWidget* parent) : QWidget(parent), isEven_(isEven)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(8, 8, 8, 8);
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        ZizidTheme::textStyle(14, Qt::black, 400).applyTo(label);
+        layout->addWidget(label);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor::fromRgba(isEven_ ? 0xFFFFFFFF : 0xFFFAFAFA));
+    }
+
+private:
+    bool isEven_;
+};
+
+TEST(AppTable, ATextCellLooksAsTheWrappingLabelItPaintsInsteadOf)
+{
+    // One line, two lines in a narrow column, and more than the cell holds (cut at the
+    // padding, as the label was cut at its edge).
+    struct Case {
+        QString text;
+        int width;
+        bool isEven;
+    };
+    for (const Case& c : {Case{QStringLiteral("$1.25"), 120, true}, Case{QStringLiteral("Dec 15, 2026"), 90, false},
+                          Case{QStringLiteral("Brookfield Kettle Chips Sea Salt and Vinegar 12 x 45 g"), 110, true},
+                          Case{QString(), 80, false}}) {
+        QWidget window;
+        window.resize(300, 200);
+        auto* cell = new AppTableCeil(AppTableItem::textItem(c.text, 1), c.isEven, &window);
+        cell->setGeometry(0, 0, c.width, AppTableRow::kHeight - 2);
+        auto* label = new LabelCell(c.text, c.isEven, &window);
+        label->setGeometry(0, 100, c.width, AppTableRow::kHeight - 2);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(cell->text(), c.text);
+        EXPECT_EQ(cell->grab().toImage(), label->grab().toImage()) << c.text.toStdString() << " at " << c.width;
+    }
+}
+
 TEST(AppTable, TextThatWrapsInANarrowCellIsShownWhole)
 {
-    // A date in a narrow column breaks over two lines: the label gets the height of both
-    // lines, not the one-line height its first size hint asked for.
+    // A date in a narrow column breaks over two lines, both inside the cell.
     AppTableItem item = AppTableItem::textItem(QStringLiteral("Dec 15, 2026"), 1);
     QWidget window;
     window.resize(300, 200);
@@ -151,12 +204,23 @@ TEST(AppTable, TextThatWrapsInANarrowCellIsShownWhole)
     cell->setGeometry(0, 0, 90, AppTableRow::kHeight - 2);
     window.show();
     QApplication::processEvents();
-    auto* label = cell->findChild<QLabel*>();
-    ASSERT_NE(label, nullptr);
-    const int needed = label->heightForWidth(label->width());
-    ASSERT_GT(needed, label->fontMetrics().height()); // it does wrap
-    EXPECT_GE(label->height(), needed);
-    EXPECT_TRUE(cell->rect().contains(label->geometry()));
+    const QFontMetrics metrics(cell->font());
+    const QRect area = cell->rect().adjusted(8, 8, -8, -8);
+    const QRect lines = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, item.text.value());
+    ASSERT_GT(lines.height(), metrics.height()); // it does wrap
+    EXPECT_TRUE(area.contains(lines));
+    // Ink in the upper and the lower half of the text: both lines are drawn.
+    const QImage image = cell->grab().toImage();
+    auto inkBetween = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const int middle = lines.center().y();
+    EXPECT_TRUE(inkBetween(lines.top(), middle));
+    EXPECT_TRUE(inkBetween(middle + 1, lines.bottom() + 1));
 
     // The same for a two-line title.
     AppTableItem title = AppTableItem::textItem(QStringLiteral("Estimated Sales"), 1);
@@ -291,13 +355,66 @@ TEST(AppTable, ShowRowsShowsAnotherRowsTextsInTheTextCellsItHasAndTheirTapsAreTh
     QApplication::processEvents();
     EXPECT_EQ(w.table->rowWidget(0)->cell(1), title);
     EXPECT_EQ(w.table->rowWidget(0)->cell(1)->item().text, QStringLiteral("Brookfield Chips 10"));
-    const auto* label = w.table->rowWidget(0)->cell(1)->findChild<QLabel*>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), QStringLiteral("Brookfield Chips 10"));
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1)->text(), QStringLiteral("Brookfield Chips 10"));
     EXPECT_EQ(w.table->rowWidget(0)->findChildren<AppTableCeil*>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
     QTest::mouseClick(w.table->rowWidget(1)->cell(2), Qt::LeftButton);
     QTest::mouseClick(w.table->rowWidget(1)->cell(0), Qt::LeftButton);
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("qty 11"), QStringLiteral("row 11")}));
+}
+
+const char kBadgeKind = 0;
+
+// A row whose second cell is a badge widget (refillable, or built anew each time).
+class BadgeRow : public AppTableGroup {
+public:
+    BadgeRow(int n, bool refillable, int* built) : n_(n), refillable_(refillable), built_(built) {}
+    std::vector<AppTableItem> data() const override
+    {
+        const QString text = QStringLiteral("badge %1").arg(n_);
+        int* built = built_;
+        auto make = [text, built](QWidget* parent) -> QWidget* {
+            ++*built;
+            auto* badge = new QLabel(text, parent);
+            badge->setObjectName(QStringLiteral("badge"));
+            return badge;
+        };
+        AppTableItem badge = refillable_ ? AppTableItem::refillableItem(&kBadgeKind, make, [text](QWidget* w) { static_cast<QLabel*>(w)->setText(text); })
+                                         : AppTableItem::childItem(make);
+        return {AppTableItem::textItem(QString::number(n_)), badge};
+    }
+
+private:
+    int n_;
+    bool refillable_;
+    int* built_;
+};
+
+TEST(AppTable, ShowRowsRefillsAWidgetCellOfTheSameKindAndBuildsOthersAnew)
+{
+    int built = 0;
+    AppTableRows rows;
+    for (int i = 0; i < 20; ++i)
+        rows.push_back(std::make_shared<BadgeRow>(i, i < 10, &built));
+    TableWindow w(800, {rows[0], rows[1]});
+    ASSERT_EQ(built, 2);
+    QWidget* badge = w.table->rowWidget(0)->cell(1)->findChild<QLabel*>(QStringLiteral("badge"));
+    ASSERT_NE(badge, nullptr);
+    // Rows of the same kind in their places: the badges are filled again, none is built.
+    w.table->showRows({rows[5], rows[6]});
+    QApplication::processEvents();
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1)->findChild<QLabel*>(QStringLiteral("badge")), badge);
+    EXPECT_EQ(static_cast<QLabel*>(badge)->text(), QStringLiteral("badge 5"));
+    EXPECT_EQ(w.table->rowWidget(1)->cell(1)->findChild<QLabel*>(QStringLiteral("badge"))->text(), QStringLiteral("badge 6"));
+    // Rows whose badge is not refillable: built anew.
+    w.table->showRows({rows[15], rows[16]});
+    QApplication::processEvents();
+    EXPECT_EQ(built, 4);
+    EXPECT_EQ(w.table->rowWidget(0)->cell(1)->findChild<QLabel*>(QStringLiteral("badge"))->text(), QStringLiteral("badge 15"));
+    // setRows builds every row again, refillable or not.
+    w.table->setRows({rows[1], rows[2]});
+    QApplication::processEvents();
+    EXPECT_EQ(built, 6);
 }
 
 TEST(AppTable, DroppingADraggedRowReportsItsPlaceAfterTheMove)
@@ -331,7 +448,7 @@ TEST(AppTable, DroppingADraggedRowReportsItsPlaceAfterTheMove)
     EXPECT_EQ(reorders, (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_FALSE(w.table->isDragging());
     // The table moved nothing itself.
-    EXPECT_EQ(static_cast<QLabel*>(w.table->rowWidget(0)->cell(0)->findChild<QLabel*>())->text(), QStringLiteral("P-0"));
+    EXPECT_EQ(w.table->rowWidget(0)->cell(0)->text(), QStringLiteral("P-0"));
 }
 
 TEST(AppTable, AlternatingColours)

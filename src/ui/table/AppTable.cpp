@@ -81,34 +81,79 @@ private:
 
 // ---- cell ------------------------------------------------------------------------------
 
-AppTableCeil::AppTableCeil(const AppTableItem& item, bool isEven, QWidget* parent) : QWidget(parent), item_(item), isEven_(isEven)
+namespace {
+
+int appTableCellPadding(const AppTableItem& item)
+{
+    return item.hasPadding ? 8 : 0;
+}
+
+constexpr int kAppTableCellTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight;
+
+} // namespace
+
+AppTableCeil::AppTableCeil(const AppTableItem& item, bool isEven, QWidget* parent)
+    : QWidget(parent), item_(item), isEven_(isEven), isText_(!item.child && item.text)
 {
     setObjectName(QStringLiteral("appTableCeil"));
+    if (isText_) {
+        setFont(ZizidTheme::textStyle(14, Qt::black, 400).font);
+        setAccessibleName(*item_.text);
+        return;
+    }
     auto* layout = new QVBoxLayout(this);
-    const int pad = item_.hasPadding ? 8 : 0;
+    const int pad = appTableCellPadding(item_);
     layout->setContentsMargins(pad, pad, pad, pad);
     if (item_.child) {
         layout->setAlignment(Qt::AlignCenter);
-        if (QWidget* child = item_.child(this))
-            layout->addWidget(child, 0, Qt::AlignCenter);
-    } else if (item_.text) {
-        // The label fills the cell and centres its text itself: an aligned label would keep
-        // the one-line height of its size hint and cut off the lines it wraps into.
-        label_ = appTableLabel(*item_.text, 14, 400, this);
-        layout->addWidget(label_);
+        child_ = item_.child(this);
+        if (child_)
+            layout->addWidget(child_, 0, Qt::AlignCenter);
     }
+}
+
+QSize AppTableCeil::sizeHint() const
+{
+    if (!isText_)
+        return QWidget::sizeHint();
+    // As a word-wrapping label sizes itself: at most 80 average characters wide, narrower
+    // while the text stays within few lines.
+    const QFontMetrics fm(font());
+    const int pad = appTableCellPadding(item_);
+    const int w = fm.averageCharWidth() * 80;
+    QRect br = fm.boundingRect(0, 0, w, 2000, kAppTableCellTextFlags, *item_.text);
+    if (br.height() < 4 * fm.lineSpacing() && br.width() > w / 2)
+        br = fm.boundingRect(0, 0, w / 2, 2000, kAppTableCellTextFlags, *item_.text);
+    if (br.height() < 2 * fm.lineSpacing() && br.width() > w / 4)
+        br = fm.boundingRect(0, 0, w / 4, 2000, kAppTableCellTextFlags, *item_.text);
+    return {br.width() + 2 * pad, br.height() + 2 * pad};
+}
+
+QSize AppTableCeil::minimumSizeHint() const
+{
+    return isText_ ? QSize(0, 0) : QWidget::minimumSizeHint();
 }
 
 bool AppTableCeil::canShowInstead(const AppTableItem& item) const
 {
-    return label_ && !item.child && item.text && item.hasPadding == item_.hasPadding;
+    if (item.hasPadding != item_.hasPadding)
+        return false;
+    if (isText_)
+        return !item.child && item.text;
+    return child_ && item_.kind && item.kind == item_.kind && item.refill;
 }
 
 void AppTableCeil::showInstead(const AppTableItem& item, bool isEven)
 {
-    if (label_->text() != *item.text)
-        label_->setText(*item.text);
-    const bool repaint = isEven != isEven_;
+    bool repaint = isEven != isEven_;
+    if (isText_) {
+        if (*item.text != *item_.text) {
+            setAccessibleName(*item.text);
+            repaint = true;
+        }
+    } else {
+        item.refill(child_);
+    }
     item_ = item;
     isEven_ = isEven;
     if (repaint)
@@ -119,6 +164,14 @@ void AppTableCeil::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor::fromRgba(isEven_ ? kAppTableCellEven : kAppTableCellOdd));
+    if (!isText_ || item_.text->isEmpty())
+        return;
+    const int pad = appTableCellPadding(item_);
+    const QRect area = rect().adjusted(pad, pad, -pad, -pad);
+    // A text too long for the cell is cut at its padding.
+    p.setClipRect(area);
+    p.setPen(Qt::black);
+    p.drawText(area, kAppTableCellTextFlags, *item_.text);
 }
 
 void AppTableCeil::mousePressEvent(QMouseEvent* event)
@@ -225,10 +278,11 @@ void AppTableItemRow::resizeEvent(QResizeEvent* event)
 
 void AppTableItemRow::placeItems()
 {
+    // Only an item without a flex weight takes its content's width.
     std::vector<int> content;
     content.reserve(widgets_.size());
-    for (QWidget* w : widgets_)
-        content.push_back(w->sizeHint().width());
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        content.push_back(i < flex_.size() && flex_[i] <= 0 ? widgets_[i]->sizeHint().width() : 0);
     const std::vector<int> widths = appTableColumnWidths(flex_, content, width());
     const int h = itemsHeight_ > 0 ? itemsHeight_ : height();
     int x = 0;

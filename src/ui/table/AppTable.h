@@ -39,15 +39,22 @@ struct AppTableOptions {
     std::function<void(int oldIndex, int newIndex)> onReorder;
 };
 
-// A data cell: its text or widget, centred, on a white or off-white ground.
+// A data cell: its text or widget, centred, on a white or off-white ground. A text cell
+// paints its text itself (wrapped, centred, cut at the padding), so showing another row's
+// text costs a repaint and no layout.
 class AppTableCeil : public QWidget {
     Q_OBJECT
 public:
     AppTableCeil(const AppTableItem& item, bool isEven, QWidget* parent = nullptr);
     const AppTableItem& item() const { return item_; }
     bool isEven() const { return isEven_; }
-    // Whether this text cell can show the item in place of its own: the item is a text too,
-    // with the same padding.
+    // The text a text cell shows ("" for a widget cell).
+    QString text() const { return isText_ ? *item_.text : QString(); }
+    bool isTextCell() const { return isText_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Whether this cell can show the item in place of its own: both are texts, or widgets
+    // of the same refillable kind, with the same padding.
     bool canShowInstead(const AppTableItem& item) const;
     // Shows the item instead of its own (canShowInstead holds).
     void showInstead(const AppTableItem& item, bool isEven);
@@ -60,7 +67,8 @@ protected:
 private:
     AppTableItem item_;
     bool isEven_;
-    QLabel* label_ = nullptr; // a text cell's text
+    bool isText_ = false;
+    QWidget* child_ = nullptr; // the widget item_.child made
 };
 
 // A title: text (with subtext and sort arrow) or widget, on alternating greys.

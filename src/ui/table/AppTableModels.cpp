@@ -28,6 +28,15 @@ AppTableItem AppTableItem::childItem(std::function<QWidget*(QWidget*)> child, in
     return item;
 }
 
+AppTableItem AppTableItem::refillableItem(const void* kind, std::function<QWidget*(QWidget*)> child, std::function<void(QWidget*)> refill,
+                                          int flex, bool hasPadding)
+{
+    AppTableItem item = childItem(std::move(child), flex, hasPadding);
+    item.kind = kind;
+    item.refill = std::move(refill);
+    return item;
+}
+
 std::vector<int> appTableColumnWidths(const std::vector<int>& flex, const std::vector<int>& contentWidths, int width)
 {
     const std::size_t n = flex.size();

@@ -45,9 +45,17 @@ struct AppTableItem {
     bool hasPadding = true;
     // The sort arrow of a title.
     std::optional<TableSorting> sorting;
+    // A widget cell that another row shown in its place fills again instead of building a
+    // widget anew: a cell whose widget `child` made for an item of the same kind (the
+    // address of something its page owns, one per sort of widget) is handed to `refill`,
+    // which shows this item's data in it.
+    const void* kind = nullptr;
+    std::function<void(QWidget* widget)> refill;
 
     static AppTableItem textItem(QString text, int flex = 10, std::function<void()> onTap = {});
     static AppTableItem childItem(std::function<QWidget*(QWidget*)> child, int flex = 10, bool hasPadding = true);
+    static AppTableItem refillableItem(const void* kind, std::function<QWidget*(QWidget*)> child, std::function<void(QWidget*)> refill,
+                                       int flex = 10, bool hasPadding = true);
 };
 
 // One row of the table. `data` is read anew each time the row is built.

@@ -236,6 +236,8 @@ TEST_F(ProductPlacementsPageTest, TheRowsInViewShowTheShownRowsThroughSearchesSo
     auto cellText = [page](int index, int column) {
         auto* row = page->table()->rowWidget(index);
         auto* cell = row ? row->cell(column) : nullptr;
+        if (cell && cell->isTextCell())
+            return cell->text();
         auto* label = cell ? cell->findChild<QLabel*>() : nullptr;
         return label ? label->text() : QStringLiteral("<none>");
     };
@@ -415,9 +417,9 @@ TEST_F(ProductPlacementsPageTest, InventoriesShowPointsOfSaleOnlyAndTheirOwnSear
             const auto& shown = page->shownRows();
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 auto* row = page->table()->rowWidget(static_cast<int>(i));
-                auto* label = row && row->cell(0) ? row->cell(0)->findChild<QLabel*>() : nullptr;
-                ASSERT_TRUE(label) << i;
-                EXPECT_EQ(label->text(), shown[i].pos->code) << i;
+                auto* cell = row ? row->cell(0) : nullptr;
+                ASSERT_TRUE(cell && cell->isTextCell()) << i;
+                EXPECT_EQ(cell->text(), shown[i].pos->code) << i;
             }
             EXPECT_EQ(page->table()->rowWidget(static_cast<int>(shown.size())), nullptr);
         };

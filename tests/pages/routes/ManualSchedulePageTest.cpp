@@ -250,9 +250,9 @@ TEST_F(ManualSchedulePageTest, TheCellsShowHowLongAgoHowFarAwayAndTheFillBar)
     EXPECT_EQ(levels, (QStringList{QStringLiteral("0"), QStringLiteral("72")})) << "the level cut to a whole number";
     EXPECT_EQ(textsOf(QStringLiteral("manualFillCell")), (std::vector<QStringList>{{QStringLiteral("2")}, {QStringLiteral("1")}}));
     QStringList orders;
-    for (auto* l : page->table()->findChildren<QLabel*>())
-        if (l->isVisible() && l->text().endsWith(QStringLiteral(" pcs")))
-            orders << l->text();
+    for (auto* cell : page->table()->findChildren<AppTableCeil*>())
+        if (cell->isVisible() && cell->text().endsWith(QStringLiteral(" pcs")))
+            orders << cell->text();
     EXPECT_EQ(orders, (QStringList{QStringLiteral("0 pcs"), QStringLiteral("0 pcs")})) << "no estimate: 0 pieces";
     saveWidgetPng(&nav, QStringLiteral("manual-schedule-cells"));
 }
