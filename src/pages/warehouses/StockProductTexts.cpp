@@ -71,6 +71,17 @@ StockProductTexts::StockProductTexts(QString title, QString code, QWidget* paren
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
+void StockProductTexts::setTexts(const QString& title, const QString& code)
+{
+    if (title == title_ && code == code_)
+        return;
+    title_ = title;
+    code_ = code;
+    fittedSize_ = QSize();
+    updateGeometry();
+    update();
+}
+
 StockProductTexts::Fit StockProductTexts::fit(const QString& title, const QString& code, int width, int height)
 {
     Fit best;

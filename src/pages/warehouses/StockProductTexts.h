@@ -32,6 +32,8 @@ public:
     };
     static Fit fit(const QString& title, const QString& code, int width, int height);
 
+    // Shows another product's texts (a row shown in this one's place).
+    void setTexts(const QString& title, const QString& code);
     const QString& title() const { return title_; }
     const QString& code() const { return code_; }
     QSize sizeHint() const override;

@@ -34,6 +34,22 @@ StockTwoLines::StockTwoLines(QString first, QString second, QColor firstColor, Q
     setSizePolicy(policy);
 }
 
+void StockTwoLines::setTexts(const QString& first, const QString& second, QColor firstColor, QColor secondColor)
+{
+    if (first == first_ && second == second_ && firstColor == firstColor_ && secondColor == secondColor_)
+        return;
+    const bool resized = first != first_ || second != second_;
+    first_ = first;
+    second_ = second;
+    firstColor_ = firstColor;
+    secondColor_ = secondColor;
+    if (resized) {
+        wrappedWidth_ = -1;
+        updateGeometry();
+    }
+    update();
+}
+
 void StockTwoLines::wrapAt(int width) const
 {
     width = std::max(1, width);

@@ -16,6 +16,8 @@ class StockTwoLines : public QWidget {
 public:
     StockTwoLines(QString first, QString second, QColor firstColor = Qt::black, QColor secondColor = Qt::black, QWidget* parent = nullptr);
 
+    // Shows other texts (a row shown in this one's place).
+    void setTexts(const QString& first, const QString& second, QColor firstColor = Qt::black, QColor secondColor = Qt::black);
     const QString& first() const { return first_; }
     const QString& second() const { return second_; }
     // The lines of each text at the width.

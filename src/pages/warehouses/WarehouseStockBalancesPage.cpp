@@ -84,15 +84,31 @@ QLabel* stockCellLabel(const QString& text, const TextStyle& style)
     return label;
 }
 
-QWidget* stockTwoLines(const QString& first, const QString& second, QColor firstColor = Qt::black, QColor secondColor = Qt::black)
+// The kinds of the rows' refillable cells.
+const char kTwoLinesKind = 0;
+const char kProductKind = 0;
+const char kVolumeKind = 0;
+const char kRationingKind = 0;
+
+AppTableItem stockTwoLinesItem(const QString& first, const QString& second, QColor firstColor = Qt::black, QColor secondColor = Qt::black)
 {
-    return new StockTwoLines(first, second, firstColor, secondColor);
+    return AppTableItem::refillableItem(
+        &kTwoLinesKind, [=](QWidget*) { return new StockTwoLines(first, second, firstColor, secondColor); },
+        [=](QWidget* w) { static_cast<StockTwoLines*>(w)->setTexts(first, second, firstColor, secondColor); }, 10);
 }
 
 // The picked share of the pick-order pieces: green on grey, the picked count in white.
 class StockVolumeBar : public QWidget {
 public:
     StockVolumeBar(double share, int picked) : share_(share), picked_(picked) { setFixedSize(100, 16); }
+    void setFigures(double share, int picked)
+    {
+        if (share == share_ && picked == picked_)
+            return;
+        share_ = share;
+        picked_ = picked;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -116,6 +132,101 @@ protected:
 private:
     double share_;
     int picked_;
+};
+
+// The product's cell: its thumbnail beside its title over its code.
+class StockProductCell : public QWidget {
+public:
+    StockProductCell()
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        image_ = inventorycells::productThumbnail(nullptr, 44);
+        row->addWidget(image_);
+        texts_ = new StockProductTexts(QString(), QString());
+        row->addWidget(texts_, 1);
+    }
+    void showProduct(const std::shared_ptr<UIProduct>& product)
+    {
+        if (!shown_ || product.get() != product_) {
+            inventorycells::showProductThumbnail(image_, product.get());
+            product_ = product.get();
+            shown_ = true;
+        }
+        texts_->setTexts(product ? product->title : QString(), product ? product->code : QString());
+    }
+
+private:
+    QLabel* image_;
+    StockProductTexts* texts_;
+    const UIProduct* product_ = nullptr;
+    bool shown_ = false;
+};
+
+// The volume text over the bar of the picked share.
+class StockVolumeCell : public QWidget {
+public:
+    StockVolumeCell()
+    {
+        auto* col = new QVBoxLayout(this);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(4);
+        col->addStretch(1);
+        text_ = stockCellLabel(QString(), ZizidTheme::bodyText(14, 500, Qt::black));
+        text_->setAlignment(Qt::AlignCenter);
+        col->addWidget(text_);
+        bar_ = new StockVolumeBar(0, 0);
+        col->addWidget(bar_, 0, Qt::AlignHCenter);
+        col->addStretch(1);
+    }
+    void showVolume(const QString& volume, double share, int picked)
+    {
+        if (text_->text() != volume)
+            text_->setText(volume);
+        bar_->setFigures(share, picked);
+    }
+
+private:
+    QLabel* text_;
+    StockVolumeBar* bar_;
+};
+
+// The rationing picture over its text; empty without rationing.
+class StockRationingCell : public QWidget {
+public:
+    StockRationingCell()
+    {
+        auto* col = new QVBoxLayout(this);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(2);
+        icon_ = new QLabel();
+        icon_->setAlignment(Qt::AlignCenter);
+        col->addWidget(icon_);
+        text_ = stockCellLabel(QString(), ZizidTheme::bodyText(10, 400, Qt::black));
+        text_->setAlignment(Qt::AlignCenter);
+        text_->setWordWrap(true);
+        col->addWidget(text_);
+    }
+    void showRationing(const stockbalances::RationingCell& rationing)
+    {
+        const bool none = rationing.state == stockbalances::RationingState::none;
+        icon_->setVisible(!none);
+        text_->setVisible(!none);
+        if (none)
+            return;
+        if (rationing.icon != iconPath_) {
+            iconPath_ = rationing.icon;
+            icon_->setPixmap(QPixmap(rationing.icon).scaledToHeight(26, Qt::SmoothTransformation));
+        }
+        if (text_->text() != rationing.text)
+            text_->setText(rationing.text);
+    }
+
+private:
+    QLabel* icon_;
+    QLabel* text_;
+    QString iconPath_;
 };
 
 QPushButton* stockCardButton(const QString& text, QRgb background, QRgb foreground, const QString& name)
@@ -179,17 +290,14 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
     const auto sequence = item->sequenceNumber();
     cells.push_back(AppTableItem::textItem(sequence ? QString::number(*sequence) : QString(), 4));
     cells.push_back(AppTableItem::textItem(product ? product->code : QString(), 10));
-    cells.push_back(AppTableItem::childItem(
+    cells.push_back(AppTableItem::refillableItem(
+        &kProductKind,
         [item](QWidget*) -> QWidget* {
-            auto* w = new QWidget();
-            auto* row = new QHBoxLayout(w);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(8);
-            row->addWidget(inventorycells::productThumbnail(item->product.get(), 44));
-            row->addWidget(new StockProductTexts(item->product ? item->product->title : QString(), item->product ? item->product->code : QString()), 1);
-            return w;
+            auto* cell = new StockProductCell();
+            cell->showProduct(item->product);
+            return cell;
         },
-        26));
+        [item](QWidget* w) { static_cast<StockProductCell*>(w)->showProduct(item->product); }, 26));
     // The product cell opens the stocked product page (not while the sequence is edited).
     if (cellsEnabled_) {
         QPointer<QWidget> page = page_;
@@ -202,9 +310,9 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
     }
     cells.push_back(AppTableItem::textItem(product && product->family ? QString::fromStdString(product->family->name()) : QString(), 10));
     const auto last = stockbalances::lastPurchaseCell(*item);
-    cells.push_back(AppTableItem::childItem([last](QWidget*) { return stockTwoLines(last.first, last.second); }, 10));
+    cells.push_back(stockTwoLinesItem(last.first, last.second));
     const auto autoPar = stockbalances::autoParCell(*item);
-    AppTableItem autoParItem = AppTableItem::childItem([autoPar](QWidget*) { return stockTwoLines(autoPar.first, autoPar.second); }, 10);
+    AppTableItem autoParItem = stockTwoLinesItem(autoPar.first, autoPar.second);
     if (cellsEnabled_) {
         QPointer<QWidget> page = page_;
         std::weak_ptr<WarehousesBloc> weak = bloc_;
@@ -232,51 +340,32 @@ std::vector<AppTableItem> WarehouseStockBalancesRow::data() const
                 openRationingDialog(page, b, warehouse->id, item);
         };
     }
-    AppTableItem volumeItem = AppTableItem::childItem(
+    AppTableItem volumeItem = AppTableItem::refillableItem(
+        &kVolumeKind,
         [volume, share, picked](QWidget*) -> QWidget* {
-            auto* w = new QWidget();
-            auto* col = new QVBoxLayout(w);
-            col->setContentsMargins(0, 0, 0, 0);
-            col->setSpacing(4);
-            col->addStretch(1);
-            auto* text = stockCellLabel(volume, ZizidTheme::bodyText(14, 500, Qt::black));
-            text->setAlignment(Qt::AlignCenter);
-            col->addWidget(text);
-            col->addWidget(new StockVolumeBar(share, picked), 0, Qt::AlignHCenter);
-            col->addStretch(1);
-            return w;
+            auto* cell = new StockVolumeCell();
+            cell->showVolume(volume, share, picked);
+            return cell;
         },
-        10);
+        [volume, share, picked](QWidget* w) { static_cast<StockVolumeCell*>(w)->showVolume(volume, share, picked); }, 10);
     volumeItem.onTap = rationTap;
     cells.push_back(volumeItem);
     const auto rationing = stockbalances::rationingCell(*item);
-    AppTableItem rationingItem = AppTableItem::childItem(
+    AppTableItem rationingItem = AppTableItem::refillableItem(
+        &kRationingKind,
         [rationing](QWidget*) -> QWidget* {
-            auto* w = new QWidget();
-            if (rationing.state == stockbalances::RationingState::none)
-                return w;
-            auto* col = new QVBoxLayout(w);
-            col->setContentsMargins(0, 0, 0, 0);
-            col->setSpacing(2);
-            auto* icon = new QLabel();
-            icon->setPixmap(QPixmap(rationing.icon).scaledToHeight(26, Qt::SmoothTransformation));
-            icon->setAlignment(Qt::AlignCenter);
-            col->addWidget(icon);
-            auto* text = stockCellLabel(rationing.text, ZizidTheme::bodyText(10, 400, Qt::black));
-            text->setAlignment(Qt::AlignCenter);
-            text->setWordWrap(true);
-            col->addWidget(text);
-            return w;
+            auto* cell = new StockRationingCell();
+            cell->showRationing(rationing);
+            return cell;
         },
-        10);
+        [rationing](QWidget* w) { static_cast<StockRationingCell*>(w)->showRationing(rationing); }, 10);
     rationingItem.onTap = rationTap;
     cells.push_back(rationingItem);
     const auto cog = stockbalances::cogCell(*item);
-    cells.push_back(AppTableItem::childItem([cog](QWidget*) { return stockTwoLines(cog.first, cog.second); }, 10));
+    cells.push_back(stockTwoLinesItem(cog.first, cog.second));
     const auto next = stockbalances::nextPurchaseCell(*item);
     const QColor green(0xFF00B030);
-    cells.push_back(AppTableItem::childItem(
-        [next, green](QWidget*) { return stockTwoLines(next.quantity, next.date, next.green ? green : QColor(Qt::black), green); }, 10));
+    cells.push_back(stockTwoLinesItem(next.quantity, next.date, next.green ? green : QColor(Qt::black), green));
     return cells;
 }
 

@@ -402,6 +402,16 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    void setTexts(const QString& top, const QString& bottom)
+    {
+        if (top == top_ && bottom == bottom_)
+            return;
+        top_ = top;
+        bottom_ = bottom;
+        updateGeometry();
+        update();
+    }
+
     QSize sizeHint() const override
     {
         const QFontMetrics a(topStyle_.font);
@@ -433,28 +443,63 @@ private:
     TextStyle bottomStyle_;
 };
 
-QWidget* twoLines(QWidget* parent, const QString& top, const QString& bottom)
+// The kinds of the preview's refillable cells.
+const char kPreviewTwoLinesKind = 0;
+const char kPreviewProductKind = 0;
+
+AppTableItem twoLinesItem(const QString& top, const QString& bottom, int flex)
 {
-    return new PreviewTwoLines(parent, top, bottom);
+    return AppTableItem::refillableItem(
+        &kPreviewTwoLinesKind, [top, bottom](QWidget* parent) { return new PreviewTwoLines(parent, top, bottom); },
+        [top, bottom](QWidget* w) { static_cast<PreviewTwoLines*>(w)->setTexts(top, bottom); }, flex);
 }
 
 // The product's cell: its 44 × 44 picture (the placeholder without one), then its title over
 // its code.
-QWidget* productCell(QWidget* parent, const QString& picture, const QString& title, const QString& code)
+class PreviewProductCell : public QWidget {
+public:
+    explicit PreviewProductCell(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("previewProductCell"));
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        image_ = new QLabel(this);
+        image_->setObjectName(QStringLiteral("previewProductPicture"));
+        image_->setFixedSize(44, 44);
+        image_->setScaledContents(true);
+        row->addWidget(image_, 0, Qt::AlignVCenter);
+        texts_ = new PreviewTwoLines(this, QString(), QString());
+        row->addWidget(texts_, 1);
+    }
+
+    void showProduct(const QString& picture, const QString& title, const QString& code)
+    {
+        if (!shown_ || picture != picture_) {
+            picture_ = picture;
+            networkimage::showOn(image_, picture);
+        }
+        shown_ = true;
+        texts_->setTexts(title, code);
+    }
+
+private:
+    QLabel* image_;
+    PreviewTwoLines* texts_;
+    QString picture_;
+    bool shown_ = false;
+};
+
+AppTableItem productItem(const QString& picture, const QString& title, const QString& code, int flex)
 {
-    auto* cell = new QWidget(parent);
-    cell->setObjectName(QStringLiteral("previewProductCell"));
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* image = new QLabel(cell);
-    image->setObjectName(QStringLiteral("previewProductPicture"));
-    image->setFixedSize(44, 44);
-    image->setScaledContents(true);
-    networkimage::showOn(image, picture);
-    row->addWidget(image, 0, Qt::AlignVCenter);
-    row->addWidget(twoLines(cell, title, code), 1);
-    return cell;
+    return AppTableItem::refillableItem(
+        &kPreviewProductKind,
+        [picture, title, code](QWidget* parent) {
+            auto* cell = new PreviewProductCell(parent);
+            cell->showProduct(picture, title, code);
+            return cell;
+        },
+        [picture, title, code](QWidget* w) { static_cast<PreviewProductCell*>(w)->showProduct(picture, title, code); }, flex);
 }
 
 // A shown row, read from the page's list when it comes into view.
@@ -473,10 +518,10 @@ public:
         const QString pos = r.pos ? r.pos->title : QString();
         const QString posCode = r.pos ? r.pos->code : QString();
         return {
-            AppTableItem::childItem([picture, title, code](QWidget* parent) { return productCell(parent, picture, title, code); }, 3),
+            productItem(picture, title, code, 3),
             AppTableItem::textItem(r.productFamily ? r.productFamily->name : QString(), 2),
-            AppTableItem::childItem([customer, customerCode](QWidget* parent) { return twoLines(parent, customer, customerCode); }, 3),
-            AppTableItem::childItem([pos, posCode](QWidget* parent) { return twoLines(parent, pos, posCode); }, 3),
+            twoLinesItem(customer, customerCode, 3),
+            twoLinesItem(pos, posCode, 3),
             AppTableItem::textItem(currencyTextFromCents(r.currentPrice), 2),
             AppTableItem::textItem(currencyTextFromCents(r.newPrice()), 2),
             AppTableItem::textItem(adjustmenttexts::deviationText(r.priceAdjustment), 2),
