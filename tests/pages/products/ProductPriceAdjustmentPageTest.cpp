@@ -90,9 +90,23 @@ TEST(PriceAdjustmentTexts, TheSearchAKeystrokeAtATimeFindsWhatTheWholeSearchFind
         p.customer->title = QString::fromUtf8(customer);
         return p;
     };
-    const auto rows = std::make_shared<const ProductPricePlacementList>(ProductPricePlacementList{
-        placement("Cola", "Center Lobby", "Drinks", "Medical Center"), placement("Chips", "Dock", "Snacks", "Civic CENTRE"),
-        placement("Gum", "Hall", "Candy", "Straße Café"), placement("Soda", "Centerline", "Drinks", "Port")});
+    ProductPricePlacementList list{placement("Cola", "Center Lobby", "Drinks", "Medical Center"), placement("Chips", "Dock", "Snacks", "Civic CENTRE"),
+                                   placement("Gum", "Hall", "Candy", "Straße Café"), placement("Soda", "Centerline", "Drinks", "Port")};
+    // Rows that share their records with others, as a product's placements at many points
+    // of sale do, one of them without a family.
+    auto crossed = [&list](std::size_t product, std::size_t pos, std::size_t family, std::size_t customer) {
+        ProductPricePlacement p;
+        p.product = list[product].product;
+        p.pos = list[pos].pos;
+        if (family < list.size())
+            p.productFamily = list[family].productFamily;
+        p.customer = list[customer].customer;
+        return p;
+    };
+    list.push_back(crossed(0, 2, 1, 3));
+    list.push_back(crossed(2, 1, 9, 0));
+    list.push_back(crossed(1, 3, 2, 2));
+    const auto rows = std::make_shared<const ProductPricePlacementList>(std::move(list));
     adjustmenttexts::PlacementsSearch search;
     search.setRows(rows);
     // Typed, deleted, retyped: each text is answered as the whole search answers it, also
@@ -108,6 +122,8 @@ TEST(PriceAdjustmentTexts, TheSearchAKeystrokeAtATimeFindsWhatTheWholeSearchFind
         ASSERT_EQ(found.size(), expected.size()) << text;
         for (std::size_t i = 0; i < found.size(); ++i)
             EXPECT_EQ(found[i].product, expected[i].product) << text;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i].pos, expected[i].pos) << text;
     }
 }
 

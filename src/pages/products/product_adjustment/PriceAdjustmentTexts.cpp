@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <unordered_map>
 
 #include "models/Money.h"
 #include "models/UICustomer.h"
@@ -101,32 +102,44 @@ constexpr QChar kPlacementTextsJoint = QChar(0x1F);
 void PlacementsSearch::setRows(std::shared_ptr<const ProductPricePlacementList> rows)
 {
     rows_ = std::move(rows);
-    texts_.clear();
-    asciiTexts_.clear();
-    asciiRow_.clear();
+    parts_.clear();
+    rowParts_.clear();
+    hits_.clear();
     all_.clear();
     typed_.clear();
     scanned_.clear();
     if (!rows_)
         return;
-    texts_.reserve(rows_->size());
     all_.resize(rows_->size());
     std::iota(all_.begin(), all_.end(), std::size_t{0});
+    rowParts_.reserve(rows_->size());
+    // The rows share their product, point of sale, family and customer records: each
+    // record's texts are folded once, and a keystroke looks in each record once.
+    std::unordered_map<const void*, int> partOf;
+    auto part = [&](const void* record, std::initializer_list<const QString*> texts) {
+        if (!record)
+            return -1;
+        const auto [it, added] = partOf.emplace(record, static_cast<int>(parts_.size()));
+        if (added) {
+            QStringList list;
+            for (const QString* t : texts)
+                list << *t;
+            Part p;
+            p.folded = list.join(kPlacementTextsJoint).toCaseFolded();
+            p.ascii = std::all_of(p.folded.begin(), p.folded.end(), [](QChar c) { return c.unicode() < 0x80; });
+            if (p.ascii)
+                p.bytes = p.folded.toStdString();
+            parts_.push_back(std::move(p));
+        }
+        return it->second;
+    };
     for (const auto& row : *rows_) {
-        QStringList parts;
-        if (row.product)
-            parts << row.product->title << row.product->code;
-        if (row.pos)
-            parts << row.pos->title << row.pos->code;
-        if (row.productFamily)
-            parts << row.productFamily->name;
-        if (row.customer)
-            parts << row.customer->title << row.customer->code;
-        texts_.push_back(parts.join(kPlacementTextsJoint).toCaseFolded());
-        const QString& folded = texts_.back();
-        const bool ascii = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
-        asciiRow_.push_back(ascii);
-        asciiTexts_.push_back(ascii ? folded.toStdString() : std::string());
+        RowParts r;
+        r[0] = row.product ? part(row.product.get(), {&row.product->title, &row.product->code}) : -1;
+        r[1] = row.pos ? part(row.pos.get(), {&row.pos->title, &row.pos->code}) : -1;
+        r[2] = row.productFamily ? part(row.productFamily.get(), {&row.productFamily->name}) : -1;
+        r[3] = row.customer ? part(row.customer.get(), {&row.customer->title, &row.customer->code}) : -1;
+        rowParts_.push_back(r);
     }
 }
 
@@ -150,14 +163,25 @@ const std::vector<std::size_t>& PlacementsSearch::operator()(const QString& text
     const QString folded = needle.toCaseFolded();
     const bool asciiNeedle = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
     const std::string bytes = asciiNeedle ? folded.toStdString() : std::string();
-    return typed_.findWhere(folded, texts_.size(), [&](std::size_t i) {
-        if (!asciiRow_[i])
-            return texts_[i].contains(folded);
-        // An ASCII text holds no other character, so a needle with one is not in it.
-        if (!asciiNeedle)
+    // Each record's answer for this text, found when a row first asks for it.
+    constexpr signed char kUnknown = -1;
+    hits_.assign(parts_.size(), kUnknown);
+    auto partHolds = [&](int index) {
+        if (index < 0)
             return false;
-        const std::string& text = asciiTexts_[i];
-        return memmem(text.data(), text.size(), bytes.data(), bytes.size()) != nullptr;
+        signed char& hit = hits_[static_cast<std::size_t>(index)];
+        if (hit == kUnknown) {
+            const Part& p = parts_[static_cast<std::size_t>(index)];
+            if (!p.ascii)
+                hit = p.folded.contains(folded) ? 1 : 0;
+            else // an ASCII text holds no other character, so a needle with one is not in it
+                hit = asciiNeedle && memmem(p.bytes.data(), p.bytes.size(), bytes.data(), bytes.size()) != nullptr ? 1 : 0;
+        }
+        return hit == 1;
+    };
+    return typed_.findWhere(folded, rowParts_.size(), [&](std::size_t i) {
+        const RowParts& r = rowParts_[i];
+        return partHolds(r[0]) || partHolds(r[1]) || partHolds(r[2]) || partHolds(r[3]);
     });
 }
 

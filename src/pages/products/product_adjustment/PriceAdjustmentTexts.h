@@ -2,6 +2,7 @@
 
 // The texts of the price adjustment form and preview. Pure functions.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,13 +46,21 @@ public:
 private:
     std::shared_ptr<const ProductPricePlacementList> rows_;
     std::vector<std::size_t> all_;
-    // Each row's texts folded and joined by a character a search text never holds.
-    std::vector<QString> texts_;
-    // The same as bytes where a row's text is all ASCII (searched with the C library's
-    // byte search, several times faster than a UTF-16 one); empty with asciiRow_ false
-    // otherwise.
-    std::vector<std::string> asciiTexts_;
-    std::vector<bool> asciiRow_;
+    // The texts of each record the rows show (a product's title and code, a point of
+    // sale's, a family's name, a customer's title and code), folded and joined by a
+    // character a search text never holds; as bytes too where they are all ASCII (searched
+    // with the C library's byte search, several times faster than a UTF-16 one).
+    struct Part {
+        QString folded;
+        std::string bytes;
+        bool ascii = false;
+    };
+    std::vector<Part> parts_;
+    // Each row's product, point of sale, family and customer part (-1: none).
+    using RowParts = std::array<int, 4>;
+    std::vector<RowParts> rowParts_;
+    // Per part, for the text being looked for: unknown, not found, found.
+    std::vector<signed char> hits_;
     TypedTextSearch typed_;
     std::vector<std::size_t> scanned_;
 };
