@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <zlib.h>
 
@@ -81,9 +82,12 @@ struct ReplayServer::Impl {
     std::unique_ptr<grpc::CallbackGenericService> service;
     std::unique_ptr<grpc::Server> server;
     int port = 0;
+    std::unordered_set<std::string> recordedMethods;
     std::atomic<std::size_t> misses{0};
+    std::atomic<std::size_t> unrecorded{0};
     mutable std::mutex missMutex;
     std::string lastMiss;
+    std::string lastUnrecorded;
 
     const Prepared* find(const std::string& method, const std::string& request) const
     {
@@ -96,9 +100,10 @@ struct ReplayServer::Impl {
 
     void missed(const std::string& method)
     {
-        ++misses;
+        const bool recorded = recordedMethods.count(method) > 0;
+        ++(recorded ? misses : unrecorded);
         std::lock_guard lock(missMutex);
-        lastMiss = method;
+        (recorded ? lastMiss : lastUnrecorded) = method;
     }
 
     class Reactor;
@@ -161,6 +166,7 @@ ReplayServer::ReplayServer(const std::vector<RecordedAnswer>& answers, std::stri
             it->second.gzip = grpc::Slice(gz);
             d->keptBytes += a.answer.size() + gz.size();
         }
+        d->recordedMethods.insert(a.method);
         if (++recordedTimes[a.method] == 1)
             d->byMethod[a.method] = &it->second;
         else
@@ -231,6 +237,17 @@ std::string ReplayServer::lastMiss() const
 {
     std::lock_guard lock(d->missMutex);
     return d->lastMiss;
+}
+
+std::size_t ReplayServer::unrecordedCalls() const
+{
+    return d->unrecorded.load();
+}
+
+std::string ReplayServer::lastUnrecorded() const
+{
+    std::lock_guard lock(d->missMutex);
+    return d->lastUnrecorded;
 }
 
 std::size_t ReplayServer::keptBytes() const

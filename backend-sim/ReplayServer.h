@@ -33,9 +33,14 @@ public:
     // "localhost:<port>", the name the server certificate carries.
     std::string address() const;
     int port() const;
-    // Calls answered NOT_FOUND since the start, and the last such method.
+    // Calls of a recorded method whose request matched none of its answers, answered
+    // NOT_FOUND since the start, and the last such method.
     std::size_t misses() const;
     std::string lastMiss() const;
+    // Calls of a method never recorded (something other than the recorded run asked: a
+    // refresh that runs on its own timer, say), also answered NOT_FOUND, and the last one.
+    std::size_t unrecordedCalls() const;
+    std::string lastUnrecorded() const;
     // The bytes kept for the answers (plain and compressed).
     std::size_t keptBytes() const;
 

@@ -218,6 +218,8 @@ void signInToAllCachesFilled(benchmark::State& state)
                 return;
             }
         }
+        // A call of a method the recorded start-up never made comes from elsewhere (a page
+        // of an earlier benchmark refreshing on its own timer) and is only counted.
         if (f->replay->misses() > 0) {
             why = "the client asked for an answer that was not recorded: " + f->replay->lastMiss();
             state.SkipWithError(why.c_str());
@@ -249,6 +251,7 @@ void signInToAllCachesFilled(benchmark::State& state)
     state.counters["main_cpu_ms"] = cpuMs / n;
     state.counters["wait_ms"] = waitMs / n;
     state.counters["rss_MB"] = static_cast<double>(rssGrowth) / kStartupMB;
+    state.counters["unrecorded_calls"] = static_cast<double>(f->replay->unrecordedCalls());
     olp::bench::Goals goals(state);
     if (f->recording.parsedBytes > 0)
         goals.atMost("rss/parsed", static_cast<double>(rssGrowth) / static_cast<double>(f->recording.parsedBytes), 1.25);

@@ -152,8 +152,14 @@ TEST_F(AnswerParsingTest, AnAnswerThatDoesNotParseFailsTheCall)
 
 TEST_F(AnswerParsingTest, AMethodWithoutARecordedAnswerIsNotFound)
 {
+    const std::size_t unrecordedBefore = server_->unrecordedCalls();
+    const std::size_t missesBefore = server_->misses();
     auto answer = grpcCall(OLP_RPC(products::ProductsService, MergeCandidates), products::Empty(), kGzip);
     EXPECT_EQ(answerParsingFailure(answer), static_cast<int>(grpc::StatusCode::NOT_FOUND));
+    // Counted as a call from outside the recording, not as a recorded method's miss.
+    EXPECT_EQ(server_->unrecordedCalls(), unrecordedBefore + 1);
+    EXPECT_EQ(server_->lastUnrecorded(), "/products.ProductsService/MergeCandidates");
+    EXPECT_EQ(server_->misses(), missesBefore);
 }
 
 } // namespace
