@@ -191,8 +191,9 @@ TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbers
     ASSERT_TRUE(waitUntil([this] { return warehouses->productWarehousePlacements().valueOr(std::nullopt).has_value(); }, 15000));
     ASSERT_TRUE(waitUntil([this] { return !vendors->uiPurchaseOrders().valueOr({}).empty(); }, 15000));
     UIPurchaseOrderPtr listed;
+    // The demo's second order (its number carries its date, which moves with the demo's days).
     for (const auto& o : vendors->uiPurchaseOrders().value())
-        if (o && o->poNumber == QStringLiteral("1208-2"))
+        if (o && o->id == 2)
             listed = o;
     ASSERT_TRUE(listed);
 
