@@ -281,6 +281,12 @@ rx::Future<bool> EquipmentBloc::moveEquipmentToWarehouse(const locations::Locati
     });
 }
 
+void EquipmentBloc::reloadEquipment() const
+{
+    if (backend_.loadEquipment)
+        (void)backend_.loadEquipment();
+}
+
 rx::Future<bool> EquipmentBloc::archiveEquipment(int id) const
 {
     if (!backend_.archiveEquipments)

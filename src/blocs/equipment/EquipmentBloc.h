@@ -96,6 +96,8 @@ public:
     rx::Future<bool> uploadEquipment() const;
     // The edit copy moved to the warehouse or truck, then saved.
     rx::Future<bool> moveEquipmentToWarehouse(const locations::Location& location) const;
+    // Reads the equipment from the backend again (after a service call on a piece was made).
+    void reloadEquipment() const;
     // Archives the piece, then reloads the equipment whatever the outcome. True when archived.
     rx::Future<bool> archiveEquipment(int id) const;
     // The piece moved onto the point of sale and saved; on success equipment and locations

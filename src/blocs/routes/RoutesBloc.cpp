@@ -177,6 +177,12 @@ rx::Future<bool> RoutesBloc::uploadRoute() const
     return backend_.updateRoute(route->toGrpc());
 }
 
+void RoutesBloc::reloadRoutes() const
+{
+    if (backend_.loadRoutes)
+        (void)backend_.loadRoutes();
+}
+
 rx::Future<rx::Unit> RoutesBloc::archiveRoute(int routeId) const
 {
     rx::Promise<rx::Unit> done;

@@ -83,6 +83,8 @@ public:
     rx::Future<bool> uploadRoute() const;
     // Archives, then reloads the routes whether or not the archive succeeded.
     rx::Future<rx::Unit> archiveRoute(int routeId) const;
+    // Reads the routes from the backend again (a page that shows them asks first).
+    void reloadRoutes() const;
     // Drops the point of sale's schedule items from the edited route (nothing is sent).
     void clearPosId(int posId) const;
 

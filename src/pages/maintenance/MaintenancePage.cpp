@@ -10,7 +10,6 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/service_calls/ServiceCallsBloc.h"
-#include "clients/Ridozudo.h"
 #include "models/ProtoStrings.h"
 #include "models/UIUser.h"
 #include "pages/equipment/EditEquipmentDialog.h"

@@ -10,7 +10,6 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
-#include "clients/Ridozudo.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
@@ -166,10 +165,8 @@ AddToRoutePage::AddToRoutePage(std::shared_ptr<UIPos> pos, Options options, QWid
         });
         col->addWidget(back);
     }
-    if (options_.loadFirst) {
-        auto& client = Ridozudo::instance();
-        client.loadRoutes();
-    }
+    if (options_.loadFirst)
+        blocProvider().routes()->reloadRoutes();
     list_ = new LazyListView();
     list_->setObjectName(QStringLiteral("addToRouteList"));
     list_->setRowHeight(64);

@@ -12,7 +12,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/service_calls/ServiceCallsBloc.h"
-#include "clients/Ridozudo.h"
+#include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "ui/EditDialog.h"
@@ -289,7 +289,7 @@ void openCreateServiceCall(QWidget* from)
             *busy = false;
             if (!ok)
                 return;
-            (void)Ridozudo::instance().loadEquipment();
+            blocProvider().equipment()->reloadEquipment();
             handle->close();
         });
     };
