@@ -21,8 +21,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
-
 #include "ui/table/AppTableModels.h"
 
 namespace olp {
