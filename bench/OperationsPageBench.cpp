@@ -281,7 +281,7 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
             });
             ticker.start();
             if (!idle)
-                client.visitsRefresh.add(true);
+                client.cachesForTests().visitsRefresh.add(true);
             QElapsedTimer waited;
             waited.start();
             // The answer arrives, is compared and (when changed) handled; then a quiet spell.

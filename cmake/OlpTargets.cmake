@@ -17,3 +17,17 @@ function(olp_add_library name)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
 endfunction()
+
+# olp_refuse_includes(PATTERN <regex> WHY <text> SOURCES ...): configuring fails, naming the
+# file, when one of the sources has an include line matching the pattern. It keeps the
+# layers apart where a machine can tell.
+function(olp_refuse_includes)
+  cmake_parse_arguments(ARG "" "PATTERN;WHY" "SOURCES" ${ARGN})
+  foreach(source ${ARG_SOURCES})
+    file(STRINGS ${source} hits REGEX "^#include \"${ARG_PATTERN}")
+    if(hits)
+      file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+      message(FATAL_ERROR "${shown} includes ${hits}: ${ARG_WHY}")
+    endif()
+  endforeach()
+endfunction()

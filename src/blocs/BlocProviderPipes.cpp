@@ -77,9 +77,9 @@ void BlocProvider::connectPipes()
 
     // The session into the backend client, which starts its loads from it.
     {
-        auto target = &Ridozudo::instance().currentUser;
-        pipes_ += login_->currentUser().listen([target](const CurrentUser& u) { target->add(u); },
-                                               [target](const rx::Error& e) { target->addError(e); });
+        auto* client = &Ridozudo::instance();
+        pipes_ += login_->currentUser().listen([client](const CurrentUser& u) { client->inCurrentUser(u); },
+                                               [client](const rx::Error& e) { client->inCurrentUserError(e); });
     }
 
     // The route list into the users (each user's route).

@@ -95,7 +95,7 @@ std::shared_ptr<std::vector<Shared<M>>> sharedList(Repeated&& records)
 // Puts the records into the cache's current map (an id already there is replaced in place,
 // a new one appended; an empty map when the cache has no value yet) and publishes it.
 template <class M>
-void mergeInto(const MapCache<M>& cache, const IdMap<M>& records)
+void mergeInto(MapCache<M>& cache, const IdMap<M>& records)
 {
     auto merged = cache.hasValue() && cache.value() ? std::make_shared<IdMap<M>>(*cache.value()) : std::make_shared<IdMap<M>>();
     for (const auto& [id, record] : records)

@@ -21,6 +21,11 @@ Ridozudo& ridozudo()
     return Ridozudo::instance();
 }
 
+RidozudoCore::Caches& clientCaches()
+{
+    return Ridozudo::instance().caches_;
+}
+
 Ridozudo& Ridozudo::instance()
 {
     static Ridozudo* client = new Ridozudo(); // lives for the process
@@ -30,7 +35,7 @@ Ridozudo& Ridozudo::instance()
 Ridozudo::Ridozudo()
 {
     refreshTimer_.setInterval(kVisitsRefreshMs);
-    connect(&refreshTimer_, &QTimer::timeout, this, [this]() { visitsRefresh.add(true); });
+    connect(&refreshTimer_, &QTimer::timeout, this, [this]() { caches_.visitsRefresh.add(true); });
 
     // A signed-in user with an allowed role starts the start-up load.
     subscriptions_ += currentUser.listen([this](const CurrentUser& user) { startLoadsFor(user); }, [](const rx::Error&) {});
@@ -53,7 +58,7 @@ void Ridozudo::deriveProductsBySkuId()
                     for (const auto& sku : product->skus())
                         bySku->insert(sku.id(), product);
             }
-            productsBySkuId.add(bySku);
+            caches_.productsBySkuId.add(bySku);
         } catch (const std::exception& e) {
             logger().addToLog(QStringLiteral("_productsBySkuId ") + QString::fromUtf8(e.what()));
         }
@@ -69,7 +74,7 @@ void Ridozudo::startLoadsFor(const CurrentUser& user)
 
 rx::Future<rx::Unit> Ridozudo::loadData()
 {
-    visitsRefresh.add(true);
+    caches_.visitsRefresh.add(true);
 
     using Loader = rx::Future<rx::Unit> (Ridozudo::*)();
     static const std::vector<std::pair<const char*, Loader>> loaders = {
@@ -251,7 +256,7 @@ rx::Future<rx::Unit> Ridozudo::loadOneDayOverrides(std::optional<QDateTime> from
             DateFormatter f;
             consolePrint(QStringLiteral("One day overrides [") + f.dateString(start) + QStringLiteral(" - ") + f.dateString(end) +
                          QStringLiteral("] loaded from cache"));
-            oneDayOverridesByDate.add(cached);
+            caches_.oneDayOverridesByDate.add(cached);
         }
     }
     routes::OneDayOverridesRequest request;
@@ -269,7 +274,7 @@ rx::Future<rx::Unit> Ridozudo::loadOneDayOverrides(std::optional<QDateTime> from
                     (*grouped)[shared->planned_date().seconds()].push_back(shared);
                 }
                 setUploadingStatus(false);
-                oneDayOverridesByDate.add(grouped);
+                caches_.oneDayOverridesByDate.add(grouped);
                 sendLog(QStringLiteral("[Network] Loaded one day overrides in ") + watch->seconds() + QStringLiteral("s"));
                 done.resolve(rx::Unit{});
             },

@@ -102,13 +102,13 @@ void RidozudoCore::endSession(bool forgetCaches)
     };
     forEachSessionSubject([&clearMap](const auto& cache) { clearMap(cache); }, [](const auto&) {});
     if (forgetCaches) {
-        account.forget();
-        grpcReportModelsCache.forget();
+        caches_.account.forget();
+        caches_.grpcReportModelsCache.forget();
     } else {
         if (account.hasValue())
-            account.add(std::make_shared<accounts::Account>());
+            caches_.account.add(std::make_shared<accounts::Account>());
         if (grpcReportModelsCache.hasValue())
-            grpcReportModelsCache.add(SharedList<reports::ReportModel>(std::make_shared<std::vector<Shared<reports::ReportModel>>>()));
+            caches_.grpcReportModelsCache.add(SharedList<reports::ReportModel>(std::make_shared<std::vector<Shared<reports::ReportModel>>>()));
     }
     // Then whoever listened during the session stops listening: a bloc or page that
     // outlives its session (kept by a widget, say) neither follows the next account's

@@ -39,43 +39,95 @@ using OneDayOverridesByDate = OrderedMap<qint64, std::vector<Shared<routes::OneD
 class RidozudoCore : public QObject {
     Q_OBJECT
 public:
-    // ---- caches (each a replaying subject without a first value) ---------------------
-    const rx::PublishSubject<CurrentUser> currentUser;
-    const MapCache<users::User> users;
-    const MapCache<locations::Location> locationsBySkuLocationId;
-    const MapCache<locations::Location> locationsByPosId;
-    const MapCache<customers::Customer> customers;
-    const MapCache<routes::Route> routes;
-    const ListCache<routes::ScheduleRange> scheduleRanges;
-    const MapCache<products::Product> products;
-    const MapCache<vendors::Product> vendorProducts;
-    const MapCache<products::Product> productsBySkuId;
-    const MapCache<products::ProductFamily> productFamilies;
-    const MapCache<products::ProductImage> productImages;
-    const rx::BehaviorSubject<QDate> pickOrderDate;
-    const MapCache<vendors::Vendor> vendors;
-    const MapCache<vendors::Receipt> receipts;
-    const MapCache<vendors::PurchaseOrder> purchaseOrders;
-    const MapCache<taxes::TaxArea> taxAreas;
-    const ListCache<taxes::Tax> unassignedTaxesCache;
-    const MapCache<commissions_subsidies::CommissionSubsidy> commissionsSubsidies;
-    const ListCache<reports::FilterPreset> grpcPresetsCache;
-    const ListCache<accounts::ReasonCode> reasonCodes;
-    const rx::BehaviorSubject<Shared<accounts::Account>> account;
-    const rx::BehaviorSubject<bool> visitsRefresh;
-    const MapCache<equipment::Equipment> equipment;
-    const rx::BehaviorSubject<std::shared_ptr<const OneDayOverridesByDate>> oneDayOverridesByDate;
-    // None after a failed load ("absent value").
-    const rx::BehaviorSubject<std::optional<SharedList<reports::ReportModel>>> grpcReportModelsCache;
-    const ListCache<service_calls::ServiceCall> serviceCalls;
-    const MapCache<service_calls::HistoryRecords> serviceCallsHistory;
-    const ListCache<accounts::AuditLog> auditLogs;
-    const ListCache<products::MergeCandidate> mergeCandidates;
-    const ListCache<locations::InventoryTransfer> warehouseTransfers;
+    // The caches themselves, each a replaying subject without a first value (the current user
+    // a broadcast one). Only the client writes them (its call families through clientCaches(),
+    // clients/calls/CallFamily.h); everyone else reads the views below, and tests fill them
+    // through cachesForTests().
+    struct Caches {
+        rx::PublishSubject<CurrentUser> currentUser;
+        MapCache<users::User> users;
+        MapCache<locations::Location> locationsBySkuLocationId;
+        MapCache<locations::Location> locationsByPosId;
+        MapCache<customers::Customer> customers;
+        MapCache<routes::Route> routes;
+        ListCache<routes::ScheduleRange> scheduleRanges;
+        MapCache<products::Product> products;
+        MapCache<vendors::Product> vendorProducts;
+        MapCache<products::Product> productsBySkuId;
+        MapCache<products::ProductFamily> productFamilies;
+        MapCache<products::ProductImage> productImages;
+        rx::BehaviorSubject<QDate> pickOrderDate;
+        MapCache<vendors::Vendor> vendors;
+        MapCache<vendors::Receipt> receipts;
+        MapCache<vendors::PurchaseOrder> purchaseOrders;
+        MapCache<taxes::TaxArea> taxAreas;
+        ListCache<taxes::Tax> unassignedTaxesCache;
+        MapCache<commissions_subsidies::CommissionSubsidy> commissionsSubsidies;
+        ListCache<reports::FilterPreset> grpcPresetsCache;
+        ListCache<accounts::ReasonCode> reasonCodes;
+        rx::BehaviorSubject<Shared<accounts::Account>> account;
+        rx::BehaviorSubject<bool> visitsRefresh;
+        MapCache<equipment::Equipment> equipment;
+        rx::BehaviorSubject<std::shared_ptr<const OneDayOverridesByDate>> oneDayOverridesByDate;
+        rx::BehaviorSubject<std::optional<SharedList<reports::ReportModel>>> grpcReportModelsCache;
+        ListCache<service_calls::ServiceCall> serviceCalls;
+        MapCache<service_calls::HistoryRecords> serviceCallsHistory;
+        ListCache<accounts::AuditLog> auditLogs;
+        ListCache<products::MergeCandidate> mergeCandidates;
+        ListCache<locations::InventoryTransfer> warehouseTransfers;
+    };
 
-    const ListCache<taxes::Tax>& unassignedTaxes() const { return unassignedTaxesCache; }
-    const ListCache<reports::FilterPreset>& grpcPresets() const { return grpcPresetsCache; }
-    const rx::BehaviorSubject<std::optional<SharedList<reports::ReportModel>>>& grpcReportModels() const
+private:
+    Caches caches_;
+
+public:
+    // ---- caches, read-only (each replays its latest value) -----------------------------
+    const rx::Stream<CurrentUser> currentUser{caches_.currentUser};
+    const rx::ValueStream<SharedIdMap<users::User>> users{caches_.users};
+    const rx::ValueStream<SharedIdMap<locations::Location>> locationsBySkuLocationId{caches_.locationsBySkuLocationId};
+    const rx::ValueStream<SharedIdMap<locations::Location>> locationsByPosId{caches_.locationsByPosId};
+    const rx::ValueStream<SharedIdMap<customers::Customer>> customers{caches_.customers};
+    const rx::ValueStream<SharedIdMap<routes::Route>> routes{caches_.routes};
+    const rx::ValueStream<SharedList<routes::ScheduleRange>> scheduleRanges{caches_.scheduleRanges};
+    const rx::ValueStream<SharedIdMap<products::Product>> products{caches_.products};
+    const rx::ValueStream<SharedIdMap<vendors::Product>> vendorProducts{caches_.vendorProducts};
+    const rx::ValueStream<SharedIdMap<products::Product>> productsBySkuId{caches_.productsBySkuId};
+    const rx::ValueStream<SharedIdMap<products::ProductFamily>> productFamilies{caches_.productFamilies};
+    const rx::ValueStream<SharedIdMap<products::ProductImage>> productImages{caches_.productImages};
+    const rx::ValueStream<QDate> pickOrderDate{caches_.pickOrderDate};
+    const rx::ValueStream<SharedIdMap<vendors::Vendor>> vendors{caches_.vendors};
+    const rx::ValueStream<SharedIdMap<vendors::Receipt>> receipts{caches_.receipts};
+    const rx::ValueStream<SharedIdMap<vendors::PurchaseOrder>> purchaseOrders{caches_.purchaseOrders};
+    const rx::ValueStream<SharedIdMap<taxes::TaxArea>> taxAreas{caches_.taxAreas};
+    const rx::ValueStream<SharedList<taxes::Tax>> unassignedTaxesCache{caches_.unassignedTaxesCache};
+    const rx::ValueStream<SharedIdMap<commissions_subsidies::CommissionSubsidy>> commissionsSubsidies{caches_.commissionsSubsidies};
+    const rx::ValueStream<SharedList<reports::FilterPreset>> grpcPresetsCache{caches_.grpcPresetsCache};
+    const rx::ValueStream<SharedList<accounts::ReasonCode>> reasonCodes{caches_.reasonCodes};
+    const rx::ValueStream<Shared<accounts::Account>> account{caches_.account};
+    const rx::ValueStream<bool> visitsRefresh{caches_.visitsRefresh};
+    const rx::ValueStream<SharedIdMap<equipment::Equipment>> equipment{caches_.equipment};
+    const rx::ValueStream<std::shared_ptr<const OneDayOverridesByDate>> oneDayOverridesByDate{caches_.oneDayOverridesByDate};
+    // None after a failed load ("absent value").
+    const rx::ValueStream<std::optional<SharedList<reports::ReportModel>>> grpcReportModelsCache{caches_.grpcReportModelsCache};
+    const rx::ValueStream<SharedList<service_calls::ServiceCall>> serviceCalls{caches_.serviceCalls};
+    const rx::ValueStream<SharedIdMap<service_calls::HistoryRecords>> serviceCallsHistory{caches_.serviceCallsHistory};
+    const rx::ValueStream<SharedList<accounts::AuditLog>> auditLogs{caches_.auditLogs};
+    const rx::ValueStream<SharedList<products::MergeCandidate>> mergeCandidates{caches_.mergeCandidates};
+    const rx::ValueStream<SharedList<locations::InventoryTransfer>> warehouseTransfers{caches_.warehouseTransfers};
+
+    // The signed-in session as the sign-in passes it on, or its error, for the session's
+    // listeners; the loads start from it.
+    void inCurrentUser(const CurrentUser& user) { caches_.currentUser.add(user); }
+    void inCurrentUserError(const rx::Error& error) { caches_.currentUser.addError(error); }
+    // The day whose pick orders the pick-order pages show.
+    void setPickOrderDate(const QDate& day) { caches_.pickOrderDate.add(day); }
+
+    // Tests only: the caches to fill or forget.
+    Caches& cachesForTests() { return caches_; }
+
+    const rx::ValueStream<SharedList<taxes::Tax>>& unassignedTaxes() const { return unassignedTaxesCache; }
+    const rx::ValueStream<SharedList<reports::FilterPreset>>& grpcPresets() const { return grpcPresetsCache; }
+    const rx::ValueStream<std::optional<SharedList<reports::ReportModel>>>& grpcReportModels() const
     {
         return grpcReportModelsCache;
     }
@@ -86,7 +138,7 @@ public:
     // The latest value sent on isUploading (false before the first), for a listener that
     // starts while a write runs.
     bool isUploadingNow() const { return uploadingNow_; }
-    void setUploadingStatus(bool uploading) const
+    void setUploadingStatus(bool uploading)
     {
         uploadingNow_ = uploading;
         isUploading_.add(uploading);
@@ -95,7 +147,8 @@ public:
     const rx::StreamController<QString>& uploadingError() const { return uploadingError_; }
     // The errors of the collapsible "Uploading Error" dialog; one listener.
     const rx::StreamController<GrpcError>& collapsedUploadingError() const { return collapsedUploadingError_; }
-    void pushUploadingError(const QString& text) const { uploadingError_.add(text); }
+    void pushUploadingError(const QString& text) { uploadingError_.add(text); }
+    void pushCollapsedUploadingError(const GrpcError& error) { collapsedUploadingError_.add(error); }
 
     // ---- the call frame ----------------------------------------------------------------
     // The session call options: "bearer" with the session token (refreshed first when it
@@ -154,45 +207,46 @@ private:
     // subjects a session's listeners follow (the account, the report models, the visits
     // refresh signal).
     template <class OnCache, class OnOther>
-    void forEachSessionSubject(OnCache onCache, OnOther onOther) const
+    void forEachSessionSubject(OnCache onCache, OnOther onOther)
     {
-        onCache(users);
-        onCache(locationsBySkuLocationId);
-        onCache(locationsByPosId);
-        onCache(customers);
-        onCache(routes);
-        onCache(scheduleRanges);
-        onCache(products);
-        onCache(vendorProducts);
-        onCache(productsBySkuId);
-        onCache(productFamilies);
-        onCache(productImages);
-        onCache(vendors);
-        onCache(receipts);
-        onCache(purchaseOrders);
-        onCache(taxAreas);
-        onCache(unassignedTaxesCache);
-        onCache(commissionsSubsidies);
-        onCache(grpcPresetsCache);
-        onCache(reasonCodes);
-        onCache(equipment);
-        onCache(oneDayOverridesByDate);
-        onCache(serviceCalls);
-        onCache(serviceCallsHistory);
-        onCache(auditLogs);
-        onCache(mergeCandidates);
-        onCache(warehouseTransfers);
-        onOther(account);
-        onOther(grpcReportModelsCache);
-        onOther(visitsRefresh);
+        onCache(caches_.users);
+        onCache(caches_.locationsBySkuLocationId);
+        onCache(caches_.locationsByPosId);
+        onCache(caches_.customers);
+        onCache(caches_.routes);
+        onCache(caches_.scheduleRanges);
+        onCache(caches_.products);
+        onCache(caches_.vendorProducts);
+        onCache(caches_.productsBySkuId);
+        onCache(caches_.productFamilies);
+        onCache(caches_.productImages);
+        onCache(caches_.vendors);
+        onCache(caches_.receipts);
+        onCache(caches_.purchaseOrders);
+        onCache(caches_.taxAreas);
+        onCache(caches_.unassignedTaxesCache);
+        onCache(caches_.commissionsSubsidies);
+        onCache(caches_.grpcPresetsCache);
+        onCache(caches_.reasonCodes);
+        onCache(caches_.equipment);
+        onCache(caches_.oneDayOverridesByDate);
+        onCache(caches_.serviceCalls);
+        onCache(caches_.serviceCallsHistory);
+        onCache(caches_.auditLogs);
+        onCache(caches_.mergeCandidates);
+        onCache(caches_.warehouseTransfers);
+        onOther(caches_.account);
+        onOther(caches_.grpcReportModelsCache);
+        onOther(caches_.visitsRefresh);
     }
 
     rx::PublishSubject<bool> isUploading_;
-    mutable bool uploadingNow_ = false;
+    bool uploadingNow_ = false;
     rx::StreamController<QString> uploadingError_;
     rx::StreamController<GrpcError> collapsedUploadingError_;
 
     friend class Ridozudo;
+    friend Caches& clientCaches();
 };
 
 } // namespace olp

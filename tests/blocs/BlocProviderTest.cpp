@@ -146,7 +146,7 @@ TEST_F(BlocProviderTest, SignOutLeavesNothingOfTheSessionBehind)
     VevazizArar::instance().setUser(test::sessionUser({UserRoles::driver}));
     auto users = std::make_shared<IdMap<users::User>>();
     users->insert(1, std::make_shared<users::User>());
-    Ridozudo::instance().users.add(users);
+    Ridozudo::instance().cachesForTests().users.add(users);
 
     bool done = false;
     registry.signOut().then([&](const rx::Unit&) { done = true; });

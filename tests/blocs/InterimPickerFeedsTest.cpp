@@ -206,16 +206,16 @@ TEST_F(InterimFeedsTest, PosesFollowTheCaches)
     ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
     EXPECT_FALSE(posesSeen.value) << "nothing before the caches have a value";
 
-    client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5"), imRoute(2, "R2")}));
-    client.users.add(imIdMap<users::User>({imUser(1, "Ann", 2)}));
-    client.customers.add(imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby")})}));
-    client.locationsBySkuLocationId.add(imLocationMap({imPosLocation(100, 1, "P1", 10, 1, 5)}));
+    client.cachesForTests().routes.add(imIdMap<routes::Route>({imRoute(5, "R5"), imRoute(2, "R2")}));
+    client.cachesForTests().users.add(imIdMap<users::User>({imUser(1, "Ann", 2)}));
+    client.cachesForTests().customers.add(imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby")})}));
+    client.cachesForTests().locationsBySkuLocationId.add(imLocationMap({imPosLocation(100, 1, "P1", 10, 1, 5)}));
 
     ASSERT_TRUE(posesSeen.value);
     ASSERT_EQ(posesSeen.value->size(), 1u);
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5"));
 
-    client.routes.add(imIdMap<routes::Route>({imRoute(5, "R5 new")}));
+    client.cachesForTests().routes.add(imIdMap<routes::Route>({imRoute(5, "R5 new")}));
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5 new"));
 }
 

@@ -185,8 +185,8 @@ TEST_F(ClientSessionTest, AUserWithoutAnAllowedRoleStartsNoLoads)
     RedizavUser driver;
     ASSERT_NO_FATAL_FAILURE(driver = signIn("driver"));
     server().clearCalls();
-    Ridozudo::instance().currentUser.add(currentUserOf(driver));
-    Ridozudo::instance().currentUser.add(CurrentUser{{UserRoles::admin}, QStringLiteral("unknown")});
+    Ridozudo::instance().cachesForTests().currentUser.add(currentUserOf(driver));
+    Ridozudo::instance().cachesForTests().currentUser.add(CurrentUser{{UserRoles::admin}, QStringLiteral("unknown")});
     waitUntil([] { return false; }, 300);
     for (const auto& c : server().calls())
         EXPECT_FALSE(isStartupMethod(c.method)) << c.method;
@@ -200,7 +200,7 @@ TEST_F(ClientSessionTest, TheStartupLoadsRunInOrderNeverMoreThanThreeAtATime)
     for (const auto& m : kStartupMethods)
         server().holdMethod(m, true);
 
-    Ridozudo::instance().currentUser.add(currentUserOf(user));
+    Ridozudo::instance().cachesForTests().currentUser.add(currentUserOf(user));
     std::vector<std::string> started;
     // Release the held calls one at a time, always the oldest, and watch what arrives.
     for (std::size_t released = 0; released < kStartupMethods.size(); ++released) {
@@ -260,7 +260,7 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignalAndAreGivenAg
     ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     std::vector<std::size_t> lists;
     auto& r = Ridozudo::instance();
-    r.visitsRefresh.add(true);
+    r.cachesForTests().visitsRefresh.add(true);
     SharedList<visits::Visit> firstList;
     auto sub = r.defaultVisits().listen([&](const SharedList<visits::Visit>& v) {
         if (!firstList)
@@ -278,7 +278,7 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignalAndAreGivenAg
 
     // Every signal downloads; an answer equal to the last one is not given again, so an
     // idle refresh rebuilds nothing downstream.
-    r.visitsRefresh.add(true);
+    r.cachesForTests().visitsRefresh.add(true);
     ASSERT_TRUE(waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 2; }));
     waitUntil([] { return false; }, 300);
     EXPECT_EQ(lists.size(), 1u) << "the same answer again";
@@ -297,12 +297,12 @@ TEST_F(ClientSessionTest, DefaultVisitsDownloadOnEveryRefreshSignalAndAreGivenAg
         visit->set_notes(visit->notes() + " (changed by the test)");
         table.put(std::move(changed));
     }
-    r.visitsRefresh.add(true);
+    r.cachesForTests().visitsRefresh.add(true);
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 2; }));
 
     // A failed download sends nothing: the listener keeps its list.
     server().failMethod("/visits.VisitsService/ListVisits", grpc::StatusCode::UNAVAILABLE, "down");
-    r.visitsRefresh.add(true);
+    r.cachesForTests().visitsRefresh.add(true);
     waitUntil([&] { return callsOf("/visits.VisitsService/ListVisits").size() == 4; });
     waitUntil([] { return false; }, 200);
     EXPECT_EQ(lists.size(), 2u);

@@ -47,9 +47,9 @@ protected:
         routes->inTrucks({});
         routes->inWarehouses({});
         if (!r.users.hasValue())
-            r.users.add(std::make_shared<const IdMap<users::User>>());
+            r.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
         if (!r.customers.hasValue())
-            r.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+            r.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
         ASSERT_TRUE(waitUntil([this] { return routes->uiRoutes().hasValue() && !routes->uiRoutes().value().empty(); }));
         calendar = std::make_shared<CalendarScheduleBloc>(CalendarScheduleBackend::ridozudo());
         calendar->inPosesById(poses);

@@ -90,37 +90,37 @@ TEST_F(PickOrderCallsTest, TheStreamLoadsOncePerNewUserOrDayAfterBothHaveArrived
         lists.push_back(orders ? std::optional<std::size_t>(orders->size()) : std::nullopt);
     });
     const CurrentUser user{{}, QStringLiteral("unknown")}; // starts no start-up load
-    r.pickOrderDate.add(orderDay());
+    r.cachesForTests().pickOrderDate.add(orderDay());
     settle();
     EXPECT_TRUE(callsOf(kListPickOrders).empty()) << "nothing before the session user arrives";
 
-    r.currentUser.add(user);
+    r.cachesForTests().currentUser.add(user);
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 1; }));
     EXPECT_GT(lists[0].value_or(0), 0u);
     EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).date()), dayText(orderDay()));
     EXPECT_FALSE(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).has_warehouse_id());
 
     const QDate empty = orderDay().addDays(30);
-    r.pickOrderDate.add(empty);
+    r.cachesForTests().pickOrderDate.add(empty);
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 2; }));
     EXPECT_EQ(lists[1], std::optional<std::size_t>(0));
     EXPECT_EQ(QString::fromStdString(lastRequest<pick_orders::ListPickOrdersRequest>(kListPickOrders).date()), dayText(empty));
 
-    r.currentUser.add(user); // a new session value loads again, whatever it holds
+    r.cachesForTests().currentUser.add(user); // a new session value loads again, whatever it holds
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 3; }));
     EXPECT_EQ(callsOf(kListPickOrders).size(), 3u);
 
     // A failed load gives an absent list, not an empty one.
     server().failMethod(kListPickOrders, grpc::StatusCode::UNAVAILABLE, "down", 1);
-    r.pickOrderDate.add(orderDay());
+    r.cachesForTests().pickOrderDate.add(orderDay());
     ASSERT_TRUE(waitUntil([&] { return lists.size() == 4; }));
     EXPECT_FALSE(lists[3].has_value());
 
     // Loads are not ordered: a slower earlier day delivers after a later one.
     server().holdMethod(kListPickOrders, true);
-    r.pickOrderDate.add(orderDay());
+    r.cachesForTests().pickOrderDate.add(orderDay());
     ASSERT_TRUE(waitForHeld(1, kListPickOrders));
-    r.pickOrderDate.add(empty);
+    r.cachesForTests().pickOrderDate.add(empty);
     ASSERT_TRUE(waitForHeld(2, kListPickOrders));
     const auto held = server().heldCalls(kListPickOrders);
     server().releaseCall(*std::max_element(held.begin(), held.end()));

@@ -27,7 +27,7 @@ constexpr int kPosPurchasing = 8;
 constexpr int kWarehouse = 1;
 
 template <class M>
-std::vector<int> idsOf(const MapCache<M>& cache)
+std::vector<int> idsOf(const rx::ValueStream<SharedIdMap<M>>& cache)
 {
     std::vector<int> out;
     if (cache.hasValue() && cache.value())

@@ -32,9 +32,9 @@ protected:
         bloc->inTrucks({});
         bloc->inWarehouses({});
         if (!r.users.hasValue())
-            r.users.add(std::make_shared<const IdMap<users::User>>());
+            r.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
         if (!r.customers.hasValue())
-            r.customers.add(std::make_shared<const IdMap<customers::Customer>>());
+            r.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
         ASSERT_TRUE(waitUntil([this] { return bloc->uiRoutes().hasValue() && !bloc->uiRoutes().value().empty(); }));
     }
 

@@ -33,21 +33,21 @@ TEST_F(SessionEndTest, ABlocKeptPastItsSessionNeitherFollowsNorDownloadsForTheNe
     ASSERT_TRUE(waitUntil([&] { return old->defaultVisits().valueOr(nullptr) && !old->loading().value(); }));
     ASSERT_FALSE(old->users().value()->empty());
     auto& r = Ridozudo::instance();
-    EXPECT_TRUE(r.users.hasListener());
+    EXPECT_TRUE(r.cachesForTests().users.hasListener());
 
     r.signOut();
     VevazizArar::instance().signOut();
     // The emptied caches reached the bloc before it stopped listening.
     EXPECT_TRUE(old->users().value()->empty());
     EXPECT_TRUE(old->routes().value()->empty());
-    EXPECT_FALSE(r.users.hasListener());
-    EXPECT_FALSE(r.routes.hasListener());
-    EXPECT_FALSE(r.visitsRefresh.hasListener());
+    EXPECT_FALSE(r.cachesForTests().users.hasListener());
+    EXPECT_FALSE(r.cachesForTests().routes.hasListener());
+    EXPECT_FALSE(r.cachesForTests().visitsRefresh.hasListener());
 
     server().clearCalls();
     ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     ASSERT_TRUE(loadEverything());
-    r.visitsRefresh.add(true);
+    r.cachesForTests().visitsRefresh.add(true);
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(callsOf(kSessionListVisits).empty()) << "no listener of the ended session asks for visits";
     EXPECT_FALSE(r.users.value()->empty());

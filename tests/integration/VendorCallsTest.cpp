@@ -21,7 +21,7 @@ const std::string kDeleteProducts = "/vendors.VendorsService/DeleteProducts";
 const std::string kGetProduct = "/products.ProductsService/GetProduct";
 
 template <class M>
-std::vector<int> idsOf(const MapCache<M>& cache)
+std::vector<int> idsOf(const rx::ValueStream<SharedIdMap<M>>& cache)
 {
     std::vector<int> out;
     if (cache.hasValue() && cache.value())
@@ -51,7 +51,7 @@ protected:
         auto map = std::make_shared<IdMap<vendors::Product>>();
         for (const auto& p : records)
             map->insert(p.id(), std::make_shared<vendors::Product>(p));
-        r().vendorProducts.add(map);
+        r().cachesForTests().vendorProducts.add(map);
     }
     static Shared<vendors::Product> cached(int id)
     {

@@ -59,7 +59,7 @@ PickOrdersBackend PickOrdersBackend::ridozudo()
     };
     b.loadPickOrders = [](const QDateTime& date) { return Ridozudo::instance().loadPickOrders(date); };
     b.dayPickOrders = Ridozudo::instance().pickOrders();
-    b.setPickOrderDate = [](const QDate& day) { Ridozudo::instance().pickOrderDate.add(day); };
+    b.setPickOrderDate = [](const QDate& day) { Ridozudo::instance().setPickOrderDate(day); };
     return b;
 }
 

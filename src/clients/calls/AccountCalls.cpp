@@ -2,6 +2,7 @@
 
 #include "accounts.grpc.pb.h"
 #include "clients/Ridozudo.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteHelpers.h"
 #include "proto/ProtoText.h"
 #include "users.grpc.pb.h"
@@ -19,7 +20,7 @@ rx::Future<rx::Unit> AccountCalls::getAccount()
         [&c](accounts::Account& account, const Stopwatch& w) {
             auto shared = std::make_shared<accounts::Account>();
             shared->Swap(&account);
-            c.account.add(shared);
+            clientCaches().account.add(shared);
             c.sendLog(QStringLiteral("[Network] Loaded get account in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -58,7 +59,7 @@ rx::Future<rx::Unit> AccountCalls::loadUsers()
         OLP_RPC(users::UsersService, ListUsers), users::ListUsersRequest(),
         [&c](users::ListUsersResponse& r, const Stopwatch& w) {
             const int received = r.users_size();
-            c.users.add(mapById<users::User>(*r.mutable_users()));
+            clientCaches().users.add(mapById<users::User>(*r.mutable_users()));
             c.sendLog(QStringLiteral("[Network] Loaded users (") + QString::number(received) + QStringLiteral(") in ") + w.seconds() +
                       QStringLiteral("s"));
         },
@@ -106,7 +107,7 @@ rx::Future<UpsertResponse<NoData>> AccountCalls::createUser(UIUser user)
         OLP_RPC(users::UsersService, CreateUser), [&user]() { return createUserRequest(user); },
         [userText](users::User& created, const Stopwatch& w, UploadFlag& flag) {
             const int id = created.id();
-            frame::mergeOne(ridozudoCore().users, std::move(created));
+            frame::mergeOne(clientCaches().users, std::move(created));
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded user create ("_s + userText + u") in "_s, w));
             consolePrint(u"SUCCESS user create: "_s + QString::number(id));
@@ -129,7 +130,7 @@ rx::Future<UpsertResponse<NoData>> AccountCalls::updateUser(UIUser user)
         [](users::User& saved, const Stopwatch& w, UploadFlag& flag) {
             // The answered user has no password field.
             const QString savedText = proto::debugText(saved);
-            frame::mergeOne(ridozudoCore().users, std::move(saved));
+            frame::mergeOne(clientCaches().users, std::move(saved));
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded user update ("_s + savedText + u") in "_s, w));
             consolePrint(u"SUCCESS user update: "_s + savedText);
@@ -177,7 +178,7 @@ rx::Future<bool> AccountCalls::loadAuditLogs(const std::optional<AuditLogRequest
                         consolePrint(u"AuditLogs answer of an earlier request dropped ("_s + QString::number(n) + u" record(s))"_s);
                         return;
                     }
-                    c.auditLogs.add(sharedList<accounts::AuditLog>(*r.mutable_audit_logs()));
+                    clientCaches().auditLogs.add(sharedList<accounts::AuditLog>(*r.mutable_audit_logs()));
                     *published = true;
                     consolePrint(u"AuditLogs request successfully loaded "_s + QString::number(n) + u" record(s)"_s);
                 },
@@ -194,7 +195,7 @@ rx::Future<rx::Unit> AccountCalls::loadReasonCodes()
     return c.load(
         OLP_RPC(accounts::AccountsService, ListReasonCodes), accounts::Empty(),
         [&c](accounts::ListReasonCodesResponse& r, const Stopwatch& w) {
-            c.reasonCodes.add(sharedList<accounts::ReasonCode>(*r.mutable_reason_codes()));
+            clientCaches().reasonCodes.add(sharedList<accounts::ReasonCode>(*r.mutable_reason_codes()));
             c.sendLog(QStringLiteral("[Network] Loaded reason code in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {

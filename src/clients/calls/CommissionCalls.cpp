@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "clients/Ridozudo.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteHelpers.h"
 #include "commissions_subsidies.grpc.pb.h"
 #include "proto/ProtoText.h"
@@ -65,7 +66,7 @@ rx::Future<rx::Unit> CommissionCalls::loadCommssionsSubsidies()
     return c.load(
         OLP_RPC(commissions_subsidies::CommissionsSubsidiesService, ListCommissionsSubsidies), commissions_subsidies::ListCommissionsSubsidiesRequest(),
         [&c](auto& r, const Stopwatch& w) {
-            c.commissionsSubsidies.add(mapById<commissions_subsidies::CommissionSubsidy>(*r.mutable_commissions_subsidies()));
+            clientCaches().commissionsSubsidies.add(mapById<commissions_subsidies::CommissionSubsidy>(*r.mutable_commissions_subsidies()));
             c.sendLog(QStringLiteral("[Network] Loaded list commssions and subsidies  in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -92,7 +93,7 @@ rx::Future<UpsertResponse<NoData>> CommissionCalls::upsertCommissionSubsidies(co
             consolePrint(QString::number(r.commissions_subsidies_size()));
             // An answer without the saved rule leaves the cache to the reload below.
             if (r.commissions_subsidies_size() > 0)
-                frame::mergeOne(ridozudoCore().commissionsSubsidies, std::move(*r.mutable_commissions_subsidies(0)));
+                frame::mergeOne(clientCaches().commissionsSubsidies, std::move(*r.mutable_commissions_subsidies(0)));
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded commission/subsidy ("_s + proto::debugText(r.status()) + u") in "_s, w));
             return ridozudo().loadCommssionsSubsidies().map([](const rx::Unit&) { return Result::ok(); });

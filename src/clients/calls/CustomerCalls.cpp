@@ -1,6 +1,7 @@
 #include "clients/calls/CustomerCalls.h"
 
 #include "clients/Ridozudo.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/FailureSteps.h"
 #include "clients/calls/WriteHelpers.h"
 #include "customers.grpc.pb.h"
@@ -19,7 +20,7 @@ rx::Future<rx::Unit> CustomerCalls::loadCustomers()
         OLP_RPC(customers::CustomersService, ListCustomers), customers::ListCustomersRequest(),
         [&c](auto& r, const Stopwatch& w) {
             consolePrint(u"customers downloaded: "_s + QString::number(r.customers_size()));
-            c.customers.add(mapById<customers::Customer>(*r.mutable_customers()));
+            clientCaches().customers.add(mapById<customers::Customer>(*r.mutable_customers()));
             c.sendLog(QStringLiteral("[Network] Loaded list customers  in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -38,7 +39,7 @@ rx::Future<std::optional<IdMap<customers::Customer>>> CustomerCalls::getCustomer
         [](customers::GetCustomersResponse& r, const Stopwatch& w) -> Result {
             consolePrint(u"customers downloaded: "_s + QString::number(r.customers_size()));
             auto fetched = mapById<customers::Customer>(*r.mutable_customers());
-            mergeInto(ridozudoCore().customers, *fetched);
+            mergeInto(clientCaches().customers, *fetched);
             frame::log(frame::timed(u"[Network] loadCustomer in "_s, w));
             return *fetched;
         },

@@ -1,5 +1,6 @@
 #include "clients/calls/EquipmentCalls.h"
 
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteHelpers.h"
 #include "equipment.grpc.pb.h"
 #include "proto/ProtoText.h"
@@ -19,7 +20,7 @@ rx::Future<rx::Unit> EquipmentCalls::loadEquipment()
         [&c](auto& r, const Stopwatch& w) {
             const int n = r.equipment_size();
             consolePrint(u"equipment downloaded: "_s + QString::number(n));
-            c.equipment.add(mapById<equipment::Equipment>(*r.mutable_equipment()));
+            clientCaches().equipment.add(mapById<equipment::Equipment>(*r.mutable_equipment()));
             c.sendLog(QStringLiteral("[Network] Loaded Equipment (") + QString::number(n) + QStringLiteral(") in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -35,14 +36,14 @@ rx::Future<rx::Unit> EquipmentCalls::loadServiceCalls()
         OLP_RPC(service_calls::ServiceCallsService, ListServiceCalls), serviceCallsRequest(),
         [&c](auto& r, const Stopwatch& w) {
             const int n = r.service_calls_size();
-            c.serviceCalls.add(sharedList<service_calls::ServiceCall>(*r.mutable_service_calls()));
+            clientCaches().serviceCalls.add(sharedList<service_calls::ServiceCall>(*r.mutable_service_calls()));
             auto history = std::make_shared<IdMap<service_calls::HistoryRecords>>();
             for (auto& [key, records] : *r.mutable_history()) {
                 auto shared = std::make_shared<service_calls::HistoryRecords>();
                 shared->Swap(&records);
                 history->insert(key, shared);
             }
-            c.serviceCallsHistory.add(history);
+            clientCaches().serviceCallsHistory.add(history);
             c.sendLog(QStringLiteral("[Network] Loaded service calls in ") + w.seconds() + QStringLiteral("s (") + QString::number(n) + QStringLiteral(")"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {

@@ -11,6 +11,7 @@
 #include "clients/DeploymentSettings.h"
 #include "clients/HttpsSettings.h"
 #include "clients/VevazizArar.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/FailureSteps.h"
 #include "clients/calls/WriteSteps.h"
 #include "models/UIAccountImage.h"
@@ -163,7 +164,7 @@ rx::Future<bool> ImageUploads::uploadAccountImage(const UIAccountImage& image)
                             result.resolve(false);
                             return;
                         }
-                        const auto& cache = ridozudoCore().account;
+                        auto& cache = clientCaches().account;
                         if (!cache.hasValue() || !cache.value()) {
                             logHttpFailure(u"no account is loaded to store the logo in"_s);
                             result.resolve(false);

@@ -1,6 +1,7 @@
 #include "clients/calls/LocationCalls.h"
 
 #include "clients/Ridozudo.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/FailureSteps.h"
 #include "clients/calls/WriteHelpers.h"
 #include "locations.grpc.pb.h"
@@ -43,8 +44,8 @@ rx::Future<rx::Unit> LocationCalls::loadSkuLocations()
         [&c](auto& r, const Stopwatch& w) {
             const int received = r.locations_size();
             auto [bySku, byPos] = locationMaps(std::move(*r.mutable_locations()));
-            c.locationsBySkuLocationId.add(bySku);
-            c.locationsByPosId.add(byPos);
+            clientCaches().locationsBySkuLocationId.add(bySku);
+            clientCaches().locationsByPosId.add(byPos);
             c.sendLog(QStringLiteral("[Network] Loaded locations  in ") + w.seconds() + QStringLiteral("s"));
             consolePrint(u"locations downloaded: "_s + QString::number(received));
         },
@@ -67,9 +68,9 @@ rx::Future<std::optional<LocationCalls::LocationList>> LocationCalls::getLocatio
         [](locations::ListLocationsResponse& r, const Stopwatch& w) -> Result {
             LocationList list(r.locations().begin(), r.locations().end());
             auto [bySku, byPos] = locationMaps(std::move(*r.mutable_locations()));
-            auto& c = ridozudoCore();
-            mergeInto(c.locationsBySkuLocationId, *bySku);
-            mergeInto(c.locationsByPosId, *byPos);
+            auto& caches = clientCaches();
+            mergeInto(caches.locationsBySkuLocationId, *bySku);
+            mergeInto(caches.locationsByPosId, *byPos);
             frame::log(frame::timed(u"[Network] Loaded locationv1 in "_s, w));
             return list;
         },
@@ -200,7 +201,7 @@ rx::Future<UpsertResponse<NoData>> LocationCalls::upsertPoses(const std::vector<
             return client.loadCustomers()
                 .map([&client](const rx::Unit&) { return client.loadEquipment(); })
                 .map([saved, watch = Stopwatch(w), &flag](const rx::Unit&) {
-                    mergeInto(ridozudoCore().locationsBySkuLocationId, *saved);
+                    mergeInto(clientCaches().locationsBySkuLocationId, *saved);
                     flag.lower();
                     frame::log(frame::timed(u"[Network] upsertPoses in "_s, watch));
                     return Result::ok();

@@ -81,7 +81,7 @@ rx::Stream<std::optional<PickOrderCalls::PickOrderList>> PickOrderCalls::pickOrd
     using Result = std::optional<PickOrderList>;
     auto* self = const_cast<PickOrderCalls*>(this);
     auto& c = ridozudoCore();
-    const auto days = rx::combineLatest(c.currentUser.stream(), c.pickOrderDate.stream(),
+    const auto days = rx::combineLatest(c.currentUser, c.pickOrderDate.stream(),
                                         [](const CurrentUser&, const QDate& day) { return day; });
     return rx::Stream<Result>([self, days](const rx::Stream<Result>::Sink& down) {
         // Every pair starts its own load; none is cancelled, and each result is passed on when

@@ -1,6 +1,7 @@
 #include "clients/calls/ProductCalls.h"
 
 #include "clients/Ridozudo.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteSteps.h"
 #include "products.grpc.pb.h"
 #include "proto/ProtoText.h"
@@ -31,7 +32,7 @@ rx::Future<rx::Unit> ProductCalls::loadProducts()
         [&c](products::ListProductsResponse& r, const Stopwatch& w) {
             auto map = mapById<products::Product>(*r.mutable_products());
             const auto n = map->size();
-            c.products.add(map);
+            clientCaches().products.add(map);
             c.sendLog(QStringLiteral("[Network] Loaded products (") + QString::number(n) + QStringLiteral(")  in ") + w.seconds() +
                       QStringLiteral("s"));
         },
@@ -73,7 +74,7 @@ rx::Future<rx::Unit> ProductCalls::loadProductsFamilies()
         OLP_RPC(products::ProductsService, ListProductFamilies), products::ListProductFamiliesRequest(),
         [&c](products::ListProductFamiliesResponse& r, const Stopwatch& w) {
             const int n = r.product_families_size();
-            c.productFamilies.add(mapById<products::ProductFamily>(*r.mutable_product_families()));
+            clientCaches().productFamilies.add(mapById<products::ProductFamily>(*r.mutable_product_families()));
             c.sendLog(QStringLiteral("[Network] Loaded product families  in ") + w.seconds() + QStringLiteral("s"));
             consolePrint(u"product families downloaded: "_s + intText(n));
         },
@@ -92,7 +93,7 @@ rx::Future<rx::Unit> ProductCalls::loadProductsImages()
         OLP_RPC(products::ProductsService, ListProductImages), products::ListProductImagesRequest(),
         [&c](products::ListProductImagesResponse& r, const Stopwatch& w) {
             const int n = r.images_size();
-            c.productImages.add(mapById<products::ProductImage>(*r.mutable_images()));
+            clientCaches().productImages.add(mapById<products::ProductImage>(*r.mutable_images()));
             c.sendLog(QStringLiteral("[Network] Loaded products images  in ") + w.seconds() + QStringLiteral("s"));
             consolePrint(u"product images downloaded: "_s + intText(n));
         },
@@ -110,7 +111,7 @@ rx::Future<rx::Unit> ProductCalls::loadMergeCandidates()
     return c.load(
         OLP_RPC(products::ProductsService, MergeCandidates), products::Empty(),
         [&c](products::MergeCandidatesResponse& r, const Stopwatch& w) {
-            c.mergeCandidates.add(sharedList<products::MergeCandidate>(*r.mutable_candidates()));
+            clientCaches().mergeCandidates.add(sharedList<products::MergeCandidate>(*r.mutable_candidates()));
             c.sendLog(QStringLiteral("[Network] loadMergeCandidates in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -221,7 +222,7 @@ rx::Future<UpsertResponse<std::vector<products::Product>>> ProductCalls::upsertP
         [](products::UpsertProductsResponse& r, const Stopwatch& w, UploadFlag& flag) {
             std::vector<products::Product> saved(r.products().begin(), r.products().end());
             auto returned = mapById<products::Product>(*r.mutable_products());
-            mergeInto(ridozudoCore().products, *returned);
+            mergeInto(clientCaches().products, *returned);
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded updating products upsert ("_s + proto::debugText(r.status()) + u") in "_s, w));
             return Result::ok(std::move(saved));
@@ -266,7 +267,7 @@ rx::Future<UpsertResponse<NoData>> ProductCalls::upsertProductFamilies(const std
         [](products::UpsertProductFamiliesResponse& r, const Stopwatch& w, UploadFlag& flag) {
             const QString status = proto::debugText(r.status());
             auto saved = mapById<products::ProductFamily>(*r.mutable_product_families());
-            mergeInto(ridozudoCore().productFamilies, *saved);
+            mergeInto(clientCaches().productFamilies, *saved);
             consolePrint(u"SUCCESS"_s);
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded updating product family ("_s + status + u") in "_s, w));

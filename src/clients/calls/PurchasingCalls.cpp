@@ -1,5 +1,6 @@
 #include "clients/calls/PurchasingCalls.h"
 
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteSteps.h"
 #include "proto/ProtoText.h"
 #include "utils/Logger.h"
@@ -46,7 +47,7 @@ rx::Future<rx::Unit> PurchasingCalls::loadPurchaseOrders()
         OLP_RPC(vendors::VendorsService, ListPurchaseOrders), vendors::ListPurchaseOrdersRequest(),
         [&c](auto& r, const Stopwatch& w) {
             const int n = r.purchase_orders_size();
-            c.purchaseOrders.add(activeById<vendors::PurchaseOrder>(*r.mutable_purchase_orders()));
+            clientCaches().purchaseOrders.add(activeById<vendors::PurchaseOrder>(*r.mutable_purchase_orders()));
             c.sendLog(QStringLiteral("[Network] Loaded list purchase orders [") + QString::number(n) + QStringLiteral("] in ") + w.seconds() + QStringLiteral("s"));
             consolePrint(u"purchase orders downloaded: "_s + intText(n));
         },
@@ -63,7 +64,7 @@ rx::Future<rx::Unit> PurchasingCalls::loadReceipts()
         OLP_RPC(vendors::VendorsService, ListReceipts), vendors::ListReceiptsRequest(),
         [&c](auto& r, const Stopwatch& w) {
             const int n = r.receipts_size();
-            c.receipts.add(activeById<vendors::Receipt>(*r.mutable_receipts()));
+            clientCaches().receipts.add(activeById<vendors::Receipt>(*r.mutable_receipts()));
             c.sendLog(QStringLiteral("[Network] Loaded list recepits [") + QString::number(n) + QStringLiteral("] in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -128,7 +129,7 @@ rx::Future<UpsertResponse<NoData>> PurchasingCalls::upsertPurchaseOrder(const ve
             // Reported once, in the collapsible dialog: nothing goes to the text stream.
             const QString text = u"Error updating purchase order: "_s + e.toString();
             consolePrint(text);
-            ridozudoCore().collapsedUploadingError().add(e);
+            ridozudoCore().pushCollapsedUploadingError(e);
             flag.lower();
             frame::failureLog(frame::timed(u"[Network] Loaded purchase orders upsert ("_s + text + u") in "_s, w), e);
             return Result::failed(e.toString());

@@ -1,5 +1,6 @@
 #include "clients/calls/ReportCalls.h"
 
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/FailureSteps.h"
 #include "proto/ProtoText.h"
 #include "report_generator.grpc.pb.h"
@@ -32,7 +33,7 @@ rx::Future<rx::Unit> ReportCalls::loadReportPresets()
     return c.load(
         OLP_RPC(reports::ReportsService, ListPresets), presetsRequest(),
         [&c](auto& r, const Stopwatch& w) {
-            c.grpcPresetsCache.add(sharedList<reports::FilterPreset>(*r.mutable_presets()));
+            clientCaches().grpcPresetsCache.add(sharedList<reports::FilterPreset>(*r.mutable_presets()));
             c.sendLog(QStringLiteral("[Network] Loaded report presets in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -47,13 +48,13 @@ rx::Future<rx::Unit> ReportCalls::loadReportModels()
     return c.load(
         OLP_RPC(reports::ReportsService, ListReportModels), reports::ListReportModelsRequest(),
         [&c](auto& r, const Stopwatch& w) {
-            c.grpcReportModelsCache.add(SharedList<reports::ReportModel>(sharedList<reports::ReportModel>(*r.mutable_reports())));
+            clientCaches().grpcReportModelsCache.add(SharedList<reports::ReportModel>(sharedList<reports::ReportModel>(*r.mutable_reports())));
             c.sendLog(QStringLiteral("[Network] Loaded report models"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
             const QString text = QStringLiteral("Error loading report models: ") + e.toString();
             consolePrint(text);
-            c.grpcReportModelsCache.add(std::nullopt);
+            clientCaches().grpcReportModelsCache.add(std::nullopt);
             c.pushUploadingError(text);
             c.sendLog(text, std::make_exception_ptr(e));
         });

@@ -1,6 +1,7 @@
 #include "clients/calls/RouteCalls.h"
 
 #include "clients/Ridozudo.h"
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/FailureSteps.h"
 #include "clients/calls/WriteHelpers.h"
 #include "proto/ProtoText.h"
@@ -51,7 +52,7 @@ rx::Future<rx::Unit> RouteCalls::loadRoutes()
     return c.load(
         OLP_RPC(routes::RoutesService, ListRoutes), routes::ListRoutesRequest(),
         [&c](auto& r, const Stopwatch& w) {
-            c.routes.add(mapById<routes::Route>(*r.mutable_routes()));
+            clientCaches().routes.add(mapById<routes::Route>(*r.mutable_routes()));
             consolePrint(QStringLiteral("routes downloaded: ") + QString::number(c.routes.value()->size()));
             c.sendLog(QStringLiteral("[Network] Loaded list routes  in ") + w.seconds() + QStringLiteral("s"));
         },
@@ -68,7 +69,7 @@ rx::Future<rx::Unit> RouteCalls::loadScheduleRanges()
     return c.load(
         OLP_RPC(routes::RoutesService, ListScheduleRanges), scheduleRangesWindow(),
         [&c](auto& r, const Stopwatch& w) {
-            c.scheduleRanges.add(sharedList<routes::ScheduleRange>(*r.mutable_ranges()));
+            clientCaches().scheduleRanges.add(sharedList<routes::ScheduleRange>(*r.mutable_ranges()));
             consolePrint(QStringLiteral("Schedule ranges downloaded: ") + QString::number(c.scheduleRanges.value()->size()));
             c.sendLog(QStringLiteral("[Network] Loaded list schedule ranges in ") + w.seconds() + QStringLiteral("s"));
         },
@@ -125,7 +126,7 @@ rx::Future<UpsertResponse<routes::Route>> RouteCalls::updateRoute(const routes::
         OLP_RPC(routes::RoutesService, UpdateRoute), [&route]() { return updateRouteRequestOf(route); },
         [](routes::UpdateRouteResponse& r, const Stopwatch& w, UploadFlag& flag) {
             ridozudo().loadSkuLocations(); // not waited for: the saved route is in the cache at once
-            frame::mergeOne(ridozudoCore().routes, r.route());
+            frame::mergeOne(clientCaches().routes, r.route());
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded route ("_s + proto::debugText(r.status()) + u") in "_s, w));
             return Result::ok(std::move(*r.mutable_route()));

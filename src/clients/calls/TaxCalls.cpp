@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteHelpers.h"
 #include "proto/ProtoText.h"
 #include "taxes.grpc.pb.h"
@@ -20,8 +21,8 @@ rx::Future<rx::Unit> TaxCalls::loadTaxes()
         [&c](auto& r, const Stopwatch& w) {
             auto areas = mapById<taxes::TaxArea>(*r.mutable_areas());
             auto unassigned = mapUnassignedTaxes(r.taxes(), *areas);
-            c.taxAreas.add(areas);
-            c.unassignedTaxesCache.add(unassigned);
+            clientCaches().taxAreas.add(areas);
+            clientCaches().unassignedTaxesCache.add(unassigned);
             c.sendLog(QStringLiteral("[Network] Loaded list taxes  in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -40,7 +41,7 @@ rx::Future<UpsertResponse<NoData>> TaxCalls::upsertTaxes(const std::vector<taxes
     return frame::write<Result>(
         OLP_RPC(taxes::TaxesService, UpsertTaxes), std::move(request),
         [](taxes::UpsertTaxesResponse& r, const Stopwatch& w, UploadFlag& flag) {
-            mergeInto(ridozudoCore().taxAreas, *mapById<taxes::TaxArea>(*r.mutable_areas()));
+            mergeInto(clientCaches().taxAreas, *mapById<taxes::TaxArea>(*r.mutable_areas()));
             flag.lower();
             frame::log(frame::timed(u"[Network] Loaded updating tax ("_s + proto::debugText(r.status()) + u") in "_s, w));
             return Result::ok();

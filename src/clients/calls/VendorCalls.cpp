@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/WriteSteps.h"
 #include "proto/ProtoText.h"
 #include "utils/Logger.h"
@@ -39,7 +40,7 @@ const frame::FailureSteps& upsertVendorProductFailure()
 // record with a known uuid then takes that place, one with a new uuid is appended.
 void mergeSavedByUuid(const std::vector<Shared<vendors::Product>>& saved, bool printSizes)
 {
-    const auto& cache = ridozudoCore().vendorProducts;
+    auto& cache = clientCaches().vendorProducts;
     OrderedMap<QString, Shared<vendors::Product>> byUuid;
     if (cache.hasValue() && cache.value())
         for (const auto& [id, record] : *cache.value())
@@ -103,7 +104,7 @@ rx::Future<rx::Unit> VendorCalls::loadVendorProducts()
         [&c](auto& r, const Stopwatch& w) {
             auto map = mapById<vendors::Product>(*r.mutable_products());
             const auto n = map->size();
-            c.vendorProducts.add(map);
+            clientCaches().vendorProducts.add(map);
             c.sendLog(QStringLiteral("[Network] Loaded vendor products (") + QString::number(n) + QStringLiteral(") in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -119,7 +120,7 @@ rx::Future<rx::Unit> VendorCalls::loadVendors()
         OLP_RPC(vendors::VendorsService, ListVendors), vendorsFirstPage(),
         [&c](auto& r, const Stopwatch& w) {
             const int n = r.vendors_size();
-            c.vendors.add(mapById<vendors::Vendor>(*r.mutable_vendors()));
+            clientCaches().vendors.add(mapById<vendors::Vendor>(*r.mutable_vendors()));
             c.sendLog(QStringLiteral("[Network] Loaded list vendors [") + QString::number(n) + QStringLiteral("]in ") + w.seconds() + QStringLiteral("s"));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
@@ -153,7 +154,7 @@ rx::Future<UpsertResponse<NoData>> VendorCalls::upsertVendors(const std::vector<
             auto saved = mapById<vendors::Vendor>(*r.mutable_vendors());
             // The flag goes down before the merged vendors are published.
             flag.lower();
-            mergeInto(ridozudoCore().vendors, *saved);
+            mergeInto(clientCaches().vendors, *saved);
             frame::log(frame::timed(u"[Network] Loaded updating vendor ("_s + status + u") in "_s, w));
             return Result::ok();
         },
@@ -194,7 +195,7 @@ rx::Future<UpsertResponse<bool>> VendorCalls::upsertVendorProduct(const vendors:
                 }
                 IdMap<products::Product> one;
                 one.insert(product->id(), std::make_shared<products::Product>(*product));
-                mergeInto(ridozudoCore().products, one);
+                mergeInto(clientCaches().products, one);
                 return finishVendorProductSave(saved, true, *watch, flag);
             });
         });

@@ -5,6 +5,7 @@
 #include "clients/Ridozudo.h"
 #include "clients/SameRecords.h"
 #include "clients/calls/CallFrame.h"
+#include "clients/calls/ClientCaches.h"
 #include "models/PlannedDeliveryMessages.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
@@ -86,7 +87,7 @@ rx::Future<UpsertResponse<Data>> visitWrite(const Rpc<Service, Req, Resp>& rpc, 
 // Sends the refresh signal of the visit writes that change what the visits page lists.
 void refreshVisits()
 {
-    ridozudoCore().visitsRefresh.add(true);
+    clientCaches().visitsRefresh.add(true);
 }
 
 } // namespace

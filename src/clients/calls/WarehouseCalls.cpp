@@ -1,5 +1,6 @@
 #include "clients/calls/WarehouseCalls.h"
 
+#include "clients/calls/ClientCaches.h"
 #include "clients/calls/FailureSteps.h"
 #include "locations.grpc.pb.h"
 #include "models/UIWarehouse.h"
@@ -29,7 +30,7 @@ frame::FailureSteps warehouseWriteFailure(const QString& method, const QString& 
 void mergeSavedLocations(locations::ListLocationsResponse& r)
 {
     auto saved = mapById<locations::Location>(*r.mutable_locations(), [](const locations::Location& l) { return l.sku_location_id(); });
-    mergeInto(ridozudoCore().locationsBySkuLocationId, *saved);
+    mergeInto(clientCaches().locationsBySkuLocationId, *saved);
 }
 
 } // namespace
@@ -41,7 +42,7 @@ rx::Future<rx::Unit> WarehouseCalls::loadWarehouseTransfers()
         OLP_RPC(locations::LocationsService, ListInventoryTransfers), locations::ListInventoryTransfersRequest(),
         [&c](auto& r, const Stopwatch& w) {
             c.sendLog(QStringLiteral("[Network] getWarehouseTransfers [") + QString::number(r.transfers_size()) + QStringLiteral("] in ") + w.seconds() + QStringLiteral("s"));
-            c.warehouseTransfers.add(sharedList<locations::InventoryTransfer>(*r.mutable_transfers()));
+            clientCaches().warehouseTransfers.add(sharedList<locations::InventoryTransfer>(*r.mutable_transfers()));
         },
         [&c](const GrpcError& e, const Stopwatch& w) {
             consolePrint(u"!!!!!!!!!!!! getWarehouseTransfers error: "_s + e.toString());

@@ -13,7 +13,7 @@ namespace olp::frame {
 // Puts one saved record into a cache keyed by id (replacing the entry with its id or
 // appending it; an empty map when the cache has no value yet) and publishes the map.
 template <class M>
-void mergeOne(const MapCache<M>& cache, M record)
+void mergeOne(MapCache<M>& cache, M record)
 {
     IdMap<M> saved;
     const int id = record.id();

@@ -87,9 +87,9 @@ protected:
         auto rules = std::make_shared<IdMap<commissions_subsidies::CommissionSubsidy>>();
         for (const auto& r : {rule(1, "lobby"), rule(2, "Airport"), rule(3, "Mall")})
             rules->insert(r.id(), std::make_shared<const commissions_subsidies::CommissionSubsidy>(r));
-        client.commissionsSubsidies.add(rules);
-        client.productFamilies.add(std::make_shared<const IdMap<products::ProductFamily>>());
-        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().commissionsSubsidies.add(rules);
+        client.cachesForTests().productFamilies.add(std::make_shared<const IdMap<products::ProductFamily>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
         blocProvider().commissionsSubsidies()->inProductsById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIProduct>>>());
     }
     void TearDown() override
@@ -358,7 +358,7 @@ TEST_F(CommissionPagesTest, AddRuleOffersOnlyWhatTheGridLacksAndAPickedFamilyAdd
         f.set_active(true);
         families->insert(id, std::make_shared<const products::ProductFamily>(f));
     }
-    Ridozudo::instance().productFamilies.add(families);
+    Ridozudo::instance().cachesForTests().productFamilies.add(families);
     auto bloc = blocProvider().commissionsSubsidies();
     const auto rule = bloc->uiCommissionsSubsidies().value()->value(1);
     ASSERT_TRUE(rule);
@@ -411,7 +411,7 @@ TEST_F(CommissionPagesTest, ToTopBringsTheSelectedTabsListBackOnAnEaseInOf300Ms)
         names.push_back("Rule " + std::to_string(100 + i));
     for (int i = 1; i <= 60; ++i)
         rules->insert(i, std::make_shared<const commissions_subsidies::CommissionSubsidy>(rule(i, names[static_cast<std::size_t>(i - 1)].c_str())));
-    Ridozudo::instance().commissionsSubsidies.add(rules);
+    Ridozudo::instance().cachesForTests().commissionsSubsidies.add(rules);
     auto* page = push(new CommisionSubsidyStatePage());
     page->selectTab(1);
     QApplication::processEvents();

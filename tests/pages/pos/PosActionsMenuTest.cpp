@@ -68,9 +68,9 @@ protected:
         BlocProvider::resetForTests();
         resetPageRegistrationsForTests();
         auto& client = Ridozudo::instance();
-        client.routes.add(std::make_shared<const IdMap<routes::Route>>());
-        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
-        client.locationsBySkuLocationId.add(oneMachine(41.5));
+        client.cachesForTests().routes.add(std::make_shared<const IdMap<routes::Route>>());
+        client.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.cachesForTests().locationsBySkuLocationId.add(oneMachine(41.5));
         pageOpeners().openManageSchedule = [](QWidget* from, const std::shared_ptr<UIPos>&) {
             auto* form = new QWidget();
             formField(form);
@@ -188,7 +188,7 @@ TEST_P(PosActionsMenuKeptTest, TheMenuStepsAsideForWhatTheActionOpensAndIsBackWi
     EXPECT_EQ(field->text(), QStringLiteral("ab")) << "the keys reach what the action opened";
 
     // The point of sale is published again meanwhile (the schedule dialog reloads the routes).
-    Ridozudo::instance().locationsBySkuLocationId.add(oneMachine(42.5));
+    Ridozudo::instance().cachesForTests().locationsBySkuLocationId.add(oneMachine(42.5));
     QApplication::processEvents();
     ASSERT_TRUE(bar() && bar()->openMenu()) << "the menu outlives the page's rebuild";
 

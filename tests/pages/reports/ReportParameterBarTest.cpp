@@ -157,7 +157,7 @@ protected:
     }
     void TearDown() override
     {
-        Ridozudo::instance().account.forget();
+        Ridozudo::instance().cachesForTests().account.forget();
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
     }
@@ -361,7 +361,7 @@ TEST_F(ReportParameterBarTest, ATagParameterTakesTheTagsChosenInItsDialog)
     region->set_kind("Points of sale");
     region->add_values("North");
     region->add_values("South");
-    Ridozudo::instance().account.add(std::make_shared<const accounts::Account>(account));
+    Ridozudo::instance().cachesForTests().account.add(std::make_shared<const accounts::Account>(account));
     auto f = parameter("Point of sale Tags", "points_of_sale.tags");
     f.entityName = QStringLiteral("tag");
     f.valueTitle = QStringLiteral("points_of_sale");

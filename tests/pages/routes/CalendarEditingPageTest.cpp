@@ -71,9 +71,9 @@ protected:
         nav.resize(1280, 800);
         VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
         auto& client = Ridozudo::instance();
-        client.users.add(std::make_shared<const IdMap<users::User>>());
-        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
-        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
         routes::Route route;
         route.set_id(2);
         route.set_code("R2 Harbor");
@@ -98,8 +98,8 @@ protected:
         }
         auto map = std::make_shared<IdMap<routes::Route>>();
         map->insert(2, std::make_shared<routes::Route>(route));
-        client.routes.add(map);
-        client.scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>());
+        client.cachesForTests().routes.add(map);
+        client.cachesForTests().scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>());
         auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
         for (const auto& [posId, title] : {std::pair{10, "Lobby"}, std::pair{11, "Annex"}}) {
             auto p = std::make_shared<UIPos>();
@@ -225,7 +225,7 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
     // The reload after the failed save brings the stored schedule back (here: no override at
     // all); the calendar keeps showing the change a second Save would send.
     const auto before = calendar->shownOneDayOverrides();
-    Ridozudo::instance().oneDayOverridesByDate.add(std::make_shared<const OneDayOverridesByDate>());
+    Ridozudo::instance().cachesForTests().oneDayOverridesByDate.add(std::make_shared<const OneDayOverridesByDate>());
     ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->shownOneDayOverrides() != before; }, 5000)) << "the reload reaches the calendar";
     calendar->recalculate();
     QApplication::processEvents();

@@ -84,9 +84,9 @@ protected:
         nav.resize(1280, 800);
         VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
         auto& client = Ridozudo::instance();
-        client.users.add(std::make_shared<const IdMap<users::User>>());
-        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
-        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
         routes::Route route;
         route.set_id(2);
         route.set_code("R2");
@@ -111,8 +111,8 @@ protected:
         }
         auto map = std::make_shared<IdMap<routes::Route>>();
         map->insert(2, std::make_shared<routes::Route>(route));
-        client.routes.add(map);
-        client.scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>());
+        client.cachesForTests().routes.add(map);
+        client.cachesForTests().scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>());
         auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
         poses->insert(10, posOf(10, "Lobby", PosType::vending, 0.425));
         poses->insert(11, posOf(11, "Annex", PosType::delivery, 0.9));
@@ -353,7 +353,7 @@ TEST_F(CalendarMonthViewTest, AStopRowShowsItsHolidayAndAdjustmentBarsInsideTheR
         r->mutable_end_at()->set_seconds(end.toSecsSinceEpoch());
         return std::shared_ptr<const routes::ScheduleRange>(r);
     };
-    Ridozudo::instance().scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>(
+    Ridozudo::instance().cachesForTests().scheduleRanges.add(std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>(
         std::vector<std::shared_ptr<const routes::ScheduleRange>>{range(1, routes::PickOrderAdjustment, utc(2023, 3, 8), utc(2023, 3, 20)),
                                                                   range(2, routes::Holiday, utc(2023, 3, 12), utc(2023, 3, 14))}));
     auto* page = open();

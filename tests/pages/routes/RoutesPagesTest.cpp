@@ -84,13 +84,13 @@ protected:
         truck->code = QStringLiteral("T4");
         truck->licensePlate = QStringLiteral("IL 123");
         auto& client = Ridozudo::instance();
-        client.users.add(std::make_shared<const IdMap<users::User>>());
-        client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
-        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
         auto map = std::make_shared<IdMap<routes::Route>>();
         for (const auto& r : {routeMessage(1, "9", 4), routeMessage(2, "10"), routeMessage(3, "North")})
             map->insert(r.id(), std::make_shared<routes::Route>(r));
-        client.routes.add(map);
+        client.cachesForTests().routes.add(map);
         // After the caches, whose trucks feed gives none.
         bloc->inTrucks({truck});
         bloc->inWarehouses({});
@@ -216,7 +216,7 @@ TEST_F(RoutesPagesTest, TheDetailsPageShowsTheTagsAndArchivesTheRouteAfterGoingB
     tagged.add_tags("Division:North");
     tagged.add_tags("Area:Harbor");
     map->insert(1, std::make_shared<routes::Route>(tagged));
-    Ridozudo::instance().routes.add(map);
+    Ridozudo::instance().cachesForTests().routes.add(map);
     QApplication::processEvents();
 
     push(new QWidget());
@@ -301,7 +301,7 @@ TEST_F(RoutesPagesTest, ClearSchedulesAsksFirstAndClearsTheRouteShown)
         item->mutable_range_end()->set_day(1);
     }
     map->insert(2, std::make_shared<routes::Route>(withItems));
-    client.routes.add(map);
+    client.cachesForTests().routes.add(map);
     auto pos = std::make_shared<UIPos>();
     pos->id = 10;
     auto schedules = blocProvider().schedules();
@@ -400,7 +400,7 @@ TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
         item->mutable_range_end()->set_day(1);
     }
     map->insert(2, std::make_shared<routes::Route>(planned));
-    client.routes.add(map);
+    client.cachesForTests().routes.add(map);
     auto ranges = std::make_shared<std::vector<std::shared_ptr<const routes::ScheduleRange>>>();
     {
         routes::ScheduleRange holiday;
@@ -420,7 +420,7 @@ TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
         adjustment.mutable_end_at()->set_seconds(QDateTime(QDate(2023, 3, 24), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
         ranges->push_back(std::make_shared<const routes::ScheduleRange>(adjustment));
     }
-    client.scheduleRanges.add(ranges);
+    client.cachesForTests().scheduleRanges.add(ranges);
     auto poses = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
     for (const auto& [posId, title] : {std::pair{10, "Lobby"}, std::pair{11, "Annex"}}) {
         auto p = std::make_shared<UIPos>();

@@ -69,7 +69,7 @@ protected:
         u->set_id(1);
         u->set_name("Morgan Ashford");
         users->insert(1, u);
-        Ridozudo::instance().users.add(users);
+        Ridozudo::instance().cachesForTests().users.add(users);
     }
     void TearDown() override
     {
@@ -78,8 +78,8 @@ protected:
             nav.removeWidget(w);
             delete w;
         }
-        Ridozudo::instance().auditLogs.forget();
-        Ridozudo::instance().users.forget();
+        Ridozudo::instance().cachesForTests().auditLogs.forget();
+        Ridozudo::instance().cachesForTests().users.forget();
         BlocProvider::resetForTests();
         clearSettingsPanesForTests();
         resetPageRegistrationsForTests();
@@ -99,7 +99,7 @@ protected:
     {
         const QDateTime lateDec7(QDate(2024, 12, 7), QTime(23, 50), Qt::LocalTime);
         const QDateTime earlyDec8(QDate(2024, 12, 8), QTime(0, 10), Qt::LocalTime);
-        Ridozudo::instance().auditLogs.add(std::make_shared<const std::vector<Shared<accounts::AuditLog>>>(std::vector<Shared<accounts::AuditLog>>{
+        Ridozudo::instance().cachesForTests().auditLogs.add(std::make_shared<const std::vector<Shared<accounts::AuditLog>>>(std::vector<Shared<accounts::AuditLog>>{
             entryOf(1, "UPDATE_ROUTE", accounts::UPDATE, lateDec7, R"({"route_title":"North","changed":{"code":["N","N1"]}})"),
             entryOf(2, "DELETE_ABANDONED_COUNT_OPERATIONS", accounts::DELETE, earlyDec8,
                     R"({"cash_bag_number":"B17","deleted":{"bills":1250}})"),
@@ -249,7 +249,7 @@ TEST_F(AuditLogsPageTest, ASearchThroughALongLogEndsWithEveryMatchingEntryInItsD
         const std::string data = R"({"route_title":")" + title + R"(","changed":{"code":["N","N1"]}})";
         logs->push_back(entryOf(i + 1, "UPDATE_ROUTE", accounts::UPDATE, last.addSecs(-397 * i), data.c_str()));
     }
-    Ridozudo::instance().auditLogs.add(logs);
+    Ridozudo::instance().cachesForTests().auditLogs.add(logs);
     QApplication::processEvents();
     ASSERT_EQ(page->search()->search().shownCount(), 3000u);
     QTest::keyClicks(page->search()->searchField()->textInput(), QStringLiteral("north"));

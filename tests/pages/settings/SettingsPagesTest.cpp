@@ -61,7 +61,7 @@ protected:
         BlocProviderDependencies deps;
         deps.signIn = [this]() { return signIn; };
         BlocProvider::resetForTests(deps);
-        Ridozudo::instance().account.forget();
+        Ridozudo::instance().cachesForTests().account.forget();
         resetPageRegistrationsForTests();
         clearSettingsPanesForTests();
         // Two entries other families own, registered before the settings' own.
@@ -85,7 +85,7 @@ protected:
             nav.removeWidget(w);
             delete w;
         }
-        Ridozudo::instance().account.forget();
+        Ridozudo::instance().cachesForTests().account.forget();
         BlocProvider::resetForTests();
         clearSettingsPanesForTests();
         resetPageRegistrationsForTests();
@@ -110,7 +110,7 @@ protected:
         account->set_limit_to_par(false);
         account->set_barcode_field(enums::VEQ);
         account->mutable_contacts()->set_phone("555-0100");
-        Ridozudo::instance().account.add(account);
+        Ridozudo::instance().cachesForTests().account.add(account);
         QApplication::processEvents();
     }
 
@@ -263,7 +263,7 @@ TEST_F(SettingsPagesTest, UsersForAnAdminAndForAManager)
         u->set_active(true);
         map->insert(id, u);
     }
-    Ridozudo::instance().users.add(map);
+    Ridozudo::instance().cachesForTests().users.add(map);
     blocProvider().users()->inRoutes({});
     for (const bool admin : {true, false}) {
         SCOPED_TRACE(admin ? "admin" : "manager");
@@ -384,7 +384,7 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
     segment->set_kind("Customers");
     segment->add_values("Office");
     segment->add_values("Healthcare");
-    Ridozudo::instance().account.add(account);
+    Ridozudo::instance().cachesForTests().account.add(account);
     auto customer = std::make_shared<UICustomer>();
     customer->id = 1;
     customer->tags = TagMap::fold(QStringList{"Segment:Healthcare"});
@@ -439,7 +439,7 @@ TEST_F(SettingsPagesTest, LeavingTheTagsEditorWithUnsavedChangesAsksAndDiscardSh
     segment->set_kind("Customers");
     segment->add_values("Office");
     segment->add_values("Healthcare");
-    Ridozudo::instance().account.add(account);
+    Ridozudo::instance().cachesForTests().account.add(account);
     auto settings = blocProvider().settings();
     const auto alertButton = [](const QString& text) -> QPushButton* {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -501,7 +501,7 @@ TEST_F(SettingsPagesTest, ATagListOpensInsideTheHubsPaneAndTheArrowEscapeOrAnEnt
     segment->set_kind("Customers");
     segment->add_values("Office");
     segment->add_values("Healthcare");
-    Ridozudo::instance().account.add(account);
+    Ridozudo::instance().cachesForTests().account.add(account);
     const auto alertButton = [](const QString& text) -> QPushButton* {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QStringLiteral("leaveAlert") && top->isVisible())
@@ -597,7 +597,7 @@ TEST_F(SettingsPagesTest, TheTagDialogsFieldSitsAtTheTopAtItsOwnHeight)
     segment->set_name("Segment");
     segment->set_kind("Customers");
     segment->add_values("Office");
-    Ridozudo::instance().account.add(account);
+    Ridozudo::instance().cachesForTests().account.add(account);
     auto* page = new TagsListPage(blocProvider().settings(), QStringLiteral("Customers"));
     nav.push(page);
     nav.show();

@@ -95,12 +95,12 @@ protected:
         auto map = std::make_shared<IdMap<taxes::TaxArea>>();
         for (const auto& a : {area(1, "b1", "WA", "King"), area(2, "A2", "CA"), area(3, "a1", "WA", "King", "Seattle")})
             map->insert(a.id(), std::make_shared<const taxes::TaxArea>(a));
-        client.taxAreas.add(map);
+        client.cachesForTests().taxAreas.add(map);
         taxes::Tax loose;
         loose.set_id(99);
         loose.set_code("DEPOSIT");
         loose.set_description("Bottle deposit");
-        client.unassignedTaxesCache.add(std::make_shared<const std::vector<Shared<taxes::Tax>>>(
+        client.cachesForTests().unassignedTaxesCache.add(std::make_shared<const std::vector<Shared<taxes::Tax>>>(
             std::vector<Shared<taxes::Tax>>{std::make_shared<const taxes::Tax>(loose)}));
         auto families = std::make_shared<IdMap<products::ProductFamily>>();
         families->insert(3, std::make_shared<const products::ProductFamily>(makeFamily(3, "Snacks")));
@@ -308,7 +308,7 @@ TEST_F(TaxesPagesTest, AProductRuleIsShownAndEditableInItsArea)
     rule->set_active(true);
     auto map = std::make_shared<IdMap<taxes::TaxArea>>();
     map->insert(4, std::make_shared<const taxes::TaxArea>(message));
-    Ridozudo::instance().taxAreas.add(map);
+    Ridozudo::instance().cachesForTests().taxAreas.add(map);
     const auto fhc = taxrules::areaById(bloc()->uiTaxAreas().value(), 4);
     ASSERT_TRUE(fhc);
 

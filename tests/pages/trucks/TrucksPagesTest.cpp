@@ -87,17 +87,17 @@ protected:
         nav.resize(1280, 800);
         VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
         auto& client = Ridozudo::instance();
-        client.users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
         auto routes = std::make_shared<IdMap<routes::Route>>();
         routes::Route r;
         r.set_id(5);
         r.set_code("North");
         routes->insert(5, std::make_shared<routes::Route>(r));
-        client.routes.add(routes);
+        client.cachesForTests().routes.add(routes);
         auto map = std::make_shared<IdMap<locations::Location>>();
         for (const auto& l : {truckLocation(3, 1, "T101", 5, true), truckLocation(4, 2, "T102", 0, true), truckLocation(5, 3, "T103", 0, false)})
             map->insert(l.sku_location_id(), std::make_shared<locations::Location>(l));
-        client.locationsBySkuLocationId.add(map);
+        client.cachesForTests().locationsBySkuLocationId.add(map);
     }
     void TearDown() override
     {
@@ -156,7 +156,7 @@ TEST_F(TrucksPagesTest, ALongTextWrapsInItsColumnAndItsRowGrowsToHoldIt)
     longOne.mutable_truck()->set_license_plate("Temporary plate issued by the county office, awaiting the permanent one");
     for (const auto& l : {longOne, truckLocation(4, 2, "T102", 0, true)})
         map->insert(l.sku_location_id(), std::make_shared<locations::Location>(l));
-    Ridozudo::instance().locationsBySkuLocationId.add(map);
+    Ridozudo::instance().cachesForTests().locationsBySkuLocationId.add(map);
     nav.resize(900, 700);
     auto* page = push(new TrucksPage());
     QApplication::processEvents();

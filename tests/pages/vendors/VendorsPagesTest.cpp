@@ -81,7 +81,7 @@ protected:
         for (const auto& v : {vendorRecord(1, "Prairie Wholesale", "(555) 020-1100"), vendorRecord(2, "bluewater Supply", ""),
                               vendorRecord(3, "Archived Foods", "", false), vendorRecord(4, "Commissary", "", true, "C")})
             map->insert(v.id(), std::make_shared<vendors::Vendor>(v));
-        Ridozudo::instance().vendors.add(map);
+        Ridozudo::instance().cachesForTests().vendors.add(map);
         auto lines = std::make_shared<IdMap<vendors::Product>>();
         vendors::Product line;
         line.set_id(7);
@@ -89,7 +89,7 @@ protected:
         line.set_title("Chips case");
         line.set_vendor_code("VC-5000");
         lines->insert(7, std::make_shared<vendors::Product>(line));
-        Ridozudo::instance().vendorProducts.add(lines);
+        Ridozudo::instance().cachesForTests().vendorProducts.add(lines);
     }
     void TearDown() override
     {
@@ -147,7 +147,7 @@ TEST_F(VendorsPagesTest, ALongTextWrapsInItsColumnAndItsRowGrowsToHoldIt)
     longOne.set_contact_person_name("Alexandra Montgomery-Fitzgerald of the purchasing department, weekdays only");
     for (const auto& v : {longOne, vendorRecord(2, "bluewater Supply", ""), vendorRecord(5, "Zephyr Foods", "")})
         map->insert(v.id(), std::make_shared<vendors::Vendor>(v));
-    Ridozudo::instance().vendors.add(map);
+    Ridozudo::instance().cachesForTests().vendors.add(map);
     nav.resize(900, 700);
     auto* page = push(new VendorsPage());
     QApplication::processEvents();
@@ -238,9 +238,9 @@ TEST_F(VendorsPagesTest, TheDetailsPageShowsTheVendorAndItsLinesAtBothSizes)
 TEST_F(VendorsPagesTest, TheDetailsPageChecksTheAddFormAndSearchesAndSortsTheVendorsLines)
 {
     // The vendor's lines are read with the catalogue: an empty one is enough here.
-    Ridozudo::instance().products.add(std::make_shared<IdMap<products::Product>>());
-    Ridozudo::instance().productFamilies.add(std::make_shared<IdMap<products::ProductFamily>>());
-    Ridozudo::instance().productImages.add(std::make_shared<IdMap<products::ProductImage>>());
+    Ridozudo::instance().cachesForTests().products.add(std::make_shared<IdMap<products::Product>>());
+    Ridozudo::instance().cachesForTests().productFamilies.add(std::make_shared<IdMap<products::ProductFamily>>());
+    Ridozudo::instance().cachesForTests().productImages.add(std::make_shared<IdMap<products::ProductImage>>());
     push(new VendorsPage());
     const auto vendor = blocProvider().vendors()->vendorById(1);
     ASSERT_TRUE(vendor);

@@ -417,10 +417,10 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     }
     // The route list is the routes bloc's: it is built once the caches it reads are in.
     auto& client = Ridozudo::instance();
-    client.users.add(std::make_shared<const IdMap<users::User>>());
-    client.customers.add(std::make_shared<const IdMap<customers::Customer>>());
-    client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
-    Ridozudo::instance().routes.add(routes);
+    client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+    client.cachesForTests().customers.add(std::make_shared<const IdMap<customers::Customer>>());
+    client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+    Ridozudo::instance().cachesForTests().routes.add(routes);
     auto* page = open();
     show(day());
     auto bloc = blocProvider().visits();
@@ -443,10 +443,10 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u) << "Cancel keeps the filter as it was";
     EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
-    Ridozudo::instance().routes.forget();
-    client.users.forget();
-    client.customers.forget();
-    client.locationsBySkuLocationId.forget();
+    Ridozudo::instance().cachesForTests().routes.forget();
+    client.cachesForTests().users.forget();
+    client.cachesForTests().customers.forget();
+    client.cachesForTests().locationsBySkuLocationId.forget();
 }
 
 } // namespace OLP_TEST_FILE

@@ -114,11 +114,11 @@ protected:
         v.set_title("Prairie Wholesale");
         v.set_active(true);
         vendors->insert(1, std::make_shared<vendors::Vendor>(v));
-        client.vendors.add(vendors);
-        client.users.add(std::make_shared<const IdMap<users::User>>());
-        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
-        client.purchaseOrders.add(std::make_shared<const IdMap<vendors::PurchaseOrder>>());
-        client.receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
+        client.cachesForTests().vendors.add(vendors);
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().purchaseOrders.add(std::make_shared<const IdMap<vendors::PurchaseOrder>>());
+        client.cachesForTests().receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
         warehouse = std::make_shared<UIWarehouse>();
         warehouse->id = 1;
         warehouse->skuLocationId = 1;

@@ -89,14 +89,14 @@ protected:
         v.set_code("V301");
         v.set_active(true);
         vendors->insert(1, std::make_shared<vendors::Vendor>(v));
-        client.vendors.add(vendors);
-        client.users.add(std::make_shared<const IdMap<users::User>>());
-        client.locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().vendors.add(vendors);
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
         auto orders = std::make_shared<IdMap<vendors::PurchaseOrder>>();
         for (const auto& o : {orderRecord(1, 1, "Draft", "Rush"), orderRecord(2, 1, "InProgress", ""), orderRecord(3, 2, "Draft", "")})
             orders->insert(o.id(), std::make_shared<vendors::PurchaseOrder>(o));
-        client.purchaseOrders.add(orders);
-        client.receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
+        client.cachesForTests().purchaseOrders.add(orders);
+        client.cachesForTests().receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
         warehouse = std::make_shared<UIWarehouse>();
         warehouse->id = 1;
         warehouse->skuLocationId = 1;

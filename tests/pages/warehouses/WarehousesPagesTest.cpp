@@ -79,7 +79,7 @@ protected:
         for (const auto& l : {warehouse(1, 1, "WH-MAIN", "Main Warehouse", true), warehouse(2, 2, "WH-OLD", "Old Depot", false),
                               warehouse(3, 3, "WH-NORTH", "North Depot", true)})
             map->insert(l.sku_location_id(), std::make_shared<locations::Location>(l));
-        Ridozudo::instance().locationsBySkuLocationId.add(map);
+        Ridozudo::instance().cachesForTests().locationsBySkuLocationId.add(map);
     }
     void TearDown() override
     {
@@ -197,7 +197,7 @@ TEST_F(WarehousesPagesTest, TheWarehousePageFollowsItsWarehouseWithTabsAndPin)
     // An edit of the code reaches the title once the locations have it.
     auto map = std::make_shared<IdMap<locations::Location>>(*Ridozudo::instance().locationsBySkuLocationId.value());
     map->insert(1, std::make_shared<locations::Location>(warehouse(1, 1, "WH-1", "Main Warehouse", true)));
-    Ridozudo::instance().locationsBySkuLocationId.add(map);
+    Ridozudo::instance().cachesForTests().locationsBySkuLocationId.add(map);
     QApplication::processEvents();
     EXPECT_EQ(state->findChild<QLabel*>(QStringLiteral("warehouseTitle"))->text(), QStringLiteral("Warehouse WH-1"));
     nav.resize(390, 800);

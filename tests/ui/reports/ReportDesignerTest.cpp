@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         // The tag pickers read the registry's settings bloc, which follows the client's account.
-        Ridozudo::instance().account.forget();
+        Ridozudo::instance().cachesForTests().account.forget();
         BlocProvider::resetForTests();
         setConsoleEnabled(true);
     }
@@ -284,7 +284,7 @@ TEST_F(ReportDesignerTest, FilterValuePagesBuildTheirFilters)
     size->set_name("Size");
     size->set_kind("Points of sale");
     size->add_values("Big");
-    Ridozudo::instance().account.add(std::make_shared<const accounts::Account>(account));
+    Ridozudo::instance().cachesForTests().account.add(std::make_shared<const accounts::Account>(account));
     pick(S::filters, {QStringLiteral("Point of sale"), QStringLiteral("Tags")});
     auto* tags = dynamic_cast<TagsRequestPage*>(popoverTop(S::filters));
     ASSERT_NE(tags, nullptr);
