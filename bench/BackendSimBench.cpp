@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include "app/WidgetFeeds.h"
 #include "blocs/BlocProvider.h"
 
 #include <grpcpp/generic/generic_stub.h>
@@ -146,6 +147,7 @@ int main(int argc, char** argv)
     olp::settleLocalTimeZone();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    olp::installWidgetFeeds();
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

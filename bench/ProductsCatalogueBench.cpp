@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "SeedGenerator.h"
 #include "Timings.h"
 #include "blocs/ProductsBloc.h"
@@ -119,7 +120,7 @@ void BM_CatalogueCacheChangeReachesEveryConsumer(benchmark::State& state)
     consumers += bloc->uiProducts().listen([](const olp::UIProductList&) {});
     consumers += bloc->productKinds().listen([](const QStringList&) {});
     consumers += bloc->vendorProductsByVendorId().listen([](const olp::VendorProductsByVendorId&) {});
-    auto feed = bloc->pickerFeed();
+    auto feed = olp::productsPickerFeed(*bloc);
     feed.changeProductVendorSelect(nullptr);
     consumers += feed.pickerUiProducts.listen([](const olp::UIProductList&) {});
     olp::bench::Timings changes;

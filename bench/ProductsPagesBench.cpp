@@ -20,6 +20,7 @@
 
 #include <xlsxwriter.h>
 
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "ProductsBenchSupport.h"
 #include "documents/ProductsToXlsConverter.h"
 #include "pages/products/ProductsMainPage.h"
@@ -76,7 +77,7 @@ void productsPickerSearch(benchmark::State& state)
     QWidget window;
     window.resize(1280, 800);
     olp::ProductsPickerOptions options;
-    options.feed = f.bloc->pickerFeed();
+    options.feed = olp::productsPickerFeed(*f.bloc);
     auto* picker = olp::ProductsPicker::single([](const olp::UIProductPtr&) {}, options, &window);
     picker->setGeometry(window.rect());
     window.show();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/WidgetFeeds.h"
 #include "blocs/BlocProvider.h"
 #include "utils/Logger.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("OLP_TEST_CONSOLE"))
         olp::setConsoleEnabled(false);
     ::testing::InitGoogleTest(&argc, argv);
+    // The session and the blocs reach the widgets as in the application.
+    olp::installWidgetFeeds();
     const int status = RUN_ALL_TESTS();
     // The blocs the tests left go while the application object lives.
     olp::BlocProvider::shutDown();

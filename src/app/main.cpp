@@ -3,6 +3,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/OlpApplication.h"
 #include "app/VarnelApp.h"
+#include "app/WidgetFeeds.h"
 #include "blocs/BlocProvider.h"
 #include "core/LocalTimeZone.h"
 #include "ui/theme/ZizidTheme.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     olp::OlpApplication::installTopLevelErrorHandlers();
     olp::installDesktopPlatform();
+    olp::installWidgetFeeds();
     olp::ZizidTheme::applyTheme(app);
 
     int status = 0;

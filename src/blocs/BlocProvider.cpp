@@ -5,7 +5,6 @@
 #include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
 #include "blocs/invoice/InvoiceBloc.h"
-#include "blocs/InterimPickerFeeds.h"
 #include "blocs/trucks/TrucksBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
@@ -17,7 +16,6 @@
 #include "blocs/RemoteDexBloc.h"
 #include "blocs/products/ProductHistoryBloc.h"
 #include "blocs/ReportsBloc.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
@@ -38,7 +36,6 @@
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include "blocs/customers/CustomersBloc.h"
-#include "clients/DeploymentSettings.h"
 #include "models/UIVisit.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
@@ -62,6 +59,12 @@ BlocProviderDependencies& pendingDependencies()
 {
     static BlocProviderDependencies d;
     return d;
+}
+
+BlocProvider::BlocsListener& blocsListener()
+{
+    static BlocProvider::BlocsListener l;
+    return l;
 }
 
 BlocProviderDependencies withDefaults(BlocProviderDependencies d)
@@ -89,19 +92,9 @@ BlocProvider& BlocProvider::instance()
     return *r;
 }
 
-const SessionFeed& BlocProvider::session()
+void BlocProvider::setBlocsListener(BlocsListener listener)
 {
-    static const SessionFeed feed = []() {
-        SessionFeed f;
-        f.roles = []() { return VevazizArar::instance().user().roles; };
-        f.userName = []() { return VevazizArar::instance().user().userName.value_or(QString()); };
-        f.isUploadingNow = []() { return Ridozudo::instance().isUploadingNow(); };
-        // Each listener subscribes to the client's flag as it is then (tests replace it).
-        f.isUploading = rx::Stream<bool>([](const rx::Stream<bool>::Sink& sink) { Ridozudo::instance().isUploading().subscribe(sink); });
-        f.imageStorageBaseUrl = []() { return DeploymentSettings::current().imageStorageBaseUrl; };
-        return f;
-    }();
-    return feed;
+    blocsListener() = std::move(listener);
 }
 
 void BlocProvider::resetForTests(BlocProviderDependencies dependencies)
@@ -342,51 +335,9 @@ void BlocProvider::build()
     pins_ = std::make_shared<PinsBloc>(std::make_shared<StorageClient>());
     creationOrder_ << QStringLiteral("pinsBloc");
 
-    // The pickers' feeds, once every bloc exists.
-    pickerFeeds_ = interim::pickerFeeds(Ridozudo::instance(), poses_->uiPoses());
-    pickerFeeds_.routes.routes = routes_->uiRoutes();
-    pickerFeeds_.users.users = users_->uiUsers();
-    pickerFeeds_.trucks = trucks_->pickerFeed();
-    pickerFeeds_.equipment.locations = equipment_->locations();
-    pickerFeeds_.equipment.equipmentAtWarehouses = equipment_->equipmentAtWarehouses();
-    {
-        std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
-        pickerFeeds_.locationInfo.allAvailableTags = locationInfo_->allAvailableTags();
-        pickerFeeds_.locationInfo.changeTagSearchTerm = [locationInfo](const QString& text) {
-            if (auto l = locationInfo.lock())
-                l->changeTagSearchTerm(text);
-        };
-    }
-    pickerFeeds_.products = products_->pickerFeed();
-    pickerFeeds_.taxes = taxes_->pickerFeed();
-    pickerFeeds_.customers.customers = customers_->customerList();
-    pickerFeeds_.customers.customerLocations = customers_->customerLocations();
-    pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
-    pickerFeeds_.visits.visits = visits_->defaultUIVisits();
-    // The invoice picker offers the selected customer's invoices (none without balance data).
-    pickerFeeds_.customers.customerBalanceInvoices = customers_->customerBalanceData().map([](const SharedBalanceData& data) {
-        return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
-    });
-    pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
-    pickerFeeds_.priceEntities = productPriceAdjustment_->pickerFeed();
-    pickerFeeds_.calendarSequence = CalendarScheduleBloc::sequencePickerFeed(calendarSchedule_);
-    {
-        std::weak_ptr<VendorsBloc> vendors = vendors_;
-        auto& feed = pickerFeeds_.vendors;
-        feed.filteredVendors = vendors_->filteredVendors()
-                                   .where([](const std::optional<UIVendorPtrList>& list) { return list.has_value(); })
-                                   .map([](const std::optional<UIVendorPtrList>& list) { return *list; });
-        feed.changeVendorsSearchTerm = [vendors](const QString& text) {
-            if (auto v = vendors.lock())
-                v->changeVendorsSearchTerm(text);
-        };
-        feed.filteredWarehouses = vendors_->filteredWarehouses();
-        feed.changeWarehousesSearchTerm = [vendors](const QString& text) {
-            if (auto v = vendors.lock())
-                v->changeWarehousesSearchTerm(text);
-        };
-        feed.uiPurchaseOrders = vendors_->uiPurchaseOrders();
-    }
+    // What the layers above make of the blocs, once every bloc exists.
+    if (const auto& created = blocsListener().created)
+        created(*this);
 
     connectPipes();
 
@@ -430,7 +381,8 @@ void BlocProvider::applicationResumed() const
 void BlocProvider::destroyBlocs()
 {
     pipes_.clear();
-    pickerFeeds_ = PickerFeeds();
+    if (const auto& destroyed = blocsListener().destroyed)
+        destroyed();
     // In reverse order of creation.
     countOperationUpload_.reset();
     pins_.reset();

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 
 namespace olp {
 
@@ -46,7 +46,6 @@ class Ridozudo;
 class RecalculateBloc;
 class ReportsBloc;
 struct ReportsBackend;
-struct SessionFeed;
 class SettingsBloc;
 class UsersBloc;
 class SignInService;
@@ -115,12 +114,14 @@ public:
     const std::shared_ptr<ProductHistoryBloc>& productHistory() const { return productHistory_; }
     const std::shared_ptr<ProductPriceAdjustmentBloc>& productPriceAdjustmentBloc() const { return productPriceAdjustment_; }
     const std::shared_ptr<CountOperationUploadBloc>& countOperationUpload() const { return countOperationUpload_; }
-    // What the entity pickers read of the blocs. A bloc that does not exist yet is stood in
-    // for by an interim feed on the backend client's caches, or left unconnected.
-    const PickerFeeds& pickerFeeds() const { return pickerFeeds_; }
-    // What pages and shared widgets read of the session (blocs/SessionFeed.h): the backend
-    // client's own, one feed for the process that outlives sign-outs.
-    static const SessionFeed& session();
+    // What the layers above make of the blocs (the pickers' feeds) is made when the blocs
+    // are created, once every bloc exists and before their pipes, and dropped when they are
+    // destroyed. One listener for the process, kept over resetForTests().
+    struct BlocsListener {
+        std::function<void(const BlocProvider&)> created;
+        std::function<void()> destroyed;
+    };
+    static void setBlocsListener(BlocsListener listener);
 
     // Ends the session: the sign-in service drops the session user and its token, the
     // backend client stops its timer, drops answers still on their way and empties its
@@ -194,7 +195,6 @@ private:
     std::shared_ptr<ProductHistoryBloc> productHistory_;
     std::shared_ptr<ProductPriceAdjustmentBloc> productPriceAdjustment_;
     std::shared_ptr<CountOperationUploadBloc> countOperationUpload_;
-    PickerFeeds pickerFeeds_;
     rx::SubscriptionBag pipes_;
     QStringList creationOrder_;
     int generation_ = 0;

@@ -16,7 +16,6 @@
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "blocs/RemoteDexBloc.h"
 #include "blocs/ReportsBloc.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
@@ -65,7 +64,7 @@ void BlocProvider::connectPipes()
     // The trucks into the routes (a list of their own, made anew from the caches).
     pipes_ += pipe(trucks_->freshTrucks(), routes_, &RoutesBloc::inTrucks);
     // The route list into the money room.
-    pipes_ += pipe(pickerFeeds_.routes.routes, moneyRoom_, &MoneyRoomBloc::inUiRoutes);
+    pipes_ += pipe(routes_->uiRoutes(), moneyRoom_, &MoneyRoomBloc::inUiRoutes);
     // The route list into the schedules.
     pipes_ += pipe(routes_->uiRoutes(), schedules_, &SchedulesBloc::inRoutes);
     // The points of sale into the schedules.
@@ -98,7 +97,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(ble_->report(), moneyRoom_, &MoneyRoomBloc::intReportFromBLE);
     pipes_ += pipe(ble_->log(), moneyRoom_, &MoneyRoomBloc::inBleLog);
     // The points of sale by id into the remote DEX.
-    pipes_ += pipe(pickerFeeds_.poses.uiPoses, remoteDex_, [](RemoteDexBloc& r, const UIPosList& poses) {
+    pipes_ += pipe(poses_->uiPoses(), remoteDex_, [](RemoteDexBloc& r, const UIPosList& poses) {
         UIRemoteDex::PosesById byId;
         for (const auto& pos : poses)
             if (pos)
@@ -153,7 +152,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(poses_->uiPoses(), pickOrders_, &PickOrdersBloc::inUiPoses);
     // Into the products: the points of sale by SKU location id, and the settings' tag
     // categories of products and of families.
-    pipes_ += pipe(pickerFeeds_.poses.uiPoses, products_, [](ProductsBloc& p, const UIPosList& poses) {
+    pipes_ += pipe(poses_->uiPoses(), products_, [](ProductsBloc& p, const UIPosList& poses) {
         auto bySkuLocation = std::make_shared<OrderedMap<int, std::shared_ptr<UIPos>>>();
         for (const auto& pos : poses)
             bySkuLocation->insert(pos->skuLocationId, pos);
@@ -227,7 +226,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(warehouses_->uiWarehouseTransfers(), vendors_, &VendorsBloc::inWarehouseTransfers);
     // The users into the warehouses (the count lines' users). The warehouses read the
     // signed-in user's id from the session.
-    pipes_ += pipe(pickerFeeds_.users.users, warehouses_, &WarehousesBloc::inUsers);
+    pipes_ += pipe(users_->uiUsers(), warehouses_, &WarehousesBloc::inUsers);
     // The points of sale by id, the routes and the vendors' receipts into the product
     // history; the families, points of sale, customers and products into the price
     // adjustment.

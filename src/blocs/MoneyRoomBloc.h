@@ -16,7 +16,6 @@
 #include <QObject>
 
 #include "blocs/BlocTimers.h"
-#include "blocs/PickerFeeds.h"
 #include "blocs/money_room/BleStatus.h"
 #include "blocs/money_room/DiruvurParser.h"
 #include "blocs/money_room/MoneyRoomRules.h"
@@ -26,6 +25,7 @@
 #include "core/rx/Subscription.h"
 #include "customers.pb.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
 #include "products.pb.h"
 #include "routes.pb.h"
 #include "users.pb.h"

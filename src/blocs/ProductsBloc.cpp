@@ -236,49 +236,4 @@ void ProductsBloc::changeProductVendorSelect(const std::shared_ptr<UIVendor>& ve
     selectedVendors_.add(productrules::toggledVendors(selectedVendors_.valueOr({}), vendor));
 }
 
-ProductsPickerFeed ProductsBloc::pickerFeed()
-{
-    // The feed's streams hold the bloc's subjects weakly and its actions hold the bloc
-    // weakly: a picker left open over a sign-out does nothing.
-    std::weak_ptr<ProductsBloc> weak = weak_from_this();
-    ProductsPickerFeed feed;
-    feed.pickerUiProducts = pickerUiProducts();
-    feed.offeredUiProducts = [weak](std::function<bool(const UIProduct&)> offered) {
-        auto b = weak.lock();
-        return b ? b->offeredPickerUiProducts(std::move(offered)) : rx::Stream<UIProductList>();
-    };
-    feed.changeProductsSearchTerm = [weak](const QString& text) {
-        if (auto b = weak.lock())
-            b->changeProductsSearchTerm(text);
-    };
-    feed.chosenVendors = selectedVendors_.stream();
-    feed.changeProductVendorSelect = [weak](const std::shared_ptr<UIVendor>& vendor) {
-        if (auto b = weak.lock())
-            b->changeProductVendorSelect(vendor);
-    };
-    feed.pickerProductFamilies = pickerProductFamilies();
-    feed.changeProductFamiliesSearchTerm = [weak](const QString& text) {
-        if (auto b = weak.lock())
-            b->changeProductFamiliesSearchTerm(text);
-    };
-    feed.pickerProductKinds = pickerProductKinds();
-    feed.changeProductKindsSearchTerm = [weak](const QString& text) {
-        if (auto b = weak.lock())
-            b->changeProductKindsSearchTerm(text);
-    };
-    feed.editingProduct = [weak]() {
-        auto b = weak.lock();
-        return b ? b->editedProduct_.valueOr(nullptr) : std::shared_ptr<UIProduct>();
-    };
-    feed.changeEditingProduct = [weak](const std::shared_ptr<UIProduct>& product) {
-        if (auto b = weak.lock())
-            b->editedProduct_.add(product);
-    };
-    feed.clearEditingProductErrors = [weak]() {
-        if (auto b = weak.lock())
-            b->clearProductErrors();
-    };
-    return feed;
-}
-
 } // namespace olp

@@ -19,7 +19,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductEditingRules.h"
 #include "blocs/products/ProductMergeRules.h"
@@ -30,6 +29,7 @@
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
 #include "products.pb.h"
 #include "vendors.pb.h"
 
@@ -132,11 +132,11 @@ public:
     void productImageSearchString(const QString& text) const { productImageSearch_.add(text); }
     void changeProductVendorSelect(const std::shared_ptr<UIVendor>& vendor) const;
     rx::ValueStream<UIVendorList> selectedVendors() const { return selectedVendors_; }
-    // The feed the entity pickers read (the registry hands it to them).
-    ProductsPickerFeed pickerFeed();
 
     // ---- editing a product ----------------------------------------------------------------
     rx::ValueStream<std::shared_ptr<UIProduct>> editedProduct() const { return editedProduct_; }
+    // Publishes the product as the edited one (a copy the caller changed), errors kept.
+    void changeEditedProduct(const std::shared_ptr<UIProduct>& product) const { editedProduct_.add(product); }
     // None shows no error.
     rx::ValueStream<std::optional<ProductErrorList>> productErrors() const { return productErrors_; }
     // A new active product with one active SKU "Each" of factor 1; no product selected.

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/reports/ModelTags.h"
 #include "blocs/reports/ReportGeneratorHandler.h"
 #include "blocs/reports/ReportRules.h"
 #include "clients/Caches.h"
@@ -21,6 +20,7 @@
 #include "core/rx/Stream.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelTags.h"
 #include "models/UIDateRange.h"
 #include "models/UIReportSnapshot.h"
 #include "models/ZizidTableData.h"

@@ -9,11 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "ui/LeaveGuard.h"
 #include "ui/ModalBarrier.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -195,7 +194,7 @@ public:
             connect(done_, &QPushButton::clicked, this, [this]() { pressDone(); });
             row->addWidget(done_, 0, Qt::AlignVCenter);
         }
-        const SessionFeed& session = BlocProvider::session();
+        const SessionFeed& session = sessionFeed();
         uploading_ = session.isUploadingNow();
         subscriptions_ += session.isUploading.listen([this](bool uploading) { uploading_ = uploading; });
     }

@@ -1,19 +1,35 @@
 #include "ui/PinButton.h"
 
-#include "blocs/BlocProvider.h"
-#include "blocs/PinsBloc.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
-PinButton::PinButton(std::shared_ptr<Pinable> pinable, QWidget* parent)
-    : PinButton(std::move(pinable), blocProvider().pinsBloc(), parent)
+namespace {
+
+std::function<PinsFeed()>& pinsFeedSource()
 {
+    static std::function<PinsFeed()> source;
+    return source;
 }
 
-PinButton::PinButton(std::shared_ptr<Pinable> pinable, std::shared_ptr<PinsBloc> bloc, QWidget* parent)
-    : QPushButton(parent), pinable_(std::move(pinable)), bloc_(std::move(bloc))
+} // namespace
+
+PinsFeed pinsFeed()
+{
+    const auto& source = pinsFeedSource();
+    return source ? source() : PinsFeed();
+}
+
+void setPinsFeedSource(std::function<PinsFeed()> source)
+{
+    pinsFeedSource() = std::move(source);
+}
+
+PinButton::PinButton(std::shared_ptr<Pinable> pinable, QWidget* parent) : PinButton(std::move(pinable), pinsFeed(), parent) {}
+
+PinButton::PinButton(std::shared_ptr<Pinable> pinable, PinsFeed feed, QWidget* parent)
+    : QPushButton(parent), pinable_(std::move(pinable)), feed_(std::move(feed))
 {
     setObjectName(QStringLiteral("pinButton"));
     setFlat(true);
@@ -26,7 +42,7 @@ PinButton::PinButton(std::shared_ptr<Pinable> pinable, std::shared_ptr<PinsBloc>
 
 void PinButton::refreshLabel()
 {
-    const bool pinned = pinable_ && bloc_ && bloc_->isPinExisting(*pinable_);
+    const bool pinned = pinable_ && feed_.connected() && feed_.isPinExisting(*pinable_);
     setText(pinned ? QStringLiteral("Unpin Item") : QStringLiteral("Pin Item"));
 }
 
@@ -38,12 +54,12 @@ void PinButton::showEvent(QShowEvent* event)
 
 void PinButton::toggle()
 {
-    if (!pinable_ || !bloc_)
+    if (!pinable_ || !feed_.connected())
         return;
-    if (bloc_->isPinExisting(*pinable_))
-        bloc_->removePin(*pinable_);
+    if (feed_.isPinExisting(*pinable_))
+        feed_.removePin(*pinable_);
     else
-        bloc_->addPin(*pinable_);
+        feed_.addPin(*pinable_);
     refreshLabel();
     // Close the actions menu that holds the button; a button shown in the bar itself has
     // no menu to close (and must not close its page).

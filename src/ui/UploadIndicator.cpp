@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "ui/Icons.h"
+#include "ui/SessionFeed.h"
 
 namespace olp {
 
@@ -24,7 +23,7 @@ UploadIndicator::UploadIndicator(QWidget* parent) : QWidget(parent)
     setGraphicsEffect(effect_);
     fade_ = new QPropertyAnimation(effect_, "opacity", this);
     fade_->setDuration(300);
-    subscriptions_ += BlocProvider::session().isUploading.listen([this](bool uploading) { fadeTo(uploading ? 1.0 : 0.0); });
+    subscriptions_ += sessionFeed().isUploading.listen([this](bool uploading) { fadeTo(uploading ? 1.0 : 0.0); });
 }
 
 double UploadIndicator::opacity() const

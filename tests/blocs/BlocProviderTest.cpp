@@ -5,8 +5,6 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/SessionFakes.h"
-#include "blocs/SessionFeed.h"
-#include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"
@@ -86,38 +84,6 @@ TEST_F(BlocProviderTest, CreatesItsBlocsOnceInTheirOrderAndPipesTheSession)
     // The first session record of the sign-in bloc reaches the backend client.
     ASSERT_EQ(backendSessions.size(), 1u);
     EXPECT_EQ(backendSessions[0].state(), UserLoginState::unknown);
-}
-
-TEST_F(BlocProviderTest, TheSessionFeedReadsTheClientAsItIsWhenAsked)
-{
-    const SessionFeed& session = BlocProvider::session();
-    struct Case {
-        std::vector<UserRoles> roles;
-        bool manager;
-        bool admin;
-    };
-    for (const Case& c : {Case{{UserRoles::manager}, true, false}, Case{{UserRoles::admin, UserRoles::sales}, false, true}, Case{{}, false, false}}) {
-        VevazizArar::instance().setUser(test::sessionUser(c.roles));
-        EXPECT_EQ(session.roles(), c.roles);
-        EXPECT_EQ(session.hasRole(UserRoles::manager), c.manager);
-        EXPECT_EQ(session.hasRole(UserRoles::admin), c.admin);
-    }
-
-    // A listener that starts after the client's flag was made anew hears the new flag.
-    Ridozudo::instance().resetForTests();
-    std::vector<bool> heard;
-    auto sub = session.isUploading.listen([&](bool uploading) { heard.push_back(uploading); });
-    Ridozudo::instance().setUploadingStatus(true);
-    EXPECT_TRUE(session.isUploadingNow());
-    Ridozudo::instance().setUploadingStatus(false);
-    EXPECT_FALSE(session.isUploadingNow());
-    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
-
-    const QString before = DeploymentSettings::current().imageStorageBaseUrl;
-    DeploymentSettings::current().imageStorageBaseUrl = QStringLiteral("https://images.example/");
-    EXPECT_EQ(session.imageStorageBaseUrl(), QStringLiteral("https://images.example/"));
-    DeploymentSettings::current().imageStorageBaseUrl = before;
-    VevazizArar::instance().setUser({});
 }
 
 TEST_F(BlocProviderTest, ARestoredSessionReachesTheBackendClient)

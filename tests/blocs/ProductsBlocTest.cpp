@@ -6,6 +6,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"
 
@@ -278,7 +279,7 @@ TEST_F(ProductsBlocTest, PlacementRowsFollowTheLatestLoadAndInventorySaves)
 TEST_F(ProductsBlocTest, ThePickerFeedFiltersAndEditsThroughTheBloc)
 {
     giveCatalogue();
-    auto feed = bloc->pickerFeed();
+    auto feed = productsPickerFeed(*bloc);
     std::optional<UIProductList> seen;
     subs += feed.pickerUiProducts.listen([&seen](const UIProductList& l) { seen = l; });
     EXPECT_FALSE(seen) << "nothing until the chosen vendors have a value";

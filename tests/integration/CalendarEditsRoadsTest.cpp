@@ -9,6 +9,7 @@
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 
 namespace OLP_TEST_FILE {
 
@@ -182,7 +183,7 @@ TEST_F(CalendarEditsRoadsTest, TheRangesDialogDeletesThenUpsertsThenReloads)
 
 TEST_F(CalendarEditsRoadsTest, ASequenceIsSavedThroughThePickersFeed)
 {
-    const auto feed = CalendarScheduleBloc::sequencePickerFeed(calendar);
+    const auto feed = calendarSequencePickerFeed(calendar);
     const auto route = routes->uiRoutes().value().front();
     feed.changeSequenceRoute(route);
     // The next Tuesday in the window.

@@ -5,9 +5,9 @@
 
 #include "app/PageFamilies.h"
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/ShellPage.h"
 #include "ui/shell/SidebarPage.h"
@@ -105,7 +105,7 @@ TEST_F(DrawerPagesRoundsTest, OpeningEveryDrawerPageInTurnLeavesNothingBehind)
 {
     nav.push(ShellPage::empty());
     QStringList labels;
-    for (const auto& entry : SidebarPage::visibleEntries(BlocProvider::session().roles()))
+    for (const auto& entry : SidebarPage::visibleEntries(sessionFeed().roles()))
         labels << entry.label;
     ASSERT_EQ(labels.size(), 14) << labels.join(u", ").toStdString();
 

@@ -1,4 +1,5 @@
 // The equipment and service-call calls against the stand-in backend.
+#include "Handlers.h"
 #include "integration/support/AdminCallsSupport.h"
 #include "proto/ProtoText.h"
 

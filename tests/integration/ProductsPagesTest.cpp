@@ -10,7 +10,6 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
-#include "blocs/SessionFeed.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
@@ -31,6 +30,7 @@
 #include "ui/LazyScrollView.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
@@ -132,7 +132,7 @@ TEST_F(ProductsPagesIntegrationTest, ACardTheHubAndItsEditSaveTheProduct)
     auto handle = EditDialogHandle::of(editor);
     // The hub's stock load raises the upload flag, and Done does nothing while it is up:
     // press it once the load is over, as someone watching the upload indicator would.
-    ASSERT_TRUE(waitUntil([this] { return !callsOf(kGetProductStock).empty() && !BlocProvider::session().isUploadingNow(); }))
+    ASSERT_TRUE(waitUntil([this] { return !callsOf(kGetProductStock).empty() && !sessionFeed().isUploadingNow(); }))
         << "the hub's stock load ends";
     static_cast<QPushButton*>(handle.doneButton())->click();
     ASSERT_TRUE(waitUntil([&] { return !handle.isOpen(); })) << "closed once saved";

@@ -8,6 +8,7 @@
 
 #include "blocs/HelpBloc.h"
 #include "blocs/SessionFakes.h"
+#include "pages/feeds/BlocFeeds.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
@@ -48,7 +49,7 @@ protected:
     void signedInAs(std::vector<UserRoles> roles) { VevazizArar::instance().setUser(test::sessionUser(std::move(roles))); }
     AppBarHelpButton* button()
     {
-        auto* b = new AppBarHelpButton(bloc, &host);
+        auto* b = new AppBarHelpButton(helpFeedOf(bloc), &host);
         b->show();
         return b;
     }

@@ -16,7 +16,6 @@
 #include <QObject>
 
 #include "blocs/BlocTimers.h"
-#include "blocs/PickerFeeds.h"
 #include "blocs/commissions/CommissionRules.h"
 #include "blocs/commissions/PayToRules.h"
 #include "blocs/products/ProductCatalogueRules.h"
@@ -25,6 +24,7 @@
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
 #include "models/AggregatedCommissions.h"
+#include "models/ModelLists.h"
 
 namespace accounts {
 class Account;

@@ -13,7 +13,7 @@
 #include <QDate>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 #include "models/UICommissionSubsidy.h"
 #include "visits.pb.h"
 

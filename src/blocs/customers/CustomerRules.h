@@ -14,9 +14,9 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/pos/PosRules.h"
 #include "core/OrderedMap.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "models/UITag.h"
 

@@ -11,7 +11,6 @@
 
 #include <QObject>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
@@ -19,6 +18,7 @@
 #include "core/rx/Subscription.h"
 #include "equipment.pb.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
 #include "models/UIEquipment.h"
 #include "users.pb.h"
 

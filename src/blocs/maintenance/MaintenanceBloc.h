@@ -9,9 +9,9 @@
 
 #include <QObject>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "models/UIServiceCall.h"
 
 namespace olp {

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QObject>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "clients/UpsertResponse.h"
 #include "core/OrderedMap.h"
@@ -17,6 +16,7 @@
 #include "core/rx/Stream.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "models/UIPickOrder.h"
 #include "pick_orders.pb.h"
 #include "visits.pb.h"

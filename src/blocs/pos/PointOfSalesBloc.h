@@ -20,7 +20,6 @@
 #include <QObject>
 
 #include "accounts.pb.h"
-#include "blocs/PickerFeeds.h"
 #include "blocs/pos/PosRules.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
@@ -31,6 +30,7 @@
 #include "customers.pb.h"
 #include "dex.pb.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
 #include "models/UIPos.h"
 #include "models/UITag.h"
 #include "routes.pb.h"

@@ -13,11 +13,11 @@
 #include <QHash>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
 #include "customers.pb.h"
 #include "dex.pb.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "routes.pb.h"
 

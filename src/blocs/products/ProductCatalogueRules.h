@@ -15,9 +15,9 @@
 #include <QStringList>
 
 #include "accounts.pb.h"
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
 #include "core/OrderedMap.h"
+#include "models/ModelLists.h"
 #include "models/TagMap.h"
 #include "models/UIVendor.h"
 #include "products.pb.h"

@@ -370,17 +370,6 @@ rx::Stream<ProductPriceEntityList> ProductPriceAdjustmentBloc::productPriceEntit
     return rx::Stream<ProductPriceEntityList>();
 }
 
-PriceEntitiesPickerFeed ProductPriceAdjustmentBloc::pickerFeed()
-{
-    PriceEntitiesPickerFeed feed;
-    std::weak_ptr<ProductPriceAdjustmentBloc> weak = shared_from_this();
-    feed.productPriceEntitiesByType = [weak](ProductPriceEntityType type) {
-        auto self = weak.lock();
-        return self ? self->productPriceEntitiesByType(type) : rx::Stream<ProductPriceEntityList>();
-    };
-    return feed;
-}
-
 void ProductPriceAdjustmentBloc::changePrice(const QString& text) const
 {
     auto adjustment = priceAdjustment_.valueOr(std::nullopt);

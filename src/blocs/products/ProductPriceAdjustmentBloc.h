@@ -15,12 +15,12 @@
 #include <optional>
 #include <vector>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/products/PriceAdjustmentRules.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "products.pb.h"
 
 namespace olp {
@@ -93,7 +93,6 @@ public:
     rx::Stream<std::optional<ProductPriceEntityList>> selectedPos() const;
     // The entities a picker offers for the kind.
     rx::Stream<ProductPriceEntityList> productPriceEntitiesByType(ProductPriceEntityType type) const;
-    PriceEntitiesPickerFeed pickerFeed();
 
     // ---- the price ------------------------------------------------------------------------------
     // The price field's text on every change.

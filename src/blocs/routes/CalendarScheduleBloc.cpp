@@ -624,40 +624,6 @@ rx::Future<bool> CalendarScheduleBloc::saveSequence()
     return backend_.updateRoute(route->toGrpc());
 }
 
-CalendarSequencePickerFeed CalendarScheduleBloc::sequencePickerFeed(const std::shared_ptr<CalendarScheduleBloc>& bloc)
-{
-    CalendarSequencePickerFeed feed;
-    const std::weak_ptr<CalendarScheduleBloc> weak = bloc;
-    feed.sequenceRoute = bloc->sequenceRoute();
-    feed.changeSequenceRoute = [weak](const std::shared_ptr<UIRoute>& route) {
-        if (auto b = weak.lock())
-            b->setSequenceRoute(route);
-    };
-    feed.clearSequenceRoute = [weak]() {
-        if (auto b = weak.lock())
-            b->clearSequenceRoute();
-    };
-    feed.sequenceDate = bloc->sequenceDate();
-    feed.currentSequenceDate = [weak]() {
-        auto b = weak.lock();
-        return b ? b->currentSequenceDate() : std::nullopt;
-    };
-    feed.changeSequenceDate = [weak](const QDateTime& date) {
-        if (auto b = weak.lock())
-            b->setSequenceDate(date);
-    };
-    feed.changeRouteFilter = [weak](const UIRouteList& routes) {
-        if (auto b = weak.lock())
-            b->selectFilterRoutes(routes);
-    };
-    feed.combinedSequenceCurrentMonthScheduleStopsUI = bloc->sequenceStops();
-    feed.updateSequence = [weak](int oldIndex, int newIndex) {
-        if (auto b = weak.lock())
-            b->updateSequence(oldIndex, newIndex);
-    };
-    return feed;
-}
-
 void CalendarScheduleBloc::inPosesById(const UIPosesById& poses)
 {
     posesById_ = poses;

@@ -192,9 +192,6 @@ public:
     // Recomputes the stops now (the pipes' debounce skipped), for tests and benchmarks.
     void recalculate();
 
-    // The stop-sequence picker's feed over the bloc (inert once the bloc is gone).
-    static CalendarSequencePickerFeed sequencePickerFeed(const std::shared_ptr<CalendarScheduleBloc>& bloc);
-
     // ---- inputs the registry pipes in ---------------------------------------------------
     void inPosesById(const UIPosesById& poses);
     void inUiRoutesById(const UIRoutesById& routes);

@@ -12,8 +12,9 @@
 #include <QHash>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
+#include "clients/Caches.h"
 #include "core/OrderedMap.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "models/UIScheduleItem.h"
 #include "routes.pb.h"

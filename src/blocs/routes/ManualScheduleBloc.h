@@ -16,10 +16,10 @@
 #include <QDateTime>
 #include <QObject>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "models/UIScheduleItem.h"
 #include "pick_orders.pb.h"
 #include "routes.pb.h"

@@ -10,9 +10,9 @@
 #include <QDateTime>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
 #include "core/OrderedMap.h"
+#include "models/ModelLists.h"
 #include "models/TagMap.h"
 #include "models/UITag.h"
 #include "accounts.pb.h"

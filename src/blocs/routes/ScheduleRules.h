@@ -12,7 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 #include "models/UIDateRange.h"
 #include "models/UIScheduleItem.h"
 #include "routes.pb.h"

@@ -17,14 +17,14 @@
 #include <QStringList>
 
 #include "accounts.pb.h"
-#include "blocs/PickerFeeds.h"
-#include "blocs/reports/ModelTags.h"
 #include "clients/Caches.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
 #include "customers.pb.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
+#include "models/ModelTags.h"
 #include "models/UIAccountImage.h"
 #include "models/UIProductImage.h"
 #include "models/UIReasonCode.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "accounts.pb.h"
-#include "blocs/reports/ModelTags.h"
+#include "models/ModelTags.h"
 #include "models/TagMap.h"
 
 namespace olp::tagrules {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
+#include "models/ModelLists.h"
 #include "models/UITax.h"
 
 namespace olp {

@@ -128,16 +128,6 @@ rx::Stream<std::vector<UITaxItemPtr>> TaxesBloc::uiTaxItems() const
     });
 }
 
-TaxesPickerFeed TaxesBloc::pickerFeed() const
-{
-    TaxesPickerFeed feed;
-    feed.uiTaxAreas = taxAreas_.stream();
-    feed.uiTaxes = uiTaxes();
-    auto term = searchTerm_;
-    feed.changeTaxesSearchTerm = [term](const QString& text) { term.add(text); };
-    return feed;
-}
-
 UITaxAreaPtr TaxesBloc::getUiTaxAreaById(int taxId) const
 {
     return taxAreas_.hasValue() ? taxrules::areaOfTax(taxAreas_.value(), taxId) : nullptr;

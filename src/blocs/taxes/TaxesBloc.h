@@ -12,13 +12,13 @@
 
 #include <QObject>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/taxes/TaxRules.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
 #include "locations.pb.h"
+#include "models/ModelLists.h"
 
 namespace olp {
 
@@ -65,8 +65,6 @@ public:
     rx::ValueStream<std::optional<QString>> pickedCity() const { return pickedCity_; }
     rx::ValueStream<UITaxPtr> selectedUnassignedUITax() const { return selectedUnassignedUITax_; }
     rx::ValueStream<UIPosList> posesToAssign() const { return posesToAssign_; }
-    // What the pickers read.
-    TaxesPickerFeed pickerFeed() const;
 
     // ---- inputs the registry pipes in ---------------------------------------------------
     void inProductsById(const UIProductsById& products) const { products_.add(products); }

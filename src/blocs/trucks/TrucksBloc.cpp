@@ -1,7 +1,6 @@
 #include "blocs/trucks/TrucksBloc.h"
 
 #include "clients/Ridozudo.h"
-#include <QPointer>
 
 #include "models/UITruck.h"
 
@@ -134,27 +133,6 @@ TrucksBloc::EditTruckPageFactory& TrucksBloc::editTruckPageFactory()
 {
     static EditTruckPageFactory factory;
     return factory;
-}
-
-TrucksPickerFeed TrucksBloc::pickerFeed() const
-{
-    TrucksPickerFeed feed;
-    feed.allTrucks = allTrucks();
-    // The bloc lives as long as the registry's pickers use it; a picker left over after a
-    // sign-out reads a bloc that is gone and does nothing.
-    QPointer<TrucksBloc> self(const_cast<TrucksBloc*>(this));
-    feed.createTruck = [self]() {
-        if (self)
-            self->createTruck();
-    };
-    feed.validateTruck = [self]() { return self && self->validateTruck(); };
-    feed.uploadTruck = [self]() { return self ? self->uploadTruck() : rx::Future<bool>::ready(false); };
-    feed.validatedTruck = [self]() { return self ? self->validatedTruck().valueOr(nullptr) : nullptr; };
-    feed.editTruckPage = [](std::function<void()> onDone) -> QWidget* {
-        const auto& make = editTruckPageFactory();
-        return make ? make(std::move(onDone)) : nullptr;
-    };
-    return feed;
 }
 
 rx::Future<rx::Unit> TrucksBloc::archiveTruck(int truckId) const

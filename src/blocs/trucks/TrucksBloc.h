@@ -12,13 +12,13 @@
 
 class QWidget;
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/trucks/TruckRules.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 
 namespace olp {
 
@@ -71,8 +71,6 @@ public:
     // given by the truck pages when they register; the pickers reach it through their feed.
     using EditTruckPageFactory = std::function<QWidget*(std::function<void()> onDone)>;
     static EditTruckPageFactory& editTruckPageFactory();
-    // What the truck picker reads of the bloc.
-    TrucksPickerFeed pickerFeed() const;
 
 private:
     void change(const std::function<void(UITruck&)>& set) const;

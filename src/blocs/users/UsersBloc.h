@@ -12,11 +12,11 @@
 
 #include <QObject>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
 #include "users.pb.h"

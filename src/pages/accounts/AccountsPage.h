@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "ui/shell/ShellPage.h"
 

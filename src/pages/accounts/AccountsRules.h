@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 
 namespace olp {

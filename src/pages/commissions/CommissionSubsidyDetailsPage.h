@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 
 class QGridLayout;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 
 class QLineEdit;
 

@@ -15,6 +15,7 @@
 #include "models/ProtoStrings.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/pickers/LocationPicker.h"
@@ -295,7 +296,7 @@ void EditEquipmentPage::openLocationPicker()
             if (navigator)
                 navigator->pop();
         },
-        blocProvider().pickerFeeds().equipment);
+        pickerFeeds().equipment);
     nav->push(pushedPicker(QStringLiteral("Select Location"), picker));
 }
 
@@ -307,7 +308,7 @@ void EditEquipmentPage::openWarehousePicker()
     QPointer<Navigator> navigator(nav);
     auto bloc = blocProvider().equipment();
     WarehousePickerOptions options;
-    options.feed = blocProvider().pickerFeeds().vendors;
+    options.feed = pickerFeeds().vendors;
     auto* picker = new WarehousePicker(
         [bloc, navigator](const locations::Location& location) {
             bloc->changeLocation(location);

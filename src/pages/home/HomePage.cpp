@@ -5,9 +5,9 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/LoginBloc.h"
 #include "pages/home/InsufficientPermissionsPage.h"
+#include "pages/home/PinsOverlay.h"
 #include "pages/home/SplashView.h"
 #include "pages/login/LoginPage.h"
-#include "ui/pins/PinsOverlay.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/ShellPage.h"
 

@@ -22,6 +22,7 @@
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/photo_page_view/ZoomableImageView.h"
 #include "ui/pickers/UserPicker.h"
@@ -246,7 +247,7 @@ void ServiceCallPartOfPage::assignOrUnassign()
     auto handle = std::make_shared<EditDialogHandle>();
     UserPickerOptions options;
     options.roles = {UserRoles::service};
-    options.feed = blocProvider().pickerFeeds().users;
+    options.feed = pickerFeeds().users;
     auto call = call_;
     auto* picker = new UserPicker(
         [details, handle, call](const std::shared_ptr<UIUser>& user) {
@@ -668,7 +669,7 @@ void MaintenanceDetailPage::unassignAndArchive()
                     });
                     handle->close();
                 },
-                WarehousePickerOptions{false, {}, blocProvider().pickerFeeds().vendors});
+                WarehousePickerOptions{false, {}, pickerFeeds().vendors});
             *handle = showEditDialog(picker, self, EditDialogOptions{});
         },
         QStringLiteral("Select Warehouse"));

@@ -22,6 +22,7 @@
 #include "ui/EditDialog.h"
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/PosTypePicker.h"
@@ -302,7 +303,7 @@ void MaintenancePage::openUserChip()
     auto handle = std::make_shared<EditDialogHandle>();
     UserPickerOptions pickerOptions;
     pickerOptions.roles = {UserRoles::service};
-    pickerOptions.feed = blocProvider().pickerFeeds().users;
+    pickerOptions.feed = pickerFeeds().users;
     auto* picker = new UserPicker(
         [self, handle](const std::shared_ptr<UIUser>& user) {
             if (self)

@@ -9,9 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
-#include "blocs/SessionFeed.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
@@ -27,6 +25,7 @@
 #include "ui/pickers/ProductFamiliesPicker.h"
 #include "ui/pickers/TagsEditor.h"
 #include "ui/pickers/VendorsPicker.h"
+#include "ui/SessionFeed.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/ZizidCard.h"
@@ -201,7 +200,7 @@ bool EditProductPage::isAdmin() const
 {
     if (options_.isAdmin)
         return *options_.isAdmin;
-    return BlocProvider::session().hasRole(UserRoles::admin);
+    return sessionFeed().hasRole(UserRoles::admin);
 }
 
 void EditProductPage::push(QWidget* page)

@@ -17,6 +17,7 @@
 #include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "pages/products/PlacementRowTexts.h"
 #include "pages/products/PlacementWidgets.h"
 #include "ui/shell/PageOpeners.h"
@@ -521,7 +522,7 @@ void ProductPlacementsPage::showChangeProductDialog()
     auto handle = std::make_shared<EditDialogHandle>();
     ProductsPickerOptions pickerOptions;
     pickerOptions.backButton = false;
-    pickerOptions.feed = bloc_->pickerFeed();
+    pickerOptions.feed = productsPickerFeed(*bloc_);
     auto* picker = new ProductsSkuPicker([bloc, handle](const UIProductPtr& product, const ProductSkuPtr& sku) {
         bloc->inNewInventoryProductData(NewInventoryProductData{product, sku});
         handle->close();

@@ -106,7 +106,7 @@ Item routeItem(const std::shared_ptr<UIRoute>& r)
 Feeds Feeds::ofRegistry()
 {
     const auto& r = blocProvider();
-    Feeds feeds(r.pickerFeeds());
+    Feeds feeds(pickerFeeds());
     feeds.commissions.rules = r.commissionsSubsidies()->commisionsSubsidiesList();
     feeds.commissions.items = r.commissionsSubsidies()->commissionSubsidyItems();
     feeds.taxItems = r.taxes()->uiTaxItems();

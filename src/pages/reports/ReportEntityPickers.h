@@ -13,9 +13,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/reports/DesignerRules.h"
 
 class QLabel;

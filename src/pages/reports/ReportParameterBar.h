@@ -11,10 +11,10 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Future.h"
 #include "models/reports/ReportQuery.h"
 #include "models/UIDateRange.h"
+#include "ui/pickers/PickerFeeds.h"
 
 class QLabel;
 class QLineEdit;

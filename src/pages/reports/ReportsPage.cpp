@@ -22,6 +22,7 @@
 #include "pages/reports/EditReportNamePage.h"
 #include "pages/reports/EditedReportsPicker.h"
 #include "pages/reports/ReportParameterBar.h"
+#include "pages/reports/ReportQueryForm.h"
 #include "pages/reports/ReportTableViewWidget.h"
 #include "pages/reports/ReportsPageRules.h"
 #include "ui/Alerts.h"
@@ -30,7 +31,6 @@
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidNotification.h"
-#include "ui/reports/ReportQueryForm.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {

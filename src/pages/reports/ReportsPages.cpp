@@ -3,9 +3,9 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ReportsBloc.h"
-#include "blocs/SessionFeed.h"
 #include "pages/reports/ReportPresetsPage.h"
 #include "pages/reports/ReportsPage.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/shell/PageOpeners.h"
 
@@ -17,7 +17,7 @@ namespace {
 // manager, to whom the reports are not offered.
 QWidget* openReportPin(const Pin& pin)
 {
-    if (BlocProvider::session().hasRole(UserRoles::manager))
+    if (sessionFeed().hasRole(UserRoles::manager))
         return nullptr;
     auto preset = std::dynamic_pointer_cast<ReportPreset>(pin.entity);
     if (!preset)

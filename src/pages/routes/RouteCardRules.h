@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/routes/RouteRules.h"
+#include "models/ModelLists.h"
 
 namespace olp {
 

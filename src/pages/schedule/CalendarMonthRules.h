@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "models/UIScheduleItem.h"
 

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/UserPicker.h"
 
 namespace olp {
@@ -14,7 +15,7 @@ AssignUserPage::AssignUserPage(OnPicked onPicked, QWidget* parent) : QWidget(par
     column->setContentsMargins(0, 0, 0, 0);
     UserPickerOptions options;
     options.showAppBar = true;
-    options.feed = blocProvider().pickerFeeds().users;
+    options.feed = pickerFeeds().users;
     picker_ = new UserPicker(std::move(onPicked), options, this);
     column->addWidget(picker_);
 }

@@ -17,6 +17,7 @@
 #include "models/UIPos.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/LocationEquipmentPicker.h"
 #include "ui/pickers/PosPicker.h"
@@ -242,7 +243,7 @@ void EditServiceCallPage::openPosPicker()
     QPointer<EditServiceCallPage> self(this);
     QPointer<Navigator> navigator(nav);
     PosPickerOptions options;
-    options.feed = blocProvider().pickerFeeds().poses;
+    options.feed = pickerFeeds().poses;
     auto* picker = new PosPicker(
         [self, navigator](const UIPosPtr& pos) {
             if (self)

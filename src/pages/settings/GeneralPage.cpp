@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/LoginBloc.h"
 #include "pages/settings/SettingsFrame.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
 
 namespace olp {
@@ -38,7 +38,7 @@ GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent)
     label->setStyleSheet(QStringLiteral("font-size: 16px;"));
     userLine->addWidget(label);
     userLine->addStretch(1);
-    const auto& session = BlocProvider::session();
+    const auto& session = sessionFeed();
     const QString name = session.userName ? session.userName() : QString();
     auto login = blocProvider().login();
     user_ = new QLabel(userText(name, login ? login->sessionAccountCode() : QString()));

@@ -11,12 +11,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "pages/settings/LogPage.h"
 #include "pages/settings/UsersPages.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/SettingsPanes.h"
 #include "ui/theme/ZizidTheme.h"
 #include "utils/Logger.h"
@@ -71,7 +70,7 @@ SettingsPage::SettingsPage(const QString& initialEntry, QWidget* parent) : Shell
 
     // The entries in the hub's order; "Super Admin" only for a superadmin.
     const auto& panes = settingsPanes();
-    const bool superadmin = BlocProvider::session().hasRole(UserRoles::superadmin);
+    const bool superadmin = sessionFeed().hasRole(UserRoles::superadmin);
     const auto& order = entryOrder();
     QList<int> known;
     QList<int> unknown;

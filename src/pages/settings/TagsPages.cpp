@@ -9,14 +9,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "models/ProtoStrings.h"
 #include "pages/settings/TagsAssignPanel.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"
@@ -251,7 +250,7 @@ TagsListPage::TagsListPage(std::shared_ptr<SettingsBloc> bloc, const QString& mo
     palette.setColor(QPalette::Window, QColor(0xF5F5F5));
     setPalette(palette);
     bloc_->selectModel(model_);
-    const bool admin = BlocProvider::session().hasRole(UserRoles::admin) || BlocProvider::session().hasRole(UserRoles::superadmin);
+    const bool admin = sessionFeed().hasRole(UserRoles::admin) || sessionFeed().hasRole(UserRoles::superadmin);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);

@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "utils/Logger.h"
@@ -83,7 +83,7 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
         subscriptions_ += bloc_->accountImage().listen([this](const UIAccountImage&) { render(); });
         subscriptions_ += bloc_->accountImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
         // The upload control waits while the backend client writes.
-        subscriptions_ += BlocProvider::session().isUploading.listen([this](bool up) {
+        subscriptions_ += sessionFeed().isUploading.listen([this](bool up) {
             uploading_ = up;
             upload_->setText(up ? u"Uploading\u2026"_s : u"Upload Image"_s);
             upload_->setEnabled(!up);

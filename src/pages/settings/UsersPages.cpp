@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/EditDialog.h"
+#include "ui/SessionFeed.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/Navigator.h"
 #include "ui/cards/UserCard.h"
@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 bool canManageUsers()
 {
-    const auto& session = BlocProvider::session();
+    const auto& session = sessionFeed();
     return session.hasRole(UserRoles::admin) || session.hasRole(UserRoles::superadmin);
 }
 

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 
 namespace olp::taxareacard {
 

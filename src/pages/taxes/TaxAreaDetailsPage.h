@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelLists.h"
 #include "models/UITax.h"
 
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 
 namespace olp {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 
 namespace olp {
 

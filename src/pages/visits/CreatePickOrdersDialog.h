@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "core/rx/Future.h"
+#include "models/ModelLists.h"
 #include "models/UIPickOrder.h"
-#include "blocs/PickerFeeds.h"
 #include "models/UIRoute.h"
 #include "pick_orders.pb.h"
 

@@ -9,8 +9,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
@@ -20,6 +18,7 @@
 #include "ui/Navigator.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/product_card/ProductCellRules.h"
+#include "ui/SessionFeed.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/NumberPad.h"
@@ -141,7 +140,7 @@ PickOrderProductSetupPage::PickOrderProductSetupPage(const UIPickOrderItem& item
 {
     consolePrint(QStringLiteral("[Build] PickOrderProductSetupPage"));
     setObjectName(QStringLiteral("pickOrderProductSetupPage"));
-    admin_ = options_.isAdmin ? *options_.isAdmin : BlocProvider::session().hasRole(UserRoles::admin);
+    admin_ = options_.isAdmin ? *options_.isAdmin : sessionFeed().hasRole(UserRoles::admin);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 

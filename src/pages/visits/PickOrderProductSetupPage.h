@@ -7,10 +7,10 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
+#include "ui/pickers/PickerFeeds.h"
 
 class QLabel;
 class QToolButton;

@@ -15,8 +15,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
@@ -24,6 +22,7 @@
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/UploadIndicator.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
@@ -61,7 +60,7 @@ LineCellRects lineCellRectsOf(const QRect& cell)
 
 bool planDeliveryUploading()
 {
-    return BlocProvider::session().isUploadingNow();
+    return sessionFeed().isUploadingNow();
 }
 
 } // namespace

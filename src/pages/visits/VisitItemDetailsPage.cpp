@@ -8,10 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "models/Money.h"
 #include "pages/visits/VisitItemsTableModel.h"
+#include "ui/SessionFeed.h"
 #include "ui/UploadIndicator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/widgets/NetworkImage.h"
@@ -33,7 +32,7 @@ VisitItemDetailsPage::VisitItemDetailsPage(VisitItemEditorState& editor, const U
     : QWidget(parent), editor_(editor), item_(item), posType_(posType), options_(std::move(options))
 {
     if (!options_.isUploading)
-        options_.isUploading = []() { return BlocProvider::session().isUploadingNow(); };
+        options_.isUploading = []() { return sessionFeed().isUploadingNow(); };
     kept_ = editor_.setUIVisitItemToEdit(item_, posType_);
 
     auto* layout = new QVBoxLayout(this);

@@ -6,11 +6,11 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Future.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
 #include "ui/EditDialog.h"
+#include "ui/pickers/PickerFeeds.h"
 
 class QLabel;
 class QPushButton;

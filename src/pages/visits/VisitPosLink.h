@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 #include "ui/theme/ZizidTheme.h"
 
 class QWidget;

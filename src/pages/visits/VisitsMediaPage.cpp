@@ -12,10 +12,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/photo_page_view/PhotoPageView.h"
 #include "ui/photo_page_view/VisitVideoPage.h"
@@ -190,7 +189,7 @@ void VisitsMediaPage::rebuild()
         stack_->setCurrentIndex(1);
         return;
     }
-    const QString base = BlocProvider::session().imageStorageBaseUrl();
+    const QString base = sessionFeed().imageStorageBaseUrl();
     for (std::size_t i = 0; i < media_->size(); ++i) {
         const auto& medium = (*media_)[i];
         if (!medium)

@@ -13,9 +13,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/PickerFeeds.h"
 #include "core/OrderedMap.h"
 #include "models/DriverDayMap.h"
+#include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"

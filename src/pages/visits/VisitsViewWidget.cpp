@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "blocs/VisitsBloc.h"
 #include "documents/VisitsReportPdf.h"
 #include "pages/visits/VisitExceptionsRowWidget.h"
@@ -20,9 +19,11 @@
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DateFields.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/search/CategorySearchBuilder.h"
+#include "ui/SessionFeed.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
@@ -81,7 +82,7 @@ const char* kVisitsLinkStyle = "QPushButton { color: $linkBlue; border: none; fo
 
 bool visitsUserIsManager()
 {
-    return BlocProvider::session().hasRole(UserRoles::manager);
+    return sessionFeed().hasRole(UserRoles::manager);
 }
 
 } // namespace
@@ -94,7 +95,7 @@ VisitsViewWidget::VisitsViewWidget(std::shared_ptr<VisitsBloc> bloc, QWidget* pa
     rebuildScaffold();
 
     // The Division restore: once, with the first routes.
-    subscriptions_ += blocProvider().pickerFeeds().routes.routes.listen([this](const UIRouteList& routes) {
+    subscriptions_ += pickerFeeds().routes.routes.listen([this](const UIRouteList& routes) {
         if (divisionsRestored_ || routes.empty())
             return;
         divisionsRestored_ = true;

@@ -7,10 +7,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/HelpBloc.h"
-#include "blocs/SessionFeed.h"
 #include "ui/Alerts.h"
+#include "ui/SessionFeed.h"
 #include "ui/ShellIcons.h"
 #include "ui/theme/ZizidTheme.h"
 #include "utils/platform/Platform.h"
@@ -79,12 +77,12 @@ QVariant HelpMarkdownView::loadResource(int, const QUrl&)
 
 // ---- EditHelp --------------------------------------------------------------------------
 
-EditHelp::EditHelp(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> bloc, QWidget* parent)
-    : QWidget(parent), entry_(std::move(entry)), bloc_(std::move(bloc))
+EditHelp::EditHelp(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent)
+    : QWidget(parent), entry_(std::move(entry)), feed_(std::move(feed))
 {
     setObjectName(QStringLiteral("editHelp"));
     // Without an entry (its load failed) there is nothing to edit: the plain dialog.
-    canEdit_ = entry_ && BlocProvider::session().hasRole(UserRoles::superadmin);
+    canEdit_ = entry_ && sessionFeed().hasRole(UserRoles::superadmin);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -149,9 +147,9 @@ EditHelp::EditHelp(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> b
 
     // The dialog follows the help text, which starts as the entry's text.
     if (entry_)
-        bloc_->changeHelpText(QString::fromStdString(entry_->value()));
+        feed_.changeHelpText(QString::fromStdString(entry_->value()));
     bool first = true;
-    subscriptions_ += bloc_->helpText().listen([this, first](const QString& text) mutable {
+    subscriptions_ += feed_.helpText.listen([this, first](const QString& text) mutable {
         if (!entry_)
             return;
         view_->setHelpText(text);
@@ -163,7 +161,7 @@ EditHelp::EditHelp(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> b
         updateBody();
     });
     if (editor_)
-        connect(editor_, &QPlainTextEdit::textChanged, this, [this]() { bloc_->changeHelpText(editor_->toPlainText()); });
+        connect(editor_, &QPlainTextEdit::textChanged, this, [this]() { feed_.changeHelpText(editor_->toPlainText()); });
     updateBody();
 }
 
@@ -179,7 +177,7 @@ QWidget* EditHelp::shownBody() const
 
 void EditHelp::updateBody()
 {
-    if (!entry_ || !bloc_->currentHelpText()) {
+    if (!entry_ || !feed_.currentHelpText()) {
         body_->setCurrentWidget(empty_);
         return;
     }
@@ -195,7 +193,7 @@ void EditHelp::togglePreview()
 
 void EditHelp::close(bool)
 {
-    bloc_->inHelpButtonIsOn(false);
+    feed_.inHelpButtonIsOn(false);
     Q_EMIT closeRequested();
 }
 
@@ -204,10 +202,10 @@ void EditHelp::save()
     // An entry the backend did not know yet comes without a key: it is saved under the page's.
     QString key = QString::fromStdString(entry_->key());
     if (key.isEmpty())
-        key = bloc_->currentPageKey().value_or(QString());
+        key = feed_.currentPageKey().value_or(QString());
     save_->setEnabled(false);
     QPointer<EditHelp> self(this);
-    bloc_->uploadHelpData(key).then([self](bool ok) {
+    feed_.uploadHelpData(key).then([self](bool ok) {
         if (!self)
             return;
         self->save_->setEnabled(true);
@@ -220,7 +218,7 @@ void EditHelp::save()
 
 // ---- HelpDialog ------------------------------------------------------------------------
 
-HelpDialog::HelpDialog(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> bloc, QWidget* parent)
+HelpDialog::HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr)
 {
     setObjectName(QStringLiteral("helpDialog"));
@@ -231,30 +229,48 @@ HelpDialog::HelpDialog(std::optional<help::Entry> entry, std::shared_ptr<HelpBlo
     setStyleSheet(QStringLiteral("#helpDialog { background: white; }"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
-    content_ = new EditHelp(std::move(entry), bloc, this);
+    const auto buttonIsOn = feed.inHelpButtonIsOn;
+    content_ = new EditHelp(std::move(entry), std::move(feed), this);
     col->addWidget(content_);
     connect(content_, &EditHelp::closeRequested, this, &QDialog::accept);
-    std::weak_ptr<HelpBloc> weak = bloc;
-    connect(this, &QDialog::finished, this, [weak](int) {
-        if (auto b = weak.lock())
-            b->inHelpButtonIsOn(false);
-    });
+    connect(this, &QDialog::finished, this, [buttonIsOn](int) { buttonIsOn(false); });
 }
 
 // ---- AppBarHelpButton ------------------------------------------------------------------
 
-AppBarHelpButton::AppBarHelpButton(QWidget* parent) : AppBarHelpButton(blocProvider().help(), parent) {}
+namespace {
 
-AppBarHelpButton::AppBarHelpButton(std::shared_ptr<HelpBloc> bloc, QWidget* parent) : QToolButton(parent), bloc_(std::move(bloc))
+std::function<HelpFeed()>& helpFeedSource()
+{
+    static std::function<HelpFeed()> source;
+    return source;
+}
+
+} // namespace
+
+HelpFeed helpFeed()
+{
+    const auto& source = helpFeedSource();
+    return source ? source() : HelpFeed();
+}
+
+void setHelpFeedSource(std::function<HelpFeed()> source)
+{
+    helpFeedSource() = std::move(source);
+}
+
+AppBarHelpButton::AppBarHelpButton(QWidget* parent) : AppBarHelpButton(helpFeed(), parent) {}
+
+AppBarHelpButton::AppBarHelpButton(HelpFeed feed, QWidget* parent) : QToolButton(parent), feed_(std::move(feed))
 {
     setObjectName(QStringLiteral("appBarHelpButton"));
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setIconSize(QSize(28, 28));
     setToolTip(QStringLiteral("Help"));
-    bloc_->inHelpButtonIsOn(false);
-    bloc_->inHelpPath(pageKey());
-    subscriptions_ += bloc_->helpButtonIsOn().listen([this](bool on) {
+    feed_.inHelpButtonIsOn(false);
+    feed_.inHelpPath(pageKey());
+    subscriptions_ += feed_.helpButtonIsOn.listen([this](bool on) {
         on_ = on;
         setIcon(shellIcons::icon(QStringLiteral("help"), on ? QColor(kLightBlue) : QColor(Qt::black)));
     });
@@ -268,12 +284,12 @@ AppBarHelpButton::~AppBarHelpButton()
 
 void AppBarHelpButton::pressed()
 {
-    if (bloc_->isHelpButtonOn()) {
-        bloc_->inHelpButtonIsOn(false);
+    if (feed_.isHelpButtonOn()) {
+        feed_.inHelpButtonIsOn(false);
         return;
     }
-    bloc_->inHelpButtonIsOn(true);
-    auto* dialog = new HelpDialog(bloc_->currentEntry(), bloc_, this);
+    feed_.inHelpButtonIsOn(true);
+    auto* dialog = new HelpDialog(feed_.currentEntry(), feed_, this);
     dialog_ = dialog;
     dialog->show();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "core/rx/Future.h"
+#include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
 #include "help.pb.h"
 
@@ -19,7 +22,31 @@ class QStackedWidget;
 
 namespace olp {
 
-class HelpBloc;
+// What the help button and its dialog read and call of the page help (the help bloc's
+// members of those names). A default-made feed is unconnected: no entry, no text, the
+// button never on, and a save that fails.
+struct HelpFeed {
+    // The page key; setting it loads the key's entry when it is not held yet.
+    std::function<void(const std::optional<QString>&)> inHelpPath = [](const std::optional<QString>&) {};
+    std::function<std::optional<QString>()> currentPageKey = []() { return std::optional<QString>(); };
+    // The entry of the current page key (none while it loads or after a failed load).
+    std::function<std::optional<help::Entry>()> currentEntry = []() { return std::optional<help::Entry>(); };
+
+    rx::Stream<bool> helpButtonIsOn;
+    std::function<bool()> isHelpButtonOn = []() { return false; };
+    std::function<void(bool)> inHelpButtonIsOn = [](bool) {};
+
+    rx::Stream<QString> helpText;
+    std::function<std::optional<QString>()> currentHelpText = []() { return std::optional<QString>(); };
+    std::function<void(const QString&)> changeHelpText = [](const QString&) {};
+    // Saves the help text under the key; true when the backend took it.
+    std::function<rx::Future<bool>(const QString&)> uploadHelpData = [](const QString&) { return rx::Future<bool>::ready(false); };
+};
+
+// The application's feed over the registry's help bloc as it is when asked; unconnected
+// until the application installs its source.
+HelpFeed helpFeed();
+void setHelpFeedSource(std::function<HelpFeed()> source);
 
 // Help links open with the default application only for these schemes: http, https and
 // mailto. Anything else (files, programs, relative paths) is not opened.
@@ -44,7 +71,7 @@ protected:
 class EditHelp : public QWidget {
     Q_OBJECT
 public:
-    EditHelp(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> bloc, QWidget* parent = nullptr);
+    EditHelp(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent = nullptr);
     ~EditHelp() override;
 
     bool canEdit() const { return canEdit_; }
@@ -71,7 +98,7 @@ private:
     void updateBody();
 
     std::optional<help::Entry> entry_;
-    std::shared_ptr<HelpBloc> bloc_;
+    HelpFeed feed_;
     bool canEdit_ = false;
     bool preview_ = false;
     QLabel* title_ = nullptr;
@@ -91,7 +118,7 @@ private:
 class HelpDialog : public QDialog {
     Q_OBJECT
 public:
-    HelpDialog(std::optional<help::Entry> entry, std::shared_ptr<HelpBloc> bloc, QWidget* parent);
+    HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent);
     EditHelp* content() const { return content_; }
 
 private:
@@ -103,7 +130,7 @@ class AppBarHelpButton : public QToolButton {
     Q_OBJECT
 public:
     explicit AppBarHelpButton(QWidget* parent = nullptr);
-    explicit AppBarHelpButton(std::shared_ptr<HelpBloc> bloc, QWidget* parent = nullptr);
+    explicit AppBarHelpButton(HelpFeed feed, QWidget* parent = nullptr);
     ~AppBarHelpButton() override;
 
     static QString pageKey() { return QStringLiteral("visits_page"); }
@@ -113,7 +140,7 @@ public:
 private:
     void pressed();
 
-    std::shared_ptr<HelpBloc> bloc_;
+    HelpFeed feed_;
     QPointer<HelpDialog> dialog_;
     bool on_ = false;
     rx::SubscriptionBag subscriptions_;

@@ -8,9 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/SessionFeed.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/photo_page_view/VisitVideoPage.h"
 #include "ui/photo_page_view/ZoomableImageView.h"
@@ -66,7 +65,7 @@ PhotoPageView::PhotoPageView(std::vector<std::shared_ptr<Media>> media, int inde
     setObjectName(QStringLiteral("photoPageView"));
     const Media* medium = index_ >= 0 && index_ < static_cast<int>(media_.size()) ? media_[static_cast<std::size_t>(index_)].get() : nullptr;
     if (medium)
-        imageUrl_ = imageAddress(BlocProvider::session().imageStorageBaseUrl(), medium->uuid);
+        imageUrl_ = imageAddress(sessionFeed().imageStorageBaseUrl(), medium->uuid);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/theme/ZizidTheme.h"
@@ -66,7 +65,7 @@ CustomerLocationsPicker::CustomerLocationsPicker(UILocationList preselected, OnP
     : QWidget(parent), onPickedList_(std::move(onPickedList)), selection_(std::move(preselected))
 {
     setObjectName(QStringLiteral("customerLocationsPicker"));
-    const CustomersPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().customers;
+    const CustomersPickerFeed source = feed ? *feed : pickerFeeds().customers;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "customers.pb.h"
 #include "models/UICustomer.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/pickers/PickerSelection.h"
 

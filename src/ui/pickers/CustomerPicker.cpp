@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/UICustomer.h"
 #include "ui/pickers/CustomersPicker.h"
 #include "ui/pickers/PickerSearchBody.h"
@@ -42,7 +41,7 @@ CustomerPicker::CustomerPicker(OnPicked onPicked, std::optional<CustomersPickerF
     : QWidget(parent), onPicked_(std::move(onPicked))
 {
     setObjectName(QStringLiteral("customerPicker"));
-    const CustomersPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().customers;
+    const CustomersPickerFeed source = feed ? *feed : pickerFeeds().customers;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

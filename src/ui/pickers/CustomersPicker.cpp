@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/Money.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
@@ -107,7 +106,7 @@ CustomersPicker::CustomersPicker(UICustomerList preselected, OnPickedList onPick
     : QWidget(parent), onPickedList_(std::move(onPickedList)), options_(std::move(options)), selection_(std::move(preselected))
 {
     setObjectName(QStringLiteral("customersPicker"));
-    const CustomersPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().customers;
+    const CustomersPickerFeed feed = options_.feed ? *options_.feed : pickerFeeds().customers;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "models/UICustomer.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/pickers/PickerSelection.h"
 

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/LazyScrollView.h"
 #include "ui/ShellIcons.h"
 #include "ui/pickers/PickerItemsView.h"
@@ -142,7 +141,7 @@ EnityPicker::EnityPicker(ProductPriceEntityType entityType, OnPicked onPicked, P
     : QWidget(parent), type_(entityType), onPicked_(std::move(onPicked)), options_(std::move(options)), state_(std::move(preselected))
 {
     setObjectName(QStringLiteral("enityPicker"));
-    const PriceEntitiesPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().priceEntities;
+    const PriceEntitiesPickerFeed feed = options_.feed ? *options_.feed : pickerFeeds().priceEntities;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

@@ -11,9 +11,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
 #include "models/ProductPriceEntity.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

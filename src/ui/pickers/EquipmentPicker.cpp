@@ -4,7 +4,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
@@ -83,7 +82,7 @@ EquipmentPicker::EquipmentPicker(OnPicked onPicked, EquipmentPickerOptions optio
     : QWidget(parent), onPicked_(std::move(onPicked)), options_(std::move(options))
 {
     setObjectName(QStringLiteral("equipmentPicker"));
-    const EquipmentPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().equipment;
+    const EquipmentPickerFeed feed = options_.feed ? *options_.feed : pickerFeeds().equipment;
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(pickerColors::kPanel));

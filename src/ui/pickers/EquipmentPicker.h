@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "models/UIEquipment.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 namespace olp {

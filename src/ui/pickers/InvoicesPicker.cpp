@@ -7,7 +7,6 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/Money.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/pickers/PickerSelection.h"
@@ -158,7 +157,7 @@ InvoicesPicker::InvoicesPicker(UIInvoiceList preselected, OnPicked onPicked, std
     : QWidget(parent), onPicked_(std::move(onPicked)), selection_(std::move(preselected))
 {
     setObjectName(QStringLiteral("invoicesPicker"));
-    const CustomersPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().customers;
+    const CustomersPickerFeed source = feed ? *feed : pickerFeeds().customers;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

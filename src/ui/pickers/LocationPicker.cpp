@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/theme/ZizidTheme.h"
@@ -113,7 +112,7 @@ void LocationPickerCard::bind(const Shared<locations::Location>& location)
 }
 
 LocationPicker::LocationPicker(OnPicked onPicked, std::optional<EquipmentPickerFeed> feed, QWidget* parent)
-    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : blocProvider().pickerFeeds().equipment)
+    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : pickerFeeds().equipment)
 {
     setObjectName(QStringLiteral("locationPicker"));
     auto* outer = new QVBoxLayout(this);

@@ -11,9 +11,10 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "clients/Caches.h"
 #include "core/rx/Subscription.h"
 #include "locations.pb.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

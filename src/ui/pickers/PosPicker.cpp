@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
@@ -71,7 +70,7 @@ PosPicker::PosPicker(OnPicked onPicked, PosPickerOptions options, QWidget* paren
     : QWidget(parent), onPicked_(std::move(onPicked)), options_(std::move(options))
 {
     setObjectName(QStringLiteral("posPicker"));
-    const PosesPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().poses;
+    const PosesPickerFeed feed = options_.feed ? *options_.feed : pickerFeeds().poses;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

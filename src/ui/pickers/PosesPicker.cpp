@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/pickers/PickerSelection.h"
@@ -118,7 +117,7 @@ PosesPicker::PosesPicker(UIPosList preselected, OnPickedList onPickedList, bool 
     : QWidget(parent), onPickedList_(std::move(onPickedList)), showAppBar_(showAppBar), selection_(std::move(preselected))
 {
     setObjectName(QStringLiteral("posesPicker"));
-    const PosesPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().poses;
+    const PosesPickerFeed source = feed ? *feed : pickerFeeds().poses;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "ui/pickers/PickerFeeds.h"
 
 class QLineEdit;
 class QPushButton;

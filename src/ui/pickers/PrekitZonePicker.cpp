@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/PickerSelection.h"
@@ -37,7 +36,7 @@ void ProductPrekitZoneCard::bind(const QString& zone)
 }
 
 PrekitZonePicker::PrekitZonePicker(OnPicked onPicked, std::optional<ProductsPickerFeed> feed, QWidget* parent)
-    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : blocProvider().pickerFeeds().products)
+    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : pickerFeeds().products)
 {
     setObjectName(QStringLiteral("prekitZonePicker"));
     auto* outer = new QVBoxLayout(this);

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/PickerSelection.h"
@@ -76,7 +75,7 @@ ProductFamiliesPicker::ProductFamiliesPicker(OnPicked onPicked, OnPickedList onP
       options_(std::move(options))
 {
     setObjectName(QStringLiteral("productFamiliesPicker"));
-    feed_ = options_.feed ? *options_.feed : blocProvider().pickerFeeds().products;
+    feed_ = options_.feed ? *options_.feed : pickerFeeds().products;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

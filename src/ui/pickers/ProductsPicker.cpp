@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerItemsView.h"
@@ -217,8 +216,8 @@ ProductsPicker::ProductsPicker(OnPicked onPicked, OnPickedList onPickedList, UIP
     : QWidget(parent), onPicked_(std::move(onPicked)), onPickedList_(std::move(onPickedList)), picked_(std::move(preselected)),
       options_(std::move(options))
 {
-    feed_ = options_.feed ? *options_.feed : blocProvider().pickerFeeds().products;
-    vendorsFeed_ = options_.vendorsFeed ? *options_.vendorsFeed : blocProvider().pickerFeeds().vendors;
+    feed_ = options_.feed ? *options_.feed : pickerFeeds().products;
+    vendorsFeed_ = options_.vendorsFeed ? *options_.vendorsFeed : pickerFeeds().vendors;
     build();
     // Opening starts from the whole catalogue: the term and the chosen vendors are reset.
     feed_.changeProductsSearchTerm(QString());

@@ -15,9 +15,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QHBoxLayout;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UIVendor.h"
@@ -125,7 +124,7 @@ PurchaseOrdersPicker::PurchaseOrdersPicker(OnPicked onPicked, std::optional<int>
 {
     setObjectName(QStringLiteral("purchaseOrdersPicker"));
     consolePrint(QStringLiteral("[Build] PurchaseOrdersPicker"));
-    const VendorsPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().vendors;
+    const VendorsPickerFeed source = feed ? *feed : pickerFeeds().vendors;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

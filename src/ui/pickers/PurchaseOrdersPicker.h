@@ -9,8 +9,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "models/OrderDocument.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

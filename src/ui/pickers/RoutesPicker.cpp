@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/pickers/PickerSelection.h"
@@ -122,7 +121,7 @@ RoutesPicker::RoutesPicker(OnPicked onPicked, OnPickedList onPickedList, UIRoute
       tags_(std::move(tags)), pickedTags_(tags_.selectedTags)
 {
     setObjectName(QStringLiteral("routesPicker"));
-    const RoutesPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().routes;
+    const RoutesPickerFeed source = feed ? *feed : pickerFeeds().routes;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

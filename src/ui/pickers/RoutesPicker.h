@@ -10,10 +10,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
 #include "models/UIRoute.h"
-
+#include "ui/pickers/PickerFeeds.h"
 
 namespace olp {
 

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "models/UIRoute.h"
 #include "ui/Navigator.h"
@@ -273,7 +272,7 @@ void SequenceStopsArea::mouseReleaseEvent(QMouseEvent* event)
 
 SequencePosesPicker::SequencePosesPicker(std::optional<CalendarSequencePickerFeed> feed, std::optional<RoutesPickerFeed> routesFeed,
                                          QWidget* parent)
-    : QWidget(parent), feed_(feed ? *feed : blocProvider().pickerFeeds().calendarSequence), routesFeed_(std::move(routesFeed))
+    : QWidget(parent), feed_(feed ? *feed : pickerFeeds().calendarSequence), routesFeed_(std::move(routesFeed))
 {
     setObjectName(QStringLiteral("sequencePosesPicker"));
     auto* column = new QVBoxLayout(this);

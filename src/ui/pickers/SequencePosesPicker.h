@@ -14,9 +14,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
 #include "models/UIScheduleItem.h"
+#include "ui/pickers/PickerFeeds.h"
 
 class QLabel;
 class QPushButton;

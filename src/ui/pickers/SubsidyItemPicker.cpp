@@ -9,7 +9,6 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/pickers/PickerSelection.h"
 #include "ui/pickers/ProductsPicker.h"
@@ -156,7 +155,7 @@ SubsidyItemPicker::SubsidyItemPicker(OnFamilyPicked onProductFamilyPicked, OnPro
                                      std::optional<ProductsPickerFeed> feed, QWidget* parent)
     : QWidget(parent), onFamilyPicked_(std::move(onProductFamilyPicked)), onProductPicked_(std::move(onProductPicked)),
       skipFamilyIds_(std::move(skipProductFamilyIds)), skipProductIds_(std::move(skipProductIds)),
-      feed_(feed ? *feed : blocProvider().pickerFeeds().products)
+      feed_(feed ? *feed : pickerFeeds().products)
 {
     setObjectName(QStringLiteral("subsidyItemPicker"));
     auto* outer = new QVBoxLayout(this);

@@ -9,10 +9,10 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

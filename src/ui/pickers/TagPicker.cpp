@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ScrollContent.h"
 
@@ -75,7 +74,7 @@ void FixedHeightGridBox::resizeEvent(QResizeEvent* event)
 }
 
 TagPicker::TagPicker(OnPicked onPicked, std::optional<LocationInfoPickerFeed> feed, QWidget* parent)
-    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : blocProvider().pickerFeeds().locationInfo)
+    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : pickerFeeds().locationInfo)
 {
     setObjectName(QStringLiteral("tagPicker"));
     feed_.changeTagSearchTerm(QString());

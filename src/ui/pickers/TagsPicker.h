@@ -11,9 +11,9 @@
 
 #include <QWidget>
 
-#include "blocs/reports/ModelTags.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
+#include "models/ModelTags.h"
 #include "ui/reports/DesignerRules.h"
 
 class QVBoxLayout;

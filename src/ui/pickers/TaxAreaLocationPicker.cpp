@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 
@@ -26,7 +25,7 @@ TaxAreaLocationPicker::TaxAreaLocationPicker(OnPicked onPicked, TaxAreaLocationT
     : QWidget(parent), onPicked_(std::move(onPicked)), type_(locationType)
 {
     setObjectName(QStringLiteral("taxAreaLocationPicker"));
-    const TaxesPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().taxes;
+    const TaxesPickerFeed source = feed ? *feed : pickerFeeds().taxes;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/pickers/TaxPickerRules.h"
 

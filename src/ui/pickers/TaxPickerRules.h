@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "blocs/PickerFeeds.h"
+#include "models/ModelLists.h"
 #include "models/UITax.h"
 
 namespace olp {

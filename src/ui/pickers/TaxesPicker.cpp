@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerItemsView.h"
 #include "ui/tags/StatusTags.h"
 #include "ui/theme/ZizidTheme.h"
@@ -50,7 +49,7 @@ void TaxesPickerCard::bind(const UITaxPtr& tax)
 
 TaxesPicker::TaxesPicker(OnPicked onPicked, std::vector<int> skipTaxIds, std::optional<TaxesPickerFeed> feed, QWidget* parent)
     : QWidget(parent), onPicked_(std::move(onPicked)), skipTaxIds_(std::move(skipTaxIds)),
-      feed_(feed ? *feed : blocProvider().pickerFeeds().taxes)
+      feed_(feed ? *feed : pickerFeeds().taxes)
 {
     setObjectName(QStringLiteral("taxesPicker"));
     // Opening starts from every tax.

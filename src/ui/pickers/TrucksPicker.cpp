@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/UITruck.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerSearchBody.h"
@@ -34,7 +33,7 @@ TrucksPicker::OnPicked TrucksPicker::sync(std::function<void(const std::shared_p
 }
 
 TrucksPicker::TrucksPicker(OnPicked onPicked, std::optional<TrucksPickerFeed> feed, QWidget* parent)
-    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : blocProvider().pickerFeeds().trucks)
+    : QWidget(parent), onPicked_(std::move(onPicked)), feed_(feed ? *feed : pickerFeeds().trucks)
 {
     setObjectName(QStringLiteral("trucksPicker"));
     auto* column = new QVBoxLayout(this);

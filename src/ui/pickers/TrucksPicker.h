@@ -17,8 +17,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "core/rx/Future.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 namespace olp {

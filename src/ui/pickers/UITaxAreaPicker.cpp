@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/pickers/TaxPickerRules.h"
 #include "ui/tags/StatusTags.h"
@@ -70,7 +69,7 @@ UITaxAreaPicker::UITaxAreaPicker(OnPicked onPicked, std::optional<TaxesPickerFee
     : QWidget(parent), onPicked_(std::move(onPicked))
 {
     setObjectName(QStringLiteral("uiTaxAreaPicker"));
-    const TaxesPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().taxes;
+    const TaxesPickerFeed source = feed ? *feed : pickerFeeds().taxes;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

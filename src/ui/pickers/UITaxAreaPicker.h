@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "models/UITax.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 namespace olp {

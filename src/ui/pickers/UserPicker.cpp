@@ -4,7 +4,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 
@@ -47,7 +46,7 @@ UserPicker::UserPicker(OnPicked onPicked, UserPickerOptions options, QWidget* pa
     : QWidget(parent), onPicked_(std::move(onPicked)), options_(std::move(options))
 {
     setObjectName(QStringLiteral("userPicker"));
-    const UsersPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().users;
+    const UsersPickerFeed feed = options_.feed ? *options_.feed : pickerFeeds().users;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

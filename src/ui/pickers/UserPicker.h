@@ -9,9 +9,9 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "models/UIEnums.h"
 #include "models/UIUser.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 namespace olp {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "locations.pb.h"
 #include "ui/pickers/PickerSearchBody.h"
 #include "ui/theme/ZizidTheme.h"
@@ -96,7 +95,7 @@ VendorsPicker::VendorsPicker(OnPicked onPicked, VendorsPickerOptions options, QW
     : QWidget(parent), onPicked_(std::move(onPicked)), options_(std::move(options))
 {
     setObjectName(QStringLiteral("vendorsPicker"));
-    const VendorsPickerFeed feed = options_.feed ? *options_.feed : blocProvider().pickerFeeds().vendors;
+    const VendorsPickerFeed feed = options_.feed ? *options_.feed : pickerFeeds().vendors;
     feed.changeVendorsSearchTerm(QString());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

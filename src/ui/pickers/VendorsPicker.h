@@ -10,8 +10,8 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
 #include "models/UIVendor.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

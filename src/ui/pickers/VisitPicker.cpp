@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/Timestamps.h"
 #include "models/UIVisit.h"
 #include "ui/pickers/PickerSearchBody.h"
@@ -98,7 +97,7 @@ VisitPicker::VisitPicker(OnPicked onPicked, std::optional<MoneyRoomPickerFeed> f
     : QWidget(parent), onPicked_(std::move(onPicked))
 {
     setObjectName(QStringLiteral("visitPicker"));
-    const MoneyRoomPickerFeed source = feed ? *feed : blocProvider().pickerFeeds().moneyRoom;
+    const MoneyRoomPickerFeed source = feed ? *feed : pickerFeeds().moneyRoom;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* panel = new PickerPanel(this);

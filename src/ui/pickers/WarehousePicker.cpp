@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "locations.pb.h"
 #include "models/ProtoStrings.h"
 #include "ui/pickers/PickerItemsView.h"
@@ -38,7 +37,7 @@ WarehousePicker::WarehousePicker(OnPicked onPicked, WarehousePickerOptions optio
     : QWidget(parent), onPicked_(std::move(onPicked)), options_(std::move(options))
 {
     setObjectName(QStringLiteral("warehousePicker"));
-    feed_ = options_.feed ? *options_.feed : blocProvider().pickerFeeds().vendors;
+    feed_ = options_.feed ? *options_.feed : pickerFeeds().vendors;
     feed_.changeWarehousesSearchTerm(QString());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

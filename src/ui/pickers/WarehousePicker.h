@@ -10,8 +10,9 @@
 
 #include <QWidget>
 
-#include "blocs/PickerFeeds.h"
+#include "clients/Caches.h"
 #include "core/rx/Subscription.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/PickerFrame.h"
 
 class QLabel;

@@ -8,12 +8,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
-#include "blocs/MoneyRoomBloc.h"
-#include "blocs/SessionFeed.h"
 #include "ui/Icons.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/ShellIcons.h"
 #include "ui/shell/DrawerPages.h"
 #include "ui/theme/ZizidTheme.h"
@@ -38,7 +36,23 @@ QFrame* thinLine(QWidget* parent)
     return line;
 }
 
+SidebarFeed& installedSidebarFeed()
+{
+    static SidebarFeed feed;
+    return feed;
+}
+
 } // namespace
+
+const SidebarFeed& sidebarFeed()
+{
+    return installedSidebarFeed();
+}
+
+void setSidebarFeed(SidebarFeed feed)
+{
+    installedSidebarFeed() = std::move(feed);
+}
 
 std::vector<SidebarEntry> SidebarPage::entries()
 {
@@ -104,7 +118,7 @@ SidebarPage::SidebarPage(QWidget* parent) : QWidget(parent)
     rows->setSpacing(0);
 
     // The roles of the latest sign-in, read each time the drawer is made.
-    shown_ = visibleEntries(BlocProvider::session().roles());
+    shown_ = visibleEntries(sessionFeed().roles());
     int group = shown_.empty() ? 0 : shown_.front().group;
     for (const auto& entry : shown_) {
         if (entry.group != group) {
@@ -148,8 +162,7 @@ bool SidebarPage::press(const QString& label)
 void SidebarPage::open(const SidebarEntry& entry)
 {
     // The money room reloads first, on every press.
-    if (const auto& moneyRoom = blocProvider().moneyRoom())
-        moneyRoom->resyncData();
+    sidebarFeed().resyncMoneyRoom();
     if (!entry.page)
         return;
     Navigator* nav = Navigator::of(this);

@@ -20,6 +20,14 @@ struct SidebarEntry {
     std::function<QWidget*()> page;
 };
 
+// What the drawer calls of the blocs: every press of an entry first reloads the money
+// room. The application installs it at start-up; unconnected, a press does only its own.
+struct SidebarFeed {
+    std::function<void()> resyncMoneyRoom = []() {};
+};
+const SidebarFeed& sidebarFeed();
+void setSidebarFeed(SidebarFeed feed);
+
 // The navigation drawer of the top-level pages: the entries of drawerEntries() in their
 // order, two of them hidden from managers, each with the page its family gave
 // (setDrawerPage). Choosing one replaces the current route with a new page.

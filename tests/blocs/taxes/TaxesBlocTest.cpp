@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "blocs/taxes/TaxesBloc.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "support/TaxFixtures.h"
 
 namespace OLP_TEST_FILE {
@@ -170,7 +171,7 @@ TEST_F(TaxesBlocTest, TheTaxOfAnIdAndTheSearchOfAllTaxes)
     ASSERT_TRUE(bloc->getUiTaxAreaById(10));
     EXPECT_EQ(bloc->getUiTaxAreaById(10)->id, 1);
     EXPECT_FALSE(bloc->getUiTaxAreaById(1));
-    const auto feed = bloc->pickerFeed();
+    const auto feed = taxesPickerFeed(*bloc);
     feed.changeTaxesSearchTerm(QStringLiteral("state"));
     EXPECT_EQ(latest(feed.uiTaxes)->size(), 1u);
     feed.changeTaxesSearchTerm(QStringLiteral("zzz"));

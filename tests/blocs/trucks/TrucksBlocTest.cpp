@@ -5,6 +5,7 @@
 
 #include "blocs/trucks/TrucksBloc.h"
 #include "models/UITruck.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {
@@ -160,7 +161,7 @@ TEST(TrucksBloc, AFailedSaveKeepsTheEditAndArchivingReloads)
     EXPECT_EQ(f.archived, std::vector<int>{1});
     EXPECT_EQ(f.reloads, 1);
 
-    const auto feed = f.bloc->pickerFeed();
+    const auto feed = trucksPickerFeed(*f.bloc);
     feed.createTruck();
     EXPECT_FALSE(feed.validateTruck());
     EXPECT_TRUE(feed.editTruckPage);

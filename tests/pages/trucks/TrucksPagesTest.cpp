@@ -34,6 +34,7 @@
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/TrucksPicker.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
@@ -146,7 +147,7 @@ TEST_F(TrucksPagesTest, TheHubListsTrucksAfterRoutesAndTheListLeavesArchivedOnes
     EXPECT_EQ(shown[0]->driverName, QStringLiteral("No Driver"));
     EXPECT_TRUE(shown[1]->routeName.isEmpty());
     saveWidgetPng(&nav, QStringLiteral("trucks-page"));
-    EXPECT_TRUE(blocProvider().pickerFeeds().trucks.editTruckPage) << "the picker offers \"Add Truck\"";
+    EXPECT_TRUE(pickerFeeds().trucks.editTruckPage) << "the picker offers \"Add Truck\"";
 }
 
 TEST_F(TrucksPagesTest, ALongTextWrapsInItsColumnAndItsRowGrowsToHoldIt)

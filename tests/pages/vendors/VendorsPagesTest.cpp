@@ -28,6 +28,7 @@
 #include "ui/Navigator.h"
 #include "ui/inputs/AppSearchBar.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
 #include "ui/table/AppTable.h"
@@ -137,7 +138,7 @@ TEST_F(VendorsPagesTest, TheHubEntryListsActiveVendorsByTitleIgnoringCase)
     EXPECT_EQ(*shown[0]->title, QStringLiteral("bluewater Supply"));
     EXPECT_EQ(*shown[1]->title, QStringLiteral("Prairie Wholesale"));
     saveWidgetPng(&nav, QStringLiteral("vendors-page"));
-    EXPECT_TRUE(blocProvider().pickerFeeds().vendors.filteredVendors.first().isReady()) << "the pickers read the bloc";
+    EXPECT_TRUE(pickerFeeds().vendors.filteredVendors.first().isReady()) << "the pickers read the bloc";
 }
 
 TEST_F(VendorsPagesTest, ALongTextWrapsInItsColumnAndItsRowGrowsToHoldIt)

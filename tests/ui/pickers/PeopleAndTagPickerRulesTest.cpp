@@ -1,6 +1,7 @@
 // What the user, vendor, warehouse, equipment and tag pickers offer, and the tag pages' maps.
 #include <gtest/gtest.h>
 
+#include "clients/Caches.h"
 #include "models/TagMap.h"
 #include "ui/pickers/EquipmentPicker.h"
 #include "ui/pickers/PickerFixtures.h"

@@ -11,8 +11,8 @@
 
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "models/ModelLists.h"
 #include "utils/TypedTextSearch.h"
 
 namespace olp::adjustmenttexts {

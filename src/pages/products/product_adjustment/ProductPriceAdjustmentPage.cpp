@@ -19,6 +19,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "pages/products/ProductCardRules.h"
 #include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
 #include "ui/Navigator.h"
@@ -320,7 +321,7 @@ void ProductPriceAdjustmentPage::openPicker(ProductPriceEntityType type)
     auto bloc = bloc_;
     EnityPickerOptions options;
     options.singleSelection = type == ProductPriceEntityType::productFamily;
-    options.feed = bloc_->pickerFeed();
+    options.feed = priceEntitiesPickerFeed(*bloc_);
     QPointer<Navigator> navigator(nav);
     options.onBack = [navigator]() {
         if (navigator)

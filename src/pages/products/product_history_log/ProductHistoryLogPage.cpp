@@ -22,6 +22,7 @@
 #include "pages/products/product_history_log/HistoryEventTypePicker.h"
 #include "pages/products/product_history_log/ProductHistoryTable.h"
 #include "ui/Navigator.h"
+#include "ui/pickers/PickerFeeds.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/dates/DateFields.h"
 #include "ui/pickers/RoutesPicker.h"
@@ -349,7 +350,7 @@ void ProductHistoryLogPage::openWarehousePicker()
             self->pickWarehouse(location.sku_location_id());
             self->dialog_.close();
         },
-        WarehousePickerOptions{false, {}, blocProvider().pickerFeeds().vendors});
+        WarehousePickerOptions{false, {}, pickerFeeds().vendors});
     dialog_ = showEditDialog(picker, this, EditDialogOptions{});
 }
 
@@ -363,7 +364,7 @@ void ProductHistoryLogPage::openRoutePicker()
             self->pickRoute(route);
             self->dialog_.close();
         },
-        false, blocProvider().pickerFeeds().routes);
+        false, pickerFeeds().routes);
     dialog_ = showEditDialog(picker, this, EditDialogOptions{});
 }
 

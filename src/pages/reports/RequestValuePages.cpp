@@ -1,4 +1,4 @@
-#include "ui/reports/RequestValuePages.h"
+#include "pages/reports/RequestValuePages.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

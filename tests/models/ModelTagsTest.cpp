@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "blocs/reports/ModelTags.h"
+#include "models/ModelTags.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {

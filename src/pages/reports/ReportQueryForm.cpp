@@ -1,4 +1,4 @@
-#include "ui/reports/ReportQueryForm.h"
+#include "pages/reports/ReportQueryForm.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "blocs/ReportsBloc.h"
-#include "ui/reports/DesignerControls.h"
+#include "pages/reports/DesignerControls.h"
+#include "pages/reports/ReportPickers.h"
 #include "ui/reports/DesignerRules.h"
-#include "ui/reports/ReportPickers.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/RequestChip.h"
 #include "utils/Logger.h"

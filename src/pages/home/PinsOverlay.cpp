@@ -1,4 +1,4 @@
-#include "ui/pins/PinsOverlay.h"
+#include "pages/home/PinsOverlay.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "ui/reports/ReportPickers.h"
+#include "pages/reports/ReportPickers.h"
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
 #include "blocs/settings/SettingsBloc.h"
-#include "ui/reports/DesignerControls.h"
+#include "pages/reports/DesignerControls.h"
+#include "pages/reports/RequestValuePages.h"
 #include "ui/reports/DesignerRules.h"
-#include "ui/reports/RequestValuePages.h"
 
 namespace olp::reportpickers {
 

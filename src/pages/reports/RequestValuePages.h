@@ -9,10 +9,10 @@
 
 #include <QWidget>
 
-#include "blocs/reports/ModelTags.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
-#include "ui/reports/DesignerControls.h"
+#include "models/ModelTags.h"
+#include "pages/reports/DesignerControls.h"
 #include "ui/reports/DesignerRules.h"
 
 class QCheckBox;

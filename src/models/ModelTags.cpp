@@ -1,4 +1,4 @@
-#include "blocs/reports/ModelTags.h"
+#include "models/ModelTags.h"
 
 #include <algorithm>
 

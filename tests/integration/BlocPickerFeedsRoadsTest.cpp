@@ -1,9 +1,8 @@
-// The pickers' interim feeds after a sign-in with the demo account, through the real
-// channel to the stand-in backend.
+// The pickers' feeds made of the blocs after a sign-in with the demo account, through the
+// real channel to the stand-in backend.
 #include <QSet>
 
 #include "blocs/trucks/TrucksBloc.h"
-#include "blocs/InterimPickerFeeds.h"
 #include "blocs/users/UsersBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/ProductsBloc.h"
@@ -16,6 +15,7 @@
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "models/UIUser.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 
 namespace OLP_TEST_FILE {
 
@@ -38,7 +38,7 @@ std::optional<T> firstValueOf(const rx::Stream<T>& stream)
 
 } // namespace
 
-class InterimPickerFeedsTest : public ClientFixture {
+class BlocPickerFeedsRoadsTest : public ClientFixture {
 protected:
     void SetUp() override
     {
@@ -50,13 +50,13 @@ protected:
     }
 };
 
-TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUsersArrive)
+TEST_F(BlocPickerFeedsRoadsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUsersArrive)
 {
     auto& client = Ridozudo::instance();
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
-    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
+    const auto posesFeed = posesPickerFeed(posesBloc);
 
-    const auto poses = firstValueOf(feeds.poses.uiPoses);
+    const auto poses = firstValueOf(posesFeed.uiPoses);
     ASSERT_TRUE(poses);
     ASSERT_FALSE(poses->empty());
     std::size_t posLocations = 0;
@@ -72,7 +72,7 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
 
     // The products' feed is the products bloc's.
     const auto productsBloc = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
-    const auto productsFeed = productsBloc->pickerFeed();
+    const auto productsFeed = productsPickerFeed(*productsBloc);
     productsFeed.changeProductVendorSelect(nullptr);
     productsFeed.changeProductsSearchTerm(QString());
     const auto products = firstValueOf(productsFeed.pickerUiProducts);
@@ -118,7 +118,7 @@ TEST_F(InterimPickerFeedsTest, TheDemoAccountsPointsOfSaleProductsCustomersAndUs
     taxesBloc.inProductsById(productsBloc->uiProductsById().valueOr(nullptr));
     taxesBloc.inProductFamilies(client.productFamilies.value());
     taxesBloc.inPoses(*poses);
-    const auto taxFeed = taxesBloc.pickerFeed();
+    const auto taxFeed = taxesPickerFeed(taxesBloc);
     const auto taxes = firstValueOf(taxFeed.uiTaxes);
     ASSERT_TRUE(taxes);
     EXPECT_FALSE(taxes->empty());

@@ -1,4 +1,4 @@
-#include "ui/reports/DesignerControls.h"
+#include "pages/reports/DesignerControls.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -16,12 +16,13 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
+#include "pages/feeds/BlocFeeds.h"
+#include "pages/home/PinsOverlay.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/PinButton.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/pins/PinsOverlay.h"
 #include "ui/shell/PageOpeners.h"
 
 namespace OLP_TEST_FILE {
@@ -245,7 +246,7 @@ TEST_F(PinsOverlayTest, EveryAppBarOpensTheRegistrysPins)
 
 TEST_F(PinsOverlayTest, PinButtonPinsUnpinsAndClosesItsMenu)
 {
-    auto* pinButton = new PinButton(lobby, bloc);
+    auto* pinButton = new PinButton(lobby, pinsFeedOf(bloc));
     auto options = AppBarOptions::oldDesign();
     options.combinedActions = QList<QWidget*>{pinButton, new QPushButton(QStringLiteral("Edit"))};
     auto* withMenu = new ZizidAppBar(options);
@@ -266,7 +267,7 @@ TEST_F(PinsOverlayTest, PinButtonPinsUnpinsAndClosesItsMenu)
     EXPECT_EQ(pinButton->text(), QStringLiteral("Pin Item"));
 
     // Alone in the bar it pins without closing anything.
-    auto* single = new PinButton(deli, bloc);
+    auto* single = new PinButton(deli, pinsFeedOf(bloc));
     auto one = AppBarOptions::oldDesign();
     one.combinedActions = QList<QWidget*>{single};
     page->layout()->addWidget(new ZizidAppBar(one));

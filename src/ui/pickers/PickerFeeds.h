@@ -1,14 +1,14 @@
 #pragma once
 
 // What the entity pickers read and call of the blocs. A picker takes its feed (the
-// registry's, blocProvider().pickerFeeds(), unless the caller gives one) and never
-// reaches a bloc itself; tests hand pickers fixture feeds.
+// application's, pickerFeeds(), unless the caller gives one) and never reaches a bloc
+// itself; tests hand pickers fixture feeds.
 //
 // A feed stands for one bloc: its streams and actions carry the names and behaviour of
 // that bloc's members. A default-made feed is unconnected: its streams never emit, its
 // actions do nothing, its queries answer nothing, and the picker shows its waiting state.
 //
-//     ProductsPickerFeed feed;                          // or blocProvider().pickerFeeds().products
+//     ProductsPickerFeed feed;                          // or pickerFeeds().products
 //     feed.pickerUiProducts = myProductsStream;
 //     auto* picker = ProductsPicker::single(onPicked, {.feed = feed});
 
@@ -21,66 +21,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "clients/Caches.h"
-#include "core/OrderedMap.h"
 #include "core/rx/Future.h"
 #include "core/rx/Stream.h"
-#include "models/ProductPriceEntity.h"
+#include "models/ModelLists.h"
 
 class QWidget;
 
-namespace locations {
-class Location;
-}
-
 namespace olp {
-
-class UICustomer;
-class UIDiruvurReport;
-class UIEquipment;
-class UIInvoice;
-class UILocation;
-class UIPos;
-class UIProduct;
-class UIProductFamily;
-class UIPurchaseOrder;
-class UIRoute;
-class UIScheduleItemStop;
-class UISkuLocation;
-class UITax;
-class UITaxArea;
-class UITruck;
-class UIUser;
-class UIVendor;
-class UIVisit;
-
-// The lists the pickers show: shared view models, so that a pick hands the caller the
-// same object the bloc published.
-template <class T>
-using ModelList = std::vector<std::shared_ptr<T>>;
-
-using UICustomerList = ModelList<UICustomer>;
-using UIDiruvurReportList = ModelList<UIDiruvurReport>;
-using UIEquipmentList = ModelList<UIEquipment>;
-using UIInvoiceList = ModelList<UIInvoice>;
-using UILocationList = ModelList<UILocation>;
-using UIPosList = ModelList<UIPos>;
-using UIProductList = ModelList<UIProduct>;
-using UIProductFamilyList = ModelList<UIProductFamily>;
-using UIPurchaseOrderList = ModelList<UIPurchaseOrder>;
-using UIRouteList = ModelList<UIRoute>;
-using UIScheduleItemStopList = ModelList<UIScheduleItemStop>;
-using UITaxList = ModelList<UITax>;
-using UITaxAreaList = ModelList<UITaxArea>;
-using UITruckList = ModelList<UITruck>;
-using UIUserList = ModelList<UIUser>;
-using UIVendorList = ModelList<UIVendor>;
-using ProductPriceEntityList = std::vector<ProductPriceEntity>;
-// Stock locations (points of sale, warehouses, trucks) as the backend client caches them.
-using LocationMessageList = std::vector<Shared<locations::Location>>;
-using LocationsBySkuLocationId = SharedIdMap<locations::Location>;
-// Tag category -> its values, in insertion order.
-using TagValuesByCategory = OrderedMap<QString, QStringList>;
 
 // The products bloc: the catalogue as the pickers offer it, the families, the prekit
 // zones, and the product being edited. Search terms start empty; pickers reset them when
@@ -234,7 +181,7 @@ struct PriceEntitiesPickerFeed {
         [](ProductPriceEntityType) { return rx::Stream<ProductPriceEntityList>(); };
 };
 
-// Every feed, as the registry gives them.
+// Every feed, as the application gives them.
 struct PickerFeeds {
     ProductsPickerFeed products;
     CustomersPickerFeed customers;
@@ -251,5 +198,11 @@ struct PickerFeeds {
     LocationInfoPickerFeed locationInfo;
     PriceEntitiesPickerFeed priceEntities;
 };
+
+// The application's feeds, made of the blocs the registry holds now (made anew when it
+// creates its blocs anew); unconnected feeds until the application installs its source.
+const PickerFeeds& pickerFeeds();
+// Installed once at start-up (pages/feeds/BlocFeeds.h); an empty source unconnects the feeds.
+void setPickerFeedsSource(std::function<const PickerFeeds&()> source);
 
 } // namespace olp

@@ -1,8 +1,9 @@
-// The interim picker feeds on small caches of the backend client.
+// The pickers' feeds made of the blocs, on small caches of the backend client, and the
+// feeds the widgets read while nothing is connected.
 #include <gtest/gtest.h>
 
-#include "blocs/InterimPickerFeeds.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/pos/PosRules.h"
 #include "blocs/SessionFakes.h"
 #include "clients/Ridozudo.h"
 #include "models/ProtoStrings.h"
@@ -15,6 +16,7 @@
 #include "models/UITruck.h"
 #include "models/UIUser.h"
 #include "models/UIVendor.h"
+#include "pages/feeds/BlocPickerFeeds.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {
@@ -154,7 +156,7 @@ private:
 
 } // namespace
 
-TEST(InterimPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAndWarehouse)
+TEST(PickerFeedPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAndWarehouse)
 {
     auto customerMap = imIdMap<customers::Customer>({imCustomer(1, "Acme", {imCustomerLocation(10, "Lobby"), imCustomerLocation(11, "Dock")}),
                                                  imCustomer(2, "Globex", {imCustomerLocation(10, "Lobby again")})});
@@ -192,18 +194,18 @@ TEST(InterimPoses, EveryPointOfSaleInLocationOrderWithItsCustomerLocationRouteAn
     EXPECT_FALSE(poseList[1]->defaultRoute);
 }
 
-class InterimFeedsTest : public ::testing::Test {
+class BlocPickerFeedsTest : public ::testing::Test {
 protected:
     test::TestPlatformScope scope;
     test::OfflineBackend offline;
     Ridozudo& client = Ridozudo::instance();
 };
 
-TEST_F(InterimFeedsTest, PosesFollowTheCaches)
+TEST_F(BlocPickerFeedsTest, PosesFollowTheCaches)
 {
     PointOfSalesBloc posesBloc(PointOfSalesBackend::ridozudo());
-    const auto feeds = interim::pickerFeeds(client, posesBloc.uiPoses());
-    ImLatest<UIPosList> posesSeen(feeds.poses.uiPoses);
+    const auto feed = posesPickerFeed(posesBloc);
+    ImLatest<UIPosList> posesSeen(feed.uiPoses);
     EXPECT_FALSE(posesSeen.value) << "nothing before the caches have a value";
 
     client.cachesForTests().routes.add(imIdMap<routes::Route>({imRoute(5, "R5"), imRoute(2, "R2")}));
@@ -219,9 +221,10 @@ TEST_F(InterimFeedsTest, PosesFollowTheCaches)
     EXPECT_EQ((*posesSeen.value)[0]->routeTitle, QStringLiteral("R5 new"));
 }
 
-TEST_F(InterimFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
+TEST_F(BlocPickerFeedsTest, TheUnconnectedFeedsStayQuietAndTheirActionsInert)
 {
-    const auto feeds = interim::pickerFeeds(client, rx::Stream<UIPosList>());
+    // What the widgets read while the application has installed no feeds.
+    const PickerFeeds feeds;
     ImLatest<UIDiruvurReportList> reports(feeds.moneyRoom.uiReportsForPicker);
     ImLatest<UIScheduleItemStopList> stops(feeds.calendarSequence.combinedSequenceCurrentMonthScheduleStopsUI);
     ImLatest<TagValuesByCategory> tags(feeds.locationInfo.allAvailableTags);

@@ -1,0 +1,208 @@
+#include "pages/feeds/BlocPickerFeeds.h"
+
+#include <QPointer>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/MoneyRoomBloc.h"
+#include "blocs/ProductsBloc.h"
+#include "blocs/VisitsBloc.h"
+#include "blocs/customers/CustomersBloc.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/products/ProductPriceAdjustmentBloc.h"
+#include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/RoutesBloc.h"
+#include "blocs/taxes/TaxesBloc.h"
+#include "blocs/trucks/TrucksBloc.h"
+#include "blocs/users/UsersBloc.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "models/UICustomer.h"
+#include "models/UIProduct.h"
+#include "models/UIRoute.h"
+
+namespace olp {
+
+ProductsPickerFeed productsPickerFeed(ProductsBloc& bloc)
+{
+    // The feed's streams hold the bloc's subjects weakly and its actions hold the bloc
+    // weakly: a picker left open over a sign-out does nothing.
+    std::weak_ptr<ProductsBloc> weak = bloc.weak_from_this();
+    ProductsPickerFeed feed;
+    feed.pickerUiProducts = bloc.pickerUiProducts();
+    feed.offeredUiProducts = [weak](std::function<bool(const UIProduct&)> offered) {
+        auto b = weak.lock();
+        return b ? b->offeredPickerUiProducts(std::move(offered)) : rx::Stream<UIProductList>();
+    };
+    feed.changeProductsSearchTerm = [weak](const QString& text) {
+        if (auto b = weak.lock())
+            b->changeProductsSearchTerm(text);
+    };
+    feed.chosenVendors = bloc.selectedVendors();
+    feed.changeProductVendorSelect = [weak](const std::shared_ptr<UIVendor>& vendor) {
+        if (auto b = weak.lock())
+            b->changeProductVendorSelect(vendor);
+    };
+    feed.pickerProductFamilies = bloc.pickerProductFamilies();
+    feed.changeProductFamiliesSearchTerm = [weak](const QString& text) {
+        if (auto b = weak.lock())
+            b->changeProductFamiliesSearchTerm(text);
+    };
+    feed.pickerProductKinds = bloc.pickerProductKinds();
+    feed.changeProductKindsSearchTerm = [weak](const QString& text) {
+        if (auto b = weak.lock())
+            b->changeProductKindsSearchTerm(text);
+    };
+    feed.editingProduct = [weak]() {
+        auto b = weak.lock();
+        return b ? b->editedProduct().valueOr(nullptr) : std::shared_ptr<UIProduct>();
+    };
+    feed.changeEditingProduct = [weak](const std::shared_ptr<UIProduct>& product) {
+        if (auto b = weak.lock())
+            b->changeEditedProduct(product);
+    };
+    feed.clearEditingProductErrors = [weak]() {
+        if (auto b = weak.lock())
+            b->clearProductErrors();
+    };
+    return feed;
+}
+
+TaxesPickerFeed taxesPickerFeed(const TaxesBloc& bloc)
+{
+    TaxesPickerFeed feed;
+    feed.uiTaxAreas = bloc.uiTaxAreas();
+    feed.uiTaxes = bloc.uiTaxes();
+    QPointer<TaxesBloc> self(const_cast<TaxesBloc*>(&bloc));
+    feed.changeTaxesSearchTerm = [self](const QString& text) {
+        if (self)
+            self->changeTaxesSearchTerm(text);
+    };
+    return feed;
+}
+
+TrucksPickerFeed trucksPickerFeed(const TrucksBloc& bloc)
+{
+    TrucksPickerFeed feed;
+    feed.allTrucks = bloc.allTrucks();
+    // The bloc lives as long as the registry's pickers use it; a picker left over after a
+    // sign-out reads a bloc that is gone and does nothing.
+    QPointer<TrucksBloc> self(const_cast<TrucksBloc*>(&bloc));
+    feed.createTruck = [self]() {
+        if (self)
+            self->createTruck();
+    };
+    feed.validateTruck = [self]() { return self && self->validateTruck(); };
+    feed.uploadTruck = [self]() { return self ? self->uploadTruck() : rx::Future<bool>::ready(false); };
+    feed.validatedTruck = [self]() { return self ? self->validatedTruck().valueOr(nullptr) : nullptr; };
+    feed.editTruckPage = [](std::function<void()> onDone) -> QWidget* {
+        const auto& make = TrucksBloc::editTruckPageFactory();
+        return make ? make(std::move(onDone)) : nullptr;
+    };
+    return feed;
+}
+
+PriceEntitiesPickerFeed priceEntitiesPickerFeed(ProductPriceAdjustmentBloc& bloc)
+{
+    PriceEntitiesPickerFeed feed;
+    std::weak_ptr<ProductPriceAdjustmentBloc> weak = bloc.shared_from_this();
+    feed.productPriceEntitiesByType = [weak](ProductPriceEntityType type) {
+        auto self = weak.lock();
+        return self ? self->productPriceEntitiesByType(type) : rx::Stream<ProductPriceEntityList>();
+    };
+    return feed;
+}
+
+CalendarSequencePickerFeed calendarSequencePickerFeed(const std::shared_ptr<CalendarScheduleBloc>& bloc)
+{
+    CalendarSequencePickerFeed feed;
+    const std::weak_ptr<CalendarScheduleBloc> weak = bloc;
+    feed.sequenceRoute = bloc->sequenceRoute();
+    feed.changeSequenceRoute = [weak](const std::shared_ptr<UIRoute>& route) {
+        if (auto b = weak.lock())
+            b->setSequenceRoute(route);
+    };
+    feed.clearSequenceRoute = [weak]() {
+        if (auto b = weak.lock())
+            b->clearSequenceRoute();
+    };
+    feed.sequenceDate = bloc->sequenceDate();
+    feed.currentSequenceDate = [weak]() {
+        auto b = weak.lock();
+        return b ? b->currentSequenceDate() : std::nullopt;
+    };
+    feed.changeSequenceDate = [weak](const QDateTime& date) {
+        if (auto b = weak.lock())
+            b->setSequenceDate(date);
+    };
+    feed.changeRouteFilter = [weak](const UIRouteList& routes) {
+        if (auto b = weak.lock())
+            b->selectFilterRoutes(routes);
+    };
+    feed.combinedSequenceCurrentMonthScheduleStopsUI = bloc->sequenceStops();
+    feed.updateSequence = [weak](int oldIndex, int newIndex) {
+        if (auto b = weak.lock())
+            b->updateSequence(oldIndex, newIndex);
+    };
+    return feed;
+}
+
+PosesPickerFeed posesPickerFeed(const PointOfSalesBloc& bloc)
+{
+    PosesPickerFeed feed;
+    feed.uiPoses = bloc.uiPoses();
+    feed.uiSkuLocations = bloc.uiSkuLocations();
+    return feed;
+}
+
+PickerFeeds pickerFeedsOf(const BlocProvider& registry)
+{
+    PickerFeeds feeds;
+    feeds.poses = posesPickerFeed(*registry.poses());
+    feeds.routes.routes = registry.routes()->uiRoutes();
+    feeds.users.users = registry.users()->uiUsers();
+    feeds.trucks = trucksPickerFeed(*registry.trucks());
+    feeds.equipment.locations = registry.equipment()->locations();
+    feeds.equipment.equipmentAtWarehouses = registry.equipment()->equipmentAtWarehouses();
+    {
+        std::weak_ptr<LocationInfoBloc> locationInfo = registry.locationInfo();
+        feeds.locationInfo.allAvailableTags = registry.locationInfo()->allAvailableTags();
+        feeds.locationInfo.changeTagSearchTerm = [locationInfo](const QString& text) {
+            if (auto l = locationInfo.lock())
+                l->changeTagSearchTerm(text);
+        };
+    }
+    feeds.products = productsPickerFeed(*registry.products());
+    feeds.taxes = taxesPickerFeed(*registry.taxes());
+    feeds.customers.customers = registry.customers()->customerList();
+    feeds.customers.customerLocations = registry.customers()->customerLocations();
+    feeds.visits.visits = registry.visits()->defaultUIVisits();
+    // The invoice picker offers the selected customer's invoices (none without balance data).
+    feeds.customers.customerBalanceInvoices = registry.customers()->customerBalanceData().map([](const SharedBalanceData& data) {
+        return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
+    });
+    feeds.moneyRoom.uiReportsForPicker = registry.moneyRoom()->uiReportsForPicker();
+    feeds.priceEntities = priceEntitiesPickerFeed(*registry.productPriceAdjustmentBloc());
+    feeds.calendarSequence = calendarSequencePickerFeed(registry.calendarSchedule());
+    {
+        const auto& vendorsBloc = registry.vendors();
+        std::weak_ptr<VendorsBloc> vendors = vendorsBloc;
+        auto& feed = feeds.vendors;
+        feed.filteredVendors = vendorsBloc->filteredVendors()
+                                   .where([](const std::optional<UIVendorPtrList>& list) { return list.has_value(); })
+                                   .map([](const std::optional<UIVendorPtrList>& list) { return *list; });
+        feed.changeVendorsSearchTerm = [vendors](const QString& text) {
+            if (auto v = vendors.lock())
+                v->changeVendorsSearchTerm(text);
+        };
+        feed.filteredWarehouses = vendorsBloc->filteredWarehouses();
+        feed.changeWarehousesSearchTerm = [vendors](const QString& text) {
+            if (auto v = vendors.lock())
+                v->changeWarehousesSearchTerm(text);
+        };
+        feed.uiPurchaseOrders = vendorsBloc->uiPurchaseOrders();
+    }
+    return feeds;
+}
+
+} // namespace olp
