@@ -224,7 +224,7 @@ struct WarehousesFixture {
         }
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
-        bloc->inVendors(WarehouseVendorList{});
+        bloc->stock().inVendors(WarehouseVendorList{});
     }
 
     std::shared_ptr<UIWarehouse> warehouse(int id) const { return bloc->getWarehouseById(id); }
@@ -279,7 +279,7 @@ struct WarehousesFixture {
     std::vector<int> shownProducts() const
     {
         std::vector<int> out;
-        if (const auto data = bloc->stockData().valueOr(nullptr))
+        if (const auto data = bloc->stock().stockData().valueOr(nullptr))
             for (const auto& i : data->allItems())
                 out.push_back(i->productId);
         return out;

@@ -45,15 +45,15 @@ std::vector<std::pair<int, int>> skuPars(const InventoryData& data)
 TEST(WarehouseParEditing, AParEditSavesEveryLineOfTheLocationWithTheEditedLineInItsPlace)
 {
     test::WarehousesFixture f;
-    f.bloc->inLocationInfoWithProducts(truckStock());
-    const auto cell = f.bloc->parFilteredLocationInfoWithProducts().value().items[2];
-    f.bloc->editInventoryItem(cell);
-    f.bloc->inventoryItemParChanged(QStringLiteral("12"));
+    f.bloc->parEditing().inLocationInfoWithProducts(truckStock());
+    const auto cell = f.bloc->parEditing().parFilteredLocationInfoWithProducts().value().items[2];
+    f.bloc->parEditing().editInventoryItem(cell);
+    f.bloc->parEditing().inventoryItemParChanged(QStringLiteral("12"));
     // The edited line is a copy until Done.
-    EXPECT_EQ(f.bloc->parFilteredLocationInfoWithProducts().value().items[2].inventory.par(), 1);
-    ASSERT_TRUE(f.bloc->saveEditingInventoryItem());
-    EXPECT_FALSE(f.bloc->editingInventoryItemErrors().value().has_value() && !f.bloc->editingInventoryItemErrors().value()->empty());
-    ASSERT_TRUE(f.bloc->saveInventory().value());
+    EXPECT_EQ(f.bloc->parEditing().parFilteredLocationInfoWithProducts().value().items[2].inventory.par(), 1);
+    ASSERT_TRUE(f.bloc->parEditing().saveEditingInventoryItem());
+    EXPECT_FALSE(f.bloc->parEditing().editingInventoryItemErrors().value().has_value() && !f.bloc->parEditing().editingInventoryItemErrors().value()->empty());
+    ASSERT_TRUE(f.bloc->parEditing().saveInventory().value());
     ASSERT_EQ(f.savedInventories.size(), 1u);
     EXPECT_EQ(f.savedInventories[0].skuLocationId, std::optional<int>(3));
     EXPECT_EQ(skuPars(f.savedInventories[0]), (std::vector<std::pair<int, int>>{{5, 2}, {6, 3}, {7, 12}}));
@@ -63,14 +63,14 @@ TEST(WarehouseParEditing, AParEditSavesEveryLineOfTheLocationWithTheEditedLineIn
 TEST(WarehouseParEditing, AParTextThatIsNoWholeNumberIsZero)
 {
     test::WarehousesFixture f;
-    f.bloc->inLocationInfoWithProducts(truckStock());
-    f.bloc->editInventoryItem(truckStock().items[0]);
+    f.bloc->parEditing().inLocationInfoWithProducts(truckStock());
+    f.bloc->parEditing().editInventoryItem(truckStock().items[0]);
     for (const char* text : {"12a", "", "1.5", "abc"}) {
-        f.bloc->inventoryItemParChanged(QString::fromUtf8(text));
-        EXPECT_EQ(f.bloc->editingInventoryItem().value()->inventory.par(), 0) << text;
+        f.bloc->parEditing().inventoryItemParChanged(QString::fromUtf8(text));
+        EXPECT_EQ(f.bloc->parEditing().editingInventoryItem().value()->inventory.par(), 0) << text;
     }
-    f.bloc->inventoryItemParChanged(QStringLiteral(" 7 "));
-    EXPECT_EQ(f.bloc->editingInventoryItem().value()->inventory.par(), 7);
+    f.bloc->parEditing().inventoryItemParChanged(QStringLiteral(" 7 "));
+    EXPECT_EQ(f.bloc->parEditing().editingInventoryItem().value()->inventory.par(), 7);
 }
 
 TEST(WarehouseParEditing, ALineWithoutAProductSkuIsRefusedAndNothingIsTakenOut)
@@ -78,42 +78,42 @@ TEST(WarehouseParEditing, ALineWithoutAProductSkuIsRefusedAndNothingIsTakenOut)
     test::WarehousesFixture f;
     auto info = truckStock();
     info.items.push_back(stockCell(0, "B1", 3, 0));
-    f.bloc->inLocationInfoWithProducts(info);
-    f.bloc->editInventoryItem(info.items[3]);
-    f.bloc->inventoryItemParChanged(QStringLiteral("4"));
-    EXPECT_FALSE(f.bloc->saveEditingInventoryItem());
-    const auto errors = f.bloc->editingInventoryItemErrors().value();
+    f.bloc->parEditing().inLocationInfoWithProducts(info);
+    f.bloc->parEditing().editInventoryItem(info.items[3]);
+    f.bloc->parEditing().inventoryItemParChanged(QStringLiteral("4"));
+    EXPECT_FALSE(f.bloc->parEditing().saveEditingInventoryItem());
+    const auto errors = f.bloc->parEditing().editingInventoryItemErrors().value();
     ASSERT_TRUE(errors.has_value());
     EXPECT_EQ(*errors, std::vector<EditingWarehouseInventoryItemError>{EditingWarehouseInventoryItemError::emptyProduct});
     EXPECT_EQ(toString(errors->front()), QStringLiteral("EditingWarehouseInventoryItemError.emptyProduct"));
-    EXPECT_EQ(f.bloc->parFilteredLocationInfoWithProducts().value().items.size(), 4u);
+    EXPECT_EQ(f.bloc->parEditing().parFilteredLocationInfoWithProducts().value().items.size(), 4u);
     // A change clears the errors.
-    f.bloc->inventoryItemParChanged(QStringLiteral("5"));
-    EXPECT_FALSE(f.bloc->editingInventoryItemErrors().value().has_value());
+    f.bloc->parEditing().inventoryItemParChanged(QStringLiteral("5"));
+    EXPECT_FALSE(f.bloc->parEditing().editingInventoryItemErrors().value().has_value());
 }
 
 TEST(WarehouseParEditing, AFailedSaveReloadsTheLocationAndKeepsTheEditedLineForAnotherTry)
 {
     test::WarehousesFixture f;
     f.inventoryOk = false;
-    f.bloc->inLocationInfoWithProducts(truckStock());
-    f.bloc->editInventoryItem(truckStock().items[0]);
-    f.bloc->inventoryItemParChanged(QStringLiteral("8"));
-    ASSERT_TRUE(f.bloc->saveEditingInventoryItem());
-    EXPECT_FALSE(f.bloc->saveInventory().value());
+    f.bloc->parEditing().inLocationInfoWithProducts(truckStock());
+    f.bloc->parEditing().editInventoryItem(truckStock().items[0]);
+    f.bloc->parEditing().inventoryItemParChanged(QStringLiteral("8"));
+    ASSERT_TRUE(f.bloc->parEditing().saveEditingInventoryItem());
+    EXPECT_FALSE(f.bloc->parEditing().saveInventory().value());
     EXPECT_EQ(f.locationReloads, 1);
     // The reload brings the stored lines; Done again saves the edit once more.
-    f.bloc->inLocationInfoWithProducts(truckStock());
+    f.bloc->parEditing().inLocationInfoWithProducts(truckStock());
     f.inventoryOk = true;
-    ASSERT_TRUE(f.bloc->saveEditingInventoryItem());
-    ASSERT_TRUE(f.bloc->saveInventory().value());
+    ASSERT_TRUE(f.bloc->parEditing().saveEditingInventoryItem());
+    ASSERT_TRUE(f.bloc->parEditing().saveInventory().value());
     EXPECT_EQ(skuPars(f.savedInventories.back()), (std::vector<std::pair<int, int>>{{5, 8}, {6, 3}, {7, 1}}));
 }
 
 TEST(WarehouseParEditing, NothingIsSavedWithoutALocation)
 {
     test::WarehousesFixture f;
-    EXPECT_FALSE(f.bloc->saveInventory().value());
+    EXPECT_FALSE(f.bloc->parEditing().saveInventory().value());
     EXPECT_TRUE(f.savedInventories.empty());
 }
 
