@@ -85,8 +85,8 @@ void WarehouseStockState::startStockLoad(const std::shared_ptr<UIWarehouse>& war
                     todayWarehouseStock_ = *lines;
                     const bool wasHeld = todayStockHeld_;
                     todayStockHeld_ = true;
-                    if (!wasHeld && backend_.todayStockHeld)
-                        backend_.todayStockHeld();
+                    if (!wasHeld && backend_.todayStockArrived)
+                        backend_.todayStockArrived();
                 }
                 placements_.add(placements);
                 rawStockItems_.add(lines ? std::make_shared<const StockLines>(*lines) : nullptr);

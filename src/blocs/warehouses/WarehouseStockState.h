@@ -34,7 +34,7 @@ struct WarehouseStockBackend {
     rx::ValueStream<std::shared_ptr<UIWarehouse>> chosenWarehouse;
     rx::ValueStream<SharedProductMap> productsById;
     rx::ValueStream<SharedProductMap> productsBySkuId;
-    std::function<void()> todayStockHeld;
+    std::function<void()> todayStockArrived;
 };
 
 class WarehouseStockState {

@@ -80,7 +80,7 @@ void WarehousesBloc::connectHelpers()
     stock.chosenWarehouse = chosenWarehouse_;
     stock.productsById = productsById_;
     stock.productsBySkuId = productsBySkuId_;
-    stock.todayStockHeld = [this]() { counts_->regroupCounts(); };
+    stock.todayStockArrived = [this]() { counts_->regroupCounts(); };
     stock_ = std::make_unique<WarehouseStockState>(std::move(stock));
 
     WarehouseRationingBackend rationing;

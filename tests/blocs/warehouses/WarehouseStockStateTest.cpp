@@ -27,7 +27,7 @@ struct FakeStock {
     WarehousePlacements placements;
     std::vector<WarehousePlacements> sentPlacements;
     bool placementsOk = true;
-    int todayHeldCalls = 0;
+    int todayArrivals = 0;
     std::unique_ptr<WarehouseStockState> state;
 
     FakeStock()
@@ -50,7 +50,7 @@ struct FakeStock {
         b.chosenWarehouse = chosen;
         b.productsById = productsById;
         b.productsBySkuId = productsBySkuId;
-        b.todayStockHeld = [this]() { ++todayHeldCalls; };
+        b.todayStockArrived = [this]() { ++todayArrivals; };
         state = std::make_unique<WarehouseStockState>(std::move(b));
         productsById.add(test::productMapOf({1, 2, 3}));
         productsBySkuId.add(test::productMapOf({}));
@@ -88,7 +88,7 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
     EXPECT_EQ(f.stockCalls[0].day, QStringLiteral("2024-05-14"));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(f.state->todayStockHeld());
-    EXPECT_EQ(f.todayHeldCalls, 1);
+    EXPECT_EQ(f.todayArrivals, 1);
     EXPECT_EQ(f.state->todayWarehouseStock().size(), 3u);
 
     // Another day and a refresh of it: today's lists stay, nothing new is told.
@@ -101,7 +101,7 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
     EXPECT_EQ(f.stockCalls[2].day, QStringLiteral("2024-05-10"));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{2}));
     EXPECT_EQ(f.state->todayStockItems().size(), 3u);
-    EXPECT_EQ(f.todayHeldCalls, 1);
+    EXPECT_EQ(f.todayArrivals, 1);
 
     // Today again, for another warehouse: forgotten on the choice, told again once in.
     f.state->showTodaysStock();
@@ -111,7 +111,7 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
     QTest::qWait(30);
     EXPECT_EQ(f.stockCalls.back().warehouseId, 12);
     EXPECT_TRUE(f.state->todayStockHeld());
-    EXPECT_EQ(f.todayHeldCalls, 2);
+    EXPECT_EQ(f.todayArrivals, 2);
 }
 
 TEST(WarehouseStockState, AFailedLoadShowsNoStockAndHoldsNothingOfToday)
@@ -124,7 +124,7 @@ TEST(WarehouseStockState, AFailedLoadShowsNoStockAndHoldsNothingOfToday)
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.state->stockData().valueOr(nullptr), nullptr);
     EXPECT_FALSE(f.state->todayStockHeld());
-    EXPECT_EQ(f.todayHeldCalls, 0);
+    EXPECT_EQ(f.todayArrivals, 0);
     EXPECT_TRUE(f.state->todayWarehouseStock().empty());
     ASSERT_TRUE(f.state->productWarehousePlacements().value().has_value()) << "the placements came in all the same";
 }
@@ -142,7 +142,7 @@ TEST(WarehouseStockState, OnlyTheAnswerOfTheLatestLoadIsShown)
     f.stockCalls[0].answer.resolve(test::linesFor({1, 2}));
     EXPECT_EQ(f.shownProducts(), (std::vector<int>{3}));
     EXPECT_FALSE(f.state->todayStockHeld()) << "today's answer came too late";
-    EXPECT_EQ(f.todayHeldCalls, 0);
+    EXPECT_EQ(f.todayArrivals, 0);
 }
 
 TEST(WarehouseStockState, ASequenceSaveReloadsOnlyWhenItSucceeds)
