@@ -57,9 +57,12 @@ struct FakeStock {
         state->inVendors(WarehouseVendorList{});
     }
 
-    // As the bloc chooses a warehouse: none, the stock forgotten, then the warehouse.
-    void choose(int skuLocationId, int id)
+    // As the bloc opens a warehouse: the search and grouping reset, today's stock day, no
+    // warehouse, the stock forgotten, then the warehouse.
+    void open(int skuLocationId, int id)
     {
+        state->clearSortingFiltering();
+        state->showTodaysStock();
         chosen.add(nullptr);
         state->forgetWarehouse();
         chosen.add(test::warehouseOf(skuLocationId, id, "WH"));
@@ -80,8 +83,7 @@ struct FakeStock {
 TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOtherDays)
 {
     FakeStock f;
-    f.state->showTodaysStock();
-    f.choose(1, 11);
+    f.open(1, 11);
     QTest::qWait(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.stockCalls[0].warehouseId, 11);
@@ -104,8 +106,7 @@ TEST(WarehouseStockState, TodaysStockIsToldOncePerChosenWarehouseAndKeptOverOthe
     EXPECT_EQ(f.todayArrivals, 1);
 
     // Today again, for another warehouse: forgotten on the choice, told again once in.
-    f.state->showTodaysStock();
-    f.choose(2, 12);
+    f.open(2, 12);
     EXPECT_FALSE(f.state->todayStockHeld());
     EXPECT_TRUE(f.state->todayWarehouseStock().empty());
     QTest::qWait(30);
@@ -118,8 +119,7 @@ TEST(WarehouseStockState, AFailedLoadShowsNoStockAndHoldsNothingOfToday)
 {
     FakeStock f;
     f.stockFails = true;
-    f.state->showTodaysStock();
-    f.choose(1, 11);
+    f.open(1, 11);
     QTest::qWait(30);
     ASSERT_EQ(f.stockCalls.size(), 1u);
     EXPECT_EQ(f.state->stockData().valueOr(nullptr), nullptr);
@@ -133,8 +133,7 @@ TEST(WarehouseStockState, OnlyTheAnswerOfTheLatestLoadIsShown)
 {
     FakeStock f;
     f.holdStock = true;
-    f.state->showTodaysStock();
-    f.choose(1, 11);
+    f.open(1, 11);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 1; }, 2000));
     f.state->setStockDate(QDateTime(QDate(2024, 5, 10), QTime(0, 0), Qt::LocalTime));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.stockCalls.size() == 2; }, 2000));
@@ -148,8 +147,7 @@ TEST(WarehouseStockState, OnlyTheAnswerOfTheLatestLoadIsShown)
 TEST(WarehouseStockState, ASequenceSaveReloadsOnlyWhenItSucceeds)
 {
     FakeStock f;
-    f.state->showTodaysStock();
-    f.choose(1, 11);
+    f.open(1, 11);
     QTest::qWait(30);
     f.state->editSequenceReordering(true);
     const auto items = f.state->stockData().value()->allItems();
@@ -186,8 +184,7 @@ TEST(WarehouseStockState, AnAutoParRangeIsSavedOnTheRowsPlacementOrANewOneOfTheC
     placed.set_warehouse_id(11);
     placed.mutable_sequence_number()->set_value(1);
     f.placements = {placed};
-    f.state->showTodaysStock();
-    f.choose(1, 11);
+    f.open(1, 11);
     QTest::qWait(30);
     UIWarehouseStockItemPtr unplaced;
     UIWarehouseStockItemPtr withPlacement;
