@@ -101,9 +101,9 @@ private:
         bloc->inProductsById(byId);
         bloc->inProductsBySkuId(bySku);
         // The registry pipes the vendors in; the stock is grouped once they are.
-        bloc->inVendors(WarehouseVendorList{});
+        bloc->stock().inVendors(WarehouseVendorList{});
         bloc->openWarehouse(bloc->getWarehouseById(1));
-        while (!bloc->stockData().valueOr(nullptr))
+        while (!bloc->stock().stockData().valueOr(nullptr))
             QApplication::processEvents();
     }
 };

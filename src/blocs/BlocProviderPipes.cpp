@@ -214,7 +214,8 @@ void BlocProvider::connectPipes()
                        });
     }
     // The vendors into the warehouses (their stock is grouped once the vendors are in).
-    pipes_ += pipe(vendors_->vendors(), warehouses_, &WarehousesBloc::inVendors);
+    pipes_ += pipe(vendors_->vendors(), warehouses_,
+                   [](WarehousesBloc& w, const std::optional<WarehouseVendorList>& vendors) { w.stock().inVendors(vendors); });
     // The points of sale by SKU location id, the products, all service calls, the
     // receipts and the users into the actions log.
     pipes_ += pipe(poses_->posesBySkuLocationId(), auditLogs_, &AuditLogsBloc::inPosesBySkuLocationId);
@@ -223,7 +224,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(vendors_->uiReceipts(), auditLogs_, &AuditLogsBloc::inReceipts);
     pipes_ += pipe(users_->uiUsers(), auditLogs_, &AuditLogsBloc::inUsers);
     // The warehouses' transfers into the vendors.
-    pipes_ += pipe(warehouses_->uiWarehouseTransfers(), vendors_, &VendorsBloc::inWarehouseTransfers);
+    pipes_ += pipe(warehouses_->transfers().uiWarehouseTransfers(), vendors_, &VendorsBloc::inWarehouseTransfers);
     // The users into the warehouses (the count lines' users). The warehouses read the
     // signed-in user's id from the session.
     pipes_ += pipe(users_->uiUsers(), warehouses_, &WarehousesBloc::inUsers);
@@ -268,7 +269,8 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(products_->uiProductsBySkuId(), warehouses_, &WarehousesBloc::inProductsBySkuId);
     // The location the location view shows into the warehouses (their par editing): the
     // whole location, not only the lines its search shows, so a save keeps every line.
-    pipes_ += pipe(locationInfo_->locationInfoWithProducts(), warehouses_, &WarehousesBloc::inLocationInfoWithProducts);
+    pipes_ += pipe(locationInfo_->locationInfoWithProducts(), warehouses_,
+                   [](WarehousesBloc& w, const LocationInfoWithProducts& info) { w.parEditing().inLocationInfoWithProducts(info); });
 
     // The pins follow the session's account: when another account signs in, its own pins
     // are loaded, and pins are never saved under another account's key.

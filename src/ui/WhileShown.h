@@ -5,7 +5,7 @@
 // keeps a bloc's watch of the loads that serve it this way, so that those loads run only
 // while such a page is on screen:
 //
-//     holdWhileShown(this, [bloc]() { return bloc->watchCounts(); });
+//     holdWhileShown(this, [bloc]() { return bloc->counts().watchCounts(); });
 
 #include <functional>
 #include <memory>

@@ -119,9 +119,9 @@ protected:
 TEST_F(PurchasingPipesRoadsTest, TheVendorsReachTheWarehousesAndTheReceiptsTheProductHistory)
 {
     ASSERT_TRUE(waitUntil([this] { return vendors->vendors().valueOr(std::nullopt).has_value(); }, 15000));
-    ASSERT_TRUE(waitUntil([this] { return warehouses->vendors().valueOr(std::nullopt).has_value(); }, 5000));
-    EXPECT_EQ(*warehouses->vendors().value(), *vendors->vendors().value()) << "the same list, as is";
-    EXPECT_FALSE(warehouses->vendors().value()->empty());
+    ASSERT_TRUE(waitUntil([this] { return warehouses->stock().vendors().valueOr(std::nullopt).has_value(); }, 5000));
+    EXPECT_EQ(*warehouses->stock().vendors().value(), *vendors->vendors().value()) << "the same list, as is";
+    EXPECT_FALSE(warehouses->stock().vendors().value()->empty());
 
     ASSERT_TRUE(waitUntil([this] { return !vendors->uiReceipts().valueOr({}).empty(); }, 15000));
     ASSERT_TRUE(waitUntil([this] { return history->historyReceipts().valueOr({}) == vendors->uiReceipts().value(); }, 5000));
@@ -138,17 +138,17 @@ TEST_F(PurchasingPipesRoadsTest, TheVendorsReachTheWarehousesAndTheReceiptsThePr
             main = w;
     ASSERT_TRUE(main);
     warehouses->openWarehouse(main);
-    EXPECT_TRUE(waitUntil([this] { return warehouses->stockData().valueOr(nullptr) != nullptr; }, 15000));
+    EXPECT_TRUE(waitUntil([this] { return warehouses->stock().stockData().valueOr(nullptr) != nullptr; }, 15000));
 
     // A vendor added later reaches the warehouses with the reloaded list.
-    const auto before = warehouses->vendors().value()->size();
+    const auto before = warehouses->stock().vendors().value()->size();
     vendors->createVendor();
     vendors->changeVendorCode(QStringLiteral("V901"));
     vendors->changeVendorTitle(QStringLiteral("Pipe Test Supplies"));
     vendors->changeVendorMethod(QStringLiteral("Phone"));
     ASSERT_TRUE(vendors->validateVendor());
     ASSERT_TRUE(await(vendors->uploadVendor(), 10000));
-    EXPECT_TRUE(waitUntil([this, before] { return warehouses->vendors().value()->size() == before + 1; }, 10000));
+    EXPECT_TRUE(waitUntil([this, before] { return warehouses->stock().vendors().value()->size() == before + 1; }, 10000));
 }
 
 TEST_F(PurchasingPipesRoadsTest, AHistoryReceiptRowOpensItsReceiptLoadedById)
@@ -188,7 +188,7 @@ TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbers
             main = w;
     ASSERT_TRUE(main);
     warehouses->openWarehouse(main);
-    ASSERT_TRUE(waitUntil([this] { return warehouses->productWarehousePlacements().valueOr(std::nullopt).has_value(); }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return warehouses->stock().productWarehousePlacements().valueOr(std::nullopt).has_value(); }, 15000));
     ASSERT_TRUE(waitUntil([this] { return !vendors->uiPurchaseOrders().valueOr({}).empty(); }, 15000));
     UIPurchaseOrderPtr listed;
     // The demo's second order (its number carries its date, which moves with the demo's days).
@@ -205,7 +205,7 @@ TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbers
     ASSERT_TRUE(waitUntil([page] { return !page->shownLines().empty(); }, 10000));
     QApplication::processEvents();
     std::map<int, std::optional<int>> sequences;
-    for (const auto& p : *warehouses->productWarehousePlacements().value())
+    for (const auto& p : *warehouses->stock().productWarehousePlacements().value())
         if (p.has_sequence_number())
             sequences[p.product_id()] = p.sequence_number().value();
     int numbered = 0;

@@ -55,8 +55,8 @@ protected:
         }
         ASSERT_TRUE(main && north);
         bloc->openWarehouse(main);
-        ASSERT_TRUE(waitUntil([this] { return !bloc->todayStockItems().empty(); }, 15000));
-        ASSERT_TRUE(waitUntil([this] { return bloc->uiWarehouseTransfers().valueOr({}).size() >= 3; }, 15000));
+        ASSERT_TRUE(waitUntil([this] { return !bloc->stock().todayStockItems().empty(); }, 15000));
+        ASSERT_TRUE(waitUntil([this] { return bloc->transfers().uiWarehouseTransfers().valueOr({}).size() >= 3; }, 15000));
         nav.resize(1280, 860);
         nav.show();
     }
@@ -78,7 +78,7 @@ protected:
 
     UIInventoryTransferPtr transferWithStatus(const char* status) const
     {
-        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+        for (const auto& t : bloc->transfers().uiWarehouseTransfers().valueOr({}))
             if (t->status.value_or(QString()).toLower() == QString::fromLatin1(status).toLower() && t->active.value_or(true))
                 return t;
         return nullptr;
@@ -106,7 +106,7 @@ TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
     ASSERT_TRUE(waitUntil([tab] { return tab->list()->table()->rows().size() >= 3; }, 5000)) << "the completed, the draft and the ready transfer";
     saveWidgetPng(&nav, QStringLiteral("warehouse-transfers"));
 
-    bloc->setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
+    bloc->moves().setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
     auto* page = new WarehouseMoveItemsPage(QStringLiteral("WH-MAIN Main Warehouse -> WH-NORTH North Depot"));
     nav.push(page);
     ASSERT_TRUE(waitUntil([page] { return !page->shownSource().empty(); }, 5000));
@@ -141,13 +141,13 @@ TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
     saveWidgetPng(&nav, QStringLiteral("move-page-phone"));
     nav.resize(1280, 860);
 
-    const QString uuid = bloc->moveTransaction().value()->uuid;
+    const QString uuid = bloc->moves().moveTransaction().value()->uuid;
     QPointer<WarehouseMoveItemsPage> guard(page);
     page->save(QStringLiteral("Draft"));
     ASSERT_TRUE(waitUntil([&guard, this] { return !guard || !nav.holds(guard); }, 5000)) << "saved, the page closes";
     EXPECT_EQ(nav.top(), tab);
     ASSERT_TRUE(waitUntil([this, uuid] {
-        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+        for (const auto& t : bloc->transfers().uiWarehouseTransfers().valueOr({}))
             if (t->uuid == uuid)
                 return t->status == QStringLiteral("Draft") && t->items && t->items->size() == 1;
         return false;
@@ -162,36 +162,36 @@ TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
 // moves the stock to the destination, then archived out of the list.
 TEST_F(TransferPagesRoadsTest, AMoveIsSavedReadiedCompletedAndArchived)
 {
-    bloc->setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
+    bloc->moves().setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
     std::optional<MoveItems> source;
-    auto sub = bloc->fromWarehouseMoveItems().listen([&source](const std::optional<MoveItems>& items) { source = items; });
+    auto sub = bloc->moves().fromWarehouseMoveItems().listen([&source](const std::optional<MoveItems>& items) { source = items; });
     ASSERT_TRUE(waitUntil([&source] { return source && !source->empty(); }, 5000));
     std::optional<moves::TransactionItem> found;
     for (const auto& candidate : *source)
         if (candidate.quantity && *candidate.quantity >= moves::factorOf(candidate.sku) && candidate.product && candidate.product->defaultStorageSku)
             found = candidate;
     ASSERT_TRUE(found);
-    bloc->selectMoveItem(*found);
-    bloc->editQuantityOfMovedItem(QStringLiteral("1"));
-    ASSERT_TRUE(bloc->applyMoveItem());
+    bloc->moves().selectMoveItem(*found);
+    bloc->moves().editQuantityOfMovedItem(QStringLiteral("1"));
+    ASSERT_TRUE(bloc->moves().applyMoveItem());
 
-    ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("Draft")), 10000));
+    ASSERT_TRUE(await(bloc->moves().moveItems(QStringLiteral("Draft")), 10000));
     const auto draft = lastRequest<locations::UpsertInventoryTransferRequest>(kUpsertTransfer).inventory_transfer();
     EXPECT_EQ(draft.id(), 0);
     ASSERT_EQ(draft.items_size(), 1);
     const int skuId = draft.items(0).sku_id();
-    const auto editor = bloc->moveTransaction().value();
+    const auto editor = bloc->moves().moveTransaction().value();
     ASSERT_TRUE(editor->transferId && *editor->transferId > 0) << "the move keeps the stored id";
     const int id = *editor->transferId;
     const auto statusOf = [this, id]() -> QString {
-        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+        for (const auto& t : bloc->transfers().uiWarehouseTransfers().valueOr({}))
             if (t->id == id && t->active.value_or(true))
                 return t->status.value_or(QString());
         return QString();
     };
     ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("Draft"); }, 5000));
 
-    ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("ReadyToTransfer")), 10000));
+    ASSERT_TRUE(await(bloc->moves().moveItems(QStringLiteral("ReadyToTransfer")), 10000));
     const auto ready = lastRequest<locations::UpsertInventoryTransferRequest>(kUpsertTransfer).inventory_transfer();
     EXPECT_EQ(ready.uuid(), draft.uuid()) << "the stored transfer is replaced through its uuid";
     EXPECT_EQ(ready.items_size(), 1);
@@ -217,11 +217,11 @@ TEST_F(TransferPagesRoadsTest, AMoveIsSavedReadiedCompletedAndArchived)
         return pieces;
     };
     const int before = stockAt(north->skuLocationId);
-    ASSERT_TRUE(await(bloc->moveItems(QStringLiteral("Completed")), 10000));
+    ASSERT_TRUE(await(bloc->moves().moveItems(QStringLiteral("Completed")), 10000));
     ASSERT_TRUE(waitUntil([&statusOf] { return statusOf() == QStringLiteral("Completed"); }, 5000));
     EXPECT_EQ(stockAt(north->skuLocationId), before + factors[skuId]) << "one package moved raises the destination's stock by its pieces";
 
-    ASSERT_TRUE(await(bloc->archiveTransfer(id), 10000));
+    ASSERT_TRUE(await(bloc->transfers().archiveTransfer(id), 10000));
     EXPECT_TRUE(waitUntil([&statusOf] { return statusOf().isEmpty(); }, 5000)) << "archived, it leaves the active list";
 }
 
@@ -254,7 +254,7 @@ TEST_F(TransferPagesRoadsTest, ARefusedStatusChangeKeepsTheDetailPageAndItsStatu
     page->changeStatus(QStringLiteral("Completed"));
     ASSERT_TRUE(waitUntil([&guard, this] { return !guard || !nav.holds(guard); }, 5000));
     ASSERT_TRUE(waitUntil([this, ready] {
-        for (const auto& t : bloc->uiWarehouseTransfers().valueOr({}))
+        for (const auto& t : bloc->transfers().uiWarehouseTransfers().valueOr({}))
             if (t->id == ready->id)
                 return t->status == QStringLiteral("Completed");
         return false;

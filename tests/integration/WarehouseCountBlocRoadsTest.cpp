@@ -57,11 +57,11 @@ protected:
         ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
         bloc = std::make_shared<WarehousesBloc>(WarehousesBackend::ridozudo());
         // As the warehouse page does while it is shown.
-        countsShown = bloc->watchCounts();
+        countsShown = bloc->counts().watchCounts();
         products = productsById(Ridozudo::instance().products.valueOr(nullptr));
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
-        bloc->inVendors(WarehouseVendorList{});
+        bloc->stock().inVendors(WarehouseVendorList{});
         users = std::make_shared<UsersBloc>(UsersBackend::ridozudo());
         users->inRoutes({});
         usersSub = users->uiUsers().listen([this](const UIUserList& list) { bloc->inUsers(list); });
@@ -80,17 +80,17 @@ protected:
             bool listed = false;
             for (const auto& c : server().calls())
                 listed = listed || c.method == "/locations.LocationsService/ListWarehouseInventories";
-            return listed && bloc->stockData().valueOr(nullptr) != nullptr;
+            return listed && bloc->stock().stockData().valueOr(nullptr) != nullptr;
         });
         QTest::qWait(100);
-        if (!loaded || bloc->hasActiveWarehouseInventory().valueOr(true))
+        if (!loaded || bloc->counts().hasActiveWarehouseInventory().valueOr(true))
             return nullptr;
         return depot;
     }
 
     std::shared_ptr<UIProduct> stockedProduct() const
     {
-        const auto groups = bloc->currentUIWarehouseInventory().valueOr(nullptr);
+        const auto groups = bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
         if (groups && !groups->notInventoried.empty())
             return groups->notInventoried.front().product;
         for (const auto& [id, p] : *products)
@@ -110,37 +110,37 @@ TEST_F(WarehouseCountBlocRoadsTest, ACountIsStartedEditedMarkedAndFinished)
 {
     const auto warehouse = openWarehouseWithoutCount();
     ASSERT_TRUE(warehouse);
-    const auto before = bloc->warehouseInventories().value().size();
-    ASSERT_TRUE(await(bloc->startWarehouseInventory()));
-    ASSERT_TRUE(waitUntil([this] { return bloc->hasActiveWarehouseInventory().valueOr(false) && bloc->runningInventory(); }));
-    EXPECT_EQ(bloc->warehouseInventories().value().size(), before + 1);
-    EXPECT_TRUE(isRunning(*bloc->warehouseInventories().value().front())) << "the newest count first";
+    const auto before = bloc->counts().warehouseInventories().value().size();
+    ASSERT_TRUE(await(bloc->counts().startWarehouseInventory()));
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().hasActiveWarehouseInventory().valueOr(false) && bloc->counts().runningInventory(); }));
+    EXPECT_EQ(bloc->counts().warehouseInventories().value().size(), before + 1);
+    EXPECT_TRUE(isRunning(*bloc->counts().warehouseInventories().value().front())) << "the newest count first";
 
     const auto p = stockedProduct();
     ASSERT_TRUE(p);
     const auto a = countLine(p, 4);
-    ASSERT_TRUE(await(bloc->updateWarehouseInventoryItems({a})).has_value());
-    ASSERT_TRUE(waitUntil([this] { return bloc->runningInventory() && bloc->runningInventory()->items.size() == 1; }));
+    ASSERT_TRUE(await(bloc->counts().updateWarehouseInventoryItems({a})).has_value());
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().runningInventory() && bloc->counts().runningInventory()->items.size() == 1; }));
     // A second product's line: the first stays (the backend merges by uuid).
     std::shared_ptr<UIProduct> other;
     for (const auto& [id, q] : *products)
         if (q->active && q->id != p->id && !q->skus.empty())
             other = q;
     ASSERT_TRUE(other);
-    ASSERT_TRUE(await(bloc->updateWarehouseInventoryItems({countLine(other, 2)})).has_value());
-    ASSERT_TRUE(waitUntil([this] { return bloc->runningInventory() && bloc->runningInventory()->items.size() == 2; }));
+    ASSERT_TRUE(await(bloc->counts().updateWarehouseInventoryItems({countLine(other, 2)})).has_value());
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().runningInventory() && bloc->counts().runningInventory()->items.size() == 2; }));
     ASSERT_TRUE(waitUntil([this] {
-        const auto g = bloc->currentUIWarehouseInventory().valueOr(nullptr);
+        const auto g = bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
         return g && g->inventoried.size() == 2;
     }));
 
     // Not present: a zero line, then its withdrawal.
-    const auto groups = bloc->currentUIWarehouseInventory().value();
+    const auto groups = bloc->counts().currentUIWarehouseInventory().value();
     if (!groups->notInventoried.empty()) {
         const auto target = groups->notInventoried.front();
-        ASSERT_TRUE(await(bloc->toogleItemToRemove(target)).has_value());
+        ASSERT_TRUE(await(bloc->counts().toogleItemToRemove(target)).has_value());
         ASSERT_TRUE(waitUntil([this, target] {
-            const auto g = bloc->currentUIWarehouseInventory().valueOr(nullptr);
+            const auto g = bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
             if (!g)
                 return false;
             for (const auto& n : g->notInventoried)
@@ -154,10 +154,10 @@ TEST_F(WarehouseCountBlocRoadsTest, ACountIsStartedEditedMarkedAndFinished)
     }
 
     // Finished under a search that hides the lines: every line is still sent.
-    bloc->setActiveInventorySearchText(QStringLiteral("no product is called like this"));
-    ASSERT_TRUE(waitUntil([this] { return bloc->currentInventory() && bloc->currentInventory()->items.empty(); }));
+    bloc->counts().setActiveInventorySearchText(QStringLiteral("no product is called like this"));
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().currentInventory() && bloc->counts().currentInventory()->items.empty(); }));
     server().clearCalls();
-    ASSERT_TRUE(await(bloc->finishWarehouseInventory()).has_value());
+    ASSERT_TRUE(await(bloc->counts().finishWarehouseInventory()).has_value());
     int sentLines = -1;
     for (const auto& c : server().calls())
         if (c.method == "/locations.LocationsService/UpsertWarehouseInventory") {
@@ -167,37 +167,37 @@ TEST_F(WarehouseCountBlocRoadsTest, ACountIsStartedEditedMarkedAndFinished)
             EXPECT_EQ(request->inventory().status(), "Completed");
         }
     EXPECT_GE(sentLines, 2);
-    ASSERT_TRUE(waitUntil([this] { return bloc->hasActiveWarehouseInventory().hasValue() && !bloc->hasActiveWarehouseInventory().value(); }));
-    EXPECT_EQ(bloc->runningInventory(), nullptr);
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().hasActiveWarehouseInventory().hasValue() && !bloc->counts().hasActiveWarehouseInventory().value(); }));
+    EXPECT_EQ(bloc->counts().runningInventory(), nullptr);
 
     // The finished count opens with its groups.
-    const auto finished = bloc->warehouseInventories().value().front();
+    const auto finished = bloc->counts().warehouseInventories().value().front();
     EXPECT_TRUE(isCompleted(*finished));
-    bloc->selectInventory(finished->id);
-    EXPECT_EQ(bloc->selectedUIWarehouseInventory().valueOr(nullptr), nullptr) << "emptied while it loads";
-    ASSERT_TRUE(waitUntil([this] { return bloc->selectedUIWarehouseInventory().valueOr(nullptr) != nullptr; }));
-    EXPECT_GE(bloc->selectedUIWarehouseInventory().value()->inventoried.size(), 2u);
+    bloc->counts().selectInventory(finished->id);
+    EXPECT_EQ(bloc->counts().selectedUIWarehouseInventory().valueOr(nullptr), nullptr) << "emptied while it loads";
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().selectedUIWarehouseInventory().valueOr(nullptr) != nullptr; }));
+    EXPECT_GE(bloc->counts().selectedUIWarehouseInventory().value()->inventoried.size(), 2u);
 }
 
 TEST_F(WarehouseCountBlocRoadsTest, ACountIsDiscarded)
 {
     ASSERT_TRUE(openWarehouseWithoutCount());
-    ASSERT_TRUE(await(bloc->startWarehouseInventory()));
-    ASSERT_TRUE(waitUntil([this] { return bloc->runningInventory() != nullptr; }));
-    ASSERT_TRUE(await(bloc->cancelWarehouseInventory()).has_value());
-    ASSERT_TRUE(waitUntil([this] { return bloc->hasActiveWarehouseInventory().hasValue() && !bloc->hasActiveWarehouseInventory().value(); }));
-    EXPECT_EQ(bloc->warehouseInventories().value().front()->status.toLower(), QStringLiteral("discarded"));
+    ASSERT_TRUE(await(bloc->counts().startWarehouseInventory()));
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().runningInventory() != nullptr; }));
+    ASSERT_TRUE(await(bloc->counts().cancelWarehouseInventory()).has_value());
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().hasActiveWarehouseInventory().hasValue() && !bloc->counts().hasActiveWarehouseInventory().value(); }));
+    EXPECT_EQ(bloc->counts().warehouseInventories().value().front()->status.toLower(), QStringLiteral("discarded"));
 }
 
 TEST_F(WarehouseCountBlocRoadsTest, ADriversSaveIsRefusedAndTheCountKept)
 {
     ASSERT_TRUE(openWarehouseWithoutCount());
-    ASSERT_TRUE(await(bloc->startWarehouseInventory()));
-    ASSERT_TRUE(waitUntil([this] { return bloc->runningInventory() != nullptr; }));
-    const auto running = bloc->runningInventory();
+    ASSERT_TRUE(await(bloc->counts().startWarehouseInventory()));
+    ASSERT_TRUE(waitUntil([this] { return bloc->counts().runningInventory() != nullptr; }));
+    const auto running = bloc->counts().runningInventory();
     ASSERT_NO_FATAL_FAILURE(signIn("driver"));
-    EXPECT_FALSE(await(bloc->finishWarehouseInventory()).has_value()) << "the refusal is a failed save";
-    EXPECT_TRUE(isRunning(*bloc->runningInventory())) << "the count is kept running for another try";
+    EXPECT_FALSE(await(bloc->counts().finishWarehouseInventory()).has_value()) << "the refusal is a failed save";
+    EXPECT_TRUE(isRunning(*bloc->counts().runningInventory())) << "the count is kept running for another try";
 }
 
 } // namespace OLP_TEST_FILE

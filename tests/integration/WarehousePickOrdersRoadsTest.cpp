@@ -51,9 +51,9 @@ TEST_F(WarehousePickOrdersRoadsTest, TheMainWarehousesPickOrdersComeWithTheirPic
     ASSERT_TRUE(waitUntil([] { return !blocProvider().users()->uiUsers().valueOr({}).empty(); }, 15000));
     warehouses->openWarehouse(warehouses->getWarehouseById(1));
     // The generated pick orders are tomorrow's.
-    warehouses->setPickOrdersDate(now().addDays(1));
-    ASSERT_TRUE(waitUntil([&] { return !warehouses->pickOrdersList().valueOr(std::nullopt).value_or(std::vector<UIPickOrderPtr>{}).empty(); }, 15000));
-    const auto list = *warehouses->pickOrdersList().value();
+    warehouses->pickOrders().setPickOrdersDate(now().addDays(1));
+    ASSERT_TRUE(waitUntil([&] { return !warehouses->pickOrders().pickOrdersList().valueOr(std::nullopt).value_or(std::vector<UIPickOrderPtr>{}).empty(); }, 15000));
+    const auto list = *warehouses->pickOrders().pickOrdersList().value();
     bool picked = false;
     bool visited = false;
     for (const auto& order : list) {
@@ -75,15 +75,15 @@ TEST_F(WarehousePickOrdersRoadsTest, TheMainWarehousesPickOrdersComeWithTheirPic
     EXPECT_FALSE(callsOf(kListVisits).empty());
 
     // Another day without pick orders lists none.
-    warehouses->setPickOrdersDate(now().addDays(30));
-    ASSERT_TRUE(waitUntil([&] { return warehouses->pickOrdersList().valueOr(std::nullopt).value_or(std::vector<UIPickOrderPtr>(1)).empty(); }, 15000));
+    warehouses->pickOrders().setPickOrdersDate(now().addDays(30));
+    ASSERT_TRUE(waitUntil([&] { return warehouses->pickOrders().pickOrdersList().valueOr(std::nullopt).value_or(std::vector<UIPickOrderPtr>(1)).empty(); }, 15000));
 }
 
 TEST_F(WarehousePickOrdersRoadsTest, TodaysOrdersListTheirWarehouseOnlyAndAnotherWarehouseWaitsForItsOwn)
 {
     auto warehouses = blocProvider().warehouses();
     ASSERT_TRUE(waitUntil([] { return !blocProvider().users()->uiUsers().valueOr({}).empty(); }, 15000));
-    const auto listed = [&]() -> std::optional<std::vector<UIPickOrderPtr>> { return warehouses->pickOrdersList().valueOr(std::nullopt); };
+    const auto listed = [&]() -> std::optional<std::vector<UIPickOrderPtr>> { return warehouses->pickOrders().pickOrdersList().valueOr(std::nullopt); };
     const auto codes = [](const std::vector<UIPickOrderPtr>& orders) {
         QStringList out;
         for (const auto& order : orders)
@@ -93,14 +93,14 @@ TEST_F(WarehousePickOrdersRoadsTest, TodaysOrdersListTheirWarehouseOnlyAndAnothe
     };
 
     warehouses->openWarehouse(warehouses->getWarehouseById(1));
-    warehouses->setPickOrdersDate(now());
+    warehouses->pickOrders().setPickOrdersDate(now());
     ASSERT_TRUE(waitUntil([&] { return listed().has_value(); }, 15000));
     EXPECT_EQ(codes(*listed()), (QStringList{QStringLiteral("P2009"), QStringLiteral("P2020"), QStringLiteral("P2050")}));
 
     // The second warehouse: the first one's orders are gone at once, its own come.
     warehouses->openWarehouse(warehouses->getWarehouseById(2));
     EXPECT_FALSE(listed().has_value());
-    warehouses->setPickOrdersDate(now());
+    warehouses->pickOrders().setPickOrdersDate(now());
     ASSERT_TRUE(waitUntil([&] { return listed().has_value(); }, 15000));
     const auto north = *listed();
     ASSERT_EQ(codes(north), (QStringList{QStringLiteral("P2028")}));
@@ -136,12 +136,12 @@ TEST_F(WarehousePickOrdersRoadsTest, AChosenPickOrderDayFarFromTodayBringsItsOne
     server().clearCalls();
 
     const QDateTime chosen = day.toLocalTime().addSecs(8 * 3600);
-    warehouses->choosePickOrdersDate(chosen);
+    warehouses->pickOrders().choosePickOrdersDate(chosen);
     ASSERT_TRUE(waitUntil(held, 15000)) << "the chosen day's overrides reach the cache";
     const auto request = lastRequest<routes::OneDayOverridesRequest>("/routes.RoutesService/OneDayOverrides");
     EXPECT_LE(request.from().seconds(), chosen.toSecsSinceEpoch());
     EXPECT_GE(request.to().seconds(), chosen.addDays(1).toSecsSinceEpoch()) << "the day and the one that follows";
-    EXPECT_EQ(warehouses->pickOrdersDate().value(), chosen);
+    EXPECT_EQ(warehouses->pickOrders().pickOrdersDate().value(), chosen);
 }
 
 TEST_F(WarehousePickOrdersRoadsTest, ATruckParEditSavesTheLinesTheSearchHides)
@@ -151,20 +151,20 @@ TEST_F(WarehousePickOrdersRoadsTest, ATruckParEditSavesTheLinesTheSearchHides)
     locationInfo->setCurrentLocationId(std::nullopt);
     locationInfo->setCurrentLocationId(3); // the first truck
     ASSERT_TRUE(waitUntil([&] {
-        const auto info = warehouses->parFilteredLocationInfoWithProducts().valueOr({});
+        const auto info = warehouses->parEditing().parFilteredLocationInfoWithProducts().valueOr({});
         return info.location && info.location->sku_location_id() == 3 && info.items.size() == 10u;
     }, 15000));
     // The location view's search shows one line; the edited copy keeps all ten.
-    const auto all = warehouses->parFilteredLocationInfoWithProducts().value().items;
+    const auto all = warehouses->parEditing().parFilteredLocationInfoWithProducts().value().items;
     ASSERT_TRUE(all.front().product);
     locationInfo->changeSearchTerm(all.front().product->title);
     ASSERT_TRUE(waitUntil([&] { return locationInfo->searchedLocationInfoWithProducts().valueOr({}).items.size() < all.size(); }));
-    EXPECT_EQ(warehouses->parFilteredLocationInfoWithProducts().value().items.size(), all.size());
+    EXPECT_EQ(warehouses->parEditing().parFilteredLocationInfoWithProducts().value().items.size(), all.size());
 
-    warehouses->editInventoryItem(all.front());
-    warehouses->inventoryItemParChanged(QStringLiteral("31"));
-    ASSERT_TRUE(warehouses->saveEditingInventoryItem());
-    ASSERT_TRUE(await(warehouses->saveInventory()));
+    warehouses->parEditing().editInventoryItem(all.front());
+    warehouses->parEditing().inventoryItemParChanged(QStringLiteral("31"));
+    ASSERT_TRUE(warehouses->parEditing().saveEditingInventoryItem());
+    ASSERT_TRUE(await(warehouses->parEditing().saveInventory()));
     const auto sent = lastRequest<locations::UpsertInventoryRequest>(kUpsertInventory);
     EXPECT_EQ(sent.sku_location_id(), 3);
     ASSERT_EQ(sent.inventories_size(), 10);
@@ -176,12 +176,12 @@ TEST_F(WarehousePickOrdersRoadsTest, ATruckParEditSavesTheLinesTheSearchHides)
 
     // The reloaded truck keeps all its lines with the new par.
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto& cell : warehouses->parFilteredLocationInfoWithProducts().valueOr({}).items)
+        for (const auto& cell : warehouses->parEditing().parFilteredLocationInfoWithProducts().valueOr({}).items)
             if (cell.inventory.sku_id() == all.front().inventory.sku_id())
                 return cell.inventory.par() == 31;
         return false;
     }, 15000));
-    EXPECT_EQ(warehouses->parFilteredLocationInfoWithProducts().value().items.size(), 10u);
+    EXPECT_EQ(warehouses->parEditing().parFilteredLocationInfoWithProducts().value().items.size(), 10u);
     locationInfo->changeSearchTerm(QString());
 }
 

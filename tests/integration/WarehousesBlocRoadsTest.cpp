@@ -50,7 +50,7 @@ protected:
         const auto& client = Ridozudo::instance();
         bloc->inProductsById(productsFrom(client.products.valueOr(nullptr), false));
         bloc->inProductsBySkuId(productsFrom(client.products.valueOr(nullptr), true));
-        bloc->inVendors(WarehouseVendorList{});
+        bloc->stock().inVendors(WarehouseVendorList{});
         ASSERT_TRUE(bloc->uiWarehouses().hasValue());
         server().clearCalls();
     }
@@ -58,8 +58,8 @@ protected:
     UIWarehouseStockItems openMain()
     {
         bloc->openWarehouse(bloc->getWarehouseById(1));
-        EXPECT_TRUE(waitUntil([this] { return bloc->stockData().valueOr(nullptr) != nullptr; }));
-        const auto data = bloc->stockData().valueOr(nullptr);
+        EXPECT_TRUE(waitUntil([this] { return bloc->stock().stockData().valueOr(nullptr) != nullptr; }));
+        const auto data = bloc->stock().stockData().valueOr(nullptr);
         return data ? data->allItems() : UIWarehouseStockItems{};
     }
 
@@ -69,12 +69,12 @@ protected:
 TEST_F(WarehousesBlocRoadsTest, AWarehouseIsAddedEditedAndArchived)
 {
     const auto before = bloc->uiWarehouses().value().size();
-    bloc->createWarehouse();
-    EXPECT_FALSE(bloc->validateWarehouse());
-    bloc->changeWarehouseCode(QStringLiteral("WH-EAST"));
-    bloc->changeWarehouseDescription(QStringLiteral("East Depot"));
-    ASSERT_TRUE(bloc->validateWarehouse());
-    ASSERT_TRUE(await(bloc->uploadWarehouse()));
+    bloc->warehouseEditor().createWarehouse();
+    EXPECT_FALSE(bloc->warehouseEditor().validateWarehouse());
+    bloc->warehouseEditor().changeWarehouseCode(QStringLiteral("WH-EAST"));
+    bloc->warehouseEditor().changeWarehouseDescription(QStringLiteral("East Depot"));
+    ASSERT_TRUE(bloc->warehouseEditor().validateWarehouse());
+    ASSERT_TRUE(await(bloc->warehouseEditor().uploadWarehouse()));
     ASSERT_TRUE(waitUntil([this, before] { return bloc->uiWarehouses().value().size() == before + 1; }));
     std::shared_ptr<UIWarehouse> added;
     for (const auto& w : bloc->uiWarehouses().value())
@@ -84,13 +84,13 @@ TEST_F(WarehousesBlocRoadsTest, AWarehouseIsAddedEditedAndArchived)
     EXPECT_NE(added->id, 0);
 
     // A refused save keeps the edit and tells why.
-    bloc->editWarehouse(*added);
-    bloc->changeWarehouseDescription(QStringLiteral("East Depot 2"));
+    bloc->warehouseEditor().editWarehouse(*added);
+    bloc->warehouseEditor().changeWarehouseDescription(QStringLiteral("East Depot 2"));
     server().failMethod(kUpsertLocations, grpc::StatusCode::INVALID_ARGUMENT, "Code in use", 1);
-    EXPECT_FALSE(await(bloc->uploadWarehouse()));
-    EXPECT_EQ(bloc->editedWarehouse().value()->description, QStringLiteral("East Depot 2"));
-    EXPECT_TRUE(bloc->warehouseSaveError().value().contains(QStringLiteral("Code in use"))) << bloc->warehouseSaveError().value().toStdString();
-    ASSERT_TRUE(await(bloc->uploadWarehouse()));
+    EXPECT_FALSE(await(bloc->warehouseEditor().uploadWarehouse()));
+    EXPECT_EQ(bloc->warehouseEditor().editedWarehouse().value()->description, QStringLiteral("East Depot 2"));
+    EXPECT_TRUE(bloc->warehouseEditor().warehouseSaveError().value().contains(QStringLiteral("Code in use"))) << bloc->warehouseEditor().warehouseSaveError().value().toStdString();
+    ASSERT_TRUE(await(bloc->warehouseEditor().uploadWarehouse()));
     ASSERT_TRUE(waitUntil([this, &added] { return bloc->getWarehouseById(added->id)->description == QStringLiteral("East Depot 2"); }));
 
     // The open page follows the fresh copy.
@@ -98,7 +98,7 @@ TEST_F(WarehousesBlocRoadsTest, AWarehouseIsAddedEditedAndArchived)
     std::shared_ptr<UIWarehouse> selected;
     auto sub = bloc->selectedWarehouse().listen([&selected](const std::shared_ptr<UIWarehouse>& w) { selected = w; });
     ASSERT_TRUE(selected);
-    await(bloc->archiveWarehouse(added->id));
+    await(bloc->warehouseEditor().archiveWarehouse(added->id));
     ASSERT_TRUE(waitUntil([this, &added] {
         const auto w = bloc->getWarehouseById(added->id);
         return w && !w->active;
@@ -131,37 +131,37 @@ TEST_F(WarehousesBlocRoadsTest, TheMainWarehousesStockCarriesPurchasesAndPickOrd
     EXPECT_GT(withNext, 0) << "open purchase orders give next purchases";
     EXPECT_GT(onPickOrders, 0) << "today's pick orders give the volume";
     EXPECT_GT(rationing, 0);
-    EXPECT_FALSE(bloc->todayWarehouseStock().empty());
+    EXPECT_FALSE(bloc->stock().todayWarehouseStock().empty());
 }
 
 TEST_F(WarehousesBlocRoadsTest, TheSequenceAndAnAutoParRangeAreSavedAndReadBack)
 {
     auto items = openMain();
     ASSERT_GE(items.size(), 3u);
-    bloc->editSequenceReordering(true);
-    items = bloc->stockData().value()->allItems();
+    bloc->stock().editSequenceReordering(true);
+    items = bloc->stock().stockData().value()->allItems();
     const int movedProduct = items[0]->productId;
-    bloc->reorderProduct(items[0]->uuid, items[2]->uuid);
+    bloc->stock().reorderProduct(items[0]->uuid, items[2]->uuid);
     server().clearCalls();
-    ASSERT_TRUE(await(bloc->updateWarehouseSequenceProducts()));
+    ASSERT_TRUE(await(bloc->stock().updateWarehouseSequenceProducts()));
     int saves = 0;
     for (const auto& c : server().calls())
         if (c.method == kUpsertPlacements)
             ++saves;
     EXPECT_EQ(saves, 1);
-    ASSERT_TRUE(waitUntil([this] { return bloc->stockData().valueOr(nullptr) != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return bloc->stock().stockData().valueOr(nullptr) != nullptr; }));
     int sequence = -1;
-    for (const auto& item : bloc->stockData().value()->allItems())
+    for (const auto& item : bloc->stock().stockData().value()->allItems())
         if (item->productId == movedProduct)
             sequence = item->sequenceNumber().value_or(-1);
     EXPECT_EQ(sequence, 2);
 
-    const auto item = bloc->stockData().value()->allItems()[1];
+    const auto item = bloc->stock().stockData().value()->allItems()[1];
     const int productId = item->productId;
-    ASSERT_TRUE(await(bloc->upsertAutoParRange(item, 21)));
-    ASSERT_TRUE(waitUntil([this] { return bloc->stockData().valueOr(nullptr) != nullptr; }));
-    ASSERT_TRUE(bloc->productWarehousePlacements().value().has_value());
-    const WarehousePlacements placements = *bloc->productWarehousePlacements().value();
+    ASSERT_TRUE(await(bloc->stock().upsertAutoParRange(item, 21)));
+    ASSERT_TRUE(waitUntil([this] { return bloc->stock().stockData().valueOr(nullptr) != nullptr; }));
+    ASSERT_TRUE(bloc->stock().productWarehousePlacements().value().has_value());
+    const WarehousePlacements placements = *bloc->stock().productWarehousePlacements().value();
     bool found = false;
     for (const auto& p : placements)
         if (p.product_id() == productId) {
@@ -171,7 +171,7 @@ TEST_F(WarehousesBlocRoadsTest, TheSequenceAndAnAutoParRangeAreSavedAndReadBack)
     EXPECT_TRUE(found);
     // The reloaded stock row shows the saved range ("21 days" in its Auto Par cell).
     std::optional<int> days;
-    for (const auto& i : bloc->stockData().value()->allItems())
+    for (const auto& i : bloc->stock().stockData().value()->allItems())
         if (i->productId == productId)
             days = i->daysOfStock;
     EXPECT_EQ(days, std::optional<int>(21));
@@ -185,17 +185,17 @@ TEST_F(WarehousesBlocRoadsTest, ARationingIsSavedAndTheStockReloads)
         if (item->pickOrderTotalAmount > 0 && !onOrders)
             onOrders = item;
     ASSERT_TRUE(onOrders) << "the main warehouse has products on today's pick orders";
-    bloc->selectRationProduct(1, *onOrders);
-    bloc->updateRationingDate(QDate::currentDate().addDays(3));
-    bloc->setRationEvenly(true);
-    ASSERT_TRUE(bloc->validateRationProduct());
+    bloc->rationing().selectRationProduct(1, *onOrders);
+    bloc->rationing().updateRationingDate(QDate::currentDate().addDays(3));
+    bloc->rationing().setRationEvenly(true);
+    ASSERT_TRUE(bloc->rationing().validateRationProduct());
     server().clearCalls();
-    ASSERT_TRUE(await(bloc->upsertRationProduct()));
+    ASSERT_TRUE(await(bloc->rationing().upsertRationProduct()));
     const auto sent = lastRequest<pick_orders::RationProductRequest>(kRation);
     EXPECT_EQ(sent.warehouse_id(), 1);
     EXPECT_EQ(sent.product_id(), onOrders->productId);
     // The saved rationing reloads the stock.
-    EXPECT_TRUE(waitUntil([this] { return bloc->stockData().valueOr(nullptr) != nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return bloc->stock().stockData().valueOr(nullptr) != nullptr; }));
     EXPECT_FALSE(callsOf("/locations.LocationsService/GetWarehouseStock").empty());
 }
 

@@ -40,6 +40,32 @@ inline StockLines linesFor(std::initializer_list<int> productIds)
     return lines;
 }
 
+// A warehouse as the bloc lists it.
+inline std::shared_ptr<UIWarehouse> warehouseOf(int skuLocationId, int id, const char* code)
+{
+    return std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(warehouseLocation(skuLocationId, id, code)));
+}
+
+// Active products "C<id>" / "P<id>" by id.
+inline SharedProductMap productMapOf(std::initializer_list<int> ids)
+{
+    auto products = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
+    for (int id : ids) {
+        auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(id), QStringLiteral("P%1").arg(id));
+        p->id = id;
+        p->active = true;
+        products->insert(id, p);
+    }
+    return products;
+}
+
+// The stand-ins' device clock: May 14, 2024, 15:00 UTC (today's stock day is May 14 in the
+// tests' time zone).
+inline QDateTime fixtureNow()
+{
+    return QDateTime(QDate(2024, 5, 14), QTime(15, 0), Qt::UTC).toLocalTime();
+}
+
 struct StockCall {
     int warehouseId;
     QString day;
@@ -224,7 +250,7 @@ struct WarehousesFixture {
         }
         bloc->inProductsById(products);
         bloc->inProductsBySkuId(std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>());
-        bloc->inVendors(WarehouseVendorList{});
+        bloc->stock().inVendors(WarehouseVendorList{});
     }
 
     std::shared_ptr<UIWarehouse> warehouse(int id) const { return bloc->getWarehouseById(id); }
@@ -279,7 +305,7 @@ struct WarehousesFixture {
     std::vector<int> shownProducts() const
     {
         std::vector<int> out;
-        if (const auto data = bloc->stockData().valueOr(nullptr))
+        if (const auto data = bloc->stock().stockData().valueOr(nullptr))
             for (const auto& i : data->allItems())
                 out.push_back(i->productId);
         return out;

@@ -4,20 +4,8 @@
 #include "clients/VevazizArar.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
-#include "utils/platform/Platform.h"
 
 namespace olp {
-
-QString toString(EditingWarehouseError error)
-{
-    return error == EditingWarehouseError::emptyCode ? QStringLiteral("EditingWarehouseError.emptyCode")
-                                                     : QStringLiteral("EditingWarehouseError.existingCode");
-}
-
-QString toString(EditingWarehouseInventoryItemError)
-{
-    return QStringLiteral("EditingWarehouseInventoryItemError.emptyProduct");
-}
 
 WarehousesBackend WarehousesBackend::ridozudo()
 {
@@ -65,15 +53,8 @@ WarehousesBackend WarehousesBackend::ridozudo()
 
 WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
-    // A refresh empties the stock inputs: the page shows progress until the reload is in.
-    subscriptions_ += stockRefresh_.listen([this](bool) {
-        savedSequenceNumbers_.add(std::nullopt);
-        placements_.add(std::nullopt);
-        rawStockItems_.add(nullptr);
-    });
     subscriptions_ += backend_.locations.listen(
         [this](const SharedIdMap<locations::Location>& locations) {
-            locations_.add(locations);
             UIWarehouseList list;
             if (locations)
                 for (const auto& [id, location] : *locations)
@@ -82,42 +63,100 @@ WarehousesBloc::WarehousesBloc(WarehousesBackend backend, QObject* parent) : QOb
             uiWarehouses_.add(list);
         },
         [](const rx::Error&) {});
-
-    // The stock load: the refresh, the warehouse and the date, 5 ms after the last change.
-    subscriptions_ += rx::combineLatest(stockRefresh_.stream(), chosenWarehouse_.stream(), stockDate_.stream(),
-                                        [](bool, const std::shared_ptr<UIWarehouse>& warehouse, const QDateTime& date) {
-                                            return std::make_pair(warehouse, date);
-                                        })
-                          .debounce(5)
-                          .listen([this](const std::pair<std::shared_ptr<UIWarehouse>, QDateTime>& pair) {
-                              if (pair.first && pair.second.isValid())
-                                  startStockLoad(pair.first, pair.second);
-                          });
-
-    const auto regroupOnChange = [this](const auto&) { regroup(); };
-    subscriptions_ += stockGrouping_.listen(regroupOnChange);
-    subscriptions_ += rawStockItems_.listen(regroupOnChange);
-    subscriptions_ += productsById_.listen(regroupOnChange);
-    subscriptions_ += productsBySkuId_.listen(regroupOnChange);
-    subscriptions_ += placements_.listen(regroupOnChange);
-    subscriptions_ += vendors_.listen(regroupOnChange);
-    wireCounts();
-    wirePickOrders();
-    pickOrdersDate_.add(now());
-    wireTransfers();
+    connectHelpers();
 }
 
 WarehousesBloc::~WarehousesBloc() = default;
 
-QDateTime WarehousesBloc::now() const
+void WarehousesBloc::connectHelpers()
 {
-    return backend_.now ? backend_.now() : Platform::instance().clock().now().toLocalTime();
-}
+    // The helpers listen to the chosen warehouse, the users and the catalogue in the order
+    // they are made: the stock, the counts, the pick orders, the transfers.
+    WarehouseStockBackend stock;
+    stock.loadWarehouseStock = backend_.loadWarehouseStock;
+    stock.loadPlacements = backend_.loadPlacements;
+    stock.upsertPlacements = backend_.upsertPlacements;
+    stock.now = backend_.now;
+    stock.chosenWarehouse = chosenWarehouse_;
+    stock.productsById = productsById_;
+    stock.productsBySkuId = productsBySkuId_;
+    stock.todayStockArrived = [this]() { counts_->regroupCounts(); };
+    stock_ = std::make_unique<WarehouseStockState>(std::move(stock));
 
-int WarehousesBloc::chosenWarehouseId() const
-{
-    const auto warehouse = chosenWarehouse_.valueOr(nullptr);
-    return warehouse ? warehouse->id : 0;
+    WarehouseRationingBackend rationing;
+    rationing.upsertRationProduct = backend_.upsertRationProduct;
+    rationing.now = backend_.now;
+    rationing.refreshStock = [this]() { stock_->refreshStock(); };
+    rationing_ = std::make_unique<WarehouseRationingState>(std::move(rationing));
+
+    WarehouseEditorBackend editor;
+    editor.upsertWarehouse = backend_.upsertWarehouse;
+    editor.archiveWarehouse = backend_.archiveWarehouse;
+    editor.loadSkuLocations = backend_.loadSkuLocations;
+    warehouseEditor_ = std::make_unique<WarehouseEditorState>(std::move(editor));
+
+    WarehouseCountsBackend counts;
+    counts.loadWarehouseInventories = backend_.loadWarehouseInventories;
+    counts.getCurrentWarehouseInventory = backend_.getCurrentWarehouseInventory;
+    counts.getWarehouseInventory = backend_.getWarehouseInventory;
+    counts.upsertWarehouseInventory = backend_.upsertWarehouseInventory;
+    counts.reloadProducts = backend_.reloadProducts;
+    counts.signedInUserId = backend_.signedInUserId;
+    counts.chosenWarehouse = chosenWarehouse_;
+    counts.users = users_;
+    counts.productsById = productsById_;
+    counts.todayStockHeld = [this]() { return stock_->todayStockHeld(); };
+    counts.refreshStock = [this]() { stock_->refreshStock(); };
+    counts_ = std::make_unique<WarehouseCountsState>(std::move(counts));
+
+    WarehousePickOrdersBackend pickOrders;
+    pickOrders.loadPickOrders = backend_.loadPickOrders;
+    pickOrders.fullPickOrders = backend_.fullPickOrders;
+    pickOrders.visitsByIds = backend_.visitsByIds;
+    pickOrders.loadOneDayOverrides = backend_.loadOneDayOverrides;
+    pickOrders.now = backend_.now;
+    pickOrders.chosenWarehouse = chosenWarehouse_;
+    pickOrders.users = users_;
+    pickOrders_ = std::make_unique<WarehousePickOrdersState>(std::move(pickOrders));
+
+    WarehouseParEditingBackend parEditing;
+    parEditing.upsertInventory = backend_.upsertInventory;
+    parEditing.reloadLocation = backend_.reloadLocation;
+    parEditing_ = std::make_unique<WarehouseParEditingState>(std::move(parEditing));
+
+    WarehouseTransfersBackend transfers;
+    transfers.transfers = backend_.transfers;
+    transfers.getTransfer = backend_.getTransfer;
+    transfers.upsertTransfer = backend_.upsertTransfer;
+    transfers.archiveTransfer = backend_.archiveTransfer;
+    transfers.loadTransfers = backend_.loadTransfers;
+    transfers.productsBySkuId = productsBySkuId_;
+    transfers.warehouses = uiWarehouses_;
+    transfers.chosenWarehouse = chosenWarehouse_;
+    transfers.placements = stock_->productWarehousePlacements();
+    transfers.showTodaysStock = [this]() { stock_->showTodaysStock(); };
+    // The move of a transfer takes its stored lines when the transfer comes in.
+    transfers.transferLoaded = [this](const UIInventoryTransfer& transfer) { moves_->takeStoredLines(transfer); };
+    transfers_ = std::make_unique<WarehouseTransfersState>(std::move(transfers));
+
+    WarehouseMoveBackend moves;
+    moves.loadWarehouseStock = backend_.loadWarehouseStock;
+    moves.loadPlacements = backend_.loadPlacements;
+    moves.upsertTransfer = backend_.upsertTransfer;
+    moves.loadTransfers = backend_.loadTransfers;
+    moves.now = backend_.now;
+    moves.productsById = productsById_;
+    moves.productsBySkuId = productsBySkuId_;
+    // The chosen warehouse's rows serve a move from it once today's stock is held.
+    moves.todaysRowsOf = [this](int warehouseId) -> std::optional<UIWarehouseStockItems> {
+        const auto chosen = chosenWarehouse_.valueOr(nullptr);
+        if (chosen && chosen->id == warehouseId && stock_->todayStockHeld())
+            return stock_->todayStockItems();
+        return std::nullopt;
+    };
+    moves.saveAnswered = [this](const QString& error) { transfers_->reportSaveError(error); };
+    moves.showTodaysStock = [this]() { stock_->showTodaysStock(); };
+    moves_ = std::make_unique<WarehouseMoveState>(std::move(moves));
 }
 
 rx::Stream<std::shared_ptr<UIWarehouse>> WarehousesBloc::selectedWarehouse() const
@@ -149,333 +188,20 @@ std::map<int, std::shared_ptr<UIWarehouse>> WarehousesBloc::warehousesBySkuLocat
     return map;
 }
 
-void WarehousesBloc::openWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) const
+void WarehousesBloc::openWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
 {
-    clearSortingFiltering();
-    stockDate_.add(warehousestock::todayStockDay(now()));
+    stock_->clearSortingFiltering();
+    stock_->showTodaysStock();
     setWarehouse(warehouse);
 }
 
-void WarehousesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) const
+void WarehousesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
 {
     chosenWarehouse_.add(nullptr);
-    rawStockItems_.add(nullptr);
-    savedSequenceNumbers_.add(std::nullopt);
-    placements_.add(std::nullopt);
-    todayWarehouseStock_.clear();
-    todayStockHeld_ = false;
-    warehouseTransfer_.add(nullptr);
-    awaitPickOrders();
+    stock_->forgetWarehouse();
+    transfers_->forgetShownTransfer();
+    pickOrders_->awaitPickOrders();
     chosenWarehouse_.add(warehouse);
-}
-
-void WarehousesBloc::clearSortingFiltering() const
-{
-    stockGrouping_.add(WarehouseStockGrouping::None);
-    stockSearchText_.add(QString());
-}
-
-void WarehousesBloc::startStockLoad(const std::shared_ptr<UIWarehouse>& warehouse, const QDateTime& date) const
-{
-    const int seq = ++*stockLoadSeq_;
-    std::weak_ptr<int> alive = stockLoadSeq_;
-    const int warehouseId = warehouse->id;
-    const bool today = date == warehousestock::todayStockDay(now());
-    auto placementsLoad = backend_.loadPlacements;
-    backend_.loadWarehouseStock(warehouseId, warehousestock::stockDateText(date))
-        .then([this, alive, seq, warehouseId, today, placementsLoad](const std::optional<StockLines>& lines) {
-            auto current = alive.lock();
-            if (!current || *current != seq)
-                return;
-            placementsLoad(warehouseId).then([this, alive, seq, today, lines](const std::optional<WarehousePlacements>& placements) {
-                auto stillCurrent = alive.lock();
-                if (!stillCurrent || *stillCurrent != seq)
-                    return;
-                if (today && lines) {
-                    todayWarehouseStock_ = *lines;
-                    const bool wasHeld = todayStockHeld_;
-                    todayStockHeld_ = true;
-                    if (!wasHeld)
-                        regroupCounts();
-                }
-                placements_.add(placements);
-                rawStockItems_.add(lines ? std::make_shared<const StockLines>(*lines) : nullptr);
-            });
-        });
-}
-
-void WarehousesBloc::regroup() const
-{
-    if (!stockGrouping_.hasValue() || !rawStockItems_.hasValue())
-        return;
-    const auto lines = rawStockItems_.value();
-    const auto placements = placements_.valueOr(std::nullopt);
-    const auto byId = productsById_.valueOr(nullptr);
-    const auto bySku = productsBySkuId_.valueOr(nullptr);
-    const bool vendorsIn = vendors_.valueOr(std::nullopt).has_value();
-    if (!lines || !placements || !byId || !bySku || !vendorsIn) {
-        stockData_.add(nullptr);
-        return;
-    }
-    if (productsByIdKey_.get() != byId.get()) {
-        productsByIdStd_ = std::map<int, std::shared_ptr<UIProduct>>(byId->begin(), byId->end());
-        productsByIdKey_ = byId;
-    }
-    if (productsBySkuIdKey_.get() != bySku.get()) {
-        productsBySkuIdStd_ = std::map<int, std::shared_ptr<UIProduct>>(bySku->begin(), bySku->end());
-        productsBySkuIdKey_ = bySku;
-    }
-    auto items = warehousestock::stockItems(*lines, productsByIdStd_, productsBySkuIdStd_, *placements);
-    if (stockDate_.hasValue() && stockDate_.value() == warehousestock::todayStockDay(now()))
-        todayStockItems_ = items;
-    stockData_.add(std::make_shared<const WarehouseData>(warehousestock::groupedStock(std::move(items))));
-}
-
-void WarehousesBloc::publishItems(UIWarehouseStockItems items) const
-{
-    stockData_.add(std::make_shared<const WarehouseData>(warehousestock::groupedStock(std::move(items))));
-}
-
-// ---- sequence and auto-par
-
-void WarehousesBloc::editSequenceReordering(bool editing) const
-{
-    const auto data = stockData_.valueOr(nullptr);
-    if (!data)
-        return;
-    auto items = data->allItems();
-    if (editing) {
-        savedSequenceNumbers_.add(warehousestock::beginSequenceEditing(items, chosenWarehouseId()));
-    } else {
-        const auto saved = savedSequenceNumbers_.valueOr(std::nullopt);
-        warehousestock::cancelSequenceEditing(items, saved.value_or(warehousestock::SavedSequenceNumbers{}));
-    }
-    publishItems(std::move(items));
-}
-
-void WarehousesBloc::reorderProduct(const QString& movedUuid, const QString& targetUuid) const
-{
-    const auto data = stockData_.valueOr(nullptr);
-    if (!data)
-        return;
-    auto items = data->allItems();
-    warehousestock::sortBySequenceNumber(items, true);
-    if (warehousestock::moveByUuid(items, movedUuid, targetUuid, chosenWarehouseId()))
-        publishItems(std::move(items));
-}
-
-void WarehousesBloc::assignSequenceNumberToProduct(const QString& uuid, int newSequenceNumber) const
-{
-    const auto data = stockData_.valueOr(nullptr);
-    if (!data)
-        return;
-    auto items = data->allItems();
-    warehousestock::sortBySequenceNumber(items, true);
-    if (warehousestock::assignSequence(items, uuid, newSequenceNumber, chosenWarehouseId()))
-        publishItems(std::move(items));
-    else
-        stockData_.add(data);
-}
-
-rx::Future<bool> WarehousesBloc::updateWarehouseSequenceProducts() const
-{
-    const auto data = stockData_.valueOr(nullptr);
-    if (!data)
-        return rx::Future<bool>::ready(false);
-    WarehousePlacements placements;
-    for (const auto& item : data->allItems())
-        if (item->placement)
-            placements.push_back(*item->placement);
-    auto refresh = stockRefresh_;
-    return backend_.upsertPlacements(placements).map([refresh](bool ok) {
-        if (ok)
-            refresh.add(true);
-        return ok;
-    });
-}
-
-void WarehousesBloc::beginAutoParEdit(const UIWarehouseStockItem& item) const
-{
-    autoParRangeError_.add(false);
-    autoParRange_.add(item.daysOfStock);
-}
-
-void WarehousesBloc::updateAutoPar(const QString& text) const
-{
-    const auto range = warehousestock::parseAutoParRange(text);
-    autoParRangeError_.add(!range.has_value());
-    autoParRange_.add(range);
-}
-
-rx::Future<bool> WarehousesBloc::upsertAutoParRange(const UIWarehouseStockItemPtr& item, int days) const
-{
-    if (!item)
-        return rx::Future<bool>::ready(false);
-    locations::ProductWarehousePlacement placement;
-    if (item->placement) {
-        placement = *item->placement;
-    } else {
-        placement.set_product_id(item->productId);
-        placement.set_warehouse_id(chosenWarehouseId());
-    }
-    placement.mutable_auto_par_days()->set_value(days);
-    auto refresh = stockRefresh_;
-    return backend_.upsertPlacements({placement}).map([refresh, item, placement](bool ok) {
-        if (ok) {
-            // The row keeps the range only once it is saved.
-            if (item->placement)
-                item->placement = placement;
-            refresh.add(true);
-        }
-        return ok;
-    });
-}
-
-// ---- rationing
-
-void WarehousesBloc::selectRationProduct(int warehouseId, const UIWarehouseStockItem& item) const
-{
-    rationProductErrors_.add({});
-    rationProduct_.add(std::make_shared<UIRationProduct>(rationing::fromStockItem(warehouseId, item, now().date())));
-}
-
-void WarehousesBloc::updateRationingDate(const QDate& picked) const
-{
-    const auto ration = rationProduct_.valueOr(nullptr);
-    if (!ration || !picked.isValid())
-        return;
-    rationing::setRationingDate(*ration, picked, now().date());
-    rationProductErrors_.add({});
-    rationProduct_.add(ration);
-}
-
-void WarehousesBloc::setRationEvenly(bool evenly) const
-{
-    const auto ration = rationProduct_.valueOr(nullptr);
-    if (!ration)
-        return;
-    ration->needsRationing = evenly;
-    rationProduct_.add(ration);
-}
-
-bool WarehousesBloc::updateRationingReplaceProduct(const std::shared_ptr<UIProduct>& product) const
-{
-    const auto ration = rationProduct_.valueOr(nullptr);
-    if (!ration || !product)
-        return false;
-    const auto sku = rationing::replacementSkuOf(*product);
-    if (!sku)
-        return false;
-    ration->replacementProduct = product;
-    ration->replacementAmount = ration->rationAmount;
-    ration->replacementSku = sku;
-    rationProductErrors_.add({});
-    rationProduct_.add(ration);
-    return true;
-}
-
-void WarehousesBloc::clearRationingReplaceProduct() const
-{
-    const auto ration = rationProduct_.valueOr(nullptr);
-    if (!ration)
-        return;
-    ration->replacementProduct.reset();
-    ration->replacementSku.reset();
-    rationProductErrors_.add({});
-    rationProduct_.add(ration);
-}
-
-bool WarehousesBloc::validateRationProduct() const
-{
-    auto errors = rationProductErrors_.valueOr({});
-    const auto ration = rationProduct_.valueOr(nullptr);
-    if (!ration || !ration->rationingDate || ration->rationingDate->isEmpty())
-        errors.push_back(RationProductErrors::noDate);
-    rationProductErrors_.add(errors);
-    return errors.empty();
-}
-
-rx::Future<bool> WarehousesBloc::upsertRationProduct() const
-{
-    const auto ration = rationProduct_.valueOr(nullptr);
-    if (!ration || !ration->product)
-        return rx::Future<bool>::ready(false);
-    auto refresh = stockRefresh_;
-    return backend_.upsertRationProduct(rationing::request(*ration)).map([refresh](bool ok) {
-        if (ok)
-            refresh.add(true);
-        return ok;
-    });
-}
-
-// ---- warehouse editor
-
-void WarehousesBloc::createWarehouse() const
-{
-    editedWarehouse_.add(std::make_shared<UIWarehouse>());
-    editingWarehouseErrors_.add(std::nullopt);
-    warehouseSaveError_.add(QString());
-}
-
-void WarehousesBloc::editWarehouse(const UIWarehouse& warehouse) const
-{
-    editedWarehouse_.add(std::make_shared<UIWarehouse>(warehouse.clone()));
-    editingWarehouseErrors_.add(std::nullopt);
-    warehouseSaveError_.add(QString());
-}
-
-void WarehousesBloc::changeWarehouseCode(const QString& code) const
-{
-    const auto edited = editedWarehouse_.valueOr(nullptr);
-    if (!edited)
-        return;
-    edited->code = code;
-    editedWarehouse_.add(edited);
-    editingWarehouseErrors_.add(std::nullopt);
-    warehouseSaveError_.add(QString());
-}
-
-void WarehousesBloc::changeWarehouseDescription(const QString& description) const
-{
-    const auto edited = editedWarehouse_.valueOr(nullptr);
-    if (!edited)
-        return;
-    edited->description = description;
-    editedWarehouse_.add(edited);
-    editingWarehouseErrors_.add(std::nullopt);
-    warehouseSaveError_.add(QString());
-}
-
-bool WarehousesBloc::validateWarehouse() const
-{
-    const auto edited = editedWarehouse_.valueOr(nullptr);
-    if (!edited)
-        return false;
-    if (edited->code.isEmpty()) {
-        editingWarehouseErrors_.add(std::vector<EditingWarehouseError>{EditingWarehouseError::emptyCode});
-        return false;
-    }
-    return true;
-}
-
-rx::Future<bool> WarehousesBloc::uploadWarehouse() const
-{
-    const auto edited = editedWarehouse_.valueOr(nullptr);
-    if (!edited)
-        return rx::Future<bool>::ready(false);
-    auto saveError = warehouseSaveError_;
-    return backend_.upsertWarehouse(*edited).map([saveError](const UpsertResponse<NoData>& r) {
-        saveError.add(r.success ? QString()
-                                : QStringLiteral("The warehouse could not be saved: %1")
-                                      .arg(r.error.value_or(QStringLiteral("the backend did not answer"))));
-        return r.success;
-    });
-}
-
-rx::Future<rx::Unit> WarehousesBloc::archiveWarehouse(int warehouseId) const
-{
-    auto reload = backend_.loadSkuLocations;
-    return backend_.archiveWarehouse(warehouseId).map([reload](bool) { return reload(); });
 }
 
 } // namespace olp

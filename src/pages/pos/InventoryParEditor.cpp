@@ -47,7 +47,7 @@ InventoryParEditor::InventoryParEditor(const UIInventoryCellItem& item, QWidget*
     std::weak_ptr<WarehousesBloc> weak = blocProvider().warehouses();
     par.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->inventoryItemParChanged(text);
+            b->parEditing().inventoryItemParChanged(text);
     };
     par_ = new AppTextField(par);
     par_->setObjectName(QStringLiteral("parField"));

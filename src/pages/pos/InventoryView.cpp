@@ -81,7 +81,7 @@ InventoryView::InventoryView(InventorySource source, InventoryViewType type, QWi
     if (source_ == InventorySource::micromarket)
         blocProvider().locationInfo()->searchedLocationInfoWithProducts().listen(this, show);
     else if (const auto& warehouses = blocProvider().warehouses())
-        warehouses->parFilteredLocationInfoWithProducts().listen(this, show);
+        warehouses->parEditing().parFilteredLocationInfoWithProducts().listen(this, show);
     rebuild();
 }
 
@@ -217,7 +217,7 @@ void InventoryView::openParEditor(const UIInventoryCellItem& item)
     auto warehouses = blocProvider().warehouses();
     if (!warehouses)
         return;
-    warehouses->editInventoryItem(item);
+    warehouses->parEditing().editInventoryItem(item);
     auto* editor = new InventoryParEditor(item);
     QPointer<InventoryParEditor> editorPtr(editor);
     EditDialogOptions options;
@@ -231,14 +231,14 @@ void InventoryView::openParEditor(const UIInventoryCellItem& item)
         auto b = weak.lock();
         if (!b)
             return;
-        if (!b->saveEditingInventoryItem()) {
+        if (!b->parEditing().saveEditingInventoryItem()) {
             if (editorPtr)
                 editorPtr->setSaveError(QStringLiteral("Choose a product for this line"));
             return;
         }
         if (editorPtr)
             editorPtr->setSaveError(QString());
-        b->saveInventory().then([self, editorPtr](bool ok) {
+        b->parEditing().saveInventory().then([self, editorPtr](bool ok) {
             if (ok) {
                 if (self)
                     self->itemEditor_.close();

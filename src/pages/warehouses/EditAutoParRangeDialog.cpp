@@ -19,14 +19,14 @@ EditAutoParRangeDialog::EditAutoParRangeDialog(std::shared_ptr<WarehousesBloc> b
     options.keyboardType = AppKeyboardType::number;
     options.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->updateAutoPar(text);
+            b->stock().updateAutoPar(text);
     };
     range_ = new AppTextField(options);
     range_->setObjectName(QStringLiteral("autoParRange"));
     range_->setText(QString::number(initialRange));
     col->addWidget(range_);
     col->addStretch(1);
-    bloc_->autoParRangeError().listen(this, [this](bool wrong) {
+    bloc_->stock().autoParRangeError().listen(this, [this](bool wrong) {
         range_->setErrorText(wrong ? std::optional<QString>(QStringLiteral("Wrong Auto Par Range")) : std::nullopt);
     });
 }

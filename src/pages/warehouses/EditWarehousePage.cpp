@@ -20,7 +20,7 @@ EditWarehousePage::EditWarehousePage(std::shared_ptr<WarehousesBloc> bloc, QWidg
     code.labelText = QStringLiteral("Code");
     code.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeWarehouseCode(text);
+            b->warehouseEditor().changeWarehouseCode(text);
     };
     code_ = new AppTextField(code);
     code_->setObjectName(QStringLiteral("warehouseCode"));
@@ -28,7 +28,7 @@ EditWarehousePage::EditWarehousePage(std::shared_ptr<WarehousesBloc> bloc, QWidg
     description.labelText = QStringLiteral("Description");
     description.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeWarehouseDescription(text);
+            b->warehouseEditor().changeWarehouseDescription(text);
     };
     description_ = new AppTextField(description);
     description_->setObjectName(QStringLiteral("warehouseDescription"));
@@ -41,11 +41,11 @@ EditWarehousePage::EditWarehousePage(std::shared_ptr<WarehousesBloc> bloc, QWidg
     col->addWidget(saveError_);
     col->addStretch(1);
 
-    if (const auto edited = bloc_->editedWarehouse().valueOr(nullptr)) {
+    if (const auto edited = bloc_->warehouseEditor().editedWarehouse().valueOr(nullptr)) {
         code_->setText(edited->code);
         description_->setText(edited->description);
     }
-    bloc_->editingWarehouseErrors().listen(this, [this](const std::optional<std::vector<EditingWarehouseError>>& errors) {
+    bloc_->warehouseEditor().editingWarehouseErrors().listen(this, [this](const std::optional<std::vector<EditingWarehouseError>>& errors) {
         if (!errors || errors->empty()) {
             code_->setErrorText(std::nullopt);
             return;
@@ -53,7 +53,7 @@ EditWarehousePage::EditWarehousePage(std::shared_ptr<WarehousesBloc> bloc, QWidg
         code_->setErrorText(errors->front() == EditingWarehouseError::existingCode ? QStringLiteral("Code already exist")
                                                                                     : QStringLiteral("Enter Code"));
     });
-    bloc_->warehouseSaveError().listen(this, [this](const QString& text) {
+    bloc_->warehouseEditor().warehouseSaveError().listen(this, [this](const QString& text) {
         saveError_->setText(text);
         saveError_->setVisible(!text.isEmpty());
     });

@@ -261,7 +261,7 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     // The "#" column: the warehouse's shelf sequence of each line's product, kept so that
     // lines shown later (the document arriving after the placements) get theirs too.
     if (auto warehouses = blocProvider().warehouses())
-        warehouses->productWarehousePlacements().listen(this, [this](const std::optional<WarehousePlacements>& placements) {
+        warehouses->stock().productWarehousePlacements().listen(this, [this](const std::optional<WarehousePlacements>& placements) {
             if (!placements)
                 return;
             sequenceByProduct_.clear();

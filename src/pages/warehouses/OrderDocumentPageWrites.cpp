@@ -157,7 +157,7 @@ void OrderDocumentPage::confirmOrComplete()
             // Received goods change the warehouse's stock figures at once.
             if (!isOrder)
                 if (auto warehouses = blocProvider().warehouses())
-                    warehouses->refreshStock();
+                    warehouses->stock().refreshStock();
             self->closePage();
             return;
         }

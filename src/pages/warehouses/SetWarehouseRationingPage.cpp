@@ -85,8 +85,8 @@ SetWarehouseRationingPage::SetWarehouseRationingPage(std::shared_ptr<WarehousesB
     column_->setContentsMargins(16, 16, 16, 16);
     scroll->setWidget(content_);
     outer->addWidget(scroll);
-    bloc_->rationProduct().listen(this, [this](const std::shared_ptr<UIRationProduct>&) { rebuild(); });
-    bloc_->rationProductErrors().listen(this, [this](const std::vector<RationProductErrors>&) { rebuild(); });
+    bloc_->rationing().rationProduct().listen(this, [this](const std::shared_ptr<UIRationProduct>&) { rebuild(); });
+    bloc_->rationing().rationProductErrors().listen(this, [this](const std::vector<RationProductErrors>&) { rebuild(); });
 }
 
 void SetWarehouseRationingPage::rebuild()
@@ -98,10 +98,10 @@ void SetWarehouseRationingPage::rebuild()
         }
         delete item;
     }
-    const auto ration = bloc_->rationProduct().valueOr(nullptr);
+    const auto ration = bloc_->rationing().rationProduct().valueOr(nullptr);
     if (!ration)
         return;
-    const auto errors = bloc_->rationProductErrors().valueOr({});
+    const auto errors = bloc_->rationing().rationProductErrors().valueOr({});
     QPointer<SetWarehouseRationingPage> self(this);
 
     // 1. The date.
@@ -136,7 +136,7 @@ void SetWarehouseRationingPage::rebuild()
     std::weak_ptr<WarehousesBloc> weak = bloc_;
     connect(evenly, &QCheckBox::toggled, this, [weak](bool on) {
         if (auto b = weak.lock())
-            b->setRationEvenly(on);
+            b->rationing().setRationEvenly(on);
     });
     column_->addWidget(rationingCard(ZizidTheme::label(QStringLiteral("Ration Evenly Until Date"), ZizidTheme::bodyText(15, 500, Qt::black)), evenly));
     column_->addWidget(rationingNote(QStringLiteral("Ration evenly until date or pick as usual untill last day,\nthen ration")));
@@ -184,7 +184,7 @@ void SetWarehouseRationingPage::rebuild()
             remove->setStyleSheet(QStringLiteral("QPushButton { color: #DB2800; border: none; font-size: 18px; }"));
             connect(remove, &QPushButton::clicked, this, [weak]() {
                 if (auto b = weak.lock())
-                    b->clearRationingReplaceProduct();
+                    b->rationing().clearRationingReplaceProduct();
             });
             col->addWidget(rationingCard(texts, remove));
         }
@@ -202,7 +202,7 @@ void SetWarehouseRationingPage::pickDate()
     showDatePicker(this, today, today, today.addYears(1)).then([weak](const std::optional<QDateTime>& picked) {
         auto b = weak.lock();
         if (b && picked)
-            b->updateRationingDate(picked->toUTC().date());
+            b->rationing().updateRationingDate(picked->toUTC().date());
     });
 }
 
@@ -218,7 +218,7 @@ void SetWarehouseRationingPage::pickReplacement()
         if (!b || !self)
             return;
         // A product without any SKU cannot be picked instead: the picker stays open.
-        if (!b->updateRationingReplaceProduct(product))
+        if (!b->rationing().updateRationingReplaceProduct(product))
             return;
         if (Navigator* n = Navigator::of(self))
             n->pop();
@@ -230,7 +230,7 @@ void openRationingDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& b
 {
     if (!bloc || !item || !item->suggestedRationing)
         return;
-    bloc->selectRationProduct(warehouseId, *item);
+    bloc->rationing().selectRationProduct(warehouseId, *item);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 400;
@@ -238,9 +238,9 @@ void openRationingDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& b
     std::weak_ptr<WarehousesBloc> weak = bloc;
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateRationProduct())
+        if (!b || !b->rationing().validateRationProduct())
             return;
-        b->upsertRationProduct().then([handle](bool) { handle->close(); });
+        b->rationing().upsertRationProduct().then([handle](bool) { handle->close(); });
     };
     *handle = showEditDialog(new SetWarehouseRationingPage(bloc, nullptr), from, std::move(options));
 }

@@ -94,12 +94,12 @@ WarehouseCurrentInventoryConfirmationPage::WarehouseCurrentInventoryConfirmation
     table_ = new AppTable({}, {}, options);
     table_->setObjectName(QStringLiteral("countReviewTable"));
     col->addWidget(table_, 1);
-    bloc_->currentUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
+    bloc_->counts().currentUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
         groups_ = groups;
         rebuild();
     });
     // The counts load while the page is on screen.
-    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
+    holdWhileShown(this, [this]() { return bloc_->counts().watchCounts(); });
     rebuild();
 }
 
@@ -197,7 +197,7 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty())
             search_->clearFocus();
-        bloc_->setActiveInventorySearchText(text);
+        bloc_->counts().setActiveInventorySearchText(text);
     });
     top->addWidget(search_);
     perCount_ = new QPushButton();
@@ -229,7 +229,7 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
     body->addWidget(table_, 1);
     col->addWidget(content_, 1);
 
-    bloc_->currentUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
+    bloc_->counts().currentUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
         groups_ = groups;
         rebuild();
     });
@@ -237,10 +237,10 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
     std::weak_ptr<WarehousesBloc> weak = bloc_;
     refresh_->start(kRefreshMs, true, [weak]() {
         if (auto b = weak.lock())
-            b->refreshData();
+            b->counts().refreshData();
     });
     // The counts load while the page is on screen.
-    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
+    holdWhileShown(this, [this]() { return bloc_->counts().watchCounts(); });
     rebuild();
 }
 
@@ -353,7 +353,7 @@ void WarehouseCurrentInventoryPage::rebuild()
 
 void WarehouseCurrentInventoryPage::toggleNotPresent(const NotInventoriedGroup& group)
 {
-    bloc_->toogleItemToRemove(group);
+    bloc_->counts().toogleItemToRemove(group);
 }
 
 void WarehouseCurrentInventoryPage::openLineEditor(const InventoriedGroup& group)
@@ -373,7 +373,7 @@ void WarehouseCurrentInventoryPage::openLineEditor(const InventoriedGroup& group
         auto b = weak.lock();
         if (!b || !*kept)
             return; // a quantity is no whole number: the editor says so and stays open
-        b->updateWarehouseInventoryItems(**kept).then([handle](const std::optional<QString>& status) {
+        b->counts().updateWarehouseInventoryItems(**kept).then([handle](const std::optional<QString>& status) {
             if (status)
                 handle->close();
         });
@@ -394,7 +394,7 @@ void WarehouseCurrentInventoryPage::openReview()
         auto b = weak.lock();
         if (!b)
             return;
-        b->finishWarehouseInventory().then([handle, self](const std::optional<QString>& status) {
+        b->counts().finishWarehouseInventory().then([handle, self](const std::optional<QString>& status) {
             if (!status)
                 return; // the client reported the failure; the count stays open for another try
             handle->close();
@@ -429,7 +429,7 @@ void WarehouseCurrentInventoryPage::confirmDiscard()
 
 void WarehouseCurrentInventoryPage::discard()
 {
-    bloc_->cancelWarehouseInventory();
+    bloc_->counts().cancelWarehouseInventory();
     if (onInventoryClosed_)
         onInventoryClosed_();
 }

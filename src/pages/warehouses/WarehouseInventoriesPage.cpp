@@ -110,7 +110,7 @@ WarehouseInventoriesPage::WarehouseInventoriesPage(std::shared_ptr<WarehousesBlo
     std::weak_ptr<WarehousesBloc> weak = bloc_;
     connect(start_, &QPushButton::clicked, this, [weak]() {
         if (auto b = weak.lock())
-            b->startWarehouseInventory();
+            b->counts().startWarehouseInventory();
     });
     top->addWidget(start_);
     top->addStretch(1);
@@ -124,13 +124,13 @@ WarehouseInventoriesPage::WarehouseInventoriesPage(std::shared_ptr<WarehousesBlo
     body->addWidget(table_, 1);
     col->addWidget(content_, 1);
 
-    bloc_->warehouseInventories().listen(this, [this](const UIWarehouseInventoryList& counts) {
+    bloc_->counts().warehouseInventories().listen(this, [this](const UIWarehouseInventoryList& counts) {
         counts_ = counts;
         rebuild();
     });
-    bloc_->hasActiveWarehouseInventory().listen(this, [this](bool running) { start_->setVisible(!running); });
+    bloc_->counts().hasActiveWarehouseInventory().listen(this, [this](bool running) { start_->setVisible(!running); });
     // The counts load while the page is on screen.
-    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
+    holdWhileShown(this, [this]() { return bloc_->counts().watchCounts(); });
     rebuild();
 }
 
@@ -181,7 +181,7 @@ void WarehouseInventoriesPage::openCount(const UIWarehouseInventoryPtr& count)
             openRunningCount_();
         return;
     }
-    bloc_->selectInventory(count->id);
+    bloc_->counts().selectInventory(count->id);
     if (Navigator* nav = Navigator::of(this))
         nav->push(new WarehouseInventoryDetailPage(bloc_, count, warehouse_));
 }
@@ -286,7 +286,7 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
 
     // Opened by the count's id alone (from a product's history): the title follows the count.
     if (!count_)
-        bloc_->selectedInventory().listen(this, [this](const UIWarehouseInventoryPtr& count) {
+        bloc_->counts().selectedInventory().listen(this, [this](const UIWarehouseInventoryPtr& count) {
             if (!count)
                 return;
             count_ = count;
@@ -297,7 +297,7 @@ WarehouseInventoryDetailPage::WarehouseInventoryDetailPage(std::shared_ptr<Wareh
             }
             title_->setText(title());
         });
-    bloc_->selectedUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
+    bloc_->counts().selectedUIWarehouseInventory().listen(this, [this](const SharedInventoryGroups& groups) {
         groups_ = groups;
         rebuild();
     });

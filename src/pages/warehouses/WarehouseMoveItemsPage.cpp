@@ -178,14 +178,14 @@ WarehouseMoveItemsPage::WarehouseMoveItemsPage(QString title, QWidget* parent)
     column_->addWidget(stack_, 1);
 
     // Opening the page empties the search.
-    bloc_->searchItemToMove(QString());
-    connect(search_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->searchItemToMove(text); });
+    bloc_->moves().searchItemToMove(QString());
+    connect(search_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->moves().searchItemToMove(text); });
     QPointer<WarehouseMoveItemsPage> self(this);
-    bloc_->moveTransaction().listen(this, [self](const SharedMoveEditor& editor) {
+    bloc_->moves().moveTransaction().listen(this, [self](const SharedMoveEditor& editor) {
         if (self)
             self->showMove(editor);
     });
-    bloc_->fromWarehouseMoveItems().listen(this, [self](const std::optional<MoveItems>& items) {
+    bloc_->moves().fromWarehouseMoveItems().listen(this, [self](const std::optional<MoveItems>& items) {
         if (!self)
             return;
         self->shownSource_ = items.value_or(MoveItems{});
@@ -200,7 +200,7 @@ WarehouseMoveItemsPage::WarehouseMoveItemsPage(QString title, QWidget* parent)
         }
         self->source_->setRows(rows);
     });
-    bloc_->toWarehouseMoveItems().listen(this, [self](const std::optional<MoveItems>& items) {
+    bloc_->moves().toWarehouseMoveItems().listen(this, [self](const std::optional<MoveItems>& items) {
         if (!self)
             return;
         self->shownMoved_ = items.value_or(MoveItems{});
@@ -301,7 +301,7 @@ void WarehouseMoveItemsPage::rebuildBar(bool withMove)
 
 void WarehouseMoveItemsPage::openMoveDialog(const moves::TransactionItem& item)
 {
-    bloc_->selectMoveItem(item);
+    bloc_->moves().selectMoveItem(item);
     EditDialogOptions options;
     options.width = 400;
     options.hasAppBar = false;
@@ -310,7 +310,7 @@ void WarehouseMoveItemsPage::openMoveDialog(const moves::TransactionItem& item)
 
 void WarehouseMoveItemsPage::removeMoved(std::size_t index)
 {
-    bloc_->removeMoveItem(index);
+    bloc_->moves().removeMoveItem(index);
 }
 
 void WarehouseMoveItemsPage::closePage()
@@ -326,7 +326,7 @@ void WarehouseMoveItemsPage::save(const QString& status)
     busy_ = true;
     QPointer<WarehouseMoveItemsPage> self(this);
     auto bloc = bloc_;
-    bloc_->moveItems(status).then([self, bloc](bool ok) {
+    bloc_->moves().moveItems(status).then([self, bloc](bool ok) {
         if (!self)
             return;
         self->busy_ = false;
@@ -334,7 +334,7 @@ void WarehouseMoveItemsPage::save(const QString& status)
             self->closePage();
             return;
         }
-        const QString error = bloc->transferSaveError().valueOr(QString());
+        const QString error = bloc->transfers().transferSaveError().valueOr(QString());
         if (!error.isEmpty())
             showErrorDialog(error, self);
     });
@@ -362,9 +362,9 @@ void WarehouseMoveItemsPage::askToLeave()
             return;
         }
         auto bloc = self->bloc_;
-        bloc->moveItems(QStringLiteral("Draft")).then([self, guard, bloc](bool ok) {
+        bloc->moves().moveItems(QStringLiteral("Draft")).then([self, guard, bloc](bool ok) {
             if (!ok) {
-                const QString error = bloc->transferSaveError().valueOr(QString());
+                const QString error = bloc->transfers().transferSaveError().valueOr(QString());
                 if (self && !error.isEmpty())
                     showErrorDialog(error, self);
                 return;
@@ -380,11 +380,11 @@ void WarehouseMoveItemsPage::askToLeave()
 
 void WarehouseMoveItemsPage::archive()
 {
-    const auto editor = bloc_->moveTransaction().valueOr(nullptr);
+    const auto editor = bloc_->moves().moveTransaction().valueOr(nullptr);
     if (!editor || !editor->transferId)
         return;
     QPointer<WarehouseMoveItemsPage> self(this);
-    bloc_->archiveTransfer(*editor->transferId).then([self](bool ok) {
+    bloc_->transfers().archiveTransfer(*editor->transferId).then([self](bool ok) {
         if (ok && self)
             self->closePage();
     });
@@ -457,8 +457,8 @@ MoveConfirmationDialog::MoveConfirmationDialog(QWidget* parent) : QWidget(parent
         if (self)
             self->pressMove();
     });
-    connect(quantity_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->editQuantityOfMovedItem(text); });
-    bloc_->moveQuantityInvalid().listen(this, [self](bool invalid) {
+    connect(quantity_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->moves().editQuantityOfMovedItem(text); });
+    bloc_->moves().moveQuantityInvalid().listen(this, [self](bool invalid) {
         if (!self)
             return;
         // An empty field is no error to show yet; "Move" waits for a quantity all the same.
@@ -466,7 +466,7 @@ MoveConfirmationDialog::MoveConfirmationDialog(QWidget* parent) : QWidget(parent
         self->error_->setVisible(shown);
         self->move_->setEnabled(!invalid);
     });
-    bloc_->selectedMoveItem().listen(this, [self](const std::optional<moves::TransactionItem>& item) {
+    bloc_->moves().selectedMoveItem().listen(this, [self](const std::optional<moves::TransactionItem>& item) {
         if (self)
             self->showItem(item);
     });
@@ -509,7 +509,7 @@ void MoveConfirmationDialog::showItem(const std::optional<moves::TransactionItem
             const products::ProductSku chosen = *sku;
             connect(chip, &QPushButton::clicked, this, [self, chosen]() {
                 if (self)
-                    self->bloc_->selectMoveSku(chosen);
+                    self->bloc_->moves().selectMoveSku(chosen);
             });
             layout->addWidget(chip);
         }
@@ -518,16 +518,16 @@ void MoveConfirmationDialog::showItem(const std::optional<moves::TransactionItem
 
 void MoveConfirmationDialog::finish()
 {
-    if (bloc_->applyMoveItem())
+    if (bloc_->moves().applyMoveItem())
         EditDialogHandle::of(this).close();
 }
 
 void MoveConfirmationDialog::pressMove()
 {
-    const auto edited = bloc_->selectedMoveItem().valueOr(std::nullopt);
+    const auto edited = bloc_->moves().selectedMoveItem().valueOr(std::nullopt);
     if (!edited || !edited->quantity)
         return;
-    if (!bloc_->checkMoveItems()) {
+    if (!bloc_->moves().checkMoveItems()) {
         finish();
         return;
     }

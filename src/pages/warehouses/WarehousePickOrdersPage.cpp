@@ -218,7 +218,7 @@ WarehousePickOrdersPage::WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc>
         if (text.isEmpty())
             search_->clearFocus();
         if (auto b = weak.lock())
-            b->setPickOrdersSearchTerm(text);
+            b->pickOrders().setPickOrdersSearchTerm(text);
     });
     searchLine->addWidget(search_);
     searchLine->addStretch(1);
@@ -247,16 +247,16 @@ WarehousePickOrdersPage::WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc>
     table_->setObjectName(QStringLiteral("pickOrdersTable"));
     col->addWidget(table_, 1);
 
-    bloc_->pickOrdersSorting().listen(this, [this](PickOrdersTableSorting sorting) {
+    bloc_->pickOrders().pickOrdersSorting().listen(this, [this](PickOrdersTableSorting sorting) {
         sorting_ = sorting;
         if (list_)
             rebuild();
     });
-    bloc_->pickOrdersList().listen(this, [this](const std::optional<std::vector<UIPickOrderPtr>>& list) {
+    bloc_->pickOrders().pickOrdersList().listen(this, [this](const std::optional<std::vector<UIPickOrderPtr>>& list) {
         list_ = list;
         rebuild();
     });
-    bloc_->pickOrdersLoadError().listen(this, [this](const QString& error) {
+    bloc_->pickOrders().pickOrdersLoadError().listen(this, [this](const QString& error) {
         loadError_ = error;
         rebuild();
     });
@@ -288,7 +288,7 @@ void WarehousePickOrdersPage::rebuild()
     std::weak_ptr<WarehousesBloc> weak = bloc_;
     table_->setTitles(WarehousePickOrderRow::titles(sorting_, [weak](PickOrdersTableSorting sorting) {
         if (auto b = weak.lock())
-            b->setPickOrdersSorting(sorting);
+            b->pickOrders().setPickOrdersSorting(sorting);
     }));
     AppTableRows rows;
     rows.reserve(orders_.size());

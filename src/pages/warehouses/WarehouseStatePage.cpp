@@ -167,11 +167,11 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     col->addWidget(pages_, 1);
 
     // The pick orders start with an empty search, listed for now.
-    bloc_->setPickOrdersSearchTerm(QString());
-    bloc_->choosePickOrdersDate(warehouseLocalNow());
+    bloc_->pickOrders().setPickOrdersSearchTerm(QString());
+    bloc_->pickOrders().choosePickOrdersDate(warehouseLocalNow());
     rebuildTabs();
-    bloc_->stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
-    bloc_->pickOrdersDate().listen(this, [this](const QDateTime& date) { showPickOrdersDate(date); });
+    bloc_->stock().stockDate().listen(this, [this](const QDateTime& date) { showStockDate(date); });
+    bloc_->pickOrders().pickOrdersDate().listen(this, [this](const QDateTime& date) { showPickOrdersDate(date); });
     bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
         // The line editors price a SKU at the warehouse's last receipt cost.
         if (warehouse && (!shown_ || shown_->id != warehouse->id || !lastCostsLoaded_))
@@ -183,7 +183,7 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
         shown_ = warehouse;
         rebuildTabs();
     });
-    bloc_->hasActiveWarehouseInventory().listen(this, [this](bool running) {
+    bloc_->counts().hasActiveWarehouseInventory().listen(this, [this](bool running) {
         if (running == countRunning_)
             return;
         countRunning_ = running;
@@ -192,7 +192,7 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
         rebuildTabs();
     });
     // The counts (the "Active Inventory" tab follows them) load while the page is on screen.
-    holdWhileShown(this, [this]() { return bloc_->watchCounts(); });
+    holdWhileShown(this, [this]() { return bloc_->counts().watchCounts(); });
 }
 
 void WarehouseStatePage::showStockDate(const QDateTime& date)
@@ -208,16 +208,16 @@ void WarehouseStatePage::showStockDate(const QDateTime& date)
     const QDate day = shown.toLocalTime().date();
     inputs.onPrevious = [weak, day]() {
         if (auto b = weak.lock())
-            b->setStockDate(QDateTime(day.addDays(-1), QTime(0, 0), Qt::LocalTime));
+            b->stock().setStockDate(QDateTime(day.addDays(-1), QTime(0, 0), Qt::LocalTime));
     };
     inputs.onNext = [weak, day]() {
         if (auto b = weak.lock())
-            b->setStockDate(QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime));
+            b->stock().setStockDate(QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime));
     };
     inputs.onDaysPicked = [weak](const std::vector<QDateTime>& picked) {
         auto b = weak.lock();
         if (b && !picked.empty())
-            b->setStockDate(QDateTime(picked.front().toLocalTime().date(), QTime(0, 0), Qt::LocalTime));
+            b->stock().setStockDate(QDateTime(picked.front().toLocalTime().date(), QTime(0, 0), Qt::LocalTime));
     };
     stockDate_->setInputs(inputs);
 }
@@ -235,16 +235,16 @@ void WarehouseStatePage::showPickOrdersDate(const QDateTime& date)
     // The day moves by 24 hours; a picked day is taken as it is.
     inputs.onPrevious = [weak, shown]() {
         if (auto b = weak.lock())
-            b->choosePickOrdersDate(shown.addSecs(-24 * 3600));
+            b->pickOrders().choosePickOrdersDate(shown.addSecs(-24 * 3600));
     };
     inputs.onNext = [weak, shown]() {
         if (auto b = weak.lock())
-            b->choosePickOrdersDate(shown.addSecs(24 * 3600));
+            b->pickOrders().choosePickOrdersDate(shown.addSecs(24 * 3600));
     };
     inputs.onDaysPicked = [weak](const std::vector<QDateTime>& picked) {
         auto b = weak.lock();
         if (b && !picked.empty())
-            b->choosePickOrdersDate(picked.front());
+            b->pickOrders().choosePickOrdersDate(picked.front());
     };
     pickOrdersDate_->setInputs(inputs);
 }
@@ -286,7 +286,7 @@ void WarehouseStatePage::placeRunningCount()
         replacement = new WarehouseCurrentInventoryPage(bloc_, shown_ ? shown_ : opened_, [self]() {
             if (!self)
                 return;
-            self->bloc_->setActiveInventorySearchText(QString());
+            self->bloc_->counts().setActiveInventorySearchText(QString());
             self->showTab(5);
         });
         runningCount_ = replacement;
@@ -307,13 +307,13 @@ void WarehouseStatePage::showTab(int tab)
         return;
     // Every tab but the transfers starts with its searches and sortings reset.
     if (tab != 4)
-        bloc_->clearSortingFiltering();
+        bloc_->stock().clearSortingFiltering();
     // The document tabs reload the orders and receipts (one reload for quick switching).
     if (tab >= 1 && tab <= 4)
         if (const auto& vendors = blocProvider().vendors())
             vendors->reloadOrderDocuments();
     if (tab == 4)
-        bloc_->reloadTransfers();
+        bloc_->transfers().reloadTransfers();
     tab_ = tab;
     rebuildTabs();
 }
@@ -334,7 +334,7 @@ void WarehouseStatePage::archive()
     if (!opened_)
         return;
     QPointer<WarehouseStatePage> self(this);
-    bloc_->archiveWarehouse(opened_->id).then([self](const rx::Unit&) {
+    bloc_->warehouseEditor().archiveWarehouse(opened_->id).then([self](const rx::Unit&) {
         if (!self)
             return;
         if (Navigator* nav = Navigator::of(self))

@@ -252,7 +252,7 @@ void styleSequenceToggle(QPushButton* toggle, bool editing)
 
 void openAutoParDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& bloc, const UIWarehouseStockItemPtr& item)
 {
-    bloc->beginAutoParEdit(*item);
+    bloc->stock().beginAutoParEdit(*item);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 400;
@@ -263,10 +263,10 @@ void openAutoParDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& blo
         auto b = weak.lock();
         if (!b)
             return;
-        const auto range = b->autoParRange().valueOr(std::nullopt);
+        const auto range = b->stock().autoParRange().valueOr(std::nullopt);
         if (!range)
             return;
-        b->upsertAutoParRange(item, *range).then([handle](bool ok) {
+        b->stock().upsertAutoParRange(item, *range).then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -423,7 +423,7 @@ WarehouseStockBalancesPage::WarehouseStockBalancesPage(std::shared_ptr<Warehouse
     bodyCol->addWidget(table_, 1);
     col->addWidget(body, 1);
 
-    bloc_->stockData().listen(this, [this](const SharedWarehouseData& data) {
+    bloc_->stock().stockData().listen(this, [this](const SharedWarehouseData& data) {
         data_ = data;
         rebuild();
     });
@@ -476,14 +476,14 @@ void WarehouseStockBalancesPage::sortBy(int column)
 void WarehouseStockBalancesPage::toggleEditing()
 {
     editing_ = !editing_;
-    bloc_->editSequenceReordering(editing_);
+    bloc_->stock().editSequenceReordering(editing_);
     rebuild();
 }
 
 void WarehouseStockBalancesPage::applySequence()
 {
     QPointer<WarehouseStockBalancesPage> self(this);
-    bloc_->updateWarehouseSequenceProducts().then([self](bool ok) {
+    bloc_->stock().updateWarehouseSequenceProducts().then([self](bool ok) {
         if (!self || !ok)
             return;
         self->editing_ = false;
@@ -497,7 +497,7 @@ void WarehouseStockBalancesPage::dragShownRow(int from, int to)
     const int n = static_cast<int>(shown.size());
     if (!editing_ || from < 0 || to < 0 || from >= n || to >= n || from == to)
         return;
-    bloc_->reorderProduct(shown[static_cast<std::size_t>(from)]->uuid, shown[static_cast<std::size_t>(to)]->uuid);
+    bloc_->stock().reorderProduct(shown[static_cast<std::size_t>(from)]->uuid, shown[static_cast<std::size_t>(to)]->uuid);
 }
 
 void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPtr& item)
@@ -539,7 +539,7 @@ void WarehouseStockBalancesPage::openSequenceDialog(const UIWarehouseStockItemPt
             return;
         }
         if (auto b = weak.lock())
-            b->assignSequenceNumberToProduct(item->uuid, *number);
+            b->stock().assignSequenceNumberToProduct(item->uuid, *number);
         handle->close();
     };
     *handle = showEditDialog(content, this, std::move(options));

@@ -186,7 +186,7 @@ WarehouseTransfersPage::WarehouseTransfersPage(std::shared_ptr<UIWarehouse> ware
     list_ = new PurchaseDocumentList(std::move(inputs));
     list_->hide();
     col->addWidget(list_);
-    bloc_->currentUiWarehouseTransfers().listen(this, [self, shown](const UIInventoryTransferList& list) {
+    bloc_->transfers().currentUiWarehouseTransfers().listen(this, [self, shown](const UIInventoryTransferList& list) {
         if (!self)
             return;
         *shown = transferrules::activeTransfers(list);
@@ -200,8 +200,8 @@ void WarehouseTransfersPage::openTransfer(const std::shared_ptr<UIInventoryTrans
     if (!transfer)
         return;
     if (transferrules::isDraft(*transfer)) {
-        bloc_->setMoveTransaction(transfer->srcWarehouse, transfer->dstWarehouse, transfer->id, transfer->uuid, transfer->items);
-        bloc_->showTransfer(transfer->id);
+        bloc_->moves().setMoveTransaction(transfer->srcWarehouse, transfer->dstWarehouse, transfer->id, transfer->uuid, transfer->items);
+        bloc_->transfers().showTransfer(transfer->id);
         if (Navigator* nav = Navigator::of(this))
             nav->push(new WarehouseMoveItemsPage(transferrules::routeText(*transfer)));
         return;
@@ -224,7 +224,7 @@ void WarehouseTransfersPage::newTransfer()
         const auto& from = self->warehouse_;
         const QString title = from->code + QLatin1Char(' ') + from->description + QStringLiteral(" -> ") + destination->code + QLatin1Char(' ') +
                               destination->description;
-        self->bloc_->setMoveTransaction(from, destination, std::nullopt, std::nullopt, std::nullopt);
+        self->bloc_->moves().setMoveTransaction(from, destination, std::nullopt, std::nullopt, std::nullopt);
         handle->close();
         if (Navigator* nav = Navigator::of(self))
             nav->push(new WarehouseMoveItemsPage(title));
@@ -241,7 +241,7 @@ void openTransferDetail(QWidget* from, const std::shared_ptr<UIInventoryTransfer
     auto bloc = blocProvider().warehouses();
     if (!bloc || !transfer)
         return;
-    bloc->showTransfer(transfer->id);
+    bloc->transfers().showTransfer(transfer->id);
     if (Navigator* nav = from ? Navigator::of(from) : nullptr)
         nav->push(new WarehouseTransferDetailPage(transfer, outlined));
 }
@@ -320,7 +320,7 @@ WarehouseTransferDetailPage::WarehouseTransferDetailPage(std::shared_ptr<UIInven
     column_->addWidget(stack_, 1);
     connect(search_->lineEdit(), &QLineEdit::textChanged, this, [this]() { refreshLines(); });
 
-    bloc_->currentWarehouseTransfer().listen(this, [self](const UIInventoryTransferPtr& transfer) {
+    bloc_->transfers().currentWarehouseTransfer().listen(this, [self](const UIInventoryTransferPtr& transfer) {
         if (self)
             self->showTransfer(transfer);
     });
@@ -449,7 +449,7 @@ void WarehouseTransferDetailPage::edit()
         return;
     const auto from = opened_ && opened_->srcWarehouse ? opened_->srcWarehouse : shown_->srcWarehouse;
     const auto to = opened_ && opened_->dstWarehouse ? opened_->dstWarehouse : shown_->dstWarehouse;
-    bloc_->setMoveTransaction(from, to, shown_->id, shown_->uuid, shown_->items);
+    bloc_->moves().setMoveTransaction(from, to, shown_->id, shown_->uuid, shown_->items);
     // Only this page gives way to the move page; the page beneath it stays.
     if (Navigator* nav = Navigator::of(this))
         nav->replace(new WarehouseMoveItemsPage(transferrules::routeText(from.get(), to.get())));
@@ -462,7 +462,7 @@ void WarehouseTransferDetailPage::changeStatus(const QString& status)
     busy_ = true;
     QPointer<WarehouseTransferDetailPage> self(this);
     auto bloc = bloc_;
-    bloc_->changeTransferStatus(status).then([self, bloc](bool ok) {
+    bloc_->transfers().changeTransferStatus(status).then([self, bloc](bool ok) {
         if (!self)
             return;
         self->busy_ = false;
@@ -471,7 +471,7 @@ void WarehouseTransferDetailPage::changeStatus(const QString& status)
                 nav->removeRoute(self);
             return;
         }
-        const QString error = bloc->transferSaveError().valueOr(QString());
+        const QString error = bloc->transfers().transferSaveError().valueOr(QString());
         if (!error.isEmpty())
             showErrorDialog(error, self);
     });
@@ -482,7 +482,7 @@ void WarehouseTransferDetailPage::archive()
     if (!shown_)
         return;
     QPointer<WarehouseTransferDetailPage> self(this);
-    bloc_->archiveTransfer(shown_->id).then([self](bool ok) {
+    bloc_->transfers().archiveTransfer(shown_->id).then([self](bool ok) {
         if (!ok || !self)
             return;
         // The warehouse page beneath stays: its list no longer shows the transfer.

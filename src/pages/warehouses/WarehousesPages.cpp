@@ -37,9 +37,9 @@ void openWarehouseEditor(QWidget* from, const std::shared_ptr<UIWarehouse>& ware
 {
     auto bloc = blocProvider().warehouses();
     if (warehouse)
-        bloc->editWarehouse(*warehouse);
+        bloc->warehouseEditor().editWarehouse(*warehouse);
     else
-        bloc->createWarehouse();
+        bloc->warehouseEditor().createWarehouse();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 500;
@@ -47,9 +47,9 @@ void openWarehouseEditor(QWidget* from, const std::shared_ptr<UIWarehouse>& ware
     std::weak_ptr<WarehousesBloc> weak = bloc;
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateWarehouse())
+        if (!b || !b->warehouseEditor().validateWarehouse())
             return;
-        b->uploadWarehouse().then([handle](bool ok) {
+        b->warehouseEditor().uploadWarehouse().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -67,7 +67,7 @@ void registerWarehousesPages()
         if (!nav)
             return;
         auto bloc = blocProvider().warehouses();
-        bloc->selectInventory(inventoryId);
+        bloc->counts().selectInventory(inventoryId);
         nav->push(new WarehouseInventoryDetailPage(bloc, nullptr, nullptr));
     };
     // A product's history opens its transfer (numbered by the chosen warehouse, else by the

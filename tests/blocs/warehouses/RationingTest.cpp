@@ -85,35 +85,35 @@ TEST(Rationing, TheBlocValidatesTheDateAndSendsWithARefresh)
     UIWarehouseStockItem item;
     item.product = productWithSkus(2, {1});
     item.suggestedRationing = true;
-    f.bloc->selectRationProduct(11, item);
-    EXPECT_FALSE(f.bloc->validateRationProduct());
-    EXPECT_EQ(f.bloc->rationProductErrors().value(), std::vector<RationProductErrors>{RationProductErrors::noDate});
+    f.bloc->rationing().selectRationProduct(11, item);
+    EXPECT_FALSE(f.bloc->rationing().validateRationProduct());
+    EXPECT_EQ(f.bloc->rationing().rationProductErrors().value(), std::vector<RationProductErrors>{RationProductErrors::noDate});
     EXPECT_TRUE(f.rations.empty());
 
-    f.bloc->updateRationingDate(QDate(2024, 5, 20));
-    EXPECT_EQ(f.bloc->rationProduct().value()->rationingDate, QStringLiteral("2024-05-20"));
-    EXPECT_EQ(f.bloc->rationProduct().value()->daysTillRestock, 6);
-    EXPECT_TRUE(f.bloc->rationProductErrors().value().empty());
+    f.bloc->rationing().updateRationingDate(QDate(2024, 5, 20));
+    EXPECT_EQ(f.bloc->rationing().rationProduct().value()->rationingDate, QStringLiteral("2024-05-20"));
+    EXPECT_EQ(f.bloc->rationing().rationProduct().value()->daysTillRestock, 6);
+    EXPECT_TRUE(f.bloc->rationing().rationProductErrors().value().empty());
 
-    f.bloc->setRationEvenly(false);
-    EXPECT_FALSE(f.bloc->updateRationingReplaceProduct(productWithSkus(8, {})));
-    EXPECT_EQ(f.bloc->rationProduct().value()->replacementProduct, nullptr);
-    EXPECT_TRUE(f.bloc->updateRationingReplaceProduct(productWithSkus(9, {6, 1})));
-    f.bloc->clearRationingReplaceProduct();
-    EXPECT_EQ(f.bloc->rationProduct().value()->replacementAmount, 0) << "the copied amount stays";
+    f.bloc->rationing().setRationEvenly(false);
+    EXPECT_FALSE(f.bloc->rationing().updateRationingReplaceProduct(productWithSkus(8, {})));
+    EXPECT_EQ(f.bloc->rationing().rationProduct().value()->replacementProduct, nullptr);
+    EXPECT_TRUE(f.bloc->rationing().updateRationingReplaceProduct(productWithSkus(9, {6, 1})));
+    f.bloc->rationing().clearRationingReplaceProduct();
+    EXPECT_EQ(f.bloc->rationing().rationProduct().value()->replacementAmount, 0) << "the copied amount stays";
 
-    ASSERT_TRUE(f.bloc->validateRationProduct());
+    ASSERT_TRUE(f.bloc->rationing().validateRationProduct());
     f.rationOk = false;
     bool result = true;
-    f.bloc->upsertRationProduct().then([&result](bool ok) { result = ok; });
+    f.bloc->rationing().upsertRationProduct().then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
-    EXPECT_NE(f.bloc->stockData().value(), nullptr) << "no refresh after a failure";
+    EXPECT_NE(f.bloc->stock().stockData().value(), nullptr) << "no refresh after a failure";
     f.rationOk = true;
-    f.bloc->upsertRationProduct().then([&result](bool ok) { result = ok; });
+    f.bloc->rationing().upsertRationProduct().then([&result](bool ok) { result = ok; });
     EXPECT_TRUE(result);
     ASSERT_EQ(f.rations.size(), 2u);
     EXPECT_TRUE(f.rations[1].has_ration_amount_proportionaly());
-    EXPECT_EQ(f.bloc->stockData().value(), nullptr) << "the stock reloads";
+    EXPECT_EQ(f.bloc->stock().stockData().value(), nullptr) << "the stock reloads";
 }
 
 } // namespace OLP_TEST_FILE

@@ -20,7 +20,7 @@ protected:
         f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
         f.giveUsers();
         // As a page that shows the counts does while it is on screen.
-        shown = f.bloc->watchCounts();
+        shown = f.bloc->counts().watchCounts();
         f.bloc->openWarehouse(f.warehouse(11));
         QTest::qWait(30);
     }
@@ -33,7 +33,7 @@ TEST_F(WarehouseCountsBlocTest, TheCountsLoadWhileAWatchIsHeldAndOnceForWhatWait
     ASSERT_EQ(f.countListLoads, 1);
     ASSERT_EQ(f.runningCountLoads, 1);
     // A second watch (the running count's tab in the warehouse page) loads nothing by itself.
-    auto tab = f.bloc->watchCounts();
+    auto tab = f.bloc->counts().watchCounts();
     EXPECT_EQ(f.countListLoads, 1);
     shown.reset();
     f.giveUsers();
@@ -42,49 +42,49 @@ TEST_F(WarehouseCountsBlocTest, TheCountsLoadWhileAWatchIsHeldAndOnceForWhatWait
 
     // Nothing watches: another warehouse empties the list at once and loads nothing.
     f.giveUsers();
-    f.bloc->refreshData();
+    f.bloc->counts().refreshData();
     f.bloc->openWarehouse(f.warehouse(12));
     QTest::qWait(30);
     EXPECT_EQ(f.countListLoads, 2);
-    EXPECT_TRUE(f.bloc->warehouseInventories().value().empty());
+    EXPECT_TRUE(f.bloc->counts().warehouseInventories().value().empty());
     f.bloc->openWarehouse(f.warehouse(11));
     QTest::qWait(30);
     EXPECT_EQ(f.countListLoads, 2);
-    EXPECT_TRUE(f.bloc->warehouseInventories().value().empty()) << "not the counts of the warehouse before";
+    EXPECT_TRUE(f.bloc->counts().warehouseInventories().value().empty()) << "not the counts of the warehouse before";
 
-    shown = f.bloc->watchCounts();
+    shown = f.bloc->counts().watchCounts();
     EXPECT_EQ(f.countListLoads, 3);
     EXPECT_EQ(f.runningCountLoads, 3) << "the running count with its list";
-    EXPECT_EQ(f.bloc->warehouseInventories().value().size(), 2u);
-    auto again = f.bloc->watchCounts();
+    EXPECT_EQ(f.bloc->counts().warehouseInventories().value().size(), 2u);
+    auto again = f.bloc->counts().watchCounts();
     shown.reset();
     again.reset();
-    shown = f.bloc->watchCounts();
+    shown = f.bloc->counts().watchCounts();
     EXPECT_EQ(f.countListLoads, 3) << "nothing waited";
 }
 
 TEST_F(WarehouseCountsBlocTest, ListsTheCountsNewestFirstAndGroupsTheRunningOne)
 {
-    const auto list = f.bloc->warehouseInventories().value();
+    const auto list = f.bloc->counts().warehouseInventories().value();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->id, 5);
-    EXPECT_TRUE(f.bloc->hasActiveWarehouseInventory().value());
-    const auto groups = f.bloc->currentUIWarehouseInventory().valueOr(nullptr);
+    EXPECT_TRUE(f.bloc->counts().hasActiveWarehouseInventory().value());
+    const auto groups = f.bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
     ASSERT_TRUE(groups);
     ASSERT_EQ(groups->inventoried.size(), 2u);
     EXPECT_EQ(groups->inventoried[0].userNames, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
     EXPECT_EQ(groups->inventoried[0].quantity, 10);
     ASSERT_EQ(groups->notInventoried.size(), 1u);
     EXPECT_EQ(groups->notInventoried[0].product->id, 3);
-    EXPECT_EQ(f.bloc->runningInventory()->items[0]->supervisor->id, 9) << "the signed-in user reviews";
+    EXPECT_EQ(f.bloc->counts().runningInventory()->items[0]->supervisor->id, 9) << "the signed-in user reviews";
 }
 
 TEST_F(WarehouseCountsBlocTest, FinishSendsEveryLineWhateverTheSearchShows)
 {
-    f.bloc->setActiveInventorySearchText(QStringLiteral("P2"));
-    ASSERT_EQ(f.bloc->currentInventory()->items.size(), 1u);
-    ASSERT_EQ(f.bloc->currentUIWarehouseInventory().value()->inventoried.size(), 1u);
-    const auto status = f.bloc->finishWarehouseInventory();
+    f.bloc->counts().setActiveInventorySearchText(QStringLiteral("P2"));
+    ASSERT_EQ(f.bloc->counts().currentInventory()->items.size(), 1u);
+    ASSERT_EQ(f.bloc->counts().currentUIWarehouseInventory().value()->inventoried.size(), 1u);
+    const auto status = f.bloc->counts().finishWarehouseInventory();
     ASSERT_TRUE(status.isReady() && status.value());
     ASSERT_EQ(f.savedCounts.size(), 1u);
     EXPECT_EQ(f.savedCounts[0].status, QStringLiteral("Completed"));
@@ -94,13 +94,13 @@ TEST_F(WarehouseCountsBlocTest, FinishSendsEveryLineWhateverTheSearchShows)
 
 TEST_F(WarehouseCountsBlocTest, ALineUpdateSendsItsLinesAndAFailureKeepsTheCount)
 {
-    auto lines = copyLines(f.bloc->currentUIWarehouseInventory().value()->inventoried[0].items);
+    auto lines = copyLines(f.bloc->counts().currentUIWarehouseInventory().value()->inventoried[0].items);
     lines[0]->amountOverride = 7;
     f.countOk = false;
-    EXPECT_FALSE(f.bloc->updateWarehouseInventoryItems(lines).value());
-    EXPECT_FALSE(f.bloc->cancelWarehouseInventory().value());
-    EXPECT_TRUE(isRunning(*f.bloc->runningInventory())) << "a failed discard leaves the count running";
-    EXPECT_FALSE(f.bloc->runningInventory()->items[0]->amountOverride) << "the held count is not changed by a failed save";
+    EXPECT_FALSE(f.bloc->counts().updateWarehouseInventoryItems(lines).value());
+    EXPECT_FALSE(f.bloc->counts().cancelWarehouseInventory().value());
+    EXPECT_TRUE(isRunning(*f.bloc->counts().runningInventory())) << "a failed discard leaves the count running";
+    EXPECT_FALSE(f.bloc->counts().runningInventory()->items[0]->amountOverride) << "the held count is not changed by a failed save";
     ASSERT_EQ(f.savedCounts.size(), 2u);
     EXPECT_EQ(f.savedCounts[0].items.size(), 2u);
     EXPECT_EQ(f.savedCounts[0].items[0]->amountOverride, 7);
@@ -108,8 +108,8 @@ TEST_F(WarehouseCountsBlocTest, ALineUpdateSendsItsLinesAndAFailureKeepsTheCount
 
 TEST_F(WarehouseCountsBlocTest, TogglingANotCountedProductSavesItsZeroLine)
 {
-    const auto group = f.bloc->currentUIWarehouseInventory().value()->notInventoried.at(0);
-    ASSERT_TRUE(f.bloc->toogleItemToRemove(group).value());
+    const auto group = f.bloc->counts().currentUIWarehouseInventory().value()->notInventoried.at(0);
+    ASSERT_TRUE(f.bloc->counts().toogleItemToRemove(group).value());
     ASSERT_EQ(f.savedCounts.back().items.size(), 1u);
     const auto& line = *f.savedCounts.back().items[0];
     EXPECT_EQ(line.productId, 3);
@@ -119,31 +119,31 @@ TEST_F(WarehouseCountsBlocTest, TogglingANotCountedProductSavesItsZeroLine)
 
 TEST_F(WarehouseCountsBlocTest, AChosenCountLoadsAfterItsGroupsWereEmptied)
 {
-    f.bloc->selectInventory(3);
-    const auto groups = f.bloc->selectedUIWarehouseInventory().valueOr(nullptr);
+    f.bloc->counts().selectInventory(3);
+    const auto groups = f.bloc->counts().selectedUIWarehouseInventory().valueOr(nullptr);
     ASSERT_TRUE(groups) << "the stand-in answers at once";
     EXPECT_EQ(groups->inventoried.size(), 2u);
-    f.bloc->selectInventory(404);
-    ASSERT_TRUE(f.bloc->selectedUIWarehouseInventory().valueOr(nullptr));
-    EXPECT_TRUE(f.bloc->selectedUIWarehouseInventory().value()->inventoried.empty()) << "an unknown count shows no data";
+    f.bloc->counts().selectInventory(404);
+    ASSERT_TRUE(f.bloc->counts().selectedUIWarehouseInventory().valueOr(nullptr));
+    EXPECT_TRUE(f.bloc->counts().selectedUIWarehouseInventory().value()->inventoried.empty()) << "an unknown count shows no data";
 }
 
 TEST_F(WarehouseCountsBlocTest, AnotherWarehouseHasNoRunningCount)
 {
     f.bloc->openWarehouse(f.warehouse(12));
     QTest::qWait(30);
-    EXPECT_TRUE(f.bloc->warehouseInventories().value().empty());
-    EXPECT_FALSE(f.bloc->hasActiveWarehouseInventory().value());
-    EXPECT_EQ(f.bloc->runningInventory(), nullptr);
-    const auto groups = f.bloc->currentUIWarehouseInventory().valueOr(nullptr);
+    EXPECT_TRUE(f.bloc->counts().warehouseInventories().value().empty());
+    EXPECT_FALSE(f.bloc->counts().hasActiveWarehouseInventory().value());
+    EXPECT_EQ(f.bloc->counts().runningInventory(), nullptr);
+    const auto groups = f.bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
     ASSERT_TRUE(groups);
     EXPECT_TRUE(groups->inventoried.empty());
 }
 
 TEST_F(WarehouseCountsBlocTest, TheSearchGroupsWithTheCatalogueInUseAlsoAfterNewOnes)
 {
-    f.bloc->setActiveInventorySearchText(QStringLiteral("P"));
-    ASSERT_EQ(f.bloc->currentUIWarehouseInventory().value()->inventoried.size(), 2u);
+    f.bloc->counts().setActiveInventorySearchText(QStringLiteral("P"));
+    ASSERT_EQ(f.bloc->counts().currentUIWarehouseInventory().value()->inventoried.size(), 2u);
     // Each round's catalogue renames the products; one that lives no longer than its round
     // may take the address of an earlier one.
     for (int round = 0; round < 4; ++round) {
@@ -156,8 +156,8 @@ TEST_F(WarehouseCountsBlocTest, TheSearchGroupsWithTheCatalogueInUseAlsoAfterNew
         }
         f.bloc->inProductsById(products);
         QTest::qWait(30);
-        f.bloc->setActiveInventorySearchText(QStringLiteral("round %1").arg(round));
-        const auto groups = f.bloc->currentUIWarehouseInventory().valueOr(nullptr);
+        f.bloc->counts().setActiveInventorySearchText(QStringLiteral("round %1").arg(round));
+        const auto groups = f.bloc->counts().currentUIWarehouseInventory().valueOr(nullptr);
         ASSERT_TRUE(groups);
         ASSERT_EQ(groups->inventoried.size(), 2u) << "round " << round;
         EXPECT_EQ(groups->inventoried[0].product, products->at(1)) << "round " << round;

@@ -234,7 +234,7 @@ struct PickOrdersFixture : test::WarehousesFixture {
     std::optional<std::vector<UIPickOrderPtr>> latest() const
     {
         std::optional<std::vector<UIPickOrderPtr>> out;
-        auto sub = bloc->pickOrdersList().listen([&out](const std::optional<std::vector<UIPickOrderPtr>>& l) { out = l; });
+        auto sub = bloc->pickOrders().pickOrdersList().listen([&out](const std::optional<std::vector<UIPickOrderPtr>>& l) { out = l; });
         return out;
     }
     // Each waits up to 2 s: for a list, for the list of these orders in this order, for the
@@ -262,7 +262,7 @@ TEST(WarehousePickOrdersBloc, ANewDayLoadsTheChosenWarehousesOrdersCompleteWithP
     EXPECT_FALSE(f.latest().has_value());
 
     const QDateTime day(QDate(2024, 5, 14), QTime(9, 0));
-    f.bloc->setPickOrdersDate(day);
+    f.bloc->pickOrders().setPickOrdersDate(day);
     ASSERT_TRUE(f.listed());
     ASSERT_EQ(f.pickOrderCalls.size(), 1u);
     EXPECT_EQ(f.pickOrderCalls[0].first, day);
@@ -276,10 +276,10 @@ TEST(WarehousePickOrdersBloc, ANewDayLoadsTheChosenWarehousesOrdersCompleteWithP
     EXPECT_EQ(f.visitCalls, (std::vector<std::vector<int>>{{900}}));
 
     // Search and sort are recomputed from the same orders, without another load.
-    f.bloc->setPickOrdersSearchTerm(QStringLiteral("gy"));
+    f.bloc->pickOrders().setPickOrdersSearchTerm(QStringLiteral("gy"));
     EXPECT_TRUE(f.lists({2}));
-    f.bloc->setPickOrdersSearchTerm(QString());
-    f.bloc->setPickOrdersSorting(PickOrdersTableSorting::ItemsAsc);
+    f.bloc->pickOrders().setPickOrdersSearchTerm(QString());
+    f.bloc->pickOrders().setPickOrdersSorting(PickOrdersTableSorting::ItemsAsc);
     EXPECT_TRUE(f.lists({1, 2}));
     EXPECT_EQ(f.pickOrderCalls.size(), 1u);
 }
@@ -289,14 +289,14 @@ TEST(WarehousePickOrdersBloc, AFailedVisitLoadKeepsTheOrdersAndAnEmptyDayListsNo
     PickOrdersFixture f;
     f.lastVisits = std::nullopt;
     f.bloc->openWarehouse(f.warehouse(11));
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     ASSERT_TRUE(f.listed());
     auto list = f.latest();
     EXPECT_EQ(list->size(), 2u);
     EXPECT_FALSE(list->at(1)->lastVisit);
 
     f.dayPickOrders.clear();
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     EXPECT_TRUE(f.lists({}));
 }
 
@@ -305,9 +305,9 @@ TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped
     PickOrdersFixture f;
     f.holdPickOrders = true;
     f.bloc->openWarehouse(f.warehouse(11));
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 13), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 13), QTime(9, 0)));
     ASSERT_TRUE(f.holds(1));
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     ASSERT_TRUE(f.holds(2));
     f.heldPickOrders[1].resolve(std::vector<pick_orders::PickOrder>{listedOrder(2)});
     f.heldPickOrders[0].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
@@ -316,7 +316,7 @@ TEST(WarehousePickOrdersBloc, AnAnswerForAnEarlierDayOrAnotherWarehouseIsDropped
     EXPECT_TRUE(f.lists({2})) << "the earlier day's answer is dropped";
 
     // The next answer comes after another warehouse was chosen: dropped too.
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     ASSERT_TRUE(f.holds(3));
     f.bloc->openWarehouse(f.warehouse(12));
     f.heldPickOrders[2].resolve(std::vector<pick_orders::PickOrder>{listedOrder(1), listedOrder(2)});
@@ -328,11 +328,11 @@ TEST(WarehousePickOrdersBloc, AnotherWarehouseOrDayEmptiesTheListUntilItsOwnAnsw
 {
     PickOrdersFixture f;
     f.bloc->openWarehouse(f.warehouse(11));
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     ASSERT_TRUE(f.listed());
 
     f.holdPickOrders = true;
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     EXPECT_FALSE(f.latest().has_value()) << "a new day shows no orders of the day before";
     ASSERT_TRUE(f.holds(1));
     EXPECT_FALSE(f.latest().has_value());
@@ -343,7 +343,7 @@ TEST(WarehousePickOrdersBloc, AnotherWarehouseOrDayEmptiesTheListUntilItsOwnAnsw
     f.bloc->openWarehouse(f.warehouse(12));
     QTest::qWait(100);
     EXPECT_FALSE(f.latest().has_value());
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     ASSERT_TRUE(f.holds(2));
     EXPECT_EQ(f.pickOrderCalls.back().second, 12);
     EXPECT_FALSE(f.latest().has_value());
@@ -356,21 +356,21 @@ TEST(WarehousePickOrdersBloc, AFailedLoadSaysSoAndTheNextDayTriesAgain)
     PickOrdersFixture f;
     f.pickOrdersOk = false;
     f.bloc->openWarehouse(f.warehouse(11));
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrdersLoadError().value().isEmpty(); }, 2000));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty(); }, 2000));
     EXPECT_FALSE(f.latest().has_value()) << "a failure is no empty day";
 
     f.pickOrdersOk = true;
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
-    EXPECT_TRUE(f.bloc->pickOrdersLoadError().value().isEmpty()) << "the retry waits without the old error";
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    EXPECT_TRUE(f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty()) << "the retry waits without the old error";
     ASSERT_TRUE(f.listed());
     EXPECT_EQ(f.latest()->size(), 2u);
-    EXPECT_TRUE(f.bloc->pickOrdersLoadError().value().isEmpty());
+    EXPECT_TRUE(f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty());
 
     // Listed orders that do not come back complete fail the same way.
     f.fullPickOrders.clear();
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrdersLoadError().value().isEmpty(); }, 2000));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.bloc->pickOrders().pickOrdersLoadError().value().isEmpty(); }, 2000));
     EXPECT_FALSE(f.latest().has_value());
 }
 

@@ -45,7 +45,7 @@ void giveProductsWithSkus(Fixture& f)
     }
     f.bloc->inProductsById(byId);
     f.bloc->inProductsBySkuId(bySku);
-    f.bloc->inVendors(WarehouseVendorList{});
+    f.bloc->stock().inVendors(WarehouseVendorList{});
 }
 
 StockLines stockOf(std::initializer_list<std::pair<int, int>> amounts)
@@ -111,7 +111,7 @@ void openMain(Fixture& f)
 MoveItems latestSource(Fixture& f)
 {
     MoveItems out;
-    auto sub = f.bloc->fromWarehouseMoveItems().listen([&out](const std::optional<MoveItems>& items) { out = items.value_or(MoveItems{}); });
+    auto sub = f.bloc->moves().fromWarehouseMoveItems().listen([&out](const std::optional<MoveItems>& items) { out = items.value_or(MoveItems{}); });
     return out;
 }
 
@@ -139,7 +139,7 @@ TEST(WarehouseTransfersBloc, AWarehouseListsTheTransfersThatLeaveOrEnterIt)
     Fixture f;
     giveTransfers(f, {transferMessage(1, 1, 2, "Draft"), transferMessage(2, 2, 1, "Completed"), transferMessage(3, 2, 3, "Draft")});
     std::vector<UIInventoryTransferList> seen;
-    auto sub = f.bloc->currentUiWarehouseTransfers().listen([&seen](const UIInventoryTransferList& list) { seen.push_back(list); });
+    auto sub = f.bloc->transfers().currentUiWarehouseTransfers().listen([&seen](const UIInventoryTransferList& list) { seen.push_back(list); });
     EXPECT_TRUE(seen.empty()) << "nothing before a warehouse was chosen";
 
     f.bloc->openWarehouse(f.warehouse(11));
@@ -148,8 +148,8 @@ TEST(WarehouseTransfersBloc, AWarehouseListsTheTransfersThatLeaveOrEnterIt)
     EXPECT_EQ(idsOf(seen.back()), (std::vector<int>{1, 2}));
     f.bloc->openWarehouse(f.warehouse(12));
     EXPECT_EQ(idsOf(seen.back()), (std::vector<int>{1, 2, 3}));
-    ASSERT_EQ(f.bloc->uiWarehouseTransfers().value().size(), 3u);
-    const auto& toTruck = f.bloc->uiWarehouseTransfers().value()[2];
+    ASSERT_EQ(f.bloc->transfers().uiWarehouseTransfers().value().size(), 3u);
+    const auto& toTruck = f.bloc->transfers().uiWarehouseTransfers().value()[2];
     EXPECT_EQ(toTruck->srcWarehouse->code, QStringLiteral("WH-NORTH"));
     EXPECT_EQ(toTruck->dstWarehouse, nullptr) << "a truck is no warehouse";
 }
@@ -166,11 +166,11 @@ TEST(WarehouseTransfersBloc, TheShownTransferNumbersItsLinesByTheWarehousesPlace
     f.placements = {numbered, unnumbered};
     giveTransfers(f, {transferMessage(5, 1, 2, "ReadyToTransfer", {{101, 3}, {202, 1}, {103, 2}})});
     std::vector<UIInventoryTransferPtr> seen;
-    auto sub = f.bloc->currentWarehouseTransfer().listen([&seen](const UIInventoryTransferPtr& t) { seen.push_back(t); });
+    auto sub = f.bloc->transfers().currentWarehouseTransfer().listen([&seen](const UIInventoryTransferPtr& t) { seen.push_back(t); });
 
     f.bloc->openWarehouse(f.warehouse(11));
     QTest::qWait(30);
-    f.bloc->showTransfer(5);
+    f.bloc->transfers().showTransfer(5);
     ASSERT_FALSE(seen.empty());
     ASSERT_NE(seen.back(), nullptr);
     const auto& lines = *seen.back()->items;
@@ -189,28 +189,28 @@ TEST(WarehouseTransfersBloc, ARefusedStatusChangeKeepsTheOldStatusAndSaysWhy)
     openMain(f);
     giveTransfers(f, {transferMessage(5, 1, 2, "Draft", {{101, 3}})});
     UIInventoryTransferPtr shown;
-    auto sub = f.bloc->currentWarehouseTransfer().listen([&shown](const UIInventoryTransferPtr& t) { shown = t; });
-    f.bloc->showTransfer(5);
+    auto sub = f.bloc->transfers().currentWarehouseTransfer().listen([&shown](const UIInventoryTransferPtr& t) { shown = t; });
+    f.bloc->transfers().showTransfer(5);
     ASSERT_NE(shown, nullptr);
-    const QDateTime dateBefore = f.bloc->stockDate().value();
+    const QDateTime dateBefore = f.bloc->stock().stockDate().value();
 
     f.transferOk = false;
     bool result = true;
-    f.bloc->changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
+    f.bloc->transfers().changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     ASSERT_EQ(f.savedTransfers.size(), 1u);
     EXPECT_EQ(f.savedTransfers[0].status, QStringLiteral("Completed"));
     EXPECT_EQ(shown->status, QStringLiteral("Draft")) << "the shown transfer keeps its status";
-    EXPECT_EQ(f.bloc->transferSaveError().value(), QStringLiteral("The transfer was not saved (status 400)."));
+    EXPECT_EQ(f.bloc->transfers().transferSaveError().value(), QStringLiteral("The transfer was not saved (status 400)."));
     EXPECT_EQ(f.transferReloads, 0);
-    EXPECT_EQ(f.bloc->stockDate().value(), dateBefore);
+    EXPECT_EQ(f.bloc->stock().stockDate().value(), dateBefore);
 
     f.transferOk = true;
     f.storedTransfers[5].set_status("Completed");
-    f.bloc->changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
+    f.bloc->transfers().changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
     EXPECT_TRUE(result);
     EXPECT_EQ(f.transferReloads, 1);
-    EXPECT_TRUE(f.bloc->transferSaveError().value().isEmpty());
+    EXPECT_TRUE(f.bloc->transfers().transferSaveError().value().isEmpty());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->status, QStringLiteral("Completed")) << "fetched again";
 }
@@ -220,12 +220,12 @@ TEST(WarehouseTransfersBloc, ACompletedTransferReloadsTodaysStockOfTheShownWareh
     Fixture f;
     openMain(f);
     giveTransfers(f, {transferMessage(5, 11, 12, "ReadyToTransfer", {{101, 3}})});
-    f.bloc->showTransfer(5);
+    f.bloc->transfers().showTransfer(5);
     const std::size_t before = f.stockCalls.size();
     ASSERT_GE(before, 1u);
     f.storedTransfers[5].set_status("Completed");
     bool result = false;
-    f.bloc->changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
+    f.bloc->transfers().changeTransferStatus(QStringLiteral("Completed")).then([&result](bool ok) { result = ok; });
     ASSERT_TRUE(result);
     QTest::qWait(30);
     ASSERT_EQ(f.stockCalls.size(), before + 1) << "the stock tab shows the stock after the move, on the same date";
@@ -237,7 +237,7 @@ TEST(WarehouseTransfersBloc, ArchivingReloadsTheListEvenWhenItFails)
     Fixture f;
     f.archiveTransferOk = false;
     bool result = true;
-    f.bloc->archiveTransfer(5).then([&result](bool ok) { result = ok; });
+    f.bloc->transfers().archiveTransfer(5).then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     EXPECT_EQ(f.archivedTransfers, (std::vector<int>{5}));
     EXPECT_EQ(f.transferReloads, 1);
@@ -248,65 +248,65 @@ TEST(WarehouseTransfersBloc, TheMoveSourceIsTodaysStockOfItsSourceWarehouse)
     Fixture f;
     openMain(f);
     ASSERT_EQ(f.stockCalls.size(), 1u);
-    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
+    f.bloc->moves().setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(f.stockCalls.size(), 1u) << "the chosen warehouse's rows of today serve";
-    ASSERT_NE(f.bloc->moveTransaction().value(), nullptr);
+    ASSERT_NE(f.bloc->moves().moveTransaction().value(), nullptr);
     EXPECT_EQ(shownAmountOf(f, 1), 30);
-    EXPECT_FALSE(f.bloc->moveTransaction().value()->uuid.isEmpty());
+    EXPECT_FALSE(f.bloc->moves().moveTransaction().value()->uuid.isEmpty());
 
     // A draft into the chosen warehouse: its source is loaded for today.
     f.stock = stockOf({{3, 8}});
-    f.bloc->setMoveTransaction(f.warehouse(12), f.warehouse(11), 9, QStringLiteral("draft-uuid"), std::nullopt);
+    f.bloc->moves().setMoveTransaction(f.warehouse(12), f.warehouse(11), 9, QStringLiteral("draft-uuid"), std::nullopt);
     QTest::qWait(10);
     ASSERT_EQ(f.stockCalls.size(), 2u);
     EXPECT_EQ(f.stockCalls[1].warehouseId, 12);
     EXPECT_EQ(f.stockCalls[1].day, QStringLiteral("2024-05-14"));
     EXPECT_EQ(shownAmountOf(f, 3), 8);
     EXPECT_EQ(shownAmountOf(f, 1), std::nullopt);
-    EXPECT_EQ(f.bloc->moveTransaction().value()->uuid, QStringLiteral("draft-uuid"));
+    EXPECT_EQ(f.bloc->moves().moveTransaction().value()->uuid, QStringLiteral("draft-uuid"));
 }
 
 TEST(WarehouseTransfersBloc, AMoveQuantityMustFitWhatIsLeftOverTheSkuFactor)
 {
     Fixture f;
     openMain(f);
-    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
-    f.bloc->selectMoveItem(sourceItemOf(f, 1));
-    ASSERT_TRUE(f.bloc->selectedMoveItem().value());
-    EXPECT_EQ(f.bloc->selectedMoveItem().value()->sku->id(), 101) << "the storage SKU first";
-    const auto product = f.bloc->selectedMoveItem().value()->product;
-    f.bloc->selectMoveSku(*product->skus[1]);
+    f.bloc->moves().setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
+    f.bloc->moves().selectMoveItem(sourceItemOf(f, 1));
+    ASSERT_TRUE(f.bloc->moves().selectedMoveItem().value());
+    EXPECT_EQ(f.bloc->moves().selectedMoveItem().value()->sku->id(), 101) << "the storage SKU first";
+    const auto product = f.bloc->moves().selectedMoveItem().value()->product;
+    f.bloc->moves().selectMoveSku(*product->skus[1]);
 
     struct Case {
         const char* text;
         bool invalid;
     };
     for (const Case& c : {Case{"3", true}, Case{"abc", true}, Case{"0", true}, Case{"", true}, Case{"2", false}}) {
-        f.bloc->editQuantityOfMovedItem(QString::fromLatin1(c.text));
-        EXPECT_EQ(f.bloc->moveQuantityInvalid().value(), c.invalid) << c.text << " cases of 12 out of 30";
+        f.bloc->moves().editQuantityOfMovedItem(QString::fromLatin1(c.text));
+        EXPECT_EQ(f.bloc->moves().moveQuantityInvalid().value(), c.invalid) << c.text << " cases of 12 out of 30";
     }
-    EXPECT_FALSE(f.bloc->checkMoveItems()) << "not moved yet";
-    ASSERT_TRUE(f.bloc->applyMoveItem());
+    EXPECT_FALSE(f.bloc->moves().checkMoveItems()) << "not moved yet";
+    ASSERT_TRUE(f.bloc->moves().applyMoveItem());
     EXPECT_EQ(shownAmountOf(f, 1), 6);
 
     // Again: what is left counts every moved line of the product.
-    f.bloc->selectMoveItem(sourceItemOf(f, 1));
-    f.bloc->selectMoveSku(*product->skus[1]);
-    f.bloc->editQuantityOfMovedItem(QStringLiteral("1"));
-    EXPECT_TRUE(f.bloc->moveQuantityInvalid().value()) << "12 of the 6 left";
-    EXPECT_FALSE(f.bloc->applyMoveItem());
-    f.bloc->selectMoveSku(*product->skus[0]);
-    EXPECT_FALSE(f.bloc->moveQuantityInvalid().value()) << "the typed 1 fits an each";
-    f.bloc->editQuantityOfMovedItem(QStringLiteral("6"));
-    EXPECT_FALSE(f.bloc->moveQuantityInvalid().value());
-    EXPECT_TRUE(f.bloc->checkMoveItems()) << "the dialog asks before it adds";
-    ASSERT_TRUE(f.bloc->applyMoveItem());
+    f.bloc->moves().selectMoveItem(sourceItemOf(f, 1));
+    f.bloc->moves().selectMoveSku(*product->skus[1]);
+    f.bloc->moves().editQuantityOfMovedItem(QStringLiteral("1"));
+    EXPECT_TRUE(f.bloc->moves().moveQuantityInvalid().value()) << "12 of the 6 left";
+    EXPECT_FALSE(f.bloc->moves().applyMoveItem());
+    f.bloc->moves().selectMoveSku(*product->skus[0]);
+    EXPECT_FALSE(f.bloc->moves().moveQuantityInvalid().value()) << "the typed 1 fits an each";
+    f.bloc->moves().editQuantityOfMovedItem(QStringLiteral("6"));
+    EXPECT_FALSE(f.bloc->moves().moveQuantityInvalid().value());
+    EXPECT_TRUE(f.bloc->moves().checkMoveItems()) << "the dialog asks before it adds";
+    ASSERT_TRUE(f.bloc->moves().applyMoveItem());
     EXPECT_EQ(shownAmountOf(f, 1), std::nullopt) << "all of it moved";
-    ASSERT_EQ(f.bloc->moveTransaction().value()->movedItems.size(), 2u);
+    ASSERT_EQ(f.bloc->moves().moveTransaction().value()->movedItems.size(), 2u);
 
     // Taking the case line back gives its 24 eaches back.
-    std::size_t caseLine = f.bloc->moveTransaction().value()->movedItems[0].sku->id() == 201 ? 0 : 1;
-    f.bloc->removeMoveItem(caseLine);
+    std::size_t caseLine = f.bloc->moves().moveTransaction().value()->movedItems[0].sku->id() == 201 ? 0 : 1;
+    f.bloc->moves().removeMoveItem(caseLine);
     EXPECT_EQ(shownAmountOf(f, 1), 24);
 }
 
@@ -314,20 +314,20 @@ TEST(WarehouseTransfersBloc, SavingSendsIdZeroWithTheMovesUuidAndKeepsTheStoredI
 {
     Fixture f;
     openMain(f);
-    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), 9, QStringLiteral("draft-uuid"), std::nullopt);
-    f.bloc->selectMoveItem(sourceItemOf(f, 2));
-    f.bloc->editQuantityOfMovedItem(QStringLiteral("4"));
-    ASSERT_TRUE(f.bloc->applyMoveItem());
+    f.bloc->moves().setMoveTransaction(f.warehouse(11), f.warehouse(12), 9, QStringLiteral("draft-uuid"), std::nullopt);
+    f.bloc->moves().selectMoveItem(sourceItemOf(f, 2));
+    f.bloc->moves().editQuantityOfMovedItem(QStringLiteral("4"));
+    ASSERT_TRUE(f.bloc->moves().applyMoveItem());
 
     f.transferOk = false;
     bool result = true;
-    f.bloc->moveItems(QStringLiteral("Draft")).then([&result](bool ok) { result = ok; });
+    f.bloc->moves().moveItems(QStringLiteral("Draft")).then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     EXPECT_EQ(f.transferReloads, 0);
-    EXPECT_EQ(f.bloc->moveTransaction().value()->movedItems.size(), 1u) << "the move stays for another try";
+    EXPECT_EQ(f.bloc->moves().moveTransaction().value()->movedItems.size(), 1u) << "the move stays for another try";
 
     f.transferOk = true;
-    f.bloc->moveItems(QStringLiteral("ReadyToTransfer")).then([&result](bool ok) { result = ok; });
+    f.bloc->moves().moveItems(QStringLiteral("ReadyToTransfer")).then([&result](bool ok) { result = ok; });
     EXPECT_TRUE(result);
     ASSERT_EQ(f.savedTransfers.size(), 2u);
     const auto& sent = f.savedTransfers[1];
@@ -340,7 +340,7 @@ TEST(WarehouseTransfersBloc, SavingSendsIdZeroWithTheMovesUuidAndKeepsTheStoredI
     EXPECT_EQ((*sent.items)[0].skuId, 102);
     EXPECT_EQ((*sent.items)[0].amount, 4);
     EXPECT_FALSE((*sent.items)[0].cost);
-    EXPECT_EQ(f.bloc->moveTransaction().value()->transferId, 77);
+    EXPECT_EQ(f.bloc->moves().moveTransaction().value()->transferId, 77);
     EXPECT_EQ(f.transferReloads, 1);
 }
 
@@ -349,10 +349,10 @@ TEST(WarehouseTransfersBloc, LoadingTheMovesTransferGivesTheMoveItsStoredLines)
     Fixture f;
     openMain(f);
     giveTransfers(f, {transferMessage(5, 1, 2, "Draft", {{201, 1}})});
-    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), 5, QStringLiteral("transfer-5"), std::nullopt);
-    EXPECT_TRUE(f.bloc->moveTransaction().value()->movedItems.empty());
-    f.bloc->showTransfer(5);
-    const auto& moved = f.bloc->moveTransaction().value()->movedItems;
+    f.bloc->moves().setMoveTransaction(f.warehouse(11), f.warehouse(12), 5, QStringLiteral("transfer-5"), std::nullopt);
+    EXPECT_TRUE(f.bloc->moves().moveTransaction().value()->movedItems.empty());
+    f.bloc->transfers().showTransfer(5);
+    const auto& moved = f.bloc->moves().moveTransaction().value()->movedItems;
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0].sku->id(), 201);
     EXPECT_EQ(shownAmountOf(f, 1), 18) << "30 less a case of 12";
@@ -362,7 +362,7 @@ TEST(WarehouseTransfersBloc, ALineTakenBackFromAReopenedDraftReturnsItsProductsS
 {
     Fixture f;
     openMain(f);
-    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
+    f.bloc->moves().setMoveTransaction(f.warehouse(11), f.warehouse(12), std::nullopt, std::nullopt, std::nullopt);
     const auto product = sourceItemOf(f, 1).product;
     ASSERT_TRUE(product);
     // The draft moves all 30 eaches of product 1.
@@ -371,10 +371,10 @@ TEST(WarehouseTransfersBloc, ALineTakenBackFromAReopenedDraftReturnsItsProductsS
     line.sku = std::make_shared<products::ProductSku>(*product->skus[0]);
     line.skuId = line.sku->id();
     line.amount = 30;
-    f.bloc->setMoveTransaction(f.warehouse(11), f.warehouse(12), 9, QStringLiteral("draft-uuid"), std::vector<UIInventoryTransferItem>{line});
-    ASSERT_EQ(f.bloc->moveTransaction().value()->movedItems.size(), 1u);
+    f.bloc->moves().setMoveTransaction(f.warehouse(11), f.warehouse(12), 9, QStringLiteral("draft-uuid"), std::vector<UIInventoryTransferItem>{line});
+    ASSERT_EQ(f.bloc->moves().moveTransaction().value()->movedItems.size(), 1u);
     EXPECT_EQ(shownAmountOf(f, 1), std::nullopt) << "all of it is in the draft";
-    f.bloc->removeMoveItem(0);
+    f.bloc->moves().removeMoveItem(0);
     EXPECT_EQ(shownAmountOf(f, 1), 30) << "taken back, the product's stock returns to the source";
 }
 

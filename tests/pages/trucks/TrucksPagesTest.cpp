@@ -241,7 +241,7 @@ TEST_F(TrucksPagesTest, TheTruckPageShowsItsStockAndAFailedParSaveKeepsChangePAR
     push(new TrucksPage());
     openTruckDetails(nav.currentWidget(), blocProvider().trucks()->allTrucks().value()[0]);
     QTest::qWait(100);
-    blocProvider().warehouses()->inLocationInfoWithProducts(info);
+    blocProvider().warehouses()->parEditing().inLocationInfoWithProducts(info);
     QApplication::processEvents();
     auto* page = qobject_cast<TruckDetailsPage*>(nav.currentWidget());
     ASSERT_TRUE(page);
@@ -259,7 +259,7 @@ TEST_F(TrucksPagesTest, TheTruckPageShowsItsStockAndAFailedParSaveKeepsChangePAR
     ASSERT_TRUE(editor);
     editor->parField()->lineEdit()->selectAll();
     QTest::keyClicks(editor->parField()->lineEdit(), QStringLiteral("30"));
-    EXPECT_EQ(blocProvider().warehouses()->editingInventoryItem().value()->inventory.par(), 30);
+    EXPECT_EQ(blocProvider().warehouses()->parEditing().editingInventoryItem().value()->inventory.par(), 30);
     const auto handle = view->itemEditorHandle();
     auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
     ASSERT_TRUE(done);

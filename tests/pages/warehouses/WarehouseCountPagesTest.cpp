@@ -37,7 +37,7 @@ protected:
         f.counts = {test::WarehousesFixture::countOf(3, "Completed"), test::WarehousesFixture::countOf(5, "InProgress")};
         f.giveUsers();
         // As the warehouse page does while it is shown under these pages.
-        underPage = f.bloc->watchCounts();
+        underPage = f.bloc->counts().watchCounts();
         f.bloc->openWarehouse(f.warehouse(11));
         QTest::qWait(30);
     }
@@ -93,7 +93,7 @@ TEST_P(WarehouseCountPagesTest, TheListOffersStartOnlyWithoutARunningCount)
     EXPECT_TRUE(detail->exportGroups().empty()) << "no product was marked not present";
 
     f.counts = {test::WarehousesFixture::countOf(3, "Completed")};
-    f.bloc->refreshData();
+    f.bloc->counts().refreshData();
     QApplication::processEvents();
     EXPECT_TRUE(page->startButton()->isVisibleTo(page));
     page->startButton()->click();
@@ -167,7 +167,7 @@ TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)
     page->setView(0);
     EXPECT_EQ(page->table()->rows().size(), 1u);
     page->searchField()->clear();
-    EXPECT_EQ(f.bloc->activeInventorySearchText().value(), QString());
+    EXPECT_EQ(f.bloc->counts().activeInventorySearchText().value(), QString());
 
     page->discard();
     EXPECT_TRUE(closed);
@@ -177,7 +177,7 @@ TEST_P(WarehouseCountPagesTest, TheRunningCountShowsItsProductsAndMarks)
 
 TEST_P(WarehouseCountPagesTest, TheLineEditorEditsCopiesAndRefusesNonNumbers)
 {
-    const auto group = f.bloc->currentUIWarehouseInventory().value()->inventoried.at(0);
+    const auto group = f.bloc->counts().currentUIWarehouseInventory().value()->inventoried.at(0);
     std::optional<std::vector<UIWarehouseInventoryItemPtr>> handed;
     auto* editor = show(new WarehouseCurrentInventoryEditPage(group.items, [&handed](const auto& lines) { handed = lines; }));
     ASSERT_EQ(editor->rows().size(), 2u);
@@ -306,7 +306,7 @@ protected:
             products->insert(id, p);
         }
         f.bloc->inProductsById(products);
-        f.bloc->refreshData();
+        f.bloc->counts().refreshData();
         QApplication::processEvents();
     }
     std::pair<int, int> loads() const { return {f.countListLoads, f.runningCountLoads}; }

@@ -84,7 +84,7 @@ struct TabFixture : test::WarehousesFixture {
 
     void load()
     {
-        bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+        bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
         QTest::qWait(250);
     }
 
@@ -137,13 +137,13 @@ TEST(WarehousePickOrdersPage, TitlesShowTheSortingsArrowAndATapTogglesIt)
     EXPECT_FALSE(titles->title(5)->item().onTap) << "\"Last Visit\" is not sortable";
     auto tapRoute = titles->title(2)->item().onTap; // "Route"
     tapRoute();
-    EXPECT_EQ(f.bloc->pickOrdersSorting().value(), PickOrdersTableSorting::RouteAsc);
+    EXPECT_EQ(f.bloc->pickOrders().pickOrdersSorting().value(), PickOrdersTableSorting::RouteAsc);
     QTest::qWait(100);
     titles = f.page->table()->titleRow();
     EXPECT_EQ(titles->title(2)->shownSorting(), std::optional<TableSorting>(TableSorting::Asc));
     tapRoute = titles->title(2)->item().onTap;
     tapRoute();
-    EXPECT_EQ(f.bloc->pickOrdersSorting().value(), PickOrdersTableSorting::RouteDesc);
+    EXPECT_EQ(f.bloc->pickOrders().pickOrdersSorting().value(), PickOrdersTableSorting::RouteDesc);
 }
 
 TEST(WarehousePickOrdersPage, ASearchThatFindsNothingKeepsTheSearchAndAnEmptyDaySaysSo)
@@ -178,7 +178,7 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
     WarehousePickOrdersPage next(f.shared, f.warehouse(12));
     next.resize(1280, 700);
     next.show();
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.heldPickOrders.size() == 1; }, 2000));
     QTest::qWait(100);
     EXPECT_TRUE(next.progress()->isVisible());
@@ -197,7 +197,7 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
 
     // Another try lists the day.
     f.holdPickOrders = false;
-    f.bloc->setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
+    f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));
     EXPECT_FALSE(next.errorText()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.table()->isVisible(); }, 2000));
     EXPECT_EQ(next.shownOrders().size(), 2u);

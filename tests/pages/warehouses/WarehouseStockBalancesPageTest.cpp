@@ -246,9 +246,9 @@ TEST_F(WarehouseStockBalancesPageTest, TheAutoParDialogShowsWrongRangeUntilTheTe
     auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
     EditAutoParRangeDialog dialog(bloc, 7);
     EXPECT_EQ(dialog.rangeField()->text(), QStringLiteral("7"));
-    f.bloc->updateAutoPar(QStringLiteral("12a"));
+    f.bloc->stock().updateAutoPar(QStringLiteral("12a"));
     EXPECT_EQ(dialog.rangeField()->errorText(), QStringLiteral("Wrong Auto Par Range"));
-    f.bloc->updateAutoPar(QStringLiteral("12"));
+    f.bloc->stock().updateAutoPar(QStringLiteral("12"));
     EXPECT_EQ(dialog.rangeField()->errorText(), std::nullopt);
 }
 
@@ -305,7 +305,7 @@ TEST_F(WarehouseStockBalancesPageTest, TheRationingDialogAsksForADateBeforeItSen
     EXPECT_TRUE(dateError);
     test::saveWidgetPng(&nav, QStringLiteral("warehouse-rationing"));
 
-    f.bloc->updateRationingDate(QDate(2024, 5, 21));
+    f.bloc->rationing().updateRationingDate(QDate(2024, 5, 21));
     done->click();
     QApplication::processEvents();
     ASSERT_EQ(f.rations.size(), 1u);

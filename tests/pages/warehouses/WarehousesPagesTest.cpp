@@ -159,7 +159,7 @@ TEST_F(WarehousesPagesTest, AddWarehouseStaysOpenOnAnEmptyCodeAndOnAFailedSave)
     done->click();
     ASSERT_TRUE(QTest::qWaitFor([editor]() { return editor->saveError()->isVisible(); }, 10000));
     EXPECT_TRUE(handle.isOpen());
-    EXPECT_EQ(blocProvider().warehouses()->editedWarehouse().value()->code, QStringLiteral("WH-EAST"));
+    EXPECT_EQ(blocProvider().warehouses()->warehouseEditor().editedWarehouse().value()->code, QStringLiteral("WH-EAST"));
 }
 
 TEST_F(WarehousesPagesTest, InTheEveningWestOfUtcTheDateButtonShowsTodaysLocalDate)
@@ -173,7 +173,7 @@ TEST_F(WarehousesPagesTest, InTheEveningWestOfUtcTheDateButtonShowsTodaysLocalDa
     QApplication::processEvents();
     auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
     ASSERT_TRUE(state);
-    EXPECT_EQ(bloc->stockDate().value().date(), QDate(2026, 12, 16)) << "the local calendar date";
+    EXPECT_EQ(bloc->stock().stockDate().value().date(), QDate(2026, 12, 16)) << "the local calendar date";
     EXPECT_EQ(state->stockDatePicker()->pill()->label(), QStringLiteral("Today")) << "not \"Dec 17, 2026\"";
 }
 
@@ -186,7 +186,7 @@ TEST_F(WarehousesPagesTest, TheWarehousePageFollowsItsWarehouseWithTabsAndPin)
     auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
     ASSERT_TRUE(state);
     EXPECT_EQ(state->findChild<QLabel*>(QStringLiteral("warehouseTitle"))->text(), QStringLiteral("Warehouse WH-MAIN"));
-    EXPECT_EQ(bloc->stockDate().value(), warehousestock::todayStockDay(Platform::instance().clock().now().toLocalTime()));
+    EXPECT_EQ(bloc->stock().stockDate().value(), warehousestock::todayStockDay(Platform::instance().clock().now().toLocalTime()));
     EXPECT_EQ(state->shownTab(), 0);
     EXPECT_TRUE(state->stockDatePicker()->isVisibleTo(state));
     saveWidgetPng(&nav, QStringLiteral("warehouse-state-page"));

@@ -1,6 +1,4 @@
-// The warehouses bloc: the par levels of a warehouse's or a truck's stock lines, edited one
-// line at a time from the location view.
-#include "blocs/warehouses/WarehousesBloc.h"
+#include "blocs/warehouses/WarehouseParEditingState.h"
 
 #include "models/UIPos.h"
 
@@ -27,19 +25,21 @@ int editedCellIndex(const std::vector<UIInventoryCellItem>& cells, const QString
 
 } // namespace
 
-void WarehousesBloc::inLocationInfoWithProducts(const LocationInfoWithProducts& info) const
+QString toString(EditingWarehouseInventoryItemError)
 {
-    editingInventory_.add(info);
+    return QStringLiteral("EditingWarehouseInventoryItemError.emptyProduct");
 }
 
-void WarehousesBloc::editInventoryItem(const UIInventoryCellItem& item) const
+WarehouseParEditingState::WarehouseParEditingState(WarehouseParEditingBackend backend) : backend_(std::move(backend)) {}
+
+void WarehouseParEditingState::editInventoryItem(const UIInventoryCellItem& item)
 {
     editedInventoryPosition_ = QString::fromStdString(item.inventory.position());
     editingInventoryItemErrors_.add(std::nullopt);
     editingInventoryItem_.add(item);
 }
 
-void WarehousesBloc::inventoryItemParChanged(const QString& text) const
+void WarehouseParEditingState::inventoryItemParChanged(const QString& text)
 {
     auto item = editingInventoryItem_.valueOr(std::nullopt);
     if (!item)
@@ -51,7 +51,7 @@ void WarehousesBloc::inventoryItemParChanged(const QString& text) const
     editingInventoryItemErrors_.add(std::nullopt);
 }
 
-bool WarehousesBloc::saveEditingInventoryItem() const
+bool WarehouseParEditingState::saveEditingInventoryItem()
 {
     const auto item = editingInventoryItem_.valueOr(std::nullopt);
     if (!item)
@@ -73,7 +73,7 @@ bool WarehousesBloc::saveEditingInventoryItem() const
     return true;
 }
 
-rx::Future<bool> WarehousesBloc::saveInventory() const
+rx::Future<bool> WarehouseParEditingState::saveInventory()
 {
     if (!editingInventory_.hasValue() || !backend_.upsertInventory)
         return rx::Future<bool>::ready(false);

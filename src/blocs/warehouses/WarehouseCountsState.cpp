@@ -1,7 +1,4 @@
-// The warehouses bloc's counts: the chosen warehouse's list of counts, the running count
-// under its search, a finished count chosen for viewing, their product groups and the
-// actions that start, change, finish and discard a count.
-#include "blocs/warehouses/WarehousesBloc.h"
+#include "blocs/warehouses/WarehouseCountsState.h"
 
 #include <algorithm>
 
@@ -10,8 +7,6 @@
 #include "utils/Logger.h"
 
 namespace olp {
-
-using namespace warehouseinventory;
 
 namespace {
 
@@ -38,9 +33,10 @@ std::shared_ptr<const std::map<int, std::shared_ptr<UIProduct>>> countProductMap
 
 } // namespace
 
-void WarehousesBloc::wireCounts()
+WarehouseCountsState::WarehouseCountsState(WarehouseCountsBackend backend) : backend_(std::move(backend))
 {
-    subscriptions_ += rx::combineLatest(inventoryRefresh_.stream(), chosenWarehouse_.stream(), users_.stream(), productsById_.stream(),
+    subscriptions_ += rx::combineLatest(inventoryRefresh_.stream(), backend_.chosenWarehouse.stream(), backend_.users.stream(),
+                                        backend_.productsById.stream(),
                                         [](bool, const std::shared_ptr<UIWarehouse>&, const WarehouseUserList&, const SharedProductMap&) {
                                             return true;
                                         })
@@ -48,7 +44,7 @@ void WarehousesBloc::wireCounts()
 
     subscriptions_ += rx::combineLatest(currentWarehouseInventory_.stream(), activeInventorySearchText_.stream(),
                                         [](const UIWarehouseInventoryPtr& count, const QString& text) {
-                                            return filteredCount(count, text);
+                                            return warehouseinventory::filteredCount(count, text);
                                         })
                           .listen([this](const UIWarehouseInventoryPtr& shown) {
                               currentInventory_.add(shown);
@@ -61,9 +57,9 @@ void WarehousesBloc::wireCounts()
     });
 }
 
-UIWarehouseInventoryPtr WarehousesBloc::convertCount(const locations::WarehouseInventory& message) const
+UIWarehouseInventoryPtr WarehouseCountsState::convertCount(const locations::WarehouseInventory& message) const
 {
-    const auto users = users_.valueOr({});
+    const auto users = backend_.users.valueOr({});
     std::shared_ptr<UIUser> signedIn;
     if (const auto id = backend_.signedInUserId ? backend_.signedInUserId() : std::nullopt)
         for (const auto& u : users)
@@ -72,15 +68,15 @@ UIWarehouseInventoryPtr WarehousesBloc::convertCount(const locations::WarehouseI
                 break;
             }
     static const std::map<int, std::shared_ptr<UIProduct>> none;
-    const auto products = countProductMap(productsById_.valueOr(nullptr));
+    const auto products = countProductMap(backend_.productsById.valueOr(nullptr));
     return std::make_shared<UIWarehouseInventory>(UIWarehouseInventory::fromGrpc(message, products ? *products : none, users, signedIn));
 }
 
-void WarehousesBloc::loadCounts() const
+void WarehouseCountsState::loadCounts()
 {
     const int seq = ++*countLoadSeq_;
-    const auto warehouse = chosenWarehouse_.valueOr(nullptr);
-    if (!warehouse || !users_.hasValue() || !productsById_.valueOr(nullptr)) {
+    const auto warehouse = backend_.chosenWarehouse.valueOr(nullptr);
+    if (!warehouse || !backend_.users.hasValue() || !backend_.productsById.valueOr(nullptr)) {
         warehouseInventories_.add({});
         hasActiveWarehouseInventory_.add(false);
         currentWarehouseInventory_.add(nullptr);
@@ -111,7 +107,8 @@ void WarehousesBloc::loadCounts() const
         counts.reserve(messages.size());
         for (const auto& m : messages)
             counts.push_back(convertCount(m));
-        const bool running = std::any_of(counts.begin(), counts.end(), [](const UIWarehouseInventoryPtr& c) { return isRunning(*c); });
+        const bool running =
+            std::any_of(counts.begin(), counts.end(), [](const UIWarehouseInventoryPtr& c) { return warehouseinventory::isRunning(*c); });
         warehouseInventories_.add(counts);
         hasActiveWarehouseInventory_.add(running);
         if (!running) {
@@ -126,13 +123,13 @@ void WarehousesBloc::loadCounts() const
                 return;
             }
             auto count = convertCount(*message);
-            dropZeroingLines(*count);
+            warehouseinventory::dropZeroingLines(*count);
             currentWarehouseInventory_.add(count);
         });
     });
 }
 
-std::shared_ptr<void> WarehousesBloc::watchCounts() const
+std::shared_ptr<void> WarehouseCountsState::watchCounts()
 {
     struct CountsWatch {
         std::weak_ptr<int> watches;
@@ -149,7 +146,7 @@ std::shared_ptr<void> WarehousesBloc::watchCounts() const
     return watch;
 }
 
-void WarehousesBloc::selectInventory(int inventoryId) const
+void WarehouseCountsState::selectInventory(int inventoryId)
 {
     ++*selectedLoadSeq_;
     selectedWarehouseInventory_.add(nullptr);
@@ -157,7 +154,7 @@ void WarehousesBloc::selectInventory(int inventoryId) const
     selectedInventoryId_.add(inventoryId);
 }
 
-void WarehousesBloc::loadSelectedCount(int inventoryId) const
+void WarehouseCountsState::loadSelectedCount(int inventoryId)
 {
     const int seq = ++*selectedLoadSeq_;
     std::weak_ptr<int> alive = selectedLoadSeq_;
@@ -168,26 +165,29 @@ void WarehousesBloc::loadSelectedCount(int inventoryId) const
         if (!message) {
             // An empty count: the page shows "No Data" instead of waiting for ever.
             selectedWarehouseInventory_.add(nullptr);
-            selectedInventoryGroups_.add(std::make_shared<const InventoryGroups>());
+            selectedInventoryGroups_.add(std::make_shared<const warehouseinventory::InventoryGroups>());
             return;
         }
         selectedWarehouseInventory_.add(convertCount(*message));
     });
 }
 
-void WarehousesBloc::regroupCounts() const
+void WarehouseCountsState::regroupCounts()
 {
-    const auto products = countProductMap(productsById_.valueOr(nullptr));
+    const auto products = countProductMap(backend_.productsById.valueOr(nullptr));
     const auto* map = products.get();
+    const bool todayStock = backend_.todayStockHeld && backend_.todayStockHeld();
+    using warehouseinventory::InventoryGroups;
     if (currentInventory_.hasValue()) {
         const auto shown = currentInventory_.value();
-        currentInventoryGroups_.add(std::make_shared<const InventoryGroups>(processInventoryData(shown.get(), map, todayStockHeld_)));
+        currentInventoryGroups_.add(std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(shown.get(), map, todayStock)));
     }
     if (const auto selected = selectedWarehouseInventory_.valueOr(nullptr))
-        selectedInventoryGroups_.add(std::make_shared<const InventoryGroups>(processInventoryData(selected.get(), map, todayStockHeld_)));
+        selectedInventoryGroups_.add(
+            std::make_shared<const InventoryGroups>(warehouseinventory::processInventoryData(selected.get(), map, todayStock)));
 }
 
-rx::Future<std::optional<QString>> WarehousesBloc::saveCount(const UIWarehouseInventory& count, bool refreshStock) const
+rx::Future<std::optional<QString>> WarehouseCountsState::saveCount(const UIWarehouseInventory& count, bool refreshStock)
 {
     std::weak_ptr<int> alive = countLoadSeq_;
     auto reloadProducts = backend_.reloadProducts;
@@ -195,7 +195,8 @@ rx::Future<std::optional<QString>> WarehousesBloc::saveCount(const UIWarehouseIn
         if (status && alive.lock()) {
             inventoryRefresh_.add(true);
             if (refreshStock) {
-                stockRefresh_.add(true);
+                if (backend_.refreshStock)
+                    backend_.refreshStock();
                 if (reloadProducts)
                     reloadProducts();
             }
@@ -204,9 +205,9 @@ rx::Future<std::optional<QString>> WarehousesBloc::saveCount(const UIWarehouseIn
     });
 }
 
-rx::Future<bool> WarehousesBloc::startWarehouseInventory() const
+rx::Future<bool> WarehouseCountsState::startWarehouseInventory()
 {
-    const auto warehouse = chosenWarehouse_.valueOr(nullptr);
+    const auto warehouse = backend_.chosenWarehouse.valueOr(nullptr);
     if (!warehouse)
         return rx::Future<bool>::ready(false);
     UIWarehouseInventory count;
@@ -214,7 +215,7 @@ rx::Future<bool> WarehousesBloc::startWarehouseInventory() const
     return saveCount(count, false).map([](const std::optional<QString>& status) { return status.has_value(); });
 }
 
-rx::Future<std::optional<QString>> WarehousesBloc::updateWarehouseInventoryItems(const std::vector<UIWarehouseInventoryItemPtr>& lines) const
+rx::Future<std::optional<QString>> WarehouseCountsState::updateWarehouseInventoryItems(const std::vector<UIWarehouseInventoryItemPtr>& lines)
 {
     const auto running = currentWarehouseInventory_.valueOr(nullptr);
     if (!running)
@@ -225,7 +226,7 @@ rx::Future<std::optional<QString>> WarehousesBloc::updateWarehouseInventoryItems
     return saveCount(count, false);
 }
 
-rx::Future<std::optional<QString>> WarehousesBloc::toogleItemToRemove(const NotInventoriedGroup& group) const
+rx::Future<std::optional<QString>> WarehouseCountsState::toogleItemToRemove(const warehouseinventory::NotInventoriedGroup& group)
 {
     const auto running = currentWarehouseInventory_.valueOr(nullptr);
     if (!running || !group.product)
@@ -235,14 +236,14 @@ rx::Future<std::optional<QString>> WarehousesBloc::toogleItemToRemove(const NotI
         line = std::make_shared<UIWarehouseInventoryItem>(*group.itemToRemove);
         line->type = UIWarehouseInventoryItemType::none;
     } else {
-        line = zeroCountLine(*group.product);
+        line = warehouseinventory::zeroCountLine(*group.product);
     }
     UIWarehouseInventory count = *running;
     count.items = {line};
     return saveCount(count, false);
 }
 
-rx::Future<std::optional<QString>> WarehousesBloc::finishWarehouseInventory() const
+rx::Future<std::optional<QString>> WarehouseCountsState::finishWarehouseInventory()
 {
     const auto running = currentWarehouseInventory_.valueOr(nullptr);
     if (!running)
@@ -252,7 +253,7 @@ rx::Future<std::optional<QString>> WarehousesBloc::finishWarehouseInventory() co
     return saveCount(count, true);
 }
 
-rx::Future<std::optional<QString>> WarehousesBloc::cancelWarehouseInventory() const
+rx::Future<std::optional<QString>> WarehouseCountsState::cancelWarehouseInventory()
 {
     const auto running = currentWarehouseInventory_.valueOr(nullptr);
     if (!running)

@@ -1,39 +1,37 @@
-// The warehouses bloc: the chosen warehouse's pick orders of a day, as its "Pick Orders" tab
-// lists them.
-#include "blocs/warehouses/WarehousesBloc.h"
+#include "blocs/warehouses/WarehousePickOrdersState.h"
 
 #include <tuple>
 
 #include "models/UIPos.h"
 #include "models/UIUser.h"
 #include "models/UIVisit.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
-void WarehousesBloc::wirePickOrders()
+WarehousePickOrdersState::WarehousePickOrdersState(WarehousePickOrdersBackend backend) : backend_(std::move(backend))
 {
     // The load: every new day (100 ms after the last change), for the chosen warehouse.
     subscriptions_ += pickOrdersDate_.stream().debounce(100).listen([this](const QDateTime& date) {
-        const auto warehouse = chosenWarehouse_.valueOr(nullptr);
+        const auto warehouse = backend_.chosenWarehouse.valueOr(nullptr);
         if (!warehouse || !date.isValid() || !backend_.loadPickOrders)
             return;
         const int seq = ++*pickOrdersLoadSeq_;
         std::weak_ptr<int> alive = pickOrdersLoadSeq_;
         const int warehouseId = warehouse->id;
-        auto out = warehousePickOrders_;
-        auto chosen = chosenWarehouse_;
-        auto error = pickOrdersLoadError_;
         backend_.loadPickOrders(date, warehouseId)
-            .then([alive, seq, out, chosen, warehouseId, error](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
+            .then([this, alive, seq, warehouseId](const std::optional<std::vector<pick_orders::PickOrder>>& orders) {
                 auto current = alive.lock();
-                const auto warehouseNow = chosen.valueOr(nullptr);
+                if (!current || *current != seq)
+                    return;
+                const auto warehouseNow = backend_.chosenWarehouse.valueOr(nullptr);
                 // A later day or another warehouse has been chosen since: the answer is stale.
-                if (!current || *current != seq || !warehouseNow || warehouseNow->id != warehouseId)
+                if (!warehouseNow || warehouseNow->id != warehouseId)
                     return;
                 if (orders)
-                    out.add(orders);
+                    warehousePickOrders_.add(orders);
                 else
-                    error.add(QStringLiteral("The pick orders could not be loaded. Choose the day again to retry."));
+                    pickOrdersLoadError_.add(QStringLiteral("The pick orders could not be loaded. Choose the day again to retry."));
             });
     });
 
@@ -47,43 +45,48 @@ void WarehousesBloc::wirePickOrders()
             ids.push_back(order.id());
         const int seq = *pickOrdersLoadSeq_;
         std::weak_ptr<int> alive = pickOrdersLoadSeq_;
-        auto out = uiWarehousePickOrders_;
-        auto error = pickOrdersLoadError_;
         const bool listed = !ids.empty();
-        backend_.fullPickOrders(ids).then([alive, seq, out, error, listed](const std::vector<UIPickOrderPtr>& full) {
+        backend_.fullPickOrders(ids).then([this, alive, seq, listed](const std::vector<UIPickOrderPtr>& full) {
             auto current = alive.lock();
             if (!current || *current != seq)
                 return;
             // Listed orders of which none came back complete: the second load failed.
             if (listed && full.empty())
-                error.add(QStringLiteral("The pick orders could not be loaded. Choose the day again to retry."));
+                pickOrdersLoadError_.add(QStringLiteral("The pick orders could not be loaded. Choose the day again to retry."));
             else
-                out.add(full);
+                uiWarehousePickOrders_.add(full);
         });
     });
 
-    subscriptions_ += rx::combineLatest(pickOrdersDate_.stream(), chosenWarehouse_.stream(), pickOrdersSorting_.stream(),
-                                        pickOrdersSearchTerm_.stream(), uiWarehousePickOrders_.stream(), users_.stream(),
+    subscriptions_ += rx::combineLatest(pickOrdersDate_.stream(), backend_.chosenWarehouse.stream(), pickOrdersSorting_.stream(),
+                                        pickOrdersSearchTerm_.stream(), uiWarehousePickOrders_.stream(), backend_.users.stream(),
                                         [](const QDateTime&, const std::shared_ptr<UIWarehouse>&, PickOrdersTableSorting, const QString&,
                                            const std::optional<std::vector<UIPickOrderPtr>>&, const WarehouseUserList&) { return true; })
                           .debounce(50)
                           .listen([this](bool) { listPickOrders(); });
+
+    pickOrdersDate_.add(now());
 }
 
-void WarehousesBloc::setPickOrdersDate(const QDateTime& date) const
+QDateTime WarehousePickOrdersState::now() const
+{
+    return backend_.now ? backend_.now() : Platform::instance().clock().now().toLocalTime();
+}
+
+void WarehousePickOrdersState::setPickOrdersDate(const QDateTime& date)
 {
     awaitPickOrders();
     pickOrdersDate_.add(date);
 }
 
-void WarehousesBloc::choosePickOrdersDate(const QDateTime& date) const
+void WarehousePickOrdersState::choosePickOrdersDate(const QDateTime& date)
 {
     setPickOrdersDate(date);
     if (backend_.loadOneDayOverrides && date.isValid())
         backend_.loadOneDayOverrides(date, date.addDays(1));
 }
 
-void WarehousesBloc::awaitPickOrders() const
+void WarehousePickOrdersState::awaitPickOrders()
 {
     ++*pickOrdersLoadSeq_;
     ++*pickOrdersListSeq_;
@@ -93,7 +96,7 @@ void WarehousesBloc::awaitPickOrders() const
     pickOrdersList_.add(std::nullopt);
 }
 
-void WarehousesBloc::listPickOrders() const
+void WarehousePickOrdersState::listPickOrders()
 {
     const auto orders = uiWarehousePickOrders_.valueOr(std::nullopt);
     if (!orders)
@@ -104,22 +107,21 @@ void WarehousesBloc::listPickOrders() const
         return;
     }
     warehousepickorders::UsersById users;
-    for (const auto& user : users_.valueOr({}))
+    for (const auto& user : backend_.users.valueOr({}))
         if (user && !users.contains(user->id))
             users.insert(user->id, user);
     warehousepickorders::attachPickers(*orders, users);
 
     std::weak_ptr<int> alive = pickOrdersListSeq_;
-    auto out = pickOrdersList_;
     const QString search = pickOrdersSearchTerm_.valueOr(QString());
     const auto sorting = pickOrdersSorting_.valueOr(PickOrdersTableSorting::StatusAsc);
-    auto finish = [alive, seq, out, orders, search, sorting]() {
+    auto finish = [this, alive, seq, orders, search, sorting]() {
         auto current = alive.lock();
         if (!current || *current != seq)
             return;
         auto shown = warehousepickorders::searchPickOrders(*orders, search);
         warehousepickorders::sortPickOrders(shown, sorting);
-        out.add(std::move(shown));
+        pickOrdersList_.add(std::move(shown));
     };
     const auto visitIds = warehousepickorders::lastVisitIds(*orders);
     if (visitIds.empty() || !backend_.visitsByIds) {
