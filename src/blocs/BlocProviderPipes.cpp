@@ -91,7 +91,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(customers_->customerList(), settings_, &SettingsBloc::inCustomers);
 
     // The settings' tag categories by record kind into the reports.
-    pipes_ += pipe(settings_->tagsByModel(), reports_, &ReportsBloc::setModelTags);
+    pipes_ += pipe(settings_->tagsByModel(), reports_, [](ReportsBloc& r, const modeltags::TagsByModel& tags) { r.catalog().setModelTags(tags); });
 
     // The counter link's status, report and log into the money room.
     pipes_ += pipe(ble_->status(), moneyRoom_, &MoneyRoomBloc::inBleStatusFromBLE);
@@ -248,7 +248,7 @@ void BlocProvider::connectPipes()
                 byId->insert(c->id, c);
         p.customersSink().add(byId);
     });
-    pipes_ += pipe(reports_->presets(), pins_, [](PinsBloc& p, const ReportPresetList& presets) {
+    pipes_ += pipe(reports_->catalog().presets(), pins_, [](PinsBloc& p, const ReportPresetList& presets) {
         std::vector<std::shared_ptr<Pinable>> pinables(presets.begin(), presets.end());
         p.reportsSink().add(std::make_shared<const ReportPresetsByKey>(ReportPresetsByKey::fromList(pinables)));
     });
