@@ -265,7 +265,7 @@ void ReportParameterBar::chooseValue(int filterIndex)
     QWidget* content = nullptr;
     switch (reportspage::parameterKind(filter)) {
     case reportspage::ParameterKind::tag: {
-        blocProvider().settings()->selectModel(filter.valueTitle.value_or(QString()));
+        blocProvider().settings()->tagCategories().selectModel(filter.valueTitle.value_or(QString()));
         auto chosen = std::make_shared<designer::TagSelection>();
         content = new StaticEntityPicker(filter.grpcName, bloc, [chosen](const std::optional<QString>&, const std::optional<designer::TagSelection>& tags) {
             if (tags)

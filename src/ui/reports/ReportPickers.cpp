@@ -50,7 +50,7 @@ public:
                   onCategory(categories_[row]);
           })
     {
-        subscriptions_ += blocProvider().settings()->combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
+        subscriptions_ += blocProvider().settings()->tagCategories().combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
             categories_.clear();
             std::vector<Row> rows;
             if (map)
@@ -70,7 +70,7 @@ private:
 void pushTagCategories(const PopoverContext& popover, const std::shared_ptr<ReportsBloc>& bloc, const UIReportTableField& field,
                        std::function<void(const QString&)> onCategory)
 {
-    blocProvider().settings()->selectModel(field.dbTableName);
+    blocProvider().settings()->tagCategories().selectModel(field.dbTableName);
     popover.push(new TagCategoriesPage(bloc, std::move(onCategory)));
 }
 
@@ -231,8 +231,8 @@ PopoverBuilder filter(const ReportPickerInputs& in)
                 }));
                 return;
             case designer::ValuePage::tags:
-                blocProvider().settings()->selectModel(field.dbTableName);
-                popover.push(new TagsRequestPage(field.name, blocProvider().settings()->combinedModelTags(),
+                blocProvider().settings()->tagCategories().selectModel(field.dbTableName);
+                popover.push(new TagsRequestPage(field.name, blocProvider().settings()->tagCategories().combinedModelTags(),
                                                  [addAll, table, field](const designer::TagSelection& selection, bool param) {
                                                      addAll(designer::tagFilters(table, field, selection, param));
                                                  }));
