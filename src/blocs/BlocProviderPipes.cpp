@@ -86,11 +86,11 @@ void BlocProvider::connectPipes()
 
     // The points of sale into the settings; the customers (their tags are cleaned when a
     // tags save removes values they use).
-    pipes_ += pipe(poses_->uiPoses(), settings_, &SettingsBloc::inPoses);
-    pipes_ += pipe(customers_->customerList(), settings_, &SettingsBloc::inCustomers);
+    pipes_ += pipe(poses_->uiPoses(), settings_, [](SettingsBloc& s, const UIPosList& poses) { s.tagEditor().inPoses(poses); });
+    pipes_ += pipe(customers_->customerList(), settings_, [](SettingsBloc& s, const UICustomerList& customers) { s.tagEditor().inCustomers(customers); });
 
     // The settings' tag categories by record kind into the reports.
-    pipes_ += pipe(settings_->tagsByModel(), reports_, &ReportsBloc::setModelTags);
+    pipes_ += pipe(settings_->tagCategories().tagsByModel(), reports_, [](ReportsBloc& r, const modeltags::TagsByModel& tags) { r.catalog().setModelTags(tags); });
 
     // The counter link's status, report and log into the money room.
     pipes_ += pipe(ble_->status(), moneyRoom_, &MoneyRoomBloc::inBleStatusFromBLE);
@@ -108,7 +108,7 @@ void BlocProvider::connectPipes()
     // The points of sale by id into the routes.
     pipes_ += pipe(poses_->posesById(), routes_, &RoutesBloc::inPosesById);
     // The account's "Routes" tag categories into the routes.
-    pipes_ += pipe(settings_->routeTags(), routes_, &RoutesBloc::inRouteTags);
+    pipes_ += pipe(settings_->tagCategories().routeTags(), routes_, &RoutesBloc::inRouteTags);
     // The route list into the pick orders.
     pipes_ += pipe(routes_->uiRoutes(), pickOrders_, &PickOrdersBloc::inUiRoutes);
 
@@ -138,10 +138,10 @@ void BlocProvider::connectPipes()
         if (rules)
             p.inCommissionsSubsidies(*rules);
     });
-    pipes_ += pipe(settings_->pointOfSaleTags(), poses_, &PointOfSalesBloc::inPosTags);
+    pipes_ += pipe(settings_->tagCategories().pointOfSaleTags(), poses_, &PointOfSalesBloc::inPosTags);
     // The account's customer tags and the points of sale by sku location id into the
     // customers; the commission rules.
-    pipes_ += pipe(settings_->customerTags(), customers_, &CustomersBloc::inCustomerTagCategories);
+    pipes_ += pipe(settings_->tagCategories().customerTags(), customers_, &CustomersBloc::inCustomerTagCategories);
     pipes_ += pipe(poses_->posesBySkuLocationId(), customers_, &CustomersBloc::inPosesBySkuLocationId);
     pipes_ += pipe(commissionsSubsidies_->uiCommissionsSubsidies(), customers_, &CustomersBloc::inCommissionsSubsidiesById);
     // The points of sale and the customers into the recalculations, paired in order of
@@ -158,8 +158,8 @@ void BlocProvider::connectPipes()
             bySkuLocation->insert(pos->skuLocationId, pos);
         p.inPosesBySkuLocationId(bySkuLocation);
     });
-    pipes_ += pipe(settings_->productTags(), products_, &ProductsBloc::inProductTags);
-    pipes_ += pipe(settings_->productFamilyTags(), products_, &ProductsBloc::inProductFamilyTags);
+    pipes_ += pipe(settings_->tagCategories().productTags(), products_, &ProductsBloc::inProductTags);
+    pipes_ += pipe(settings_->tagCategories().productFamilyTags(), products_, &ProductsBloc::inProductFamilyTags);
     // The selected point of sale into the planogram; the shown location into the
     // planogram, the inventory and the visits; the copy sources into the planogram and the
     // inventory.
@@ -248,7 +248,7 @@ void BlocProvider::connectPipes()
                 byId->insert(c->id, c);
         p.customersSink().add(byId);
     });
-    pipes_ += pipe(reports_->presets(), pins_, [](PinsBloc& p, const ReportPresetList& presets) {
+    pipes_ += pipe(reports_->catalog().presets(), pins_, [](PinsBloc& p, const ReportPresetList& presets) {
         std::vector<std::shared_ptr<Pinable>> pinables(presets.begin(), presets.end());
         p.reportsSink().add(std::make_shared<const ReportPresetsByKey>(ReportPresetsByKey::fromList(pinables)));
     });

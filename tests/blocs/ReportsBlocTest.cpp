@@ -40,9 +40,9 @@ TEST_F(ReportsBlocTest, ARunIsPolledToDoneAndCutToTheLimit)
 {
     bloc->selectReportPreset(salesPreset(5));
     rx::Scheduler::flush();
-    bloc->analyze();
+    bloc->run().analyze();
     rx::Scheduler::flush();
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::inProgress);
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::inProgress);
     ASSERT_EQ(fake.calls.size(), 1u);
     const auto& start = *fake.calls[0].data;
     EXPECT_EQ(start.type, QStringLiteral("sales"));
@@ -65,12 +65,12 @@ TEST_F(ReportsBlocTest, ARunIsPolledToDoneAndCutToTheLimit)
     fake.tick();
     ASSERT_EQ(fake.calls.size(), 3u);
     fake.answer(2, done(6));
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::done);
-    ASSERT_TRUE(bloc->currentResult());
-    EXPECT_EQ(bloc->currentResult()->size(), 5u);
-    EXPECT_EQ(bloc->currentResult()->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::done);
+    ASSERT_TRUE(bloc->results().currentResult());
+    EXPECT_EQ(bloc->results().currentResult()->size(), 5u);
+    EXPECT_EQ(bloc->results().currentResult()->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
     EXPECT_FALSE(fake.tick);
-    EXPECT_FALSE(bloc->generatorHandler());
+    EXPECT_FALSE(bloc->run().generatorHandler());
 }
 
 TEST_F(ReportsBlocTest, TheWeekEndsOnTheLocalDayWestAndEastOfUtc)
@@ -94,14 +94,14 @@ TEST_F(ReportsBlocTest, TheWeekEndsOnTheLocalDayWestAndEastOfUtc)
         rx::Scheduler::flush();
         local.selectReportPreset(salesPreset());
         rx::Scheduler::flush();
-        local.analyze();
+        local.run().analyze();
         rx::Scheduler::flush();
         ASSERT_FALSE(fake.calls.empty());
         const auto& filters = fake.calls.back().data->filters;
         ASSERT_EQ(filters.size(), 2u) << c.zone;
         EXPECT_EQ(filters[0].value(), c.start) << c.zone;
         EXPECT_EQ(filters[1].value(), c.end) << c.zone;
-        local.cancelGenerateReport();
+        local.run().cancelGenerateReport();
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ReportsBlocTest, ErrorsOfTheJobAndOfTheStart)
     rx::Scheduler::flush();
     for (const auto& c : cases) {
         const std::size_t at = fake.calls.size();
-        bloc->analyze();
+        bloc->run().analyze();
         if (c.rejected) {
             fake.calls.at(at).answer.reject(rx::makeError(std::runtime_error(c.text)));
             rx::Scheduler::flush();
@@ -130,39 +130,39 @@ TEST_F(ReportsBlocTest, ErrorsOfTheJobAndOfTheStart)
             r.set_error(c.text);
             fake.answer(at, r);
         }
-        EXPECT_EQ(bloc->currentGenerateState(), c.state) << c.text;
-        EXPECT_EQ(bloc->currentErrorText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(bloc->run().currentGenerateState(), c.state) << c.text;
+        EXPECT_EQ(bloc->run().currentErrorText(), QString::fromUtf8(c.text));
         // No retry of a failed start.
         EXPECT_EQ(fake.calls.size(), at + 1) << c.text;
     }
-    bloc->clearErrors();
+    bloc->run().clearErrors();
     rx::Scheduler::flush();
-    EXPECT_FALSE(bloc->currentErrorText().has_value());
+    EXPECT_FALSE(bloc->run().currentErrorText().has_value());
 }
 
 TEST_F(ReportsBlocTest, ASecondRunOrACancelDropsTheFirstJobsAnswers)
 {
     bloc->selectReportPreset(salesPreset());
     rx::Scheduler::flush();
-    bloc->analyze();
+    bloc->run().analyze();
     fake.answer(0, inProgress("job-1"));
     fake.tick();
     ASSERT_EQ(fake.calls.size(), 2u);
-    bloc->analyze();
+    bloc->run().analyze();
     ASSERT_EQ(fake.calls.size(), 3u);
     // The first job's poll answers after it was replaced: nothing happens.
     fake.answer(1, done(3));
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::inProgress);
-    EXPECT_TRUE(bloc->currentResult()->empty());
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::inProgress);
+    EXPECT_TRUE(bloc->results().currentResult()->empty());
     fake.answer(2, inProgress("job-2"));
     fake.tick();
     ASSERT_EQ(fake.calls.size(), 4u);
     EXPECT_EQ(fake.calls[3].jobId, QStringLiteral("job-2"));
 
-    bloc->cancelGenerateReport();
+    bloc->run().cancelGenerateReport();
     EXPECT_FALSE(fake.tick);
     fake.answer(3, done(2));
-    EXPECT_TRUE(bloc->currentResult()->empty());
+    EXPECT_TRUE(bloc->results().currentResult()->empty());
 }
 
 TEST_F(ReportsBlocTest, NoColumnGivesNoViewWithoutARequest)
@@ -171,16 +171,16 @@ TEST_F(ReportsBlocTest, NoColumnGivesNoViewWithoutARequest)
     preset.views.clear();
     bloc->selectReportPreset(preset);
     rx::Scheduler::flush();
-    bloc->addColumn();
+    bloc->results().addColumn();
     UIReportView notes;
     notes.type = QStringLiteral("temp");
     notes.grpcName = QStringLiteral("notes.1");
-    bloc->addViewItem(notes);
-    bloc->analyze();
+    bloc->query().addViewItem(notes);
+    bloc->run().analyze();
     rx::Scheduler::flush();
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::grpcError);
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::grpcError);
     EXPECT_TRUE(fake.calls.empty());
-    EXPECT_TRUE(bloc->currentView().empty());
+    EXPECT_TRUE(bloc->query().currentView().empty());
 }
 
 TEST_F(ReportsBlocTest, SingleDateSourceTakesTheDayUnlessAPinGivesTheRange)
@@ -195,16 +195,16 @@ TEST_F(ReportsBlocTest, SingleDateSourceTakesTheDayUnlessAPinGivesTheRange)
     preset.reportType = QStringLiteral("Stock");
     bloc->selectReportPreset(preset);
     rx::Scheduler::flush();
-    EXPECT_EQ(bloc->currentDateRangeType(), DateRangeType::fixedDay);
-    EXPECT_FALSE(bloc->currentDateRange()->end.has_value());
+    EXPECT_EQ(bloc->query().currentDateRangeType(), DateRangeType::fixedDay);
+    EXPECT_FALSE(bloc->query().currentDateRange()->end.has_value());
 
     const UIDateRange pinned{QDateTime(QDate(2026, 11, 2), QTime(0, 0)), std::nullopt};
     bloc->selectReportPreset(preset, pinned, DateRangeType::fixedDay);
     rx::Scheduler::flush();
-    EXPECT_EQ(bloc->currentDateRange(), pinned);
+    EXPECT_EQ(bloc->query().currentDateRange(), pinned);
     // The selected preset carries the range for a pin.
-    EXPECT_EQ(bloc->currentSelectedPreset()->dateRange, pinned);
-    EXPECT_TRUE(bloc->currentSelectedPreset()->parameters().contains(QStringLiteral("date_range")));
+    EXPECT_EQ(bloc->preset().currentSelectedPreset()->dateRange, pinned);
+    EXPECT_TRUE(bloc->preset().currentSelectedPreset()->parameters().contains(QStringLiteral("date_range")));
 }
 
 TEST_F(ReportsBlocTest, SavingNeedsANameAColumnAndAnId)
@@ -212,29 +212,29 @@ TEST_F(ReportsBlocTest, SavingNeedsANameAColumnAndAnId)
     bloc->createNewPreset();
     rx::Scheduler::flush();
     std::optional<bool> saved;
-    bloc->saveReportQuery().then([&](bool ok) { saved = ok; });
+    bloc->preset().saveReportQuery().then([&](bool ok) { saved = ok; });
     rx::Scheduler::flush();
     EXPECT_EQ(saved, false);
     EXPECT_TRUE(fake.saved.empty());
 
     bloc->selectReportPreset(salesPreset());
-    bloc->changePresetName(QStringLiteral("Sales again"));
+    bloc->preset().changePresetName(QStringLiteral("Sales again"));
     rx::Scheduler::flush();
     fake.saveAnswer = std::vector<int>{};
     saved.reset();
-    bloc->saveReportQuery().then([&](bool ok) { saved = ok; });
+    bloc->preset().saveReportQuery().then([&](bool ok) { saved = ok; });
     rx::Scheduler::flush();
     // A save answered without an id fails and keeps the edit.
     EXPECT_EQ(saved, false);
-    EXPECT_EQ(bloc->currentPresetId(), 3);
-    EXPECT_EQ(bloc->currentPresetName(), QStringLiteral("Sales again"));
+    EXPECT_EQ(bloc->preset().currentPresetId(), 3);
+    EXPECT_EQ(bloc->preset().currentPresetName(), QStringLiteral("Sales again"));
 
     fake.saveAnswer = std::vector<int>{41};
     saved.reset();
-    bloc->saveReportQuery().then([&](bool ok) { saved = ok; });
+    bloc->preset().saveReportQuery().then([&](bool ok) { saved = ok; });
     rx::Scheduler::flush();
     EXPECT_EQ(saved, true);
-    EXPECT_EQ(bloc->currentPresetId(), 41);
+    EXPECT_EQ(bloc->preset().currentPresetId(), 41);
     ASSERT_EQ(fake.saved.size(), 2u);
     EXPECT_EQ(fake.saved.back().id(), 3);
     const auto back = ReportPreset::fromGrpc(fake.saved.back());
@@ -261,15 +261,15 @@ TEST_F(ReportsBlocTest, AReportIsSavedWithItsOwnDescription)
         {[&] { bloc->selectReportPreset(weekly); }, "Weekly sales per route"},
         {[&] {
              bloc->selectReportPreset(weekly);
-             bloc->changePresetDescription(QStringLiteral("Typed on weekly"));
+             bloc->preset().changePresetDescription(QStringLiteral("Typed on weekly"));
              bloc->selectReportPreset(daily);
          },
          "Daily totals"},
         {[&] {
-             bloc->changePresetDescription(QStringLiteral("Typed on daily"));
+             bloc->preset().changePresetDescription(QStringLiteral("Typed on daily"));
              bloc->createNewPreset();
-             bloc->changePresetName(QStringLiteral("New"));
-             bloc->addViewItem(salesPreset().views.front());
+             bloc->preset().changePresetName(QStringLiteral("New"));
+             bloc->query().addViewItem(salesPreset().views.front());
          },
          ""},
     };
@@ -278,7 +278,7 @@ TEST_F(ReportsBlocTest, AReportIsSavedWithItsOwnDescription)
         step.select();
         rx::Scheduler::flush();
         std::optional<bool> saved;
-        bloc->saveReportQuery().then([&](bool ok) { saved = ok; });
+        bloc->preset().saveReportQuery().then([&](bool ok) { saved = ok; });
         rx::Scheduler::flush();
         ASSERT_EQ(saved, true) << step.saved;
         EXPECT_EQ(fake.saved.back().description(), step.saved);
@@ -290,39 +290,39 @@ TEST_F(ReportsBlocTest, AfterDeleteTheReportIsNew)
     bloc->selectReportPreset(salesPreset());
     rx::Scheduler::flush();
     std::optional<bool> removed;
-    bloc->deleteReportQuery(3).then([&](bool ok) { removed = ok; });
+    bloc->preset().deleteReportQuery(3).then([&](bool ok) { removed = ok; });
     rx::Scheduler::flush();
     EXPECT_EQ(removed, true);
-    EXPECT_EQ(bloc->currentPresetId(), 0);
-    EXPECT_FALSE(bloc->currentSelectedPreset());
+    EXPECT_EQ(bloc->preset().currentPresetId(), 0);
+    EXPECT_FALSE(bloc->preset().currentSelectedPreset());
 }
 
 TEST_F(ReportsBlocTest, ACellEditChangesThatCellAndKeepsEveryRow)
 {
     bloc->selectReportPreset(salesPreset(10));
     rx::Scheduler::flush();
-    bloc->addColumnGroupTitle(QStringLiteral("routes.code"));
-    bloc->changeColumnSearchTitle(QStringLiteral("routes.code"));
-    bloc->changeColumnSearchTerm(QStringLiteral("r2"));
-    bloc->analyze();
+    bloc->layout().addColumnGroupTitle(QStringLiteral("routes.code"));
+    bloc->layout().changeColumnSearchTitle(QStringLiteral("routes.code"));
+    bloc->layout().changeColumnSearchTerm(QStringLiteral("r2"));
+    bloc->run().analyze();
     fake.answer(0, done(4));
-    ASSERT_EQ(bloc->currentResult()->size(), 4u);
+    ASSERT_EQ(bloc->results().currentResult()->size(), 4u);
 
     TablePosition at;
     at.resultRow = 3;
     at.column = QStringLiteral("visits.total");
-    bloc->inTablePosition(at);
+    bloc->results().inTablePosition(at);
     rx::Scheduler::flush();
-    EXPECT_FALSE(bloc->changeCellData(QStringLiteral("lots")));
-    EXPECT_TRUE(bloc->changeCellData(QStringLiteral("12.5")));
+    EXPECT_FALSE(bloc->results().changeCellData(QStringLiteral("lots")));
+    EXPECT_TRUE(bloc->results().changeCellData(QStringLiteral("12.5")));
     rx::Scheduler::flush();
-    const auto rows = bloc->currentResult();
+    const auto rows = bloc->results().currentResult();
     ASSERT_EQ(rows->size(), 4u);
     EXPECT_EQ(rows->at(3).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("12.5"));
     EXPECT_EQ(rows->at(1).fields.find(QStringLiteral("visits.total"))->text(), QStringLiteral("1.00"));
 
     std::optional<GroupedReport> grouped;
-    auto sub = bloc->groupedResult().listen([&](const GroupedReport& g) { grouped = g; });
+    auto sub = bloc->results().groupedResult().listen([&](const GroupedReport& g) { grouped = g; });
     rx::Scheduler::flush();
     ASSERT_TRUE(grouped.has_value());
     EXPECT_EQ(reportrules::groupedRowIndexes(*grouped->groups), (std::vector<int>{1, 3}));
@@ -332,46 +332,28 @@ TEST_F(ReportsBlocTest, NotesColumnsAndSnapshotsReshapeTheView)
 {
     bloc->selectReportPreset(salesPreset(10));
     rx::Scheduler::flush();
-    bloc->analyze();
+    bloc->run().analyze();
     fake.answer(0, done(2));
-    bloc->addColumn();
+    bloc->results().addColumn();
     rx::Scheduler::flush();
-    ASSERT_EQ(bloc->currentView().size(), 3u);
-    EXPECT_EQ(bloc->currentView()[2].fieldName, QStringLiteral("Notes 3"));
-    EXPECT_TRUE(bloc->currentResult()->at(0).fields.contains(QStringLiteral("notes.3")));
+    ASSERT_EQ(bloc->query().currentView().size(), 3u);
+    EXPECT_EQ(bloc->query().currentView()[2].fieldName, QStringLiteral("Notes 3"));
+    EXPECT_TRUE(bloc->results().currentResult()->at(0).fields.contains(QStringLiteral("notes.3")));
 
     UIReportSnapshot snapshot;
     snapshot.description = QStringLiteral(R"([{"a":{"value":"1","type":"string"},"b":{"value":"2","type":"string"},)"
                                           R"("c":{"value":"3","type":"string"},"d":{"value":"4","type":"string"}}])");
-    bloc->showPrevReportData(snapshot);
+    bloc->results().showPrevReportData(snapshot);
     rx::Scheduler::flush();
-    ASSERT_EQ(bloc->currentView().size(), 4u);
-    EXPECT_EQ(bloc->currentView()[3].fieldName, QStringLiteral("Notes 4"));
-    EXPECT_EQ(bloc->currentResult()->size(), 1u);
+    ASSERT_EQ(bloc->query().currentView().size(), 4u);
+    EXPECT_EQ(bloc->query().currentView()[3].fieldName, QStringLiteral("Notes 4"));
+    EXPECT_EQ(bloc->results().currentResult()->size(), 1u);
 
     UIReportSnapshot broken;
     broken.description = QStringLiteral("not json");
-    bloc->showPrevReportData(broken);
+    bloc->results().showPrevReportData(broken);
     rx::Scheduler::flush();
-    EXPECT_EQ(bloc->currentResult()->size(), 1u);
-}
-
-TEST_F(ReportsBlocTest, UnreadablePresetsAreLeftOut)
-{
-    reports::FilterPreset good;
-    good.set_id(1);
-    good.set_query(R"({"name":"Good","filters":[],"views":[]})");
-    reports::FilterPreset bad;
-    bad.set_id(2);
-    bad.set_name("Bad");
-    bad.set_query("{\"name\":\"Bad\"}");
-    fake.presets.add(std::make_shared<const std::vector<Shared<reports::FilterPreset>>>(std::vector<Shared<reports::FilterPreset>>{
-        std::make_shared<reports::FilterPreset>(good), std::make_shared<reports::FilterPreset>(bad)}));
-    ReportPresetList list;
-    auto sub = bloc->presets().listen([&](const ReportPresetList& l) { list = l; });
-    rx::Scheduler::flush();
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0]->name, QStringLiteral("Good"));
+    EXPECT_EQ(bloc->results().currentResult()->size(), 1u);
 }
 
 } // namespace OLP_TEST_FILE

@@ -52,7 +52,7 @@ protected:
     {
         ReportPresetList list;
         rx::SubscriptionBag bag;
-        bag += bloc->presets().listen([&](const ReportPresetList& l) { list = l; });
+        bag += bloc->catalog().presets().listen([&](const ReportPresetList& l) { list = l; });
         waitUntil([&] { return !list.empty(); });
         for (const auto& p : list)
             if (p->name == name)
@@ -70,15 +70,15 @@ protected:
     // Starts a run and waits until the backend gave it a job id.
     void startAndWaitForJob()
     {
-        bloc->analyze();
-        ASSERT_TRUE(waitUntil([&] { return bloc->generatorHandler() && bloc->generatorHandler()->jobId().has_value(); }));
+        bloc->run().analyze();
+        ASSERT_TRUE(waitUntil([&] { return bloc->run().generatorHandler() && bloc->run().generatorHandler()->jobId().has_value(); }));
     }
 
     void pollOnce()
     {
         ASSERT_TRUE(tick);
         tick();
-        waitUntil([&] { return !bloc->generatorHandler() || !bloc->generatorHandler()->isPollInFlight(); });
+        waitUntil([&] { return !bloc->run().generatorHandler() || !bloc->run().generatorHandler()->isPollInFlight(); });
         settle(10);
     }
 };
@@ -97,10 +97,10 @@ TEST_F(ReportsBlocIntegrationTest, ARunIsPolledToDone)
     ASSERT_EQ(start.parameters().filter_by_size(), 2);
     EXPECT_EQ(start.parameters().filter_by(0).field(), "report.date");
     ASSERT_NO_FATAL_FAILURE(pollOnce());
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::done);
-    ASSERT_TRUE(bloc->currentResult());
-    ASSERT_FALSE(bloc->currentResult()->empty());
-    const auto& row = bloc->currentResult()->front();
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::done);
+    ASSERT_TRUE(bloc->results().currentResult());
+    ASSERT_FALSE(bloc->results().currentResult()->empty());
+    const auto& row = bloc->results().currentResult()->front();
     EXPECT_TRUE(row.fields.contains(QStringLiteral("routes.code")));
     EXPECT_TRUE(row.fields.find(QStringLiteral("visits.total_actual_sales"))->text().contains(QLatin1Char('.')));
 }
@@ -112,9 +112,9 @@ TEST_F(ReportsBlocIntegrationTest, ACustomRangeAndADayFindTheirVisits)
         select(QString::fromUtf8(name));
         ASSERT_NO_FATAL_FAILURE(startAndWaitForJob());
         ASSERT_NO_FATAL_FAILURE(pollOnce());
-        EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::done);
-        ASSERT_TRUE(bloc->currentResult());
-        EXPECT_FALSE(bloc->currentResult()->empty());
+        EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::done);
+        ASSERT_TRUE(bloc->results().currentResult());
+        EXPECT_FALSE(bloc->results().currentResult()->empty());
     }
 }
 
@@ -127,8 +127,8 @@ TEST_F(ReportsBlocIntegrationTest, AJobThatEndsWithAnError)
     }
     ASSERT_NO_FATAL_FAILURE(startAndWaitForJob());
     ASSERT_NO_FATAL_FAILURE(pollOnce());
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::reportError);
-    EXPECT_EQ(bloc->currentErrorText(), QStringLiteral("The report server ran out of time"));
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::reportError);
+    EXPECT_EQ(bloc->run().currentErrorText(), QStringLiteral("The report server ran out of time"));
 }
 
 TEST_F(ReportsBlocIntegrationTest, StartFailuresWithAndWithout502)
@@ -142,12 +142,12 @@ TEST_F(ReportsBlocIntegrationTest, StartFailuresWithAndWithout502)
         SCOPED_TRACE(c.text);
         server().clearControls();
         server().failMethod(kGenerate, grpc::StatusCode::UNAVAILABLE, c.text);
-        bloc->analyze();
-        ASSERT_TRUE(waitUntil([&] { return !bloc->generatorHandler(); }));
+        bloc->run().analyze();
+        ASSERT_TRUE(waitUntil([&] { return !bloc->run().generatorHandler(); }));
         settle(10);
-        EXPECT_EQ(bloc->currentGenerateState(), c.state);
-        ASSERT_TRUE(bloc->currentErrorText().has_value());
-        EXPECT_TRUE(bloc->currentErrorText()->contains(QString::fromUtf8(c.text)));
+        EXPECT_EQ(bloc->run().currentGenerateState(), c.state);
+        ASSERT_TRUE(bloc->run().currentErrorText().has_value());
+        EXPECT_TRUE(bloc->run().currentErrorText()->contains(QString::fromUtf8(c.text)));
         EXPECT_FALSE(tick) << "no polls after a failed start";
     }
 }
@@ -157,49 +157,49 @@ TEST_F(ReportsBlocIntegrationTest, CancelWhilePollingAndASecondRun)
     server().env().reports.setPollsBeforeDone(3);
     select(QStringLiteral("Weekly sales by route"));
     ASSERT_NO_FATAL_FAILURE(startAndWaitForJob());
-    const auto first = *bloc->generatorHandler()->jobId();
+    const auto first = *bloc->run().generatorHandler()->jobId();
     ASSERT_NO_FATAL_FAILURE(pollOnce());
     // A second run replaces the first: its job is never polled again.
     ASSERT_NO_FATAL_FAILURE(startAndWaitForJob());
-    const auto second = *bloc->generatorHandler()->jobId();
+    const auto second = *bloc->run().generatorHandler()->jobId();
     EXPECT_NE(first, second);
     ASSERT_NO_FATAL_FAILURE(pollOnce());
     const auto poll = lastRequest<report_generator::GenerateRequest>(kGenerate);
     EXPECT_EQ(QString::fromStdString(poll.job_id()), second);
-    bloc->cancelGenerateReport();
+    bloc->run().cancelGenerateReport();
     EXPECT_FALSE(tick);
-    EXPECT_EQ(bloc->currentGenerateState(), ReportGenerateState::inProgress);
-    EXPECT_TRUE(bloc->currentResult()->empty());
+    EXPECT_EQ(bloc->run().currentGenerateState(), ReportGenerateState::inProgress);
+    EXPECT_TRUE(bloc->results().currentResult()->empty());
     server().env().reports.setPollsBeforeDone(1);
 }
 
 TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTheEdit)
 {
     select(QStringLiteral("Weekly sales by route"));
-    bloc->changePresetName(QStringLiteral("Weekly sales, my copy"));
-    bloc->changeLimit(7);
+    bloc->preset().changePresetName(QStringLiteral("Weekly sales, my copy"));
+    bloc->query().changeLimit(7);
     settle(10);
     server().failMethod(kUpsertPresets, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->saveReportQuery()));
+    EXPECT_FALSE(await(bloc->preset().saveReportQuery()));
     settle(10);
-    EXPECT_EQ(bloc->currentPresetName(), QStringLiteral("Weekly sales, my copy"));
-    EXPECT_EQ(bloc->getLimit(), 7);
-    EXPECT_EQ(bloc->currentPresetId(), 1);
+    EXPECT_EQ(bloc->preset().currentPresetName(), QStringLiteral("Weekly sales, my copy"));
+    EXPECT_EQ(bloc->query().getLimit(), 7);
+    EXPECT_EQ(bloc->preset().currentPresetId(), 1);
     server().clearControls();
 
     // Saved as a new report.
     bloc->createNewPreset();
     settle(10);
-    bloc->selectReportModel(QStringLiteral("sales"));
+    bloc->query().selectReportModel(QStringLiteral("sales"));
     UIReportView code;
     code.fieldName = QStringLiteral("Route Code");
     code.grpcName = QStringLiteral("routes.code");
     code.type = QStringLiteral("string");
-    bloc->addViewItem(code);
-    bloc->changePresetName(QStringLiteral("Routes only"));
+    bloc->query().addViewItem(code);
+    bloc->preset().changePresetName(QStringLiteral("Routes only"));
     settle(10);
-    EXPECT_TRUE(await(bloc->saveReportQuery()));
-    const int id = bloc->currentPresetId();
+    EXPECT_TRUE(await(bloc->preset().saveReportQuery()));
+    const int id = bloc->preset().currentPresetId();
     EXPECT_GT(id, 4);
     const auto sent = lastRequest<reports::UpsertPresetsRequest>(kUpsertPresets);
     ASSERT_EQ(sent.presets_size(), 1);
@@ -213,15 +213,15 @@ TEST_F(ReportsBlocIntegrationTest, APresetIsSavedAndDeletedAndAFailedSaveKeepsTh
 
     // A failed delete keeps the report as it is.
     server().failMethod("/reports.ReportsService/RemovePresets", grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->deleteReportQuery(id)));
+    EXPECT_FALSE(await(bloc->preset().deleteReportQuery(id)));
     settle(10);
-    EXPECT_EQ(bloc->currentPresetId(), id);
-    EXPECT_EQ(bloc->currentPresetName(), QStringLiteral("Routes only"));
+    EXPECT_EQ(bloc->preset().currentPresetId(), id);
+    EXPECT_EQ(bloc->preset().currentPresetName(), QStringLiteral("Routes only"));
     server().clearControls();
 
-    EXPECT_TRUE(await(bloc->deleteReportQuery(id)));
+    EXPECT_TRUE(await(bloc->preset().deleteReportQuery(id)));
     settle(10);
-    EXPECT_EQ(bloc->currentPresetId(), 0) << "after a delete the report is new";
+    EXPECT_EQ(bloc->preset().currentPresetId(), 0) << "after a delete the report is new";
 }
 
 TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
@@ -229,7 +229,7 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
     select(QStringLiteral("Route visits in detail"));
     ASSERT_NO_FATAL_FAILURE(startAndWaitForJob());
     ASSERT_NO_FATAL_FAILURE(pollOnce());
-    ASSERT_FALSE(bloc->currentResult()->empty());
+    ASSERT_FALSE(bloc->results().currentResult()->empty());
     ZizidTableData table;
     table.columns = {ZizidDataColumn::plain(QStringLiteral("Route Code"))};
     auto rows = std::make_shared<std::vector<ZizidDataRow>>();
@@ -237,30 +237,30 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
     row.cells = {ZizidDataCell::plain(QStringLiteral("R-101, north"))};
     rows->push_back(row);
     table.source = std::make_shared<ZizidDataTableSource>(rows);
-    bloc->editReport(&table);
+    bloc->preset().editReport(&table);
     settle(10);
 
     server().failMethod(kSaveSnapshot, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->saveEditedReport()));
+    EXPECT_FALSE(await(bloc->preset().saveEditedReport()));
     server().clearControls();
-    EXPECT_TRUE(await(bloc->saveEditedReport()));
+    EXPECT_TRUE(await(bloc->preset().saveEditedReport()));
     const auto saved = lastRequest<reports::SaveReportSnapshotRequest>(kSaveSnapshot);
     EXPECT_EQ(saved.preset_id(), 3);
     EXPECT_NE(saved.data().find("R-101, north"), std::string::npos);
     std::optional<std::vector<UIReportSnapshot>> list;
     ASSERT_TRUE(waitUntil([&] {
-        list = bloc->currentPrevTables();
+        list = bloc->preset().currentPrevTables();
         return list && list->size() >= 2;
     }));
-    const auto before = bloc->currentResult();
+    const auto before = bloc->results().currentResult();
     const std::size_t rowCount = before->size();
-    bloc->showPrevReportData(list->back());
+    bloc->results().showPrevReportData(list->back());
     settle(10);
-    ASSERT_EQ(bloc->currentResult()->size(), rowCount);
+    ASSERT_EQ(bloc->results().currentResult()->size(), rowCount);
     // Every cell shows again with the text it had, numbers and dates too.
     for (std::size_t i = 0; i < rowCount; ++i) {
         const auto& was = (*before)[i].fields;
-        const auto& now = (*bloc->currentResult())[i].fields;
+        const auto& now = (*bloc->results().currentResult())[i].fields;
         ASSERT_EQ(now.size(), was.size()) << i;
         for (auto a = was.begin(), b = now.begin(); a != was.end(); ++a, ++b) {
             EXPECT_EQ(b->first, a->first);
@@ -269,9 +269,9 @@ TEST_F(ReportsBlocIntegrationTest, ASnapshotIsSavedAndShownAgain)
                 << a->first.toStdString() << " of row " << i << ": dates keep their year";
         }
     }
-    bloc->showPrevReportData(list->front());
+    bloc->results().showPrevReportData(list->front());
     settle(10);
-    EXPECT_EQ(bloc->currentResult()->size(), 1u) << "the demo's saved table has one row";
+    EXPECT_EQ(bloc->results().currentResult()->size(), 1u) << "the demo's saved table has one row";
 }
 
 } // namespace OLP_TEST_FILE

@@ -40,9 +40,9 @@ protected:
         customersBloc = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
         customersBloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
         ASSERT_TRUE(customersBloc->customerList().hasValue());
-        pipe_ += customersBloc->customerList().listen([this](const UICustomerList& list) { bloc->inCustomers(list); });
-        bloc->inPoses({});
-        ASSERT_TRUE(bloc->hasAccount());
+        pipe_ += customersBloc->customerList().listen([this](const UICustomerList& list) { bloc->tagEditor().inCustomers(list); });
+        bloc->tagEditor().inPoses({});
+        ASSERT_TRUE(bloc->accountEditor().hasAccount());
         server().clearCalls();
     }
 
@@ -56,25 +56,25 @@ protected:
 TEST_F(SettingsRoadsTest, LimitsAndBarcodeAreSavedFromACopyAndAFailureKeepsTheStoredValue)
 {
     const bool stored = cached()->limit_to_par();
-    bloc->selectType(SelectType::limits);
-    bloc->isSelectValue();
-    EXPECT_EQ(bloc->check().value(), stored);
-    bloc->setCheck(!stored);
+    bloc->limitsAndBarcode().selectType(SelectType::limits);
+    bloc->limitsAndBarcode().isSelectValue();
+    EXPECT_EQ(bloc->limitsAndBarcode().check().value(), stored);
+    bloc->limitsAndBarcode().setCheck(!stored);
 
     server().failMethod(kUpsertAccount, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->updateSelect()));
+    EXPECT_FALSE(await(bloc->limitsAndBarcode().updateSelect()));
     EXPECT_FALSE(errors.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return callsOf("/accounts.AccountsService/GetAccount").size() >= 1; }));
     EXPECT_EQ(cached()->limit_to_par(), stored) << "the cache keeps the stored value";
-    EXPECT_EQ(bloc->check().value(), !stored) << "the choice stays for another try";
+    EXPECT_EQ(bloc->limitsAndBarcode().check().value(), !stored) << "the choice stays for another try";
 
     server().clearControls();
-    ASSERT_TRUE(await(bloc->updateSelect()));
+    ASSERT_TRUE(await(bloc->limitsAndBarcode().updateSelect()));
     ASSERT_TRUE(waitUntil([&] { return cached()->limit_to_par() == !stored; })) << "the account is loaded again";
 
-    bloc->selectType(SelectType::barcode);
-    bloc->setCheck(false);
-    ASSERT_TRUE(await(bloc->updateSelect()));
+    bloc->limitsAndBarcode().selectType(SelectType::barcode);
+    bloc->limitsAndBarcode().setCheck(false);
+    ASSERT_TRUE(await(bloc->limitsAndBarcode().updateSelect()));
     EXPECT_EQ(lastRequest<accounts::UpsertAccountRequest>(kUpsertAccount).account().barcode_field(), enums::VEQ);
     ASSERT_TRUE(waitUntil([&] { return cached()->barcode_field() == enums::VEQ; }));
     EXPECT_EQ(cached()->limit_to_par(), !stored) << "the limits saved before stay";
@@ -83,18 +83,18 @@ TEST_F(SettingsRoadsTest, LimitsAndBarcodeAreSavedFromACopyAndAFailureKeepsTheSt
 TEST_F(SettingsRoadsTest, TheAccountEditorKeepsItsValuesAfterAFailureAndShowsTheSavedOnesAfter)
 {
     const std::string title = cached()->title();
-    ASSERT_TRUE(bloc->editAccount());
-    bloc->changeTitle(QStringLiteral("Maplecrest Vending North"));
-    bloc->changeStatementNote(QString(1001, QLatin1Char('x')));
-    EXPECT_FALSE(await(bloc->completeEditAccount())) << "the stand-in refuses a statement note over 1000 characters";
-    EXPECT_EQ(bloc->editingAccount().value()->title(), "Maplecrest Vending North");
+    ASSERT_TRUE(bloc->accountEditor().editAccount());
+    bloc->accountEditor().changeTitle(QStringLiteral("Maplecrest Vending North"));
+    bloc->accountEditor().changeStatementNote(QString(1001, QLatin1Char('x')));
+    EXPECT_FALSE(await(bloc->accountEditor().completeEditAccount())) << "the stand-in refuses a statement note over 1000 characters";
+    EXPECT_EQ(bloc->accountEditor().editingAccount().value()->title(), "Maplecrest Vending North");
     ASSERT_TRUE(waitUntil([&] { return callsOf("/accounts.AccountsService/GetAccount").size() >= 1; }));
     EXPECT_EQ(cached()->title(), title);
 
-    bloc->changeStatementNote(QStringLiteral("Thank you."));
-    ASSERT_TRUE(await(bloc->completeEditAccount()));
-    ASSERT_TRUE(waitUntil([&] { return bloc->account().value()->title() == "Maplecrest Vending North"; }));
-    EXPECT_EQ(bloc->account().value()->statement_email_body(), "Thank you.");
+    bloc->accountEditor().changeStatementNote(QStringLiteral("Thank you."));
+    ASSERT_TRUE(await(bloc->accountEditor().completeEditAccount()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->accountEditor().account().value()->title() == "Maplecrest Vending North"; }));
+    EXPECT_EQ(bloc->accountEditor().account().value()->statement_email_body(), "Thank you.");
 }
 
 TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersThatUsedARemovedValue)
@@ -106,12 +106,12 @@ TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersTha
     ASSERT_GT(healthcare, 0);
     const int categories = cached()->tags_size();
 
-    bloc->selectModel(QStringLiteral("Customers"));
-    bloc->deleteTag(QStringLiteral("Segment"), QStringLiteral("Healthcare"));
-    EXPECT_EQ(bloc->valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")});
+    bloc->tagCategories().selectModel(QStringLiteral("Customers"));
+    bloc->tagEditor().deleteTag(QStringLiteral("Segment"), QStringLiteral("Healthcare"));
+    EXPECT_EQ(bloc->tagEditor().valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")});
 
     server().failMethod(kUpsertAccount, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->saveCustomerTags()));
+    EXPECT_FALSE(await(bloc->tagEditor().saveCustomerTags()));
     EXPECT_TRUE(callsOf(kUpsertCustomers).empty()) << "no customer loses a value the account still defines";
     server().clearControls();
 
@@ -119,10 +119,10 @@ TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersTha
     ASSERT_TRUE(waitUntil([&] { return !bloc->isSaving().value(); }));
     settle(20);
     EXPECT_TRUE(callsOf("/accounts.AccountsService/GetAccount").empty()) << "no reload after a refused write";
-    EXPECT_EQ(bloc->valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")}) << "the deleted value stays deleted";
-    EXPECT_TRUE(bloc->hasTagEdits());
+    EXPECT_EQ(bloc->tagEditor().valuesInUseToRemove(), QStringList{QStringLiteral("Segment: Healthcare")}) << "the deleted value stays deleted";
+    EXPECT_TRUE(bloc->tagEditor().hasTagEdits());
     server().clearCalls();
-    ASSERT_TRUE(await(bloc->saveCustomerTags()));
+    ASSERT_TRUE(await(bloc->tagEditor().saveCustomerTags()));
     const auto sent = lastRequest<accounts::UpsertAccountRequest>(kUpsertAccount).account();
     EXPECT_EQ(sent.tags_size(), categories) << "each category once";
     const auto customers = lastRequest<customers::UpsertCustomerLocationsRequest>(kUpsertCustomers);
@@ -140,20 +140,20 @@ TEST_F(SettingsRoadsTest, ATagsSaveSendsEachCategoryOnceAndCleansTheCustomersTha
 
 TEST_F(SettingsRoadsTest, AReasonCodeIsSavedWithTheListAndAFailureLeavesTheStoredList)
 {
-    const auto before = bloc->reasonCodes().value().size();
-    bloc->createReasonCode();
-    bloc->changeReasonCodeName(QStringLiteral("SPOILED"));
-    bloc->changeReasonCodeLocationType(LocationType::warehouse);
+    const auto before = bloc->reasonCodeEditor().reasonCodes().value().size();
+    bloc->reasonCodeEditor().createReasonCode();
+    bloc->reasonCodeEditor().changeReasonCodeName(QStringLiteral("SPOILED"));
+    bloc->reasonCodeEditor().changeReasonCodeLocationType(LocationType::warehouse);
     server().failMethod(kPushReasonCodes, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->saveReasonCode()));
-    EXPECT_EQ(bloc->reasonCodes().value().size(), before);
-    EXPECT_EQ(bloc->editedReasonCode().value().name, QStringLiteral("SPOILED")) << "the input stays";
+    EXPECT_FALSE(await(bloc->reasonCodeEditor().saveReasonCode()));
+    EXPECT_EQ(bloc->reasonCodeEditor().reasonCodes().value().size(), before);
+    EXPECT_EQ(bloc->reasonCodeEditor().editedReasonCode().value().name, QStringLiteral("SPOILED")) << "the input stays";
     server().clearControls();
-    ASSERT_TRUE(await(bloc->saveReasonCode()));
-    ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodes().value().size() == before + 1; }));
-    EXPECT_EQ(bloc->reasonCodes().value().back().name, QStringLiteral("SPOILED"));
-    ASSERT_TRUE(await(bloc->deleteReasonCode(static_cast<int>(before))));
-    ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodes().value().size() == before; }));
+    ASSERT_TRUE(await(bloc->reasonCodeEditor().saveReasonCode()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodeEditor().reasonCodes().value().size() == before + 1; }));
+    EXPECT_EQ(bloc->reasonCodeEditor().reasonCodes().value().back().name, QStringLiteral("SPOILED"));
+    ASSERT_TRUE(await(bloc->reasonCodeEditor().deleteReasonCode(static_cast<int>(before))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->reasonCodeEditor().reasonCodes().value().size() == before; }));
 }
 
 TEST_F(SettingsRoadsTest, AssigningATagAddsItToTheChosenRouteAndAFailureLeavesTheRoute)
@@ -167,16 +167,16 @@ TEST_F(SettingsRoadsTest, AssigningATagAddsItToTheChosenRouteAndAFailureLeavesTh
     ASSERT_FALSE(before.isEmpty()) << "the demo routes carry a division";
     ASSERT_NE(stored->truck_id(), 0) << "the demo routes have a truck";
     ASSERT_NE(stored->warehouse_id(), 0) << "and a warehouse";
-    SettingsBloc::ChosenTags chosen;
+    TagAssignmentState::ChosenTags chosen;
     chosen.insert(QStringLiteral("Division"), {QStringLiteral("Eastside")});
 
     server().failMethod("/routes.RoutesService/UpdateRoutes", grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->upsertRouteTags(chosen, {route})));
+    EXPECT_FALSE(await(bloc->tagAssignment().upsertRouteTags(chosen, {route})));
     EXPECT_FALSE(bloc->isSaving().value());
     EXPECT_EQ(route->tags.value(QStringLiteral("Division")), before) << "the chosen route is as it was, for another try";
 
     server().clearControls();
-    ASSERT_TRUE(await(bloc->upsertRouteTags(chosen, {route})));
+    ASSERT_TRUE(await(bloc->tagAssignment().upsertRouteTags(chosen, {route})));
     const int id = route->id.value_or(0);
     ASSERT_TRUE(waitUntil([&] {
         const auto saved = r.routes.value()->value(id);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A reports backend whose answers a test gives by hand, with the poll tick the test fires,
-// and the presets and answers the report tests share.
+// the streams a reports helper reads of its siblings, and the presets and answers the
+// report tests share.
 
 #include <deque>
 #include <functional>
@@ -75,6 +76,25 @@ struct FakeReports {
     }
 };
 
+// The streams a reports helper reads of the query, the preset and the result, as its
+// siblings would give them; a test adds to them by hand and listeners get the values at once.
+struct FakeReportStreams {
+    rx::BehaviorSubject<ReportData> data;
+    rx::BehaviorSubject<std::vector<UIReportFilter>> filters;
+    rx::BehaviorSubject<std::vector<UIReportGroup>> groups;
+    rx::BehaviorSubject<std::vector<UIReportView>> view;
+    rx::BehaviorSubject<std::vector<UIReportOrder>> order;
+    rx::BehaviorSubject<int> limit;
+    rx::BehaviorSubject<DateRangeType> dateRangeType;
+    rx::BehaviorSubject<std::optional<UIDateRange>> dateRange;
+    rx::BehaviorSubject<QString> presetName;
+    rx::BehaviorSubject<int> presetId;
+    rx::BehaviorSubject<ReportRows> result;
+    rx::BehaviorSubject<QString> searchTitle;
+    rx::BehaviorSubject<QString> searchTerm;
+    rx::BehaviorSubject<QStringList> groupTitles;
+};
+
 inline report_generator::GenerateResponse inProgress(const char* job)
 {
     report_generator::GenerateResponse r;
@@ -94,6 +114,19 @@ inline report_generator::GenerateResponse done(int rows)
         f["visits.total"].set_number_value(100.0 * i);
     }
     return r;
+}
+
+// Rows of one cell per column: "routes.code" R1, R2, … and "visits.total" of type cents.
+inline ReportRows salesRows(int n)
+{
+    auto rows = std::make_shared<std::vector<UIReportStruct>>();
+    for (int i = 0; i < n; ++i) {
+        UIReportStruct row;
+        row.fields.insert(QStringLiteral("routes.code"), Value{QStringLiteral("R") + QString::number(i + 1), QStringLiteral("string"), std::nullopt});
+        row.fields.insert(QStringLiteral("visits.total"), Value{QString::number(i) + QStringLiteral(".00"), QStringLiteral("cents"), std::nullopt});
+        rows->push_back(std::move(row));
+    }
+    return rows;
 }
 
 inline ReportPreset salesPreset(int limit = 5)

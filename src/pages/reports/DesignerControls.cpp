@@ -237,7 +237,7 @@ LimitCounter::LimitCounter(std::shared_ptr<ReportsBloc> bloc, QWidget* parent) :
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 2, 2, 2);
     row->setSpacing(0);
-    field_ = new QLineEdit(QString::number(bloc_->getLimit()), this);
+    field_ = new QLineEdit(QString::number(bloc_->query().getLimit()), this);
     field_->setAccessibleName(QStringLiteral("Row limit"));
     row->addWidget(field_, 1);
     auto* arrows = new QVBoxLayout;
@@ -259,7 +259,7 @@ LimitCounter::LimitCounter(std::shared_ptr<ReportsBloc> bloc, QWidget* parent) :
     connect(downButton, &QToolButton::clicked, this, &LimitCounter::down);
     connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto limit = designer::limitOf(text))
-            bloc_->changeLimit(*limit);
+            bloc_->query().changeLimit(*limit);
     });
 }
 

@@ -28,7 +28,7 @@ EditReportNamePage::EditReportNamePage(std::shared_ptr<ReportsBloc> bloc, const 
     std::weak_ptr<ReportsBloc> weak = bloc;
     options.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changePresetName(text);
+            b->preset().changePresetName(text);
     };
     field_ = new AppTextField(options, panel);
     field_->setObjectName(QStringLiteral("reportNameField"));
@@ -40,7 +40,7 @@ EditReportNamePage::EditReportNamePage(std::shared_ptr<ReportsBloc> bloc, const 
     if (!bloc)
         return;
     QPointer<EditReportNamePage> self(this);
-    bloc->errors().listen(this, [self](const std::vector<ReportErrors>& errors) {
+    bloc->run().errors().listen(this, [self](const std::vector<ReportErrors>& errors) {
         if (!self)
             return;
         self->missingName_ = std::find(errors.begin(), errors.end(), ReportErrors::no_name) != errors.end();

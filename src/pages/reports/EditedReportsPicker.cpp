@@ -77,7 +77,7 @@ EditedReportsPicker::EditedReportsPicker(std::shared_ptr<ReportsBloc> bloc, std:
     noData_->setAlignment(Qt::AlignCenter);
     column->addWidget(noData_);
     connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
-    bloc->outPrevTableData().listen(this, [this](const std::optional<std::vector<UIReportSnapshot>>& list) {
+    bloc->preset().outPrevTableData().listen(this, [this](const std::optional<std::vector<UIReportSnapshot>>& list) {
         snapshots_ = list;
         rebuild();
     });

@@ -422,7 +422,7 @@ StaticEntityPicker::StaticEntityPicker(const QString& name, std::shared_ptr<Repo
     column->setContentsMargins(0, 0, 0, 0);
     const QString lower = name.toLower();
     if (lower.contains(QLatin1String("tag"))) {
-        content_ = new TagsPicker(blocProvider().settings()->combinedModelTags(), tags_,
+        content_ = new TagsPicker(blocProvider().settings()->tagCategories().combinedModelTags(), tags_,
                                   [onSelect](const designer::TagSelection& tags) { onSelect(std::nullopt, tags); }, this);
     } else if (lower == QLatin1String("points_of_sale.pos_type")) {
         content_ = new PosTypePicker(std::vector<PosType>{}, [onSelect](const std::vector<PosType>& types) {

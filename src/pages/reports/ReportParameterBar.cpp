@@ -133,20 +133,20 @@ ReportParameterBar::ReportParameterBar(std::shared_ptr<ReportsBloc> bloc, QWidge
     if (editToolbar)
         row->addWidget(editToolbar, 0, Qt::AlignTop);
 
-    bloc_->data().listen(this, [this](const ReportData& d) {
+    bloc_->query().data().listen(this, [this](const ReportData& d) {
         data_ = d;
         hasData_ = true;
         scheduleRebuild();
     });
-    bloc_->dateRangeType().listen(this, [this](DateRangeType t) {
+    bloc_->query().dateRangeType().listen(this, [this](DateRangeType t) {
         kind_ = t;
         scheduleRebuild();
     });
-    bloc_->dateRange().listen(this, [this](const std::optional<UIDateRange>& r) {
+    bloc_->query().dateRange().listen(this, [this](const std::optional<UIDateRange>& r) {
         range_ = r;
         scheduleRebuild();
     });
-    bloc_->filters().listen(this, [this](const std::vector<UIReportFilter>& f) {
+    bloc_->query().filters().listen(this, [this](const std::vector<UIReportFilter>& f) {
         filters_ = f;
         scheduleRebuild();
     });
@@ -197,10 +197,10 @@ void ReportParameterBar::rebuild()
             continue;
         auto inputs = redChip(reportspage::parameterLabel(filter));
         if (const auto cleared = reportspage::clearedParameter(filter))
-            inputs.onDelete = [bloc, i, c = *cleared]() { bloc->replaceReportFilter(i, c); };
+            inputs.onDelete = [bloc, i, c = *cleared]() { bloc->query().replaceReportFilter(i, c); };
         if (reportspage::parameterKind(filter) == reportspage::ParameterKind::plain) {
             inputs.value = filter.value.value_or(QString());
-            inputs.onRename = [bloc, i, filter](const QString& text) { bloc->replaceReportFilter(i, reportspage::withTypedValue(filter, text)); };
+            inputs.onRename = [bloc, i, filter](const QString& text) { bloc->query().replaceReportFilter(i, reportspage::withTypedValue(filter, text)); };
         } else {
             inputs.value = designer::filterValuePart(filter);
             inputs.onTap = [this, i]() { chooseValue(i); };
@@ -222,8 +222,8 @@ void ReportParameterBar::chooseDate(bool rangeForm)
             if (!day)
                 return;
             const QDateTime start = localMidnight(*day);
-            bloc->changeDateRangeType(DateRangeType::fixedDay);
-            bloc->changeDateRange(start, withEnd ? std::optional<QDateTime>(start.addDays(1).addMSecs(-1)) : std::nullopt);
+            bloc->query().changeDateRangeType(DateRangeType::fixedDay);
+            bloc->query().changeDateRange(start, withEnd ? std::optional<QDateTime>(start.addDays(1).addMSecs(-1)) : std::nullopt);
         });
     };
     if (!rangeForm) {
@@ -239,8 +239,8 @@ void ReportParameterBar::chooseDate(bool rangeForm)
                     return;
                 auto sorted = *dates;
                 std::sort(sorted.begin(), sorted.end());
-                bloc->changeDateRangeType(DateRangeType::fixedRange);
-                bloc->changeDateRange(localMidnight(sorted[0]), localMidnight(sorted[1]));
+                bloc->query().changeDateRangeType(DateRangeType::fixedRange);
+                bloc->query().changeDateRange(localMidnight(sorted[0]), localMidnight(sorted[1]));
             });
             return;
         }
@@ -248,7 +248,7 @@ void ReportParameterBar::chooseDate(bool rangeForm)
             pickDay(true);
             return;
         }
-        bloc->changeDateRangeType(*kind);
+        bloc->query().changeDateRangeType(*kind);
     });
 }
 
@@ -265,21 +265,21 @@ void ReportParameterBar::chooseValue(int filterIndex)
     QWidget* content = nullptr;
     switch (reportspage::parameterKind(filter)) {
     case reportspage::ParameterKind::tag: {
-        blocProvider().settings()->selectModel(filter.valueTitle.value_or(QString()));
+        blocProvider().settings()->tagCategories().selectModel(filter.valueTitle.value_or(QString()));
         auto chosen = std::make_shared<designer::TagSelection>();
         content = new StaticEntityPicker(filter.grpcName, bloc, [chosen](const std::optional<QString>&, const std::optional<designer::TagSelection>& tags) {
             if (tags)
                 *chosen = *tags;
         });
         options.onDone = [bloc, filterIndex, filter, chosen, editor]() {
-            bloc->replaceReportFilter(filterIndex, reportspage::withTags(filter, *chosen));
+            bloc->query().replaceReportFilter(filterIndex, reportspage::withTags(filter, *chosen));
             editor->close();
         };
         break;
     }
     case reportspage::ParameterKind::entity: {
         auto* picker = new EntityPicker(filter.entityName.value_or(QString()), [bloc, filterIndex, filter, editor](int id, const std::optional<QString>& title) {
-            bloc->replaceReportFilter(filterIndex, reportspage::withEntity(filter, id, title));
+            bloc->query().replaceReportFilter(filterIndex, reportspage::withEntity(filter, id, title));
             editor->close();
         }, feeds_ ? entitypicker::Feeds(*feeds_) : entitypicker::Feeds::ofRegistry());
         picker->setRecordPagesFrom(this);
@@ -291,7 +291,7 @@ void ReportParameterBar::chooseValue(int filterIndex)
         content = new StaticEntityPicker(filter.grpcName, bloc, [bloc, filterIndex, filter, editor](const std::optional<QString>& type, const std::optional<designer::TagSelection>&) {
             if (!type)
                 return;
-            bloc->replaceReportFilter(filterIndex, reportspage::withPosType(filter, *type));
+            bloc->query().replaceReportFilter(filterIndex, reportspage::withPosType(filter, *type));
             editor->close();
         });
         options.onDone = [editor]() { editor->close(); };
@@ -333,14 +333,14 @@ ReportColumnSearch::ReportColumnSearch(std::shared_ptr<ReportsBloc> bloc, QWidge
     row->addWidget(remove);
     row->addStretch(1);
     column->addWidget(fieldRow_);
-    connect(field_, &QLineEdit::textChanged, this, [this](const QString& t) { bloc_->changeColumnSearchTerm(t); });
+    connect(field_, &QLineEdit::textChanged, this, [this](const QString& t) { bloc_->layout().changeColumnSearchTerm(t); });
     connect(remove, &QToolButton::clicked, this, &ReportColumnSearch::clear);
 
-    bloc_->view().listen(this, [this](const std::vector<UIReportView>& v) {
+    bloc_->query().view().listen(this, [this](const std::vector<UIReportView>& v) {
         views_ = v;
         rebuild();
     });
-    bloc_->columnSearchTitle().listen(this, [this](const QString& t) {
+    bloc_->layout().columnSearchTitle().listen(this, [this](const QString& t) {
         title_ = t;
         rebuild();
     });
@@ -358,14 +358,14 @@ QStringList ReportColumnSearch::chipLabels() const
 
 void ReportColumnSearch::chooseColumn(const QString& grpcName)
 {
-    bloc_->changeColumnSearchTitle(grpcName);
+    bloc_->layout().changeColumnSearchTitle(grpcName);
     field_->setFocus();
 }
 
 void ReportColumnSearch::clear()
 {
-    bloc_->changeColumnSearchTerm(QString());
-    bloc_->changeColumnSearchTitle(QString());
+    bloc_->layout().changeColumnSearchTerm(QString());
+    bloc_->layout().changeColumnSearchTitle(QString());
     const QSignalBlocker quiet(field_);
     field_->clear();
     field_->clearFocus();

@@ -50,7 +50,7 @@ public:
                   onCategory(categories_[row]);
           })
     {
-        subscriptions_ += blocProvider().settings()->combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
+        subscriptions_ += blocProvider().settings()->tagCategories().combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
             categories_.clear();
             std::vector<Row> rows;
             if (map)
@@ -70,7 +70,7 @@ private:
 void pushTagCategories(const PopoverContext& popover, const std::shared_ptr<ReportsBloc>& bloc, const UIReportTableField& field,
                        std::function<void(const QString&)> onCategory)
 {
-    blocProvider().settings()->selectModel(field.dbTableName);
+    blocProvider().settings()->tagCategories().selectModel(field.dbTableName);
     popover.push(new TagCategoriesPage(bloc, std::move(onCategory)));
 }
 
@@ -86,7 +86,7 @@ PopoverBuilder view(const ReportPickerInputs& in)
     auto bloc = in.bloc;
     FieldAction onField = [bloc](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
         auto add = [bloc, popover](const UIReportView& v) {
-            bloc->addViewItem(v);
+            bloc->query().addViewItem(v);
             popover.close();
         };
         if (field.type == QLatin1String("tags")) {
@@ -105,7 +105,7 @@ PopoverBuilder view(const ReportPickerInputs& in)
     std::function<void(const PopoverContext&)> notes;
     if (designer::offersNotesRow(in.tables))
         notes = [bloc](const PopoverContext& popover) {
-            bloc->setNotesColumn(true);
+            bloc->layout().setNotesColumn(true);
             popover.close();
         };
     return tablesPicker(QStringLiteral("View"), in.tables, std::move(onField), std::move(notes));
@@ -119,7 +119,7 @@ PopoverBuilder grouping(const ReportPickerInputs& in)
                             if (field.type == QLatin1String("datetime")) {
                                 popover.push(new DateGroupByRequestPage(
                                     field.name, [bloc, popover, table, field](const Operator& unit, const std::optional<QString>&, const QString&) {
-                                        bloc->addGroupByItem(designer::grouping(table, field, unit.name));
+                                        bloc->query().addGroupByItem(designer::grouping(table, field, unit.name));
                                         popover.close();
                                     }));
                                 return;
@@ -127,12 +127,12 @@ PopoverBuilder grouping(const ReportPickerInputs& in)
                             if (field.type == QLatin1String("tags")) {
                                 // Only the categories page closes: the popover stays on the fields.
                                 pushTagCategories(popover, bloc, field, [bloc, popover, table, field](const QString& category) {
-                                    bloc->addGroupByItem(designer::grouping(table, field, category));
+                                    bloc->query().addGroupByItem(designer::grouping(table, field, category));
                                     popover.pop();
                                 });
                                 return;
                             }
-                            bloc->addGroupByItem(designer::grouping(table, field, QString()));
+                            bloc->query().addGroupByItem(designer::grouping(table, field, QString()));
                             popover.close();
                         });
 }
@@ -144,12 +144,12 @@ PopoverBuilder subgroup(const ReportPickerInputs& in)
                         [bloc](const PopoverContext& popover, const UIReportDataItem&, const UIReportTableField& field) {
                             if (field.type == QLatin1String("tags")) {
                                 pushTagCategories(popover, bloc, field, [bloc, popover, field](const QString& category) {
-                                    bloc->addColumnGroupTitle(designer::subgroupTitle(field, category));
+                                    bloc->layout().addColumnGroupTitle(designer::subgroupTitle(field, category));
                                     popover.close();
                                 });
                                 return;
                             }
-                            bloc->addColumnGroupTitle(designer::subgroupTitle(field));
+                            bloc->layout().addColumnGroupTitle(designer::subgroupTitle(field));
                             popover.close();
                         });
 }
@@ -159,7 +159,7 @@ PopoverBuilder subtotal(const ReportPickerInputs& in)
     auto bloc = in.bloc;
     return tablesPicker(QStringLiteral("Subtotal"), designer::totalCandidates(in.tables, in.views),
                         [bloc](const PopoverContext& popover, const UIReportDataItem&, const UIReportTableField& field) {
-                            bloc->changeColumnSubtotalTitle(field.grpcFieldName());
+                            bloc->layout().changeColumnSubtotalTitle(field.grpcFieldName());
                             popover.close();
                         });
 }
@@ -169,7 +169,7 @@ PopoverBuilder subaverage(const ReportPickerInputs& in)
     auto bloc = in.bloc;
     return tablesPicker(QStringLiteral("Subaverage"), designer::totalCandidates(in.tables, in.views),
                         [bloc](const PopoverContext& popover, const UIReportDataItem&, const UIReportTableField& field) {
-                            bloc->changeColumnSubaverageTitle(field.grpcFieldName());
+                            bloc->layout().changeColumnSubaverageTitle(field.grpcFieldName());
                             popover.close();
                         });
 }
@@ -181,7 +181,7 @@ PopoverBuilder order(const ReportPickerInputs& in)
                         [bloc](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
                             auto directions = [bloc, popover, table, field](std::optional<QString> category) {
                                 pushChoices(popover, designer::sortDirections(), [bloc, popover, table, field, category](const Operator& d) {
-                                    bloc->addOrder(designer::ordering(table, field, d, category));
+                                    bloc->query().addOrder(designer::ordering(table, field, d, category));
                                     popover.close();
                                 });
                             };
@@ -202,7 +202,7 @@ PopoverBuilder filter(const ReportPickerInputs& in)
         [bloc, now](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
             auto addAll = [bloc, popover](const std::vector<UIReportFilter>& filters) {
                 for (const auto& f : filters)
-                    bloc->addReportFilter(f);
+                    bloc->query().addReportFilter(f);
                 popover.close();
             };
             switch (designer::valuePageFor(field.type)) {
@@ -231,8 +231,8 @@ PopoverBuilder filter(const ReportPickerInputs& in)
                 }));
                 return;
             case designer::ValuePage::tags:
-                blocProvider().settings()->selectModel(field.dbTableName);
-                popover.push(new TagsRequestPage(field.name, blocProvider().settings()->combinedModelTags(),
+                blocProvider().settings()->tagCategories().selectModel(field.dbTableName);
+                popover.push(new TagsRequestPage(field.name, blocProvider().settings()->tagCategories().combinedModelTags(),
                                                  [addAll, table, field](const designer::TagSelection& selection, bool param) {
                                                      addAll(designer::tagFilters(table, field, selection, param));
                                                  }));
@@ -251,7 +251,7 @@ PopoverBuilder data(const std::shared_ptr<ReportsBloc>& bloc, const std::vector<
             if (row < 0 || row >= static_cast<int>(models.size()))
                 return;
             popover.close();
-            bloc->setReportData(models[static_cast<std::size_t>(row)].reportData);
+            bloc->query().setReportData(models[static_cast<std::size_t>(row)].reportData);
         });
     };
 }

@@ -48,7 +48,7 @@ ReportPresetsPage::ReportPresetsPage(QWidget* parent) : ShellPage(parent), bloc_
     col->addWidget(search_);
     auto onTap = [this](const std::shared_ptr<ReportPreset>& p) {
         bloc_->selectReportPreset(*p);
-        bloc_->changeIsEditMode(false);
+        bloc_->results().changeIsEditMode(false);
         openPreset(this, p);
     };
     globalHeading_ = ZizidTheme::label(QStringLiteral("Global Reports"), ZizidTheme::bodyText(21, 400, QColor(Qt::black)));
@@ -70,7 +70,7 @@ ReportPresetsPage::ReportPresetsPage(QWidget* parent) : ShellPage(parent), bloc_
     setBody(body);
 
     connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
-    bloc_->presetsWithResults().listen(this, [this](const ReportPresetList& list) {
+    bloc_->catalog().presetsWithResults().listen(this, [this](const ReportPresetList& list) {
         presets_ = list;
         rebuild();
     });

@@ -49,7 +49,7 @@ QLabel* errorLine(const QString& text)
 ReportQueryForm::ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, const std::optional<QString>& description, QWidget* parent)
     : QWidget(parent), bloc_(std::move(bloc)), now_([]() { return QDateTime::currentDateTime(); })
 {
-    bloc_->clearErrors();
+    bloc_->run().clearErrors();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(6);
@@ -63,7 +63,7 @@ ReportQueryForm::ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, const std::o
         description_->setPlainText(*description);
         description_->moveCursor(QTextCursor::End);
     }
-    connect(description_, &QPlainTextEdit::textChanged, this, [this]() { bloc_->changePresetDescription(description_->toPlainText()); });
+    connect(description_, &QPlainTextEdit::textChanged, this, [this]() { bloc_->preset().changePresetDescription(description_->toPlainText()); });
     column->addWidget(description_);
 
     sectionsArea_ = new QWidget(this);
@@ -92,17 +92,17 @@ ReportQueryForm::ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, const std::o
             scheduleRebuild();
         });
     };
-    follow(bloc_->uiReportModels(), [this](const std::vector<UIReportModel>& v) { models_ = v; });
-    follow(bloc_->data(), [this](const ReportData& v) { data_ = v; });
-    follow(bloc_->filters(), [this](const std::vector<UIReportFilter>& v) { filters_ = v; });
-    follow(bloc_->view(), [this](const std::vector<UIReportView>& v) { views_ = v; });
-    follow(bloc_->groups(), [this](const std::vector<UIReportGroup>& v) { groups_ = v; });
-    follow(bloc_->order(), [this](const std::vector<UIReportOrder>& v) { orders_ = v; });
-    follow(bloc_->columnGroupTitles(), [this](const QStringList& v) { groupTitles_ = v; });
-    follow(bloc_->columnSubtotalTitle(), [this](const QString& v) { subtotal_ = v; });
-    follow(bloc_->columnSubaverageTitle(), [this](const QString& v) { subaverage_ = v; });
-    follow(bloc_->notesColumn(), [this](bool v) { notes_ = v; });
-    follow(bloc_->errors(), [this](const std::vector<ReportErrors>& v) { errors_ = v; });
+    follow(bloc_->catalog().uiReportModels(), [this](const std::vector<UIReportModel>& v) { models_ = v; });
+    follow(bloc_->query().data(), [this](const ReportData& v) { data_ = v; });
+    follow(bloc_->query().filters(), [this](const std::vector<UIReportFilter>& v) { filters_ = v; });
+    follow(bloc_->query().view(), [this](const std::vector<UIReportView>& v) { views_ = v; });
+    follow(bloc_->query().groups(), [this](const std::vector<UIReportGroup>& v) { groups_ = v; });
+    follow(bloc_->query().order(), [this](const std::vector<UIReportOrder>& v) { orders_ = v; });
+    follow(bloc_->layout().columnGroupTitles(), [this](const QStringList& v) { groupTitles_ = v; });
+    follow(bloc_->layout().columnSubtotalTitle(), [this](const QString& v) { subtotal_ = v; });
+    follow(bloc_->layout().columnSubaverageTitle(), [this](const QString& v) { subaverage_ = v; });
+    follow(bloc_->layout().notesColumn(), [this](bool v) { notes_ = v; });
+    follow(bloc_->run().errors(), [this](const std::vector<ReportErrors>& v) { errors_ = v; });
 }
 
 RequestContainer* ReportQueryForm::section(Section section) const
@@ -197,16 +197,16 @@ void ReportQueryForm::rebuild()
         for (int i = 0; i < static_cast<int>(filters_.size()); ++i) {
             const UIReportFilter filter = filters_[static_cast<std::size_t>(i)];
             auto inputs = chip(designer::filterChipLabel(filter), color(Section::filters));
-            inputs.onDelete = [bloc, i]() { bloc->removeReportFilter(i); };
+            inputs.onDelete = [bloc, i]() { bloc->query().removeReportFilter(i); };
             inputs.value = designer::filterValuePart(filter);
             inputs.onRename = [bloc, i, filter](const QString& text) {
                 UIReportFilter renamed = filter;
                 renamed.fieldName = text;
-                bloc->replaceReportFilter(i, renamed);
+                bloc->query().replaceReportFilter(i, renamed);
             };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
-        add(Section::filters, std::move(chips), reportpickers::filter(in), [bloc](int from, int to) { bloc->moveReportFilter(from, to); });
+        add(Section::filters, std::move(chips), reportpickers::filter(in), [bloc](int from, int to) { bloc->query().moveReportFilter(from, to); });
     }
     // View, then the notes column.
     {
@@ -214,25 +214,25 @@ void ReportQueryForm::rebuild()
         for (int i = 0; i < static_cast<int>(views_.size()); ++i) {
             const UIReportView& view = views_[static_cast<std::size_t>(i)];
             auto inputs = chip(designer::viewChipLabel(view), color(Section::view));
-            inputs.onDelete = [bloc, i]() { bloc->removeViewItem(i); };
+            inputs.onDelete = [bloc, i]() { bloc->query().removeViewItem(i); };
             inputs.totals = view.grandTotal;
-            inputs.onRename = [bloc, i](const QString& text) { bloc->renameViewItem(i, text); };
+            inputs.onRename = [bloc, i](const QString& text) { bloc->query().renameViewItem(i, text); };
             inputs.onTotalsChanged = [bloc, i](std::optional<bool> on) {
                 if (on)
-                    bloc->setViewItemGrandTotal(i, *on);
+                    bloc->query().setViewItemGrandTotal(i, *on);
             };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
         const int movable = static_cast<int>(chips.size());
         if (notes_) {
             auto inputs = chip(QStringLiteral("Notes"), color(Section::view));
-            inputs.onDelete = [bloc]() { bloc->setNotesColumn(false); };
+            inputs.onDelete = [bloc]() { bloc->layout().setNotesColumn(false); };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
         add(Section::view, std::move(chips), reportpickers::view(in), [bloc, movable](int from, int to) {
             // The notes chip stays last and takes no part in reordering.
             if (from < movable && to < movable)
-                bloc->moveViewItem(from, to);
+                bloc->query().moveViewItem(from, to);
         });
     }
     // Grouped by.
@@ -240,28 +240,28 @@ void ReportQueryForm::rebuild()
         std::vector<QWidget*> chips;
         for (int i = 0; i < static_cast<int>(groups_.size()); ++i) {
             auto inputs = chip(designer::groupChipLabel(groups_[static_cast<std::size_t>(i)]), color(Section::groups));
-            inputs.onDelete = [bloc, i]() { bloc->removeGroupByItem(i); };
+            inputs.onDelete = [bloc, i]() { bloc->query().removeGroupByItem(i); };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
-        add(Section::groups, std::move(chips), reportpickers::grouping(in), [bloc](int from, int to) { bloc->moveGroupByItem(from, to); });
+        add(Section::groups, std::move(chips), reportpickers::grouping(in), [bloc](int from, int to) { bloc->query().moveGroupByItem(from, to); });
     }
     // Subgroup.
     {
         std::vector<QWidget*> chips;
         for (const auto& title : groupTitles_) {
             auto inputs = chip(designer::titleDisplay(title), color(Section::subgroups));
-            inputs.onDelete = [bloc, title]() { bloc->removeColumnGroupTitle(title); };
+            inputs.onDelete = [bloc, title]() { bloc->layout().removeColumnGroupTitle(title); };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
         add(Section::subgroups, std::move(chips), reportpickers::subgroup(in),
-            [bloc](int from, int to) { bloc->moveColumnGroupTitle(from, to); });
+            [bloc](int from, int to) { bloc->layout().moveColumnGroupTitle(from, to); });
     }
     // Subtotal and subaverage: one chip each at most.
     {
         std::vector<QWidget*> chips;
         if (!subtotal_.isEmpty()) {
             auto inputs = chip(designer::titleDisplay(subtotal_), color(Section::subtotal));
-            inputs.onDelete = [bloc]() { bloc->changeColumnSubtotalTitle(QString()); };
+            inputs.onDelete = [bloc]() { bloc->layout().changeColumnSubtotalTitle(QString()); };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
         add(Section::subtotal, std::move(chips), reportpickers::subtotal(in), {});
@@ -270,7 +270,7 @@ void ReportQueryForm::rebuild()
         std::vector<QWidget*> chips;
         if (!subaverage_.isEmpty()) {
             auto inputs = chip(designer::titleDisplay(subaverage_), color(Section::subaverage));
-            inputs.onDelete = [bloc]() { bloc->changeColumnSubaverageTitle(QString()); };
+            inputs.onDelete = [bloc]() { bloc->layout().changeColumnSubaverageTitle(QString()); };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
         add(Section::subaverage, std::move(chips), reportpickers::subaverage(in), {});
@@ -280,10 +280,10 @@ void ReportQueryForm::rebuild()
         std::vector<QWidget*> chips;
         for (int i = 0; i < static_cast<int>(orders_.size()); ++i) {
             auto inputs = chip(designer::orderChipLabel(orders_[static_cast<std::size_t>(i)]), color(Section::order));
-            inputs.onDelete = [bloc, i]() { bloc->removeOrder(i); };
+            inputs.onDelete = [bloc, i]() { bloc->query().removeOrder(i); };
             chips.push_back(new RequestChip(std::move(inputs)));
         }
-        add(Section::order, std::move(chips), reportpickers::order(in), [bloc](int from, int to) { bloc->moveOrder(from, to); });
+        add(Section::order, std::move(chips), reportpickers::order(in), [bloc](int from, int to) { bloc->query().moveOrder(from, to); });
     }
 }
 

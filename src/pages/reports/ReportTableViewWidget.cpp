@@ -70,33 +70,33 @@ ReportTableViewWidget::ReportTableViewWidget(std::shared_ptr<ReportsBloc> bloc, 
     resized_.setInterval(500);
     connect(&resized_, &QTimer::timeout, this, [this]() { build(); });
 
-    bloc_->view().listen(this, [this](const std::vector<UIReportView>& v) { input_.columns = v; });
-    bloc_->groupedResult().listen(this, [this](const GroupedReport& g) {
+    bloc_->query().view().listen(this, [this](const std::vector<UIReportView>& v) { input_.columns = v; });
+    bloc_->results().groupedResult().listen(this, [this](const GroupedReport& g) {
         input_.grouped = g;
         hasGrouped_ = true;
         scheduleBuild();
     });
-    bloc_->columnGroupTitles().listen(this, [this](const QStringList& t) {
+    bloc_->layout().columnGroupTitles().listen(this, [this](const QStringList& t) {
         input_.groupTitles = t;
         scheduleBuild();
     });
-    bloc_->columnSubtotalTitle().listen(this, [this](const QString& t) {
+    bloc_->layout().columnSubtotalTitle().listen(this, [this](const QString& t) {
         input_.subtotalTitle = t;
         scheduleBuild();
     });
-    bloc_->columnSubaverageTitle().listen(this, [this](const QString& t) {
+    bloc_->layout().columnSubaverageTitle().listen(this, [this](const QString& t) {
         input_.subaverageTitle = t;
         scheduleBuild();
     });
-    bloc_->notesColumn().listen(this, [this](bool on) {
+    bloc_->layout().notesColumn().listen(this, [this](bool on) {
         input_.notesColumn = on;
         scheduleBuild();
     });
-    bloc_->isEditMode().listen(this, [this](bool on) {
+    bloc_->results().isEditMode().listen(this, [this](bool on) {
         editMode_ = on;
         scheduleBuild();
     });
-    bloc_->data().listen(this, [this](const ReportData& d) {
+    bloc_->query().data().listen(this, [this](const ReportData& d) {
         input_.fields = reportrules::fieldModels(d.items);
         scheduleBuild();
     });
@@ -213,7 +213,7 @@ void ReportTableViewWidget::editCell(int row, int column)
 
 void ReportTableViewWidget::editSource(int resultRow, const QString& columnAddress)
 {
-    const auto rows = bloc_->currentResult();
+    const auto rows = bloc_->results().currentResult();
     if (!rows || resultRow < 0 || resultRow >= static_cast<int>(rows->size()))
         return;
     const Value* value = (*rows)[static_cast<std::size_t>(resultRow)].fields.find(columnAddress);
@@ -240,8 +240,8 @@ void ReportTableViewWidget::editSource(int resultRow, const QString& columnAddre
         at.resultRow = source.resultRow;
         at.column = source.column;
         at.path = self->table_ ? self->table_->path : QStringList();
-        self->bloc_->inTablePosition(at);
-        const bool stored = self->bloc_->changeCellData(text->text());
+        self->bloc_->results().inTablePosition(at);
+        const bool stored = self->bloc_->results().changeCellData(text->text());
         handle->close();
         if (!stored)
             showErrorDialog(QStringLiteral("Error. Please check typed data"), self);

@@ -101,10 +101,10 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    bloc_->setReportGenerateState();
+    bloc_->run().setReportGenerateState();
     reportName_ = preset_ ? preset_->name : QString();
-    bloc_->clearErrors();
-    bloc_->inTablePosition(std::nullopt);
+    bloc_->run().clearErrors();
+    bloc_->results().inTablePosition(std::nullopt);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -171,18 +171,18 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     tl->addWidget(saveNotes);
     params_ = new ReportParameterBar(bloc_, editToolbar_);
     bl->addWidget(params_);
-    connect(doneEditing_, &QPushButton::clicked, this, [this]() { bloc_->inTablePosition(std::nullopt); });
-    connect(addColumn, &QPushButton::clicked, this, [this]() { bloc_->addColumn(); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { bloc_->changeIsEditMode(false); });
+    connect(doneEditing_, &QPushButton::clicked, this, [this]() { bloc_->results().inTablePosition(std::nullopt); });
+    connect(addColumn, &QPushButton::clicked, this, [this]() { bloc_->results().addColumn(); });
+    connect(cancel, &QPushButton::clicked, this, [this]() { bloc_->results().changeIsEditMode(false); });
     QPointer<ReportsPage> self(this);
     connect(saveNotes, &QPushButton::clicked, this, [this, self]() {
         writeStarted();
-        bloc_->saveEditedReport().then([self](bool ok) {
+        bloc_->preset().saveEditedReport().then([self](bool ok) {
             if (!self)
                 return;
             self->writeEnded();
             if (ok)
-                self->bloc_->changeIsEditMode(false);
+                self->bloc_->results().changeIsEditMode(false);
         });
     });
 
@@ -206,7 +206,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     noData_->setObjectName(QStringLiteral("reportNoData"));
     noData_->setAlignment(Qt::AlignCenter);
     rl->addWidget(noData_);
-    runPrompt_ = new RunPromptLayer([this]() { bloc_->analyze(); });
+    runPrompt_ = new RunPromptLayer([this]() { bloc_->run().analyze(); });
     rl->addWidget(runPrompt_, 1);
     table_ = new ReportTableViewWidget(bloc_);
     rl->addWidget(table_, 1);
@@ -215,13 +215,13 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     col->addWidget(scroll, 1);
 
 
-    bloc_->presetName().listen(this, [this](const QString& name) {
+    bloc_->preset().presetName().listen(this, [this](const QString& name) {
         reportName_ = name;
         resultTitle_->setText(name);
         editTitle_->setText(name);
     });
-    bloc_->reportGenerateState().listen(this, [this](ReportGenerateState s) { onGenerateState(s); });
-    bloc_->result().listen(this, [this](const ReportRows& rows) {
+    bloc_->run().reportGenerateState().listen(this, [this](ReportGenerateState s) { onGenerateState(s); });
+    bloc_->results().result().listen(this, [this](const ReportRows& rows) {
         rows_ = rows;
         // The first empty result shows the run prompt; any later one "No Data".
         promptActive_ = rows && rows->empty() && !runPromptShown_;
@@ -229,14 +229,14 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
             runPromptShown_ = true;
         showResultArea();
     });
-    bloc_->reportErrorText().listen(this, [this](const std::optional<QString>& text) {
+    bloc_->run().reportErrorText().listen(this, [this](const std::optional<QString>& text) {
         errorText_ = text;
         showResultArea();
     });
-    bloc_->isEditMode().listen(this, [this](bool on) { editToolbar_->setVisible(on); });
-    bloc_->tablePosition().listen(this, [this](const std::optional<TablePosition>& at) { doneEditing_->setVisible(at.has_value()); });
-    bloc_->writeErrorText().listen(this, [this](const std::optional<QString>& text) { showWriteError(text.value_or(QString())); });
-    bloc_->outPrevTableData().listen(this, [this](const std::optional<std::vector<UIReportSnapshot>>& list) {
+    bloc_->results().isEditMode().listen(this, [this](bool on) { editToolbar_->setVisible(on); });
+    bloc_->results().tablePosition().listen(this, [this](const std::optional<TablePosition>& at) { doneEditing_->setVisible(at.has_value()); });
+    bloc_->preset().writeErrorText().listen(this, [this](const std::optional<QString>& text) { showWriteError(text.value_or(QString())); });
+    bloc_->preset().outPrevTableData().listen(this, [this](const std::optional<std::vector<UIReportSnapshot>>& list) {
         if (!savedReports_)
             return;
         savedReports_->setEnabled(list.has_value());
@@ -256,7 +256,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
 
 bool ReportsPage::hasUnsavedQuery() const
 {
-    return queryChanged_ || (queryEdit_ && bloc_->editedQuery() != openedQuery_);
+    return queryChanged_ || (queryEdit_ && bloc_->preset().editedQuery() != openedQuery_);
 }
 
 ReportsPage::~ReportsPage()
@@ -280,7 +280,7 @@ void ReportsPage::buildResultBar()
             pin->setObjectName(QStringLiteral("reportPin"));
             QPointer<PinButton> guard(pin);
             // The pin carries the current filters and range of the report.
-            bloc_->selectedPreset().listen(pin, [this, guard](const ReportPresetPtr& p) {
+            bloc_->preset().selectedPreset().listen(pin, [this, guard](const ReportPresetPtr& p) {
                 (void)guard;
                 if (p && preset_)
                     preset_->setParameters(p->parameters());
@@ -304,7 +304,7 @@ void ReportsPage::buildResultBar()
     refresh->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 24px; }") +
                            QStringLiteral("QToolButton { color: %1; }").arg(QColor(ZizidTheme::kBrand).name()));
     refresh->setToolTip(QStringLiteral("Run"));
-    connect(refresh, &QToolButton::clicked, this, [this]() { bloc_->analyze(); });
+    connect(refresh, &QToolButton::clicked, this, [this]() { bloc_->run().analyze(); });
     auto options = AppBarOptions::oldDesign();
     options.title = resultTitle_;
     options.combinedActions = combined;
@@ -330,8 +330,8 @@ void ReportsPage::setQueryEdit(bool on)
     // The query as the form opened on it; what the user changes there is kept when the form
     // closes, until it is saved or the page is left.
     if (on && !queryEdit_)
-        openedQuery_ = bloc_->editedQuery();
-    else if (!on && queryEdit_ && bloc_->editedQuery() != openedQuery_)
+        openedQuery_ = bloc_->preset().editedQuery();
+    else if (!on && queryEdit_ && bloc_->preset().editedQuery() != openedQuery_)
         queryChanged_ = true;
     queryEdit_ = on;
     bars_->setCurrentIndex(on ? 1 : 0);
@@ -368,7 +368,7 @@ void ReportsPage::onGenerateState(ReportGenerateState state)
             QPointer<ReportsPage> self(this);
             overlay_ = showCancelableOverlayProgressDialog(this, [self]() {
                 if (self)
-                    self->bloc_->cancelGenerateReport();
+                    self->bloc_->run().cancelGenerateReport();
             });
         }
         return;
@@ -416,7 +416,7 @@ void ReportsPage::saveQuery()
         self->saveNamedQuery([self, handle](bool saved) {
             // Without a name the dialog stays, saying so, for the name to be typed; otherwise
             // it closes (after a failed save the form stays in edit mode with the query).
-            if (!saved && self && self->bloc_->currentPresetName().isEmpty())
+            if (!saved && self && self->bloc_->preset().currentPresetName().isEmpty())
                 return;
             handle->close();
         });
@@ -426,7 +426,7 @@ void ReportsPage::saveQuery()
 
 void ReportsPage::saveQueryNamed(const QString& name)
 {
-    bloc_->changePresetName(name);
+    bloc_->preset().changePresetName(name);
     saveNamedQuery({});
 }
 
@@ -434,14 +434,14 @@ void ReportsPage::saveNamedQuery(std::function<void(bool)> then)
 {
     QPointer<ReportsPage> self(this);
     writeStarted();
-    bloc_->saveReportQuery().then([self, then](bool saved) {
+    bloc_->preset().saveReportQuery().then([self, then](bool saved) {
         if (!self)
             return;
         self->writeEnded();
         // A failed save keeps the form open with the edit.
         if (saved) {
             self->queryChanged_ = false;
-            self->openedQuery_ = self->bloc_->editedQuery();
+            self->openedQuery_ = self->bloc_->preset().editedQuery();
             self->setQueryEdit(false);
         }
         if (then)
@@ -462,7 +462,7 @@ void ReportsPage::deleteReport()
         if (!self)
             return;
         self->writeStarted();
-        self->bloc_->deleteReportQuery(id).then([self](bool removed) {
+        self->bloc_->preset().deleteReportQuery(id).then([self](bool removed) {
             if (!self)
                 return;
             self->writeEnded();
@@ -483,7 +483,7 @@ void ReportsPage::exportCsv()
 {
     if (!table_->table())
         return;
-    (void)bloc_->saveReportToCsv(table_->table()->data, QLocale().decimalPoint());
+    (void)bloc_->exports().saveReportToCsv(table_->table()->data, QLocale().decimalPoint());
 }
 
 void ReportsPage::exportXls()
@@ -491,7 +491,7 @@ void ReportsPage::exportXls()
     if (!table_->table() || overlay_.isOpen())
         return;
     QPointer<ReportsPage> self(this);
-    xls_ = bloc_->saveReportToXls(table_->table()->data, QLocale().decimalPoint());
+    xls_ = bloc_->exports().saveReportToXls(table_->table()->data, QLocale().decimalPoint());
     overlay_ = showOverlayProgressDialog(this, [self]() {
         if (self && self->xls_) {
             self->xls_->cancel();
@@ -513,7 +513,7 @@ void ReportsPage::exportPdf()
     QPointer<ReportsPage> self(this);
     CreatePdfDilog::open(this, [self](const QString& orientation, bool perGroup) {
         if (self && self->table_->table())
-            self->bloc_->createReportToPDF(self->table_->table()->data, orientation, perGroup);
+            self->bloc_->exports().createReportToPDF(self->table_->table()->data, orientation, perGroup);
     });
 }
 
@@ -524,7 +524,7 @@ void ReportsPage::openSnapshots()
     auto* picker = new EditedReportsPicker(bloc_, [self, handle](const UIReportSnapshot& snapshot) {
         handle->close();
         if (self)
-            self->bloc_->showPrevReportData(snapshot);
+            self->bloc_->results().showPrevReportData(snapshot);
     });
     EditDialogOptions options;
     options.titleText = QStringLiteral("Saved Reports");
@@ -533,13 +533,13 @@ void ReportsPage::openSnapshots()
 
 void ReportsPage::startNotes()
 {
-    bloc_->changeIsEditMode(true);
+    bloc_->results().changeIsEditMode(true);
     if (resultBar_)
         resultBar_->closeMenu();
-    bloc_->inTablePosition(std::nullopt);
+    bloc_->results().inTablePosition(std::nullopt);
     if (table_->table()) {
-        bloc_->inPrevTableData();
-        bloc_->editReport(&table_->table()->data);
+        bloc_->preset().inPrevTableData();
+        bloc_->preset().editReport(&table_->table()->data);
     }
 }
 
@@ -569,7 +569,7 @@ bool ReportsPage::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType() && writeError_->isVisibleTo(this))
-        bloc_->clearWriteError();
+        bloc_->preset().clearWriteError();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -41,7 +41,7 @@ QWidget* openReportPin(const Pin& pin)
     }
     auto bloc = blocProvider().reports();
     bloc->selectReportPreset(*preset, range, kind, filters);
-    bloc->changeIsEditMode(false);
+    bloc->results().changeIsEditMode(false);
     return new ReportsPage(false, preset);
 }
 

@@ -95,7 +95,7 @@ AccountDetailsPanel::AccountDetailsPanel(std::shared_ptr<SettingsBloc> bloc, QWi
     stack_->addWidget(details);
     col->addWidget(stack_);
 
-    subscriptions_ += bloc_->account().listen([this](const Shared<accounts::Account>& account) {
+    subscriptions_ += bloc_->accountEditor().account().listen([this](const Shared<accounts::Account>& account) {
         if (account)
             showAccount(*account);
     });
@@ -143,22 +143,22 @@ AccountDetailsEditor::AccountDetailsEditor(std::shared_ptr<SettingsBloc> bloc, Q
     auto* col = new QVBoxLayout(body);
     col->setContentsMargins(16, 8, 16, 8);
     col->setSpacing(16);
-    const Shared<accounts::Account> start = bloc_->editingAccount().valueOr(nullptr);
+    const Shared<accounts::Account> start = bloc_->accountEditor().editingAccount().valueOr(nullptr);
     const accounts::Account a = start ? *start : accounts::Account();
     struct Spec {
         QString label;
         QString text;
         std::optional<int> lines;
-        void (SettingsBloc::*change)(const QString&);
+        void (AccountEditorState::*change)(const QString&);
     };
     const Spec specs[] = {
-        {u"Title"_s, qs(a.title()), 3, &SettingsBloc::changeTitle},
-        {u"Phone"_s, qs(a.contacts().phone()), 1, &SettingsBloc::changePhone},
-        {u"Fax"_s, qs(a.contacts().fax()), 1, &SettingsBloc::changeFax},
-        {u"Email"_s, qs(a.contacts().email()), 1, &SettingsBloc::changeEmail},
-        {u"Address"_s, qs(a.contacts().address()), 7, &SettingsBloc::changeAddress},
-        {u"Invoice Note"_s, qs(a.invoice_permanent_note()), 7, &SettingsBloc::changeInvoiceNote},
-        {u"Statement Note"_s, qs(a.statement_email_body()), 7, &SettingsBloc::changeStatementNote},
+        {u"Title"_s, qs(a.title()), 3, &AccountEditorState::changeTitle},
+        {u"Phone"_s, qs(a.contacts().phone()), 1, &AccountEditorState::changePhone},
+        {u"Fax"_s, qs(a.contacts().fax()), 1, &AccountEditorState::changeFax},
+        {u"Email"_s, qs(a.contacts().email()), 1, &AccountEditorState::changeEmail},
+        {u"Address"_s, qs(a.contacts().address()), 7, &AccountEditorState::changeAddress},
+        {u"Invoice Note"_s, qs(a.invoice_permanent_note()), 7, &AccountEditorState::changeInvoiceNote},
+        {u"Statement Note"_s, qs(a.statement_email_body()), 7, &AccountEditorState::changeStatementNote},
     };
     for (const auto& spec : specs) {
         AppTextFieldOptions options;
@@ -166,7 +166,7 @@ AccountDetailsEditor::AccountDetailsEditor(std::shared_ptr<SettingsBloc> bloc, Q
         options.maxLines = spec.lines;
         auto change = spec.change;
         auto target = bloc_;
-        options.onChanged = [target, change](const QString& text) { ((*target).*change)(text); };
+        options.onChanged = [target, change](const QString& text) { (target->accountEditor().*change)(text); };
         auto* field = new AppTextField(options);
         field->setText(spec.text);
         col->addWidget(field);
@@ -176,7 +176,7 @@ AccountDetailsEditor::AccountDetailsEditor(std::shared_ptr<SettingsBloc> bloc, Q
     scroll->setWidget(body);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc_->editingAccount().listen([this](const Shared<accounts::Account>& copy) {
+    subscriptions_ += bloc_->accountEditor().editingAccount().listen([this](const Shared<accounts::Account>& copy) {
         if (!copy)
             return;
         const QString error = statementNoteError(qs(copy->statement_email_body()));
@@ -195,7 +195,7 @@ AppTextField* AccountDetailsEditor::field(const QString& label) const
 void openAccountEditor(QWidget* from, const QString& title)
 {
     auto bloc = blocProvider().settings();
-    if (!bloc || !bloc->editAccount())
+    if (!bloc || !bloc->accountEditor().editAccount())
         return;
     auto editor = std::make_shared<EditDialogHandle>();
     auto busy = std::make_shared<bool>(false);
@@ -206,7 +206,7 @@ void openAccountEditor(QWidget* from, const QString& title)
         if (*busy)
             return;
         *busy = true;
-        bloc->completeEditAccount().then([editor, busy](bool ok) {
+        bloc->accountEditor().completeEditAccount().then([editor, busy](bool ok) {
             *busy = false;
             if (ok)
                 editor->close();

@@ -63,7 +63,7 @@ ReasonCodesList::ReasonCodesList(std::shared_ptr<SettingsBloc> bloc, QWidget* pa
     rows_->addStretch(1);
     scroll->setWidget(list);
     col->addWidget(scroll);
-    subscriptions_ += bloc_->reasonCodes().listen([this](const std::vector<UIReasonCode>& codes) {
+    subscriptions_ += bloc_->reasonCodeEditor().reasonCodes().listen([this](const std::vector<UIReasonCode>& codes) {
         while (rows_->count() > 1) {
             QLayoutItem* item = rows_->takeAt(0);
             if (QWidget* w = item->widget())
@@ -114,7 +114,7 @@ void ReasonCodesList::askDelete(int row)
     if (row < 0 || row >= texts_.size())
         return;
     auto bloc = bloc_;
-    showErrorDialogWithActions(u"Delete the reason code "_s + texts_[row] + u"?"_s, this, {}, [bloc, row]() { bloc->deleteReasonCode(row); },
+    showErrorDialogWithActions(u"Delete the reason code "_s + texts_[row] + u"?"_s, this, {}, [bloc, row]() { bloc->reasonCodeEditor().deleteReasonCode(row); },
                                u"Delete"_s);
 }
 
@@ -124,11 +124,11 @@ EditReasonCodePage::EditReasonCodePage(std::shared_ptr<SettingsBloc> bloc, QWidg
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 8, 16, 8);
     col->setSpacing(12);
-    const UIReasonCode start = bloc_->editedReasonCode().valueOr(UIReasonCode());
+    const UIReasonCode start = bloc_->reasonCodeEditor().editedReasonCode().valueOr(UIReasonCode());
     auto target = bloc_;
     AppTextFieldOptions nameOptions;
     nameOptions.labelText = u"Name"_s;
-    nameOptions.onChanged = [target](const QString& text) { target->changeReasonCodeName(text); };
+    nameOptions.onChanged = [target](const QString& text) { target->reasonCodeEditor().changeReasonCodeName(text); };
     name_ = new AppTextField(nameOptions);
     name_->setText(start.name);
     col->addWidget(name_);
@@ -145,7 +145,7 @@ EditReasonCodePage::EditReasonCodePage(std::shared_ptr<SettingsBloc> bloc, QWidg
     kind_ = new QComboBox();
     kind_->addItems({u"Add"_s, u"Remove"_s});
     kind_->setCurrentText(start.kind);
-    connect(kind_, &QComboBox::currentTextChanged, this, [target](const QString& kind) { target->changeReasonCodeKind(kind); });
+    connect(kind_, &QComboBox::currentTextChanged, this, [target](const QString& kind) { target->reasonCodeEditor().changeReasonCodeKind(kind); });
     row(u"Kind"_s, kind_);
 
     locationType_ = new QComboBox();
@@ -153,7 +153,7 @@ EditReasonCodePage::EditReasonCodePage(std::shared_ptr<SettingsBloc> bloc, QWidg
     for (const auto type : {LocationType::pointOfSale, LocationType::warehouse, LocationType::truck})
         locationType_->addItem(locationTypeText(type), static_cast<int>(type));
     connect(locationType_, &QComboBox::currentIndexChanged, this, [this, target](int index) {
-        target->changeReasonCodeLocationType(index <= 0 ? std::nullopt
+        target->reasonCodeEditor().changeReasonCodeLocationType(index <= 0 ? std::nullopt
                                                         : std::optional<LocationType>(static_cast<LocationType>(locationType_->itemData(index).toInt())));
     });
     row(u"Location Type"_s, locationType_);
@@ -167,7 +167,7 @@ EditReasonCodePage::EditReasonCodePage(std::shared_ptr<SettingsBloc> bloc, QWidg
     for (const auto type : allPosTypes())
         posType_->addItem(posTypeLabel(type), static_cast<int>(type));
     connect(posType_, &QComboBox::currentIndexChanged, this, [this, target](int index) {
-        target->changeReasonCodePosType(index <= 0 ? std::nullopt : std::optional<PosType>(static_cast<PosType>(posType_->itemData(index).toInt())));
+        target->reasonCodeEditor().changeReasonCodePosType(index <= 0 ? std::nullopt : std::optional<PosType>(static_cast<PosType>(posType_->itemData(index).toInt())));
     });
     posRow_ = row(u"POS Type"_s, posType_);
     posError_ = new QLabel(u"POS Type must not be empty"_s);
@@ -176,14 +176,14 @@ EditReasonCodePage::EditReasonCodePage(std::shared_ptr<SettingsBloc> bloc, QWidg
     col->addWidget(posError_);
     col->addStretch(1);
 
-    subscriptions_ += bloc_->editedReasonCode().listen([this](const UIReasonCode& code) {
+    subscriptions_ += bloc_->reasonCodeEditor().editedReasonCode().listen([this](const UIReasonCode& code) {
         posRow_->setVisible(code.locationType == LocationType::pointOfSale);
         if (code.locationType != LocationType::pointOfSale) {
             const QSignalBlocker blocker(posType_);
             posType_->setCurrentIndex(0);
         }
     });
-    subscriptions_ += bloc_->reasonCodeErrors().listen([this](const std::vector<ReasonCodeErrors>& errors) {
+    subscriptions_ += bloc_->reasonCodeEditor().reasonCodeErrors().listen([this](const std::vector<ReasonCodeErrors>& errors) {
         auto has = [&errors](ReasonCodeErrors e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
         name_->setErrorText(has(ReasonCodeErrors::nameIsEmpty) ? std::optional<QString>(u"Wrong name"_s) : std::nullopt);
         locationError_->setVisible(has(ReasonCodeErrors::emptyLocationType));
@@ -194,7 +194,7 @@ EditReasonCodePage::EditReasonCodePage(std::shared_ptr<SettingsBloc> bloc, QWidg
 void openReasonCodeEditor(QWidget* from)
 {
     auto bloc = blocProvider().settings();
-    bloc->createReasonCode();
+    bloc->reasonCodeEditor().createReasonCode();
     auto editor = std::make_shared<EditDialogHandle>();
     auto busy = std::make_shared<bool>(false);
     EditDialogOptions options;
@@ -203,7 +203,7 @@ void openReasonCodeEditor(QWidget* from)
         if (*busy)
             return;
         *busy = true;
-        bloc->saveReasonCode().then([editor, busy](bool ok) {
+        bloc->reasonCodeEditor().saveReasonCode().then([editor, busy](bool ok) {
             *busy = false;
             if (ok)
                 editor->close();

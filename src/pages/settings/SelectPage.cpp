@@ -81,29 +81,29 @@ SelectedChoice::SelectedChoice(std::shared_ptr<SettingsBloc> bloc, SelectType ty
     col->addWidget(stack_, 1);
 
     connect(first_, &QPushButton::clicked, this, [this]() {
-        if (checked_ != 0 && bloc_->hasAccount())
-            bloc_->setCheck(true);
+        if (checked_ != 0 && bloc_->accountEditor().hasAccount())
+            bloc_->limitsAndBarcode().setCheck(true);
     });
     connect(second_, &QPushButton::clicked, this, [this]() {
-        if (checked_ != 1 && bloc_->hasAccount())
-            bloc_->setCheck(false);
+        if (checked_ != 1 && bloc_->accountEditor().hasAccount())
+            bloc_->limitsAndBarcode().setCheck(false);
     });
 
     // Every new page starts from the stored value.
-    bloc_->selectType(type);
-    subscriptions_ += bloc_->account().listen([this](const Shared<accounts::Account>& account) {
+    bloc_->limitsAndBarcode().selectType(type);
+    subscriptions_ += bloc_->accountEditor().account().listen([this](const Shared<accounts::Account>& account) {
         if (!account || stack_->currentIndex() == 1)
             return;
         stack_->setCurrentIndex(1);
-        bloc_->isSelectValue();
+        bloc_->limitsAndBarcode().isSelectValue();
     });
-    subscriptions_ += bloc_->check().listen([this](bool value) {
-        if (bloc_->hasAccount())
+    subscriptions_ += bloc_->limitsAndBarcode().check().listen([this](bool value) {
+        if (bloc_->accountEditor().hasAccount())
             showChoice(value);
     });
-    if (bloc_->hasAccount()) {
+    if (bloc_->accountEditor().hasAccount()) {
         stack_->setCurrentIndex(1);
-        bloc_->isSelectValue();
+        bloc_->limitsAndBarcode().isSelectValue();
     }
 }
 
@@ -116,8 +116,8 @@ void SelectedChoice::showChoice(bool first)
 
 void saveSelect(const std::shared_ptr<SettingsBloc>& bloc)
 {
-    if (bloc && bloc->hasAccount())
-        bloc->updateSelect();
+    if (bloc && bloc->accountEditor().hasAccount())
+        bloc->limitsAndBarcode().updateSelect();
 }
 
 QWidget* makeSelectPage(SelectType type)

@@ -21,7 +21,7 @@ TagsAssignPanel::TagsAssignPanel(std::shared_ptr<SettingsBloc> bloc, const QStri
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
-    tags_ = new TagsPicker(bloc_->combinedModelTags(), chosen_, [](const designer::TagSelection&) {});
+    tags_ = new TagsPicker(bloc_->tagCategories().combinedModelTags(), chosen_, [](const designer::TagSelection&) {});
     col->addWidget(tags_, 1);
     QPointer<TagsAssignPanel> self(this);
     if (model_ == u"Product families"_s) {
@@ -70,22 +70,22 @@ int TagsAssignPanel::chosenRecordCount() const
 bool TagsAssignPanel::assign()
 {
     // Chosen values of a category that has none left count as nothing chosen.
-    SettingsBloc::ChosenTags chosen;
+    TagAssignmentState::ChosenTags chosen;
     for (const auto& [category, values] : *chosen_)
         if (!values.isEmpty())
             chosen.insert(category, values);
     if (chosen.empty() || chosenRecordCount() == 0)
         return false;
     if (model_ == u"Product families"_s)
-        (void)bloc_->upsertProductFamilyTags(chosen, families_);
+        (void)bloc_->tagAssignment().upsertProductFamilyTags(chosen, families_);
     else if (model_ == u"Points of sale"_s)
-        (void)bloc_->upsertPOSTags(chosen, poses_);
+        (void)bloc_->tagAssignment().upsertPOSTags(chosen, poses_);
     else if (model_ == u"Customers"_s)
-        (void)bloc_->upsertCustomerTags(chosen, customers_);
+        (void)bloc_->tagAssignment().upsertCustomerTags(chosen, customers_);
     else if (model_ == u"Routes"_s)
-        (void)bloc_->upsertRouteTags(chosen, routes_);
+        (void)bloc_->tagAssignment().upsertRouteTags(chosen, routes_);
     else
-        (void)bloc_->upsertProductTags(chosen, products_);
+        (void)bloc_->tagAssignment().upsertProductTags(chosen, products_);
     return true;
 }
 

@@ -61,7 +61,7 @@ ModelsList::ModelsList(std::shared_ptr<SettingsBloc> bloc, QWidget* parent) : QW
     rows->setSpacing(0);
     outer->addWidget(box);
     outer->addStretch(1);
-    subscriptions_ += bloc->models().listen([this, bloc, rows](const QStringList& models) {
+    subscriptions_ += bloc->tagCategories().models().listen([this, bloc, rows](const QStringList& models) {
         for (auto* old : findChildren<QPushButton*>(u"modelRow"_s))
             old->deleteLater();
         for (const auto& model : models) {
@@ -108,7 +108,7 @@ TagsList::TagsList(std::shared_ptr<SettingsBloc> bloc, bool editable, QWidget* p
     column_->addStretch(1);
     scroll->setWidget(body);
     outer->addWidget(scroll);
-    subscriptions_ += bloc_->currentModelTags().listen([this](const std::optional<std::vector<accounts::Tag>>& tags) {
+    subscriptions_ += bloc_->tagCategories().currentModelTags().listen([this](const std::optional<std::vector<accounts::Tag>>& tags) {
         rebuild(tags.value_or(std::vector<accounts::Tag>()));
     });
 }
@@ -143,7 +143,7 @@ void TagsList::rebuild(const std::vector<accounts::Tag>& tags)
             if (editable_) {
                 chip->setToolTip(u"Delete "_s + value);
                 auto bloc = bloc_;
-                connect(chip, &QPushButton::clicked, this, [bloc, name, value]() { bloc->deleteTag(name, value); });
+                connect(chip, &QPushButton::clicked, this, [bloc, name, value]() { bloc->tagEditor().deleteTag(name, value); });
             }
             flow->addWidget(chip);
         }
@@ -153,8 +153,8 @@ void TagsList::rebuild(const std::vector<accounts::Tag>& tags)
             add->setStyleSheet(addChipStyle());
             auto bloc = bloc_;
             connect(add, &QPushButton::clicked, this, [this, bloc, name]() {
-                bloc->changeNewTag(QString());
-                askText(u"Tag"_s, [bloc](const QString& t) { bloc->changeNewTag(t); }, [bloc, name]() { bloc->addNewTag(name); });
+                bloc->tagEditor().changeNewTag(QString());
+                askText(u"Tag"_s, [bloc](const QString& t) { bloc->tagEditor().changeNewTag(t); }, [bloc, name]() { bloc->tagEditor().addNewTag(name); });
             });
             flow->addWidget(add);
         }
@@ -166,8 +166,8 @@ void TagsList::rebuild(const std::vector<accounts::Tag>& tags)
         addCategory_->setStyleSheet(addChipStyle());
         auto bloc = bloc_;
         connect(addCategory_, &QPushButton::clicked, this, [this, bloc]() {
-            bloc->changeNewTagCategory(QString());
-            askText(u"Category"_s, [bloc](const QString& t) { bloc->changeNewTagCategory(t); }, [bloc]() { bloc->addNewCategory(); });
+            bloc->tagEditor().changeNewTagCategory(QString());
+            askText(u"Category"_s, [bloc](const QString& t) { bloc->tagEditor().changeNewTagCategory(t); }, [bloc]() { bloc->tagEditor().addNewCategory(); });
         });
         auto* row = new QHBoxLayout();
         row->addWidget(addCategory_);
@@ -249,7 +249,7 @@ TagsListPage::TagsListPage(std::shared_ptr<SettingsBloc> bloc, const QString& mo
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xF5F5F5));
     setPalette(palette);
-    bloc_->selectModel(model_);
+    bloc_->tagCategories().selectModel(model_);
     const bool admin = sessionFeed().hasRole(UserRoles::admin) || sessionFeed().hasRole(UserRoles::superadmin);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -264,7 +264,7 @@ TagsListPage::TagsListPage(std::shared_ptr<SettingsBloc> bloc, const QString& mo
     // asks; "Discard" shows the account's tags again.
     if (admin) {
         auto bloc = bloc_;
-        setLeaveGuard(this, askIfUnsaved(this, [bloc]() { return bloc->hasTagEdits(); }, [bloc]() { bloc->discardTagEdits(); }));
+        setLeaveGuard(this, askIfUnsaved(this, [bloc]() { return bloc->tagEditor().hasTagEdits(); }, [bloc]() { bloc->tagEditor().discardTagEdits(); }));
     }
     bar.leading = ZizidAppBar::createBackButton(nullptr);
     save_ = new QPushButton(u"Save"_s);
@@ -333,7 +333,7 @@ void TagsListPage::setSegment(int index)
 void TagsListPage::save()
 {
     if (segmentIndex_ == 1) {
-        bloc_->selectModel(model_);
+        bloc_->tagCategories().selectModel(model_);
         assign_->assign();
         return;
     }
@@ -341,14 +341,14 @@ void TagsListPage::save()
     const QString model = model_;
     auto run = [bloc, model]() {
         if (model == u"Customers"_s)
-            bloc->saveCustomerTags();
+            bloc->tagEditor().saveCustomerTags();
         else if (model == u"Points of sale"_s)
-            bloc->savePOSTags();
+            bloc->tagEditor().savePOSTags();
         else
-            bloc->saveTags();
+            bloc->tagEditor().saveTags();
     };
-    bloc_->selectModel(model_);
-    const QStringList lost = bloc_->valuesInUseToRemove();
+    bloc_->tagCategories().selectModel(model_);
+    const QStringList lost = bloc_->tagEditor().valuesInUseToRemove();
     if (lost.isEmpty()) {
         run();
         return;

@@ -49,14 +49,14 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
     col->setSpacing(12);
     // Every opening starts from an empty image.
     if (kind_ == Kind::account)
-        bloc_->resetAccountImage();
+        bloc_->imageUpload().resetAccountImage();
     else
-        bloc_->resetProductImage();
+        bloc_->imageUpload().resetProductImage();
     if (kind_ == Kind::product) {
         AppTextFieldOptions options;
         options.labelText = u"Title"_s;
         auto target = bloc_;
-        options.onChanged = [target](const QString& text) { target->changeImageTitle(text); };
+        options.onChanged = [target](const QString& text) { target->imageUpload().changeImageTitle(text); };
         title_ = new AppTextField(options);
         col->addWidget(title_);
     }
@@ -80,8 +80,8 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
     col->addStretch(1);
 
     if (kind_ == Kind::account) {
-        subscriptions_ += bloc_->accountImage().listen([this](const UIAccountImage&) { render(); });
-        subscriptions_ += bloc_->accountImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
+        subscriptions_ += bloc_->imageUpload().accountImage().listen([this](const UIAccountImage&) { render(); });
+        subscriptions_ += bloc_->imageUpload().accountImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
         // The upload control waits while the backend client writes.
         subscriptions_ += sessionFeed().isUploading.listen([this](bool up) {
             uploading_ = up;
@@ -89,20 +89,20 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
             upload_->setEnabled(!up);
         });
     } else {
-        subscriptions_ += bloc_->productImage().listen([this](const UIProductImage& image) {
+        subscriptions_ += bloc_->imageUpload().productImage().listen([this](const UIProductImage& image) {
             if (title_ && image.title.value_or(QString()).isEmpty() && !title_->text().isEmpty())
                 title_->setText(QString());
             render();
         });
-        subscriptions_ += bloc_->productImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
+        subscriptions_ += bloc_->imageUpload().productImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
     }
 }
 
 void UploadImagePage::render()
 {
     const std::optional<QString> file =
-        kind_ == Kind::account ? bloc_->accountImage().valueOr(UIAccountImage()).file : bloc_->productImage().valueOr(UIProductImage()).file;
-    const auto errors = kind_ == Kind::account ? bloc_->accountImageErrors().valueOr({}) : bloc_->productImageErrors().valueOr({});
+        kind_ == Kind::account ? bloc_->imageUpload().accountImage().valueOr(UIAccountImage()).file : bloc_->imageUpload().productImage().valueOr(UIProductImage()).file;
+    const auto errors = kind_ == Kind::account ? bloc_->imageUpload().accountImageErrors().valueOr({}) : bloc_->imageUpload().productImageErrors().valueOr({});
     if (!file) {
         image_->setIcon(QIcon());
         image_->setText(u"+  Select Image"_s);
@@ -128,24 +128,24 @@ void UploadImagePage::pickFile()
         return;
     }
     if (kind_ == Kind::account)
-        bloc_->changeAccountImageFile(*file);
+        bloc_->imageUpload().changeAccountImageFile(*file);
     else
-        bloc_->changeProductImageFile(*file);
+        bloc_->imageUpload().changeProductImageFile(*file);
 }
 
 void UploadImagePage::upload()
 {
     if (kind_ == Kind::account) {
-        if (uploading_ || !bloc_->validateAccountImageData())
+        if (uploading_ || !bloc_->imageUpload().validateAccountImageData())
             return;
-        bloc_->uploadAccountImageData();
+        bloc_->imageUpload().uploadAccountImageData();
         return;
     }
-    if (!bloc_->validateImageData())
+    if (!bloc_->imageUpload().validateImageData())
         return;
     auto bloc = bloc_;
-    const QString title = bloc_->productImage().value().title.value_or(QString());
-    showErrorDialogWithActions(u"Title: "_s + title, this, {}, [bloc]() { bloc->uploadImageData(); }, u"Confirm"_s);
+    const QString title = bloc_->imageUpload().productImage().value().title.value_or(QString());
+    showErrorDialogWithActions(u"Title: "_s + title, this, {}, [bloc]() { bloc->imageUpload().uploadImageData(); }, u"Confirm"_s);
 }
 
 ToolTiles::ToolTiles(std::vector<Tool> tools, QWidget* parent) : QWidget(parent)

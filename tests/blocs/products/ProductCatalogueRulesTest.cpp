@@ -376,7 +376,7 @@ TEST(ProductCatalogue, FamiliesMarketsImagesAndTags)
     auto* t2 = account.add_tags();
     t2->set_name("Region");
     t2->set_kind("Points of sale");
-    const auto productTags = SettingsBloc::tagsOfKind(account, QStringLiteral("Products"));
+    const auto productTags = TagCategoriesState::tagsOfKind(account, QStringLiteral("Products"));
     ASSERT_EQ(productTags.size(), 1u);
     TagMap held;
     held[QStringLiteral("Brand")] = QStringList{QStringLiteral("Zeta")};

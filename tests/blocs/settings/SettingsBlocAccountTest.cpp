@@ -107,13 +107,13 @@ TEST(SettingsBlocAccount, TagsByModelGroupsByKindWithoutCaseAndTheHighestIdWins)
     *a.add_tags() = Fixture::tag(4, "Size", "Customers");
     *a.add_tags() = Fixture::tag(6, "Odd", "Machines");
     f.publish(a);
-    const auto& map = f.bloc->tagsByModel().value();
+    const auto& map = f.bloc->tagCategories().tagsByModel().value();
     EXPECT_EQ(map.keys(), (std::vector<QString>{"Products", "Product families", "Points of sale", "Customers", "Routes"}));
     EXPECT_EQ(namesOf(map.at("Products")), QStringList{"Division#5"});
     EXPECT_EQ(namesOf(map.at("Customers")), QStringList{"Size#4"});
     EXPECT_TRUE(map.at("Routes").empty());
-    EXPECT_EQ(namesOf(f.bloc->productTags().value()), QStringList{"Division#5"}) << "the per-kind lists follow the map";
-    EXPECT_EQ(namesOf(f.bloc->customerTags().value()), QStringList{"Size#4"});
+    EXPECT_EQ(namesOf(f.bloc->tagCategories().productTags().value()), QStringList{"Division#5"}) << "the per-kind lists follow the map";
+    EXPECT_EQ(namesOf(f.bloc->tagCategories().customerTags().value()), QStringList{"Size#4"});
 }
 
 TEST(SettingsBlocAccount, CombinedModelTagsFollowsTheSelectedTableOrModel)
@@ -124,20 +124,20 @@ TEST(SettingsBlocAccount, CombinedModelTagsFollowsTheSelectedTableOrModel)
     *a.add_tags() = Fixture::tag(2, "Size", "Customers", {"Big"});
     f.publish(a);
     std::optional<modeltags::CategoryTags> got;
-    auto s = f.bloc->combinedModelTags().listen([&got](const std::optional<modeltags::CategoryTags>& m) { got = m; });
+    auto s = f.bloc->tagCategories().combinedModelTags().listen([&got](const std::optional<modeltags::CategoryTags>& m) { got = m; });
     const struct {
         const char* selected;
         QStringList categories;
     } cases[] = {{"product_families", {"Shelf"}}, {"pay_to_customers", {"Size"}}, {"Routes", {}}, {"Product families", {"Shelf"}}};
     for (const auto& c : cases) {
-        f.bloc->selectModel(QString::fromLatin1(c.selected));
+        f.bloc->tagCategories().selectModel(QString::fromLatin1(c.selected));
         ASSERT_TRUE(got) << c.selected;
         QStringList names;
         for (const auto& [name, values] : *got)
             names << name;
         EXPECT_EQ(names, c.categories) << c.selected;
     }
-    f.bloc->selectModel(QStringLiteral("machines"));
+    f.bloc->tagCategories().selectModel(QStringLiteral("machines"));
     EXPECT_FALSE(got) << "a text that names no model gives no categories";
 }
 
@@ -163,9 +163,9 @@ TEST(SettingsBlocAccount, LimitsAndBarcodeAreReadFromTheAccount)
         if (c.barcode)
             a.set_barcode_field(*c.barcode);
         f.publish(a);
-        f.bloc->selectType(c.type);
-        f.bloc->isSelectValue();
-        EXPECT_EQ(f.bloc->check().value(), c.check);
+        f.bloc->limitsAndBarcode().selectType(c.type);
+        f.bloc->limitsAndBarcode().isSelectValue();
+        EXPECT_EQ(f.bloc->limitsAndBarcode().check().value(), c.check);
     }
 }
 
@@ -176,25 +176,25 @@ TEST(SettingsBlocAccount, LimitsAreSavedFromACopyAndAFailedSaveKeepsTheStoredVal
     a.set_title("Demo Vending");
     a.set_barcode_field(enums::POS);
     f.publish(a);
-    const auto cached = f.bloc->account().value();
+    const auto cached = f.bloc->accountEditor().account().value();
 
-    f.bloc->selectType(SelectType::barcode);
-    f.bloc->isSelectValue();
-    f.bloc->setCheck(false);
+    f.bloc->limitsAndBarcode().selectType(SelectType::barcode);
+    f.bloc->limitsAndBarcode().isSelectValue();
+    f.bloc->limitsAndBarcode().setCheck(false);
     f.saveOk = false;
-    EXPECT_FALSE(f.bloc->updateSelect().value());
+    EXPECT_FALSE(f.bloc->limitsAndBarcode().updateSelect().value());
     ASSERT_EQ(f.savedAccounts.size(), 1u);
     EXPECT_EQ(f.savedAccounts[0].barcode_field(), enums::VEQ) << "Equipment is sent";
     EXPECT_EQ(f.savedAccounts[0].title(), "Demo Vending") << "every other field as cached";
     EXPECT_EQ(cached->barcode_field(), enums::POS) << "the cached account is never changed";
-    EXPECT_EQ(f.bloc->account().value()->barcode_field(), enums::POS);
+    EXPECT_EQ(f.bloc->accountEditor().account().value()->barcode_field(), enums::POS);
     EXPECT_EQ(f.reloads, 1) << "the account is loaded again after a failure too";
     EXPECT_FALSE(f.bloc->isSaving().value());
 
     f.saveOk = true;
-    f.bloc->selectType(SelectType::limits);
-    f.bloc->setCheck(true);
-    EXPECT_TRUE(f.bloc->updateSelect().value());
+    f.bloc->limitsAndBarcode().selectType(SelectType::limits);
+    f.bloc->limitsAndBarcode().setCheck(true);
+    EXPECT_TRUE(f.bloc->limitsAndBarcode().updateSelect().value());
     EXPECT_TRUE(f.savedAccounts[1].limit_to_par());
     EXPECT_EQ(f.reloads, 2);
 }
@@ -202,11 +202,11 @@ TEST(SettingsBlocAccount, LimitsAreSavedFromACopyAndAFailedSaveKeepsTheStoredVal
 TEST(SettingsBlocAccount, NothingIsSavedOrEditedBeforeTheAccount)
 {
     Fixture f;
-    f.bloc->selectType(SelectType::limits);
-    f.bloc->setCheck(true);
-    EXPECT_FALSE(f.bloc->updateSelect().value());
-    EXPECT_FALSE(f.bloc->editAccount());
-    EXPECT_FALSE(f.bloc->completeEditAccount().value());
+    f.bloc->limitsAndBarcode().selectType(SelectType::limits);
+    f.bloc->limitsAndBarcode().setCheck(true);
+    EXPECT_FALSE(f.bloc->limitsAndBarcode().updateSelect().value());
+    EXPECT_FALSE(f.bloc->accountEditor().editAccount());
+    EXPECT_FALSE(f.bloc->accountEditor().completeEditAccount().value());
     EXPECT_TRUE(f.savedAccounts.empty());
 }
 
@@ -219,19 +219,19 @@ TEST(SettingsBlocAccount, TheEditorChangesACopyAndKeepsItAfterAFailedSave)
     f.publish(a);
 
     // Cancelled: the account stays as it was.
-    ASSERT_TRUE(f.bloc->editAccount());
-    f.bloc->changeTitle(QStringLiteral("Changed"));
-    EXPECT_EQ(f.bloc->account().value()->title(), "Demo Vending");
+    ASSERT_TRUE(f.bloc->accountEditor().editAccount());
+    f.bloc->accountEditor().changeTitle(QStringLiteral("Changed"));
+    EXPECT_EQ(f.bloc->accountEditor().account().value()->title(), "Demo Vending");
 
-    ASSERT_TRUE(f.bloc->editAccount());
-    EXPECT_EQ(f.bloc->editingAccount().value()->title(), "Demo Vending") << "a new edit starts from the account";
-    f.bloc->changeTitle(QStringLiteral("North Vending"));
-    f.bloc->changePhone(QStringLiteral("555-0100"));
-    f.bloc->changeFax(QStringLiteral("555-0101"));
-    f.bloc->changeEmail(QStringLiteral("office@example.com"));
-    f.bloc->changeAddress(QStringLiteral("1 Main St"));
-    f.bloc->changeInvoiceNote(QStringLiteral("Thanks"));
-    f.bloc->changeStatementNote(QStringLiteral("Your statement"));
+    ASSERT_TRUE(f.bloc->accountEditor().editAccount());
+    EXPECT_EQ(f.bloc->accountEditor().editingAccount().value()->title(), "Demo Vending") << "a new edit starts from the account";
+    f.bloc->accountEditor().changeTitle(QStringLiteral("North Vending"));
+    f.bloc->accountEditor().changePhone(QStringLiteral("555-0100"));
+    f.bloc->accountEditor().changeFax(QStringLiteral("555-0101"));
+    f.bloc->accountEditor().changeEmail(QStringLiteral("office@example.com"));
+    f.bloc->accountEditor().changeAddress(QStringLiteral("1 Main St"));
+    f.bloc->accountEditor().changeInvoiceNote(QStringLiteral("Thanks"));
+    f.bloc->accountEditor().changeStatementNote(QStringLiteral("Your statement"));
 
     // A logo stored while the editor is open stays.
     accounts::Account withLogo = a;
@@ -239,7 +239,7 @@ TEST(SettingsBlocAccount, TheEditorChangesACopyAndKeepsItAfterAFailedSave)
     f.publish(withLogo);
 
     f.saveOk = false;
-    EXPECT_FALSE(f.bloc->completeEditAccount().value());
+    EXPECT_FALSE(f.bloc->accountEditor().completeEditAccount().value());
     ASSERT_EQ(f.savedAccounts.size(), 1u);
     const auto& sent = f.savedAccounts[0];
     EXPECT_EQ(sent.title(), "North Vending");
@@ -250,12 +250,12 @@ TEST(SettingsBlocAccount, TheEditorChangesACopyAndKeepsItAfterAFailedSave)
     EXPECT_EQ(sent.invoice_permanent_note(), "Thanks");
     EXPECT_EQ(sent.statement_email_body(), "Your statement");
     EXPECT_EQ(sent.contacts().logo(), "static/new.jpeg") << "the edit does not undo the logo";
-    EXPECT_EQ(f.bloc->editingAccount().value()->title(), "North Vending") << "the editor keeps the typed values";
-    EXPECT_EQ(f.bloc->account().value()->title(), "Demo Vending") << "the page the stored ones";
+    EXPECT_EQ(f.bloc->accountEditor().editingAccount().value()->title(), "North Vending") << "the editor keeps the typed values";
+    EXPECT_EQ(f.bloc->accountEditor().account().value()->title(), "Demo Vending") << "the page the stored ones";
     EXPECT_EQ(f.reloads, 1);
 
     f.saveOk = true;
-    EXPECT_TRUE(f.bloc->completeEditAccount().value());
+    EXPECT_TRUE(f.bloc->accountEditor().completeEditAccount().value());
     EXPECT_EQ(f.reloads, 2);
 }
 
@@ -276,7 +276,7 @@ TEST(SettingsBlocAccount, ReasonCodeAndImageChecks)
         std::vector<E> errors;
     } codes[] = {{empty, {E::nameIsEmpty, E::emptyLocationType}}, {posNoType, {E::emptyPosType}}, {blank, {}}, {full, {}}};
     for (const auto& c : codes)
-        EXPECT_EQ(SettingsBloc::reasonCodeChecks(c.code), c.errors) << c.code.toString().toStdString();
+        EXPECT_EQ(ReasonCodeEditorState::reasonCodeChecks(c.code), c.errors) << c.code.toString().toStdString();
 
     using I = ImageErrors;
     const struct {
@@ -289,7 +289,7 @@ TEST(SettingsBlocAccount, ReasonCodeAndImageChecks)
         {QStringLiteral("/tmp/a.jpg"), QStringLiteral("0b8f7c1e-3a2d-4c5e-9f10-2a3b4c5d6e7f"), {}},
     };
     for (const auto& c : images)
-        EXPECT_EQ(SettingsBloc::imageChecks(c.file, c.name), c.errors);
+        EXPECT_EQ(ImageUploadState::imageChecks(c.file, c.name), c.errors);
     EXPECT_EQ(imageErrorText(I::titleIsEmpty), QStringLiteral("ImageErrors.title_is_empty"));
 }
 
@@ -303,22 +303,22 @@ TEST(SettingsBlocAccount, AReasonCodeIsRefusedUntilValidThenSentWithTheList)
     code->set_location_type(enums::WAREHOUSE);
     list->push_back(code);
     f.reasonCodes.add(list);
-    ASSERT_EQ(f.bloc->reasonCodes().value().size(), 1u);
+    ASSERT_EQ(f.bloc->reasonCodeEditor().reasonCodes().value().size(), 1u);
 
-    f.bloc->createReasonCode();
-    EXPECT_FALSE(f.bloc->saveReasonCode().value());
-    EXPECT_EQ(f.bloc->reasonCodeErrors().value().size(), 2u);
-    f.bloc->changeReasonCodeName(QStringLiteral("DMG"));
-    EXPECT_TRUE(f.bloc->reasonCodeErrors().value().empty()) << "a change clears the errors";
-    f.bloc->changeReasonCodeLocationType(LocationType::truck);
-    EXPECT_TRUE(f.bloc->saveReasonCode().value());
+    f.bloc->reasonCodeEditor().createReasonCode();
+    EXPECT_FALSE(f.bloc->reasonCodeEditor().saveReasonCode().value());
+    EXPECT_EQ(f.bloc->reasonCodeEditor().reasonCodeErrors().value().size(), 2u);
+    f.bloc->reasonCodeEditor().changeReasonCodeName(QStringLiteral("DMG"));
+    EXPECT_TRUE(f.bloc->reasonCodeEditor().reasonCodeErrors().value().empty()) << "a change clears the errors";
+    f.bloc->reasonCodeEditor().changeReasonCodeLocationType(LocationType::truck);
+    EXPECT_TRUE(f.bloc->reasonCodeEditor().saveReasonCode().value());
     ASSERT_EQ(f.savedCodes.size(), 1u);
     ASSERT_EQ(f.savedCodes[0].size(), 2u);
     EXPECT_EQ(f.savedCodes[0][1].code(), "DMG");
 
-    EXPECT_TRUE(f.bloc->deleteReasonCode(0).value());
+    EXPECT_TRUE(f.bloc->reasonCodeEditor().deleteReasonCode(0).value());
     ASSERT_EQ(f.savedCodes[1].size(), 0u) << "the list without the deleted code";
-    EXPECT_FALSE(f.bloc->deleteReasonCode(3).value());
+    EXPECT_FALSE(f.bloc->reasonCodeEditor().deleteReasonCode(3).value());
 }
 
 TEST(SettingsBlocAccount, ATagsSaveSendsEachCategoryOnceAndCleansTheRecordsOnce)
@@ -336,20 +336,20 @@ TEST(SettingsBlocAccount, ATagsSaveSendsEachCategoryOnceAndCleansTheRecordsOnce)
     auto untouched = std::make_shared<UICustomer>();
     untouched->id = 8;
     untouched->tags = TagMap::fold(QStringList{"Division:South"});
-    f.bloc->inCustomers({customer, untouched});
+    f.bloc->tagEditor().inCustomers({customer, untouched});
     auto pos = std::make_shared<UIPos>();
     pos->id = 9;
     pos->tags = TagMap::fold(QStringList{"Region:West"});
-    f.bloc->inPoses({pos});
+    f.bloc->tagEditor().inPoses({pos});
 
-    f.bloc->selectModel(QStringLiteral("Customers"));
-    f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
-    f.bloc->changeNewTagCategory(QStringLiteral("Size"));
-    f.bloc->addNewCategory();
-    EXPECT_EQ(f.bloc->valuesInUseToRemove(), (QStringList{"Division: North", "Gone: Y"}));
+    f.bloc->tagCategories().selectModel(QStringLiteral("Customers"));
+    f.bloc->tagEditor().deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
+    f.bloc->tagEditor().changeNewTagCategory(QStringLiteral("Size"));
+    f.bloc->tagEditor().addNewCategory();
+    EXPECT_EQ(f.bloc->tagEditor().valuesInUseToRemove(), (QStringList{"Division: North", "Gone: Y"}));
     EXPECT_EQ(customer->tags.value("Division").size(), 2) << "the shared record is not changed";
 
-    ASSERT_TRUE(f.bloc->saveCustomerTags().value());
+    ASSERT_TRUE(f.bloc->tagEditor().saveCustomerTags().value());
     ASSERT_EQ(f.savedAccounts.size(), 1u);
     QStringList sent;
     for (const auto& t : f.savedAccounts[0].tags())
@@ -366,10 +366,10 @@ TEST(SettingsBlocAccount, ATagsSaveSendsEachCategoryOnceAndCleansTheRecordsOnce)
     EXPECT_TRUE(f.savedPoses.empty()) << "points of sale are cleaned only by their own page";
 
     // Points of sale: West deleted.
-    f.bloc->selectModel(QStringLiteral("Points of sale"));
-    f.bloc->deleteTag(QStringLiteral("Region"), QStringLiteral("West"));
-    EXPECT_EQ(f.bloc->valuesInUseToRemove(), QStringList{"Region: West"});
-    ASSERT_TRUE(f.bloc->savePOSTags().value());
+    f.bloc->tagCategories().selectModel(QStringLiteral("Points of sale"));
+    f.bloc->tagEditor().deleteTag(QStringLiteral("Region"), QStringLiteral("West"));
+    EXPECT_EQ(f.bloc->tagEditor().valuesInUseToRemove(), QStringList{"Region: West"});
+    ASSERT_TRUE(f.bloc->tagEditor().savePOSTags().value());
     ASSERT_EQ(f.savedPoses.size(), 1u);
     ASSERT_EQ(f.savedPoses[0].size(), 1u);
     EXPECT_EQ(f.savedPoses[0][0].tags_size(), 0);
@@ -382,28 +382,28 @@ TEST(SettingsBlocAccount, AddingAndDeletingValuesInTheEditor)
     accounts::Account a;
     *a.add_tags() = Fixture::tag(1, "Division", "Routes", {"North"});
     f.publish(a);
-    f.bloc->selectModel(QStringLiteral("Routes"));
-    f.bloc->changeNewTag(QStringLiteral("East"));
-    f.bloc->addNewTag(QStringLiteral("Division"));
-    f.bloc->addNewTag(QStringLiteral("Division"));
+    f.bloc->tagCategories().selectModel(QStringLiteral("Routes"));
+    f.bloc->tagEditor().changeNewTag(QStringLiteral("East"));
+    f.bloc->tagEditor().addNewTag(QStringLiteral("Division"));
+    f.bloc->tagEditor().addNewTag(QStringLiteral("Division"));
     auto values = [&f]() {
-        const auto& t = f.bloc->tagsByModel().value().at("Routes")[0];
+        const auto& t = f.bloc->tagCategories().tagsByModel().value().at("Routes")[0];
         return joined(t.values());
     };
     EXPECT_EQ(values(), QStringLiteral("North,East,East")) << "the same value twice is listed twice";
-    f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("East"));
+    f.bloc->tagEditor().deleteTag(QStringLiteral("Division"), QStringLiteral("East"));
     EXPECT_EQ(values(), QStringLiteral("North,East"));
-    EXPECT_EQ(f.bloc->deletedTags().value().at("Routes").at("Division"), QStringList{"East"});
-    f.bloc->addNewTag(QStringLiteral("Division"));
-    EXPECT_TRUE(f.bloc->deletedTags().value().at("Routes").at("Division").isEmpty()) << "added again, no longer deleted";
-    EXPECT_EQ(f.bloc->account().value()->tags(0).values_size(), 1) << "the cached account's categories are not changed";
+    EXPECT_EQ(f.bloc->tagEditor().deletedTags().value().at("Routes").at("Division"), QStringList{"East"});
+    f.bloc->tagEditor().addNewTag(QStringLiteral("Division"));
+    EXPECT_TRUE(f.bloc->tagEditor().deletedTags().value().at("Routes").at("Division").isEmpty()) << "added again, no longer deleted";
+    EXPECT_EQ(f.bloc->accountEditor().account().value()->tags(0).values_size(), 1) << "the cached account's categories are not changed";
 }
 
 // The customers' categories of the editor, as "name:value,value" in their order.
 QStringList customerCategories(const SettingsBloc& bloc)
 {
     QStringList out;
-    for (const auto& t : bloc.tagsByModel().value().value(QStringLiteral("Customers")))
+    for (const auto& t : bloc.tagCategories().tagsByModel().value().value(QStringLiteral("Customers")))
         out << qs(t.name()) + QStringLiteral(":") + joined(t.values());
     return out;
 }
@@ -415,21 +415,21 @@ TEST(SettingsBlocAccount, ARefusedTagsSaveKeepsEveryEditAndLoadsNothing)
     *a.add_tags() = Fixture::tag(1, "Division", "Customers", {"North", "South"});
     f.publish(a);
     f.backendAccount = a;
-    f.bloc->selectModel(QStringLiteral("Customers"));
-    f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
-    f.bloc->changeNewTag(QStringLiteral("East"));
-    f.bloc->addNewTag(QStringLiteral("Division"));
-    f.bloc->changeNewTagCategory(QStringLiteral("Size"));
-    f.bloc->addNewCategory();
+    f.bloc->tagCategories().selectModel(QStringLiteral("Customers"));
+    f.bloc->tagEditor().deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
+    f.bloc->tagEditor().changeNewTag(QStringLiteral("East"));
+    f.bloc->tagEditor().addNewTag(QStringLiteral("Division"));
+    f.bloc->tagEditor().changeNewTagCategory(QStringLiteral("Size"));
+    f.bloc->tagEditor().addNewCategory();
     const QStringList edited{QStringLiteral("Division:South,East"), QStringLiteral("Size:")};
     ASSERT_EQ(customerCategories(*f.bloc), edited);
 
     f.saveOk = false;
-    EXPECT_FALSE(f.bloc->saveCustomerTags().value());
+    EXPECT_FALSE(f.bloc->tagEditor().saveCustomerTags().value());
     EXPECT_EQ(f.savedAccounts.size(), 1u);
     EXPECT_EQ(f.reloads, 0) << "a refused write loads nothing over the edit";
     EXPECT_EQ(customerCategories(*f.bloc), edited) << "deleted and new values and the new category stay";
-    EXPECT_EQ(f.bloc->deletedTags().value().at("Customers").at("Division"), QStringList{"North"});
+    EXPECT_EQ(f.bloc->tagEditor().deletedTags().value().at("Customers").at("Division"), QStringList{"North"});
     EXPECT_FALSE(f.bloc->isSaving().value());
     f.publish(a);
     EXPECT_EQ(customerCategories(*f.bloc), edited) << "an account loaded meanwhile does not replace the edit";
@@ -440,12 +440,12 @@ TEST(SettingsBlocAccount, ARefusedTagsSaveKeepsEveryEditAndLoadsNothing)
     stored.clear_tags();
     *stored.add_tags() = Fixture::tag(1, "Division", "Customers", {"South", "East"});
     f.backendAccount = stored;
-    EXPECT_TRUE(f.bloc->saveCustomerTags().value());
+    EXPECT_TRUE(f.bloc->tagEditor().saveCustomerTags().value());
     ASSERT_EQ(f.savedAccounts.size(), 2u);
     EXPECT_EQ(f.savedAccounts[1].SerializeAsString(), f.savedAccounts[0].SerializeAsString());
     EXPECT_EQ(f.reloads, 1);
     EXPECT_EQ(customerCategories(*f.bloc), QStringList{QStringLiteral("Division:South,East")});
-    EXPECT_TRUE(f.bloc->deletedTags().value().empty());
+    EXPECT_TRUE(f.bloc->tagEditor().deletedTags().value().empty());
 }
 
 TEST(SettingsBlocAccount, TagEditsAreHeldUntilSavedOrDiscarded)
@@ -454,37 +454,37 @@ TEST(SettingsBlocAccount, TagEditsAreHeldUntilSavedOrDiscarded)
     accounts::Account a;
     *a.add_tags() = Fixture::tag(1, "Division", "Customers", {"North"});
     f.publish(a);
-    f.bloc->selectModel(QStringLiteral("Customers"));
-    EXPECT_FALSE(f.bloc->hasTagEdits());
+    f.bloc->tagCategories().selectModel(QStringLiteral("Customers"));
+    EXPECT_FALSE(f.bloc->tagEditor().hasTagEdits());
     const std::vector<std::pair<const char*, std::function<void(SettingsBloc&)>>> edits{
-        {"a deleted value", [](SettingsBloc& b) { b.deleteTag(QStringLiteral("Division"), QStringLiteral("North")); }},
+        {"a deleted value", [](SettingsBloc& b) { b.tagEditor().deleteTag(QStringLiteral("Division"), QStringLiteral("North")); }},
         {"a new value",
          [](SettingsBloc& b) {
-             b.changeNewTag(QStringLiteral("East"));
-             b.addNewTag(QStringLiteral("Division"));
+             b.tagEditor().changeNewTag(QStringLiteral("East"));
+             b.tagEditor().addNewTag(QStringLiteral("Division"));
          }},
         {"a new category",
          [](SettingsBloc& b) {
-             b.changeNewTagCategory(QStringLiteral("Size"));
-             b.addNewCategory();
+             b.tagEditor().changeNewTagCategory(QStringLiteral("Size"));
+             b.tagEditor().addNewCategory();
          }},
     };
     for (const auto& [what, edit] : edits) {
         edit(*f.bloc);
-        EXPECT_TRUE(f.bloc->hasTagEdits()) << what;
+        EXPECT_TRUE(f.bloc->tagEditor().hasTagEdits()) << what;
         EXPECT_NE(customerCategories(*f.bloc), QStringList{QStringLiteral("Division:North")}) << what;
-        f.bloc->discardTagEdits();
-        EXPECT_FALSE(f.bloc->hasTagEdits()) << what;
+        f.bloc->tagEditor().discardTagEdits();
+        EXPECT_FALSE(f.bloc->tagEditor().hasTagEdits()) << what;
         EXPECT_EQ(customerCategories(*f.bloc), QStringList{QStringLiteral("Division:North")}) << what << ": the account's tags again";
-        EXPECT_TRUE(f.bloc->deletedTags().value().empty()) << what;
+        EXPECT_TRUE(f.bloc->tagEditor().deletedTags().value().empty()) << what;
     }
     f.saveOk = false;
-    f.bloc->deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
-    EXPECT_FALSE(f.bloc->saveTags().value());
-    EXPECT_TRUE(f.bloc->hasTagEdits()) << "no save kept it";
+    f.bloc->tagEditor().deleteTag(QStringLiteral("Division"), QStringLiteral("North"));
+    EXPECT_FALSE(f.bloc->tagEditor().saveTags().value());
+    EXPECT_TRUE(f.bloc->tagEditor().hasTagEdits()) << "no save kept it";
     f.saveOk = true;
-    EXPECT_TRUE(f.bloc->saveTags().value());
-    EXPECT_FALSE(f.bloc->hasTagEdits());
+    EXPECT_TRUE(f.bloc->tagEditor().saveTags().value());
+    EXPECT_FALSE(f.bloc->tagEditor().hasTagEdits());
 }
 
 TEST(SettingsBlocAccount, PngAndBmpFilesGoAsJpegCopiesAndAJpegAsItIs)

@@ -33,20 +33,20 @@ TEST(SettingsBloc, EachAccountGivesTheTagCategoriesOfEachKind)
     SettingsBackend backend;
     backend.account = account.stream();
     SettingsBloc bloc(backend);
-    EXPECT_FALSE(bloc.productTags().hasValue()) << "nothing before the account";
+    EXPECT_FALSE(bloc.tagCategories().productTags().hasValue()) << "nothing before the account";
 
     account.add(accountWith({{"Brand", "Products"}, {"Region", "Points of sale"}, {"Diet", "products"},
                              {"Shelf", "Product families"}, {"Brand", "Product families"}}));
-    EXPECT_EQ(tagNames(bloc.productTags().value()), (QStringList{"Brand", "Diet"})) << "kinds compare without case";
-    EXPECT_EQ(tagNames(bloc.productFamilyTags().value()), (QStringList{"Shelf", "Brand"}));
-    EXPECT_EQ(tagNames(bloc.pointOfSaleTags().value()), QStringList{"Region"});
+    EXPECT_EQ(tagNames(bloc.tagCategories().productTags().value()), (QStringList{"Brand", "Diet"})) << "kinds compare without case";
+    EXPECT_EQ(tagNames(bloc.tagCategories().productFamilyTags().value()), (QStringList{"Shelf", "Brand"}));
+    EXPECT_EQ(tagNames(bloc.tagCategories().pointOfSaleTags().value()), QStringList{"Region"});
 
     // Another account replaces every list; no account empties them.
     account.add(accountWith({{"Size", "Products"}}));
-    EXPECT_EQ(tagNames(bloc.productTags().value()), QStringList{"Size"});
-    EXPECT_TRUE(bloc.productFamilyTags().value().empty());
+    EXPECT_EQ(tagNames(bloc.tagCategories().productTags().value()), QStringList{"Size"});
+    EXPECT_TRUE(bloc.tagCategories().productFamilyTags().value().empty());
     account.add(nullptr);
-    EXPECT_TRUE(bloc.productTags().value().empty());
+    EXPECT_TRUE(bloc.tagCategories().productTags().value().empty());
 }
 
 template <class Record>
@@ -80,9 +80,9 @@ TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnc
     auto route = std::make_shared<UIRoute>();
     route->id = 3;
     route->tags.insert(QStringLiteral("Division"), {QStringLiteral("North")});
-    SettingsBloc::ChosenTags east;
+    TagAssignmentState::ChosenTags east;
     east.insert(QStringLiteral("Division"), {QStringLiteral("East")});
-    EXPECT_TRUE(bloc.upsertRouteTags(east, {route}).value());
+    EXPECT_TRUE(bloc.tagAssignment().upsertRouteTags(east, {route}).value());
     ASSERT_EQ(sentRoutes.size(), 1u);
     ASSERT_EQ(sentRoutes[0].size(), 1u);
     EXPECT_EQ(sentTags(sentRoutes[0][0]),
@@ -96,18 +96,18 @@ TEST(SettingsBloc, AssigningTagsAddsTheChosenValuesToCopiesAndSendsEachRecordOnc
     family.set_id(5);
     family.add_tags("Size:Large");
     family.add_tags("Size:Small");
-    SettingsBloc::ChosenTags small;
+    TagAssignmentState::ChosenTags small;
     small.insert(QStringLiteral("Size"), {QStringLiteral("Small")});
     ok = false;
     saving.clear();
-    EXPECT_FALSE(bloc.upsertProductFamilyTags(small, {family}).value());
+    EXPECT_FALSE(bloc.tagAssignment().upsertProductFamilyTags(small, {family}).value());
     ASSERT_EQ(sentFamilies.size(), 1u);
     EXPECT_EQ(sentTags(sentFamilies[0][0]), (QStringList{"Size:Small", "Size:Large"}));
     EXPECT_EQ(saving, (std::vector<bool>{true, false}));
 
     // Nothing chosen, or nothing to tag: nothing is sent.
-    EXPECT_FALSE(bloc.upsertRouteTags({}, {route}).value());
-    EXPECT_FALSE(bloc.upsertRouteTags(east, {}).value());
+    EXPECT_FALSE(bloc.tagAssignment().upsertRouteTags({}, {route}).value());
+    EXPECT_FALSE(bloc.tagAssignment().upsertRouteTags(east, {}).value());
     EXPECT_EQ(sentRoutes.size(), 1u);
 }
 
@@ -137,9 +137,9 @@ TEST(SettingsBloc, ARouteTagsWriteSendsTheStoredRouteWithOnlyItsTagsChanged)
     auto unknown = std::make_shared<UIRoute>();
     unknown->id = 4;
     unknown->code = QStringLiteral("R4");
-    SettingsBloc::ChosenTags east;
+    TagAssignmentState::ChosenTags east;
     east.insert(QStringLiteral("Division"), {QStringLiteral("East")});
-    ASSERT_TRUE(bloc.upsertRouteTags(east, {shown, unknown}).value());
+    ASSERT_TRUE(bloc.tagAssignment().upsertRouteTags(east, {shown, unknown}).value());
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].truck_id(), 7);
     EXPECT_EQ(sent[0].warehouse_id(), 2);

@@ -68,7 +68,7 @@ protected:
         fake.models.add(designerModels());
         bloc = std::make_shared<ReportsBloc>(fake.backend());
         settle();
-        bloc->selectReportModel(QStringLiteral("sales"));
+        bloc->query().selectReportModel(QStringLiteral("sales"));
         settle();
         nav.resize(1100, 900);
         form = new ReportQueryForm(bloc, QStringLiteral("Weekly"));
@@ -150,11 +150,11 @@ TEST_F(ReportDesignerTest, TheSectionsShowTheQueryOfTheBloc)
     sum.fieldName = QStringLiteral("Point of sale Amount");
     sum.grpcName = QStringLiteral("points_of_sale.amount");
     sum.op = Operator{QStringLiteral("Sum"), 5};
-    bloc->addViewItem(sum);
-    bloc->setNotesColumn(true);
-    bloc->addColumnGroupTitle(QStringLiteral("points_of_sale.pos_type"));
-    bloc->changeColumnSubtotalTitle(QStringLiteral("points_of_sale.amount"));
-    bloc->addOrder(UIReportOrder{QStringLiteral("Point of sale Name"), QStringLiteral("points_of_sale.name"), 0});
+    bloc->query().addViewItem(sum);
+    bloc->layout().setNotesColumn(true);
+    bloc->layout().addColumnGroupTitle(QStringLiteral("points_of_sale.pos_type"));
+    bloc->layout().changeColumnSubtotalTitle(QStringLiteral("points_of_sale.amount"));
+    bloc->query().addOrder(UIReportOrder{QStringLiteral("Point of sale Name"), QStringLiteral("points_of_sale.name"), 0});
     settle();
     EXPECT_EQ(labels(S::view), (QStringList{QStringLiteral("Sum of Point of sale Amount"), QStringLiteral("Notes")}));
     EXPECT_EQ(labels(S::subgroups), QStringList{QStringLiteral("Points of sale Pos type")});
@@ -163,7 +163,7 @@ TEST_F(ReportDesignerTest, TheSectionsShowTheQueryOfTheBloc)
     EXPECT_EQ(labels(S::order), QStringList{QStringLiteral("Point of sale Name DESC")});
 
     // Choosing a subaverage clears the subtotal (the bloc's rule), so one chip shows.
-    bloc->changeColumnSubaverageTitle(QStringLiteral("points_of_sale.amount"));
+    bloc->layout().changeColumnSubaverageTitle(QStringLiteral("points_of_sale.amount"));
     settle();
     EXPECT_TRUE(labels(S::subtotal).isEmpty());
     EXPECT_EQ(labels(S::subaverage).size(), 1);
@@ -177,8 +177,8 @@ TEST_F(ReportDesignerTest, TheSectionsShowTheQueryOfTheBloc)
 
 TEST_F(ReportDesignerTest, TheViewErrorShowsUnderTheViewBox)
 {
-    bloc->changePresetName(QStringLiteral("No columns"));
-    bloc->analyze();
+    bloc->preset().changePresetName(QStringLiteral("No columns"));
+    bloc->run().analyze();
     settle();
     ASSERT_NE(form->viewError(), nullptr);
     EXPECT_EQ(form->viewError()->text(), QStringLiteral("Add Data to Display "));
@@ -191,9 +191,9 @@ TEST_F(ReportDesignerTest, PickersAddClausesThroughTheirPopover)
     pick(S::view, {QStringLiteral("Point of sale"), QStringLiteral("Name")});
     EXPECT_FALSE(section(S::view)->popover());
     pick(S::view, {QStringLiteral("Point of sale"), QStringLiteral("Amount"), QStringLiteral("Count of rows")});
-    ASSERT_EQ(bloc->currentView().size(), 2u);
-    EXPECT_EQ(bloc->currentView()[0].op, (Operator{QStringLiteral("None"), 0}));
-    EXPECT_EQ(bloc->currentView()[1].op, (Operator{QStringLiteral("Count of rows"), 2}));
+    ASSERT_EQ(bloc->query().currentView().size(), 2u);
+    EXPECT_EQ(bloc->query().currentView()[0].op, (Operator{QStringLiteral("None"), 0}));
+    EXPECT_EQ(bloc->query().currentView()[1].op, (Operator{QStringLiteral("Count of rows"), 2}));
     EXPECT_EQ(labels(S::view), (QStringList{QStringLiteral("Point of sale Name"), QStringLiteral("Count of rows of Point of sale Amount")}));
 
     // The View picker's own "Notes" row.
@@ -221,7 +221,7 @@ TEST_F(ReportDesignerTest, PickersAddClausesThroughTheirPopover)
     EXPECT_EQ(fields->texts(), QStringList{QStringLiteral("Amount")});
     fields->tapText(QStringLiteral("Amount"));
     settle();
-    EXPECT_EQ(bloc->currentSubtotalTitle(), QStringLiteral("points_of_sale.amount"));
+    EXPECT_EQ(bloc->layout().currentSubtotalTitle(), QStringLiteral("points_of_sale.amount"));
 
     pick(S::order, {QStringLiteral("Point of sale"), QStringLiteral("Name"), QStringLiteral("DESC")});
     EXPECT_EQ(labels(S::order), QStringList{QStringLiteral("Point of sale Name DESC")});
@@ -240,9 +240,9 @@ TEST_F(ReportDesignerTest, FilterValuePagesBuildTheirFilters)
     number->parameterSwitch()->setChecked(true);
     number->addButton()->click();
     settle();
-    ASSERT_EQ(bloc->currentFilters().size(), 1u);
-    EXPECT_EQ(bloc->currentFilters()[0].entityName, QStringLiteral("points_of_sale"));
-    EXPECT_TRUE(bloc->currentFilters()[0].asParameter);
+    ASSERT_EQ(bloc->query().currentFilters().size(), 1u);
+    EXPECT_EQ(bloc->query().currentFilters()[0].entityName, QStringLiteral("points_of_sale"));
+    EXPECT_TRUE(bloc->query().currentFilters()[0].asParameter);
     EXPECT_FALSE(numberPopover.isOpen());
 
     // A string page confirmed at once passes its first operator and an empty text.
@@ -251,9 +251,9 @@ TEST_F(ReportDesignerTest, FilterValuePagesBuildTheirFilters)
     ASSERT_NE(text, nullptr);
     text->addButton()->click();
     settle();
-    ASSERT_EQ(bloc->currentFilters().size(), 2u);
-    EXPECT_EQ(bloc->currentFilters()[1].op.name, QStringLiteral("Not equal to"));
-    EXPECT_EQ(bloc->currentFilters()[1].value, QString());
+    ASSERT_EQ(bloc->query().currentFilters().size(), 2u);
+    EXPECT_EQ(bloc->query().currentFilters()[1].op.name, QStringLiteral("Not equal to"));
+    EXPECT_EQ(bloc->query().currentFilters()[1].value, QString());
 
     // Days that are not a number add nothing and keep the page open.
     pick(S::filters, {QStringLiteral("Point of sale"), QStringLiteral("Opened")});
@@ -263,13 +263,13 @@ TEST_F(ReportDesignerTest, FilterValuePagesBuildTheirFilters)
     days->textField()->setText(QStringLiteral("a week"));
     days->addButton()->click();
     settle();
-    EXPECT_EQ(bloc->currentFilters().size(), 2u);
+    EXPECT_EQ(bloc->query().currentFilters().size(), 2u);
     EXPECT_TRUE(daysPopover.isOpen());
     days->textField()->setText(QStringLiteral("7"));
     days->addButton()->click();
     settle();
-    ASSERT_EQ(bloc->currentFilters().size(), 3u);
-    EXPECT_EQ(bloc->currentFilters()[2].value, QStringLiteral("2024-03-05T08:00:00.000"));
+    ASSERT_EQ(bloc->query().currentFilters().size(), 3u);
+    EXPECT_EQ(bloc->query().currentFilters()[2].value, QStringLiteral("2024-03-05T08:00:00.000"));
 
     // Tags: the categories of the table's model, one filter per category.
     accounts::Account account;
@@ -295,8 +295,8 @@ TEST_F(ReportDesignerTest, FilterValuePagesBuildTheirFilters)
     tags->toggle(QStringLiteral("Size"), QStringLiteral("Big"));
     tags->addButton()->click();
     settle();
-    ASSERT_EQ(bloc->currentFilters().size(), 4u);
-    EXPECT_EQ(bloc->currentFilters()[3].values, QStringList{QStringLiteral("Color:Blue")});
+    ASSERT_EQ(bloc->query().currentFilters().size(), 4u);
+    EXPECT_EQ(bloc->query().currentFilters()[3].values, QStringList{QStringLiteral("Color:Blue")});
     EXPECT_EQ(labels(S::filters).last(), QStringLiteral("Point of sale Tags equal Color: (Blue) "));
 }
 
@@ -308,7 +308,7 @@ TEST_F(ReportDesignerTest, ChipsAreReorderedRenamedAndDeleted)
         f.fieldName = QString::fromLatin1(name);
         f.op = Operator{QStringLiteral("Equal to"), 5};
         f.value = QStringLiteral("1");
-        bloc->addReportFilter(f);
+        bloc->query().addReportFilter(f);
     }
     settle();
     // Drag the first chip onto the last one.
@@ -336,16 +336,16 @@ TEST_F(ReportDesignerTest, ChipsAreReorderedRenamedAndDeleted)
     ASSERT_TRUE(editor.isValid());
     static_cast<QAbstractButton*>(editor.doneButton())->click();
     settle();
-    EXPECT_EQ(bloc->currentFilters()[0].fieldName, QStringLiteral("Beta"));
-    EXPECT_EQ(bloc->currentFilters()[0].value, QStringLiteral("1"));
-    EXPECT_EQ(bloc->currentFilters().size(), 3u);
+    EXPECT_EQ(bloc->query().currentFilters()[0].fieldName, QStringLiteral("Beta"));
+    EXPECT_EQ(bloc->query().currentFilters()[0].value, QStringLiteral("1"));
+    EXPECT_EQ(bloc->query().currentFilters().size(), 3u);
 
     // A view renamed with an empty text keeps its name but takes the totals box.
     UIReportView v;
     v.fieldName = QStringLiteral("Amount");
     v.grpcName = QStringLiteral("points_of_sale.amount");
     v.op = Operator{QStringLiteral("None"), 0};
-    bloc->addViewItem(v);
+    bloc->query().addViewItem(v);
     settle();
     auto* viewChip = static_cast<RequestChip*>(section(S::view)->chips()[0]);
     viewChip->tap();
@@ -357,8 +357,8 @@ TEST_F(ReportDesignerTest, ChipsAreReorderedRenamedAndDeleted)
     viewBody->totalsBox()->setChecked(false);
     static_cast<QAbstractButton*>(EditDialogHandle::of(viewBody).doneButton())->click();
     settle();
-    EXPECT_EQ(bloc->currentView()[0].fieldName, QStringLiteral("Amount"));
-    EXPECT_FALSE(bloc->currentView()[0].grandTotal);
+    EXPECT_EQ(bloc->query().currentView()[0].fieldName, QStringLiteral("Amount"));
+    EXPECT_FALSE(bloc->query().currentView()[0].grandTotal);
 
     static_cast<RequestChip*>(section(S::filters)->chips()[1])->deleteButton()->click();
     settle();
@@ -370,7 +370,7 @@ TEST_F(ReportDesignerTest, TheLimitFieldFollowsItsArrows)
     auto* limit = form->limitCounter();
     EXPECT_EQ(limit->field()->text(), QStringLiteral("5"));
     limit->up();
-    EXPECT_EQ(bloc->getLimit(), 6);
+    EXPECT_EQ(bloc->query().getLimit(), 6);
     limit->field()->setText(QStringLiteral("1"));
     limit->down();
     EXPECT_EQ(limit->field()->text(), QStringLiteral("1"));
@@ -378,7 +378,7 @@ TEST_F(ReportDesignerTest, TheLimitFieldFollowsItsArrows)
     limit->up();
     limit->down();
     EXPECT_EQ(limit->field()->text(), QStringLiteral("many"));
-    EXPECT_EQ(bloc->getLimit(), 1);
+    EXPECT_EQ(bloc->query().getLimit(), 1);
     limit->field()->clear();
     limit->up();
     EXPECT_EQ(limit->field()->text(), QStringLiteral("1"));

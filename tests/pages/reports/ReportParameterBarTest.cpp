@@ -188,11 +188,11 @@ protected:
 TEST_F(ReportParameterBarTest, TheDateChipAndTheParametersAreChangedInPlace)
 {
     auto code = parameter("Route code", "routes.code");
-    bloc->addReportFilter(code);
+    bloc->query().addReportFilter(code);
     auto hidden = code;
     hidden.asParameter = false;
     hidden.fieldName = QStringLiteral("Hidden");
-    bloc->addReportFilter(hidden);
+    bloc->query().addReportFilter(hidden);
     settle();
     EXPECT_EQ(labels(), (QStringList{"Date Range: Last Month", "Route code : Any"}));
 
@@ -201,7 +201,7 @@ TEST_F(ReportParameterBarTest, TheDateChipAndTheParametersAreChangedInPlace)
     settle();
     ASSERT_TRUE(DateRangePickerDialog::tapOpen(bar, QStringLiteral("Current Week")));
     settle();
-    EXPECT_EQ(bloc->currentDateRangeType(), DateRangeType::current_week);
+    EXPECT_EQ(bloc->query().currentDateRangeType(), DateRangeType::current_week);
     EXPECT_EQ(nav.modalCount(), 0);
     EXPECT_EQ(labels().first(), QStringLiteral("Date Range: Current Week"));
 
@@ -214,15 +214,15 @@ TEST_F(ReportParameterBarTest, TheDateChipAndTheParametersAreChangedInPlace)
     editor->findChild<QLineEdit*>()->setText(QStringLiteral("R1"));
     static_cast<QAbstractButton*>(EditDialogHandle::of(editor).doneButton())->click();
     settle();
-    EXPECT_EQ(bloc->currentFilters()[0].value, QStringLiteral("R1"));
-    EXPECT_EQ(bloc->currentFilters()[1].fieldName, QStringLiteral("Hidden"));
+    EXPECT_EQ(bloc->query().currentFilters()[0].value, QStringLiteral("R1"));
+    EXPECT_EQ(bloc->query().currentFilters()[1].fieldName, QStringLiteral("Hidden"));
     EXPECT_EQ(labels()[1], QStringLiteral("Route code : R1"));
     saveWidgetPng(&nav, QStringLiteral("report_parameter_bar"));
 
     // Its clear mark takes the value away again.
     bar->chips()[1]->deleteButton()->click();
     settle();
-    EXPECT_FALSE(bloc->currentFilters()[0].value);
+    EXPECT_FALSE(bloc->query().currentFilters()[0].value);
 }
 
 TEST_F(ReportParameterBarTest, AnEntityParameterIsPickedFromItsTable)
@@ -240,7 +240,7 @@ TEST_F(ReportParameterBarTest, AnEntityParameterIsPickedFromItsTable)
     bar->setPickerFeeds(feeds);
     auto f = parameter("Route", "routes.id");
     f.entityName = QStringLiteral("routes");
-    bloc->addReportFilter(f);
+    bloc->query().addReportFilter(f);
     settle();
     bar->chooseValue(0);
     settle();
@@ -249,8 +249,8 @@ TEST_F(ReportParameterBarTest, AnEntityParameterIsPickedFromItsTable)
     EXPECT_EQ(picker->shownTexts(), (QStringList{"R-1", "R-2"}));
     ASSERT_TRUE(picker->tap(QStringLiteral("R-2")));
     settle();
-    EXPECT_EQ(bloc->currentFilters()[0].value, QStringLiteral("2"));
-    EXPECT_EQ(bloc->currentFilters()[0].valueTitle, QStringLiteral("R-2"));
+    EXPECT_EQ(bloc->query().currentFilters()[0].value, QStringLiteral("2"));
+    EXPECT_EQ(bloc->query().currentFilters()[0].valueTitle, QStringLiteral("R-2"));
     EXPECT_EQ(labels().last(), QStringLiteral("Route : R-2"));
 }
 
@@ -268,7 +268,7 @@ TEST_F(ReportParameterBarTest, PickingAWarehouseSetsTheParameterAndOpensTheWareh
     pageOpeners().openWarehouse = [&opened](QWidget* from, int id) { opened.emplace_back(from, id); };
     auto f = parameter("Warehouse", "warehouse.id");
     f.entityName = QStringLiteral("route_warehouse");
-    bloc->addReportFilter(f);
+    bloc->query().addReportFilter(f);
     settle();
     bar->chooseValue(0);
     settle();
@@ -277,8 +277,8 @@ TEST_F(ReportParameterBarTest, PickingAWarehouseSetsTheParameterAndOpensTheWareh
     ASSERT_TRUE(picker->tap(QStringLiteral("WH-9")));
     settle();
     resetPageRegistrationsForTests();
-    EXPECT_EQ(bloc->currentFilters()[0].value, QStringLiteral("9"));
-    EXPECT_EQ(bloc->currentFilters()[0].valueTitle, QStringLiteral("WH-9"));
+    EXPECT_EQ(bloc->query().currentFilters()[0].value, QStringLiteral("9"));
+    EXPECT_EQ(bloc->query().currentFilters()[0].valueTitle, QStringLiteral("WH-9"));
     EXPECT_EQ(nav.modalCount(), 0) << "the picker's dialog closed";
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].second, 9);
@@ -296,7 +296,7 @@ TEST_F(ReportParameterBarTest, PickingAWarehouseSetsTheParameterAndOpensTheWareh
     bar->setPickerFeeds(feeds);
     auto route = parameter("Route", "routes.id");
     route.entityName = QStringLiteral("routes");
-    bloc->addReportFilter(route);
+    bloc->query().addReportFilter(route);
     settle();
     bar->chooseValue(1);
     settle();
@@ -308,7 +308,7 @@ TEST_F(ReportParameterBarTest, PickingAWarehouseSetsTheParameterAndOpensTheWareh
     ASSERT_TRUE(picker->tap(QStringLiteral("R-4")));
     settle();
     resetPageRegistrationsForTests();
-    EXPECT_EQ(bloc->currentFilters()[1].value, QStringLiteral("4"));
+    EXPECT_EQ(bloc->query().currentFilters()[1].value, QStringLiteral("4"));
     EXPECT_TRUE(opened.empty());
 }
 
@@ -317,7 +317,7 @@ TEST_F(ReportParameterBarTest, TheColumnSearchPicksAColumnThenSearches)
     UIReportView code;
     code.fieldName = QStringLiteral("Route Code");
     code.grpcName = QStringLiteral("routes.code");
-    bloc->addViewItem(code);
+    bloc->query().addViewItem(code);
     settle();
     EXPECT_EQ(search->chipLabels(), QStringList{QStringLiteral("Route Code")});
     search->chooseColumn(QStringLiteral("routes.code"));
@@ -366,7 +366,7 @@ TEST_F(ReportParameterBarTest, ATagParameterTakesTheTagsChosenInItsDialog)
     f.entityName = QStringLiteral("tag");
     f.valueTitle = QStringLiteral("points_of_sale");
     f.value = QString();
-    bloc->addReportFilter(f);
+    bloc->query().addReportFilter(f);
     settle();
     EXPECT_EQ(labels().last(), QStringLiteral("Point of sale Tags : Any"));
     EXPECT_FALSE(bar->chips().back()->showsDelete());
@@ -381,13 +381,13 @@ TEST_F(ReportParameterBarTest, ATagParameterTakesTheTagsChosenInItsDialog)
     ASSERT_TRUE(editor.isValid());
     static_cast<QAbstractButton*>(editor.doneButton())->click();
     settle();
-    EXPECT_EQ(bloc->currentFilters()[0].values, (QStringList{"Region:North", "Region:South"}));
+    EXPECT_EQ(bloc->query().currentFilters()[0].values, (QStringList{"Region:North", "Region:South"}));
     EXPECT_EQ(labels().last(), QStringLiteral("Point of sale Tags : Region: (North,South)"));
     // Clearing takes both values away.
     bar->chips().back()->deleteButton()->click();
     settle();
-    EXPECT_FALSE(bloc->currentFilters()[0].values);
-    EXPECT_EQ(bloc->currentFilters()[0].entityName, QStringLiteral("tag"));
+    EXPECT_FALSE(bloc->query().currentFilters()[0].values);
+    EXPECT_EQ(bloc->query().currentFilters()[0].entityName, QStringLiteral("tag"));
 }
 
 TEST_F(ReportParameterBarTest, AUserParameterIsPickedOnItsUserCard)

@@ -209,7 +209,7 @@ TEST_F(ReportsPagesTest, ACardOpensItsReportAndAddReportANewOne)
     auto* report = qobject_cast<ReportsPage*>(nav.currentWidget());
     ASSERT_NE(report, nullptr);
     EXPECT_FALSE(report->isQueryEdit());
-    EXPECT_EQ(blocProvider().reports()->currentPresetName(), QStringLiteral("Mine"));
+    EXPECT_EQ(blocProvider().reports()->preset().currentPresetName(), QStringLiteral("Mine"));
     nav.pop();
     settle();
     page->findChild<QPushButton*>(QStringLiteral("addReport"))->click();
@@ -218,7 +218,7 @@ TEST_F(ReportsPagesTest, ACardOpensItsReportAndAddReportANewOne)
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(report->isQueryEdit());
     EXPECT_EQ(report->menuLabels(), (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
-    EXPECT_EQ(blocProvider().reports()->currentPresetId(), 0);
+    EXPECT_EQ(blocProvider().reports()->preset().currentPresetId(), 0);
     saveWidgetPng(&nav, QStringLiteral("reports_new_report_form"));
 }
 
@@ -272,13 +272,13 @@ TEST_F(ReportsPagesTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
 TEST_F(ReportsPagesTest, CancelClosesTheOverlayAndDropsTheJob)
 {
     auto* page = openReport(salesPreset(10));
-    blocProvider().reports()->analyze();
+    blocProvider().reports()->run().analyze();
     settle();
     ASSERT_TRUE(page->isOverlayOpen());
     fake.answer(0, inProgress("job-1"));
-    blocProvider().reports()->cancelGenerateReport();
+    blocProvider().reports()->run().cancelGenerateReport();
     EXPECT_FALSE(fake.tick);
-    EXPECT_FALSE(blocProvider().reports()->generatorHandler());
+    EXPECT_FALSE(blocProvider().reports()->run().generatorHandler());
 }
 
 TEST_F(ReportsPagesTest, ASpecialPresetOffersOnlyRunsExportsAndThePin)
@@ -309,7 +309,7 @@ TEST_F(ReportsPagesTest, AfterDeleteThePageOffersANewReportsMenu)
     settle();
     QTest::qWait(20);
     settle();
-    EXPECT_EQ(blocProvider().reports()->currentPresetId(), 0);
+    EXPECT_EQ(blocProvider().reports()->preset().currentPresetId(), 0);
     EXPECT_EQ(page->menuLabels(), (QStringList{"Edit", "Save to CSV", "Save to XLS", "Create PDF"}));
     QStringList shown;
     for (auto* b : page->resultBar()->findChildren<QPushButton*>(QStringLiteral("reportAction")))
@@ -351,15 +351,15 @@ TEST_F(ReportsPagesTest, AWriteErrorGoesWhenTheUserActsAgain)
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(failSave());
         // Without an act of the user the line stays, across the bloc's own changes.
-        blocProvider().reports()->changeColumnSearchTerm(QStringLiteral("R1"));
+        blocProvider().reports()->layout().changeColumnSearchTerm(QStringLiteral("R1"));
         settle();
         EXPECT_TRUE(line->isVisibleTo(page));
         act();
         settle();
         EXPECT_FALSE(line->isVisibleTo(page));
         page->setQueryEdit(false);
-        blocProvider().reports()->cancelGenerateReport();
-        blocProvider().reports()->changeIsEditMode(false);
+        blocProvider().reports()->run().cancelGenerateReport();
+        blocProvider().reports()->results().changeIsEditMode(false);
         settle();
     }
 }
@@ -387,7 +387,7 @@ TEST_F(ReportsPagesTest, SaveAsksForTheNameAndStaysUntilOneIsTyped)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     settle();
-    EXPECT_EQ(blocProvider().reports()->currentPresetName(), QString());
+    EXPECT_EQ(blocProvider().reports()->preset().currentPresetName(), QString());
     static_cast<QPushButton*>(handle.doneButton())->click();
     settle();
     EXPECT_TRUE(fake.saved.empty());
@@ -416,7 +416,7 @@ TEST_F(ReportsPagesTest, ALinkCellOpensItsRecordThroughTheSlot)
     link.type = QStringLiteral("entity");
     preset.views.push_back(link);
     auto* page = openReport(preset);
-    blocProvider().reports()->analyze();
+    blocProvider().reports()->run().analyze();
     report_generator::GenerateResponse r = done(1);
     auto& entity = *(*r.mutable_report()->mutable_values(0)->mutable_fields())["routes.entity"].mutable_struct_value()->mutable_fields();
     entity["entity_id"].set_number_value(12);
@@ -437,7 +437,7 @@ TEST_F(ReportsPagesTest, ALinkCellOpensItsRecordThroughTheSlot)
 
     // Without the slot the name shows without a tap.
     pageOpeners().openRoute = nullptr;
-    blocProvider().reports()->changeColumnSearchTerm(QString());
+    blocProvider().reports()->layout().changeColumnSearchTerm(QString());
     settle();
     QTest::qWait(20);
     const auto plain = page->tableView()->tableWidget()->data().getRows();
@@ -543,7 +543,7 @@ TEST_F(ReportsPagesTest, AReportsPinOpensNothingForAManager)
     std::unique_ptr<QWidget> page(pageOpeners().pins.reports(pin));
     ASSERT_NE(page, nullptr);
     settle();
-    EXPECT_EQ(blocProvider().reports()->currentDateRangeType(), DateRangeType::fixedDay);
+    EXPECT_EQ(blocProvider().reports()->query().currentDateRangeType(), DateRangeType::fixedDay);
 }
 
 TEST_F(ReportsPagesTest, PdfOptionsGiveTheOrientationAndThePageBreaksAndOpenClear)

@@ -388,7 +388,7 @@ TEST_F(SettingsPagesTest, TagsAreReadOnlyForAManagerAndASaveThatRemovesValuesInU
     auto customer = std::make_shared<UICustomer>();
     customer->id = 1;
     customer->tags = TagMap::fold(QStringList{"Segment:Healthcare"});
-    blocProvider().settings()->inCustomers({customer});
+    blocProvider().settings()->tagEditor().inCustomers({customer});
 
     VevazizArar::instance().setUser(sessionUser({UserRoles::manager, UserRoles::sales}));
     auto* hub = open(QStringLiteral("Tags"));
@@ -485,8 +485,8 @@ TEST_F(SettingsPagesTest, LeavingTheTagsEditorWithUnsavedChangesAsksAndDiscardSh
     discard->click();
     QApplication::processEvents();
     EXPECT_EQ(nav.top(), beneath);
-    EXPECT_FALSE(settings->hasTagEdits());
-    const auto shown = settings->tagsByModel().value().value(QStringLiteral("Customers"));
+    EXPECT_FALSE(settings->tagEditor().hasTagEdits());
+    const auto shown = settings->tagCategories().tagsByModel().value().value(QStringLiteral("Customers"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].values_size(), 2) << "the account's tags again";
 }
@@ -585,7 +585,7 @@ TEST_F(SettingsPagesTest, ATagListOpensInsideTheHubsPaneAndTheArrowEscapeOrAnEnt
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(hub->chosenTitle(), QStringLiteral("General"));
     EXPECT_TRUE(qobject_cast<GeneralPanel*>(hub->currentPane()));
-    EXPECT_FALSE(blocProvider().settings()->hasTagEdits());
+    EXPECT_FALSE(blocProvider().settings()->tagEditor().hasTagEdits());
 }
 
 TEST_F(SettingsPagesTest, TheTagDialogsFieldSitsAtTheTopAtItsOwnHeight)
