@@ -224,7 +224,7 @@ void BlocProvider::build()
         std::weak_ptr<CustomersBloc> customers = customers_;
         steps.selectCurrentCustomerId = [customers](int customerId) {
             if (auto c = customers.lock())
-                c->selectCurrentCustomerId(customerId);
+                c->balance().selectCurrentCustomerId(customerId);
         };
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
@@ -298,7 +298,7 @@ void BlocProvider::build()
         std::weak_ptr<CustomersBloc> customers = customers_;
         backend.visitsByIds = [customers](const std::vector<int>& ids) {
             auto c = customers.lock();
-            return c ? c->getVisitsByIds(ids) : rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>::ready(std::nullopt);
+            return c ? c->visits().getVisitsByIds(ids) : rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>::ready(std::nullopt);
         };
         std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
         backend.reloadLocation = [locationInfo]() {
@@ -318,7 +318,7 @@ void BlocProvider::build()
     auditLogs_ = std::make_shared<AuditLogsBloc>(AuditLogsBackend::ridozudo());
     creationOrder_ << QStringLiteral("auditLogs");
     // 29
-    invoice_ = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers_->selectedInvoice());
+    invoice_ = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers_->invoiceSelection().selectedInvoice());
     creationOrder_ << QStringLiteral("invoice");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());
@@ -364,7 +364,7 @@ void BlocProvider::build()
     pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
     pickerFeeds_.visits.visits = visits_->defaultUIVisits();
     // The invoice picker offers the selected customer's invoices (none without balance data).
-    pickerFeeds_.customers.customerBalanceInvoices = customers_->customerBalanceData().map([](const SharedBalanceData& data) {
+    pickerFeeds_.customers.customerBalanceInvoices = customers_->balance().customerBalanceData().map([](const SharedBalanceData& data) {
         return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
     });
     pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();

@@ -185,7 +185,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(products_->uiProductsBySkuId(), locationInfo_, &LocationInfoBloc::inUiProductsBySkuId);
     pipes_ += pipe(products_->uiProductsBySkuId(), pickOrders_, &PickOrdersBloc::inUiProductsBySkuId);
     // The selected invoice's visit into the invoice bloc.
-    pipes_ += pipe(customers_->uiVisit(), invoice_, &InvoiceBloc::inLoadedVisit);
+    pipes_ += pipe(customers_->invoiceSelection().uiVisit(), invoice_, &InvoiceBloc::inLoadedVisit);
     // The equipment list, the service calls of the chosen category and that category into
     // the maintenance bloc.
     pipes_ += pipe(equipment_->outUiEquipmentList(), maintenance_, &MaintenanceBloc::inUiEquipment);
