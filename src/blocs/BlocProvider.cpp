@@ -373,19 +373,19 @@ void BlocProvider::build()
     {
         std::weak_ptr<VendorsBloc> vendors = vendors_;
         auto& feed = pickerFeeds_.vendors;
-        feed.filteredVendors = vendors_->filteredVendors()
+        feed.filteredVendors = vendors_->vendorList().filteredVendors()
                                    .where([](const std::optional<UIVendorPtrList>& list) { return list.has_value(); })
                                    .map([](const std::optional<UIVendorPtrList>& list) { return *list; });
         feed.changeVendorsSearchTerm = [vendors](const QString& text) {
             if (auto v = vendors.lock())
-                v->changeVendorsSearchTerm(text);
+                v->vendorList().changeVendorsSearchTerm(text);
         };
-        feed.filteredWarehouses = vendors_->filteredWarehouses();
+        feed.filteredWarehouses = vendors_->warehousePicker().filteredWarehouses();
         feed.changeWarehousesSearchTerm = [vendors](const QString& text) {
             if (auto v = vendors.lock())
-                v->changeWarehousesSearchTerm(text);
+                v->warehousePicker().changeWarehousesSearchTerm(text);
         };
-        feed.uiPurchaseOrders = vendors_->uiPurchaseOrders();
+        feed.uiPurchaseOrders = vendors_->documentLists().uiPurchaseOrders();
     }
 
     connectPipes();
