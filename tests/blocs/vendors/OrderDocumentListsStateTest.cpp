@@ -3,6 +3,7 @@
 // one at a time a while after the last request.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QtTest/QTest>
 
 #include "blocs/vendors/OrderDocumentListsState.h"
@@ -128,13 +129,20 @@ TEST(OrderDocumentListsState, TheReloadRunsOnceAfterTheLastRequestAndOneAtATime)
     lists.reloadOrderDocuments();
     lists.reloadOrderDocuments();
     EXPECT_TRUE(fake.calls.isEmpty());
-    QTest::qWait(OrderDocumentListsState::reloadDebounceMs + 100);
-    EXPECT_EQ(fake.calls, QStringList{QStringLiteral("orders")}) << "two requests, one reload";
+    // The reload's timer may fire a little late (a coarse timer keeps to 5 %).
+    QElapsedTimer waited;
+    waited.start();
+    while (fake.calls.isEmpty() && waited.elapsed() < 3 * OrderDocumentListsState::reloadDebounceMs)
+        QTest::qWait(20);
+    EXPECT_GE(waited.elapsed(), OrderDocumentListsState::reloadDebounceMs - 100) << "not before the quiet period";
+    ASSERT_EQ(fake.calls, QStringList{QStringLiteral("orders")}) << "two requests, one reload";
     lists.reloadOrderDocuments();
-    QTest::qWait(OrderDocumentListsState::reloadDebounceMs + 100);
+    QTest::qWait(OrderDocumentListsState::reloadDebounceMs * 11 / 10 + 300);
     EXPECT_EQ(fake.calls.size(), 1) << "a request during a reload waits for it";
+    ASSERT_EQ(fake.pendingOrderLoads.size(), 1u);
     fake.pendingOrderLoads[0].resolve({});
     EXPECT_EQ(fake.calls, (QStringList{QStringLiteral("orders"), QStringLiteral("receipts"), QStringLiteral("orders")}));
+    ASSERT_EQ(fake.pendingOrderLoads.size(), 2u);
     fake.pendingOrderLoads[1].resolve({});
     EXPECT_EQ(fake.calls.size(), 4);
 }
