@@ -129,12 +129,12 @@ TEST(OrderDocumentListsState, TheReloadRunsOnceAfterTheLastRequestAndOneAtATime)
     lists.reloadOrderDocuments();
     lists.reloadOrderDocuments();
     EXPECT_TRUE(fake.calls.isEmpty());
-    // The reload's timer may fire a little late (a coarse timer keeps to 5 %).
+    // The reload's timer may fire a little early or late (a coarse timer keeps to 5 %).
     QElapsedTimer waited;
     waited.start();
     while (fake.calls.isEmpty() && waited.elapsed() < 3 * OrderDocumentListsState::reloadDebounceMs)
         QTest::qWait(20);
-    EXPECT_GE(waited.elapsed(), OrderDocumentListsState::reloadDebounceMs - 100) << "not before the quiet period";
+    EXPECT_GE(waited.elapsed(), OrderDocumentListsState::reloadDebounceMs * 9 / 10) << "not before the quiet period";
     ASSERT_EQ(fake.calls, QStringList{QStringLiteral("orders")}) << "two requests, one reload";
     lists.reloadOrderDocuments();
     QTest::qWait(OrderDocumentListsState::reloadDebounceMs * 11 / 10 + 300);
