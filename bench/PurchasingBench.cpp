@@ -124,7 +124,7 @@ void BM_PurchaseOrderList(benchmark::State& state)
         const auto sample = reloads.time();
         // A new map of the same records, as a reload publishes it.
         d.orders.add(std::make_shared<IdMap<vendors::PurchaseOrder>>(*d.orderMap));
-        benchmark::DoNotOptimize(d.bloc->uiPurchaseOrders().value());
+        benchmark::DoNotOptimize(d.bloc->documentLists().uiPurchaseOrders().value());
     }
     bench::Goals(state).frames(reloads, {100, 200});
 }
@@ -150,7 +150,7 @@ void BM_ReceiptList(benchmark::State& state)
     for (auto _ : state) {
         const auto sample = reloads.time();
         d.receipts.add(std::make_shared<IdMap<vendors::Receipt>>(*d.receiptMap));
-        benchmark::DoNotOptimize(d.bloc->uiReceipts().value());
+        benchmark::DoNotOptimize(d.bloc->documentLists().uiReceipts().value());
     }
     bench::Goals(state).frames(reloads, {100, 200});
 }
@@ -173,7 +173,7 @@ const QString kPurchaseKeystrokes[] = {QStringLiteral("v"), QStringLiteral("vpo-
 
 void BM_PurchaseOrderSearchKeystroke(benchmark::State& state)
 {
-    const auto& orders = purchasingData().bloc->uiPurchaseOrders().value();
+    const auto& orders = purchasingData().bloc->documentLists().uiPurchaseOrders().value();
     int k = 0;
     bench::Timings keystrokes;
     for (auto _ : state) {
@@ -188,7 +188,7 @@ BENCHMARK(BM_PurchaseOrderSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_ReceiptSearchKeystroke(benchmark::State& state)
 {
-    const auto& receipts = purchasingData().bloc->uiReceipts().value();
+    const auto& receipts = purchasingData().bloc->documentLists().uiReceipts().value();
     int k = 0;
     bench::Timings keystrokes;
     for (auto _ : state) {
@@ -205,7 +205,7 @@ BENCHMARK(BM_ReceiptSearchKeystroke)->Unit(benchmark::kMillisecond);
 void BM_PurchaseSearchKeystrokeFloor(benchmark::State& state)
 {
     std::vector<QString> texts;
-    for (const auto& o : purchasingData().bloc->uiPurchaseOrders().value())
+    for (const auto& o : purchasingData().bloc->documentLists().uiPurchaseOrders().value())
         texts.push_back((o->poNumber + QLatin1Char(' ') + o->vendorPoNumber + QLatin1Char(' ') + o->notes).toLower());
     int k = 0;
     for (auto _ : state) {
@@ -262,18 +262,18 @@ void BM_ReceiptReadyAfterAnswer(benchmark::State& state)
     VendorsBackend b = benchBackend(d);
     b.loadReceipt = [](int) { return rx::Future<std::optional<vendors::Receipt>>::ready(answer); };
     VendorsBloc bloc(b);
-    bloc.inProductsBySkuId(catalogue);
-    bloc.inProductsById(catalogue);
+    bloc.documents().inProductsBySkuId(catalogue);
+    bloc.documents().inProductsById(catalogue);
     bench::Timings opened;
     for (auto _ : state) {
         const auto sample = opened.time();
         bool ready = false;
-        bloc.getFullReceiptById(77).then([&ready](bool) { ready = true; });
+        bloc.documents().getFullReceiptById(77).then([&ready](bool) { ready = true; });
         while (!ready)
             QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(bloc.currentReceipt());
+        benchmark::DoNotOptimize(bloc.documents().currentReceipt());
     }
-    state.counters["lines"] = static_cast<double>(bloc.currentReceipt() ? bloc.currentReceipt()->items.size() : 0);
+    state.counters["lines"] = static_cast<double>(bloc.documents().currentReceipt() ? bloc.documents().currentReceipt()->items.size() : 0);
     bench::Goals(state).frames(opened);
 }
 BENCHMARK(BM_ReceiptReadyAfterAnswer)->Unit(benchmark::kMillisecond);

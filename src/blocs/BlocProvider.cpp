@@ -217,7 +217,7 @@ void BlocProvider::build()
         std::weak_ptr<CustomersBloc> customers = customers_;
         steps.selectCurrentCustomerId = [customers](int customerId) {
             if (auto c = customers.lock())
-                c->selectCurrentCustomerId(customerId);
+                c->balance().selectCurrentCustomerId(customerId);
         };
         poses_ = std::make_shared<PointOfSalesBloc>(PointOfSalesBackend::ridozudo(), std::move(steps));
     }
@@ -291,7 +291,7 @@ void BlocProvider::build()
         std::weak_ptr<CustomersBloc> customers = customers_;
         backend.visitsByIds = [customers](const std::vector<int>& ids) {
             auto c = customers.lock();
-            return c ? c->getVisitsByIds(ids) : rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>::ready(std::nullopt);
+            return c ? c->visits().getVisitsByIds(ids) : rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>>::ready(std::nullopt);
         };
         std::weak_ptr<LocationInfoBloc> locationInfo = locationInfo_;
         backend.reloadLocation = [locationInfo]() {
@@ -311,7 +311,7 @@ void BlocProvider::build()
     auditLogs_ = std::make_shared<AuditLogsBloc>(AuditLogsBackend::ridozudo());
     creationOrder_ << QStringLiteral("auditLogs");
     // 29
-    invoice_ = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers_->selectedInvoice());
+    invoice_ = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers_->invoiceSelection().selectedInvoice());
     creationOrder_ << QStringLiteral("invoice");
     // 30
     help_ = std::make_shared<HelpBloc>(deps_.helpBackend());

@@ -184,7 +184,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(products_->uiProductsBySkuId(), locationInfo_, &LocationInfoBloc::inUiProductsBySkuId);
     pipes_ += pipe(products_->uiProductsBySkuId(), pickOrders_, &PickOrdersBloc::inUiProductsBySkuId);
     // The selected invoice's visit into the invoice bloc.
-    pipes_ += pipe(customers_->uiVisit(), invoice_, &InvoiceBloc::inLoadedVisit);
+    pipes_ += pipe(customers_->invoiceSelection().uiVisit(), invoice_, &InvoiceBloc::inLoadedVisit);
     // The equipment list, the service calls of the chosen category and that category into
     // the maintenance bloc.
     pipes_ += pipe(equipment_->outUiEquipmentList(), maintenance_, &MaintenanceBloc::inUiEquipment);
@@ -197,34 +197,35 @@ void BlocProvider::connectPipes()
     });
     // The product list and the products by SKU id (with the products by id, for the
     // distributor lines) into the vendors.
-    pipes_ += pipe(products_->uiProducts(), vendors_, &VendorsBloc::inProducts);
-    pipes_ += pipe(products_->uiProductsBySkuId(), vendors_, &VendorsBloc::inProductsBySkuId);
-    pipes_ += pipe(products_->uiProductsById(), vendors_, &VendorsBloc::inProductsById);
+    pipes_ += pipe(products_->uiProducts(), vendors_, [](VendorsBloc& v, const UIProductPtrList& list) { v.productStock().inProducts(list); });
+    pipes_ += pipe(products_->uiProductsBySkuId(), vendors_, [](VendorsBloc& v, const ProductsBySku& map) { v.documents().inProductsBySkuId(map); });
+    pipes_ += pipe(products_->uiProductsById(), vendors_, [](VendorsBloc& v, const ProductsBySku& map) { v.documents().inProductsById(map); });
     // The chosen warehouse into the vendors; another warehouse clears the chosen product.
     {
         auto lastWarehouseId = std::make_shared<std::optional<int>>();
         pipes_ += pipe(warehouses_->selectedWarehouse(), vendors_,
                        [lastWarehouseId](VendorsBloc& v, const std::shared_ptr<UIWarehouse>& warehouse) {
-                           v.inCurrentWarehouse(warehouse);
+                           v.receiptCosts().inCurrentWarehouse(warehouse);
                            const std::optional<int> id = warehouse ? std::optional<int>(warehouse->id) : std::nullopt;
                            if (id && *lastWarehouseId && **lastWarehouseId != *id)
-                               v.setSelectedProductId(std::nullopt);
+                               v.productStock().setSelectedProductId(std::nullopt);
                            if (id)
                                *lastWarehouseId = id;
                        });
     }
     // The vendors into the warehouses (their stock is grouped once the vendors are in).
-    pipes_ += pipe(vendors_->vendors(), warehouses_,
+    pipes_ += pipe(vendors_->vendorList().vendors(), warehouses_,
                    [](WarehousesBloc& w, const std::optional<WarehouseVendorList>& vendors) { w.stock().inVendors(vendors); });
     // The points of sale by SKU location id, the products, all service calls, the
     // receipts and the users into the actions log.
     pipes_ += pipe(poses_->posesBySkuLocationId(), auditLogs_, &AuditLogsBloc::inPosesBySkuLocationId);
     pipes_ += pipe(products_->uiProducts(), auditLogs_, &AuditLogsBloc::inProducts);
     pipes_ += pipe(serviceCalls_->uiServiceCalls(), auditLogs_, &AuditLogsBloc::inServiceCalls);
-    pipes_ += pipe(vendors_->uiReceipts(), auditLogs_, &AuditLogsBloc::inReceipts);
+    pipes_ += pipe(vendors_->documentLists().uiReceipts(), auditLogs_, &AuditLogsBloc::inReceipts);
     pipes_ += pipe(users_->uiUsers(), auditLogs_, &AuditLogsBloc::inUsers);
     // The warehouses' transfers into the vendors.
-    pipes_ += pipe(warehouses_->transfers().uiWarehouseTransfers(), vendors_, &VendorsBloc::inWarehouseTransfers);
+    pipes_ += pipe(warehouses_->transfers().uiWarehouseTransfers(), vendors_,
+                   [](VendorsBloc& v, const UITransferPtrList& transfers) { v.productStock().inWarehouseTransfers(transfers); });
     // The users into the warehouses (the count lines' users). The warehouses read the
     // signed-in user's id from the session.
     pipes_ += pipe(users_->uiUsers(), warehouses_, &WarehousesBloc::inUsers);
@@ -233,7 +234,7 @@ void BlocProvider::connectPipes()
     // adjustment.
     pipes_ += pipe(poses_->posesById(), productHistory_, &ProductHistoryBloc::inHistoryPosesById);
     pipes_ += pipe(routes_->uiRoutes(), productHistory_, &ProductHistoryBloc::inHistoryRoutes);
-    pipes_ += pipe(vendors_->uiReceipts(), productHistory_, &ProductHistoryBloc::inHistoryReceipts);
+    pipes_ += pipe(vendors_->documentLists().uiReceipts(), productHistory_, &ProductHistoryBloc::inHistoryReceipts);
     pipes_ += pipe(products_->uiProductFamiliesList(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inProductFamilies);
     pipes_ += pipe(poses_->uiPoses(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inPoses);
     pipes_ += pipe(customers_->customerList(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inCustomers);

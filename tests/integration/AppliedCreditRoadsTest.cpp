@@ -36,21 +36,21 @@ protected:
 
     SharedBalanceData balanceOf(int customerId)
     {
-        bloc->selectCurrentCustomerId(customerId);
-        bloc->reloadBalanceData();
+        bloc->balance().selectCurrentCustomerId(customerId);
+        bloc->balance().reloadBalanceData();
         if (!waitUntil([this, customerId] {
-                const auto data = bloc->customerBalanceData().value();
+                const auto data = bloc->balance().customerBalanceData().value();
                 return data && data->customer && data->customer->id == customerId;
             }))
             return nullptr;
-        return bloc->customerBalanceData().value();
+        return bloc->balance().customerBalanceData().value();
     }
 
     // The full statements of those customers on that day.
-    CustomersBloc::SharedStatementData statementsOn(const QDate& day, const std::vector<int>& ids)
+    CustomerStatementsState::SharedStatementData statementsOn(const QDate& day, const std::vector<int>& ids)
     {
-        bloc->selectCustomersStatementsDataDateTime(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
-        return await(bloc->getCustomersStatementData(ids));
+        bloc->statements().selectCustomersStatementsDataDateTime(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
+        return await(bloc->statements().getCustomersStatementData(ids));
     }
 
     std::shared_ptr<CustomersBloc> bloc;
@@ -113,19 +113,19 @@ TEST_F(AppliedCreditRoadsTest, ApplyingPartOfTheCreditShowsWhatWasAppliedEverywh
     ASSERT_TRUE(statementBefore);
     ASSERT_EQ(statementBefore->statements.size(), 1u);
 
-    bloc->createCreditMemo();
-    bloc->creditMemoAddInvoices({invoice});
-    bloc->changeCreditMemoItemAmount(QStringLiteral("10.00"), invoice->id);
-    bloc->changeCreditMemoNotes(QStringLiteral("ten of it"));
-    ASSERT_TRUE(bloc->validateCreditMemo());
-    ASSERT_TRUE(await(bloc->uploadCreditMemo()));
+    bloc->creditMemos().createCreditMemo();
+    bloc->creditMemos().creditMemoAddInvoices({invoice});
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("10.00"), invoice->id);
+    bloc->creditMemos().changeCreditMemoNotes(QStringLiteral("ten of it"));
+    ASSERT_TRUE(bloc->creditMemos().validateCreditMemo());
+    ASSERT_TRUE(await(bloc->creditMemos().uploadCreditMemo()));
     EXPECT_EQ(lastRequest<delivery::UpsertCreditMemoRequest>("/delivery.DeliveryService/UpsertCreditMemo").credit_memo().amount(), 1000);
 
     const bool reloaded = waitUntil([this, memosBefore, creditBefore] {
-        const auto data = bloc->customerBalanceData().value();
+        const auto data = bloc->balance().customerBalanceData().value();
         return data && data->creditMemos.size() == memosBefore + 1 && data->customer && cents(data->customer->credit) == creditBefore - 1000;
     });
-    const auto after = bloc->customerBalanceData().value();
+    const auto after = bloc->balance().customerBalanceData().value();
     ASSERT_TRUE(after);
     EXPECT_TRUE(reloaded) << "the memo is listed and the rest of the credit stays on the account";
     std::shared_ptr<UICreditMemo> saved;

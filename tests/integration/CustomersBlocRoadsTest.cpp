@@ -39,15 +39,15 @@ protected:
     // A new account with one new location, filled in through the change actions.
     void fillNewAccount(const QString& code)
     {
-        bloc->createCustomerToEdit();
-        bloc->changeCustomerTitle(QStringLiteral("Harbor Foods"));
-        bloc->changeCustomerCode(code);
-        bloc->selectLocationToEdit(std::nullopt);
-        bloc->changeLocationTitle(QStringLiteral("Dock"));
-        bloc->changeLocationCode(code + QStringLiteral("-1"));
-        bloc->changeLocationAddress(QStringLiteral("1 Pier Road"));
-        ASSERT_TRUE(bloc->saveLocation(true));
-        ASSERT_TRUE(bloc->validateCustomer());
+        bloc->editor().createCustomerToEdit();
+        bloc->editor().changeCustomerTitle(QStringLiteral("Harbor Foods"));
+        bloc->editor().changeCustomerCode(code);
+        bloc->editor().selectLocationToEdit(std::nullopt);
+        bloc->editor().changeLocationTitle(QStringLiteral("Dock"));
+        bloc->editor().changeLocationCode(code + QStringLiteral("-1"));
+        bloc->editor().changeLocationAddress(QStringLiteral("1 Pier Road"));
+        ASSERT_TRUE(bloc->editor().saveLocation(true));
+        ASSERT_TRUE(bloc->editor().validateCustomer());
     }
 
     std::shared_ptr<CustomersBloc> bloc;
@@ -56,14 +56,14 @@ protected:
 TEST_F(CustomersBlocRoadsTest, ANewAccountGetsItsIdsAndJoinsTheList)
 {
     ASSERT_NO_FATAL_FAILURE(fillNewAccount(QStringLiteral("HF1")));
-    const auto answer = await(bloc->uploadCustomer());
+    const auto answer = await(bloc->editor().uploadCustomer());
     ASSERT_TRUE(answer.success);
     ASSERT_TRUE(answer.data && answer.data->size() == 1u);
     const auto& saved = answer.data->front();
     EXPECT_NE(saved.id(), 0) << "the backend gives the new customer its id";
     ASSERT_EQ(saved.locations_size(), 1);
     EXPECT_NE(saved.locations(0).id(), 0) << "and its location its own";
-    EXPECT_EQ(bloc->currentCustomerId().value(), std::optional<int>(0)) << "a new customer is selected as 0";
+    EXPECT_EQ(bloc->balance().currentCustomerId().value(), std::optional<int>(0)) << "a new customer is selected as 0";
     ASSERT_TRUE(waitUntil([this, &saved] { return bloc->getUICustomerById(saved.id()) != nullptr; }));
     const auto listed = bloc->getUICustomerById(saved.id());
     EXPECT_EQ(listed->title, QStringLiteral("Harbor Foods"));
@@ -71,28 +71,28 @@ TEST_F(CustomersBlocRoadsTest, ANewAccountGetsItsIdsAndJoinsTheList)
     EXPECT_EQ(listed->locationGroups[0]->location->title(), "Dock");
 
     // Saving a second location of the saved account keeps the first.
-    bloc->selectCustomerToEdit(listed);
-    bloc->selectLocationToEdit(std::nullopt);
-    bloc->changeLocationTitle(QStringLiteral("Office"));
-    bloc->changeLocationCode(QStringLiteral("HF1-2"));
-    bloc->changeLocationAddress(QStringLiteral("2 Pier Road"));
-    ASSERT_TRUE(bloc->saveLocation(true));
-    ASSERT_TRUE(await(bloc->uploadCustomer()).success);
+    bloc->editor().selectCustomerToEdit(listed);
+    bloc->editor().selectLocationToEdit(std::nullopt);
+    bloc->editor().changeLocationTitle(QStringLiteral("Office"));
+    bloc->editor().changeLocationCode(QStringLiteral("HF1-2"));
+    bloc->editor().changeLocationAddress(QStringLiteral("2 Pier Road"));
+    ASSERT_TRUE(bloc->editor().saveLocation(true));
+    ASSERT_TRUE(await(bloc->editor().uploadCustomer()).success);
     ASSERT_TRUE(waitUntil([this, &saved] {
         const auto c = bloc->getUICustomerById(saved.id());
         return c && c->locationGroups.size() == 2u;
     }));
-    EXPECT_EQ(bloc->currentCustomerId().value(), std::optional<int>(saved.id()));
+    EXPECT_EQ(bloc->balance().currentCustomerId().value(), std::optional<int>(saved.id()));
 }
 
 TEST_F(CustomersBlocRoadsTest, AFailedUploadKeepsTheEditedAccount)
 {
     ASSERT_NO_FATAL_FAILURE(fillNewAccount(QStringLiteral("HF2")));
-    const auto edited = bloc->customerToEdit().value();
+    const auto edited = bloc->editor().customerToEdit().value();
     server().failMethod(kUpsert, grpc::StatusCode::INVALID_ARGUMENT, "code taken");
-    const auto answer = await(bloc->uploadCustomer());
+    const auto answer = await(bloc->editor().uploadCustomer());
     EXPECT_FALSE(answer.success);
-    EXPECT_EQ(bloc->customerToEdit().value(), edited);
+    EXPECT_EQ(bloc->editor().customerToEdit().value(), edited);
     EXPECT_EQ(edited->code, QStringLiteral("HF2"));
     EXPECT_EQ(edited->locationGroups.size(), 1u);
     EXPECT_FALSE(errors.isEmpty()) << "the failure reaches the error stream";
@@ -103,45 +103,45 @@ TEST_F(CustomersBlocRoadsTest, ArchivingStoresTheCustomerInactiveAndReloads)
     const auto list = bloc->customerList().value();
     ASSERT_GE(list.size(), 2u);
     const auto customer = list.front();
-    await(bloc->archiveCustomer(*customer));
+    await(bloc->editor().archiveCustomer(*customer));
     EXPECT_EQ(methodsAmong(server().calls(), {"/customers.CustomersService/ArchiveCustomers", "/locations.LocationsService/ListLocations",
                                               "/customers.CustomersService/ListCustomers"}),
               (std::vector<std::string>{"/customers.CustomersService/ArchiveCustomers", "/locations.LocationsService/ListLocations",
                                         "/customers.CustomersService/ListCustomers"}));
     EXPECT_FALSE(Ridozudo::instance().customers.value()->value(customer->id)->active()) << "stored inactive";
     EXPECT_EQ(bloc->getUICustomerById(customer->id), nullptr) << "and gone from the list";
-    EXPECT_EQ(bloc->currentCustomerId().value(), std::optional<int>(customer->id));
+    EXPECT_EQ(bloc->balance().currentCustomerId().value(), std::optional<int>(customer->id));
 
     // A refused archive still reloads and selects.
     server().clearCalls();
     server().failMethod("/customers.CustomersService/ArchiveCustomers", grpc::StatusCode::UNAVAILABLE, "down");
     const auto other = bloc->customerList().value().front();
-    await(bloc->archiveCustomer(*other));
+    await(bloc->editor().archiveCustomer(*other));
     EXPECT_EQ(callsOf("/customers.CustomersService/ListCustomers").size(), 1u);
-    EXPECT_EQ(bloc->currentCustomerId().value(), std::optional<int>(other->id));
+    EXPECT_EQ(bloc->balance().currentCustomerId().value(), std::optional<int>(other->id));
 }
 
 TEST_F(CustomersBlocRoadsTest, BalanceDataLoadsInFourCallsInOrder)
 {
     const auto customer = bloc->customerList().value().front();
-    bloc->selectCurrentCustomerId(customer->id);
-    EXPECT_EQ(bloc->customerBalanceData().value(), nullptr) << "none while it loads";
-    ASSERT_TRUE(waitUntil([this] { return bloc->customerBalanceData().value() != nullptr; }));
+    bloc->balance().selectCurrentCustomerId(customer->id);
+    EXPECT_EQ(bloc->balance().customerBalanceData().value(), nullptr) << "none while it loads";
+    ASSERT_TRUE(waitUntil([this] { return bloc->balance().customerBalanceData().value() != nullptr; }));
     EXPECT_EQ(methodsAmong(server().calls(), {"/delivery.DeliveryService/ListInvoices", "/delivery.DeliveryService/ListPayments",
                                               "/delivery.DeliveryService/ListCreditMemos", "/customers.CustomersService/GetCustomers"}),
               (std::vector<std::string>{"/delivery.DeliveryService/ListInvoices", "/delivery.DeliveryService/ListPayments",
                                         "/delivery.DeliveryService/ListCreditMemos", "/customers.CustomersService/GetCustomers"}));
-    const auto data = bloc->customerBalanceData().value();
+    const auto data = bloc->balance().customerBalanceData().value();
     EXPECT_EQ(data->customer->title, customer->title) << "merged with the list's customer";
 
     // A load for a customer no longer selected publishes nothing.
     const auto second = bloc->customerList().value()[1];
     server().clearCalls();
-    bloc->selectCurrentCustomerId(customer->id);
-    bloc->selectCurrentCustomerId(second->id);
-    ASSERT_TRUE(waitUntil([this] { return bloc->customerBalanceData().value() != nullptr; }));
+    bloc->balance().selectCurrentCustomerId(customer->id);
+    bloc->balance().selectCurrentCustomerId(second->id);
+    ASSERT_TRUE(waitUntil([this] { return bloc->balance().customerBalanceData().value() != nullptr; }));
     settle(300);
-    EXPECT_EQ(bloc->customerBalanceData().value()->customer->id, second->id);
+    EXPECT_EQ(bloc->balance().customerBalanceData().value()->customer->id, second->id);
 }
 
 } // namespace OLP_TEST_FILE

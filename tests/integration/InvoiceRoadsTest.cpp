@@ -24,8 +24,8 @@ protected:
         ASSERT_TRUE(waitUntil([&loaded] { return loaded; }, 30000));
         customers = std::make_shared<CustomersBloc>(CustomersBackend::ridozudo());
         customers->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
-        invoice = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers->selectedInvoice());
-        pipe = customers->uiVisit().listen([this](const std::shared_ptr<UIVisit>& v) { invoice->inLoadedVisit(v); });
+        invoice = std::make_shared<InvoiceBloc>(InvoiceBackend::ridozudo(), customers->invoiceSelection().selectedInvoice());
+        pipe = customers->invoiceSelection().uiVisit().listen([this](const std::shared_ptr<UIVisit>& v) { invoice->inLoadedVisit(v); });
         calculations = invoice->invoiceCalculations().listen([this](const std::shared_ptr<UIInvoiceCalculations>& c) { latest = c; });
         // A delivered invoice with lines that is not voided.
         for (const auto& [id, record] : await(Ridozudo::instance().loadInvoices({})).value_or(IdMap<delivery::Invoice>())) {
@@ -47,7 +47,7 @@ protected:
     bool selectAndWait()
     {
         latest.reset();
-        customers->selectInvoiceById(invoiceId);
+        customers->invoiceSelection().selectInvoiceById(invoiceId);
         return waitUntil([this] { return latest && latest->visit && !latest->visit->items.empty(); });
     }
 

@@ -358,7 +358,7 @@ TEST_F(PosPagesTest, TheDemoAccountsListShowsADebtorsBalanceRedAndACreditGreen)
         if (c->balance < 0 && c->credit > 0)
             debtor = c;
     ASSERT_TRUE(debtor) << "the demo holds a debtor with a credit";
-    customers->selectFilterCustomers({debtor});
+    customers->filters().selectFilterCustomers({debtor});
     AccountListItem* row = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         for (auto* item : page->findChildren<AccountListItem*>())

@@ -62,7 +62,7 @@ protected:
 
     UIReceiptPtr completedReceipt() const
     {
-        for (const auto& r : vendors->uiReceipts().valueOr({}))
+        for (const auto& r : vendors->documentLists().uiReceipts().valueOr({}))
             if (r && r->id > 0 && r->status.value_or(QString()).toLower() == QStringLiteral("completed"))
                 return r;
         return nullptr;
@@ -81,13 +81,13 @@ protected:
     {
         bool loaded = false;
         if (type == OrderDocumentType::PurchaseOrder) {
-            for (const auto& o : vendors->uiPurchaseOrders().valueOr({}))
+            for (const auto& o : vendors->documentLists().uiPurchaseOrders().valueOr({}))
                 if (o && o->id == id)
-                    loaded = await(vendors->selectPurchaseOrder(o), 10000);
+                    loaded = await(vendors->documents().selectPurchaseOrder(o), 10000);
         } else {
-            for (const auto& r : vendors->uiReceipts().valueOr({}))
+            for (const auto& r : vendors->documentLists().uiReceipts().valueOr({}))
                 if (r && r->id == id)
-                    loaded = await(vendors->selectReceipt(r), 10000);
+                    loaded = await(vendors->documents().selectReceipt(r), 10000);
         }
         EXPECT_TRUE(loaded) << id;
         auto warehouse = std::make_shared<UIWarehouse>();
@@ -118,14 +118,14 @@ protected:
 
 TEST_F(PurchasingPipesRoadsTest, TheVendorsReachTheWarehousesAndTheReceiptsTheProductHistory)
 {
-    ASSERT_TRUE(waitUntil([this] { return vendors->vendors().valueOr(std::nullopt).has_value(); }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return vendors->vendorList().vendors().valueOr(std::nullopt).has_value(); }, 15000));
     ASSERT_TRUE(waitUntil([this] { return warehouses->stock().vendors().valueOr(std::nullopt).has_value(); }, 5000));
-    EXPECT_EQ(*warehouses->stock().vendors().value(), *vendors->vendors().value()) << "the same list, as is";
+    EXPECT_EQ(*warehouses->stock().vendors().value(), *vendors->vendorList().vendors().value()) << "the same list, as is";
     EXPECT_FALSE(warehouses->stock().vendors().value()->empty());
 
-    ASSERT_TRUE(waitUntil([this] { return !vendors->uiReceipts().valueOr({}).empty(); }, 15000));
-    ASSERT_TRUE(waitUntil([this] { return history->historyReceipts().valueOr({}) == vendors->uiReceipts().value(); }, 5000));
-    for (const auto& r : vendors->uiReceipts().value())
+    ASSERT_TRUE(waitUntil([this] { return !vendors->documentLists().uiReceipts().valueOr({}).empty(); }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return history->historyReceipts().valueOr({}) == vendors->documentLists().uiReceipts().value(); }, 5000));
+    for (const auto& r : vendors->documentLists().uiReceipts().value())
         EXPECT_EQ(history->historyReceipt(r->id), r) << r->id;
     EXPECT_EQ(history->historyReceipt(0), nullptr);
     EXPECT_EQ(history->historyReceipt(987654), nullptr);
@@ -142,12 +142,12 @@ TEST_F(PurchasingPipesRoadsTest, TheVendorsReachTheWarehousesAndTheReceiptsThePr
 
     // A vendor added later reaches the warehouses with the reloaded list.
     const auto before = warehouses->stock().vendors().value()->size();
-    vendors->createVendor();
-    vendors->changeVendorCode(QStringLiteral("V901"));
-    vendors->changeVendorTitle(QStringLiteral("Pipe Test Supplies"));
-    vendors->changeVendorMethod(QStringLiteral("Phone"));
-    ASSERT_TRUE(vendors->validateVendor());
-    ASSERT_TRUE(await(vendors->uploadVendor(), 10000));
+    vendors->vendorEditor().createVendor();
+    vendors->vendorEditor().changeVendorCode(QStringLiteral("V901"));
+    vendors->vendorEditor().changeVendorTitle(QStringLiteral("Pipe Test Supplies"));
+    vendors->vendorEditor().changeVendorMethod(QStringLiteral("Phone"));
+    ASSERT_TRUE(vendors->vendorEditor().validateVendor());
+    ASSERT_TRUE(await(vendors->vendorEditor().uploadVendor(), 10000));
     EXPECT_TRUE(waitUntil([this, before] { return warehouses->stock().vendors().value()->size() == before + 1; }, 10000));
 }
 
@@ -166,17 +166,17 @@ TEST_F(PurchasingPipesRoadsTest, AHistoryReceiptRowOpensItsReceiptLoadedById)
     auto* page = qobject_cast<OrderDocumentPage*>(nav.top());
     ASSERT_TRUE(page) << "the receipt page opens at once and shows its progress";
     ASSERT_TRUE(waitUntil([this, receipt] {
-        const auto shown = vendors->editingReceipt().valueOr(nullptr);
+        const auto shown = vendors->documents().editingReceipt().valueOr(nullptr);
         return shown && shown->id == receipt->id && !shown->items.empty();
     }, 10000));
-    EXPECT_EQ(vendors->editingReceipt().value()->skuLocationId, receipt->skuLocationId);
+    EXPECT_EQ(vendors->documents().editingReceipt().value()->skuLocationId, receipt->skuLocationId);
 
     // A receipt the backend cannot give: the page stays, and the user reads why.
     nav.pop();
     server().failMethod("/vendors.VendorsService/GetReceipt", grpc::StatusCode::UNAVAILABLE, "Refused by the test", 1);
     pageOpeners().openProductHistoryReceipt(beneath, tx, nullptr);
     EXPECT_TRUE(waitUntil([] { return aVisibleLabelSays(QStringLiteral("The receipt could not be loaded")); }, 10000));
-    EXPECT_EQ(vendors->editingReceipt().valueOr(nullptr), nullptr);
+    EXPECT_EQ(vendors->documents().editingReceipt().valueOr(nullptr), nullptr);
 }
 
 TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbersThemByTheShelfSequence)
@@ -189,16 +189,16 @@ TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbers
     ASSERT_TRUE(main);
     warehouses->openWarehouse(main);
     ASSERT_TRUE(waitUntil([this] { return warehouses->stock().productWarehousePlacements().valueOr(std::nullopt).has_value(); }, 15000));
-    ASSERT_TRUE(waitUntil([this] { return !vendors->uiPurchaseOrders().valueOr({}).empty(); }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return !vendors->documentLists().uiPurchaseOrders().valueOr({}).empty(); }, 15000));
     UIPurchaseOrderPtr listed;
     // The demo's second order (its number carries its date, which moves with the demo's days).
-    for (const auto& o : vendors->uiPurchaseOrders().value())
+    for (const auto& o : vendors->documentLists().uiPurchaseOrders().value())
         if (o && o->id == 2)
             listed = o;
     ASSERT_TRUE(listed);
 
     // As the orders tab does it: the page opens while the order is still loading.
-    auto loading = vendors->selectPurchaseOrder(listed);
+    auto loading = vendors->documents().selectPurchaseOrder(listed);
     auto* page = new OrderDocumentPage(OrderDocumentType::PurchaseOrder, main, OrderDocumentPageInputs{listed, nullptr});
     nav.push(page);
     ASSERT_TRUE(await(loading, 10000));
@@ -223,11 +223,11 @@ TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbers
 TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStaysWhenTheSaveFails)
 {
     const std::string upsert = "/vendors.VendorsService/UpsertPurchaseOrder";
-    ASSERT_TRUE(waitUntil([this] { return vendors->uiPurchaseOrders().valueOr({}).size() >= 4; }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return vendors->documentLists().uiPurchaseOrders().valueOr({}).size() >= 4; }, 15000));
     auto* beneath = new QWidget();
     nav.push(beneath);
     auto* page = openDocument(OrderDocumentType::PurchaseOrder, 1);
-    auto order = vendors->currentPurchaseOrder();
+    auto order = vendors->documents().currentPurchaseOrder();
     ASSERT_TRUE(order && !order->items.empty());
     ASSERT_EQ(order->status.value_or(QString()).toLower(), QStringLiteral("draft"));
     pressBack(page);
@@ -236,18 +236,18 @@ TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStays
 
     // A line's quantity and a note changed: the back arrow saves both, and reopening shows them.
     page = openDocument(OrderDocumentType::PurchaseOrder, 1);
-    order = vendors->currentPurchaseOrder();
+    order = vendors->documents().currentPurchaseOrder();
     const QString lineUuid = order->items[0]->uuid;
-    vendors->selectOrderDocumentItemToEdit(*order->items[0]);
-    vendors->changeOrderDocumentItemQuantity(QStringLiteral("17"));
-    ASSERT_TRUE(vendors->editOrderDocumentItem(OrderDocumentType::PurchaseOrder));
+    vendors->lineEditor().selectOrderDocumentItemToEdit(*order->items[0]);
+    vendors->lineEditor().changeOrderDocumentItemQuantity(QStringLiteral("17"));
+    ASSERT_TRUE(vendors->lineEditor().editOrderDocumentItem(OrderDocumentType::PurchaseOrder));
     QTest::keyClicks(page->notesField(), QStringLiteral("Dock 3"));
     pressBack(page);
     ASSERT_TRUE(waitUntil([&] { return nav.top() == beneath; }, 10000)) << "the page closes once the save succeeded";
     const auto sent = lastRequest<vendors::UpsertPurchaseOrderRequest>(upsert).purchase_order();
     EXPECT_EQ(sent.notes(), "Dock 3");
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto& o : vendors->uiPurchaseOrders().valueOr({}))
+        for (const auto& o : vendors->documentLists().uiPurchaseOrders().valueOr({}))
             if (o && o->id == 1)
                 return o->notes == QStringLiteral("Dock 3");
         return false;
@@ -255,7 +255,7 @@ TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStays
     page = openDocument(OrderDocumentType::PurchaseOrder, 1);
     EXPECT_EQ(page->notesField()->text(), QStringLiteral("Dock 3"));
     int quantity = 0;
-    for (const auto& line : vendors->currentPurchaseOrder()->items)
+    for (const auto& line : vendors->documents().currentPurchaseOrder()->items)
         if (line->uuid == lineUuid)
             quantity = line->qty.value_or(0);
     EXPECT_EQ(quantity, 17);
@@ -270,7 +270,7 @@ TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStays
     EXPECT_EQ(nav.top(), page);
     EXPECT_EQ(page->notesField()->text(), QStringLiteral("Dock 3, call first"));
     EXPECT_TRUE(page->errorText()->isVisible());
-    EXPECT_EQ(vendors->currentPurchaseOrder()->notes, QStringLiteral("Dock 3, call first"));
+    EXPECT_EQ(vendors->documents().currentPurchaseOrder()->notes, QStringLiteral("Dock 3, call first"));
     pressBack(page);
     QApplication::processEvents();
     auto* keep = leaveAlertButton(QStringLiteral("Keep Editing"));
@@ -290,15 +290,15 @@ TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStays
 TEST_F(PurchasingPipesRoadsTest, AChangedReceiptThatIsNoDraftAsksSaveCompletedAndADraftIsSaved)
 {
     const std::string upsert = "/vendors.VendorsService/UpsertReceipt";
-    ASSERT_TRUE(waitUntil([this] { return vendors->uiReceipts().valueOr({}).size() >= 3; }, 15000));
+    ASSERT_TRUE(waitUntil([this] { return vendors->documentLists().uiReceipts().valueOr({}).size() >= 3; }, 15000));
     auto* beneath = new QWidget();
     nav.push(beneath);
     // A receipt being checked (in progress) whose note was typed.
     auto* page = openDocument(OrderDocumentType::Receipt, 1);
-    const auto receipt = vendors->currentReceipt();
+    const auto receipt = vendors->documents().currentReceipt();
     ASSERT_TRUE(receipt);
     receipt->status = QStringLiteral("InProgress");
-    vendors->updateNotes(OrderDocumentType::Receipt, receipt->notes, receipt->vendorPoNumber);
+    vendors->documents().updateNotes(OrderDocumentType::Receipt, receipt->notes, receipt->vendorPoNumber);
     QTest::keyClicks(page->notesField(), QStringLiteral("Two cases dented"));
     server().failMethod(upsert, grpc::StatusCode::UNAVAILABLE, "down");
     pressBack(page);
@@ -324,7 +324,7 @@ TEST_F(PurchasingPipesRoadsTest, AChangedReceiptThatIsNoDraftAsksSaveCompletedAn
 
     // The draft receipt: a typed note is saved by the back arrow.
     page = openDocument(OrderDocumentType::Receipt, 3);
-    ASSERT_EQ(vendors->currentReceipt()->status.value_or(QString()).toLower(), QStringLiteral("draft"));
+    ASSERT_EQ(vendors->documents().currentReceipt()->status.value_or(QString()).toLower(), QStringLiteral("draft"));
     QTest::keyClicks(page->numberField(), QStringLiteral("INV-777"));
     pressBack(page);
     ASSERT_TRUE(waitUntil([&] { return nav.top() == beneath; }, 10000));

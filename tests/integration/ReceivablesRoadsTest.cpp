@@ -24,9 +24,9 @@ protected:
         for (const auto& c : bloc->customerList().value()) {
             if (c->id == 0)
                 continue;
-            bloc->selectCurrentCustomerId(c->id);
-            ASSERT_TRUE(waitUntil([this] { return bloc->customerBalanceData().value() != nullptr; }));
-            const int n = static_cast<int>(bloc->customerBalanceData().value()->invoices.size());
+            bloc->balance().selectCurrentCustomerId(c->id);
+            ASSERT_TRUE(waitUntil([this] { return bloc->balance().customerBalanceData().value() != nullptr; }));
+            const int n = static_cast<int>(bloc->balance().customerBalanceData().value()->invoices.size());
             if (n > best) {
                 best = n;
                 customerId = c->id;
@@ -35,12 +35,12 @@ protected:
                 break;
         }
         ASSERT_GE(best, 1) << "the demo has customers with invoices";
-        bloc->selectCurrentCustomerId(customerId);
-        ASSERT_TRUE(waitUntil([this] { return bloc->customerBalanceData().value() != nullptr; }));
+        bloc->balance().selectCurrentCustomerId(customerId);
+        ASSERT_TRUE(waitUntil([this] { return bloc->balance().customerBalanceData().value() != nullptr; }));
         server().clearCalls();
     }
 
-    std::vector<std::shared_ptr<UIInvoice>> firstInvoice() const { return {bloc->customerBalanceData().value()->invoices.front()}; }
+    std::vector<std::shared_ptr<UIInvoice>> firstInvoice() const { return {bloc->balance().customerBalanceData().value()->invoices.front()}; }
 
     std::shared_ptr<CustomersBloc> bloc;
     int customerId = 0;
@@ -48,87 +48,87 @@ protected:
 
 TEST_F(ReceivablesRoadsTest, ASavedPaymentIsListedAfterTheReloadAndAnArchiveTrimsIt)
 {
-    const std::size_t before = bloc->customerBalanceData().value()->payments.size();
-    bloc->createPayment();
-    bloc->changePaymentType(enums::CHECK);
-    bloc->changePaymentAmount(QStringLiteral("1.25"));
-    bloc->changePaymentNotes(QStringLiteral("check 1042"));
-    bloc->paymentAddInvoices(firstInvoice());
-    ASSERT_TRUE(bloc->validatePayment());
-    EXPECT_TRUE(await(bloc->uploadPayment()));
+    const std::size_t before = bloc->balance().customerBalanceData().value()->payments.size();
+    bloc->payments().createPayment();
+    bloc->payments().changePaymentType(enums::CHECK);
+    bloc->payments().changePaymentAmount(QStringLiteral("1.25"));
+    bloc->payments().changePaymentNotes(QStringLiteral("check 1042"));
+    bloc->payments().paymentAddInvoices(firstInvoice());
+    ASSERT_TRUE(bloc->payments().validatePayment());
+    EXPECT_TRUE(await(bloc->payments().uploadPayment()));
     EXPECT_EQ(callsOf("/delivery.DeliveryService/UpsertPayment").size(), 1u);
     ASSERT_TRUE(waitUntil([this, before] {
-        const auto data = bloc->customerBalanceData().value();
+        const auto data = bloc->balance().customerBalanceData().value();
         return data && data->payments.size() == before + 1;
     }));
     std::shared_ptr<UIPayment> saved;
-    for (const auto& p : bloc->customerBalanceData().value()->payments)
+    for (const auto& p : bloc->balance().customerBalanceData().value()->payments)
         if (p->notes == std::optional<QString>(QStringLiteral("check 1042")))
             saved = p;
     ASSERT_TRUE(saved);
     EXPECT_DOUBLE_EQ(saved->amount, 1.25);
 
     server().clearCalls();
-    EXPECT_TRUE(await(bloc->archivePayment(*saved)));
-    EXPECT_EQ(bloc->customerBalanceData().value()->payments.size(), before) << "trimmed at once";
+    EXPECT_TRUE(await(bloc->payments().archivePayment(*saved)));
+    EXPECT_EQ(bloc->balance().customerBalanceData().value()->payments.size(), before) << "trimmed at once";
     EXPECT_TRUE(callsOf("/delivery.DeliveryService/ListPayments").empty()) << "without a reload";
 }
 
 TEST_F(ReceivablesRoadsTest, AFailedSaveKeepsTheEditedPaymentAndMemo)
 {
-    bloc->createPayment();
-    bloc->changePaymentType(enums::CASH);
-    bloc->changePaymentAmount(QStringLiteral("3"));
-    const auto edited = bloc->editingPayment().value();
+    bloc->payments().createPayment();
+    bloc->payments().changePaymentType(enums::CASH);
+    bloc->payments().changePaymentAmount(QStringLiteral("3"));
+    const auto edited = bloc->payments().editingPayment().value();
     server().failMethod("/delivery.DeliveryService/UpsertPayment", grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->uploadPayment()));
-    EXPECT_EQ(bloc->editingPayment().value(), edited);
+    EXPECT_FALSE(await(bloc->payments().uploadPayment()));
+    EXPECT_EQ(bloc->payments().editingPayment().value(), edited);
     EXPECT_DOUBLE_EQ(edited->amount, 3.0);
     EXPECT_FALSE(errors.isEmpty()) << "the failure reaches the error stream";
 
-    bloc->createCreditMemo();
-    bloc->creditMemoAddInvoices(firstInvoice());
-    bloc->changeCreditMemoItemAmount(QStringLiteral("0"), firstInvoice().front()->id);
-    const auto memo = bloc->editingCreditMemo().value();
+    bloc->creditMemos().createCreditMemo();
+    bloc->creditMemos().creditMemoAddInvoices(firstInvoice());
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("0"), firstInvoice().front()->id);
+    const auto memo = bloc->creditMemos().editingCreditMemo().value();
     server().failMethod("/delivery.DeliveryService/UpsertCreditMemo", grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->uploadCreditMemo()));
-    EXPECT_EQ(bloc->editingCreditMemo().value(), memo);
+    EXPECT_FALSE(await(bloc->creditMemos().uploadCreditMemo()));
+    EXPECT_EQ(bloc->creditMemos().editingCreditMemo().value(), memo);
     EXPECT_EQ(memo->items.size(), 1u);
 }
 
 TEST_F(ReceivablesRoadsTest, ASavedMemoReloadsTheBalanceData)
 {
-    const std::size_t before = bloc->customerBalanceData().value()->creditMemos.size();
-    bloc->createCreditMemo();
-    bloc->creditMemoAddInvoices(firstInvoice());
-    bloc->changeCreditMemoItemAmount(QStringLiteral("0"), firstInvoice().front()->id);
-    bloc->changeCreditMemoNotes(QStringLiteral("goodwill"));
-    ASSERT_TRUE(bloc->validateCreditMemo());
-    EXPECT_TRUE(await(bloc->uploadCreditMemo()));
+    const std::size_t before = bloc->balance().customerBalanceData().value()->creditMemos.size();
+    bloc->creditMemos().createCreditMemo();
+    bloc->creditMemos().creditMemoAddInvoices(firstInvoice());
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("0"), firstInvoice().front()->id);
+    bloc->creditMemos().changeCreditMemoNotes(QStringLiteral("goodwill"));
+    ASSERT_TRUE(bloc->creditMemos().validateCreditMemo());
+    EXPECT_TRUE(await(bloc->creditMemos().uploadCreditMemo()));
     ASSERT_TRUE(waitUntil([this, before] {
-        const auto data = bloc->customerBalanceData().value();
+        const auto data = bloc->balance().customerBalanceData().value();
         return data && data->creditMemos.size() == before + 1;
     }));
     std::shared_ptr<UICreditMemo> saved;
-    for (const auto& m : bloc->customerBalanceData().value()->creditMemos)
+    for (const auto& m : bloc->balance().customerBalanceData().value()->creditMemos)
         if (m->notes == QStringLiteral("goodwill"))
             saved = m;
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(await(bloc->archiveCreditMemo(*saved)));
-    EXPECT_EQ(bloc->customerBalanceData().value()->creditMemos.size(), before);
+    EXPECT_TRUE(await(bloc->creditMemos().archiveCreditMemo(*saved)));
+    EXPECT_EQ(bloc->balance().customerBalanceData().value()->creditMemos.size(), before);
 }
 
 TEST_F(ReceivablesRoadsTest, AnArchivedPaymentGivesItsInvoiceBackWhatItPaid)
 {
     std::shared_ptr<UIInvoice> invoice;
-    for (const auto& i : bloc->customerBalanceData().value()->invoices)
+    for (const auto& i : bloc->balance().customerBalanceData().value()->invoices)
         if (!i->voided && i->unpaidAmount.value_or(0) >= 100)
             invoice = i;
     ASSERT_TRUE(invoice) << "the demo customer has an unpaid invoice";
     const int id = invoice->id;
     const int unpaid = *invoice->unpaidAmount;
     auto unpaidNow = [this, id]() -> std::optional<int> {
-        const auto data = bloc->customerBalanceData().value();
+        const auto data = bloc->balance().customerBalanceData().value();
         if (!data)
             return std::nullopt;
         for (const auto& i : data->invoices)
@@ -137,25 +137,25 @@ TEST_F(ReceivablesRoadsTest, AnArchivedPaymentGivesItsInvoiceBackWhatItPaid)
         return std::nullopt;
     };
 
-    bloc->createPayment();
-    bloc->changePaymentType(enums::CASH);
-    bloc->changePaymentAmount(QStringLiteral("1.00"));
-    bloc->changePaymentNotes(QStringLiteral("undo me"));
-    bloc->paymentAddInvoices({invoice});
-    ASSERT_TRUE(bloc->validatePayment());
-    ASSERT_TRUE(await(bloc->uploadPayment()));
+    bloc->payments().createPayment();
+    bloc->payments().changePaymentType(enums::CASH);
+    bloc->payments().changePaymentAmount(QStringLiteral("1.00"));
+    bloc->payments().changePaymentNotes(QStringLiteral("undo me"));
+    bloc->payments().paymentAddInvoices({invoice});
+    ASSERT_TRUE(bloc->payments().validatePayment());
+    ASSERT_TRUE(await(bloc->payments().uploadPayment()));
     ASSERT_TRUE(waitUntil([&] { return unpaidNow() == std::optional<int>(unpaid - 100); }));
     std::shared_ptr<UIPayment> saved;
-    for (const auto& p : bloc->customerBalanceData().value()->payments)
+    for (const auto& p : bloc->balance().customerBalanceData().value()->payments)
         if (p->notes == std::optional<QString>(QStringLiteral("undo me")))
             saved = p;
     ASSERT_TRUE(saved);
 
-    ASSERT_TRUE(await(bloc->archivePayment(*saved)));
-    bloc->reloadBalanceData();
+    ASSERT_TRUE(await(bloc->payments().archivePayment(*saved)));
+    bloc->balance().reloadBalanceData();
     ASSERT_TRUE(waitUntil([&] { return unpaidNow().has_value(); }));
     EXPECT_EQ(unpaidNow(), std::optional<int>(unpaid));
-    for (const auto& p : bloc->customerBalanceData().value()->payments)
+    for (const auto& p : bloc->balance().customerBalanceData().value()->payments)
         EXPECT_NE(p->notes, std::optional<QString>(QStringLiteral("undo me"))) << "an archived payment is no longer listed";
 }
 

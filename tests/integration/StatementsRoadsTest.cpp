@@ -30,12 +30,12 @@ protected:
     }
 
     // The statements on that day, once loaded.
-    CustomersBloc::SharedStatementData statementsOn(const QDate& day)
+    CustomerStatementsState::SharedStatementData statementsOn(const QDate& day)
     {
-        bloc->selectCustomersStatementsDataDateTime(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
-        if (!waitUntil([this] { return bloc->customersStatementData().value() != nullptr; }, 15000))
+        bloc->statements().selectCustomersStatementsDataDateTime(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
+        if (!waitUntil([this] { return bloc->statements().customersStatementData().value() != nullptr; }, 15000))
             return nullptr;
-        return bloc->customersStatementData().value();
+        return bloc->statements().customersStatementData().value();
     }
 
     static int owedIn(const CustomersStatementData& data)
@@ -51,9 +51,9 @@ protected:
 
 TEST_F(StatementsRoadsTest, TheSummariesFollowTheStatementDate)
 {
-    bloc->selectCustomersForStatements();
-    ASSERT_TRUE(waitUntil([this] { return bloc->customersStatementData().value() != nullptr; }, 15000));
-    const auto today = bloc->customersStatementData().value();
+    bloc->statements().selectCustomersForStatements();
+    ASSERT_TRUE(waitUntil([this] { return bloc->statements().customersStatementData().value() != nullptr; }, 15000));
+    const auto today = bloc->statements().customersStatementData().value();
     ASSERT_FALSE(today->statements.empty());
     EXPECT_GT(owedIn(*today), 0) << "today every unpaid invoice counts";
     const auto first = lastRequest<delivery::GetStatementsRequest>(kSummaries);
@@ -72,9 +72,9 @@ TEST_F(StatementsRoadsTest, TheSummariesFollowTheStatementDate)
         EXPECT_EQ(s.statementDate, monthBack.toString(Qt::ISODate));
 
     // The filter keeps working on the new day's statements.
-    bloc->selectCustomersStatemetsDataSearchTerm(today->statements.front().customer->title);
-    CustomersBloc::SharedStatementData filtered;
-    auto sub = bloc->filteredCustomersStatemetsData().listen([&filtered](const CustomersBloc::SharedStatementData& d) { filtered = d; });
+    bloc->statements().selectCustomersStatemetsDataSearchTerm(today->statements.front().customer->title);
+    CustomerStatementsState::SharedStatementData filtered;
+    auto sub = bloc->statements().filteredCustomersStatemetsData().listen([&filtered](const CustomerStatementsState::SharedStatementData& d) { filtered = d; });
     ASSERT_TRUE(waitUntil([&filtered] { return filtered != nullptr; }));
     ASSERT_FALSE(filtered->statements.empty());
     EXPECT_EQ(filtered->statements.front().statementDate, monthBack.toString(Qt::ISODate));
@@ -88,19 +88,19 @@ TEST_F(StatementsRoadsTest, SendingStatementsNamesTheCustomersAndTheDate)
         if (c->id != 0 && ids.size() < 2)
             ids.push_back(c->id);
     ASSERT_EQ(ids.size(), 2u);
-    EXPECT_FALSE(await(bloc->sendCustomersStatements(ids))) << "no statement date chosen yet";
+    EXPECT_FALSE(await(bloc->statements().sendCustomersStatements(ids))) << "no statement date chosen yet";
     EXPECT_TRUE(callsOf(kSend).empty());
 
     const QDate day(2024, 1, 12);
-    bloc->selectCustomersStatementsDataDateTime(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
-    EXPECT_TRUE(await(bloc->sendCustomersStatements(ids)));
+    bloc->statements().selectCustomersStatementsDataDateTime(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
+    EXPECT_TRUE(await(bloc->statements().sendCustomersStatements(ids)));
     const auto sent = lastRequest<delivery::SendStatementsRequest>(kSend);
     EXPECT_EQ(std::vector<int>(sent.customer_ids().begin(), sent.customer_ids().end()), ids);
     EXPECT_EQ(sent.on_date(), "2024-01-12");
 
     server().failMethod(kSend, grpc::StatusCode::UNAVAILABLE, "down", 1);
-    EXPECT_FALSE(await(bloc->sendCustomersStatements(ids))) << "a failure is no success";
-    EXPECT_FALSE(await(bloc->sendCustomersStatements({999'999}))) << "an unknown customer is refused";
+    EXPECT_FALSE(await(bloc->statements().sendCustomersStatements(ids))) << "a failure is no success";
+    EXPECT_FALSE(await(bloc->statements().sendCustomersStatements({999'999}))) << "an unknown customer is refused";
     EXPECT_FALSE(errors.isEmpty()) << "the failures reach the error stream";
 }
 

@@ -64,10 +64,10 @@ protected:
         bloc = std::make_shared<VendorsBloc>(VendorsBackend::ridozudo());
         const auto& client = Ridozudo::instance();
         UIProductPtrList list;
-        bloc->inProductsBySkuId(productsFrom(client.products.valueOr(nullptr), true, &list));
-        bloc->inProductsById(productsFrom(client.products.valueOr(nullptr), false));
-        bloc->inProducts(list);
-        ASSERT_TRUE(waitUntil([this] { return bloc->vendors().hasValue() && bloc->uiPurchaseOrders().hasValue(); }));
+        bloc->documents().inProductsBySkuId(productsFrom(client.products.valueOr(nullptr), true, &list));
+        bloc->documents().inProductsById(productsFrom(client.products.valueOr(nullptr), false));
+        bloc->productStock().inProducts(list);
+        ASSERT_TRUE(waitUntil([this] { return bloc->vendorList().vendors().hasValue() && bloc->documentLists().uiPurchaseOrders().hasValue(); }));
         server().clearCalls();
     }
 
@@ -113,14 +113,14 @@ TEST_F(VendorsBlocRoadsTest, ReceivedCasesAddTheirPiecesAtTheCostOfAPiece)
 {
     const auto warehouse = mainWarehouse();
     ASSERT_TRUE(warehouse);
-    bloc->inCurrentWarehouse(warehouse);
+    bloc->receiptCosts().inCurrentWarehouse(warehouse);
     UIPurchaseOrderPtr order;
-    for (const auto& o : bloc->uiPurchaseOrders().value())
+    for (const auto& o : bloc->documentLists().uiPurchaseOrders().value())
         if (o->id == 2)
             order = o;
     ASSERT_TRUE(order) << "the demo's confirmed order of cases";
-    ASSERT_TRUE(await(bloc->selectPurchaseOrder(order)));
-    order = bloc->currentPurchaseOrder();
+    ASSERT_TRUE(await(bloc->documents().selectPurchaseOrder(order)));
+    order = bloc->documents().currentPurchaseOrder();
     ASSERT_FALSE(order->items.empty());
     const auto line = order->items.front();
     ASSERT_TRUE(line->sku && line->product);
@@ -129,8 +129,8 @@ TEST_F(VendorsBlocRoadsTest, ReceivedCasesAddTheirPiecesAtTheCostOfAPiece)
     const auto before = warehouseStockOf(warehouse->id, line->product->id);
     const int piecesBefore = before ? before->current_amount() : 0;
 
-    bloc->createReceiptFromPurchaseOrder(*order);
-    const auto receipt = bloc->currentReceipt();
+    bloc->documents().createReceiptFromPurchaseOrder(*order);
+    const auto receipt = bloc->documents().currentReceipt();
     int cases = 0;
     int caseCost = 0;
     for (const auto& item : receipt->items)
@@ -140,9 +140,9 @@ TEST_F(VendorsBlocRoadsTest, ReceivedCasesAddTheirPiecesAtTheCostOfAPiece)
         }
     ASSERT_GT(cases, 0);
     ASSERT_GT(caseCost, 0);
-    bloc->setReceivingDate(OrderDocumentType::Receipt, QDateTime::currentDateTime());
-    ASSERT_TRUE(await(bloc->saveOrderDocument(OrderDocumentType::Receipt)));
-    ASSERT_TRUE(await(bloc->completeReceipt()));
+    bloc->documents().setReceivingDate(OrderDocumentType::Receipt, QDateTime::currentDateTime());
+    ASSERT_TRUE(await(bloc->documents().saveOrderDocument(OrderDocumentType::Receipt)));
+    ASSERT_TRUE(await(bloc->documents().completeReceipt()));
 
     const auto after = warehouseStockOf(warehouse->id, line->product->id);
     ASSERT_TRUE(after);
@@ -152,19 +152,19 @@ TEST_F(VendorsBlocRoadsTest, ReceivedCasesAddTheirPiecesAtTheCostOfAPiece)
 
 TEST_F(VendorsBlocRoadsTest, DemoVendorsHideTypeCAndANewVendorIsListed)
 {
-    const auto vendors = *bloc->vendors().value();
+    const auto vendors = *bloc->vendorList().vendors().value();
     ASSERT_FALSE(vendors.empty());
     for (const auto& v : vendors)
         EXPECT_NE(*v->code, QStringLiteral("V306")) << "vendors of type \"C\" are hidden";
 
-    bloc->createVendor();
-    bloc->changeVendorCode(QStringLiteral("V900"));
-    bloc->changeVendorTitle(QStringLiteral("Harbor Vending Supply"));
-    bloc->changeVendorMethod(QStringLiteral("Email"));
-    ASSERT_TRUE(bloc->validateVendor());
-    ASSERT_TRUE(await(bloc->uploadVendor()));
+    bloc->vendorEditor().createVendor();
+    bloc->vendorEditor().changeVendorCode(QStringLiteral("V900"));
+    bloc->vendorEditor().changeVendorTitle(QStringLiteral("Harbor Vending Supply"));
+    bloc->vendorEditor().changeVendorMethod(QStringLiteral("Email"));
+    ASSERT_TRUE(bloc->vendorEditor().validateVendor());
+    ASSERT_TRUE(await(bloc->vendorEditor().uploadVendor()));
     ASSERT_TRUE(waitUntil([this] {
-        for (const auto& v : *bloc->vendors().value())
+        for (const auto& v : *bloc->vendorList().vendors().value())
             if (v->code == QStringLiteral("V900"))
                 return v->active && v->method == QStringList{QStringLiteral("Email")};
         return false;
@@ -175,45 +175,45 @@ TEST_F(VendorsBlocRoadsTest, AnOrderFromRecommendationsIsConfirmedAndReceivedInt
 {
     const auto warehouse = mainWarehouse();
     ASSERT_TRUE(warehouse);
-    bloc->inCurrentWarehouse(warehouse);
-    await(bloc->getLastReceipts());
-    ASSERT_TRUE(bloc->lastReceiptCosts().value().has_value());
+    bloc->receiptCosts().inCurrentWarehouse(warehouse);
+    await(bloc->receiptCosts().getLastReceipts());
+    ASSERT_TRUE(bloc->receiptCosts().lastReceiptCosts().value().has_value());
 
-    bloc->createNewPurchaseOrder(warehouse->skuLocationId);
-    bloc->setVendor(OrderDocumentType::PurchaseOrder, bloc->vendors().value()->front());
-    bloc->setReceivingDate(OrderDocumentType::PurchaseOrder, QDateTime::currentDateTime());
-    ASSERT_TRUE(bloc->validateOrderDocument(OrderDocumentType::PurchaseOrder));
-    ASSERT_TRUE(await(bloc->loadPurchaseRecommendations()));
-    auto order = bloc->currentPurchaseOrder();
+    bloc->documents().createNewPurchaseOrder(warehouse->skuLocationId);
+    bloc->documents().setVendor(OrderDocumentType::PurchaseOrder, bloc->vendorList().vendors().value()->front());
+    bloc->documents().setReceivingDate(OrderDocumentType::PurchaseOrder, QDateTime::currentDateTime());
+    ASSERT_TRUE(bloc->documents().validateOrderDocument(OrderDocumentType::PurchaseOrder));
+    ASSERT_TRUE(await(bloc->documents().loadPurchaseRecommendations()));
+    auto order = bloc->documents().currentPurchaseOrder();
     ASSERT_FALSE(order->items.empty()) << "stock below par brings recommendations";
     const auto firstLine = order->items.front();
     const int skuId = firstLine->sku->id();
     const int quantity = *firstLine->qty;
 
-    const auto before = bloc->uiPurchaseOrders().value().size();
-    ASSERT_TRUE(await(bloc->saveOrderDocument(OrderDocumentType::PurchaseOrder)));
+    const auto before = bloc->documentLists().uiPurchaseOrders().value().size();
+    ASSERT_TRUE(await(bloc->documents().saveOrderDocument(OrderDocumentType::PurchaseOrder)));
     const auto sent = lastRequest<vendors::UpsertPurchaseOrderRequest>(kUpsertPurchaseOrder);
     ASSERT_TRUE(sent.has_purchase_order());
     EXPECT_FALSE(sent.purchase_order().has_active()) << "orders are sent without the active flag";
-    ASSERT_TRUE(waitUntil([this, before] { return bloc->uiPurchaseOrders().value().size() == before + 1; }));
-    const auto stored = bloc->lastPurchaseOrder().value();
+    ASSERT_TRUE(waitUntil([this, before] { return bloc->documentLists().uiPurchaseOrders().value().size() == before + 1; }));
+    const auto stored = bloc->documentLists().lastPurchaseOrder().value();
     ASSERT_NE(stored->id, 0);
     EXPECT_EQ(order->id, stored->id) << "the new order on the page learns its stored id, so it can be received";
-    ASSERT_TRUE(await(bloc->selectPurchaseOrder(stored)));
-    order = bloc->currentPurchaseOrder();
+    ASSERT_TRUE(await(bloc->documents().selectPurchaseOrder(stored)));
+    order = bloc->documents().currentPurchaseOrder();
     ASSERT_EQ(static_cast<int>(order->items.size()), sent.purchase_order().items_size());
-    ASSERT_TRUE(await(bloc->confirmPurchaseOrder()));
+    ASSERT_TRUE(await(bloc->documents().confirmPurchaseOrder()));
     EXPECT_EQ(order->status, QStringLiteral("InProgress"));
 
     const int stockBefore = stockOf(warehouse->skuLocationId, skuId);
-    bloc->createReceiptFromPurchaseOrder(*order);
-    auto receipt = bloc->currentReceipt();
+    bloc->documents().createReceiptFromPurchaseOrder(*order);
+    auto receipt = bloc->documents().currentReceipt();
     ASSERT_EQ(receipt->items.size(), order->items.size());
-    ASSERT_TRUE(await(bloc->saveOrderDocument(OrderDocumentType::Receipt)));
-    ASSERT_TRUE(await(bloc->completeReceipt()));
+    ASSERT_TRUE(await(bloc->documents().saveOrderDocument(OrderDocumentType::Receipt)));
+    ASSERT_TRUE(await(bloc->documents().completeReceipt()));
     EXPECT_EQ(stockOf(warehouse->skuLocationId, skuId), std::max(stockBefore, 0) + quantity);
     ASSERT_TRUE(waitUntil([this, stored] {
-        for (const auto& o : bloc->uiPurchaseOrders().value())
+        for (const auto& o : bloc->documentLists().uiPurchaseOrders().value())
             if (o->id == stored->id)
                 return o->status == QStringLiteral("Completed");
         return false;
@@ -223,35 +223,35 @@ TEST_F(VendorsBlocRoadsTest, AnOrderFromRecommendationsIsConfirmedAndReceivedInt
 TEST_F(VendorsBlocRoadsTest, ACompletedReceiptReadsBackWithItsDiscountAndARefusedConfirmationKeepsTheDraft)
 {
     UIReceiptPtr completed;
-    for (const auto& r : bloc->uiReceipts().value())
+    for (const auto& r : bloc->documentLists().uiReceipts().value())
         if (r->status == QStringLiteral("Completed"))
             completed = r;
     ASSERT_TRUE(completed);
-    ASSERT_TRUE(await(bloc->selectReceipt(completed)));
+    ASSERT_TRUE(await(bloc->documents().selectReceipt(completed)));
     bool discount = false;
-    for (const auto& line : bloc->currentReceipt()->items)
+    for (const auto& line : bloc->documents().currentReceipt()->items)
         if (line->getType() == OrderDocumentItemType::DazevaReceiptItem)
             discount = discount || static_cast<const UIDazevaReceiptItem&>(*line).vendorProduct->title == QStringLiteral("Discount");
     EXPECT_TRUE(discount);
 
     UIPurchaseOrderPtr draft;
-    for (const auto& o : bloc->uiPurchaseOrders().value())
+    for (const auto& o : bloc->documentLists().uiPurchaseOrders().value())
         if (o->status == QStringLiteral("Draft"))
             draft = o;
     ASSERT_TRUE(draft);
-    ASSERT_TRUE(await(bloc->selectPurchaseOrder(draft)));
+    ASSERT_TRUE(await(bloc->documents().selectPurchaseOrder(draft)));
     server().failMethod(kUpsertPurchaseOrder, grpc::StatusCode::FAILED_PRECONDITION, "Refused by the test", 1);
-    EXPECT_FALSE(await(bloc->confirmPurchaseOrder()));
-    EXPECT_EQ(bloc->currentPurchaseOrder()->status, QStringLiteral("Draft"));
-    EXPECT_TRUE(bloc->currentPurchaseOrder()->saveFailed);
+    EXPECT_FALSE(await(bloc->documents().confirmPurchaseOrder()));
+    EXPECT_EQ(bloc->documents().currentPurchaseOrder()->status, QStringLiteral("Draft"));
+    EXPECT_TRUE(bloc->documents().currentPurchaseOrder()->saveFailed);
 }
 
 TEST_F(VendorsBlocRoadsTest, TheStockOfAProductIsFetchedOncePerChoice)
 {
-    Latest<std::shared_ptr<UIProductStock>> stock(bloc->productStock().stream());
+    Latest<std::shared_ptr<UIProductStock>> stock(bloc->productStock().productStock().stream());
     const int productId = Ridozudo::instance().products.value()->begin()->first;
-    bloc->setSelectedProductId(productId);
-    bloc->setSelectedProductId(productId);
+    bloc->productStock().setSelectedProductId(productId);
+    bloc->productStock().setSelectedProductId(productId);
     ASSERT_TRUE(waitUntil([&stock] { return stock.value && *stock.value; }));
     settle(250);
     int calls = 0;
@@ -283,16 +283,16 @@ TEST_F(VendorsBlocRoadsTest, OneStockCallPerQuietPeriodAndNoneTwiceForAProduct)
     };
     // Three choices inside one quiet period: only the last is fetched.
     for (int id : ids)
-        bloc->setSelectedProductId(id);
+        bloc->productStock().setSelectedProductId(id);
     ASSERT_TRUE(waitUntil([&stockCalls] { return !stockCalls().empty(); }));
     settle(250);
     EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back()}));
     // The documents reload: the product's stock is built again from the answer it has.
-    bloc->reloadOrderDocuments();
+    bloc->documentLists().reloadOrderDocuments();
     settle(400);
     EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back()}));
     // Another product after a quiet period: one more call.
-    bloc->setSelectedProductId(ids.front());
+    bloc->productStock().setSelectedProductId(ids.front());
     ASSERT_TRUE(waitUntil([&stockCalls] { return stockCalls().size() > 1; }));
     settle(250);
     EXPECT_EQ(stockCalls(), (std::vector<int>{ids.back(), ids.front()}));

@@ -3,8 +3,6 @@
 #include <QElapsedTimer>
 
 #include "clients/Ridozudo.h"
-#include "models/ProtoStrings.h"
-#include "models/Receivables.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
@@ -62,9 +60,10 @@ CustomersBackend CustomersBackend::ridozudo()
 
 CustomersBloc::CustomersBloc(CustomersBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
+    filters_ = std::make_unique<CustomerFiltersState>(CustomerFiltersBackend{customerList_});
     // The combined list: every change of routes, points of sale (of the chosen types) or
     // customers builds it again.
-    auto filteredPoses = rx::combineLatest(posesBySkuLocationId_.stream(), selectedFilterPosTypes_.stream(),
+    auto filteredPoses = rx::combineLatest(posesBySkuLocationId_.stream(), filters_->selectedFilterPosTypes().stream(),
                                            [](const SharedPosesBySkuLocationId& poses, const std::vector<PosType>& types) {
                                                static const PosesBySkuLocationId none;
                                                return customersrules::posesOfTypes(poses ? *poses : none, types);
@@ -97,102 +96,73 @@ CustomersBloc::CustomersBloc(CustomersBackend backend, QObject* parent) : QObjec
     subscriptions_ += backend_.account.listen([this](const Shared<accounts::Account>& a) { account_.add(a); });
     subscriptions_ += backend_.users.listen([this](const SharedIdMap<users::User>& u) { users_.add(u); });
 
-    selectedFilterRoutes_.add({});
-    selectedFilterPosTypes_.add({});
-    selectedFilterCustomers_.add({});
-    selectedFilterPoses_.add({});
-    selectedBalanceType_.add(BalanceType::all);
-    // The summaries load at every statement date, whether the page is open or not.
-    subscriptions_ += customersStatemetsDataDateTime_.stream().listen([this](const QDateTime& day) { loadStatementSummaries(day); });
-
-    subscriptions_ +=
-        rx::combineLatest(customerList_.stream(), selectedFilterCustomers_.stream(), selectedFilterPoses_.stream(),
-                          selectedFilterRoutes_.stream(), selectedBalanceType_.stream(),
-                          [](const UICustomerList& list, const UICustomerList& customers, const UIPosList& poses,
-                             const UIRouteList& routes, BalanceType balance) {
-                              customersrules::CustomerFilters f;
-                              for (const auto& c : customers)
-                                  f.customerIds.push_back(c->id);
-                              for (const auto& p : poses)
-                                  f.posIds.push_back(p->id);
-                              for (const auto& r : routes)
-                                  if (r->id)
-                                      f.routeIds.push_back(*r->id);
-                              f.balance = balance;
-                              return customersrules::filterCustomers(list, f);
-                          })
-            .listen([this](const UICustomerList& list) { filteredCustomerList_.add(list); });
-
-    // The balance data: the loaded record joined with the list's customer and the users.
-    subscriptions_ += rx::combineLatest(loadedBalanceData_.stream(), customerList_.stream(), users_.stream(),
-                                        [](const SharedBalanceData& data, const UICustomerList& list,
-                                           const SharedIdMap<users::User>& users) -> SharedBalanceData {
-                                            if (!data || !data->customer || !users)
-                                                return nullptr;
-                                            if (auto found = customersrules::customerById(list, data->customer->id)) {
-                                                auto shown = std::make_shared<UICustomer>(*found);
-                                                shown->locationGroups.clear();
-                                                for (auto& g : found->posGroups())
-                                                    shown->locationGroups.push_back(std::make_shared<LocationGroup>(std::move(g)));
-                                                data->customer = shown;
-                                            }
-                                            for (const auto& invoice : data->invoices)
-                                                if (invoice->voidedBy)
-                                                    if (const auto* user = users->find(*invoice->voidedBy))
-                                                        invoice->voidedByName = qs((*user)->name());
-                                            return data;
-                                        })
-                          .listen([this](const SharedBalanceData& data) { customerBalanceData_.add(data); });
-    subscriptions_ += currentCustomerId_.stream().listen([this](const std::optional<int>& id) { loadBalanceData(id); });
+    connectHelpers();
 }
 
 CustomersBloc::~CustomersBloc() = default;
 
-void CustomersBloc::loadBalanceData(std::optional<int> customerId) const
+void CustomersBloc::connectHelpers()
 {
-    if (!customerId) {
-        loadedBalanceData_.add(nullptr);
-        return;
-    }
-    const int id = *customerId;
-    auto b = backend_;
-    if (!b.loadInvoices || !b.loadPayments || !b.loadCreditMemos || !b.getCustomers)
-        return;
-    auto current = currentCustomerId_;
-    auto loaded = loadedBalanceData_;
-    // Each call waits for the one before it; a load for a customer no longer selected
-    // publishes nothing.
-    b.loadInvoices({id}).then([b, id, current, loaded](const std::optional<IdMap<delivery::Invoice>>& invoices) {
-        b.loadPayments(id).then([b, id, current, loaded, invoices](const std::optional<IdMap<delivery::Payment>>& payments) {
-            b.loadCreditMemos(id).then([b, id, current, loaded, invoices,
-                                        payments](const std::optional<IdMap<delivery::CreditMemo>>& memos) {
-                b.getCustomers({id}).then([id, current, loaded, invoices, payments,
-                                           memos](const std::optional<IdMap<customers::Customer>>& customers) {
-                    if (current.valueOr(std::nullopt) != id)
-                        return;
-                    if (!invoices || !payments || !memos || !customers) {
-                        loaded.add(nullptr);
-                        return;
-                    }
-                    try {
-                        auto data = std::make_shared<CustomerBalanceData>();
-                        data->customer = std::make_shared<UICustomer>();
-                        data->customer->id = id;
-                        for (const auto& [k, v] : *invoices)
-                            data->invoices.push_back(std::make_shared<UIInvoice>(UIInvoice::fromGrpc(*v)));
-                        for (const auto& [k, v] : *payments)
-                            data->payments.push_back(std::make_shared<UIPayment>(UIPayment::fromGrpc(*v)));
-                        for (const auto& [k, v] : *memos)
-                            data->creditMemos.push_back(std::make_shared<UICreditMemo>(UICreditMemo::fromGrpc(*v)));
-                        data->type = BalanceDataType::invoice;
-                        loaded.add(data);
-                    } catch (const std::exception& e) {
-                        consolePrint(QStringLiteral("_customerBalanceData ") + QString::fromUtf8(e.what()));
-                    }
-                });
-            });
-        });
-    });
+    CustomerStatementsBackend statements;
+    statements.getStatementSummaries = backend_.getStatementSummaries;
+    statements.loadCustomersStatements = backend_.loadCustomersStatements;
+    statements.sendCustomersStatements = backend_.sendCustomersStatements;
+    statements.customerList = customerList_;
+    statements_ = std::make_unique<CustomerStatementsState>(std::move(statements));
+
+    CustomerBalanceBackend balance;
+    balance.loadInvoices = backend_.loadInvoices;
+    balance.loadPayments = backend_.loadPayments;
+    balance.loadCreditMemos = backend_.loadCreditMemos;
+    balance.getCustomers = backend_.getCustomers;
+    balance.customerList = customerList_;
+    balance.users = users_;
+    balance_ = std::make_unique<CustomerBalanceState>(std::move(balance));
+
+    InvoiceSelectionBackend invoice;
+    invoice.getInvoices = backend_.getInvoices;
+    invoice.loadFullVisitById = backend_.loadFullVisitById;
+    invoice.productsBySkuId = productsBySkuId_;
+    invoice.locationsBySkuLocationId = locationsBySkuLocationId_;
+    invoice.customers = customersById_;
+    invoice.routes = routesById_;
+    invoiceSelection_ = std::make_unique<InvoiceSelectionState>(std::move(invoice));
+
+    PaymentsBackend payments;
+    payments.getPayments = backend_.getPayments;
+    payments.upsertPayment = backend_.upsertPayment;
+    payments.archivePayment = backend_.archivePayment;
+    payments.currentCustomerId = balance_->currentCustomerId();
+    payments.reloadBalanceData = [this]() { balance_->reloadBalanceData(); };
+    payments.paymentArchived = [this](const QString& uuid) { balance_->dropPayment(uuid); };
+    payments_ = std::make_unique<PaymentsState>(std::move(payments));
+
+    CreditMemosBackend memos;
+    memos.upsertCreditMemo = backend_.upsertCreditMemo;
+    memos.archiveCreditMemo = backend_.archiveCreditMemo;
+    memos.currentCustomerId = balance_->currentCustomerId();
+    memos.customerBalanceData = balance_->customerBalanceData();
+    memos.reloadBalanceData = [this]() { balance_->reloadBalanceData(); };
+    memos.creditMemoArchived = [this](const QString& uuid) { balance_->dropCreditMemo(uuid); };
+    creditMemos_ = std::make_unique<CreditMemosState>(std::move(memos));
+
+    CustomerEditorBackend editor;
+    editor.upsertCustomers = backend_.upsertCustomers;
+    editor.archiveCustomers = backend_.archiveCustomers;
+    editor.loadSkuLocations = backend_.loadSkuLocations;
+    editor.loadCustomers = backend_.loadCustomers;
+    editor.customerTagCategories = customerTagCategories_;
+    editor.selectCustomer = [this](int customerId) { balance_->selectCurrentCustomerId(customerId); };
+    editor_ = std::make_unique<CustomerEditorState>(std::move(editor));
+
+    CustomerVisitsBackend visits;
+    visits.loadFullVisitsById = backend_.loadFullVisitsById;
+    visits.loadVisitsByIds = backend_.loadVisitsByIds;
+    visits.loadFullVisitById = backend_.loadFullVisitById;
+    visits.productsBySkuId = productsBySkuId_;
+    visits.locationsBySkuLocationId = locationsBySkuLocationId_;
+    visits.customers = customersById_;
+    visits_ = std::make_unique<CustomerVisitsState>(std::move(visits));
 }
 
 rx::Stream<UILocationList> CustomersBloc::customerLocations() const
@@ -203,7 +173,7 @@ rx::Stream<UILocationList> CustomersBloc::customerLocations() const
 
 rx::Stream<std::optional<UICommissionSubsidyList>> CustomersBloc::selectedCustomerCommissions() const
 {
-    return rx::combineLatest(customerList_.stream(), currentCustomerId_.stream(), commissionsSubsidiesById_.stream(),
+    return rx::combineLatest(customerList_.stream(), balance_->currentCustomerId().stream(), commissionsSubsidiesById_.stream(),
                              [](const UICustomerList& list, const std::optional<int>& id,
                                 const std::shared_ptr<const OrderedMap<int, std::shared_ptr<UICommissionSubsidy>>>& rules)
                                  -> std::optional<UICommissionSubsidyList> {
@@ -218,244 +188,6 @@ std::shared_ptr<UICustomer> CustomersBloc::getUICustomerById(int id) const
     if (!customerList_.hasValue())
         return nullptr;
     return customersrules::customerById(customerList_.value(), id);
-}
-
-void CustomersBloc::selectCurrentCustomerId(int customerId) const
-{
-    customerBalanceData_.add(nullptr);
-    currentCustomerId_.add(customerId);
-}
-
-rx::Stream<CustomerTagsByCategory> CustomersBloc::allTags() const
-{
-    return rx::combineLatest(customerTagCategories_.stream(), customerToEdit_.stream(),
-                             [](const std::vector<accounts::Tag>& tags, const std::shared_ptr<UICustomer>& edited) {
-                                 return customersrules::allTags(tags, edited.get());
-                             });
-}
-
-rx::Stream<std::vector<LocationGroup>> CustomersBloc::editedCustomerPosGroups() const
-{
-    return customerToEdit_.stream().map([](const std::shared_ptr<UICustomer>& c) {
-        return c ? c->posGroups() : std::vector<LocationGroup>();
-    });
-}
-
-void CustomersBloc::selectCustomerToEdit(const std::shared_ptr<UICustomer>& customer) const
-{
-    if (!customer) {
-        customerToEdit_.add(nullptr);
-        return;
-    }
-    customerToEdit_.add(std::make_shared<UICustomer>(customersrules::editCopy(*customer)));
-    locationErrors_.add(std::nullopt);
-}
-
-void CustomersBloc::createCustomerToEdit() const
-{
-    customerToEdit_.add(std::make_shared<UICustomer>());
-    customerErrors_.add(std::nullopt);
-}
-
-void CustomersBloc::selectLocationToEdit(const std::optional<customers::Location>& location, std::optional<int> groupIndex) const
-{
-    editedGroupIndex_ = groupIndex;
-    if (!location) {
-        auto fresh = std::make_shared<customers::Location>();
-        fresh->mutable_contacts();
-        selectedLocation_.add(fresh);
-    } else {
-        selectedLocation_.add(std::make_shared<customers::Location>(*location));
-    }
-    locationErrors_.add(std::nullopt);
-}
-
-void CustomersBloc::changeCustomer(const std::function<void(UICustomer&)>& change) const
-{
-    const auto c = customerToEdit_.valueOr(nullptr);
-    if (!c)
-        return;
-    change(*c);
-    customerToEdit_.add(c);
-    customerErrors_.add(std::nullopt);
-}
-
-void CustomersBloc::changeLocation(const std::function<void(customers::Location&)>& change) const
-{
-    const auto l = selectedLocation_.valueOr(nullptr);
-    if (!l)
-        return;
-    change(*l);
-    selectedLocation_.add(l);
-    locationErrors_.add(std::nullopt);
-}
-
-#define OLP_CUSTOMER_SETTER(name, field)                                                                                  \
-    void CustomersBloc::name(const QString& v) const                                                                      \
-    {                                                                                                                     \
-        changeCustomer([&v](UICustomer& c) { c.field = v; });                                                             \
-    }
-OLP_CUSTOMER_SETTER(changeCustomerTitle, title)
-OLP_CUSTOMER_SETTER(changeCustomerCode, code)
-OLP_CUSTOMER_SETTER(changeCustomerPhoneNumber, phoneNumber)
-OLP_CUSTOMER_SETTER(changeCustomerContactName, contactName)
-OLP_CUSTOMER_SETTER(changeCustomerWeb, web)
-OLP_CUSTOMER_SETTER(changeCustomerAddress1, address1)
-OLP_CUSTOMER_SETTER(changeCustomerAddress2, address2)
-OLP_CUSTOMER_SETTER(changeCustomerAddress3, address3)
-OLP_CUSTOMER_SETTER(changeCustomerCity, city)
-OLP_CUSTOMER_SETTER(changeCustomerProvince, province)
-OLP_CUSTOMER_SETTER(changeCustomerState, state)
-OLP_CUSTOMER_SETTER(changeCustomerZip, zipCode)
-OLP_CUSTOMER_SETTER(changeCustomerPaymentPeriod, paymentPeriod)
-#undef OLP_CUSTOMER_SETTER
-
-void CustomersBloc::changeCustomerPaymentType(enums::PaymentType v) const
-{
-    changeCustomer([v](UICustomer& c) { c.paymentType = v; });
-}
-
-void CustomersBloc::changeCustomerTags(const TagMap& tags) const
-{
-    changeCustomer([&tags](UICustomer& c) { c.tags = tags; });
-}
-
-void CustomersBloc::changeCustomerEmail(const QString& v, int position) const
-{
-    changeCustomer([&v, position](UICustomer& c) { customersrules::setEntry(c.emails, v, position); });
-}
-
-void CustomersBloc::addCustomerEmail() const
-{
-    changeCustomer([](UICustomer& c) { c.emails << QString(); });
-}
-
-#define OLP_LOCATION_SETTER(name, setter)                                                                                 \
-    void CustomersBloc::name(const QString& v) const                                                                      \
-    {                                                                                                                     \
-        changeLocation([&v](customers::Location& l) { l.setter(ss(v)); });                                                \
-    }
-OLP_LOCATION_SETTER(changeLocationTitle, set_title)
-OLP_LOCATION_SETTER(changeLocationCode, set_code)
-OLP_LOCATION_SETTER(changeLocationDescription, set_description)
-OLP_LOCATION_SETTER(changeLocationAddress, set_address)
-OLP_LOCATION_SETTER(changeLocationCity, set_city)
-OLP_LOCATION_SETTER(changeLocationState, set_state)
-OLP_LOCATION_SETTER(changeLocationZip, set_zip)
-OLP_LOCATION_SETTER(changeLocationPoBox, set_po_box)
-#undef OLP_LOCATION_SETTER
-
-void CustomersBloc::changeLocationContactName(const QString& v) const
-{
-    changeLocation([&v](customers::Location& l) { l.mutable_contacts()->set_name(ss(v)); });
-}
-
-void CustomersBloc::changeLocationContactEmail(const QString& v) const
-{
-    changeLocation([&v](customers::Location& l) { l.mutable_contacts()->set_email(ss(v)); });
-}
-
-void CustomersBloc::changeLocationContactPhone(const QString& v, int position) const
-{
-    changeLocation([&v, position](customers::Location& l) {
-        auto* phones = l.mutable_contacts()->mutable_phones();
-        if (position >= 0 && position < phones->size())
-            *phones->Mutable(position) = ss(v);
-        else
-            phones->Add(ss(v));
-    });
-}
-
-void CustomersBloc::addLocationPhone() const
-{
-    changeLocation([](customers::Location& l) { l.mutable_contacts()->add_phones(); });
-}
-
-bool CustomersBloc::validateCustomer() const
-{
-    const auto c = customerToEdit_.valueOr(nullptr);
-    const auto errors = c ? customersrules::validateCustomer(*c)
-                          : std::vector<CustomerErrors>{CustomerErrors::wrongTitle, CustomerErrors::wrongCode};
-    if (!errors.empty())
-        customerErrors_.add(errors);
-    return errors.empty();
-}
-
-bool CustomersBloc::saveLocation(bool isNew) const
-{
-    const auto location = selectedLocation_.valueOr(nullptr);
-    const auto customer = customerToEdit_.valueOr(nullptr);
-    const auto errors = customersrules::validateLocation(location.get(), customer != nullptr);
-    if (!errors.empty()) {
-        locationErrors_.add(errors);
-        return false;
-    }
-    if (isNew) {
-        customer->addLocationGroup(std::make_shared<LocationGroup>(*location, std::vector<std::shared_ptr<UIPos>>{}));
-        // Saving it again now changes this group, not another new one.
-        editedGroupIndex_ = static_cast<int>(customer->locationGroups.size()) - 1;
-    } else {
-        customersrules::putLocation(*customer, *location, editedGroupIndex_);
-    }
-    customerToEdit_.add(customer);
-    return true;
-}
-
-void CustomersBloc::afterWrite(int customerId) const
-{
-    customerBalanceData_.add(nullptr);
-    currentCustomerId_.add(customerId);
-}
-
-rx::Future<UpsertResponse<std::vector<customers::Customer>>> CustomersBloc::uploadCustomer() const
-{
-    using Response = UpsertResponse<std::vector<customers::Customer>>;
-    const auto c = customerToEdit_.valueOr(nullptr);
-    if (!c || !backend_.upsertCustomers)
-        return rx::Future<Response>::ready(Response::failed(QStringLiteral("No customer to save")));
-    const int id = c->id;
-    auto current = currentCustomerId_;
-    auto balance = customerBalanceData_;
-    return backend_.upsertCustomers({c->toGrpc()}).map([id, current, balance](const Response& r) {
-        balance.add(nullptr);
-        current.add(id);
-        return r;
-    });
-}
-
-rx::Future<bool> CustomersBloc::uploadLocation() const
-{
-    const auto c = customerToEdit_.valueOr(nullptr);
-    const auto l = selectedLocation_.valueOr(nullptr);
-    if (!c || !l)
-        return rx::Future<bool>::ready(false);
-    std::vector<std::shared_ptr<LocationGroup>> groups;
-    for (auto& g : c->posGroups())
-        groups.push_back(std::make_shared<LocationGroup>(std::move(g)));
-    c->locationGroups = std::move(groups);
-    customersrules::putLocation(*c, *l, editedGroupIndex_);
-    return uploadCustomer().map([](const UpsertResponse<std::vector<customers::Customer>>& r) { return r.success; });
-}
-
-rx::Future<rx::Unit> CustomersBloc::archiveCustomer(const UICustomer& customer) const
-{
-    const int id = customer.id;
-    auto b = backend_;
-    auto current = currentCustomerId_;
-    auto balance = customerBalanceData_;
-    rx::Promise<rx::Unit> done;
-    auto finish = [id, current, balance, done]() {
-        balance.add(nullptr);
-        current.add(id);
-        done.resolve(rx::Unit{});
-    };
-    // The reloads run whatever the archive answered, each after the one before.
-    auto reload = [b, finish]() {
-        auto customers = [b, finish]() { b.loadCustomers().then([finish](const rx::Unit&) { finish(); }, [finish](const rx::Error&) { finish(); }); };
-        b.loadSkuLocations().then([customers](const rx::Unit&) { customers(); }, [customers](const rx::Error&) { customers(); });
-    };
-    b.archiveCustomers({id}).then([reload](const UpsertResponse<NoData>&) { reload(); }, [reload](const rx::Error&) { reload(); });
-    return done.future();
 }
 
 } // namespace olp

@@ -133,13 +133,13 @@ AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std
 
     // The balance view's defaults: the last six months, unpaid, no search.
     const QDate today = Platform::instance().clock().now().toUTC().date();
-    bloc_->selectBalanceDateRange({QDateTime(customersrules::balanceWindowStart(today), QTime(0, 0), Qt::UTC),
+    bloc_->balance().selectBalanceDateRange({QDateTime(customersrules::balanceWindowStart(today), QTime(0, 0), Qt::UTC),
                                    QDateTime(today, QTime(0, 0), Qt::UTC)});
-    bloc_->selectBalanceDataType(BalanceDataType::unpaid);
-    bloc_->selectCustomerBalanceDataSearchTerm(QString());
+    bloc_->balance().selectBalanceDataType(BalanceDataType::unpaid);
+    bloc_->balance().selectCustomerBalanceDataSearchTerm(QString());
 
     rebuild();
-    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData& data) {
+    bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData& data) {
         waiting_ = !data;
         if (data && data->customer && data->customer->id == customer_->id && !data->customer->title.isEmpty())
             customer_ = data->customer;
@@ -348,7 +348,7 @@ QWidget* AccountDetailsPage::content(QWidget* parent)
 void AccountDetailsPage::editAccount()
 {
     bar_->closeMenu();
-    bloc_->selectCustomerToEdit(customer_);
+    bloc_->editor().selectCustomerToEdit(customer_);
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<AccountDetailsPage> self = this;
     // "Archive Account" closes the editor and this page at once, whatever the archive answers.
@@ -364,7 +364,7 @@ void AccountDetailsPage::editAccount()
 
 void AccountDetailsPage::editLocations()
 {
-    bloc_->selectCustomerToEdit(customer_);
+    bloc_->editor().selectCustomerToEdit(customer_);
     editCustomerIn(new CustomerLocationsPage(bloc_), QStringLiteral("Edit Account Locations"));
 }
 
@@ -377,9 +377,9 @@ void AccountDetailsPage::editCustomerIn(QWidget* form, const QString& title, std
     options.width = 460;
     options.titleText = title;
     options.onDone = [bloc, handle]() {
-        if (!bloc->validateCustomer())
+        if (!bloc->editor().validateCustomer())
             return;
-        bloc->uploadCustomer().then([handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
+        bloc->editor().uploadCustomer().then([handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
             if (r.success)
                 handle->close();
         });
@@ -394,7 +394,7 @@ void AccountDetailsPage::archive()
     if (Navigator* nav = Navigator::of(this))
         while (nav->depth() > 1 && nav->pop()) {
         }
-    (void)bloc->archiveCustomer(*customer);
+    (void)bloc->editor().archiveCustomer(*customer);
 }
 
 } // namespace olp

@@ -186,7 +186,7 @@ void AccountListItem::openDetails()
 {
     if (!customer_)
         return;
-    blocProvider().customers()->selectCurrentCustomerId(customer_->id);
+    blocProvider().customers()->balance().selectCurrentCustomerId(customer_->id);
     if (Navigator* nav = Navigator::of(this))
         nav->push(new AccountDetailsPage(customer_));
 }

@@ -54,16 +54,16 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     setObjectName(QStringLiteral("accountsPage"));
     // Every visit starts unfiltered. A filter that is clear already is left alone: each one
     // set makes the bloc filter its whole list again, the point-of-sale types even combine it.
-    if (!bloc_->selectedFilterCustomers().valueOr({}).empty())
-        bloc_->selectFilterCustomers({});
-    if (!bloc_->selectedFilterRoutes().valueOr({}).empty())
-        bloc_->selectFilterRoutes({});
-    if (!bloc_->selectedFilterPoses().valueOr({}).empty())
-        bloc_->selectFilterPoses({});
-    if (!bloc_->selectedFilterPosTypes().valueOr({}).empty())
-        bloc_->selectFilterPosTypes({});
-    if (bloc_->selectedBalanceType().valueOr(BalanceType::all) != BalanceType::all)
-        bloc_->selectBalanceType(BalanceType::all);
+    if (!bloc_->filters().selectedFilterCustomers().valueOr({}).empty())
+        bloc_->filters().selectFilterCustomers({});
+    if (!bloc_->filters().selectedFilterRoutes().valueOr({}).empty())
+        bloc_->filters().selectFilterRoutes({});
+    if (!bloc_->filters().selectedFilterPoses().valueOr({}).empty())
+        bloc_->filters().selectFilterPoses({});
+    if (!bloc_->filters().selectedFilterPosTypes().valueOr({}).empty())
+        bloc_->filters().selectFilterPosTypes({});
+    if (bloc_->filters().selectedBalanceType().valueOr(BalanceType::all) != BalanceType::all)
+        bloc_->filters().selectBalanceType(BalanceType::all);
 
     QList<QWidget*> actions;
     auto add = [this, &actions](const QString& text, void (AccountsPage::*run)()) {
@@ -132,8 +132,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
         if (!*shown || !self)
             return;
         static_cast<AccountListItem*>(widget)->bind((*shown)->shownAt(static_cast<std::size_t>(index)),
-                                                    accountsIdsOf(b->selectedFilterPoses().valueOr({})),
-                                                    !b->selectedFilterPosTypes().valueOr({}).empty(), self->mobileRows_);
+                                                    accountsIdsOf(b->filters().selectedFilterPoses().valueOr({})),
+                                                    !b->filters().selectedFilterPosTypes().valueOr({}).empty(), self->mobileRows_);
     });
     // The point-of-sale filter's ids, taken once per list: every row's height reads them.
     auto filterIds = std::make_shared<std::vector<int>>();
@@ -155,7 +155,7 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     body.view = list_;
     body.setShown = [shown, filterIds, b, view, makeNoData](const CategorySearch<UICustomer>& s) {
         *shown = &s;
-        *filterIds = accountsIdsOf(b->selectedFilterPoses().valueOr({}));
+        *filterIds = accountsIdsOf(b->filters().selectedFilterPoses().valueOr({}));
         if (!view)
             return;
         view->setItemCount(static_cast<int>(s.shownCount()));
@@ -172,7 +172,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
         }
     };
     // Rows by title; a row with no location to show under a type filter goes.
-    auto rows = rx::combineLatest(bloc_->filteredCustomerList(), bloc_->selectedFilterPoses(), bloc_->selectedFilterPosTypes(),
+    const auto& filters = bloc_->filters();
+    auto rows = rx::combineLatest(filters.filteredCustomerList(), filters.selectedFilterPoses(), filters.selectedFilterPosTypes(),
                                   [](const UICustomerList& list, const UIPosList& poses, const std::vector<PosType>& types) {
                                       UICustomerList out;
                                       const auto ids = accountsIdsOf(poses);
@@ -191,11 +192,11 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     col->addWidget(search_, 1);
     setBody(content);
 
-    bloc_->selectedFilterCustomers().listen(this, [this](const UICustomerList&) { showChips(); });
-    bloc_->selectedFilterRoutes().listen(this, [this](const UIRouteList&) { showChips(); });
-    bloc_->selectedFilterPoses().listen(this, [this](const UIPosList&) { showChips(); });
-    bloc_->selectedFilterPosTypes().listen(this, [this](const std::vector<PosType>&) { showChips(); });
-    bloc_->selectedBalanceType().listen(this, [this](BalanceType) { showChips(); });
+    bloc_->filters().selectedFilterCustomers().listen(this, [this](const UICustomerList&) { showChips(); });
+    bloc_->filters().selectedFilterRoutes().listen(this, [this](const UIRouteList&) { showChips(); });
+    bloc_->filters().selectedFilterPoses().listen(this, [this](const UIPosList&) { showChips(); });
+    bloc_->filters().selectedFilterPosTypes().listen(this, [this](const std::vector<PosType>&) { showChips(); });
+    bloc_->filters().selectedBalanceType().listen(this, [this](BalanceType) { showChips(); });
 }
 
 AccountsPage::~AccountsPage() = default;
@@ -224,26 +225,26 @@ QStringList AccountsPage::rowTitles() const
 void AccountsPage::showChips()
 {
     QStringList names;
-    for (const auto& c : bloc_->selectedFilterCustomers().valueOr({}))
+    for (const auto& c : bloc_->filters().selectedFilterCustomers().valueOr({}))
         names << c->code;
     chips_[accountsChip]->setText(accountsrules::chipLabel(QStringLiteral("Accounts"), names, 1));
     deletes_[accountsChip]->setVisible(!names.isEmpty());
     names.clear();
-    for (const auto& r : bloc_->selectedFilterRoutes().valueOr({}))
+    for (const auto& r : bloc_->filters().selectedFilterRoutes().valueOr({}))
         names << r->code;
     chips_[routesChip]->setText(accountsrules::chipLabel(QStringLiteral("Routes"), names, 5));
     deletes_[routesChip]->setVisible(!names.isEmpty());
     names.clear();
-    for (const auto& p : bloc_->selectedFilterPoses().valueOr({}))
+    for (const auto& p : bloc_->filters().selectedFilterPoses().valueOr({}))
         names << p->code;
     chips_[posChip]->setText(accountsrules::chipLabel(QStringLiteral("POS"), names, 1));
     deletes_[posChip]->setVisible(!names.isEmpty());
     names.clear();
-    for (PosType t : bloc_->selectedFilterPosTypes().valueOr({}))
+    for (PosType t : bloc_->filters().selectedFilterPosTypes().valueOr({}))
         names << posTypeLabel(t);
     chips_[posTypesChip]->setText(accountsrules::chipLabel(QStringLiteral("Pos Types"), names, 1));
     deletes_[posTypesChip]->setVisible(!names.isEmpty());
-    const BalanceType balance = bloc_->selectedBalanceType().valueOr(BalanceType::all);
+    const BalanceType balance = bloc_->filters().selectedBalanceType().valueOr(BalanceType::all);
     chips_[balanceChip]->setText(balance == BalanceType::all ? QStringLiteral("Balance") : balanceTypeLabel(balance));
 }
 
@@ -255,18 +256,18 @@ void AccountsPage::openChip(Chip which)
     QWidget* picker = nullptr;
     switch (which) {
     case accountsChip:
-        keptCustomers_ = bloc_->selectedFilterCustomers().valueOr({});
+        keptCustomers_ = bloc_->filters().selectedFilterCustomers().valueOr({});
         picker = new CustomersPicker(keptCustomers_, [self](const UICustomerList& l) {
             if (self)
                 self->keptCustomers_ = l;
         });
         options.onDone = [self, b]() {
             if (self)
-                b->selectFilterCustomers(self->keptCustomers_);
+                b->filters().selectFilterCustomers(self->keptCustomers_);
         };
         break;
     case routesChip: {
-        keptRoutes_ = bloc_->selectedFilterRoutes().valueOr({});
+        keptRoutes_ = bloc_->filters().selectedFilterRoutes().valueOr({});
         RoutesPickerTags tags;
         tags.tagCategory = QStringLiteral("Division");
         tags.selectedTags = keptRouteTags_;
@@ -280,36 +281,36 @@ void AccountsPage::openChip(Chip which)
         }, keptRoutes_, tags);
         options.onDone = [self, b]() {
             if (self)
-                b->selectFilterRoutes(self->keptRoutes_);
+                b->filters().selectFilterRoutes(self->keptRoutes_);
         };
         break;
     }
     case posChip:
-        keptPoses_ = bloc_->selectedFilterPoses().valueOr({});
+        keptPoses_ = bloc_->filters().selectedFilterPoses().valueOr({});
         picker = new PosesPicker(keptPoses_, [self](const UIPosList& l) {
             if (self)
                 self->keptPoses_ = l;
         });
         options.onDone = [self, b]() {
             if (self)
-                b->selectFilterPoses(self->keptPoses_);
+                b->filters().selectFilterPoses(self->keptPoses_);
         };
         break;
     case posTypesChip:
-        keptTypes_ = bloc_->selectedFilterPosTypes().valueOr({});
+        keptTypes_ = bloc_->filters().selectedFilterPosTypes().valueOr({});
         picker = new PosTypePicker(keptTypes_, [self](const std::vector<PosType>& l) {
             if (self)
                 self->keptTypes_ = l;
         });
         options.onDone = [self, b]() {
             if (self)
-                b->selectFilterPosTypes(self->keptTypes_);
+                b->filters().selectFilterPosTypes(self->keptTypes_);
         };
         break;
     case balanceChip: {
         auto handle = std::make_shared<EditDialogHandle>();
-        picker = new BalanceTypePicker(bloc_->selectedBalanceType().valueOr(BalanceType::all), [b, handle](BalanceType t) {
-            b->selectBalanceType(t);
+        picker = new BalanceTypePicker(bloc_->filters().selectedBalanceType().valueOr(BalanceType::all), [b, handle](BalanceType t) {
+            b->filters().selectBalanceType(t);
             handle->close();
         });
         options.onDone = []() {};
@@ -332,20 +333,20 @@ void AccountsPage::clearChip(Chip which)
     switch (which) {
     case accountsChip:
         keptCustomers_.clear();
-        bloc_->selectFilterCustomers({});
+        bloc_->filters().selectFilterCustomers({});
         break;
     case routesChip:
         keptRoutes_.clear();
         keptRouteTags_.clear();
-        bloc_->selectFilterRoutes({});
+        bloc_->filters().selectFilterRoutes({});
         break;
     case posChip:
         keptPoses_.clear();
-        bloc_->selectFilterPoses({});
+        bloc_->filters().selectFilterPoses({});
         break;
     case posTypesChip:
         keptTypes_.clear();
-        bloc_->selectFilterPosTypes({});
+        bloc_->filters().selectFilterPosTypes({});
         break;
     case balanceChip:
         break;
@@ -354,16 +355,16 @@ void AccountsPage::clearChip(Chip which)
 
 void AccountsPage::createAccount()
 {
-    bloc_->createCustomerToEdit();
+    bloc_->editor().createCustomerToEdit();
     auto b = bloc_;
     QPointer<AccountsPage> self(this);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.titleText = QStringLiteral("Create Account");
     options.onDone = [b, self, handle]() {
-        if (!b->validateCustomer())
+        if (!b->editor().validateCustomer())
             return;
-        b->uploadCustomer().then([b, self, handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
+        b->editor().uploadCustomer().then([b, self, handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
             // A failed upload keeps the editor open with everything typed.
             if (!r.success || !r.data || r.data->empty())
                 return;
@@ -377,7 +378,7 @@ void AccountsPage::createAccount()
                 if (!saved || !self)
                     return;
                 self->openAfterCreate_ = rx::Subscription();
-                b->selectCurrentCustomerId(id);
+                b->balance().selectCurrentCustomerId(id);
                 if (Navigator* nav = Navigator::of(self))
                     nav->push(new AccountDetailsPage(saved, b));
             });
@@ -388,16 +389,16 @@ void AccountsPage::createAccount()
 
 void AccountsPage::createLocation()
 {
-    bloc_->putCustomerToEdit(nullptr);
-    bloc_->selectLocationToEdit(std::nullopt);
+    bloc_->editor().putCustomerToEdit(nullptr);
+    bloc_->editor().selectLocationToEdit(std::nullopt);
     auto b = bloc_;
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.titleText = QStringLiteral("Add Location");
     options.onDone = [b, handle]() {
-        if (!b->saveLocation(true) || !b->validateCustomer())
+        if (!b->editor().saveLocation(true) || !b->editor().validateCustomer())
             return;
-        b->uploadCustomer().then([handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
+        b->editor().uploadCustomer().then([handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
             if (r.success)
                 handle->close();
         });

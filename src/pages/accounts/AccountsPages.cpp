@@ -23,7 +23,7 @@ void registerAccountsPages()
         Navigator* nav = Navigator::of(from);
         if (!customer || !nav)
             return;
-        customers->selectCurrentCustomerId(id);
+        customers->balance().selectCurrentCustomerId(id);
         nav->push(new AccountDetailsPage(customer));
     };
     o.pins.customers = [](const Pin& pin) -> QWidget* {
@@ -33,7 +33,7 @@ void registerAccountsPages()
             customer = customers->getUICustomerById(pin.id);
         if (!customer)
             return nullptr;
-        customers->selectCurrentCustomerId(customer->id);
+        customers->balance().selectCurrentCustomerId(customer->id);
         return new AccountDetailsPage(customer);
     };
 }

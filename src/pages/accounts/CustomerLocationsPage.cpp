@@ -60,7 +60,7 @@ CustomerLocationsPage::CustomerLocationsPage(std::shared_ptr<CustomersBloc> bloc
     cells_->addStretch();
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
-    bloc_->editedCustomerPosGroups().listen(this, [this](const std::vector<LocationGroup>& groups) { showGroups(groups); });
+    bloc_->editor().editedCustomerPosGroups().listen(this, [this](const std::vector<LocationGroup>& groups) { showGroups(groups); });
 }
 
 int CustomerLocationsPage::cellCount() const
@@ -84,16 +84,16 @@ void CustomerLocationsPage::showGroups(const std::vector<LocationGroup>& groups)
 
 void CustomerLocationsPage::openLocation(int groupIndex)
 {
-    const auto customer = bloc_->customerToEdit().valueOr(nullptr);
+    const auto customer = bloc_->editor().customerToEdit().valueOr(nullptr);
     if (!customer || groupIndex < 0 || groupIndex >= static_cast<int>(customer->locationGroups.size()))
         return;
-    bloc_->selectLocationToEdit(customer->locationGroups[static_cast<std::size_t>(groupIndex)]->location, groupIndex);
+    bloc_->editor().selectLocationToEdit(customer->locationGroups[static_cast<std::size_t>(groupIndex)]->location, groupIndex);
     pushEditor(false);
 }
 
 void CustomerLocationsPage::addLocation()
 {
-    bloc_->selectLocationToEdit(std::nullopt);
+    bloc_->editor().selectLocationToEdit(std::nullopt);
     pushEditor(true);
 }
 
@@ -129,7 +129,7 @@ void CustomerLocationsPage::pushEditor(bool isNew)
     auto bloc = bloc_;
     connect(cancel, &QPushButton::clicked, page, [nav]() { nav->pop(); });
     connect(done, &QPushButton::clicked, page, [nav, bloc, isNew]() {
-        if (bloc->saveLocation(isNew))
+        if (bloc->editor().saveLocation(isNew))
             nav->pop();
     });
     nav->push(page);

@@ -33,13 +33,13 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
     scroll->setWidget(content);
     outer->addWidget(scroll);
 
-    const auto edited = bloc_->customerToEdit().valueOr(nullptr);
+    const auto edited = bloc_->editor().customerToEdit().valueOr(nullptr);
     const UICustomer c = edited ? *edited : UICustomer();
     auto b = bloc_;
-    addField(QStringLiteral("Title"), c.title, [b](const QString& v) { b->changeCustomerTitle(v); });
-    addField(QStringLiteral("Code"), c.code, [b](const QString& v) { b->changeCustomerCode(v); });
-    addField(QStringLiteral("Customer Phone Number"), c.phoneNumber, [b](const QString& v) { b->changeCustomerPhoneNumber(v); });
-    addField(QStringLiteral("Contact Name"), c.contactName, [b](const QString& v) { b->changeCustomerContactName(v); });
+    addField(QStringLiteral("Title"), c.title, [b](const QString& v) { b->editor().changeCustomerTitle(v); });
+    addField(QStringLiteral("Code"), c.code, [b](const QString& v) { b->editor().changeCustomerCode(v); });
+    addField(QStringLiteral("Customer Phone Number"), c.phoneNumber, [b](const QString& v) { b->editor().changeCustomerPhoneNumber(v); });
+    addField(QStringLiteral("Contact Name"), c.contactName, [b](const QString& v) { b->editor().changeCustomerContactName(v); });
     auto* emailsBox = new QWidget(content);
     emails_ = new QVBoxLayout(emailsBox);
     emails_->setContentsMargins(0, 0, 0, 0);
@@ -51,18 +51,18 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
     addEmail->setCursor(Qt::PointingHandCursor);
     addEmail->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $brand; border: none; font-size: 14px; text-align: left; }")));
     connect(addEmail, &QPushButton::clicked, this, [this]() {
-        bloc_->addCustomerEmail();
+        bloc_->editor().addCustomerEmail();
         rebuildEmails();
     });
     column_->addWidget(addEmail, 0, Qt::AlignLeft);
-    addField(QStringLiteral("Web"), c.web, [b](const QString& v) { b->changeCustomerWeb(v); });
-    addField(QStringLiteral("Customer Address"), c.address1, [b](const QString& v) { b->changeCustomerAddress1(v); });
-    addField(QStringLiteral("Billing Address"), c.address2, [b](const QString& v) { b->changeCustomerAddress2(v); });
-    addField(QStringLiteral("Address 3"), c.address3, [b](const QString& v) { b->changeCustomerAddress3(v); });
-    addField(QStringLiteral("City"), c.city, [b](const QString& v) { b->changeCustomerCity(v); });
-    addField(QStringLiteral("Province"), c.province, [b](const QString& v) { b->changeCustomerProvince(v); });
-    addField(QStringLiteral("State"), c.state, [b](const QString& v) { b->changeCustomerState(v); });
-    addField(QStringLiteral("Zip code"), c.zipCode, [b](const QString& v) { b->changeCustomerZip(v); });
+    addField(QStringLiteral("Web"), c.web, [b](const QString& v) { b->editor().changeCustomerWeb(v); });
+    addField(QStringLiteral("Customer Address"), c.address1, [b](const QString& v) { b->editor().changeCustomerAddress1(v); });
+    addField(QStringLiteral("Billing Address"), c.address2, [b](const QString& v) { b->editor().changeCustomerAddress2(v); });
+    addField(QStringLiteral("Address 3"), c.address3, [b](const QString& v) { b->editor().changeCustomerAddress3(v); });
+    addField(QStringLiteral("City"), c.city, [b](const QString& v) { b->editor().changeCustomerCity(v); });
+    addField(QStringLiteral("Province"), c.province, [b](const QString& v) { b->editor().changeCustomerProvince(v); });
+    addField(QStringLiteral("State"), c.state, [b](const QString& v) { b->editor().changeCustomerState(v); });
+    addField(QStringLiteral("Zip code"), c.zipCode, [b](const QString& v) { b->editor().changeCustomerZip(v); });
     // The payment terms open their pickers in the editor's own navigator.
     // A framed row: its label at the left, the current value and an arrow at the right.
     auto addChoiceRow = [this, content](const QString& name, const QString& label, std::function<QWidget*()> makePicker) {
@@ -91,18 +91,18 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
         return value;
     };
     auto* period = addChoiceRow(QStringLiteral("paymentPeriod"), QStringLiteral("Payment Period"), [b]() -> QWidget* {
-        const auto edited = b->customerToEdit().valueOr(nullptr);
+        const auto edited = b->editor().customerToEdit().valueOr(nullptr);
         return new PaymentPeriodPicker(edited ? edited->paymentPeriod : std::nullopt,
-                                       [b](const QString& v) { b->changeCustomerPaymentPeriod(v); });
+                                       [b](const QString& v) { b->editor().changeCustomerPaymentPeriod(v); });
     });
     auto* type = addChoiceRow(QStringLiteral("paymentType"), QStringLiteral("Payment Type"), [b]() -> QWidget* {
-        const auto edited = b->customerToEdit().valueOr(nullptr);
+        const auto edited = b->editor().customerToEdit().valueOr(nullptr);
         return new PaymentTypePicker(edited ? edited->paymentType : std::nullopt,
-                                     [b](enums::PaymentType v) { b->changeCustomerPaymentType(v); });
+                                     [b](enums::PaymentType v) { b->editor().changeCustomerPaymentType(v); });
     });
     QPointer<QLabel> periodValue = period;
     QPointer<QLabel> typeValue = type;
-    bloc_->customerToEdit().listen(this, [periodValue, typeValue](const std::shared_ptr<UICustomer>& c) {
+    bloc_->editor().customerToEdit().listen(this, [periodValue, typeValue](const std::shared_ptr<UICustomer>& c) {
         // No value at all reads "None"; an empty period stays an empty value.
         if (periodValue)
             periodValue->setText(c && c->paymentPeriod ? *c->paymentPeriod : QStringLiteral("None"));
@@ -121,7 +121,7 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
     tags_->setContentsMargins(0, 0, 0, 0);
     tagsRow->addLayout(tags_, 1);
     column_->addWidget(tagsCard);
-    bloc_->allTags().listen(this, [this](const CustomerTagsByCategory& offered) { showTags(offered); });
+    bloc_->editor().allTags().listen(this, [this](const CustomerTagsByCategory& offered) { showTags(offered); });
 
     if (onArchived && c.id != 0) {
         auto* archive = new QPushButton(QStringLiteral("Archive Account"), content);
@@ -129,14 +129,14 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
         archive->setCursor(Qt::PointingHandCursor);
         archive->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $brand; border: none; font-size: 15px; padding: 8px; }")));
         connect(archive, &QPushButton::clicked, this, [b, onArchived]() {
-            b->archiveEditedCustomer();
+            b->editor().archiveEditedCustomer();
             onArchived();
         });
         column_->addWidget(archive, 0, Qt::AlignHCenter);
     }
     column_->addStretch();
 
-    bloc_->customerErrors().listen(this, [this](const std::optional<std::vector<CustomerErrors>>& errors) {
+    bloc_->editor().customerErrors().listen(this, [this](const std::optional<std::vector<CustomerErrors>>& errors) {
         auto has = [&errors](CustomerErrors e) { return errors && std::find(errors->begin(), errors->end(), e) != errors->end(); };
         fields_.value(QStringLiteral("Title"))->setErrorText(has(CustomerErrors::wrongTitle) ? std::optional(errorText(CustomerErrors::wrongTitle)) : std::nullopt);
         fields_.value(QStringLiteral("Code"))->setErrorText(has(CustomerErrors::wrongCode) ? std::optional(errorText(CustomerErrors::wrongCode)) : std::nullopt);
@@ -157,7 +157,7 @@ void EditCustomerPage::addField(const QString& label, const QString& value, std:
 void EditCustomerPage::rebuildEmails()
 {
     clearFieldRows(emails_, fields_);
-    const auto edited = bloc_->customerToEdit().valueOr(nullptr);
+    const auto edited = bloc_->editor().customerToEdit().valueOr(nullptr);
     QStringList emails = edited ? edited->emails : QStringList();
     if (emails.isEmpty())
         emails << QString();
@@ -166,7 +166,7 @@ void EditCustomerPage::rebuildEmails()
         options.labelText = QStringLiteral("Email ") + QString::number(i + 1);
         options.keyboardType = AppKeyboardType::emailAddress;
         auto b = bloc_;
-        options.onChanged = [b, i](const QString& v) { b->changeCustomerEmail(v, i); };
+        options.onChanged = [b, i](const QString& v) { b->editor().changeCustomerEmail(v, i); };
         auto* field = new AppTextField(options, emails_->parentWidget());
         field->setText(emails[i]);
         emails_->addWidget(field);
@@ -177,7 +177,7 @@ void EditCustomerPage::rebuildEmails()
 void EditCustomerPage::showTags(const CustomerTagsByCategory& offered)
 {
     // Rebuilt only when the chosen values or the offered ones change, not on every keystroke.
-    const auto edited = bloc_->customerToEdit().valueOr(nullptr);
+    const auto edited = bloc_->editor().customerToEdit().valueOr(nullptr);
     std::optional<TagMap> chosen = edited ? std::optional<TagMap>(edited->tags) : std::nullopt;
     QStringList offer;
     for (const auto& [category, values] : offered)
@@ -197,7 +197,7 @@ void EditCustomerPage::showTags(const CustomerTagsByCategory& offered)
         delete item;
     }
     auto b = bloc_;
-    tagsEditor_ = new TagsEditor(chosen, offered, [b](const TagMap& tags) { b->changeCustomerTags(tags); }, false, this);
+    tagsEditor_ = new TagsEditor(chosen, offered, [b](const TagMap& tags) { b->editor().changeCustomerTags(tags); }, false, this);
     tags_->addWidget(tagsEditor_);
 }
 

@@ -46,32 +46,32 @@ EditLocationPage::EditLocationPage(std::shared_ptr<CustomersBloc> bloc, bool cho
             auto handle = std::make_shared<EditDialogHandle>();
             auto* picker = new CustomerPicker([b, handle](const std::shared_ptr<UICustomer>& picked) {
                 if (picked && picked->id != 0)
-                    b->selectCustomerToEdit(picked);
+                    b->editor().selectCustomerToEdit(picked);
                 handle->close();
             });
             EditDialogOptions options;
             options.titleText = QStringLiteral("Account");
             *handle = showEditDialog(picker, this, std::move(options));
         });
-        bloc_->customerToEdit().listen(this, [this](const std::shared_ptr<UICustomer>& c) {
+        bloc_->editor().customerToEdit().listen(this, [this](const std::shared_ptr<UICustomer>& c) {
             account_->setText(c ? QStringLiteral("Account: ") + c->title + QStringLiteral(" (") + c->code + QLatin1Char(')')
                                 : QStringLiteral("Pick Account"));
         });
     }
 
-    const auto edited = bloc_->selectedLocation().valueOr(nullptr);
+    const auto edited = bloc_->editor().selectedLocation().valueOr(nullptr);
     const customers::Location l = edited ? *edited : customers::Location();
     auto b = bloc_;
-    addField(QStringLiteral("Title"), qs(l.title()), [b](const QString& v) { b->changeLocationTitle(v); });
-    addField(QStringLiteral("Code"), qs(l.code()), [b](const QString& v) { b->changeLocationCode(v); });
-    addField(QStringLiteral("Description"), qs(l.description()), [b](const QString& v) { b->changeLocationDescription(v); });
-    addField(QStringLiteral("Address"), qs(l.address()), [b](const QString& v) { b->changeLocationAddress(v); }, true);
-    addField(QStringLiteral("City"), qs(l.city()), [b](const QString& v) { b->changeLocationCity(v); });
-    addField(QStringLiteral("State"), qs(l.state()), [b](const QString& v) { b->changeLocationState(v); });
-    addField(QStringLiteral("Zip code"), qs(l.zip()), [b](const QString& v) { b->changeLocationZip(v); });
-    addField(QStringLiteral("PO"), qs(l.po_box()), [b](const QString& v) { b->changeLocationPoBox(v); });
-    addField(QStringLiteral("Contact Name"), qs(l.contacts().name()), [b](const QString& v) { b->changeLocationContactName(v); });
-    addField(QStringLiteral("Email"), qs(l.contacts().email()), [b](const QString& v) { b->changeLocationContactEmail(v); });
+    addField(QStringLiteral("Title"), qs(l.title()), [b](const QString& v) { b->editor().changeLocationTitle(v); });
+    addField(QStringLiteral("Code"), qs(l.code()), [b](const QString& v) { b->editor().changeLocationCode(v); });
+    addField(QStringLiteral("Description"), qs(l.description()), [b](const QString& v) { b->editor().changeLocationDescription(v); });
+    addField(QStringLiteral("Address"), qs(l.address()), [b](const QString& v) { b->editor().changeLocationAddress(v); }, true);
+    addField(QStringLiteral("City"), qs(l.city()), [b](const QString& v) { b->editor().changeLocationCity(v); });
+    addField(QStringLiteral("State"), qs(l.state()), [b](const QString& v) { b->editor().changeLocationState(v); });
+    addField(QStringLiteral("Zip code"), qs(l.zip()), [b](const QString& v) { b->editor().changeLocationZip(v); });
+    addField(QStringLiteral("PO"), qs(l.po_box()), [b](const QString& v) { b->editor().changeLocationPoBox(v); });
+    addField(QStringLiteral("Contact Name"), qs(l.contacts().name()), [b](const QString& v) { b->editor().changeLocationContactName(v); });
+    addField(QStringLiteral("Email"), qs(l.contacts().email()), [b](const QString& v) { b->editor().changeLocationContactEmail(v); });
     auto* phonesBox = new QWidget(content);
     phones_ = new QVBoxLayout(phonesBox);
     phones_->setContentsMargins(0, 0, 0, 0);
@@ -83,13 +83,13 @@ EditLocationPage::EditLocationPage(std::shared_ptr<CustomersBloc> bloc, bool cho
     addPhone->setCursor(Qt::PointingHandCursor);
     addPhone->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { color: $brand; border: none; font-size: 14px; text-align: left; }")));
     connect(addPhone, &QPushButton::clicked, this, [this]() {
-        bloc_->addLocationPhone();
+        bloc_->editor().addLocationPhone();
         rebuildPhones();
     });
     column_->addWidget(addPhone, 0, Qt::AlignLeft);
     column_->addStretch();
 
-    bloc_->locationErrors().listen(this, [this](const std::optional<std::vector<LocationErrors>>& errors) {
+    bloc_->editor().locationErrors().listen(this, [this](const std::optional<std::vector<LocationErrors>>& errors) {
         auto show = [this, &errors](const QString& label, LocationErrors e) {
             const bool has = errors && std::find(errors->begin(), errors->end(), e) != errors->end();
             fields_.value(label)->setErrorText(has ? std::optional(errorText(e)) : std::nullopt);
@@ -121,7 +121,7 @@ void EditLocationPage::addField(const QString& label, const QString& value, std:
 void EditLocationPage::rebuildPhones()
 {
     clearFieldRows(phones_, fields_);
-    const auto edited = bloc_->selectedLocation().valueOr(nullptr);
+    const auto edited = bloc_->editor().selectedLocation().valueOr(nullptr);
     QStringList phones;
     if (edited)
         for (const auto& p : edited->contacts().phones())
@@ -132,7 +132,7 @@ void EditLocationPage::rebuildPhones()
         AppTextFieldOptions options;
         options.labelText = QStringLiteral("Phone number ") + QString::number(i + 1);
         auto b = bloc_;
-        options.onChanged = [b, i](const QString& v) { b->changeLocationContactPhone(v, i); };
+        options.onChanged = [b, i](const QString& v) { b->editor().changeLocationContactPhone(v, i); };
         auto* field = new AppTextField(options, phones_->parentWidget());
         field->setText(phones[i]);
         phones_->addWidget(field);

@@ -278,17 +278,17 @@ void LocationGroupDetailsCard::editLocation()
     if (!accountsrules::isStoredCustomer(*customer_))
         return;
     const auto bloc = customers_;
-    bloc->selectCustomerToEdit(customer_);
-    bloc->selectLocationToEdit(group_.location, groupIndex_);
+    bloc->editor().selectCustomerToEdit(customer_);
+    bloc->editor().selectLocationToEdit(group_.location, groupIndex_);
     EditDialogOptions options;
     options.width = 460;
     auto handle = std::make_shared<EditDialogHandle>();
     const PopoverContext menu = popover_;
     // Both close once the backend has the location; a refused one keeps them open.
     options.onDone = [bloc, handle, menu]() {
-        if (!bloc->saveLocation(false))
+        if (!bloc->editor().saveLocation(false))
             return;
-        bloc->uploadLocation().then([handle, menu](bool ok) {
+        bloc->editor().uploadLocation().then([handle, menu](bool ok) {
             if (!ok)
                 return;
             handle->close();

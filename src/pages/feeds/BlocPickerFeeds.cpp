@@ -178,7 +178,7 @@ PickerFeeds pickerFeedsOf(const BlocProvider& registry)
     feeds.customers.customerLocations = registry.customers()->customerLocations();
     feeds.visits.visits = registry.visits()->defaultUIVisits();
     // The invoice picker offers the selected customer's invoices (none without balance data).
-    feeds.customers.customerBalanceInvoices = registry.customers()->customerBalanceData().map([](const SharedBalanceData& data) {
+    feeds.customers.customerBalanceInvoices = registry.customers()->balance().customerBalanceData().map([](const SharedBalanceData& data) {
         return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
     });
     feeds.moneyRoom.uiReportsForPicker = registry.moneyRoom()->uiReportsForPicker();
@@ -188,19 +188,19 @@ PickerFeeds pickerFeedsOf(const BlocProvider& registry)
         const auto& vendorsBloc = registry.vendors();
         std::weak_ptr<VendorsBloc> vendors = vendorsBloc;
         auto& feed = feeds.vendors;
-        feed.filteredVendors = vendorsBloc->filteredVendors()
+        feed.filteredVendors = vendorsBloc->vendorList().filteredVendors()
                                    .where([](const std::optional<UIVendorPtrList>& list) { return list.has_value(); })
                                    .map([](const std::optional<UIVendorPtrList>& list) { return *list; });
         feed.changeVendorsSearchTerm = [vendors](const QString& text) {
             if (auto v = vendors.lock())
-                v->changeVendorsSearchTerm(text);
+                v->vendorList().changeVendorsSearchTerm(text);
         };
-        feed.filteredWarehouses = vendorsBloc->filteredWarehouses();
+        feed.filteredWarehouses = vendorsBloc->warehousePicker().filteredWarehouses();
         feed.changeWarehousesSearchTerm = [vendors](const QString& text) {
             if (auto v = vendors.lock())
-                v->changeWarehousesSearchTerm(text);
+                v->warehousePicker().changeWarehousesSearchTerm(text);
         };
-        feed.uiPurchaseOrders = vendorsBloc->uiPurchaseOrders();
+        feed.uiPurchaseOrders = vendorsBloc->documentLists().uiPurchaseOrders();
     }
     return feeds;
 }

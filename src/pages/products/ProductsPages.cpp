@@ -40,8 +40,8 @@ void prepareProductHub(ProductsBloc& bloc, const UIProduct& product)
     (void)bloc.loadInventoryProducts(skuIds);
     (void)bloc.loadInventoryPlacementsProducts(skuIds);
     if (const auto& vendors = blocProvider().vendors()) {
-        vendors->setSelectedProductId(std::nullopt);
-        vendors->setSelectedProductId(product.id);
+        vendors->productStock().setSelectedProductId(std::nullopt);
+        vendors->productStock().setSelectedProductId(product.id);
     }
 }
 

@@ -236,7 +236,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         }
     });
     if (vendors_)
-        subscriptions_ += vendors_->productStock().listen([this](const std::shared_ptr<UIProductStock>& stock) { takeStock(stock); });
+        subscriptions_ += vendors_->productStock().productStock().listen([this](const std::shared_ptr<UIProductStock>& stock) { takeStock(stock); });
 }
 
 StockProductDetailPage::~StockProductDetailPage()
@@ -301,7 +301,8 @@ void StockProductDetailPage::takeStock(const std::shared_ptr<UIProductStock>& st
 {
     // A stock of another product (the one shown before, still published) is not this page's.
     const int id = product_ ? product_->id : 0;
-    const bool ours = stock && (stock->product ? stock->product->id == id : vendors_->selectedProductId().valueOr(std::nullopt) == id);
+    const bool ours = stock && (stock->product ? stock->product->id == id
+                                               : vendors_->productStock().selectedProductId().valueOr(std::nullopt) == id);
     if (!stock) {
         stock_.reset();
         stack_->setCurrentIndex(0);

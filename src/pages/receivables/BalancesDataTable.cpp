@@ -189,7 +189,7 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
     typeChipDelete_ = new QPushButton(QStringLiteral("\u2715"), chip);
     typeChipDelete_->setCursor(Qt::PointingHandCursor);
     typeChipDelete_->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; background: transparent; font-size: 13px; }"));
-    connect(typeChipDelete_, &QPushButton::clicked, this, [this]() { bloc_->selectBalanceDataType(BalanceDataType::unpaid); });
+    connect(typeChipDelete_, &QPushButton::clicked, this, [this]() { bloc_->balance().selectBalanceDataType(BalanceDataType::unpaid); });
     chipRow->addWidget(typeChipDelete_);
     bar->addWidget(chip);
 
@@ -198,9 +198,9 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
     search_->setFixedWidth(180);
-    search_->setText(bloc_->balanceDataSearchTerm().valueOr(QString()));
+    search_->setText(bloc_->balance().balanceDataSearchTerm().valueOr(QString()));
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        bloc_->selectCustomerBalanceDataSearchTerm(text);
+        bloc_->balance().selectCustomerBalanceDataSearchTerm(text);
         if (text.isEmpty())
             search_->clearFocus();
     });
@@ -223,7 +223,7 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
     if (const auto account = bloc_->account().valueOr(nullptr))
         account_ = account;
     bloc_->account().listen(this, [this](const Shared<accounts::Account>& a) { account_ = a; });
-    bloc_->balanceDataDateRange().listen(this, [this](const std::vector<QDateTime>& range) {
+    bloc_->balance().balanceDataDateRange().listen(this, [this](const std::vector<QDateTime>& range) {
         AppMultiDatePicker::Inputs inputs;
         inputs.initialDates = range;
         inputs.dateLabel = balancetable::dateLabel(range, Platform::instance().clock().nowUtc());
@@ -235,16 +235,16 @@ BalancesDataTable::BalancesDataTable(std::shared_ptr<CustomersBloc> bloc, QWidge
         auto b = bloc_;
         inputs.onDaysPicked = [b](const std::vector<QDateTime>& picked) {
             if (!picked.empty())
-                b->selectBalanceDateRange({picked.front(), picked.back()});
+                b->balance().selectBalanceDateRange({picked.front(), picked.back()});
         };
         // Every range the bloc holds is a fresh field: it shows that range, not the first one.
         dates_->restart(inputs);
     });
-    bloc_->balanceDataType().listen(this, [this](BalanceDataType type) { typeChip_->setText(balancetable::typeDisplayText(type)); });
-    if (!bloc_->balanceDataType().valueOrNull())
+    bloc_->balance().balanceDataType().listen(this, [this](BalanceDataType type) { typeChip_->setText(balancetable::typeDisplayText(type)); });
+    if (!bloc_->balance().balanceDataType().valueOrNull())
         typeChip_->setText(balancetable::typeDisplayText(BalanceDataType::unpaid));
     showData(nullptr);
-    bloc_->filteredCustomerBalanceData().listen(this, [this](const SharedBalanceData& data) { showData(data); });
+    bloc_->balance().filteredCustomerBalanceData().listen(this, [this](const SharedBalanceData& data) { showData(data); });
 }
 
 void BalancesDataTable::showData(const SharedBalanceData& data)
@@ -388,10 +388,11 @@ void BalancesDataTable::openTypePicker()
     auto handle = std::make_shared<EditDialogHandle>();
     auto b = bloc_;
     auto picked = std::make_shared<bool>(false);
-    auto* picker = new BalanceDataTypePicker(b->balanceDataType().valueOr(BalanceDataType::unpaid), [b, handle, picked](BalanceDataType type) {
+    const BalanceDataType shown = b->balance().balanceDataType().valueOr(BalanceDataType::unpaid);
+    auto* picker = new BalanceDataTypePicker(shown, [b, handle, picked](BalanceDataType type) {
         *picked = true;
         handle->close();
-        b->selectBalanceDataType(type);
+        b->balance().selectBalanceDataType(type);
     });
     EditDialogOptions options;
     options.width = 460;
@@ -399,7 +400,7 @@ void BalancesDataTable::openTypePicker()
     // Done without a tap shows the unpaid invoices.
     options.onDone = [b, handle, picked]() {
         if (!*picked)
-            b->selectBalanceDataType(BalanceDataType::unpaid);
+            b->balance().selectBalanceDataType(BalanceDataType::unpaid);
         handle->close();
     };
     *handle = showEditDialog(picker, this, std::move(options));
@@ -439,7 +440,7 @@ void BalancesDataTable::createPdfReport()
         if (self)
             showPdfErrorDialog(self, QStringLiteral("Create PDF File Error"));
     };
-    bloc_->getFullVisitsByIds(visitIds).then(
+    bloc_->visits().getFullVisitsByIds(visitIds).then(
         [overlay, self, data, uuids, fail](const std::optional<std::vector<std::shared_ptr<UIVisit>>>& visits) {
             if (!self) {
                 overlay.close();

@@ -162,7 +162,7 @@ CustomersStatementsPage::CustomersStatementsPage(std::shared_ptr<CustomersBloc> 
     search_->setClearButtonEnabled(true);
     search_->setFixedWidth(200);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        bloc_->selectCustomersStatemetsDataSearchTerm(text);
+        bloc_->statements().selectCustomersStatemetsDataSearchTerm(text);
         if (text.isEmpty())
             search_->clearFocus();
     });
@@ -181,7 +181,7 @@ CustomersStatementsPage::CustomersStatementsPage(std::shared_ptr<CustomersBloc> 
     table_ = new AppTable({}, {}, tableOptions, body);
     bodyCol->addWidget(table_, 1);
 
-    bloc_->customersStatemetsDataDateTime().listen(this, [this](const QDateTime& day) {
+    bloc_->statements().customersStatemetsDataDateTime().listen(this, [this](const QDateTime& day) {
         AppMultiDatePicker::Inputs inputs;
         inputs.initialDates = {day};
         inputs.dateLabel = statementrules::statementDateLabel(day, statementsToday());
@@ -189,16 +189,16 @@ CustomersStatementsPage::CustomersStatementsPage(std::shared_ptr<CustomersBloc> 
         inputs.showFastDate = false;
         inputs.navigationContext = this;
         auto b = bloc_;
-        inputs.onPrevious = [b, day]() { b->selectCustomersStatementsDataDateTime(day.addSecs(-24 * 3600)); };
-        inputs.onNext = [b, day]() { b->selectCustomersStatementsDataDateTime(day.addSecs(24 * 3600)); };
+        inputs.onPrevious = [b, day]() { b->statements().selectCustomersStatementsDataDateTime(day.addSecs(-24 * 3600)); };
+        inputs.onNext = [b, day]() { b->statements().selectCustomersStatementsDataDateTime(day.addSecs(24 * 3600)); };
         inputs.onDaysPicked = [b](const std::vector<QDateTime>& picked) {
             if (!picked.empty())
-                b->selectCustomersStatementsDataDateTime(QDateTime(picked.front().date(), QTime(0, 0), Qt::UTC));
+                b->statements().selectCustomersStatementsDataDateTime(QDateTime(picked.front().date(), QTime(0, 0), Qt::UTC));
         };
         dates_->restart(inputs);
     });
     rebuild();
-    bloc_->filteredCustomersStatemetsData().listen(this, [this](const CustomersBloc::SharedStatementData& data) {
+    bloc_->statements().filteredCustomersStatemetsData().listen(this, [this](const CustomerStatementsState::SharedStatementData& data) {
         data_ = data;
         rebuild();
     });
@@ -251,9 +251,9 @@ void CustomersStatementsPage::rebuild()
     selectButton_->setVisible(hasRows);
     selectButton_->setText(selectionMode_ ? QStringLiteral("Cancel") : QStringLiteral("Select Customers"));
     const bool chosen = selectionMode_ && !selected_.empty();
-    emailButton_->setVisible(chosen && bloc_->customersStatemetsDataDateTime().hasValue());
+    emailButton_->setVisible(chosen && bloc_->statements().customersStatemetsDataDateTime().hasValue());
     pdfButton_->setVisible(chosen && data_);
-    dates_->setVisible(bloc_->customersStatemetsDataDateTime().hasValue());
+    dates_->setVisible(bloc_->statements().customersStatemetsDataDateTime().hasValue());
     empty_->setVisible(data_ && !hasRows);
     table_->setVisible(hasRows);
 
@@ -323,7 +323,7 @@ void CustomersStatementsPage::emailStatements()
     if (selected_.empty())
         return;
     QPointer<CustomersStatementsPage> self(this);
-    bloc_->sendCustomersStatements(selected_).then([self](bool ok) {
+    bloc_->statements().sendCustomersStatements(selected_).then([self](bool ok) {
         // A failure was shown by the backend client.
         if (!ok || !self)
             return;
@@ -356,7 +356,7 @@ void CustomersStatementsPage::createStatementsPdf()
             showPdfErrorDialog(self, QStringLiteral("Create PDF File Error"));
     };
     const auto account = bloc_->account().valueOr(nullptr);
-    bloc_->getCustomersStatementData(ids).then([overlay, fail, account](const CustomersBloc::SharedStatementData& data) {
+    bloc_->statements().getCustomersStatementData(ids).then([overlay, fail, account](const CustomerStatementsState::SharedStatementData& data) {
         if (!data) {
             fail();
             return;

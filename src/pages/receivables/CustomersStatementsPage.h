@@ -51,7 +51,7 @@ private:
     void openCustomer(const std::shared_ptr<UICustomer>& customer);
 
     std::shared_ptr<CustomersBloc> bloc_;
-    CustomersBloc::SharedStatementData data_;
+    CustomerStatementsState::SharedStatementData data_;
     std::vector<CustomerStatement> rows_;
     std::vector<int> selected_;
     bool allSelected_ = false;

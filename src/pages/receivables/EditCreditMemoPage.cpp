@@ -49,7 +49,7 @@ EditCreditMemoPage::EditCreditMemoPage(std::shared_ptr<CustomersBloc> bloc, std:
     QPointer<EditCreditMemoPage> self(this);
     date_ = addReceivableDateRow(col, form_, QStringLiteral("memoDate"), [self](const QDateTime& picked) {
         if (self)
-            self->bloc_->changeCreditMemoDate(picked);
+            self->bloc_->creditMemos().changeCreditMemoDate(picked);
     });
     dateError_ = ZizidTheme::label(errorText(EditCreditMemoError::noCreditMemoDate), ZizidTheme::bodyText(13, 400, red), form_);
     col->addWidget(dateError_);
@@ -83,16 +83,16 @@ EditCreditMemoPage::EditCreditMemoPage(std::shared_ptr<CustomersBloc> bloc, std:
     AppTextFieldOptions notes;
     notes.labelText = QStringLiteral("Notes");
     notes.maxLines = 3;
-    notes.onChanged = [this](const QString& v) { bloc_->changeCreditMemoNotes(v); };
+    notes.onChanged = [this](const QString& v) { bloc_->creditMemos().changeCreditMemoNotes(v); };
     notes_ = new AppTextField(notes, form_);
     if (memo)
         notes_->setText(memo->notes);
     col->addWidget(notes_);
     col->addStretch();
 
-    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData&) { showMemo(); });
-    bloc_->editingCreditMemo().listen(this, [this](const std::shared_ptr<UICreditMemo>&) { showMemo(); });
-    bloc_->editCreditMemoErrors().listen(this, [this](const std::vector<EditCreditMemoError>&) { showErrors(); });
+    bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData&) { showMemo(); });
+    bloc_->creditMemos().editingCreditMemo().listen(this, [this](const std::shared_ptr<UICreditMemo>&) { showMemo(); });
+    bloc_->creditMemos().editCreditMemoErrors().listen(this, [this](const std::vector<EditCreditMemoError>&) { showErrors(); });
     showErrors();
 }
 
@@ -103,8 +103,8 @@ AppTextField* EditCreditMemoPage::lineField(int invoiceId) const
 
 void EditCreditMemoPage::showMemo()
 {
-    const auto data = bloc_->customerBalanceData().valueOr(nullptr);
-    const auto memo = bloc_->editingCreditMemo().valueOr(nullptr);
+    const auto data = bloc_->balance().customerBalanceData().valueOr(nullptr);
+    const auto memo = bloc_->creditMemos().editingCreditMemo().valueOr(nullptr);
     waiting_->setVisible(!data);
     scroll_->setVisible(data && memo);
     if (!data || !memo)
@@ -144,7 +144,7 @@ void EditCreditMemoPage::showMemo()
         remove->setObjectName(QStringLiteral("removeInvoice"));
         remove->setCursor(Qt::PointingHandCursor);
         remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 18px; }")));
-        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->removeCreditMemoInvoice(id); });
+        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->creditMemos().removeCreditMemoInvoice(id); });
         line->addWidget(remove);
         AppTextFieldOptions options;
         options.suffixText = QStringLiteral("$");
@@ -152,7 +152,7 @@ void EditCreditMemoPage::showMemo()
         options.maxLength = 7;
         options.onChanged = [this, id](const QString& v) {
             typed_[id] = v;
-            bloc_->changeCreditMemoItemAmount(v, id);
+            bloc_->creditMemos().changeCreditMemoItemAmount(v, id);
         };
         auto* field = new AppTextField(options, row);
         field->setFixedWidth(150);
@@ -165,7 +165,7 @@ void EditCreditMemoPage::showMemo()
 
 void EditCreditMemoPage::showErrors()
 {
-    const auto errors = bloc_->editCreditMemoErrors().valueOr({});
+    const auto errors = bloc_->creditMemos().editCreditMemoErrors().valueOr({});
     auto has = [&errors](EditCreditMemoError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
     dateError_->setVisible(has(EditCreditMemoError::noCreditMemoDate));
     creditError_->setVisible(has(EditCreditMemoError::noValidCredit));
@@ -181,7 +181,7 @@ void EditCreditMemoPage::openInvoicesPicker()
     auto b = bloc_;
     QPointer<Navigator> navigator(nav);
     nav->push(new InvoicesPicker({}, [b, navigator](const UIInvoiceList& picked) {
-        b->creditMemoAddInvoices(picked);
+        b->creditMemos().creditMemoAddInvoices(picked);
         if (navigator)
             navigator->pop();
     }));

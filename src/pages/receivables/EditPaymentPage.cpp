@@ -52,7 +52,7 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     QPointer<EditPaymentPage> self(this);
     date_ = addReceivableDateRow(col, form_, QStringLiteral("paymentDate"), [self](const QDateTime& picked) {
         if (self)
-            self->bloc_->changePaymentDate(picked);
+            self->bloc_->payments().changePaymentDate(picked);
     });
     dateError_ = ZizidTheme::label(errorText(EditPaymentError::noPaymentDate), ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kBrand)), form_);
     col->addWidget(dateError_);
@@ -88,7 +88,7 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
         check->setAttribute(Qt::WA_TransparentForMouseEvents);
         check->hide();
         line->addWidget(check);
-        connect(row, &QPushButton::clicked, this, [this, type]() { bloc_->changePaymentType(type); });
+        connect(row, &QPushButton::clicked, this, [this, type]() { bloc_->payments().changePaymentType(type); });
         typeCol->addWidget(row);
         typeRows_ << row;
     }
@@ -100,7 +100,7 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     amount.suffixText = QStringLiteral("$");
     amount.keyboardType = AppKeyboardType::number;
     amount.inputFormatters = {formatters::numberDotTwoDecimals};
-    amount.onChanged = [this](const QString& v) { bloc_->changePaymentAmount(v); };
+    amount.onChanged = [this](const QString& v) { bloc_->payments().changePaymentAmount(v); };
     amount_ = new AppTextField(amount, form_);
     if (payment && !receivableediting::isEmptyPaymentAmount(payment->amount))
         amount_->setText(QString::number(payment->amount, 'f', 2));
@@ -125,23 +125,23 @@ EditPaymentPage::EditPaymentPage(std::shared_ptr<CustomersBloc> bloc, std::share
     AppTextFieldOptions notes;
     notes.labelText = QStringLiteral("Notes");
     notes.maxLines = 3;
-    notes.onChanged = [this](const QString& v) { bloc_->changePaymentNotes(v); };
+    notes.onChanged = [this](const QString& v) { bloc_->payments().changePaymentNotes(v); };
     notes_ = new AppTextField(notes, form_);
     if (payment && payment->notes)
         notes_->setText(*payment->notes);
     col->addWidget(notes_);
     col->addStretch();
 
-    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData&) { showPayment(); });
-    bloc_->editingPayment().listen(this, [this](const std::shared_ptr<UIPayment>&) { showPayment(); });
-    bloc_->editPaymentErrors().listen(this, [this](const std::vector<EditPaymentError>&) { showErrors(); });
+    bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData&) { showPayment(); });
+    bloc_->payments().editingPayment().listen(this, [this](const std::shared_ptr<UIPayment>&) { showPayment(); });
+    bloc_->payments().editPaymentErrors().listen(this, [this](const std::vector<EditPaymentError>&) { showErrors(); });
     showErrors();
 }
 
 void EditPaymentPage::showPayment()
 {
-    const auto data = bloc_->customerBalanceData().valueOr(nullptr);
-    const auto payment = bloc_->editingPayment().valueOr(nullptr);
+    const auto data = bloc_->balance().customerBalanceData().valueOr(nullptr);
+    const auto payment = bloc_->payments().editingPayment().valueOr(nullptr);
     waiting_->setVisible(!data);
     form_->parentWidget()->parentWidget()->setVisible(data != nullptr);
     if (!payment)
@@ -177,7 +177,7 @@ void EditPaymentPage::showPayment()
         remove->setObjectName(QStringLiteral("removeInvoice"));
         remove->setCursor(Qt::PointingHandCursor);
         remove->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 18px; }")));
-        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->removePaymentInvoice(id); });
+        connect(remove, &QPushButton::clicked, this, [this, id]() { bloc_->payments().removePaymentInvoice(id); });
         row->addWidget(remove);
         invoices_->addWidget(box);
     }
@@ -185,7 +185,7 @@ void EditPaymentPage::showPayment()
 
 void EditPaymentPage::showErrors()
 {
-    const auto errors = bloc_->editPaymentErrors().valueOr({});
+    const auto errors = bloc_->payments().editPaymentErrors().valueOr({});
     auto has = [&errors](EditPaymentError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
     dateError_->setVisible(has(EditPaymentError::noPaymentDate));
     typeError_->setVisible(has(EditPaymentError::noValidPaymentType));
@@ -201,7 +201,7 @@ void EditPaymentPage::openInvoicesPicker()
     QPointer<Navigator> navigator(nav);
     // Nothing marked: the picked invoices join those the payment holds.
     nav->push(new InvoicesPicker({}, [b, navigator](const UIInvoiceList& picked) {
-        b->paymentAddInvoices(picked);
+        b->payments().paymentAddInvoices(picked);
         if (navigator)
             navigator->pop();
     }));

@@ -316,7 +316,7 @@ void InvoiceDetailsPage::save()
         if (!ok)
             return;
         if (visit->customer)
-            customers->reloadBalanceData();
+            customers->balance().reloadBalanceData();
         if (const auto& visits = blocProvider().visits())
             visits->reloadSelectedDays();
         if (self)
@@ -359,7 +359,7 @@ void InvoiceDetailsPage::openVoidDialog()
             if (!ok)
                 return; // the dialog stays, with the reason
             if (visit->customer)
-                customers->selectCurrentCustomerId(visit->customer->id());
+                customers->balance().selectCurrentCustomerId(visit->customer->id());
             if (const auto& visits = blocProvider().visits())
                 visits->reloadSelectedDays();
             handle->close();

@@ -105,7 +105,7 @@ QWidget* receivableInvoicesBlock(const std::vector<int>& invoiceIds, QWidget* pa
     heads->addStretch();
     heads->addWidget(ZizidTheme::label(QStringLiteral("Amount"), ZizidTheme::bodyText(15, 600, Qt::black), box));
     col->addLayout(heads);
-    const auto data = blocProvider().customers()->customerBalanceData().valueOr(nullptr);
+    const auto data = blocProvider().customers()->balance().customerBalanceData().valueOr(nullptr);
     int shown = 0;
     if (data)
         for (const auto& invoice : data->invoices) {
@@ -145,8 +145,8 @@ PaymentDetailsPage::PaymentDetailsPage(std::shared_ptr<CustomersBloc> bloc, QWid
     edit_ = edit;
     options.combinedActions = QList<QWidget*>{edit};
     layout_->addWidget(new ZizidAppBar(options, this));
-    bloc_->selectedPayment().listen(this, [this](const std::shared_ptr<UIPayment>&) { rebuild(); });
-    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData&) { rebuild(); });
+    bloc_->payments().selectedPayment().listen(this, [this](const std::shared_ptr<UIPayment>&) { rebuild(); });
+    bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData&) { rebuild(); });
 }
 
 void PaymentDetailsPage::rebuild()
@@ -155,8 +155,8 @@ void PaymentDetailsPage::rebuild()
         layout_->removeWidget(body_);
         body_->deleteLater();
     }
-    const auto payment = bloc_->selectedPayment().valueOr(nullptr);
-    const auto data = bloc_->customerBalanceData().valueOr(nullptr);
+    const auto payment = bloc_->payments().selectedPayment().valueOr(nullptr);
+    const auto data = bloc_->balance().customerBalanceData().valueOr(nullptr);
     edit_->setVisible(payment != nullptr);
     waiting_ = !payment || !data;
     if (waiting_) {
@@ -180,32 +180,32 @@ void PaymentDetailsPage::rebuild()
 
 void PaymentDetailsPage::edit()
 {
-    const auto payment = bloc_->selectedPayment().valueOr(nullptr);
+    const auto payment = bloc_->payments().selectedPayment().valueOr(nullptr);
     if (!payment)
         return;
-    bloc_->selectPaymentToEdit(*payment);
+    bloc_->payments().selectPaymentToEdit(*payment);
     auto bloc = bloc_;
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
     options.onDone = [bloc, handle]() {
-        if (!bloc->validatePayment())
+        if (!bloc->payments().validatePayment())
             return;
-        bloc->uploadPayment().then([handle](bool ok) {
+        bloc->payments().uploadPayment().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
     };
-    *handle = showEditDialog(new EditPaymentPage(bloc_, bloc_->editingPayment().valueOr(nullptr)), this, std::move(options));
+    *handle = showEditDialog(new EditPaymentPage(bloc_, bloc_->payments().editingPayment().valueOr(nullptr)), this, std::move(options));
 }
 
 void PaymentDetailsPage::archive()
 {
-    const auto payment = bloc_->selectedPayment().valueOr(nullptr);
+    const auto payment = bloc_->payments().selectedPayment().valueOr(nullptr);
     if (!payment)
         return;
     QPointer<PaymentDetailsPage> self(this);
-    bloc_->archivePayment(*payment).then([self](bool ok) {
+    bloc_->payments().archivePayment(*payment).then([self](bool ok) {
         if (ok && self)
             if (Navigator* nav = Navigator::of(self))
                 nav->removeRoute(self);
@@ -217,7 +217,7 @@ CreditMemoDetailsPage::CreditMemoDetailsPage(std::shared_ptr<CustomersBloc> bloc
     : QWidget(parent), bloc_(std::move(bloc)), memo_(receivableediting::editCopy(*memo)), customer_(std::move(customer))
 {
     setObjectName(QStringLiteral("creditMemoDetailsPage"));
-    bloc_->selectCreditMemoToEdit(memo_);
+    bloc_->creditMemos().selectCreditMemoToEdit(memo_);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     AppBarOptions options = AppBarOptions::oldDesign();
@@ -227,7 +227,7 @@ CreditMemoDetailsPage::CreditMemoDetailsPage(std::shared_ptr<CustomersBloc> bloc
     connect(edit, &QPushButton::clicked, this, [this]() { this->edit(); });
     options.combinedActions = QList<QWidget*>{edit};
     layout_->addWidget(new ZizidAppBar(options, this));
-    bloc_->customerBalanceData().listen(this, [this](const SharedBalanceData&) { rebuild(); });
+    bloc_->balance().customerBalanceData().listen(this, [this](const SharedBalanceData&) { rebuild(); });
 }
 
 void CreditMemoDetailsPage::rebuild()
@@ -236,7 +236,7 @@ void CreditMemoDetailsPage::rebuild()
         layout_->removeWidget(body_);
         body_->deleteLater();
     }
-    if (!bloc_->customerBalanceData().valueOr(nullptr)) {
+    if (!bloc_->balance().customerBalanceData().valueOr(nullptr)) {
         body_ = waitingBox(this);
         layout_->addWidget(body_, 1);
         return;
@@ -263,20 +263,20 @@ void CreditMemoDetailsPage::edit()
 {
     // The editor works on its own copy: Done applies it to the page, Cancel leaves the page's.
     const auto edited = receivableediting::editCopy(*memo_);
-    bloc_->selectCreditMemoToEdit(edited);
+    bloc_->creditMemos().selectCreditMemoToEdit(edited);
     auto bloc = bloc_;
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<CreditMemoDetailsPage> self(this);
     EditDialogOptions options;
     options.width = 460;
     options.onDone = [bloc, handle, self, edited]() {
-        if (!bloc->validateCreditMemo())
+        if (!bloc->creditMemos().validateCreditMemo())
             return;
         if (self) {
             self->memo_ = edited;
             self->rebuild();
         }
-        bloc->uploadCreditMemo().then([handle](bool ok) {
+        bloc->creditMemos().uploadCreditMemo().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -287,7 +287,7 @@ void CreditMemoDetailsPage::edit()
 void CreditMemoDetailsPage::archive()
 {
     QPointer<CreditMemoDetailsPage> self(this);
-    bloc_->archiveCreditMemo(*memo_).then([self](bool ok) {
+    bloc_->creditMemos().archiveCreditMemo(*memo_).then([self](bool ok) {
         if (ok && self)
             if (Navigator* nav = Navigator::of(self))
                 nav->removeRoute(self);

@@ -29,7 +29,7 @@ void registerReceivablesPages()
         if (!nav)
             return;
         const auto customers = blocProvider().customers();
-        customers->selectCustomersForStatements();
+        customers->statements().selectCustomersForStatements();
         nav->push(new CustomersStatementsPage(customers));
     };
 }
@@ -40,16 +40,16 @@ void showInvoiceDetails(QWidget* from, int invoiceId)
     if (!nav)
         return;
     const auto customers = blocProvider().customers();
-    customers->selectInvoiceById(invoiceId);
+    customers->invoiceSelection().selectInvoiceById(invoiceId);
     auto* page = new InvoiceDetailsPage(blocProvider().invoice(), customers);
     // Opened from elsewhere (a visit, a report): the invoice's account becomes the current
     // one once the invoice is known, so its balances follow a save or a void.
-    customers->selectedInvoice().listen(page, [customers, invoiceId](const std::shared_ptr<UIInvoice>& invoice) {
+    customers->invoiceSelection().selectedInvoice().listen(page, [customers, invoiceId](const std::shared_ptr<UIInvoice>& invoice) {
         if (!invoice || invoice->id != invoiceId || !invoice->customerId)
             return;
         const int customerId = *invoice->customerId;
-        if (customers->currentCustomerId().valueOr(std::nullopt) != customerId && customers->getUICustomerById(customerId))
-            customers->selectCurrentCustomerId(customerId);
+        if (customers->balance().currentCustomerId().valueOr(std::nullopt) != customerId && customers->getUICustomerById(customerId))
+            customers->balance().selectCurrentCustomerId(customerId);
     });
     nav->push(page);
 }
@@ -66,7 +66,7 @@ void openPaymentDetails(QWidget* from, int paymentId)
     if (!nav)
         return;
     const auto bloc = blocProvider().customers();
-    bloc->selectPaymentById(paymentId);
+    bloc->payments().selectPaymentById(paymentId);
     nav->push(new PaymentDetailsPage(bloc));
 }
 
@@ -81,14 +81,14 @@ void openCreditMemoDetails(QWidget* from, const std::shared_ptr<UICreditMemo>& m
 void openAddPayment(QWidget* from)
 {
     const auto bloc = blocProvider().customers();
-    bloc->createPayment();
+    bloc->payments().createPayment();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
     options.onDone = [bloc, handle]() {
-        if (!bloc->validatePayment())
+        if (!bloc->payments().validatePayment())
             return;
-        bloc->uploadPayment().then([handle](bool ok) {
+        bloc->payments().uploadPayment().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -99,14 +99,14 @@ void openAddPayment(QWidget* from)
 void openApplyCredit(QWidget* from)
 {
     const auto bloc = blocProvider().customers();
-    bloc->createCreditMemo();
+    bloc->creditMemos().createCreditMemo();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
     options.onDone = [bloc, handle]() {
-        if (!bloc->validateCreditMemo())
+        if (!bloc->creditMemos().validateCreditMemo())
             return;
-        bloc->uploadCreditMemo().then([handle](bool ok) {
+        bloc->creditMemos().uploadCreditMemo().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });

@@ -98,8 +98,8 @@ void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
                 product = bloc->getProductBySkuId(*skuId);
         if (!product || !openers.openProduct)
             return;
-        registry.vendors()->setSelectedProductId(std::nullopt);
-        registry.vendors()->setSelectedProductId(product->id);
+        registry.vendors()->productStock().setSelectedProductId(std::nullopt);
+        registry.vendors()->productStock().setSelectedProductId(product->id);
         openers.openProduct(from, product->id);
     } else if (type == u"ServiceCall"_s) {
         const auto id = auditRecordId(*entry, u"service_call_id"_s);

@@ -70,15 +70,15 @@ EditVendorPage::EditVendorPage(std::shared_ptr<VendorsBloc> bloc, QWidget* paren
     auto* fields = new QVBoxLayout(form);
     fields->setContentsMargins(8, 8, 8, 8);
     fields->setSpacing(16);
-    const auto edited = bloc_->editingVendor().valueOr(nullptr);
+    const auto edited = bloc_->vendorEditor().editingVendor().valueOr(nullptr);
     std::weak_ptr<VendorsBloc> weak = bloc_;
-    auto field = [&](const QString& name, const QString& label, void (VendorsBloc::*change)(const QString&) const,
+    auto field = [&](const QString& name, const QString& label, void (VendorEditorState::*change)(const QString&),
                      const std::optional<QString>& value) {
         AppTextFieldOptions options;
         options.labelText = label;
         options.onChanged = [weak, change](const QString& text) {
             if (auto b = weak.lock())
-                ((*b).*change)(text);
+                (b->vendorEditor().*change)(text);
         };
         auto* f = new AppTextField(options);
         f->setObjectName(name);
@@ -88,17 +88,17 @@ EditVendorPage::EditVendorPage(std::shared_ptr<VendorsBloc> bloc, QWidget* paren
     };
     const UIVendor none;
     const UIVendor& v = edited ? *edited : none;
-    code_ = field(QStringLiteral("vendorCode"), QStringLiteral("Code"), &VendorsBloc::changeVendorCode, v.code);
-    title_ = field(QStringLiteral("vendorTitle"), QStringLiteral("Title"), &VendorsBloc::changeVendorTitle, v.title);
-    field(QStringLiteral("vendorAddress"), QStringLiteral("Address"), &VendorsBloc::changeVendorAddress, v.address);
-    field(QStringLiteral("vendorPhone"), QStringLiteral("Phone"), &VendorsBloc::changeVendorPhone, v.phone);
-    field(QStringLiteral("vendorEmail"), QStringLiteral("Email"), &VendorsBloc::changeVendorEmail, v.email);
-    field(QStringLiteral("vendorContactPerson"), QStringLiteral("Contact Person"), &VendorsBloc::changeVendorContactPerson, v.contactPersonName);
-    field(QStringLiteral("vendorAccountNumber"), QStringLiteral("Account Number"), &VendorsBloc::changeVendorAccountNumber, v.accountNumber);
-    field(QStringLiteral("vendorCustomerNumber"), QStringLiteral("Customer number"), &VendorsBloc::changeVendorCustomerNumber, v.customerNumber);
-    field(QStringLiteral("vendorOrderFrequency"), QStringLiteral("Order Frequency"), &VendorsBloc::changeVendorOrderFrequency, v.orderFrequency);
-    field(QStringLiteral("vendorDelivery"), QStringLiteral("Delivery"), &VendorsBloc::changeVendorDelivery, v.delivery);
-    field(QStringLiteral("vendorNotes"), QStringLiteral("Notes"), &VendorsBloc::changeVendorNotes, v.notes);
+    code_ = field(QStringLiteral("vendorCode"), QStringLiteral("Code"), &VendorEditorState::changeVendorCode, v.code);
+    title_ = field(QStringLiteral("vendorTitle"), QStringLiteral("Title"), &VendorEditorState::changeVendorTitle, v.title);
+    field(QStringLiteral("vendorAddress"), QStringLiteral("Address"), &VendorEditorState::changeVendorAddress, v.address);
+    field(QStringLiteral("vendorPhone"), QStringLiteral("Phone"), &VendorEditorState::changeVendorPhone, v.phone);
+    field(QStringLiteral("vendorEmail"), QStringLiteral("Email"), &VendorEditorState::changeVendorEmail, v.email);
+    field(QStringLiteral("vendorContactPerson"), QStringLiteral("Contact Person"), &VendorEditorState::changeVendorContactPerson, v.contactPersonName);
+    field(QStringLiteral("vendorAccountNumber"), QStringLiteral("Account Number"), &VendorEditorState::changeVendorAccountNumber, v.accountNumber);
+    field(QStringLiteral("vendorCustomerNumber"), QStringLiteral("Customer number"), &VendorEditorState::changeVendorCustomerNumber, v.customerNumber);
+    field(QStringLiteral("vendorOrderFrequency"), QStringLiteral("Order Frequency"), &VendorEditorState::changeVendorOrderFrequency, v.orderFrequency);
+    field(QStringLiteral("vendorDelivery"), QStringLiteral("Delivery"), &VendorEditorState::changeVendorDelivery, v.delivery);
+    field(QStringLiteral("vendorNotes"), QStringLiteral("Notes"), &VendorEditorState::changeVendorNotes, v.notes);
 
     auto* methodsBox = new QWidget();
     auto* methodsCol = new QVBoxLayout(methodsBox);
@@ -107,7 +107,7 @@ EditVendorPage::EditVendorPage(std::shared_ptr<VendorsBloc> bloc, QWidget* paren
     for (const auto& method : methods()) {
         auto* row = new MethodRow(method, [weak, method]() {
             if (auto b = weak.lock())
-                b->changeVendorMethod(method);
+                b->vendorEditor().changeVendorMethod(method);
         });
         methodChecks_.push_back(row);
         methodsCol->addWidget(row);
@@ -117,8 +117,8 @@ EditVendorPage::EditVendorPage(std::shared_ptr<VendorsBloc> bloc, QWidget* paren
     scroll->setWidget(form);
     outer->addWidget(scroll);
 
-    bloc_->editingVendor().listen(this, [this](const std::shared_ptr<UIVendor>&) { showMethods(); });
-    bloc_->editingVendorErrors().listen(this, [this](const std::vector<EditingVendorError>& errors) {
+    bloc_->vendorEditor().editingVendor().listen(this, [this](const std::shared_ptr<UIVendor>&) { showMethods(); });
+    bloc_->vendorEditor().editingVendorErrors().listen(this, [this](const std::vector<EditingVendorError>& errors) {
         const auto has = [&errors](EditingVendorError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
         code_->setErrorText(has(EditingVendorError::emptyCode) ? std::optional<QString>(vendorrules::vendorErrorText(EditingVendorError::emptyCode))
                                                                : std::nullopt);
@@ -131,7 +131,7 @@ EditVendorPage::EditVendorPage(std::shared_ptr<VendorsBloc> bloc, QWidget* paren
 
 void EditVendorPage::showMethods()
 {
-    const auto v = bloc_->editingVendor().valueOr(nullptr);
+    const auto v = bloc_->vendorEditor().editingVendor().valueOr(nullptr);
     for (std::size_t i = 0; i < methodChecks_.size(); ++i)
         static_cast<MethodRow*>(methodChecks_[i])->setChecked(v && v->method.contains(methods()[static_cast<int>(i)]));
 }

@@ -139,7 +139,7 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* 
     archive.title = QStringLiteral("Vendor ") + (vendor_ ? vendor_->code.value_or(QString()) : QString());
     archive.onConfirm = [this]() {
         if (vendor_ && vendor_->id)
-            blocProvider().vendors()->archiveVendor(*vendor_->id);
+            blocProvider().vendors()->vendorEditor().archiveVendor(*vendor_->id);
     };
     auto* archiveButton = new ArchiveButton(archive);
     archiveButton->setObjectName(QStringLiteral("archiveVendor"));
@@ -214,10 +214,10 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* 
     col->addWidget(body_, 1);
 
     // The form starts without error texts.
-    blocProvider().vendors()->clearVendorProductErrors();
+    blocProvider().vendors()->vendorProducts().clearVendorProductErrors();
     showVendor(vendor_);
-    blocProvider().vendors()->selectedVendor().listen(this, [this](const std::shared_ptr<UIVendor>& v) { showVendor(v); });
-    blocProvider().vendors()->vendorProductErrors().listen(this, [this](const std::vector<VendorProductErrors>&) { showErrors(); });
+    blocProvider().vendors()->vendorList().selectedVendor().listen(this, [this](const std::shared_ptr<UIVendor>& v) { showVendor(v); });
+    blocProvider().vendors()->vendorProducts().vendorProductErrors().listen(this, [this](const std::vector<VendorProductErrors>&) { showErrors(); });
     if (const auto& products = blocProvider().products())
         products->vendorProductsByVendorId().listen(this, [this](const VendorProductsByVendorId&) { showLines(); });
 }
@@ -250,7 +250,7 @@ void VendorDetailsPage::sortBy(int column)
 
 void VendorDetailsPage::showErrors()
 {
-    const auto errors = blocProvider().vendors()->vendorProductErrors().valueOr({});
+    const auto errors = blocProvider().vendors()->vendorProducts().vendorProductErrors().valueOr({});
     const QString title = vendorproducts::titleError(errors);
     const QString code = vendorproducts::codeError(errors);
     titleField_->setErrorText(title.isEmpty() ? std::nullopt : std::optional<QString>(title));
@@ -264,10 +264,10 @@ void VendorDetailsPage::addVendorProduct()
         return;
     const QString title = titleField_->text();
     const QString code = codeField_->text();
-    if (!bloc->createVendorProduct(title, code, linesOfVendor(vendor_)))
+    if (!bloc->vendorProducts().createVendorProduct(title, code, linesOfVendor(vendor_)))
         return;
     QPointer<VendorDetailsPage> self(this);
-    bloc->uploadVendorProduct(vendorproducts::newLine(title, code, *vendor_->id)).then([self](bool ok) {
+    bloc->vendorProducts().uploadVendorProduct(vendorproducts::newLine(title, code, *vendor_->id)).then([self](bool ok) {
         if (!self || !ok)
             return;
         // The new line is not sorted away from where it lands.
@@ -286,7 +286,7 @@ void VendorDetailsPage::pickProductFor(const std::shared_ptr<VendorProduct>& lin
     options.onDone = []() {};
     auto* picker = ProductsPicker::single([handle, line](const UIProductPtr& product) {
         if (product)
-            blocProvider().vendors()->addAssignedProduct(*line, product);
+            blocProvider().vendors()->vendorProducts().addAssignedProduct(*line, product);
         handle->close();
     });
     *handle = showEditDialog(picker, this, std::move(options));
@@ -320,7 +320,8 @@ void VendorDetailsPage::showLines()
                 if (self)
                     self->pickProductFor(line);
             },
-            [bloc, line]() { bloc->clearAssignedProduct(*line); }, [bloc, line]() { bloc->deleteVendorProduct(*line); }));
+            [bloc, line]() { bloc->vendorProducts().clearAssignedProduct(*line); },
+            [bloc, line]() { bloc->vendorProducts().deleteVendorProduct(*line); }));
     }
     table_->setRows(std::move(rows));
 }

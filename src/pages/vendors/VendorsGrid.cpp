@@ -157,7 +157,7 @@ VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_
     });
     auto bloc = blocProvider().vendors();
     // The grid starts from every vendor, whatever search the bloc held.
-    bloc->changeVendorsSearchTerm(QString());
+    bloc->vendorList().changeVendorsSearchTerm(QString());
     CategorySearchBody<UIVendor> body;
     body.view = list_;
     auto* list = list_;
@@ -165,7 +165,7 @@ VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_
         *shown = vendorsGridRows(vendors);
         list->setItemCount(static_cast<int>(shown->size()));
     };
-    auto vendors = bloc->filteredVendors().map([](const std::optional<UIVendorPtrList>& list) { return list.value_or(UIVendorPtrList()); });
+    auto vendors = bloc->vendorList().filteredVendors().map([](const std::optional<UIVendorPtrList>& list) { return list.value_or(UIVendorPtrList()); });
     auto* search = new CategorySearchBuilder<UIVendor>(body, vendors, {}, this);
     col->addWidget(search, 1);
 }

@@ -20,9 +20,9 @@ void openVendorEditor(QWidget* from, const std::shared_ptr<UIVendor>& vendor)
     if (!bloc)
         return;
     if (vendor)
-        bloc->editVendor(*vendor);
+        bloc->vendorEditor().editVendor(*vendor);
     else
-        bloc->createVendor();
+        bloc->vendorEditor().createVendor();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 400;
@@ -30,10 +30,10 @@ void openVendorEditor(QWidget* from, const std::shared_ptr<UIVendor>& vendor)
     std::weak_ptr<VendorsBloc> weak = bloc;
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateVendor())
+        if (!b || !b->vendorEditor().validateVendor())
             return;
         // A refused save keeps the dialog open with what was typed.
-        b->uploadVendor().then([handle](bool ok) {
+        b->vendorEditor().uploadVendor().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -48,7 +48,7 @@ void openVendorDetails(QWidget* from, const std::shared_ptr<UIVendor>& vendor)
     if (!nav || !vendor || !bloc)
         return;
     if (vendor->id)
-        bloc->selectVendor(*vendor->id);
+        bloc->vendorList().selectVendor(*vendor->id);
     nav->push(new VendorDetailsPage(vendor));
 }
 

@@ -70,8 +70,8 @@ bool orderEditorHasItemError(const std::optional<std::vector<OrderDocumentItemEr
 OrderDocument* orderEditorDocumentOf(const VendorsBloc& bloc, OrderDocumentType type)
 {
     if (type == OrderDocumentType::PurchaseOrder)
-        return bloc.currentPurchaseOrder().get();
-    return bloc.currentReceipt().get();
+        return bloc.documents().currentPurchaseOrder().get();
+    return bloc.documents().currentReceipt().get();
 }
 
 } // namespace
@@ -89,13 +89,13 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     col->setSpacing(8);
     const auto* doc = orderEditorDocumentOf(*bloc_, type_);
     // The choices start from the document.
-    bloc_->setNewDocumentVendor(doc ? doc->vendor : nullptr);
+    bloc_->documents().setNewDocumentVendor(doc ? doc->vendor : nullptr);
     // No date is taken for the user: a document without one shows "Select".
     std::optional<QDateTime> start;
     if (doc && doc->orderDate)
         if (const QDate d = QDate::fromString(*doc->orderDate, Qt::ISODate); d.isValid())
             start = QDateTime(d, QTime(0, 0));
-    bloc_->setNewDocumentDate(start);
+    bloc_->documents().setNewDocumentDate(start);
 
     vendorError_ = orderEditorErrorLabel(QStringLiteral("vendorError"));
     col->addWidget(vendorError_);
@@ -111,7 +111,7 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
         auto* picker = new VendorsPicker([self](const std::shared_ptr<UIVendor>& vendor) {
             if (!self)
                 return;
-            self->bloc_->setNewDocumentVendor(vendor);
+            self->bloc_->documents().setNewDocumentVendor(vendor);
             self->show();
             if (Navigator* n = Navigator::of(self))
                 n->pop();
@@ -125,16 +125,16 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
             if (!self)
                 return;
             Navigator* nav = Navigator::of(self);
-            const auto receipt = self->bloc_->currentReceipt();
+            const auto receipt = self->bloc_->documents().currentReceipt();
             if (!nav || !receipt)
                 return;
             auto* picker = new PurchaseOrdersPicker(
                 [self](const std::shared_ptr<UIPurchaseOrder>& order) {
                     if (!self)
                         return;
-                    self->bloc_->setNewDocumentPurchaseOrder(order);
+                    self->bloc_->documents().setNewDocumentPurchaseOrder(order);
                     if (order && order->vendor)
-                        self->bloc_->setNewDocumentVendor(order->vendor);
+                        self->bloc_->documents().setNewDocumentVendor(order->vendor);
                     self->show();
                     if (Navigator* n = Navigator::of(self))
                         n->pop();
@@ -142,7 +142,8 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
                 receipt->skuLocationId);
             nav->push(picker);
         });
-        bloc_->setNewDocumentPurchaseOrder(bloc_->currentReceipt() ? bloc_->currentReceipt()->purchaseOrder : nullptr);
+        const auto receipt = bloc_->documents().currentReceipt();
+        bloc_->documents().setNewDocumentPurchaseOrder(receipt ? receipt->purchaseOrder : nullptr);
     }
     dateError_ = orderEditorErrorLabel(QStringLiteral("dateError"));
     col->addWidget(dateError_);
@@ -151,12 +152,12 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
     connect(date_, &QPushButton::clicked, this, [self]() {
         if (!self)
             return;
-        const auto chosen = self->bloc_->newDocumentDate().valueOr(std::nullopt);
+        const auto chosen = self->bloc_->documents().newDocumentDate().valueOr(std::nullopt);
         const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::UTC);
         showDatePicker(self, today.addYears(-5), chosen.value_or(today), today.addYears(5)).then([self](const std::optional<QDateTime>& day) {
             if (!self || !day)
                 return;
-            self->bloc_->setNewDocumentDate(QDateTime(day->toUTC().date(), QTime(0, 0)));
+            self->bloc_->documents().setNewDocumentDate(QDateTime(day->toUTC().date(), QTime(0, 0)));
             self->show();
         });
     });
@@ -170,7 +171,7 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
         archive.onConfirm = [self, id]() {
             if (!self)
                 return;
-            self->bloc_->archiveDocument(id, self->type_).then([self](bool ok) {
+            self->bloc_->documents().archiveDocument(id, self->type_).then([self](bool ok) {
                 if (!ok || !self)
                     return;
                 auto* alert = new CupertinoAlert(self);
@@ -188,22 +189,22 @@ OrderCreationPage::OrderCreationPage(std::shared_ptr<VendorsBloc> bloc, OrderDoc
         col->addWidget(button);
     }
     col->addStretch(1);
-    bloc_->orderDocumentErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentErrors>>&) { show(); });
+    bloc_->documents().orderDocumentErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentErrors>>&) { show(); });
     show();
 }
 
 void OrderCreationPage::show()
 {
-    const auto vendor = bloc_->newDocumentVendor().valueOr(nullptr);
+    const auto vendor = bloc_->documents().newDocumentVendor().valueOr(nullptr);
     vendor_->setText(QStringLiteral("Vendor:  ") + (vendor ? vendor->title.value_or(QString()) : QStringLiteral("Select")) + QStringLiteral("   ›"));
     if (order_) {
-        const auto order = bloc_->newDocumentPurchaseOrder().valueOr(nullptr);
+        const auto order = bloc_->documents().newDocumentPurchaseOrder().valueOr(nullptr);
         order_->setText(QStringLiteral("Purchase Order:  ") + (order ? order->poNumber : QStringLiteral("Select")) + QStringLiteral("   ›"));
     }
-    const auto date = bloc_->newDocumentDate().valueOr(std::nullopt);
+    const auto date = bloc_->documents().newDocumentDate().valueOr(std::nullopt);
     const QString dateLabel = type_ == OrderDocumentType::PurchaseOrder ? QStringLiteral("Estimated Delivery Date") : QStringLiteral("Delivery Date");
     date_->setText(dateLabel + QStringLiteral(":  ") + (date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select")) + QStringLiteral("   ›"));
-    const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt);
+    const auto errors = bloc_->documents().orderDocumentErrors().valueOr(std::nullopt);
     orderEditorSetError(vendorError_, orderEditorHasError(errors, OrderDocumentErrors::noVendor), vendorrules::documentErrorText(OrderDocumentErrors::noVendor));
     orderEditorSetError(dateError_, orderEditorHasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
 }
@@ -225,19 +226,19 @@ void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void
         auto b = weak.lock();
         if (!b)
             return;
-        b->editItemDocument(type);
-        if (!b->validateOrderDocument(type))
+        b->documents().editItemDocument(type);
+        if (!b->documents().validateOrderDocument(type))
             return;
         if (type == OrderDocumentType::Receipt) {
-            const auto receipt = b->currentReceipt();
-            const auto order = b->newDocumentPurchaseOrder().valueOr(nullptr);
+            const auto receipt = b->documents().currentReceipt();
+            const auto order = b->documents().newDocumentPurchaseOrder().valueOr(nullptr);
             if (receipt && order && receipt->purchaseOrder != order) {
                 // The receipt takes the order's lines; a failed load keeps the editor open.
-                b->setReceiptPurchaseOrder(order).then([weak, handle, onCreated, opener, receipt](bool ok) {
+                b->documents().setReceiptPurchaseOrder(order).then([weak, handle, onCreated, opener, receipt](bool ok) {
                     auto bb = weak.lock();
                     if (!ok) {
                         if (bb)
-                            bb->selectReceipt(receipt);
+                            bb->documents().selectReceipt(receipt);
                         return;
                     }
                     handle->close();
@@ -312,13 +313,13 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     connect(removeProduct_, &QPushButton::clicked, this, [self]() {
         if (!self)
             return;
-        const auto edited = self->bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+        const auto edited = self->bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
         if (!edited)
             return;
         // A copy without the product becomes the edited line.
         auto copy = edited->clone();
         copy->product.reset();
-        self->bloc_->selectOrderDocumentItemToEdit(*copy);
+        self->bloc_->lineEditor().selectOrderDocumentItemToEdit(*copy);
         self->show();
     });
     connect(product_, &QPushButton::clicked, this, [self]() {
@@ -334,7 +335,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
                     return;
                 if (Navigator* n = Navigator::of(self))
                     n->pop();
-                self->bloc_->assignProductToOrderDocumentItem(product, std::nullopt);
+                self->bloc_->lineEditor().assignProductToOrderDocumentItem(product, std::nullopt);
                 self->show();
             });
             nav->push(picker);
@@ -345,7 +346,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
             [self](const UIProductPtr& product, const ProductSkuPtr& sku) {
                 if (!self)
                     return;
-                const auto line = self->bloc_->assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
+                const auto line = self->bloc_->lineEditor().assignProductToOrderDocumentItem(product, sku ? std::optional<products::ProductSku>(*sku) : std::nullopt);
                 // The cost that comes with the product shows in the field: the last receipt's
                 // when there is one.
                 const double cost = line && line->cost ? *line->cost / 100.0 : 0.0;
@@ -366,14 +367,14 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
             if (auto products = blocProvider().products())
                 products->changeProductVendorSelect(vendor);
     });
-    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    const auto line = bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
     std::weak_ptr<VendorsBloc> weak = bloc_;
     AppTextFieldOptions qty;
     qty.labelText = QStringLiteral("Quantity");
     qty.keyboardType = AppKeyboardType::number;
     qty.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeOrderDocumentItemQuantity(text);
+            b->lineEditor().changeOrderDocumentItemQuantity(text);
     };
     quantity_ = new AppTextField(qty);
     quantity_->setObjectName(QStringLiteral("itemQuantity"));
@@ -387,7 +388,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
     cost.inputFormatters = {formatters::decimalText};
     cost.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeOrderDocumentItemPrice(text);
+            b->lineEditor().changeOrderDocumentItemPrice(text);
     };
     cost_ = new AppTextField(cost);
     cost_->setObjectName(QStringLiteral("itemCost"));
@@ -395,31 +396,31 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
         cost_->setText(numberText(*line->cost / 100.0));
     col->addWidget(cost_);
     col->addStretch(1);
-    bloc_->orderDocumentItemErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentItemErrors>>&) { show(); });
-    bloc_->selectedOrderDocumentItem().listen(this, [this](const OrderDocumentItemPtr&) { show(); });
+    bloc_->lineEditor().orderDocumentItemErrors().listen(this, [this](const std::optional<std::vector<OrderDocumentItemErrors>>&) { show(); });
+    bloc_->lineEditor().selectedOrderDocumentItem().listen(this, [this](const OrderDocumentItemPtr&) { show(); });
     show();
 }
 
 std::shared_ptr<UIVendor> OrderItemEditor::documentVendor() const
 {
-    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    const auto line = bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
     if (line && line->getType() == OrderDocumentItemType::PurchaseOrderItem) {
-        const auto order = bloc_->currentPurchaseOrder();
+        const auto order = bloc_->documents().currentPurchaseOrder();
         return order ? order->vendor : nullptr;
     }
-    const auto receipt = bloc_->currentReceipt();
+    const auto receipt = bloc_->documents().currentReceipt();
     return receipt ? receipt->vendor : nullptr;
 }
 
 bool OrderItemEditor::isDistributorLine() const
 {
-    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    const auto line = bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
     return line && line->getType() == OrderDocumentItemType::DazevaReceiptItem;
 }
 
 void OrderItemEditor::show()
 {
-    const auto line = bloc_->selectedOrderDocumentItem().valueOr(nullptr);
+    const auto line = bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
     const bool distributor = isDistributorLine();
     const bool hasProduct = line && line->product;
     product_->setText(QStringLiteral("Product:  + Select Product"));
@@ -437,7 +438,7 @@ void OrderItemEditor::show()
     // A distributor line's quantity and cost are the distributor's.
     quantity_->setEnabled(!distributor);
     cost_->setEnabled(!distributor);
-    const auto errors = bloc_->orderDocumentItemErrors().valueOr(std::nullopt);
+    const auto errors = bloc_->lineEditor().orderDocumentItemErrors().valueOr(std::nullopt);
     using E = OrderDocumentItemErrors;
     orderEditorSetError(productError_, orderEditorHasItemError(errors, E::noProduct), vendorrules::lineErrorText(E::noProduct));
     quantity_->setErrorText(orderEditorHasItemError(errors, E::noQuantity) ? std::optional<QString>(vendorrules::lineErrorText(E::noQuantity)) : std::nullopt);
@@ -455,9 +456,9 @@ void openOrderItemEditor(QWidget* from, OrderDocumentType type, const std::share
     if (!bloc)
         return;
     if (line)
-        bloc->selectOrderDocumentItemToEdit(*line);
+        bloc->lineEditor().selectOrderDocumentItemToEdit(*line);
     else
-        bloc->startNewOrderDocumentItem(type);
+        bloc->lineEditor().startNewOrderDocumentItem(type);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 450;
@@ -468,9 +469,9 @@ void openOrderItemEditor(QWidget* from, OrderDocumentType type, const std::share
         if (!b)
             return;
         // Every check runs before the document changes; a refusal keeps the editor open.
-        if (!b->validateOrderDocumentItem(type, line))
+        if (!b->lineEditor().validateOrderDocumentItem(type, line))
             return;
-        b->editOrderDocumentItem(type);
+        b->lineEditor().editOrderDocumentItem(type);
         handle->close();
     };
     *handle = showEditDialog(new OrderItemEditor(bloc), from, std::move(options));

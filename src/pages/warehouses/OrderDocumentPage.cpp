@@ -172,10 +172,10 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     if (isOrder) {
         auto* receiptButton = pageButton(QStringLiteral("Create Receipt"), QStringLiteral("createReceipt"));
         connect(receiptButton, &QPushButton::clicked, this, [this]() {
-            const auto order = bloc_->currentPurchaseOrder();
+            const auto order = bloc_->documents().currentPurchaseOrder();
             if (!order)
                 return;
-            bloc_->createReceiptFromPurchaseOrder(*order);
+            bloc_->documents().createReceiptFromPurchaseOrder(*order);
             QPointer<OrderDocumentPage> self(this);
             // The receipt gets its own delivery date and vendor before its page opens.
             openOrderCreation(this, OrderDocumentType::Receipt, [self](QWidget*) {
@@ -215,14 +215,14 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     toolRow->addWidget(add);
     auto* selectAll = new DetailsPageCheckbox(false, [page]() {
         if (page)
-            page->bloc_->selectAllReceiptsProducts(page->shown_);
+            page->bloc_->receiptLineSelection().selectAllReceiptsProducts(page->shown_);
     });
     selectAll->setObjectName(QStringLiteral("selectAllLines"));
     toolRow->addWidget(selectAll);
     auto* remove = pageButton(QStringLiteral("- Remove Product"), QStringLiteral("removeLines"), QStringLiteral("#DB2800"));
     connect(remove, &QPushButton::clicked, this, [this]() {
         if (selecting_) {
-            bloc_->deleteListOrderDocumentItem(bloc_->selectedReceiptProducts().valueOr({}), type_);
+            bloc_->lineEditor().deleteListOrderDocumentItem(bloc_->receiptLineSelection().selectedReceiptProducts().valueOr({}), type_);
             showDocument();
             return;
         }
@@ -235,7 +235,7 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     toolRow->addWidget(remove);
     auto* cancel = pageButton(QStringLiteral("Cancel"), QStringLiteral("cancelSelection"));
     connect(cancel, &QPushButton::clicked, this, [this]() {
-        bloc_->clearReceiptProductList();
+        bloc_->receiptLineSelection().clearReceiptProductList();
         selecting_ = false;
         showLines();
     });
@@ -254,10 +254,10 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     column_->addWidget(body_, 1);
 
     if (isOrder)
-        bloc_->editingPurchaseOrder().listen(this, [this](const UIPurchaseOrderPtr&) { showDocument(); });
+        bloc_->documents().editingPurchaseOrder().listen(this, [this](const UIPurchaseOrderPtr&) { showDocument(); });
     else
-        bloc_->editingReceipt().listen(this, [this](const UIReceiptPtr&) { showDocument(); });
-    bloc_->selectedReceiptProducts().listen(this, [this](const OrderDocumentItems&) { showLines(); });
+        bloc_->documents().editingReceipt().listen(this, [this](const UIReceiptPtr&) { showDocument(); });
+    bloc_->receiptLineSelection().selectedReceiptProducts().listen(this, [this](const OrderDocumentItems&) { showLines(); });
     // The "#" column: the warehouse's shelf sequence of each line's product, kept so that
     // lines shown later (the document arriving after the placements) get theirs too.
     if (auto warehouses = blocProvider().warehouses())
@@ -275,17 +275,17 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
 OrderDocument* OrderDocumentPage::document() const
 {
     if (type_ == OrderDocumentType::PurchaseOrder)
-        return bloc_->currentPurchaseOrder().get();
-    return bloc_->currentReceipt().get();
+        return bloc_->documents().currentPurchaseOrder().get();
+    return bloc_->documents().currentReceipt().get();
 }
 
 OrderDocumentItems* OrderDocumentPage::lines() const
 {
     if (type_ == OrderDocumentType::PurchaseOrder) {
-        auto o = bloc_->currentPurchaseOrder();
+        auto o = bloc_->documents().currentPurchaseOrder();
         return o ? &o->items : nullptr;
     }
-    auto r = bloc_->currentReceipt();
+    auto r = bloc_->documents().currentReceipt();
     return r ? &r->items : nullptr;
 }
 
@@ -322,7 +322,7 @@ void OrderDocumentPage::rebuildAppBar()
     const bool completed = statusIs("completed");
     bool saveFailed = false;
     if (isOrder)
-        if (const auto order = bloc_->currentPurchaseOrder())
+        if (const auto order = bloc_->documents().currentPurchaseOrder())
             saveFailed = order->saveFailed;
     const bool offerConfirm = doc && (isOrder ? (statusIs("draft") || saveFailed) : (!completed && doc->id != 0));
     const QString key = QStringLiteral("%1|%2|%3|%4").arg(doc != nullptr).arg(offerConfirm).arg(completed).arg(titleText());
@@ -395,12 +395,12 @@ void OrderDocumentPage::showDocument()
     QString notes;
     QString number;
     if (type_ == OrderDocumentType::PurchaseOrder) {
-        const auto order = bloc_->currentPurchaseOrder();
+        const auto order = bloc_->documents().currentPurchaseOrder();
         uuid = order->uuid;
         notes = order->notes;
         number = order->vendorPoNumber;
     } else {
-        const auto receipt = bloc_->currentReceipt();
+        const auto receipt = bloc_->documents().currentReceipt();
         uuid = receipt->uuid;
         notes = receipt->notes;
         number = receipt->vendorPoNumber;
@@ -419,7 +419,7 @@ void OrderDocumentPage::showDocument()
     const bool completed = statusIs("completed");
     bool saveFailed = false;
     if (isOrder)
-        saveFailed = bloc_->currentPurchaseOrder()->saveFailed;
+        saveFailed = bloc_->documents().currentPurchaseOrder()->saveFailed;
     const bool fieldsEditable = !isOrder || !completed;
     notes_->setReadOnly(!fieldsEditable);
     number_->setReadOnly(!fieldsEditable);
@@ -456,11 +456,11 @@ void OrderDocumentPage::showSummary()
     pair(QStringLiteral("Totals"), currencyTextFromCents(list ? vendorrules::linesTotal(*list) : 0));
     if (isOrder) {
         pair(QStringLiteral("Purchase #"), orderlines::poNumber(doc->orderDate, doc->id));
-        const auto order = bloc_->currentPurchaseOrder();
+        const auto order = bloc_->documents().currentPurchaseOrder();
         if (order->createdAt && order->createdAt->isValid())
             pair(QStringLiteral("Date"), order->createdAt->toLocalTime().toString(QStringLiteral("MMM dd, yy")));
     } else {
-        const auto receipt = bloc_->currentReceipt();
+        const auto receipt = bloc_->documents().currentReceipt();
         if (receipt->purchaseOrder)
             pair(QStringLiteral("Purchase #"), orderlines::poNumber(receipt->purchaseOrder->orderDate, receipt->purchaseOrder->id));
         if (doc->orderDate)
@@ -558,7 +558,7 @@ void OrderDocumentPage::showLines()
         in.bloc = bloc_;
         in.vendorId = vendorId();
         in.selecting = selecting_;
-        in.checked = selecting_ && bloc_->isReceiptSelected(line);
+        in.checked = selecting_ && bloc_->receiptLineSelection().isReceiptSelected(line);
         in.marked = inputs_.markedProduct && line->product && line->product->id == inputs_.markedProduct->id;
         in.flex = flex;
         const bool readOnly = vendorrules::isUnknownProductLine(*line);
@@ -581,13 +581,13 @@ void OrderDocumentPage::showLines()
     table_->setVisible(!rows.empty());
     table_->setRows(std::move(rows));
 
-    const bool anyChecked = !bloc_->selectedReceiptProducts().valueOr({}).empty();
+    const bool anyChecked = !bloc_->receiptLineSelection().selectedReceiptProducts().valueOr({}).empty();
     action(QStringLiteral("addItem"))->setVisible(isOrder ? open : !completed);
     action(QStringLiteral("removeLines"))->setVisible(selecting_ ? anyChecked : open);
     action(QStringLiteral("cancelSelection"))->setVisible(selecting_);
     if (auto* all = findChild<DetailsPageCheckbox*>(QStringLiteral("selectAllLines"))) {
         all->setVisible(selecting_);
-        all->setChecked(bloc_->allReceiptsProductsSelected().valueOr(false));
+        all->setChecked(bloc_->receiptLineSelection().allReceiptsProductsSelected().valueOr(false));
     }
 }
 
@@ -619,9 +619,9 @@ QByteArray OrderDocumentPage::documentState() const
 {
     std::string bytes;
     if (type_ == OrderDocumentType::PurchaseOrder) {
-        if (const auto order = bloc_->currentPurchaseOrder())
+        if (const auto order = bloc_->documents().currentPurchaseOrder())
             bytes = order->toGrpc().SerializeAsString();
-    } else if (const auto receipt = bloc_->currentReceipt()) {
+    } else if (const auto receipt = bloc_->documents().currentReceipt()) {
         bytes = receipt->toGrpc().SerializeAsString();
     }
     return QByteArray::fromStdString(bytes);

@@ -57,10 +57,10 @@ void OrderDocumentPage::saveDraft(std::function<void(bool)> done)
             return;
         }
     }
-    bloc_->updateNotes(type_, notes_->text(), number_->text());
+    bloc_->documents().updateNotes(type_, notes_->text(), number_->text());
     // An order needs its lines here; a receipt without lines is saved.
-    if (!bloc_->validateOrderDocument(type_, isOrder)) {
-        const auto errors = bloc_->orderDocumentErrors().valueOr(std::nullopt).value_or(std::vector<OrderDocumentErrors>{});
+    if (!bloc_->documents().validateOrderDocument(type_, isOrder)) {
+        const auto errors = bloc_->documents().orderDocumentErrors().valueOr(std::nullopt).value_or(std::vector<OrderDocumentErrors>{});
         QPointer<OrderDocumentPage> self(this);
         showErrorDialogWarehouse(
             this, orderlines::invalidDocumentText(errors, type_),
@@ -75,7 +75,7 @@ void OrderDocumentPage::saveDraft(std::function<void(bool)> done)
     if (isOrder)
         overlay = showOverlayProgressDialog(this);
     QPointer<OrderDocumentPage> self(this);
-    bloc_->saveOrderDocument(type_).then([self, done, overlay](bool ok) {
+    bloc_->documents().saveOrderDocument(type_).then([self, done, overlay](bool ok) {
         if (overlay)
             overlay->close();
         if (!self)
@@ -95,7 +95,7 @@ void OrderDocumentPage::saveAnyway(std::function<void(bool)> done)
     if (type_ == OrderDocumentType::PurchaseOrder)
         overlay = showOverlayProgressDialog(this);
     QPointer<OrderDocumentPage> self(this);
-    bloc_->saveOrderDocument(type_).then([self, done, overlay](bool ok) {
+    bloc_->documents().saveOrderDocument(type_).then([self, done, overlay](bool ok) {
         if (overlay)
             overlay->close();
         if (self && ok)
@@ -116,13 +116,13 @@ void OrderDocumentPage::showZeroDialog(const OrderDocumentItems& zeroLines, std:
     alert->addOpenAction(QStringLiteral("Complete"), [self, shown, done, answered]() {
         if (!self)
             return;
-        self->bloc_->updateNotes(self->type_, self->notes_->text(), self->number_->text());
-        if (!self->bloc_->validateOrderDocument(self->type_, false))
+        self->bloc_->documents().updateNotes(self->type_, self->notes_->text(), self->number_->text());
+        if (!self->bloc_->documents().validateOrderDocument(self->type_, false))
             return;
         *answered = true;
         if (shown)
             shown->close();
-        self->bloc_->saveOrderDocument(self->type_).then([self, done](bool ok) {
+        self->bloc_->documents().saveOrderDocument(self->type_).then([self, done](bool ok) {
             if (self) {
                 if (ok)
                     self->keepState();
@@ -139,9 +139,9 @@ void OrderDocumentPage::showZeroDialog(const OrderDocumentItems& zeroLines, std:
 
 void OrderDocumentPage::confirmOrComplete()
 {
-    bloc_->updateNotes(type_, notes_->text(), number_->text());
+    bloc_->documents().updateNotes(type_, notes_->text(), number_->text());
     // An order without lines may be confirmed, a receipt without lines completed.
-    if (!bloc_->validateOrderDocument(type_, false))
+    if (!bloc_->documents().validateOrderDocument(type_, false))
         return;
     const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
     std::optional<ModalRouteHandle> overlay;
@@ -165,9 +165,9 @@ void OrderDocumentPage::confirmOrComplete()
         self->showDocument();
     };
     if (isOrder)
-        bloc_->confirmPurchaseOrder().then(done);
+        bloc_->documents().confirmPurchaseOrder().then(done);
     else
-        bloc_->completeReceipt().then(done);
+        bloc_->documents().completeReceipt().then(done);
 }
 
 void OrderDocumentPage::exportDocument(bool pdf)
@@ -176,14 +176,14 @@ void OrderDocumentPage::exportDocument(bool pdf)
     rx::Future<rx::Unit> written = rx::Future<rx::Unit>::ready(rx::Unit{});
     std::optional<ModalRouteHandle> overlay;
     if (isOrder) {
-        const auto order = bloc_->currentPurchaseOrder();
+        const auto order = bloc_->documents().currentPurchaseOrder();
         if (!order)
             return;
         overlay = showOverlayProgressDialog(this);
         // The lines as the table shows them.
         written = pdf ? createWarehousePurchaseOrderReportPdf(*order, shown_) : createWarehousePurchaseOrderReportXls(*order, shown_);
     } else {
-        const auto receipt = bloc_->currentReceipt();
+        const auto receipt = bloc_->documents().currentReceipt();
         if (!receipt)
             return;
         overlay = showOverlayProgressDialog(this);
@@ -227,7 +227,7 @@ void OrderDocumentPage::leave(std::function<void(bool)> proceed)
     if (statusIs("draft") && (document()->id == 0 || hasChanges())) {
         if (leaveSaveFailed_) {
             auto bloc = bloc_;
-            askIfUnsaved(this, []() { return true; }, [bloc]() { bloc->reloadOrderDocuments(); },
+            askIfUnsaved(this, []() { return true; }, [bloc]() { bloc->documentLists().reloadOrderDocuments(); },
                          QStringLiteral("The document was not saved. Your changes are kept until you leave."))(std::move(proceed));
             return;
         }
@@ -251,14 +251,14 @@ void OrderDocumentPage::leave(std::function<void(bool)> proceed)
             },
             [bloc, proceed]() {
                 // Dropped changes must not linger in the listed receipt until the next load.
-                bloc->reloadOrderDocuments();
+                bloc->documentLists().reloadOrderDocuments();
                 proceed(true);
             },
             true, [proceed]() { proceed(false); });
         return;
     }
     // A confirmed order with changes no save kept: nothing is dropped without asking.
-    askIfUnsaved(this, []() { return true; }, [bloc]() { bloc->reloadOrderDocuments(); })(std::move(proceed));
+    askIfUnsaved(this, []() { return true; }, [bloc]() { bloc->documentLists().reloadOrderDocuments(); })(std::move(proceed));
 }
 
 } // namespace olp

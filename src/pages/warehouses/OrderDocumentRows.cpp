@@ -69,7 +69,7 @@ std::vector<AppTableItem> OrderLineRow::data() const
                 row->setContentsMargins(8, 0, 0, 0);
                 auto* check = new DetailsPageCheckbox(checked, [weak, line]() {
                     if (auto b = weak.lock())
-                        b->selectReceiptItem(line);
+                        b->receiptLineSelection().selectReceiptItem(line);
                 });
                 check->setObjectName(QStringLiteral("lineCheckbox"));
                 row->addWidget(check);

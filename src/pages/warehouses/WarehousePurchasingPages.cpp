@@ -118,14 +118,14 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWareh
     };
     inputs.hasAny = [weak, skuLocationId]() {
         auto b = weak.lock();
-        return b && !purchaselists::ordersOfWarehouse(b->uiPurchaseOrders().valueOr({}), skuLocationId).empty();
+        return b && !purchaselists::ordersOfWarehouse(b->documentLists().uiPurchaseOrders().valueOr({}), skuLocationId).empty();
     };
     inputs.rows = [weak, skuLocationId, code, self](const QString& search, int key, bool ascending) {
         AppTableRows rows;
         auto b = weak.lock();
         if (!b)
             return rows;
-        auto orders = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(b->uiPurchaseOrders().valueOr({}), skuLocationId), search);
+        auto orders = purchaselists::filterOrders(purchaselists::ordersOfWarehouse(b->documentLists().uiPurchaseOrders().valueOr({}), skuLocationId), search);
         purchaselists::sortOrders(orders, static_cast<purchaselists::OrderSortKey>(key), ascending);
         for (const auto& order : orders) {
             auto row = std::make_shared<PurchaseOrderRow>(order, code);
@@ -133,7 +133,7 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWareh
                 auto bb = weak.lock();
                 if (!bb || !self)
                     return;
-                bb->selectPurchaseOrder(order);
+                bb->documents().selectPurchaseOrder(order);
                 openOrderDocumentPage(self, OrderDocumentType::PurchaseOrder, self->warehouse_, OrderDocumentPageInputs{order, nullptr});
             };
             rows.push_back(row);
@@ -144,7 +144,7 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWareh
     inputs.firstSortKey = static_cast<int>(purchaselists::OrderSortKey::OrderDate);
     list_ = new PurchaseDocumentList(std::move(inputs));
     col->addWidget(list_);
-    bloc->uiPurchaseOrders().listen(this, [self](const UIPurchaseOrderPtrList&) {
+    bloc->documentLists().uiPurchaseOrders().listen(this, [self](const UIPurchaseOrderPtrList&) {
         if (self)
             self->list_->refresh();
     });
@@ -155,14 +155,14 @@ void WarehousePurchaseOrdersPage::newOrder()
     auto bloc = blocProvider().vendors();
     if (!bloc || !warehouse_)
         return;
-    bloc->createNewPurchaseOrder(warehouse_->skuLocationId);
+    bloc->documents().createNewPurchaseOrder(warehouse_->skuLocationId);
     QPointer<WarehousePurchaseOrdersPage> self(this);
     std::weak_ptr<VendorsBloc> weak = bloc;
     openOrderCreation(this, OrderDocumentType::PurchaseOrder, [self, weak](QWidget*) {
         auto b = weak.lock();
         if (!b || !self)
             return;
-        b->loadPurchaseRecommendations().then([self](bool ok) {
+        b->documents().loadPurchaseRecommendations().then([self](bool ok) {
             if (ok && self)
                 openOrderDocumentPage(self, OrderDocumentType::PurchaseOrder, self->warehouse_);
         });
@@ -199,14 +199,14 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> wareho
     };
     inputs.hasAny = [weak, skuLocationId]() {
         auto b = weak.lock();
-        return b && !purchaselists::receiptsOfWarehouse(b->uiReceipts().valueOr({}), skuLocationId).empty();
+        return b && !purchaselists::receiptsOfWarehouse(b->documentLists().uiReceipts().valueOr({}), skuLocationId).empty();
     };
     inputs.rows = [weak, skuLocationId, code, self](const QString& search, int key, bool ascending) {
         AppTableRows rows;
         auto b = weak.lock();
         if (!b)
             return rows;
-        auto receipts = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(b->uiReceipts().valueOr({}), skuLocationId), search);
+        auto receipts = purchaselists::filterReceipts(purchaselists::receiptsOfWarehouse(b->documentLists().uiReceipts().valueOr({}), skuLocationId), search);
         purchaselists::sortReceipts(receipts, key, ascending);
         for (const auto& receipt : receipts) {
             auto row = std::make_shared<ReceiptRow>(receipt, code);
@@ -214,7 +214,7 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> wareho
                 auto bb = weak.lock();
                 if (!bb || !self)
                     return;
-                bb->selectReceipt(receipt);
+                bb->documents().selectReceipt(receipt);
                 openOrderDocumentPage(self, OrderDocumentType::Receipt, self->warehouse_);
             };
             rows.push_back(row);
@@ -224,7 +224,7 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> wareho
     inputs.firstSortKey = 0;
     list_ = new PurchaseDocumentList(std::move(inputs));
     col->addWidget(list_);
-    bloc->uiReceipts().listen(this, [self](const UIReceiptPtrList&) {
+    bloc->documentLists().uiReceipts().listen(this, [self](const UIReceiptPtrList&) {
         if (self)
             self->list_->refresh();
     });
@@ -235,7 +235,7 @@ void WarehouseReceiptsPage::newReceipt()
     auto bloc = blocProvider().vendors();
     if (!bloc || !warehouse_)
         return;
-    bloc->createNewReceipt(warehouse_->skuLocationId);
+    bloc->documents().createNewReceipt(warehouse_->skuLocationId);
     QPointer<WarehouseReceiptsPage> self(this);
     openOrderCreation(this, OrderDocumentType::Receipt, [self](QWidget*) {
         if (self)

@@ -176,8 +176,8 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
         // The line editors price a SKU at the warehouse's last receipt cost.
         if (warehouse && (!shown_ || shown_->id != warehouse->id || !lastCostsLoaded_))
             if (const auto& vendors = blocProvider().vendors()) {
-                vendors->inCurrentWarehouse(warehouse);
-                vendors->getLastReceipts();
+                vendors->receiptCosts().inCurrentWarehouse(warehouse);
+                vendors->receiptCosts().getLastReceipts();
                 lastCostsLoaded_ = true;
             }
         shown_ = warehouse;
@@ -311,7 +311,7 @@ void WarehouseStatePage::showTab(int tab)
     // The document tabs reload the orders and receipts (one reload for quick switching).
     if (tab >= 1 && tab <= 4)
         if (const auto& vendors = blocProvider().vendors())
-            vendors->reloadOrderDocuments();
+            vendors->documentLists().reloadOrderDocuments();
     if (tab == 4)
         bloc_->transfers().reloadTransfers();
     tab_ = tab;

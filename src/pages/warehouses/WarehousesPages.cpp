@@ -99,7 +99,7 @@ void registerWarehousesPages()
                 warehouse = it->second;
         }
         QPointer<QWidget> opener(from);
-        vendors->getFullReceiptById(tx.id()).then([opener](bool ok) {
+        vendors->documents().getFullReceiptById(tx.id()).then([opener](bool ok) {
             if (!ok && opener)
                 showErrorDialog(QStringLiteral("The receipt could not be loaded. Please try again."), opener);
         });

@@ -93,90 +93,90 @@ TEST_F(CustomersBlocTest, TheListWaitsForRoutesAndPointsOfSale)
     bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
     ASSERT_TRUE(bloc->customerList().hasValue());
     EXPECT_EQ(bloc->customerList().value().size(), 3u);
-    ASSERT_TRUE(bloc->filteredCustomerList().hasValue());
-    bloc->selectBalanceType(BalanceType::owes);
-    EXPECT_TRUE(bloc->filteredCustomerList().value().empty());
+    ASSERT_TRUE(bloc->filters().filteredCustomerList().hasValue());
+    bloc->filters().selectBalanceType(BalanceType::owes);
+    EXPECT_TRUE(bloc->filters().filteredCustomerList().value().empty());
     EXPECT_EQ(bloc->getUICustomerById(0)->title, QStringLiteral("No Customer"));
 }
 
 TEST_F(CustomersBlocTest, ChangesClearErrorsAndEmailsAppendPastTheEnd)
 {
-    bloc->createCustomerToEdit();
-    EXPECT_FALSE(bloc->validateCustomer());
-    ASSERT_TRUE(bloc->customerErrors().value());
-    EXPECT_EQ(*bloc->customerErrors().value(), (std::vector<CustomerErrors>{CustomerErrors::wrongTitle, CustomerErrors::wrongCode}));
-    bloc->changeCustomerTitle(QStringLiteral("T"));
-    EXPECT_FALSE(bloc->customerErrors().value()) << "a change clears the errors at once";
-    bloc->changeCustomerEmail(QStringLiteral("a@x"), 0);
-    bloc->changeCustomerEmail(QStringLiteral("b@x"), 3);
-    EXPECT_EQ(bloc->customerToEdit().value()->emails, (QStringList{"a@x", "b@x"}));
+    bloc->editor().createCustomerToEdit();
+    EXPECT_FALSE(bloc->editor().validateCustomer());
+    ASSERT_TRUE(bloc->editor().customerErrors().value());
+    EXPECT_EQ(*bloc->editor().customerErrors().value(), (std::vector<CustomerErrors>{CustomerErrors::wrongTitle, CustomerErrors::wrongCode}));
+    bloc->editor().changeCustomerTitle(QStringLiteral("T"));
+    EXPECT_FALSE(bloc->editor().customerErrors().value()) << "a change clears the errors at once";
+    bloc->editor().changeCustomerEmail(QStringLiteral("a@x"), 0);
+    bloc->editor().changeCustomerEmail(QStringLiteral("b@x"), 3);
+    EXPECT_EQ(bloc->editor().customerToEdit().value()->emails, (QStringList{"a@x", "b@x"}));
 }
 
 TEST_F(CustomersBlocTest, SavingALocationNeedsItsFieldsAndAnAccount)
 {
-    bloc->putCustomerToEdit(nullptr);
-    bloc->selectLocationToEdit(std::nullopt);
-    EXPECT_FALSE(bloc->saveLocation(true));
-    EXPECT_EQ(bloc->locationErrors().value()->size(), 4u);
-    bloc->changeLocationContactEmail(QStringLiteral("c@x"));
-    EXPECT_EQ(bloc->selectedLocation().value()->contacts().email(), "c@x");
-    EXPECT_TRUE(bloc->selectedLocation().value()->contacts().name().empty());
-    bloc->changeLocationTitle(QStringLiteral("Dock"));
-    bloc->changeLocationCode(QStringLiteral("D"));
-    bloc->changeLocationAddress(QStringLiteral("1 Road"));
-    EXPECT_FALSE(bloc->saveLocation(true));
-    EXPECT_EQ(*bloc->locationErrors().value(), (std::vector<LocationErrors>{LocationErrors::noLocation}));
-    bloc->createCustomerToEdit();
-    EXPECT_TRUE(bloc->saveLocation(true));
-    ASSERT_EQ(bloc->customerToEdit().value()->locationGroups.size(), 1u);
+    bloc->editor().putCustomerToEdit(nullptr);
+    bloc->editor().selectLocationToEdit(std::nullopt);
+    EXPECT_FALSE(bloc->editor().saveLocation(true));
+    EXPECT_EQ(bloc->editor().locationErrors().value()->size(), 4u);
+    bloc->editor().changeLocationContactEmail(QStringLiteral("c@x"));
+    EXPECT_EQ(bloc->editor().selectedLocation().value()->contacts().email(), "c@x");
+    EXPECT_TRUE(bloc->editor().selectedLocation().value()->contacts().name().empty());
+    bloc->editor().changeLocationTitle(QStringLiteral("Dock"));
+    bloc->editor().changeLocationCode(QStringLiteral("D"));
+    bloc->editor().changeLocationAddress(QStringLiteral("1 Road"));
+    EXPECT_FALSE(bloc->editor().saveLocation(true));
+    EXPECT_EQ(*bloc->editor().locationErrors().value(), (std::vector<LocationErrors>{LocationErrors::noLocation}));
+    bloc->editor().createCustomerToEdit();
+    EXPECT_TRUE(bloc->editor().saveLocation(true));
+    ASSERT_EQ(bloc->editor().customerToEdit().value()->locationGroups.size(), 1u);
 
     // Edited again before any upload, the new location changes its own group only.
-    bloc->selectLocationToEdit(std::nullopt);
-    bloc->changeLocationTitle(QStringLiteral("Office"));
-    bloc->changeLocationCode(QStringLiteral("O"));
-    bloc->changeLocationAddress(QStringLiteral("2 Road"));
-    EXPECT_TRUE(bloc->saveLocation(true));
-    bloc->selectLocationToEdit(*bloc->customerToEdit().value()->locationGroups[0]->location, 0);
-    bloc->changeLocationTitle(QStringLiteral("Dock, renamed"));
-    EXPECT_TRUE(bloc->saveLocation(false));
-    const auto& groups = bloc->customerToEdit().value()->locationGroups;
+    bloc->editor().selectLocationToEdit(std::nullopt);
+    bloc->editor().changeLocationTitle(QStringLiteral("Office"));
+    bloc->editor().changeLocationCode(QStringLiteral("O"));
+    bloc->editor().changeLocationAddress(QStringLiteral("2 Road"));
+    EXPECT_TRUE(bloc->editor().saveLocation(true));
+    bloc->editor().selectLocationToEdit(*bloc->editor().customerToEdit().value()->locationGroups[0]->location, 0);
+    bloc->editor().changeLocationTitle(QStringLiteral("Dock, renamed"));
+    EXPECT_TRUE(bloc->editor().saveLocation(false));
+    const auto& groups = bloc->editor().customerToEdit().value()->locationGroups;
     EXPECT_EQ(groups[0]->location->title(), "Dock, renamed");
     EXPECT_EQ(groups[1]->location->title(), "Office");
 }
 
 TEST_F(CustomersBlocTest, UploadSelectsTheCustomerWhateverTheAnswer)
 {
-    bloc->createCustomerToEdit();
-    bloc->changeCustomerTitle(QStringLiteral("T"));
-    bloc->changeCustomerCode(QStringLiteral("C"));
+    bloc->editor().createCustomerToEdit();
+    bloc->editor().changeCustomerTitle(QStringLiteral("T"));
+    bloc->editor().changeCustomerCode(QStringLiteral("C"));
     fake.failUpsert = true;
     bool done = false;
-    bloc->uploadCustomer().then([&done](const UpsertResponse<std::vector<customers::Customer>>& r) { done = !r.success; });
+    bloc->editor().uploadCustomer().then([&done](const UpsertResponse<std::vector<customers::Customer>>& r) { done = !r.success; });
     EXPECT_TRUE(done);
     ASSERT_EQ(fake.sent.size(), 1u);
     EXPECT_EQ(fake.sent[0].code(), "C");
-    EXPECT_EQ(bloc->currentCustomerId().value(), std::optional<int>(0));
-    EXPECT_EQ(bloc->customerToEdit().value()->title, QStringLiteral("T")) << "the edit is kept for another try";
+    EXPECT_EQ(bloc->balance().currentCustomerId().value(), std::optional<int>(0));
+    EXPECT_EQ(bloc->editor().customerToEdit().value()->title, QStringLiteral("T")) << "the edit is kept for another try";
 }
 
 TEST_F(CustomersBlocTest, BalanceDataOfACustomerNoLongerSelectedIsDropped)
 {
     fake.routes.add(std::make_shared<IdMap<routes::Route>>());
     bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
-    bloc->selectCurrentCustomerId(1);
+    bloc->balance().selectCurrentCustomerId(1);
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"invoices", "payments", "memos", "customers"}));
-    bloc->selectCurrentCustomerId(2);
+    bloc->balance().selectCurrentCustomerId(2);
     ASSERT_EQ(fake.pendingGets.size(), 2u);
     fake.pendingGets[1].resolve(IdMap<customers::Customer>());
-    ASSERT_TRUE(bloc->customerBalanceData().value());
-    EXPECT_EQ(bloc->customerBalanceData().value()->customer->title, QStringLiteral("Globex"));
+    ASSERT_TRUE(bloc->balance().customerBalanceData().value());
+    EXPECT_EQ(bloc->balance().customerBalanceData().value()->customer->title, QStringLiteral("Globex"));
     fake.pendingGets[0].resolve(IdMap<customers::Customer>());
-    EXPECT_EQ(bloc->customerBalanceData().value()->customer->id, 2) << "the late answer for customer 1 publishes nothing";
+    EXPECT_EQ(bloc->balance().customerBalanceData().value()->customer->id, 2) << "the late answer for customer 1 publishes nothing";
 
-    bloc->selectCurrentCustomerId(1);
-    EXPECT_EQ(bloc->customerBalanceData().value(), nullptr) << "selecting clears the data first";
+    bloc->balance().selectCurrentCustomerId(1);
+    EXPECT_EQ(bloc->balance().customerBalanceData().value(), nullptr) << "selecting clears the data first";
     fake.pendingGets[2].resolve(std::nullopt);
-    EXPECT_EQ(bloc->customerBalanceData().value(), nullptr) << "a failed call gives none";
+    EXPECT_EQ(bloc->balance().customerBalanceData().value(), nullptr) << "a failed call gives none";
 }
 
 } // namespace OLP_TEST_FILE

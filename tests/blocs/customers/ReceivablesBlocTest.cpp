@@ -97,14 +97,14 @@ protected:
         fake.payments.insert(7, std::make_shared<const delivery::Payment>(p));
         bloc = std::make_shared<CustomersBloc>(fake.backend());
         bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
-        bloc->selectCurrentCustomerId(1);
+        bloc->balance().selectCurrentCustomerId(1);
     }
     void TearDown() override { setConsoleEnabled(true); }
 
     std::vector<std::shared_ptr<UIInvoice>> invoicesWithIds(std::vector<int> ids) const
     {
         std::vector<std::shared_ptr<UIInvoice>> out;
-        for (const auto& i : bloc->customerBalanceData().value()->invoices)
+        for (const auto& i : bloc->balance().customerBalanceData().value()->invoices)
             if (std::find(ids.begin(), ids.end(), i->id) != ids.end())
                 out.push_back(i);
         return out;
@@ -117,36 +117,36 @@ protected:
 
 TEST_F(ReceivablesBlocTest, PickedInvoicesJoinThePaymentsWithoutDuplicates)
 {
-    ASSERT_TRUE(bloc->customerBalanceData().value());
-    bloc->createPayment();
-    bloc->paymentAddInvoices(invoicesWithIds({12, 15}));
-    bloc->paymentAddInvoices(invoicesWithIds({15, 20}));
-    EXPECT_EQ(bloc->editingPayment().value()->invoiceIds, (std::vector<int>{12, 15, 20}));
-    bloc->removePaymentInvoice(15);
-    EXPECT_EQ(bloc->editingPayment().value()->invoiceIds, (std::vector<int>{12, 20}));
+    ASSERT_TRUE(bloc->balance().customerBalanceData().value());
+    bloc->payments().createPayment();
+    bloc->payments().paymentAddInvoices(invoicesWithIds({12, 15}));
+    bloc->payments().paymentAddInvoices(invoicesWithIds({15, 20}));
+    EXPECT_EQ(bloc->payments().editingPayment().value()->invoiceIds, (std::vector<int>{12, 15, 20}));
+    bloc->payments().removePaymentInvoice(15);
+    EXPECT_EQ(bloc->payments().editingPayment().value()->invoiceIds, (std::vector<int>{12, 20}));
 }
 
 TEST_F(ReceivablesBlocTest, ASavedPaymentReloadsTheBalanceAFailedOneKeepsTheEdit)
 {
-    bloc->createPayment();
-    EXPECT_EQ(bloc->editingPayment().value()->customerId, std::optional(1));
-    EXPECT_FALSE(bloc->validatePayment());
-    EXPECT_EQ(bloc->editPaymentErrors().value(), (std::vector<EditPaymentError>{EditPaymentError::noValidPaymentType}));
-    bloc->changePaymentType(enums::CASH);
-    EXPECT_TRUE(bloc->editPaymentErrors().value().empty()) << "a change clears the errors";
-    bloc->changePaymentAmount(QStringLiteral("19.99"));
-    ASSERT_TRUE(bloc->validatePayment());
+    bloc->payments().createPayment();
+    EXPECT_EQ(bloc->payments().editingPayment().value()->customerId, std::optional(1));
+    EXPECT_FALSE(bloc->payments().validatePayment());
+    EXPECT_EQ(bloc->payments().editPaymentErrors().value(), (std::vector<EditPaymentError>{EditPaymentError::noValidPaymentType}));
+    bloc->payments().changePaymentType(enums::CASH);
+    EXPECT_TRUE(bloc->payments().editPaymentErrors().value().empty()) << "a change clears the errors";
+    bloc->payments().changePaymentAmount(QStringLiteral("19.99"));
+    ASSERT_TRUE(bloc->payments().validatePayment());
 
     fake.failWrites = true;
     const int loads = fake.balanceLoads;
     std::optional<bool> saved;
-    bloc->uploadPayment().then([&saved](bool ok) { saved = ok; });
+    bloc->payments().uploadPayment().then([&saved](bool ok) { saved = ok; });
     EXPECT_EQ(saved, std::optional(false));
     EXPECT_EQ(fake.balanceLoads, loads) << "no reload after a failure";
-    EXPECT_EQ(bloc->editingPayment().value()->amount, 19.99) << "the edit stays for another try";
+    EXPECT_EQ(bloc->payments().editingPayment().value()->amount, 19.99) << "the edit stays for another try";
 
     fake.failWrites = false;
-    bloc->uploadPayment().then([&saved](bool ok) { saved = ok; });
+    bloc->payments().uploadPayment().then([&saved](bool ok) { saved = ok; });
     EXPECT_EQ(saved, std::optional(true));
     EXPECT_EQ(fake.balanceLoads, loads + 1);
     ASSERT_EQ(fake.savedPayments.size(), 2u);
@@ -156,41 +156,41 @@ TEST_F(ReceivablesBlocTest, ASavedPaymentReloadsTheBalanceAFailedOneKeepsTheEdit
 
 TEST_F(ReceivablesBlocTest, AnArchivedPaymentLeavesTheBalanceWithoutAReload)
 {
-    const auto data = bloc->customerBalanceData().value();
+    const auto data = bloc->balance().customerBalanceData().value();
     ASSERT_EQ(data->payments.size(), 1u);
     const int loads = fake.balanceLoads;
     std::optional<bool> archived;
-    bloc->archivePayment(*data->payments.front()).then([&archived](bool ok) { archived = ok; });
+    bloc->payments().archivePayment(*data->payments.front()).then([&archived](bool ok) { archived = ok; });
     EXPECT_EQ(archived, std::optional(true));
     EXPECT_EQ(fake.archivedUuids, (std::vector<QString>{QStringLiteral("payment-7")}));
-    EXPECT_TRUE(bloc->customerBalanceData().value()->payments.empty());
+    EXPECT_TRUE(bloc->balance().customerBalanceData().value()->payments.empty());
     EXPECT_EQ(fake.balanceLoads, loads);
 }
 
 TEST_F(ReceivablesBlocTest, ANewMemoDrawsOnTheCustomersCredit)
 {
-    bloc->createCreditMemo();
-    const auto memo = bloc->editingCreditMemo().value();
+    bloc->creditMemos().createCreditMemo();
+    const auto memo = bloc->creditMemos().editingCreditMemo().value();
     EXPECT_EQ(memo->amount, std::optional(100.0));
-    bloc->creditMemoAddInvoices(invoicesWithIds({12, 15}));
-    bloc->creditMemoAddInvoices(invoicesWithIds({12}));
+    bloc->creditMemos().creditMemoAddInvoices(invoicesWithIds({12, 15}));
+    bloc->creditMemos().creditMemoAddInvoices(invoicesWithIds({12}));
     ASSERT_EQ(memo->items.size(), 2u) << "an invoice already on the memo adds nothing";
-    bloc->changeCreditMemoItemAmount(QStringLiteral("60"), 12);
-    bloc->changeCreditMemoItemAmount(QStringLiteral("30"), 15);
-    EXPECT_NEAR(bloc->editingCreditMemo().value()->remnantCredit(), 10.0, 1e-9);
-    ASSERT_TRUE(bloc->validateCreditMemo());
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("60"), 12);
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("30"), 15);
+    EXPECT_NEAR(bloc->creditMemos().editingCreditMemo().value()->remnantCredit(), 10.0, 1e-9);
+    ASSERT_TRUE(bloc->creditMemos().validateCreditMemo());
     std::optional<bool> saved;
-    bloc->uploadCreditMemo().then([&saved](bool ok) { saved = ok; });
+    bloc->creditMemos().uploadCreditMemo().then([&saved](bool ok) { saved = ok; });
     EXPECT_EQ(saved, std::optional(true));
     ASSERT_EQ(fake.savedCreditMemos.size(), 1u);
     EXPECT_EQ(fake.savedCreditMemos[0].amount(), 9000) << "a memo's amount is what it applies, not the customer's whole credit";
     ASSERT_EQ(fake.savedCreditMemos[0].items_size(), 2);
     EXPECT_EQ(fake.savedCreditMemos[0].items(0).amount(), 6000);
 
-    bloc->creditMemoAddInvoices(invoicesWithIds({20}));
-    bloc->changeCreditMemoItemAmount(QStringLiteral("20"), 20);
-    EXPECT_FALSE(bloc->validateCreditMemo());
-    EXPECT_EQ(bloc->editCreditMemoErrors().value(), (std::vector<EditCreditMemoError>{EditCreditMemoError::noValidCredit}));
+    bloc->creditMemos().creditMemoAddInvoices(invoicesWithIds({20}));
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("20"), 20);
+    EXPECT_FALSE(bloc->creditMemos().validateCreditMemo());
+    EXPECT_EQ(bloc->creditMemos().editCreditMemoErrors().value(), (std::vector<EditCreditMemoError>{EditCreditMemoError::noValidCredit}));
 }
 
 TEST_F(ReceivablesBlocTest, TheEditorsCopyOfAMemoLeavesTheOriginalAlone)
@@ -201,9 +201,9 @@ TEST_F(ReceivablesBlocTest, TheEditorsCopyOfAMemoLeavesTheOriginalAlone)
     line->amount = 5.0;
     original->items.push_back(line);
     const auto copy = receivableediting::editCopy(*original);
-    bloc->selectCreditMemoToEdit(copy);
-    bloc->changeCreditMemoItemAmount(QStringLiteral("9"), 12);
-    bloc->removeCreditMemoInvoice(12);
+    bloc->creditMemos().selectCreditMemoToEdit(copy);
+    bloc->creditMemos().changeCreditMemoItemAmount(QStringLiteral("9"), 12);
+    bloc->creditMemos().removeCreditMemoInvoice(12);
     EXPECT_EQ(original->items.size(), 1u);
     EXPECT_EQ(original->items[0]->amount, std::optional(5.0)) << "Cancel leaves the memo as it was";
 }

@@ -113,12 +113,12 @@ TEST(StatementRulesTest, TheSummariesLoadAtEachDateForTheListedCustomers)
     CustomersBloc bloc(backend);
     bloc.inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
     scope.clock->set(QDateTime(QDate(2026, 3, 10), QTime(22, 0)));
-    bloc.selectCustomersForStatements();
+    bloc.statements().selectCustomersForStatements();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.back().second, QStringLiteral("2026-03-10"));
     // The list holds the active account only (and no id 0 goes out).
     EXPECT_EQ(asked.back().first, std::vector<int>{1});
-    const auto data = bloc.customersStatementData().value();
+    const auto data = bloc.statements().customersStatementData().value();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->statements.size(), 1u);
     int withCustomer = 0;
@@ -131,7 +131,7 @@ TEST(StatementRulesTest, TheSummariesLoadAtEachDateForTheListedCustomers)
     }
     EXPECT_EQ(withCustomer, 1);
 
-    bloc.selectCustomersStatementsDataDateTime(QDateTime(QDate(2026, 3, 9), QTime(0, 0), Qt::UTC));
+    bloc.statements().selectCustomersStatementsDataDateTime(QDateTime(QDate(2026, 3, 9), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(asked.back().second, QStringLiteral("2026-03-09"));
 }
 

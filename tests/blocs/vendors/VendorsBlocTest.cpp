@@ -11,62 +11,14 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "support/TestPlatform.h"
+#include "support/VendorFixtures.h"
 
 namespace OLP_TEST_FILE {
 
 using namespace olp;
+using namespace olp::test;
 
 namespace {
-
-template <class M>
-SharedIdMap<M> mapOf(std::vector<std::pair<int, M>> entries)
-{
-    auto map = std::make_shared<IdMap<M>>();
-    for (auto& [id, m] : entries)
-        map->insert(id, std::make_shared<M>(m));
-    return map;
-}
-
-vendors::Vendor vendorRecord(int id, const char* title, const char* type = "")
-{
-    vendors::Vendor v;
-    v.set_id(id);
-    v.set_title(title);
-    v.set_code(std::string("V") + std::to_string(id));
-    v.set_vendor_type(type);
-    v.set_active(true);
-    return v;
-}
-
-vendors::PurchaseOrder orderRecord(int id, int vendorId, qint64 createdSeconds)
-{
-    vendors::PurchaseOrder o;
-    o.set_id(id);
-    o.set_vendor_id(vendorId);
-    o.set_status("Draft");
-    o.set_order_date("2026-12-01");
-    o.set_sku_location_id(100);
-    o.mutable_created_at()->set_seconds(createdSeconds);
-    o.set_active(true);
-    return o;
-}
-
-std::shared_ptr<UIProduct> product(int id, int skuId, int factor, double cost, bool family = true)
-{
-    auto p = std::make_shared<UIProduct>(QStringLiteral("C%1").arg(id), QStringLiteral("Product %1").arg(id));
-    p->id = id;
-    p->cost = cost;
-    if (family) {
-        products::ProductFamily f;
-        f.set_id(1);
-        p->family = f;
-    }
-    auto sku = std::make_shared<products::ProductSku>();
-    sku->set_id(skuId);
-    sku->set_conversion_factor(factor);
-    p->skus.push_back(sku);
-    return p;
-}
 
 struct Fixture {
     test::TestPlatformScope platform;
@@ -177,50 +129,50 @@ struct Latest {
 TEST(VendorsBloc, VendorsHideTypeCSearchSelectAndEdit)
 {
     Fixture f;
-    Latest<std::optional<UIVendorPtrList>> filtered(f.bloc->filteredVendors());
-    Latest<std::shared_ptr<UIVendor>> selected(f.bloc->selectedVendor());
+    Latest<std::optional<UIVendorPtrList>> filtered(f.bloc->vendorList().filteredVendors());
+    Latest<std::shared_ptr<UIVendor>> selected(f.bloc->vendorList().selectedVendor());
     f.vendors.add(mapOf<vendors::Vendor>({{1, vendorRecord(1, "Frito Lay")}, {2, vendorRecord(2, "Hidden", "C")}, {3, vendorRecord(3, "Pepsi")}}));
     ASSERT_TRUE(filtered.value && *filtered.value);
     EXPECT_EQ((*filtered.value)->size(), 2u);
-    f.bloc->changeVendorsSearchTerm(QStringLiteral("PEP"));
+    f.bloc->vendorList().changeVendorsSearchTerm(QStringLiteral("PEP"));
     ASSERT_EQ((*filtered.value)->size(), 1u);
-    f.bloc->selectVendor(2);
+    f.bloc->vendorList().selectVendor(2);
     EXPECT_FALSE(*selected.value) << "a hidden vendor is never selected";
-    f.bloc->selectVendor(3);
+    f.bloc->vendorList().selectVendor(3);
     ASSERT_TRUE(*selected.value);
 
     // An edit works on a copy; a toggled method twice is gone again.
-    f.bloc->editVendor(**selected.value);
-    f.bloc->changeVendorTitle(QStringLiteral("Pepsi Co"));
-    f.bloc->changeVendorMethod(QStringLiteral("Fax"));
-    f.bloc->changeVendorMethod(QStringLiteral("Fax"));
+    f.bloc->vendorEditor().editVendor(**selected.value);
+    f.bloc->vendorEditor().changeVendorTitle(QStringLiteral("Pepsi Co"));
+    f.bloc->vendorEditor().changeVendorMethod(QStringLiteral("Fax"));
+    f.bloc->vendorEditor().changeVendorMethod(QStringLiteral("Fax"));
     EXPECT_EQ(*(*selected.value)->title, QStringLiteral("Pepsi"));
-    EXPECT_TRUE(f.bloc->editingVendor().value()->method.isEmpty());
+    EXPECT_TRUE(f.bloc->vendorEditor().editingVendor().value()->method.isEmpty());
 
     // A new vendor: active, both errors, then valid while the old list stays; a new editor
     // starts without the old errors.
-    f.bloc->createVendor();
-    EXPECT_TRUE(f.bloc->editingVendor().value()->active);
-    EXPECT_FALSE(f.bloc->validateVendor());
-    EXPECT_EQ(f.bloc->editingVendorErrors().value().size(), 2u);
-    f.bloc->changeVendorCode(QStringLiteral(" "));
-    f.bloc->changeVendorTitle(QStringLiteral("New"));
-    EXPECT_TRUE(f.bloc->validateVendor());
-    EXPECT_EQ(f.bloc->editingVendorErrors().value().size(), 2u);
-    f.bloc->createVendor();
-    EXPECT_TRUE(f.bloc->editingVendorErrors().value().empty());
+    f.bloc->vendorEditor().createVendor();
+    EXPECT_TRUE(f.bloc->vendorEditor().editingVendor().value()->active);
+    EXPECT_FALSE(f.bloc->vendorEditor().validateVendor());
+    EXPECT_EQ(f.bloc->vendorEditor().editingVendorErrors().value().size(), 2u);
+    f.bloc->vendorEditor().changeVendorCode(QStringLiteral(" "));
+    f.bloc->vendorEditor().changeVendorTitle(QStringLiteral("New"));
+    EXPECT_TRUE(f.bloc->vendorEditor().validateVendor());
+    EXPECT_EQ(f.bloc->vendorEditor().editingVendorErrors().value().size(), 2u);
+    f.bloc->vendorEditor().createVendor();
+    EXPECT_TRUE(f.bloc->vendorEditor().editingVendorErrors().value().empty());
 
     // A refused save keeps the edit.
-    f.bloc->changeVendorCode(QStringLiteral("N1"));
-    f.bloc->changeVendorTitle(QStringLiteral("New"));
+    f.bloc->vendorEditor().changeVendorCode(QStringLiteral("N1"));
+    f.bloc->vendorEditor().changeVendorTitle(QStringLiteral("New"));
     f.writeOk = false;
     bool result = true;
-    f.bloc->uploadVendor().then([&result](bool ok) { result = ok; });
+    f.bloc->vendorEditor().uploadVendor().then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     ASSERT_EQ(f.savedVendors.size(), 1u);
     EXPECT_TRUE(f.savedVendors[0].active());
-    EXPECT_EQ(*f.bloc->editingVendor().value()->code, QStringLiteral("N1"));
-    f.bloc->archiveVendor(3);
+    EXPECT_EQ(*f.bloc->vendorEditor().editingVendor().value()->code, QStringLiteral("N1"));
+    f.bloc->vendorEditor().archiveVendor(3);
     EXPECT_EQ(f.loads, QStringList{QStringLiteral("vendors")}) << "the vendors reload after a failed archive too";
 }
 
@@ -239,12 +191,12 @@ TEST(VendorsBloc, ListsAreNewestFirstAndReceiptsFindTheirOrders)
     withoutOrder.set_id(9);
     withoutOrder.set_purchase_order_id(77);
     f.receipts.add(mapOf<vendors::Receipt>({{8, withOrder}, {9, withoutOrder}}));
-    const auto orders = f.bloc->uiPurchaseOrders().value();
+    const auto orders = f.bloc->documentLists().uiPurchaseOrders().value();
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(orders[0]->id, 6);
     EXPECT_FALSE(orders[0]->vendor) << "an unknown vendor id gives none";
-    EXPECT_EQ(f.bloc->lastPurchaseOrder().value()->id, 6);
-    const auto receipts = f.bloc->uiReceipts().value();
+    EXPECT_EQ(f.bloc->documentLists().lastPurchaseOrder().value()->id, 6);
+    const auto receipts = f.bloc->documentLists().uiReceipts().value();
     ASSERT_EQ(receipts.size(), 2u);
     for (const auto& r : receipts)
         EXPECT_EQ(r->purchaseOrder != nullptr, r->id == 8) << r->id;
@@ -254,8 +206,8 @@ TEST(VendorsBloc, LoadedOrderKeepsUnknownSkusAndItsTotal)
 {
     Fixture f;
     auto bySku = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
-    bySku->insert(11, product(1, 11, 12, 1.25));
-    f.bloc->inProductsBySkuId(bySku);
+    bySku->insert(11, productWithSku(1, 11, 12, 1.25));
+    f.bloc->documents().inProductsBySkuId(bySku);
     vendors::PurchaseOrder answer = orderRecord(5, 1, 1000);
     auto* known = answer.add_items();
     known->set_sku_id(11);
@@ -268,8 +220,8 @@ TEST(VendorsBloc, LoadedOrderKeepsUnknownSkusAndItsTotal)
     f.orderAnswer = answer;
     auto order = std::make_shared<UIPurchaseOrder>();
     order->id = 5;
-    f.bloc->selectPurchaseOrder(order);
-    auto shown = f.bloc->editingPurchaseOrder().value();
+    f.bloc->documents().selectPurchaseOrder(order);
+    auto shown = f.bloc->documents().editingPurchaseOrder().value();
     ASSERT_EQ(shown, order);
     ASSERT_EQ(shown->items.size(), 2u);
     EXPECT_EQ(shown->items[1]->product->title, QStringLiteral("Unknown"));
@@ -278,8 +230,8 @@ TEST(VendorsBloc, LoadedOrderKeepsUnknownSkusAndItsTotal)
 
     // A failed load leaves nothing being edited.
     f.orderAnswer.reset();
-    f.bloc->selectPurchaseOrder(order);
-    EXPECT_FALSE(f.bloc->editingPurchaseOrder().value());
+    f.bloc->documents().selectPurchaseOrder(order);
+    EXPECT_FALSE(f.bloc->documents().editingPurchaseOrder().value());
 }
 
 TEST(VendorsBloc, LineCostsChecksAndTheEditorsTwoSteps)
@@ -287,48 +239,48 @@ TEST(VendorsBloc, LineCostsChecksAndTheEditorsTwoSteps)
     Fixture f;
     auto warehouse = std::make_shared<UIWarehouse>();
     warehouse->id = 3;
-    f.bloc->inCurrentWarehouse(warehouse);
-    f.bloc->getLastReceipts();
-    EXPECT_FALSE(f.bloc->lastReceiptCostsLoading().value());
+    f.bloc->receiptCosts().inCurrentWarehouse(warehouse);
+    f.bloc->receiptCosts().getLastReceipts();
+    EXPECT_FALSE(f.bloc->receiptCosts().lastReceiptCostsLoading().value());
 
-    f.bloc->createNewPurchaseOrder(100);
-    auto order = f.bloc->currentPurchaseOrder();
+    f.bloc->documents().createNewPurchaseOrder(100);
+    auto order = f.bloc->documents().currentPurchaseOrder();
     ASSERT_TRUE(order);
     EXPECT_EQ(order->ownerUser->id(), 42);
     EXPECT_EQ(order->status, QStringLiteral("Draft"));
 
-    const auto withLast = product(1, 11, 12, 1.25);
-    const auto withoutLast = product(2, 22, 12, 1.25);
-    f.bloc->startNewOrderDocumentItem(OrderDocumentType::PurchaseOrder);
-    EXPECT_EQ(f.bloc->assignProductToOrderDocumentItem(withLast, *withLast->skus[0])->cost, 275);
-    EXPECT_EQ(f.bloc->assignProductToOrderDocumentItem(withoutLast, *withoutLast->skus[0])->cost, 1500);
-    EXPECT_EQ(f.bloc->assignProductToOrderDocumentItem(withLast, std::nullopt)->cost, 125);
+    const auto withLast = productWithSku(1, 11, 12, 1.25);
+    const auto withoutLast = productWithSku(2, 22, 12, 1.25);
+    f.bloc->lineEditor().startNewOrderDocumentItem(OrderDocumentType::PurchaseOrder);
+    EXPECT_EQ(f.bloc->lineEditor().assignProductToOrderDocumentItem(withLast, *withLast->skus[0])->cost, 275);
+    EXPECT_EQ(f.bloc->lineEditor().assignProductToOrderDocumentItem(withoutLast, *withoutLast->skus[0])->cost, 1500);
+    EXPECT_EQ(f.bloc->lineEditor().assignProductToOrderDocumentItem(withLast, std::nullopt)->cost, 125);
 
     // A negative quantity is refused before the document changes; the editor stays open.
-    f.bloc->assignProductToOrderDocumentItem(withoutLast, *withoutLast->skus[0]);
-    f.bloc->changeOrderDocumentItemQuantity(QStringLiteral("-2"));
-    EXPECT_FALSE(f.bloc->validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
+    f.bloc->lineEditor().assignProductToOrderDocumentItem(withoutLast, *withoutLast->skus[0]);
+    f.bloc->lineEditor().changeOrderDocumentItemQuantity(QStringLiteral("-2"));
+    EXPECT_FALSE(f.bloc->lineEditor().validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
     EXPECT_TRUE(order->items.empty());
-    f.bloc->changeOrderDocumentItemQuantity(QStringLiteral("2"));
-    f.bloc->changeOrderDocumentItemPrice(QStringLiteral("-1"));
-    EXPECT_FALSE(f.bloc->validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
-    EXPECT_EQ(f.bloc->orderDocumentItemErrors().value(), (std::vector<OrderDocumentItemErrors>{OrderDocumentItemErrors::negativeCost}));
-    f.bloc->changeOrderDocumentItemPrice(QStringLiteral("1.50"));
-    ASSERT_TRUE(f.bloc->validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
-    ASSERT_TRUE(f.bloc->editOrderDocumentItem(OrderDocumentType::PurchaseOrder));
+    f.bloc->lineEditor().changeOrderDocumentItemQuantity(QStringLiteral("2"));
+    f.bloc->lineEditor().changeOrderDocumentItemPrice(QStringLiteral("-1"));
+    EXPECT_FALSE(f.bloc->lineEditor().validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
+    EXPECT_EQ(f.bloc->lineEditor().orderDocumentItemErrors().value(), (std::vector<OrderDocumentItemErrors>{OrderDocumentItemErrors::negativeCost}));
+    f.bloc->lineEditor().changeOrderDocumentItemPrice(QStringLiteral("1.50"));
+    ASSERT_TRUE(f.bloc->lineEditor().validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
+    ASSERT_TRUE(f.bloc->lineEditor().editOrderDocumentItem(OrderDocumentType::PurchaseOrder));
     ASSERT_EQ(order->items.size(), 1u);
     EXPECT_EQ(order->items[0]->cost, 150);
     EXPECT_EQ(order->totalValue, 300);
 
     // Editing that line again replaces it at the front.
     const auto first = order->items[0];
-    f.bloc->startNewOrderDocumentItem(OrderDocumentType::PurchaseOrder);
-    f.bloc->assignProductToOrderDocumentItem(withLast, *withLast->skus[0]);
-    f.bloc->changeOrderDocumentItemQuantity(QStringLiteral("1"));
-    ASSERT_TRUE(f.bloc->validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
-    f.bloc->selectOrderDocumentItemToEdit(*first);
-    f.bloc->changeOrderDocumentItemQuantity(QStringLiteral("5"));
-    ASSERT_TRUE(f.bloc->validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, first));
+    f.bloc->lineEditor().startNewOrderDocumentItem(OrderDocumentType::PurchaseOrder);
+    f.bloc->lineEditor().assignProductToOrderDocumentItem(withLast, *withLast->skus[0]);
+    f.bloc->lineEditor().changeOrderDocumentItemQuantity(QStringLiteral("1"));
+    ASSERT_TRUE(f.bloc->lineEditor().validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, nullptr));
+    f.bloc->lineEditor().selectOrderDocumentItemToEdit(*first);
+    f.bloc->lineEditor().changeOrderDocumentItemQuantity(QStringLiteral("5"));
+    ASSERT_TRUE(f.bloc->lineEditor().validateOrderDocumentItem(OrderDocumentType::PurchaseOrder, first));
     ASSERT_EQ(order->items.size(), 2u);
     EXPECT_EQ(order->items[0]->uuid, first->uuid);
     EXPECT_EQ(order->items[0]->qty, 5);
@@ -337,30 +289,30 @@ TEST(VendorsBloc, LineCostsChecksAndTheEditorsTwoSteps)
 TEST(VendorsBloc, CheckboxesSelectAllTwiceAndDeleteDuplicates)
 {
     Fixture f;
-    f.bloc->createNewReceipt(100);
-    auto receipt = f.bloc->currentReceipt();
+    f.bloc->documents().createNewReceipt(100);
+    auto receipt = f.bloc->documents().currentReceipt();
     EXPECT_TRUE(receipt->active) << "a new receipt is active";
     receipt->items = {std::make_shared<UIReceiptItem>(), std::make_shared<UIReceiptItem>()};
     const auto lines = receipt->items;
-    f.bloc->selectAllReceiptsProducts(lines);
-    f.bloc->selectAllReceiptsProducts(lines);
-    EXPECT_TRUE(f.bloc->selectedReceiptProducts().value().empty());
-    EXPECT_FALSE(f.bloc->allReceiptsProductsSelected().value());
-    f.bloc->selectReceiptItem(lines[0]);
-    f.bloc->selectAllReceiptsProducts(lines);
-    EXPECT_EQ(f.bloc->selectedReceiptProducts().value().size(), 3u) << "the checked line is there twice";
-    f.bloc->deleteListOrderDocumentItem(f.bloc->selectedReceiptProducts().value(), OrderDocumentType::Receipt);
+    f.bloc->receiptLineSelection().selectAllReceiptsProducts(lines);
+    f.bloc->receiptLineSelection().selectAllReceiptsProducts(lines);
+    EXPECT_TRUE(f.bloc->receiptLineSelection().selectedReceiptProducts().value().empty());
+    EXPECT_FALSE(f.bloc->receiptLineSelection().allReceiptsProductsSelected().value());
+    f.bloc->receiptLineSelection().selectReceiptItem(lines[0]);
+    f.bloc->receiptLineSelection().selectAllReceiptsProducts(lines);
+    EXPECT_EQ(f.bloc->receiptLineSelection().selectedReceiptProducts().value().size(), 3u) << "the checked line is there twice";
+    f.bloc->lineEditor().deleteListOrderDocumentItem(f.bloc->receiptLineSelection().selectedReceiptProducts().value(), OrderDocumentType::Receipt);
     EXPECT_TRUE(receipt->items.empty());
 }
 
 TEST(VendorsBloc, FailedConfirmationAndCompletionRestoreTheStatus)
 {
     Fixture f;
-    f.bloc->createNewPurchaseOrder(100);
-    auto order = f.bloc->currentPurchaseOrder();
+    f.bloc->documents().createNewPurchaseOrder(100);
+    auto order = f.bloc->documents().currentPurchaseOrder();
     f.writeOk = false;
     bool ok = true;
-    f.bloc->confirmPurchaseOrder().then([&ok](bool r) { ok = r; });
+    f.bloc->documents().confirmPurchaseOrder().then([&ok](bool r) { ok = r; });
     EXPECT_FALSE(ok);
     EXPECT_EQ(order->status, QStringLiteral("Draft"));
     EXPECT_TRUE(order->saveFailed);
@@ -368,19 +320,19 @@ TEST(VendorsBloc, FailedConfirmationAndCompletionRestoreTheStatus)
     EXPECT_EQ(f.savedOrders[0].status(), "InProgress");
     EXPECT_TRUE(f.loads.isEmpty()) << "nothing reloads after a refused write";
 
-    f.bloc->createReceiptFromPurchaseOrder(*order);
-    auto receipt = f.bloc->currentReceipt();
-    f.bloc->completeReceipt();
+    f.bloc->documents().createReceiptFromPurchaseOrder(*order);
+    auto receipt = f.bloc->documents().currentReceipt();
+    f.bloc->documents().completeReceipt();
     EXPECT_EQ(receipt->status, QStringLiteral("Draft"));
-    EXPECT_EQ(f.bloc->currentPurchaseOrder(), receipt->purchaseOrder) << "a draft order is shown as the one being edited";
+    EXPECT_EQ(f.bloc->documents().currentPurchaseOrder(), receipt->purchaseOrder) << "a draft order is shown as the one being edited";
 
     f.writeOk = true;
-    f.bloc->completeReceipt().then([&ok](bool r) { ok = r; });
+    f.bloc->documents().completeReceipt().then([&ok](bool r) { ok = r; });
     EXPECT_TRUE(ok);
     EXPECT_EQ(receipt->status, QStringLiteral("Completed"));
     EXPECT_EQ(f.loads, (QStringList{QStringLiteral("receipts"), QStringLiteral("orders")}));
 
-    f.bloc->archiveDocument(0, OrderDocumentType::PurchaseOrder).then([&ok](bool r) { ok = r; });
+    f.bloc->documents().archiveDocument(0, OrderDocumentType::PurchaseOrder).then([&ok](bool r) { ok = r; });
     EXPECT_FALSE(ok);
     EXPECT_TRUE(f.archivedOrders.empty()) << "an order never stored is not archived";
 }
@@ -388,8 +340,8 @@ TEST(VendorsBloc, FailedConfirmationAndCompletionRestoreTheStatus)
 TEST(VendorsBloc, ASavedNewReceiptLearnsItsStoredIdAndCreationTime)
 {
     Fixture f;
-    f.bloc->createNewReceipt(100);
-    auto receipt = f.bloc->currentReceipt();
+    f.bloc->documents().createNewReceipt(100);
+    auto receipt = f.bloc->documents().currentReceipt();
     ASSERT_EQ(receipt->id, 0);
     ASSERT_FALSE(receipt->createdAt);
     // The reloaded list holds the stored receipt under the same uuid.
@@ -402,7 +354,7 @@ TEST(VendorsBloc, ASavedNewReceiptLearnsItsStoredIdAndCreationTime)
     list->insert(31, std::make_shared<vendors::Receipt>(stored));
     f.receipts.add(list);
     bool ok = false;
-    f.bloc->saveOrderDocument(OrderDocumentType::Receipt).then([&ok](bool r) { ok = r; });
+    f.bloc->documents().saveOrderDocument(OrderDocumentType::Receipt).then([&ok](bool r) { ok = r; });
     ASSERT_TRUE(ok);
     EXPECT_EQ(receipt->id, 31) << "completion needs the stored id";
     ASSERT_TRUE(receipt->createdAt);
@@ -413,11 +365,11 @@ TEST(VendorsBloc, RecommendationsDropUnknownAndFamilylessProducts)
 {
     Fixture f;
     auto bySku = std::make_shared<OrderedMap<int, std::shared_ptr<UIProduct>>>();
-    bySku->insert(11, product(1, 11, 3, 0.333));
-    bySku->insert(22, product(2, 22, 1, 1.0, false));
-    bySku->insert(33, product(3, 33, 1, 2.0));
-    f.bloc->inProductsBySkuId(bySku);
-    f.bloc->createNewPurchaseOrder(100);
+    bySku->insert(11, productWithSku(1, 11, 3, 0.333));
+    bySku->insert(22, productWithSku(2, 22, 1, 1.0, false));
+    bySku->insert(33, productWithSku(3, 33, 1, 2.0));
+    f.bloc->documents().inProductsBySkuId(bySku);
+    f.bloc->documents().createNewPurchaseOrder(100);
     PurchaseRecommendations recs(4);
     const int skus[] = {11, 22, 44, 33};
     for (int i = 0; i < 4; ++i) {
@@ -426,14 +378,14 @@ TEST(VendorsBloc, RecommendationsDropUnknownAndFamilylessProducts)
     }
     f.recommendations = recs;
     bool ok = false;
-    f.bloc->loadPurchaseRecommendations().then([&ok](bool r) { ok = r; });
+    f.bloc->documents().loadPurchaseRecommendations().then([&ok](bool r) { ok = r; });
     ASSERT_TRUE(ok);
-    const auto order = f.bloc->currentPurchaseOrder();
+    const auto order = f.bloc->documents().currentPurchaseOrder();
     ASSERT_EQ(order->items.size(), 2u);
     EXPECT_EQ(order->items[0]->cost, 99);
     EXPECT_EQ(order->items[1]->sku->id(), 33);
     f.recommendations.reset();
-    f.bloc->loadPurchaseRecommendations().then([&ok](bool r) { ok = r; });
+    f.bloc->documents().loadPurchaseRecommendations().then([&ok](bool r) { ok = r; });
     EXPECT_FALSE(ok);
     EXPECT_EQ(order->items.size(), 2u) << "a failed load leaves the order as it was";
 }
@@ -441,23 +393,23 @@ TEST(VendorsBloc, RecommendationsDropUnknownAndFamilylessProducts)
 TEST(VendorsBloc, ProductStockIsFetchedOncePerProduct)
 {
     Fixture f;
-    Latest<std::shared_ptr<UIProductStock>> stock(f.bloc->productStock().stream());
-    f.bloc->inProducts({product(1, 11, 1, 1.0)});
+    Latest<std::shared_ptr<UIProductStock>> stock(f.bloc->productStock().productStock().stream());
+    f.bloc->productStock().inProducts({productWithSku(1, 11, 1, 1.0)});
     f.orders.add(mapOf<vendors::PurchaseOrder>({}));
     f.receipts.add(mapOf<vendors::Receipt>({}));
     f.users.add(mapOf<users::User>({}));
     f.vendors.add(mapOf<vendors::Vendor>({}));
     f.locations.add(mapOf<locations::Location>({}));
-    f.bloc->setSelectedProductId(1);
-    f.bloc->setSelectedProductId(1);
-    QTest::qWait(VendorsBloc::productStockDebounceMs + 60);
+    f.bloc->productStock().setSelectedProductId(1);
+    f.bloc->productStock().setSelectedProductId(1);
+    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
     ASSERT_TRUE(stock.value && *stock.value);
     EXPECT_EQ((*stock.value)->facings, 3);
     f.orders.add(mapOf<vendors::PurchaseOrder>({{5, orderRecord(5, 1, 1)}}));
-    QTest::qWait(VendorsBloc::productStockDebounceMs + 60);
+    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
     EXPECT_EQ(f.stockCalls, std::vector<int>{1}) << "the documents change, the product does not";
-    f.bloc->setSelectedProductId(std::nullopt);
-    QTest::qWait(VendorsBloc::productStockDebounceMs + 60);
+    f.bloc->productStock().setSelectedProductId(std::nullopt);
+    QTest::qWait(ProductStockState::productStockDebounceMs + 60);
     EXPECT_FALSE(*stock.value);
 }
 
@@ -473,7 +425,7 @@ TEST(VendorsBloc, AssigningUnassigningAndDeletingAVendorsLineSendTheLineAndARefu
 
     f.writeOk = false;
     bool result = true;
-    f.bloc->addAssignedProduct(line, product).then([&result](bool ok) { result = ok; });
+    f.bloc->vendorProducts().addAssignedProduct(line, product).then([&result](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     ASSERT_EQ(f.savedVendorProducts.size(), 1u);
     EXPECT_EQ(f.savedVendorProducts[0].uuid(), "line-7");
@@ -485,13 +437,13 @@ TEST(VendorsBloc, AssigningUnassigningAndDeletingAVendorsLineSendTheLineAndARefu
     f.writeOk = true;
     line.product = product;
     line.productId = 42;
-    f.bloc->clearAssignedProduct(line).then([&result](bool ok) { result = ok; });
+    f.bloc->vendorProducts().clearAssignedProduct(line).then([&result](bool ok) { result = ok; });
     EXPECT_TRUE(result);
     ASSERT_EQ(f.savedVendorProducts.size(), 2u);
     EXPECT_FALSE(f.savedVendorProducts[1].has_product_id()) << "the line goes without its product";
     EXPECT_EQ(line.productId, std::optional<int>(42)) << "the page shows the change when the saved line comes back";
 
-    f.bloc->deleteVendorProduct(line).then([&result](bool ok) { result = ok; });
+    f.bloc->vendorProducts().deleteVendorProduct(line).then([&result](bool ok) { result = ok; });
     ASSERT_EQ(f.deletedVendorProducts.size(), 1u);
     EXPECT_EQ(f.deletedVendorProducts[0].uuid(), "line-7");
 }

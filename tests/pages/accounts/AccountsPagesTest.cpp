@@ -101,32 +101,32 @@ protected:
 
 TEST_F(AccountsPagesTest, RowsByTitleChipsAndNoData)
 {
-    bloc->selectBalanceType(BalanceType::owes);
-    bloc->selectFilterCustomers(bloc->customerList().valueOr({}));
-    bloc->selectFilterPosTypes({PosType::vending});
+    bloc->filters().selectBalanceType(BalanceType::owes);
+    bloc->filters().selectFilterCustomers(bloc->customerList().valueOr({}));
+    bloc->filters().selectFilterPosTypes({PosType::vending});
     auto* page = push(new AccountsPage(bloc));
-    EXPECT_EQ(bloc->selectedBalanceType().value(), BalanceType::all) << "the page opens unfiltered";
-    EXPECT_TRUE(bloc->selectedFilterCustomers().value().empty());
-    EXPECT_TRUE(bloc->selectedFilterPosTypes().value().empty());
+    EXPECT_EQ(bloc->filters().selectedBalanceType().value(), BalanceType::all) << "the page opens unfiltered";
+    EXPECT_TRUE(bloc->filters().selectedFilterCustomers().value().empty());
+    EXPECT_TRUE(bloc->filters().selectedFilterPosTypes().value().empty());
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha", "No Customer", "beta"}));
     EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts"));
     EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Balance"));
     EXPECT_FALSE(page->chipDelete(AccountsPage::accountsChip)->isVisible());
     saveWidgetPng(&nav, QStringLiteral("accounts-list"));
 
-    bloc->selectFilterCustomers(bloc->customerList().value());
+    bloc->filters().selectFilterCustomers(bloc->customerList().value());
     EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts: C1 +2"));
     EXPECT_TRUE(page->chipDelete(AccountsPage::accountsChip)->isVisible());
     page->clearChip(AccountsPage::accountsChip);
     EXPECT_EQ(page->chip(AccountsPage::accountsChip)->text(), QStringLiteral("Accounts"));
-    bloc->selectFilterPosTypes({PosType::food});
+    bloc->filters().selectFilterPosTypes({PosType::food});
     EXPECT_EQ(page->chip(AccountsPage::posTypesChip)->text(), QStringLiteral("Pos Types: Food"));
     QApplication::processEvents();
     EXPECT_TRUE(page->rowTitles().isEmpty()) << "no account has a food machine";
     const auto noDataLabels = page->findChildren<QLabel*>(QStringLiteral("noData"));
     EXPECT_TRUE(std::any_of(noDataLabels.begin(), noDataLabels.end(), [](QLabel* l) { return l->isVisible(); }));
-    bloc->selectFilterPosTypes({});
-    bloc->selectBalanceType(BalanceType::owes);
+    bloc->filters().selectFilterPosTypes({});
+    bloc->filters().selectBalanceType(BalanceType::owes);
     QApplication::processEvents();
     EXPECT_EQ(page->chip(AccountsPage::balanceChip)->text(), QStringLiteral("Negative Balance"));
     EXPECT_EQ(page->rowTitles(), (QStringList{"Alpha"}));
@@ -231,7 +231,7 @@ TEST_F(AccountsPagesTest, AccountPageWaitsThenShowsFactsCardsAndActions)
     ASSERT_TRUE(beta);
     auto* page = push(new AccountDetailsPage(beta, bloc));
     EXPECT_TRUE(page->isWaiting()) << "nothing before the balance data";
-    bloc->selectCurrentCustomerId(1);
+    bloc->balance().selectCurrentCustomerId(1);
     QApplication::processEvents();
     ASSERT_FALSE(page->isWaiting());
     EXPECT_EQ(page->factLabels(), (QStringList{"Balance", "Web", "Email", "Phone Number", "Credit"}));
@@ -265,22 +265,22 @@ TEST_F(AccountsPagesTest, NoCustomerOffersNeitherEditNorArchive)
 
 TEST_F(AccountsPagesTest, EditorsShowTheirErrorTexts)
 {
-    bloc->createCustomerToEdit();
+    bloc->editor().createCustomerToEdit();
     auto* editor = push(new EditCustomerPage(bloc));
-    EXPECT_FALSE(bloc->validateCustomer());
+    EXPECT_FALSE(bloc->editor().validateCustomer());
     EXPECT_EQ(editor->field(QStringLiteral("Title"))->errorText(), std::optional<QString>(QStringLiteral("Input customer title")));
     EXPECT_EQ(editor->field(QStringLiteral("Code"))->errorText(), std::optional<QString>(QStringLiteral("Input customer code")));
     saveWidgetPng(&nav, QStringLiteral("edit-customer"));
     QTest::keyClicks(editor->field(QStringLiteral("Title"))->lineEdit(), QStringLiteral("Harbor"));
-    EXPECT_EQ(bloc->customerToEdit().value()->title, QStringLiteral("Harbor")) << "every keystroke reaches the bloc";
+    EXPECT_EQ(bloc->editor().customerToEdit().value()->title, QStringLiteral("Harbor")) << "every keystroke reaches the bloc";
     EXPECT_FALSE(editor->field(QStringLiteral("Title"))->errorText());
 
-    bloc->putCustomerToEdit(nullptr);
-    bloc->selectLocationToEdit(std::nullopt);
+    bloc->editor().putCustomerToEdit(nullptr);
+    bloc->editor().selectLocationToEdit(std::nullopt);
     auto* location = push(new EditLocationPage(bloc, true));
     QTest::keyClicks(location->field(QStringLiteral("Title"))->lineEdit(), QStringLiteral("Dock"));
     QTest::keyClicks(location->field(QStringLiteral("Code"))->lineEdit(), QStringLiteral("D1"));
-    EXPECT_FALSE(bloc->saveLocation(true));
+    EXPECT_FALSE(bloc->editor().saveLocation(true));
     EXPECT_EQ(location->field(QStringLiteral("Address"))->errorText(), std::optional<QString>(QStringLiteral("Input location address")));
     EXPECT_TRUE(location->accountError()->isVisible());
     EXPECT_EQ(location->accountError()->text(), QStringLiteral("Pick location "));
@@ -296,12 +296,12 @@ TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccoun
     kind.add_values("Office");
     bloc->inCustomerTagCategories({kind});
 
-    bloc->createCustomerToEdit();
+    bloc->editor().createCustomerToEdit();
     auto* created = push(new EditCustomerPage(bloc));
     EXPECT_FALSE(created->findChild<QPushButton*>(QStringLiteral("archiveAccount"))) << "a new account has nothing to archive";
     EXPECT_EQ(created->choiceValue(QStringLiteral("Payment Period")), QString()) << "a new account's period is the empty text";
     EXPECT_EQ(created->choiceValue(QStringLiteral("Payment Type")), QStringLiteral("None"));
-    bloc->changeCustomerPaymentPeriod(QStringLiteral("Quarterly"));
+    bloc->editor().changeCustomerPaymentPeriod(QStringLiteral("Quarterly"));
     EXPECT_EQ(created->choiceValue(QStringLiteral("Payment Period")), QStringLiteral("Quarterly"));
     auto* tags = created->tagsEditor();
     ASSERT_TRUE(tags);
@@ -309,13 +309,13 @@ TEST_F(AccountsPagesTest, CustomerEditorShowsTagsAndArchivesOnlyAnExistingAccoun
 
     TagMap chosen;
     chosen.insert(QStringLiteral("Segment"), QStringList{QStringLiteral("School")});
-    bloc->changeCustomerTags(chosen);
+    bloc->editor().changeCustomerTags(chosen);
     QApplication::processEvents();
     tags = created->tagsEditor();
     ASSERT_TRUE(tags);
     EXPECT_EQ(tags->chipTexts(), (QStringList{"Segment: School"})) << "the row shows the edited customer's tags";
 
-    bloc->selectCustomerToEdit(bloc->getUICustomerById(1));
+    bloc->editor().selectCustomerToEdit(bloc->getUICustomerById(1));
     bool archived = false;
     auto* editor = push(new EditCustomerPage(bloc, [&archived]() { archived = true; }));
     EXPECT_EQ(editor->choiceValue(QStringLiteral("Payment Period")), QStringLiteral("None")) << "a stored account without a period";

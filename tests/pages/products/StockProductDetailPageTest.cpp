@@ -188,11 +188,11 @@ protected:
     // The page for the product (and warehouse), its stock chosen in the vendors bloc.
     StockProductDetailPage* open(const UIProductPtr& product, const UIWarehousePtr& warehouse = nullptr)
     {
-        vendors->inProducts({product});
+        vendors->productStock().inProducts({product});
         auto* page = new StockProductDetailPage(blocProvider().products(), product, warehouse, vendors);
         nav.push(page);
         nav.show();
-        vendors->setSelectedProductId(product->id);
+        vendors->productStock().setSelectedProductId(product->id);
         QApplication::processEvents();
         return page;
     }
@@ -369,7 +369,7 @@ TEST_F(StockProductDetailPageTest, TheWarehouseOpenerOpensAProductWithoutSkusFor
     EXPECT_EQ(page->warehouse(), warehouse);
     EXPECT_EQ(fake.placementLoads, (std::vector<std::vector<int>>{{}})) << "the loads get an empty id list";
     EXPECT_EQ(fake.inventoryLoads, (std::vector<std::vector<int>>{{}}));
-    EXPECT_EQ(blocProvider().vendors()->selectedProductId().valueOr(std::nullopt), 23);
+    EXPECT_EQ(blocProvider().vendors()->productStock().selectedProductId().valueOr(std::nullopt), 23);
 }
 
 } // namespace OLP_TEST_FILE

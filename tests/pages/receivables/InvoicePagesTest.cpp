@@ -68,9 +68,9 @@ protected:
             sent.push_back(r);
             return rx::Future<UpsertResponse<visits::Visit>>::ready(UpsertResponse<visits::Visit>::failed(QStringLiteral("refused")));
         };
-        invoice = std::make_shared<InvoiceBloc>(b, customers->selectedInvoice());
+        invoice = std::make_shared<InvoiceBloc>(b, customers->invoiceSelection().selectedInvoice());
         areas.add(std::make_shared<IdMap<taxes::TaxArea>>());
-        customers->selectInvoiceById(12);
+        customers->invoiceSelection().selectInvoiceById(12);
     }
     void TearDown() override
     {
@@ -267,7 +267,7 @@ TEST(CustomersStatementsPageTest, OpensOnTodaySortsAndOffersTheActionsOnlyForACh
     };
     auto bloc = std::make_shared<CustomersBloc>(backend);
     bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
-    bloc->selectCustomersForStatements();
+    bloc->statements().selectCustomersForStatements();
     Navigator nav;
     nav.resize(1200, 800);
     auto* page = new CustomersStatementsPage(bloc);
@@ -295,7 +295,7 @@ TEST(CustomersStatementsPageTest, OpensOnTodaySortsAndOffersTheActionsOnlyForACh
     EXPECT_EQ(sent, std::vector<std::vector<int>>{{1}});
 
     // The day before: a new load, the date written out.
-    bloc->selectCustomersStatementsDataDateTime(QDateTime(QDate(2026, 3, 9), QTime(0, 0), Qt::UTC));
+    bloc->statements().selectCustomersStatementsDataDateTime(QDateTime(QDate(2026, 3, 9), QTime(0, 0), Qt::UTC));
     QApplication::processEvents();
     EXPECT_EQ(days.back(), QStringLiteral("2026-03-09"));
     EXPECT_EQ(page->datePicker()->pill()->label(), QStringLiteral("Mar 09, 2026"));

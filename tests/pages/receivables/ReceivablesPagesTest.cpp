@@ -56,10 +56,10 @@ protected:
         fake.payments.insert(7, std::make_shared<const delivery::Payment>(p));
         bloc = std::make_shared<CustomersBloc>(fake.backend());
         bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
-        bloc->selectCurrentCustomerId(1);
-        bloc->selectBalanceDateRange({QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC)});
-        bloc->selectBalanceDataType(BalanceDataType::all);
-        bloc->selectCustomerBalanceDataSearchTerm(QString());
+        bloc->balance().selectCurrentCustomerId(1);
+        bloc->balance().selectBalanceDateRange({QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC)});
+        bloc->balance().selectBalanceDataType(BalanceDataType::all);
+        bloc->balance().selectCustomerBalanceDataSearchTerm(QString());
     }
     void TearDown() override
     {
@@ -118,8 +118,8 @@ TEST_F(ReceivablesPagesTest, BalanceTableSortsSelectsAndShowsTheEmptyState)
     EXPECT_EQ(table->shownIds(), (QStringList{"20", "12"}));
     table->searchField()->clear();
 
-    bloc->selectBalanceDataType(BalanceDataType::paid);
-    bloc->selectBalanceDateRange({QDateTime(QDate(2026, 3, 4), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC)});
+    bloc->balance().selectBalanceDataType(BalanceDataType::paid);
+    bloc->balance().selectBalanceDateRange({QDateTime(QDate(2026, 3, 4), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC)});
     QApplication::processEvents();
     EXPECT_TRUE(table->emptyLabel()->isVisible()) << "paid, in a range without a paid invoice";
     EXPECT_EQ(table->emptyLabel()->text(), QStringLiteral("There is no data"));
@@ -145,7 +145,7 @@ TEST_F(ReceivablesPagesTest, DoneInTheTypeDialogWithoutATapGivesUnpaid)
     ASSERT_TRUE(done);
     done->click();
     QApplication::processEvents();
-    EXPECT_EQ(bloc->balanceDataType().value(), BalanceDataType::unpaid);
+    EXPECT_EQ(bloc->balance().balanceDataType().value(), BalanceDataType::unpaid);
     EXPECT_EQ(table->typeChip()->text(), QStringLiteral("Unpaid"));
 
     table->openTypePicker();
@@ -154,22 +154,22 @@ TEST_F(ReceivablesPagesTest, DoneInTheTypeDialogWithoutATapGivesUnpaid)
     ASSERT_TRUE(picker);
     picker->rows()[4]->click();
     QApplication::processEvents();
-    EXPECT_EQ(bloc->balanceDataType().value(), BalanceDataType::voided);
+    EXPECT_EQ(bloc->balance().balanceDataType().value(), BalanceDataType::voided);
     EXPECT_EQ(nav.modalCount(), 0) << "a tap closes the dialog";
 }
 
 TEST_F(ReceivablesPagesTest, PaymentEditorShowsItsErrorsAtTheirFields)
 {
-    bloc->createPayment();
+    bloc->payments().createPayment();
     auto* editor = push(new EditPaymentPage(bloc));
     EXPECT_FALSE(editor->typeError()->isVisible());
-    bloc->changePaymentAmount(QString());
-    EXPECT_FALSE(bloc->validatePayment());
+    bloc->payments().changePaymentAmount(QString());
+    EXPECT_FALSE(bloc->payments().validatePayment());
     EXPECT_TRUE(editor->typeError()->isVisible());
     EXPECT_EQ(editor->typeError()->text(), QStringLiteral("Payment type can not be empty"));
     EXPECT_EQ(editor->amountField()->errorText(), std::optional<QString>(QStringLiteral("Wrong Amount")));
     editor->typeRows()[1]->click();
-    EXPECT_EQ(bloc->editingPayment().value()->paymentType, std::optional(enums::CHECK));
+    EXPECT_EQ(bloc->payments().editingPayment().value()->paymentType, std::optional(enums::CHECK));
     // The chosen type carries a red check mark at the right end of its row, the others none.
     for (int i = 0; i < editor->typeRows().size(); ++i) {
         auto* check = editor->typeRows()[i]->findChild<QLabel*>(QStringLiteral("paymentTypeCheck"));
@@ -178,7 +178,7 @@ TEST_F(ReceivablesPagesTest, PaymentEditorShowsItsErrorsAtTheirFields)
     }
     EXPECT_TRUE(editor->typeRows()[1]->findChild<QLabel*>(QStringLiteral("paymentTypeCheck"))->styleSheet().contains(QStringLiteral("d32f2f"), Qt::CaseInsensitive));
     EXPECT_FALSE(editor->typeError()->isVisible()) << "a change clears the errors";
-    bloc->paymentAddInvoices({bloc->customerBalanceData().value()->invoices[0]});
+    bloc->payments().paymentAddInvoices({bloc->balance().customerBalanceData().value()->invoices[0]});
     QApplication::processEvents();
     EXPECT_EQ(editor->invoiceTexts(), (QStringList{"12, 2026-03-01"}));
     saveWidgetPng(&nav, QStringLiteral("edit-payment"));
@@ -186,18 +186,18 @@ TEST_F(ReceivablesPagesTest, PaymentEditorShowsItsErrorsAtTheirFields)
 
 TEST_F(ReceivablesPagesTest, CreditEditorColoursTheCreditLeft)
 {
-    bloc->createCreditMemo();
+    bloc->creditMemos().createCreditMemo();
     auto* editor = push(new EditCreditMemoPage(bloc));
     EXPECT_EQ(editor->availableCredit()->text(), QStringLiteral("Available Credit: $100.00"));
     EXPECT_TRUE(editor->availableCredit()->styleSheet().contains(QStringLiteral("#00B82A")));
-    bloc->creditMemoAddInvoices({bloc->customerBalanceData().value()->invoices[0]});
+    bloc->creditMemos().creditMemoAddInvoices({bloc->balance().customerBalanceData().value()->invoices[0]});
     QApplication::processEvents();
     ASSERT_TRUE(editor->lineField(12));
     QTest::keyClicks(editor->lineField(12)->lineEdit(), QStringLiteral("120"));
     QApplication::processEvents();
     EXPECT_EQ(editor->availableCredit()->text(), QStringLiteral("Available Credit: -$20.00"));
     EXPECT_TRUE(editor->availableCredit()->styleSheet().contains(QStringLiteral("#DB2800")));
-    EXPECT_FALSE(bloc->validateCreditMemo());
+    EXPECT_FALSE(bloc->creditMemos().validateCreditMemo());
     EXPECT_TRUE(editor->creditError()->isVisible());
     saveWidgetPng(&nav, QStringLiteral("edit-credit-memo"));
 }

@@ -131,7 +131,7 @@ TEST_F(VendorsPagesTest, TheHubEntryListsActiveVendorsByTitleIgnoringCase)
     ASSERT_EQ(panes.size(), 1u);
     EXPECT_EQ(panes[0].title, QStringLiteral("Vendors"));
     EXPECT_EQ(panes[0].actionText, QStringLiteral("Add Vendor"));
-    blocProvider().vendors()->changeVendorsSearchTerm(QStringLiteral("zzz"));
+    blocProvider().vendors()->vendorList().changeVendorsSearchTerm(QStringLiteral("zzz"));
     auto* page = push(new VendorsPage());
     const auto& shown = page->grid()->shown();
     ASSERT_EQ(shown.size(), 2u) << "the grid clears an old search; archived and type \"C\" vendors never show";
@@ -216,7 +216,7 @@ TEST_F(VendorsPagesTest, AddVendorShowsBothErrorsAndAFailedSaveKeepsTheDialog)
 TEST_F(VendorsPagesTest, TheDetailsPageShowsTheVendorAndItsLinesAtBothSizes)
 {
     push(new VendorsPage());
-    const auto vendor = blocProvider().vendors()->vendorById(1);
+    const auto vendor = blocProvider().vendors()->vendorList().vendorById(1);
     ASSERT_TRUE(vendor);
     openVendorDetails(nav.currentWidget(), vendor);
     QApplication::processEvents();
@@ -243,7 +243,7 @@ TEST_F(VendorsPagesTest, TheDetailsPageChecksTheAddFormAndSearchesAndSortsTheVen
     Ridozudo::instance().cachesForTests().productFamilies.add(std::make_shared<IdMap<products::ProductFamily>>());
     Ridozudo::instance().cachesForTests().productImages.add(std::make_shared<IdMap<products::ProductImage>>());
     push(new VendorsPage());
-    const auto vendor = blocProvider().vendors()->vendorById(1);
+    const auto vendor = blocProvider().vendors()->vendorList().vendorById(1);
     ASSERT_TRUE(vendor);
     openVendorDetails(nav.currentWidget(), vendor);
     QApplication::processEvents();

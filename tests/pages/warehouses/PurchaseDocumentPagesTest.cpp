@@ -150,9 +150,9 @@ protected:
     // A draft order of the vendor dated 2026-12-05 with three lines.
     UIPurchaseOrderPtr draftOrder()
     {
-        bloc->createNewPurchaseOrder(1);
-        auto order = bloc->currentPurchaseOrder();
-        order->vendor = bloc->vendorById(1);
+        bloc->documents().createNewPurchaseOrder(1);
+        auto order = bloc->documents().currentPurchaseOrder();
+        order->vendor = bloc->vendorList().vendorById(1);
         order->orderDate = QStringLiteral("2026-12-05");
         order->items = {lineOf<UIPurchaseOrderItem>(productOf(1, "XY2", "ABC Cola"), 2, 300, 4),
                         lineOf<UIPurchaseOrderItem>(productOf(2, "XABC1", "Chips"), 5, 100, 2),
@@ -294,9 +294,9 @@ TEST_F(PurchaseDocumentPagesTest, SavingAnOrderWithoutLinesAsksAndCancelClosesTh
 
 TEST_F(PurchaseDocumentPagesTest, AReceiptSavedWithAZeroQuantityLineListsItFirst)
 {
-    bloc->createNewReceipt(1);
-    auto receipt = bloc->currentReceipt();
-    receipt->vendor = bloc->vendorById(1);
+    bloc->documents().createNewReceipt(1);
+    auto receipt = bloc->documents().currentReceipt();
+    receipt->vendor = bloc->vendorList().vendorById(1);
     receipt->orderDate = QStringLiteral("2026-12-05");
     receipt->items = {lineOf<UIReceiptItem>(productOf(1, "XY2", "ABC Cola"), 0, 300), lineOf<UIReceiptItem>(productOf(2, "XABC1", "Chips"), 5, 100)};
     auto* page = open(OrderDocumentType::Receipt);
@@ -334,11 +334,11 @@ TEST_F(PurchaseDocumentPagesTest, WhatEachReceiptStateOffers)
     for (const Case& c : {Case{"Draft", 0, false, false, true, true, true, true}, Case{"draft", 7, true, false, true, true, true, true},
                           Case{"InProgress", 7, true, false, true, true, true, false}, Case{"COMPLETED", 7, false, true, false, false, false, false}}) {
         SCOPED_TRACE(c.status);
-        bloc->createNewReceipt(1);
-        auto receipt = bloc->currentReceipt();
+        bloc->documents().createNewReceipt(1);
+        auto receipt = bloc->documents().currentReceipt();
         receipt->id = c.id;
         receipt->status = QString::fromLatin1(c.status);
-        receipt->vendor = bloc->vendorById(1);
+        receipt->vendor = bloc->vendorList().vendorById(1);
         receipt->items = {lineOf<UIReceiptItem>(productOf(1, "XY2", "ABC Cola"), 2, 300)};
         auto* page = open(OrderDocumentType::Receipt);
         EXPECT_EQ(page->action(QStringLiteral("confirmDocument")) != nullptr, c.complete);
@@ -371,8 +371,8 @@ TEST_F(PurchaseDocumentPagesTest, SelectionModeRemovesTheCheckedLinesAndStaysUnt
     ASSERT_TRUE(page->isSelecting());
     EXPECT_FALSE(remove->isVisibleTo(page)) << "nothing checked yet";
     EXPECT_TRUE(page->action(QStringLiteral("cancelSelection"))->isVisibleTo(page));
-    bloc->selectReceiptItem(order->items[0]);
-    bloc->selectReceiptItem(order->items[2]);
+    bloc->receiptLineSelection().selectReceiptItem(order->items[0]);
+    bloc->receiptLineSelection().selectReceiptItem(order->items[2]);
     ASSERT_TRUE(remove->isVisibleTo(page));
     remove->click();
     QApplication::processEvents();
@@ -382,14 +382,14 @@ TEST_F(PurchaseDocumentPagesTest, SelectionModeRemovesTheCheckedLinesAndStaysUnt
     EXPECT_TRUE(remove->isVisibleTo(page)) << "the removed lines are still checked";
     page->action(QStringLiteral("cancelSelection"))->click();
     EXPECT_FALSE(page->isSelecting());
-    EXPECT_TRUE(bloc->selectedReceiptProducts().value().empty());
+    EXPECT_TRUE(bloc->receiptLineSelection().selectedReceiptProducts().value().empty());
 }
 
 TEST_F(PurchaseDocumentPagesTest, AReceiptOpenedFromAProductsHistoryMarksThatProductsLines)
 {
-    bloc->createNewReceipt(1);
-    auto receipt = bloc->currentReceipt();
-    receipt->vendor = bloc->vendorById(1);
+    bloc->documents().createNewReceipt(1);
+    auto receipt = bloc->documents().currentReceipt();
+    receipt->vendor = bloc->vendorList().vendorById(1);
     const auto cola = productOf(1, "XY2", "ABC Cola");
     receipt->items = {lineOf<UIReceiptItem>(cola, 2, 300), lineOf<UIReceiptItem>(productOf(2, "XABC1", "Chips"), 5, 100)};
     auto* page = open(OrderDocumentType::Receipt, OrderDocumentPageInputs{nullptr, cola});
@@ -403,16 +403,16 @@ TEST_F(PurchaseDocumentPagesTest, AReceiptOpenedFromAProductsHistoryMarksThatPro
 
 TEST_F(PurchaseDocumentPagesTest, AHeaderWithoutADateAsksForOneAndOnlyAStoredDraftOrAConfirmedOrderOffersArchive)
 {
-    bloc->createNewPurchaseOrder(1);
-    auto order = bloc->currentPurchaseOrder();
+    bloc->documents().createNewPurchaseOrder(1);
+    auto order = bloc->documents().currentPurchaseOrder();
     {
         OrderCreationPage creation(bloc, OrderDocumentType::PurchaseOrder);
         EXPECT_EQ(creation.dateButton()->text(), QStringLiteral("Estimated Delivery Date:  Select   ›"));
         EXPECT_FALSE(creation.findChild<ArchiveButton*>(QStringLiteral("archiveDocument"))) << "a new order is not archived";
-        bloc->setNewDocumentVendor(bloc->vendorById(1));
-        bloc->editItemDocument(OrderDocumentType::PurchaseOrder);
+        bloc->documents().setNewDocumentVendor(bloc->vendorList().vendorById(1));
+        bloc->documents().editItemDocument(OrderDocumentType::PurchaseOrder);
         EXPECT_FALSE(order->orderDate) << "no date is taken for the user";
-        EXPECT_FALSE(bloc->validateOrderDocument(OrderDocumentType::PurchaseOrder));
+        EXPECT_FALSE(bloc->documents().validateOrderDocument(OrderDocumentType::PurchaseOrder));
         QApplication::processEvents();
         EXPECT_TRUE(creation.dateError()->isVisibleTo(&creation));
         EXPECT_EQ(creation.dateError()->text(), QStringLiteral("Select Order Date"));
@@ -457,9 +457,9 @@ TEST_F(PurchaseDocumentPagesTest, AddProductTogglesTheDocumentsVendorInThePicker
 
 TEST_F(PurchaseDocumentPagesTest, TheLineEditorShowsTheProductCardAndADistributorLineKeepsItsQuantityAndCost)
 {
-    bloc->createNewReceipt(1);
-    auto receipt = bloc->currentReceipt();
-    receipt->vendor = bloc->vendorById(1);
+    bloc->documents().createNewReceipt(1);
+    auto receipt = bloc->documents().currentReceipt();
+    receipt->vendor = bloc->vendorList().vendorById(1);
     auto distributor = std::make_shared<UIDazevaReceiptItem>();
     distributor->product = productOf(1, "XY2", "ABC Cola");
     distributor->qty = 3;

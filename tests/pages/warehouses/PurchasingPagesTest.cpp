@@ -155,9 +155,9 @@ TEST_F(PurchasingPagesTest, TheOrdersTabListsTheWarehousesOrdersNewestFirst)
 TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput)
 {
     auto bloc = blocProvider().vendors();
-    bloc->createNewPurchaseOrder(1);
-    auto order = bloc->currentPurchaseOrder();
-    order->vendor = bloc->vendorById(1);
+    bloc->documents().createNewPurchaseOrder(1);
+    auto order = bloc->documents().currentPurchaseOrder();
+    order->vendor = bloc->vendorList().vendorById(1);
     order->orderDate = QStringLiteral("2026-12-10");
     auto line = std::make_shared<UIPurchaseOrderItem>();
     line->product = product();
@@ -193,7 +193,7 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     EXPECT_EQ(editor->costField()->errorText(), QStringLiteral("Cannot be Negative"));
     EXPECT_EQ(order->items.size(), 1u) << "a refused line leaves the order as it was";
     saveWidgetPng(&nav, QStringLiteral("order-item-editor-errors"));
-    bloc->assignProductToOrderDocumentItem(product(), *product()->skus[0]);
+    bloc->lineEditor().assignProductToOrderDocumentItem(product(), *product()->skus[0]);
     editor->costField()->lineEdit()->clear();
     QTest::keyClicks(editor->costField()->lineEdit(), QStringLiteral("1.234"));
     EXPECT_EQ(editor->costField()->lineEdit()->text(), QStringLiteral("1.23")) << "a third decimal is refused";
@@ -221,8 +221,8 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
 TEST_F(PurchasingPagesTest, AReceiptLineOfAnUnknownSkuStaysReadOnly)
 {
     auto bloc = blocProvider().vendors();
-    bloc->createNewReceipt(1);
-    auto receipt = bloc->currentReceipt();
+    bloc->documents().createNewReceipt(1);
+    auto receipt = bloc->documents().currentReceipt();
     vendors::ReceiptItem item;
     item.set_sku_id(777);
     item.set_qty(3);
@@ -252,9 +252,9 @@ TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFai
         auto bloc = blocProvider().vendors();
         std::optional<QString>* date = nullptr;
         if (c.type == OrderDocumentType::PurchaseOrder) {
-            bloc->createNewPurchaseOrder(1);
-            auto order = bloc->currentPurchaseOrder();
-            order->vendor = bloc->vendorById(1);
+            bloc->documents().createNewPurchaseOrder(1);
+            auto order = bloc->documents().currentPurchaseOrder();
+            order->vendor = bloc->vendorList().vendorById(1);
             order->orderDate = QStringLiteral("2026-12-10");
             auto line = std::make_shared<UIPurchaseOrderItem>();
             line->product = product();
@@ -264,9 +264,9 @@ TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFai
             order->items.push_back(line);
             date = &order->orderDate;
         } else {
-            bloc->createNewReceipt(1);
-            auto receipt = bloc->currentReceipt();
-            receipt->vendor = bloc->vendorById(1);
+            bloc->documents().createNewReceipt(1);
+            auto receipt = bloc->documents().currentReceipt();
+            receipt->vendor = bloc->vendorList().vendorById(1);
             receipt->status = QStringLiteral("Completed"); // only a completed receipt is exported
             auto line = std::make_shared<UIReceiptItem>();
             line->product = product();

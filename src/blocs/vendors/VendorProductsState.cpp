@@ -1,12 +1,12 @@
-// The vendors bloc's part of a vendor's own catalogue lines: the add form's check, saving a
-// line, assigning and unassigning our product, and deleting a line.
-#include "blocs/vendors/VendorsBloc.h"
+#include "blocs/vendors/VendorProductsState.h"
 
 #include "models/UIProduct.h"
 
 namespace olp {
 
-bool VendorsBloc::createVendorProduct(const QString& title, const QString& code, const vendorproducts::Lines& vendorLines) const
+VendorProductsState::VendorProductsState(VendorProductsBackend backend) : backend_(std::move(backend)) {}
+
+bool VendorProductsState::createVendorProduct(const QString& title, const QString& code, const vendorproducts::Lines& vendorLines)
 {
     auto errors = vendorproducts::formErrors(title, code, vendorLines);
     const bool ok = errors.empty();
@@ -14,7 +14,7 @@ bool VendorsBloc::createVendorProduct(const QString& title, const QString& code,
     return ok;
 }
 
-rx::Future<bool> VendorsBloc::uploadVendorProduct(const VendorProduct& line) const
+rx::Future<bool> VendorProductsState::uploadVendorProduct(const VendorProduct& line)
 {
     vendorProductErrors_.add({});
     if (!backend_.upsertVendorProduct)
@@ -24,7 +24,7 @@ rx::Future<bool> VendorsBloc::uploadVendorProduct(const VendorProduct& line) con
 
 // A copy is saved: the shown line changes only when the saved record comes back, so a
 // refused save leaves it as it was.
-rx::Future<bool> VendorsBloc::addAssignedProduct(const VendorProduct& line, const std::shared_ptr<UIProduct>& product) const
+rx::Future<bool> VendorProductsState::addAssignedProduct(const VendorProduct& line, const std::shared_ptr<UIProduct>& product)
 {
     VendorProduct changed = line;
     changed.product = product;
@@ -32,7 +32,7 @@ rx::Future<bool> VendorsBloc::addAssignedProduct(const VendorProduct& line, cons
     return uploadVendorProduct(changed);
 }
 
-rx::Future<bool> VendorsBloc::clearAssignedProduct(const VendorProduct& line) const
+rx::Future<bool> VendorProductsState::clearAssignedProduct(const VendorProduct& line)
 {
     VendorProduct changed = line;
     changed.product.reset();
@@ -40,7 +40,7 @@ rx::Future<bool> VendorsBloc::clearAssignedProduct(const VendorProduct& line) co
     return uploadVendorProduct(changed);
 }
 
-rx::Future<bool> VendorsBloc::deleteVendorProduct(const VendorProduct& line) const
+rx::Future<bool> VendorProductsState::deleteVendorProduct(const VendorProduct& line)
 {
     if (!backend_.deleteVendorProduct)
         return rx::Future<bool>::ready(false);

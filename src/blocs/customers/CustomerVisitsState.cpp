@@ -1,48 +1,16 @@
-#include "blocs/customers/CustomersBlocVisits.h"
+#include "blocs/customers/CustomerVisitsState.h"
 
-#include "blocs/customers/CustomersBloc.h"
+#include "blocs/customers/CustomerVisitRules.h"
 #include "models/UIVisit.h"
 #include "utils/Logger.h"
 
 namespace olp {
 
-namespace customervisits {
-
-VisitLookups HeldVisitLookups::view() const
-{
-    VisitLookups l;
-    l.routes = routes.get();
-    l.locations = locations.get();
-    l.customerLocations = customerLocations.get();
-    l.customers = customers.get();
-    l.productsBySkuId = products.get();
-    return l;
-}
-
-HeldVisitLookups heldLookups(const SharedIdMap<products::Product>& products, const SharedIdMap<locations::Location>& locations,
-                             const SharedIdMap<customers::Customer>& customers, const SharedIdMap<routes::Route>& routes)
-{
-    HeldVisitLookups held;
-    held.products = products;
-    held.locations = locations;
-    held.customers = customers;
-    held.customerLocations = customers ? customerLocationsById(*customers) : nullptr;
-    held.routes = routes;
-    return held;
-}
-
-std::shared_ptr<UIVisit> invoiceVisit(const visits::Visit& visit, const HeldVisitLookups& lookups)
-{
-    return buildVisitViewModel(visit, lookups.view(), VisitListKind::other);
-}
-
-} // namespace customervisits
-
 namespace {
 
-customervisits::HeldVisitLookups currentVisitLookups(const rx::BehaviorSubject<SharedIdMap<products::Product>>& products,
-                                                const rx::BehaviorSubject<SharedIdMap<locations::Location>>& locations,
-                                                const rx::BehaviorSubject<SharedIdMap<customers::Customer>>& customers)
+customervisits::HeldVisitLookups currentVisitLookups(const rx::ValueStream<SharedIdMap<products::Product>>& products,
+                                                     const rx::ValueStream<SharedIdMap<locations::Location>>& locations,
+                                                     const rx::ValueStream<SharedIdMap<customers::Customer>>& customers)
 {
     // The other subsystems' view models carry no route.
     return customervisits::heldLookups(products.valueOr(nullptr), locations.valueOr(nullptr), customers.valueOr(nullptr), nullptr);
@@ -62,14 +30,16 @@ QString visitsErrorText(const rx::Error& e)
 
 } // namespace
 
-rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::getFullVisitsByIds(const std::vector<int>& ids) const
+CustomerVisitsState::CustomerVisitsState(CustomerVisitsBackend backend) : backend_(std::move(backend)) {}
+
+rx::Future<std::optional<CustomerVisitsState::UIVisitList>> CustomerVisitsState::getFullVisitsByIds(const std::vector<int>& ids)
 {
-    using Result = std::optional<std::vector<std::shared_ptr<UIVisit>>>;
+    using Result = std::optional<UIVisitList>;
     if (!backend_.loadFullVisitsById)
         return rx::Future<Result>::ready(std::nullopt);
-    auto products = productsBySkuId_;
-    auto locations = locationsBySkuLocationId_;
-    auto customers = customersById_;
+    auto products = backend_.productsBySkuId;
+    auto locations = backend_.locationsBySkuLocationId;
+    auto customers = backend_.customers;
     rx::Promise<Result> done;
     backend_.loadFullVisitsById(ids).then(
         [products, locations, customers, done](const std::optional<SharedList<visits::Visit>>& visits) {
@@ -78,7 +48,7 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
                 return;
             }
             const auto lookups = currentVisitLookups(products, locations, customers);
-            std::vector<std::shared_ptr<UIVisit>> out;
+            UIVisitList out;
             for (const auto& v : **visits) {
                 if (v)
                     out.push_back(customervisits::invoiceVisit(*v, lookups));
@@ -92,18 +62,18 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
     return done.future();
 }
 
-rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::getVisitsByIds(const std::vector<int>& ids) const
+rx::Future<std::optional<CustomerVisitsState::UIVisitList>> CustomerVisitsState::getVisitsByIds(const std::vector<int>& ids)
 {
-    using Result = std::optional<std::vector<std::shared_ptr<UIVisit>>>;
+    using Result = std::optional<UIVisitList>;
     if (!backend_.loadVisitsByIds)
         return rx::Future<Result>::ready(std::nullopt);
-    auto products = productsBySkuId_;
-    auto locations = locationsBySkuLocationId_;
-    auto customers = customersById_;
+    auto products = backend_.productsBySkuId;
+    auto locations = backend_.locationsBySkuLocationId;
+    auto customers = backend_.customers;
     rx::Promise<Result> done;
     backend_.loadVisitsByIds(ids).then(
         [products, locations, customers, done](const SharedList<visits::Visit>& visits) {
-            std::vector<std::shared_ptr<UIVisit>> out;
+            UIVisitList out;
             if (visits) {
                 const auto lookups = currentVisitLookups(products, locations, customers);
                 for (const auto& v : *visits) {
@@ -128,13 +98,13 @@ rx::Future<std::optional<std::vector<std::shared_ptr<UIVisit>>>> CustomersBloc::
     return done.future();
 }
 
-rx::Future<std::shared_ptr<UIVisit>> CustomersBloc::uiVisitById(int id) const
+rx::Future<std::shared_ptr<UIVisit>> CustomerVisitsState::uiVisitById(int id)
 {
     if (!backend_.loadFullVisitById)
         return rx::Future<std::shared_ptr<UIVisit>>::ready(nullptr);
-    auto products = productsBySkuId_;
-    auto locations = locationsBySkuLocationId_;
-    auto customers = customersById_;
+    auto products = backend_.productsBySkuId;
+    auto locations = backend_.locationsBySkuLocationId;
+    auto customers = backend_.customers;
     rx::Promise<std::shared_ptr<UIVisit>> done;
     backend_.loadFullVisitById(id).then(
         [products, locations, customers, done](const std::optional<visits::Visit>& visit) {

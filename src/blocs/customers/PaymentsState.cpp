@@ -1,8 +1,7 @@
+#include "blocs/customers/PaymentsState.h"
+
 #include <algorithm>
 
-#include <QPointer>
-
-#include "blocs/customers/CustomersBloc.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -16,7 +15,9 @@ QDateTime nowForValidation()
 
 } // namespace
 
-void CustomersBloc::selectPaymentById(std::optional<int> id) const
+PaymentsState::PaymentsState(PaymentsBackend backend) : backend_(std::move(backend)) {}
+
+void PaymentsState::selectPaymentById(std::optional<int> id)
 {
     const int selection = ++paymentSelection_;
     selectedPaymentId_.add(0);
@@ -26,81 +27,75 @@ void CustomersBloc::selectPaymentById(std::optional<int> id) const
     selectedPaymentId_.add(*id);
     if (!backend_.getPayments)
         return;
-    auto published = selectedPayment_;
-    const int* latest = &paymentSelection_;
-    QPointer<const CustomersBloc> self(this);
-    backend_.getPayments({*id}).then([published, selection, latest, self](const std::optional<std::vector<delivery::Payment>>& list) {
+    const auto self = guard_.watch(this);
+    backend_.getPayments({*id}).then([selection, self](const std::optional<std::vector<delivery::Payment>>& list) {
         // Only the newest selection's answer shows.
-        if (!self || selection != *latest)
+        if (!self || selection != self->paymentSelection_)
             return;
         if (!list || list->empty()) {
-            published.add(nullptr);
+            self->selectedPayment_.add(nullptr);
             return;
         }
         try {
-            published.add(std::make_shared<UIPayment>(UIPayment::fromGrpc(list->front())));
+            self->selectedPayment_.add(std::make_shared<UIPayment>(UIPayment::fromGrpc(list->front())));
         } catch (const DateFormatError&) {
-            published.add(nullptr);
+            self->selectedPayment_.add(nullptr);
         }
     });
 }
 
-void CustomersBloc::selectPaymentToEdit(const UIPayment& payment) const
+void PaymentsState::selectPaymentToEdit(const UIPayment& payment)
 {
     editingPayment_.add(nullptr);
     editingPayment_.add(receivableediting::editCopy(payment));
 }
 
-void CustomersBloc::createPayment() const
+void PaymentsState::createPayment()
 {
     auto payment = std::make_shared<UIPayment>();
-    payment->customerId = currentCustomerId_.valueOr(std::nullopt).value_or(0);
+    payment->customerId = backend_.currentCustomerId.valueOr(std::nullopt).value_or(0);
     payment->date = Platform::instance().clock().now();
     payment->amount = 0;
     editingPayment_.add(payment);
 }
 
-namespace {
-
-void changed(const rx::BehaviorSubject<std::shared_ptr<UIPayment>>& editing, const std::function<void(UIPayment&)>& change)
+void PaymentsState::changeEditedPayment(const std::function<void(UIPayment&)>& change)
 {
-    const auto payment = editing.valueOr(nullptr);
+    const auto payment = editingPayment_.valueOr(nullptr);
     if (!payment)
         return;
     change(*payment);
-    editing.add(payment);
+    editingPayment_.add(payment);
 }
 
-} // namespace
-
-void CustomersBloc::changePaymentAmount(const QString& text) const
+void PaymentsState::changePaymentAmount(const QString& text)
 {
-    changed(editingPayment_, [&text](UIPayment& p) {
+    changeEditedPayment([&text](UIPayment& p) {
         p.amount = receivableediting::amountFromText(text).value_or(receivableediting::emptyPaymentAmount());
     });
     editPaymentErrors_.add({});
 }
 
-void CustomersBloc::changePaymentNotes(const QString& text) const
+void PaymentsState::changePaymentNotes(const QString& text)
 {
-    changed(editingPayment_, [&text](UIPayment& p) { p.notes = text; });
+    changeEditedPayment([&text](UIPayment& p) { p.notes = text; });
 }
 
-void CustomersBloc::changePaymentDate(const QDateTime& date) const
+void PaymentsState::changePaymentDate(const QDateTime& date)
 {
-    changed(editingPayment_, [&date](UIPayment& p) { p.date = date; });
+    changeEditedPayment([&date](UIPayment& p) { p.date = date; });
     editPaymentErrors_.add({});
 }
 
-void CustomersBloc::changePaymentType(enums::PaymentType type) const
+void PaymentsState::changePaymentType(enums::PaymentType type)
 {
-    changed(editingPayment_, [type](UIPayment& p) { p.paymentType = type; });
+    changeEditedPayment([type](UIPayment& p) { p.paymentType = type; });
     editPaymentErrors_.add({});
 }
 
-void CustomersBloc::paymentAddInvoices(const std::vector<std::shared_ptr<UIInvoice>>& invoices) const
+void PaymentsState::paymentAddInvoices(const std::vector<std::shared_ptr<UIInvoice>>& invoices)
 {
-    changed(editingPayment_, [&invoices](UIPayment& p) {
+    changeEditedPayment([&invoices](UIPayment& p) {
         std::vector<int> ids = p.invoiceIds.value_or(std::vector<int>());
         receivableediting::addInvoiceIds(ids, invoices);
         p.invoiceIds = ids;
@@ -108,15 +103,15 @@ void CustomersBloc::paymentAddInvoices(const std::vector<std::shared_ptr<UIInvoi
     editPaymentErrors_.add({});
 }
 
-void CustomersBloc::removePaymentInvoice(int invoiceId) const
+void PaymentsState::removePaymentInvoice(int invoiceId)
 {
-    changed(editingPayment_, [invoiceId](UIPayment& p) {
+    changeEditedPayment([invoiceId](UIPayment& p) {
         if (p.invoiceIds)
             p.invoiceIds->erase(std::remove(p.invoiceIds->begin(), p.invoiceIds->end(), invoiceId), p.invoiceIds->end());
     });
 }
 
-bool CustomersBloc::validatePayment() const
+bool PaymentsState::validatePayment()
 {
     const auto payment = editingPayment_.valueOr(nullptr);
     if (!payment)
@@ -128,20 +123,20 @@ bool CustomersBloc::validatePayment() const
     return false;
 }
 
-rx::Future<bool> CustomersBloc::uploadPayment() const
+rx::Future<bool> PaymentsState::uploadPayment()
 {
     const auto payment = editingPayment_.valueOr(nullptr);
     if (!payment || !backend_.upsertPayment)
         return rx::Future<bool>::ready(false);
     const int id = payment->id;
-    QPointer<const CustomersBloc> self(this);
+    const auto self = guard_.watch(this);
     rx::Promise<bool> done;
     backend_.upsertPayment(payment->toGrpc())
         .then(
             [self, id, done](const UpsertResponse<NoData>& r) {
                 if (self) {
-                    if (r.success)
-                        self->reloadBalanceData();
+                    if (r.success && self->backend_.reloadBalanceData)
+                        self->backend_.reloadBalanceData();
                     self->selectPaymentById(id != 0 ? std::optional<int>(id) : std::nullopt);
                 }
                 done.resolve(r.success);
@@ -150,25 +145,17 @@ rx::Future<bool> CustomersBloc::uploadPayment() const
     return done.future();
 }
 
-rx::Future<bool> CustomersBloc::archivePayment(const UIPayment& payment) const
+rx::Future<bool> PaymentsState::archivePayment(const UIPayment& payment)
 {
     if (!backend_.archivePayment)
         return rx::Future<bool>::ready(false);
     const QString uuid = payment.uuid;
-    auto balance = customerBalanceData_;
+    const auto self = guard_.watch(this);
     rx::Promise<bool> done;
     backend_.archivePayment(uuid).then(
-        [balance, uuid, done](const UpsertResponse<NoData>& r) {
-            if (r.success) {
-                if (const auto data = balance.valueOr(nullptr)) {
-                    std::vector<std::shared_ptr<UIPayment>> kept;
-                    for (const auto& p : data->payments)
-                        if (p && p->uuid != uuid)
-                            kept.push_back(p);
-                    data->payments = kept;
-                    balance.add(data);
-                }
-            }
+        [self, uuid, done](const UpsertResponse<NoData>& r) {
+            if (r.success && self && self->backend_.paymentArchived)
+                self->backend_.paymentArchived(uuid);
             done.resolve(r.success);
         },
         [done](const rx::Error&) { done.resolve(false); });

@@ -1,6 +1,5 @@
-#include <QPointer>
+#include "blocs/customers/CustomerStatementsState.h"
 
-#include "blocs/customers/CustomersBloc.h"
 #include "blocs/customers/StatementRules.h"
 #include "models/Uuids.h"
 #include "utils/Logger.h"
@@ -37,29 +36,32 @@ std::vector<int> statementCustomerIds(const UICustomerList& list)
 
 } // namespace
 
-void CustomersBloc::selectCustomersForStatements() const
+CustomerStatementsState::CustomerStatementsState(CustomerStatementsBackend backend) : backend_(std::move(backend))
+{
+    subscriptions_ += customersStatemetsDataDateTime_.stream().listen([this](const QDateTime& day) { loadStatementSummaries(day); });
+}
+
+void CustomerStatementsState::selectCustomersForStatements()
 {
     statementsSearchTerm_.add(QString());
     const QDate today = Platform::instance().clock().now().toLocalTime().date();
     customersStatemetsDataDateTime_.add(QDateTime(today, QTime(0, 0), Qt::UTC));
 }
 
-void CustomersBloc::loadStatementSummaries(const QDateTime& day) const
+void CustomerStatementsState::loadStatementSummaries(const QDateTime& day)
 {
     const int load = ++statementLoad_;
     statementsData_.add(nullptr);
     if (!backend_.getStatementSummaries || !day.isValid())
         return;
-    const UICustomerList list = customerList_.valueOr(UICustomerList());
+    const UICustomerList list = backend_.customerList.valueOr(UICustomerList());
     auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(list, true));
     const QString text = statementDayText(day);
-    auto published = statementsData_;
-    const int* latest = &statementLoad_;
-    QPointer<const CustomersBloc> self(this);
+    const auto self = guard_.watch(this);
     backend_.getStatementSummaries(statementCustomerIds(list), text)
         .then(
-            [published, customers, text, load, latest, self](const std::optional<std::vector<delivery::Statement>>& messages) {
-                if (!self || load != *latest)
+            [customers, text, load, self](const std::optional<std::vector<delivery::Statement>>& messages) {
+                if (!self || load != self->statementLoad_)
                     return;
                 if (!messages) {
                     Logger::instance().addToLog(QStringLiteral("customersStatementData no statements"));
@@ -68,12 +70,12 @@ void CustomersBloc::loadStatementSummaries(const QDateTime& day) const
                 auto data = std::make_shared<CustomersStatementData>();
                 data->uuid = newUuid();
                 data->statements = statementrules::statementsFrom(*messages, *customers, text);
-                published.add(data);
+                self->statementsData_.add(data);
             },
             [](const rx::Error&) { Logger::instance().addToLog(QStringLiteral("customersStatementData failed")); });
 }
 
-rx::Stream<CustomersBloc::SharedStatementData> CustomersBloc::filteredCustomersStatemetsData() const
+rx::Stream<CustomerStatementsState::SharedStatementData> CustomerStatementsState::filteredCustomersStatemetsData() const
 {
     return rx::combineLatest(statementsData_.stream(), statementsSearchTerm_.stream(),
                              [](const SharedStatementData& data, const QString& search) -> SharedStatementData {
@@ -83,14 +85,14 @@ rx::Stream<CustomersBloc::SharedStatementData> CustomersBloc::filteredCustomersS
                              });
 }
 
-rx::Future<CustomersBloc::SharedStatementData> CustomersBloc::getCustomersStatementData(const std::vector<int>& customerIds) const
+rx::Future<CustomerStatementsState::SharedStatementData> CustomerStatementsState::getCustomersStatementData(const std::vector<int>& customerIds)
 {
     const auto day = customersStatemetsDataDateTime_.valueOrNull();
-    if (!backend_.loadCustomersStatements || !day || !customerList_.hasValue()) {
+    if (!backend_.loadCustomersStatements || !day || !backend_.customerList.hasValue()) {
         Logger::instance().addToLog(QStringLiteral("customersStatementData no date or customers"));
         return rx::Future<SharedStatementData>::ready(nullptr);
     }
-    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(customerList_.value(), false));
+    auto customers = std::make_shared<const OrderedMap<int, std::shared_ptr<UICustomer>>>(statementCustomersById(backend_.customerList.value(), false));
     const QString text = statementDayText(*day);
     rx::Promise<SharedStatementData> done;
     backend_.loadCustomersStatements(customerIds, text)
@@ -113,7 +115,7 @@ rx::Future<CustomersBloc::SharedStatementData> CustomersBloc::getCustomersStatem
     return done.future();
 }
 
-rx::Future<bool> CustomersBloc::sendCustomersStatements(const std::vector<int>& customerIds) const
+rx::Future<bool> CustomerStatementsState::sendCustomersStatements(const std::vector<int>& customerIds)
 {
     const auto day = customersStatemetsDataDateTime_.valueOrNull();
     if (!backend_.sendCustomersStatements || !day)

@@ -1,13 +1,14 @@
-#include <QPointer>
+#include "blocs/customers/InvoiceSelectionState.h"
 
-#include "blocs/customers/CustomersBloc.h"
-#include "blocs/customers/CustomersBlocVisits.h"
+#include "blocs/customers/CustomerVisitRules.h"
 #include "models/Receivables.h"
 #include "models/UIVisit.h"
 
 namespace olp {
 
-void CustomersBloc::selectInvoiceById(std::optional<int> id) const
+InvoiceSelectionState::InvoiceSelectionState(InvoiceSelectionBackend backend) : backend_(std::move(backend)) {}
+
+void InvoiceSelectionState::selectInvoiceById(std::optional<int> id)
 {
     const int selection = ++invoiceSelection_;
     selectedInvoiceId_.add(0);
@@ -18,14 +19,11 @@ void CustomersBloc::selectInvoiceById(std::optional<int> id) const
     selectedInvoiceId_.add(*id);
     if (!backend_.getInvoices)
         return;
-    auto invoice = selectedInvoice_;
-    auto visit = fullVisit_;
     auto loadVisit = backend_.loadFullVisitById;
-    const int* latest = &invoiceSelection_;
-    QPointer<const CustomersBloc> self(this);
-    backend_.getInvoices({*id}).then([invoice, visit, loadVisit, selection, latest, self](const std::optional<std::vector<delivery::Invoice>>& list) {
+    const auto self = guard_.watch(this);
+    backend_.getInvoices({*id}).then([loadVisit, selection, self](const std::optional<std::vector<delivery::Invoice>>& list) {
         // Only the newest selection's answer shows.
-        if (!self || selection != *latest)
+        if (!self || selection != self->invoiceSelection_)
             return;
         std::shared_ptr<UIInvoice> found;
         if (list && !list->empty()) {
@@ -35,27 +33,27 @@ void CustomersBloc::selectInvoiceById(std::optional<int> id) const
                 found = nullptr;
             }
         }
-        invoice.add(found);
+        self->selectedInvoice_.add(found);
         if (!found || !found->visitId || !loadVisit)
             return;
         loadVisit(*found->visitId)
             .then(
-                [visit, selection, latest, self](const std::optional<visits::Visit>& v) {
-                    if (!self || selection != *latest)
+                [selection, self](const std::optional<visits::Visit>& v) {
+                    if (!self || selection != self->invoiceSelection_)
                         return;
-                    visit.add(v ? std::make_shared<const visits::Visit>(*v) : nullptr);
+                    self->fullVisit_.add(v ? std::make_shared<const visits::Visit>(*v) : nullptr);
                 },
-                [visit, selection, latest, self](const rx::Error&) {
-                    if (self && selection == *latest)
-                        visit.add(nullptr);
+                [selection, self](const rx::Error&) {
+                    if (self && selection == self->invoiceSelection_)
+                        self->fullVisit_.add(nullptr);
                 });
     });
 }
 
-rx::Stream<std::shared_ptr<UIVisit>> CustomersBloc::uiVisit() const
+rx::Stream<std::shared_ptr<UIVisit>> InvoiceSelectionState::uiVisit() const
 {
-    return rx::combineLatest(fullVisit_.stream(), productsBySkuId_.stream(), locationsBySkuLocationId_.stream(), customersById_.stream(),
-                             routesById_.stream(),
+    return rx::combineLatest(fullVisit_.stream(), backend_.productsBySkuId.stream(), backend_.locationsBySkuLocationId.stream(),
+                             backend_.customers.stream(), backend_.routes.stream(),
                              [](const Shared<visits::Visit>& visit, const SharedIdMap<products::Product>& products,
                                 const SharedIdMap<locations::Location>& locations, const SharedIdMap<customers::Customer>& customers,
                                 const SharedIdMap<routes::Route>& routes) -> std::shared_ptr<UIVisit> {

@@ -1,15 +1,7 @@
-#include "blocs/vendors/VendorsBloc.h"
-
-#include <algorithm>
-
-#include <QSet>
+#include "blocs/vendors/OrderDocumentsState.h"
 
 #include "models/Timestamps.h"
 #include "models/UIProduct.h"
-#include "models/UIWarehouse.h"
-
-// The purchase order and the receipt being edited: loading, creating, editing their lines,
-// checking and writing them.
 
 namespace olp {
 
@@ -22,21 +14,22 @@ const IdMap<M>& vendorsDocMapOf(const SharedIdMap<M>& map)
     return map ? *map : none;
 }
 
-bool vendorsSameLine(const OrderDocumentItemPtr& a, const OrderDocumentItemPtr& b)
-{
-    return a == b || (a && b && a->uuid == b->uuid && a->getType() == b->getType());
-}
-
 } // namespace
 
-OrderDocument* VendorsBloc::document(OrderDocumentType type) const
+OrderDocumentsState::OrderDocumentsState(OrderDocumentsBackend backend) : backend_(std::move(backend))
+{
+    subscriptions_ += backend_.vendorProducts.listen([this](const SharedIdMap<vendors::Product>& m) { vendorProducts_.add(m); },
+                                                     [](const rx::Error&) {});
+}
+
+OrderDocument* OrderDocumentsState::document(OrderDocumentType type) const
 {
     if (type == OrderDocumentType::PurchaseOrder)
         return editingPurchaseOrder_.valueOr(nullptr).get();
     return editingReceipt_.valueOr(nullptr).get();
 }
 
-OrderDocumentItems* VendorsBloc::documentLines(OrderDocumentType type) const
+OrderDocumentItems* OrderDocumentsState::documentLines(OrderDocumentType type)
 {
     if (type == OrderDocumentType::PurchaseOrder) {
         auto order = editingPurchaseOrder_.valueOr(nullptr);
@@ -46,14 +39,14 @@ OrderDocumentItems* VendorsBloc::documentLines(OrderDocumentType type) const
     return receipt ? &receipt->items : nullptr;
 }
 
-void VendorsBloc::publishOrder(const UIPurchaseOrderPtr& order) const
+void OrderDocumentsState::publishOrder(const UIPurchaseOrderPtr& order)
 {
     if (order && order->totalValue <= 0)
         order->totalValue = vendorrules::linesTotal(order->items);
     editingPurchaseOrder_.add(order);
 }
 
-void VendorsBloc::publishDocument(OrderDocumentType type) const
+void OrderDocumentsState::publishDocument(OrderDocumentType type)
 {
     if (type == OrderDocumentType::PurchaseOrder) {
         if (auto order = editingPurchaseOrder_.valueOr(nullptr))
@@ -63,26 +56,32 @@ void VendorsBloc::publishDocument(OrderDocumentType type) const
     }
 }
 
-vendorrules::ReceiptLineContext VendorsBloc::receiptLineContext() const
+void OrderDocumentsState::resetLineErrors()
+{
+    if (backend_.resetLineErrors)
+        backend_.resetLineErrors();
+}
+
+vendorrules::ReceiptLineContext OrderDocumentsState::receiptLineContext() const
 {
     vendorrules::ReceiptLineContext context;
     context.productsBySku = uiProductsBySkuId_.valueOr(nullptr);
     context.productsById = productsById_.valueOr(nullptr);
-    context.vendorsById = vendorRecords_.get();
+    context.vendorsById = backend_.vendorRecords ? backend_.vendorRecords() : nullptr;
     return context;
 }
 
 // ---- loading and new documents
 
-rx::Future<bool> VendorsBloc::selectPurchaseOrder(const UIPurchaseOrderPtr& order) const
+rx::Future<bool> OrderDocumentsState::selectPurchaseOrder(const UIPurchaseOrderPtr& order)
 {
-    orderDocumentItemErrors_.add(std::vector<OrderDocumentItemErrors>());
+    resetLineErrors();
     editingPurchaseOrder_.add(nullptr);
     if (!order)
         return rx::Future<bool>::ready(false);
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     return backend_.loadPurchaseOrder(order->id).map([this, alive, order](const std::optional<vendors::PurchaseOrder>& answer) {
-        if (!alive.lock() || !answer)
+        if (!alive || !answer)
             return false;
         const auto bySku = uiProductsBySkuId_.valueOr(nullptr);
         OrderDocumentItems lines;
@@ -95,15 +94,15 @@ rx::Future<bool> VendorsBloc::selectPurchaseOrder(const UIPurchaseOrderPtr& orde
     });
 }
 
-rx::Future<bool> VendorsBloc::selectReceipt(const UIReceiptPtr& receipt) const
+rx::Future<bool> OrderDocumentsState::selectReceipt(const UIReceiptPtr& receipt)
 {
-    orderDocumentItemErrors_.add(std::vector<OrderDocumentItemErrors>());
+    resetLineErrors();
     editingReceipt_.add(nullptr);
     if (!receipt)
         return rx::Future<bool>::ready(false);
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     return backend_.loadReceipt(receipt->id).map([this, alive, receipt](const std::optional<vendors::Receipt>& answer) {
-        if (!alive.lock() || !answer)
+        if (!alive || !answer)
             return false;
         const auto vendorProducts = vendorProducts_.valueOr(nullptr);
         auto context = receiptLineContext();
@@ -119,18 +118,18 @@ rx::Future<bool> VendorsBloc::selectReceipt(const UIReceiptPtr& receipt) const
     });
 }
 
-rx::Future<bool> VendorsBloc::getFullReceiptById(int receiptId) const
+rx::Future<bool> OrderDocumentsState::getFullReceiptById(int receiptId)
 {
-    orderDocumentItemErrors_.add(std::vector<OrderDocumentItemErrors>());
+    resetLineErrors();
     editingReceipt_.add(nullptr);
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     auto loadOrder = backend_.loadPurchaseOrder;
     return backend_.loadReceipt(receiptId).map([this, alive, loadOrder](const std::optional<vendors::Receipt>& answer) -> rx::Future<bool> {
-        if (!alive.lock() || !answer)
+        if (!alive || !answer)
             return rx::Future<bool>::ready(false);
         const vendors::Receipt receipt = *answer;
         const auto finish = [this, alive, receipt](UIPurchaseOrderPtr order) {
-            if (!alive.lock())
+            if (!alive)
                 return false;
             const auto vendorProducts = vendorProducts_.valueOr(nullptr);
             auto context = receiptLineContext();
@@ -140,38 +139,38 @@ rx::Future<bool> VendorsBloc::getFullReceiptById(int receiptId) const
                 if (auto line = vendorrules::receiptLine(item, context))
                     lines.push_back(std::move(line));
             std::optional<locations::Location> location;
-            if (const auto* l = vendorsDocMapOf(locations_.valueOr(nullptr)).find(receipt.sku_location_id()); l && *l)
+            if (const auto* l = vendorsDocMapOf(backend_.locations.valueOr(nullptr)).find(receipt.sku_location_id()); l && *l)
                 location = **l;
             editingReceipt_.add(std::make_shared<UIReceipt>(
-                UIReceipt::fromGrpc(receipt, std::move(order), std::move(lines), vendorById(receipt.vendor_id()), location)));
+                UIReceipt::fromGrpc(receipt, std::move(order), std::move(lines), backend_.vendorById(receipt.vendor_id()), location)));
             return true;
         };
         if (receipt.purchase_order_id() == 0)
             return rx::Future<bool>::ready(finish(nullptr));
         return loadOrder(receipt.purchase_order_id()).map([this, alive, finish](const std::optional<vendors::PurchaseOrder>& order) {
-            if (!alive.lock())
+            if (!alive)
                 return false;
             UIPurchaseOrderPtr model;
             if (order) {
                 std::optional<users::User> owner;
-                if (const auto* user = vendorsDocMapOf(users_.valueOr(nullptr)).find(order->owner_id()); user && *user)
+                if (const auto* user = vendorsDocMapOf(backend_.users.valueOr(nullptr)).find(order->owner_id()); user && *user)
                     owner = **user;
-                model = std::make_shared<UIPurchaseOrder>(UIPurchaseOrder::fromGrpc(*order, vendorById(order->vendor_id()), {}, owner));
+                model = std::make_shared<UIPurchaseOrder>(UIPurchaseOrder::fromGrpc(*order, backend_.vendorById(order->vendor_id()), {}, owner));
             }
             return finish(model);
         });
     });
 }
 
-rx::Future<bool> VendorsBloc::setReceiptPurchaseOrder(const UIPurchaseOrderPtr& order) const
+rx::Future<bool> OrderDocumentsState::setReceiptPurchaseOrder(const UIPurchaseOrderPtr& order)
 {
     auto receipt = editingReceipt_.valueOr(nullptr);
     if (!receipt || !order)
         return rx::Future<bool>::ready(false);
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     return backend_.loadPurchaseOrder(order->id).map([this, alive, receipt, order](const std::optional<vendors::PurchaseOrder>& answer) {
         // A failed load keeps the receipt as it was.
-        if (!alive.lock() || !answer)
+        if (!alive || !answer)
             return false;
         const auto bySku = uiProductsBySkuId_.valueOr(nullptr);
         OrderDocumentItems lines;
@@ -186,7 +185,7 @@ rx::Future<bool> VendorsBloc::setReceiptPurchaseOrder(const UIPurchaseOrderPtr& 
     });
 }
 
-void VendorsBloc::createNewPurchaseOrder(int skuLocationId) const
+void OrderDocumentsState::createNewPurchaseOrder(int skuLocationId)
 {
     auto order = std::make_shared<UIPurchaseOrder>();
     order->skuLocationId = skuLocationId;
@@ -199,7 +198,7 @@ void VendorsBloc::createNewPurchaseOrder(int skuLocationId) const
     orderDocumentErrors_.add(std::vector<OrderDocumentErrors>());
 }
 
-void VendorsBloc::createNewReceipt(int skuLocationId) const
+void OrderDocumentsState::createNewReceipt(int skuLocationId)
 {
     auto receipt = std::make_shared<UIReceipt>();
     receipt->skuLocationId = skuLocationId;
@@ -209,7 +208,7 @@ void VendorsBloc::createNewReceipt(int skuLocationId) const
     orderDocumentErrors_.add(std::vector<OrderDocumentErrors>());
 }
 
-void VendorsBloc::createReceiptFromPurchaseOrder(const UIPurchaseOrder& order) const
+void OrderDocumentsState::createReceiptFromPurchaseOrder(const UIPurchaseOrder& order)
 {
     auto receipt = std::make_shared<UIReceipt>();
     receipt->skuLocationId = order.skuLocationId;
@@ -228,7 +227,7 @@ void VendorsBloc::createReceiptFromPurchaseOrder(const UIPurchaseOrder& order) c
 
 // ---- header
 
-void VendorsBloc::setVendor(OrderDocumentType type, const std::shared_ptr<UIVendor>& vendor) const
+void OrderDocumentsState::setVendor(OrderDocumentType type, const std::shared_ptr<UIVendor>& vendor)
 {
     auto* doc = document(type);
     if (!doc)
@@ -238,7 +237,7 @@ void VendorsBloc::setVendor(OrderDocumentType type, const std::shared_ptr<UIVend
     orderDocumentErrors_.add(std::nullopt);
 }
 
-void VendorsBloc::setReceivingDate(OrderDocumentType type, const QDateTime& date) const
+void OrderDocumentsState::setReceivingDate(OrderDocumentType type, const QDateTime& date)
 {
     auto* doc = document(type);
     if (!doc)
@@ -248,7 +247,7 @@ void VendorsBloc::setReceivingDate(OrderDocumentType type, const QDateTime& date
     orderDocumentErrors_.add(std::nullopt);
 }
 
-void VendorsBloc::updateNotes(OrderDocumentType type, const QString& notes, const QString& vendorPoNumber) const
+void OrderDocumentsState::updateNotes(OrderDocumentType type, const QString& notes, const QString& vendorPoNumber)
 {
     if (type == OrderDocumentType::PurchaseOrder) {
         if (auto order = editingPurchaseOrder_.valueOr(nullptr)) {
@@ -262,7 +261,7 @@ void VendorsBloc::updateNotes(OrderDocumentType type, const QString& notes, cons
     publishDocument(type);
 }
 
-void VendorsBloc::editItemDocument(OrderDocumentType type) const
+void OrderDocumentsState::editItemDocument(OrderDocumentType type)
 {
     auto* doc = document(type);
     if (!doc)
@@ -275,7 +274,7 @@ void VendorsBloc::editItemDocument(OrderDocumentType type) const
     orderDocumentErrors_.add(std::nullopt);
 }
 
-bool VendorsBloc::validateOrderDocument(OrderDocumentType type, bool onCreate) const
+bool OrderDocumentsState::validateOrderDocument(OrderDocumentType type, bool onCreate)
 {
     auto* doc = document(type);
     auto* lines = documentLines(type);
@@ -290,170 +289,9 @@ bool VendorsBloc::validateOrderDocument(OrderDocumentType type, bool onCreate) c
     return ok;
 }
 
-// ---- lines
-
-void VendorsBloc::selectOrderDocumentItemToEdit(const OrderDocumentItem& line) const
-{
-    auto copy = line.clone();
-    copy->sequenceNumber.reset();
-    selectedOrderDocumentItem_.add(copy);
-}
-
-void VendorsBloc::startNewOrderDocumentItem(OrderDocumentType type) const
-{
-    std::shared_ptr<OrderDocumentItem> line;
-    if (type == OrderDocumentType::PurchaseOrder)
-        line = std::make_shared<UIPurchaseOrderItem>();
-    else
-        line = std::make_shared<UIReceiptItem>();
-    orderDocumentItemErrors_.add(std::nullopt);
-    selectedOrderDocumentItem_.add(line);
-}
-
-OrderDocumentItemPtr VendorsBloc::assignProductToOrderDocumentItem(const std::shared_ptr<UIProduct>& product,
-                                                                   const std::optional<products::ProductSku>& sku) const
-{
-    auto line = selectedOrderDocumentItem_.valueOr(nullptr);
-    if (!line)
-        return nullptr;
-    line->product = product;
-    line->sku = sku;
-    std::optional<int> last;
-    if (sku)
-        last = vendorrules::lastReceiptCost(lastReceiptCosts_.valueOr(std::nullopt).value_or(LastReceiptCosts()), sku->id());
-    if (last)
-        line->cost = *last;
-    else
-        line->cost = vendorrules::defaultLineCost(product ? product->cost : 0.0,
-                                                  sku ? std::optional<int>(sku->conversion_factor()) : std::nullopt);
-    selectedOrderDocumentItem_.add(line);
-    return line;
-}
-
-void VendorsBloc::changeOrderDocumentItemPrice(const QString& text) const
-{
-    auto line = selectedOrderDocumentItem_.valueOr(nullptr);
-    if (!line)
-        return;
-    line->cost = vendorrules::costTextToCents(text);
-    selectedOrderDocumentItem_.add(line);
-    orderDocumentItemErrors_.add(std::nullopt);
-}
-
-void VendorsBloc::changeOrderDocumentItemQuantity(const QString& text) const
-{
-    auto line = selectedOrderDocumentItem_.valueOr(nullptr);
-    if (!line)
-        return;
-    line->qty = vendorrules::quantityText(text);
-    selectedOrderDocumentItem_.add(line);
-    orderDocumentItemErrors_.add(std::nullopt);
-}
-
-void VendorsBloc::changeOrderDocumentItemNotes(const QString& text) const
-{
-    auto line = selectedOrderDocumentItem_.valueOr(nullptr);
-    if (!line)
-        return;
-    line->notes = text;
-    selectedOrderDocumentItem_.add(line);
-}
-
-bool VendorsBloc::validateOrderDocumentItem(OrderDocumentType type, const OrderDocumentItemPtr& openedFor) const
-{
-    auto line = selectedOrderDocumentItem_.valueOr(nullptr);
-    auto* lines = documentLines(type);
-    if (!line || !lines)
-        return false;
-    auto errors = vendorrules::lineErrors(*line);
-    if (!errors.empty()) {
-        orderDocumentItemErrors_.add(std::move(errors));
-        return false;
-    }
-    if (openedFor) {
-        const QString uuid = openedFor->uuid;
-        lines->erase(std::remove_if(lines->begin(), lines->end(), [&uuid](const OrderDocumentItemPtr& l) { return l && l->uuid == uuid; }),
-                     lines->end());
-    }
-    lines->insert(lines->begin(), vendorrules::documentLineFrom(*line, type));
-    publishDocument(type);
-    return true;
-}
-
-bool VendorsBloc::editOrderDocumentItem(OrderDocumentType type) const
-{
-    auto line = selectedOrderDocumentItem_.valueOr(nullptr);
-    auto* lines = documentLines(type);
-    if (!line || !lines)
-        return false;
-    auto errors = vendorrules::lineErrors(*line);
-    if (!errors.empty()) {
-        orderDocumentItemErrors_.add(std::move(errors));
-        return false;
-    }
-    for (auto& l : *lines)
-        if (l && l->uuid == line->uuid)
-            l = vendorrules::documentLineFrom(*line, type);
-    publishDocument(type);
-    return true;
-}
-
-void VendorsBloc::deleteListOrderDocumentItem(const OrderDocumentItems& toDelete, OrderDocumentType type) const
-{
-    auto* lines = documentLines(type);
-    if (toDelete.empty() || !lines)
-        return;
-    QSet<QString> uuids;
-    for (const auto& l : toDelete)
-        if (l)
-            uuids.insert(l->uuid);
-    lines->erase(std::remove_if(lines->begin(), lines->end(), [&uuids](const OrderDocumentItemPtr& l) { return l && uuids.contains(l->uuid); }),
-                 lines->end());
-    publishDocument(type);
-}
-
-// ---- checkboxes
-
-void VendorsBloc::selectReceiptItem(const OrderDocumentItemPtr& line) const
-{
-    auto list = selectedReceiptProducts_.valueOr({});
-    auto it = std::find_if(list.begin(), list.end(), [&line](const OrderDocumentItemPtr& l) { return vendorsSameLine(l, line); });
-    if (it != list.end())
-        list.erase(it);
-    else
-        list.push_back(line);
-    selectedReceiptProducts_.add(list);
-    if (list.empty())
-        allReceiptsProductsSelected_.add(false);
-}
-
-void VendorsBloc::selectAllReceiptsProducts(const OrderDocumentItems& lines) const
-{
-    const bool all = !allReceiptsProductsSelected_.valueOr(false);
-    allReceiptsProductsSelected_.add(all);
-    auto list = selectedReceiptProducts_.valueOr({});
-    if (all)
-        list.insert(list.end(), lines.begin(), lines.end());
-    else
-        list.clear();
-    selectedReceiptProducts_.add(list);
-}
-
-bool VendorsBloc::isReceiptSelected(const OrderDocumentItemPtr& line) const
-{
-    const auto& list = selectedReceiptProducts_.value();
-    return std::any_of(list.begin(), list.end(), [&line](const OrderDocumentItemPtr& l) { return vendorsSameLine(l, line); });
-}
-
-void VendorsBloc::clearReceiptProductList() const
-{
-    allReceiptsProductsSelected_.add(false);
-    selectedReceiptProducts_.add({});
-}
-
 // ---- writes
 
-rx::Future<bool> VendorsBloc::reloadAfterWrite(bool success) const
+rx::Future<bool> OrderDocumentsState::reloadAfterWrite(bool success)
 {
     if (!success)
         return rx::Future<bool>::ready(false);
@@ -461,22 +299,22 @@ rx::Future<bool> VendorsBloc::reloadAfterWrite(bool success) const
     return backend_.loadReceipts().map([loadOrders](const rx::Unit&) { return loadOrders(); }).map([](const rx::Unit&) { return true; });
 }
 
-rx::Future<bool> VendorsBloc::saveOrderDocument(OrderDocumentType type) const
+rx::Future<bool> OrderDocumentsState::saveOrderDocument(OrderDocumentType type)
 {
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     if (type == OrderDocumentType::PurchaseOrder) {
         auto order = editingPurchaseOrder_.valueOr(nullptr);
         if (!order)
             return rx::Future<bool>::ready(false);
         return backend_.upsertPurchaseOrder(order->toGrpc()).map([this, alive, order](bool success) {
             order->saveFailed = !success;
-            if (!alive.lock())
+            if (!alive)
                 return rx::Future<bool>::ready(success);
             return reloadAfterWrite(success).map([this, alive, order](bool reloaded) {
                 // A new order learns its stored id from the reloaded list (matched by uuid),
                 // so the page offers what a stored order allows (a receipt, the exports).
-                if (reloaded && order->id == 0 && alive.lock())
-                    if (const auto stored = purchaseOrders_.valueOr(nullptr))
+                if (reloaded && order->id == 0 && alive)
+                    if (const auto stored = backend_.purchaseOrders.valueOr(nullptr))
                         for (const auto& [id, record] : *stored)
                             if (record && QString::fromStdString(record->uuid()) == order->uuid) {
                                 order->id = id;
@@ -491,14 +329,14 @@ rx::Future<bool> VendorsBloc::saveOrderDocument(OrderDocumentType type) const
     if (!receipt)
         return rx::Future<bool>::ready(false);
     return backend_.upsertReceipt(receipt->toGrpc()).map([this, alive, receipt](bool success) {
-        if (!alive.lock())
+        if (!alive)
             return rx::Future<bool>::ready(success);
         return reloadAfterWrite(success).map([this, alive, receipt](bool reloaded) {
             // A new receipt learns its stored id and creation time from the reloaded list
             // (matched by uuid): the page then offers completion and its exports head it
             // with its creation date.
-            if (reloaded && (receipt->id == 0 || !receipt->createdAt) && alive.lock())
-                if (const auto stored = receipts_.valueOr(nullptr))
+            if (reloaded && (receipt->id == 0 || !receipt->createdAt) && alive)
+                if (const auto stored = backend_.receipts.valueOr(nullptr))
                     for (const auto& [id, record] : *stored)
                         if (record && QString::fromStdString(record->uuid()) == receipt->uuid) {
                             receipt->id = id;
@@ -512,7 +350,7 @@ rx::Future<bool> VendorsBloc::saveOrderDocument(OrderDocumentType type) const
     });
 }
 
-rx::Future<bool> VendorsBloc::confirmPurchaseOrder() const
+rx::Future<bool> OrderDocumentsState::confirmPurchaseOrder()
 {
     auto order = editingPurchaseOrder_.valueOr(nullptr);
     if (!order)
@@ -521,19 +359,19 @@ rx::Future<bool> VendorsBloc::confirmPurchaseOrder() const
     order->status = QStringLiteral("InProgress");
     order->isDraft = false;
     publishOrder(order);
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     return saveOrderDocument(OrderDocumentType::PurchaseOrder).map([this, alive, order, previous](bool success) {
         if (!success) {
             order->status = previous;
             order->isDraft = previous && previous->toLower() == QStringLiteral("draft");
-            if (alive.lock())
+            if (alive)
                 publishOrder(order);
         }
         return success;
     });
 }
 
-rx::Future<bool> VendorsBloc::completeReceipt() const
+rx::Future<bool> OrderDocumentsState::completeReceipt()
 {
     auto receipt = editingReceipt_.valueOr(nullptr);
     if (!receipt)
@@ -545,19 +383,19 @@ rx::Future<bool> VendorsBloc::completeReceipt() const
     const bool wasDraft = receipt->isDraft;
     receipt->status = QStringLiteral("Completed");
     receipt->isDraft = false;
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     return saveOrderDocument(OrderDocumentType::Receipt).map([this, alive, receipt, previous, wasDraft](bool success) {
         if (!success) {
             receipt->status = previous;
             receipt->isDraft = wasDraft;
         }
-        if (alive.lock())
+        if (alive)
             editingReceipt_.add(receipt);
         return success;
     });
 }
 
-rx::Future<bool> VendorsBloc::archiveDocument(int id, OrderDocumentType type) const
+rx::Future<bool> OrderDocumentsState::archiveDocument(int id, OrderDocumentType type)
 {
     if (id == 0)
         return rx::Future<bool>::ready(false);
@@ -571,15 +409,15 @@ rx::Future<bool> VendorsBloc::archiveDocument(int id, OrderDocumentType type) co
     });
 }
 
-rx::Future<bool> VendorsBloc::loadPurchaseRecommendations() const
+rx::Future<bool> OrderDocumentsState::loadPurchaseRecommendations()
 {
     auto order = editingPurchaseOrder_.valueOr(nullptr);
     if (!order || !order->skuLocationId)
         return rx::Future<bool>::ready(false);
-    std::weak_ptr<bool> alive = alive_;
+    const auto alive = guard_.watch(this);
     return backend_.loadPurchaseRecommendations(*order->skuLocationId, order->orderDate.value_or(QString()))
         .map([this, alive, order](const std::optional<PurchaseRecommendations>& answer) {
-            if (!alive.lock() || !answer)
+            if (!alive || !answer)
                 return false;
             const auto bySku = uiProductsBySkuId_.valueOr(nullptr);
             OrderDocumentItems lines;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The one assembly of a visit's view model the customers bloc gives other pages: the
-// route, point of sale ("Unknown" for a SKU location not known), customer location and
-// customer looked up in the caches, and the visit's lines with their products.
+// The one assembly of a visit's view model the customers bloc gives other pages (its
+// visits by id and the selected invoice's visit): the route, point of sale ("Unknown" for
+// a SKU location not known), customer location and customer looked up in the caches, and
+// the visit's lines with their products.
 
 #include <memory>
 

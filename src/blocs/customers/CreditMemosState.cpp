@@ -1,9 +1,9 @@
+#include "blocs/customers/CreditMemosState.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include <QPointer>
-
-#include "blocs/customers/CustomersBloc.h"
+#include "models/UICustomer.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -27,41 +27,39 @@ double linesSum(const UICreditMemo& memo)
 
 } // namespace
 
-void CustomersBloc::createCreditMemo() const
+CreditMemosState::CreditMemosState(CreditMemosBackend backend) : backend_(std::move(backend)) {}
+
+void CreditMemosState::createCreditMemo()
 {
     auto memo = std::make_shared<UICreditMemo>();
     memo->date = Platform::instance().clock().now();
-    memo->amount = customerCredit(customerBalanceData_.valueOr(nullptr));
-    memo->customerId = currentCustomerId_.valueOr(std::nullopt);
+    memo->amount = customerCredit(backend_.customerBalanceData.valueOr(nullptr));
+    memo->customerId = backend_.currentCustomerId.valueOr(std::nullopt);
     editingCreditMemo_.add(memo);
     editCreditMemoErrors_.add({});
 }
 
-void CustomersBloc::selectCreditMemoToEdit(const std::shared_ptr<UICreditMemo>& memo) const
+void CreditMemosState::selectCreditMemoToEdit(const std::shared_ptr<UICreditMemo>& memo)
 {
     if (!memo)
         return;
-    memo->amount = customerCredit(customerBalanceData_.valueOr(nullptr));
+    memo->amount = customerCredit(backend_.customerBalanceData.valueOr(nullptr));
     memo->initialAppliedAmount = linesSum(*memo);
     editingCreditMemo_.add(memo);
 }
 
-namespace {
-
-void changedMemo(const rx::BehaviorSubject<std::shared_ptr<UICreditMemo>>& editing, const std::function<void(UICreditMemo&)>& change)
+void CreditMemosState::changeEditedMemo(const std::function<void(UICreditMemo&)>& change)
 {
-    const auto memo = editing.valueOr(nullptr);
+    const auto memo = editingCreditMemo_.valueOr(nullptr);
     if (!memo)
         return;
     change(*memo);
-    editing.add(memo);
+    editingCreditMemo_.add(memo);
 }
 
-} // namespace
-
-void CustomersBloc::changeCreditMemoItemAmount(const QString& text, int invoiceId) const
+void CreditMemosState::changeCreditMemoItemAmount(const QString& text, int invoiceId)
 {
-    changedMemo(editingCreditMemo_, [&text, invoiceId](UICreditMemo& m) {
+    changeEditedMemo([&text, invoiceId](UICreditMemo& m) {
         for (auto& line : m.items)
             if (line && line->invoiceId == invoiceId) {
                 auto copy = line->clone();
@@ -73,20 +71,20 @@ void CustomersBloc::changeCreditMemoItemAmount(const QString& text, int invoiceI
     editCreditMemoErrors_.add({});
 }
 
-void CustomersBloc::changeCreditMemoNotes(const QString& text) const
+void CreditMemosState::changeCreditMemoNotes(const QString& text)
 {
-    changedMemo(editingCreditMemo_, [&text](UICreditMemo& m) { m.notes = text; });
+    changeEditedMemo([&text](UICreditMemo& m) { m.notes = text; });
 }
 
-void CustomersBloc::changeCreditMemoDate(const QDateTime& date) const
+void CreditMemosState::changeCreditMemoDate(const QDateTime& date)
 {
-    changedMemo(editingCreditMemo_, [&date](UICreditMemo& m) { m.date = date; });
+    changeEditedMemo([&date](UICreditMemo& m) { m.date = date; });
     editCreditMemoErrors_.add({});
 }
 
-void CustomersBloc::creditMemoAddInvoices(const std::vector<std::shared_ptr<UIInvoice>>& invoices) const
+void CreditMemosState::creditMemoAddInvoices(const std::vector<std::shared_ptr<UIInvoice>>& invoices)
 {
-    changedMemo(editingCreditMemo_, [&invoices](UICreditMemo& m) {
+    changeEditedMemo([&invoices](UICreditMemo& m) {
         for (const auto& invoice : invoices) {
             if (!invoice)
                 continue;
@@ -103,16 +101,16 @@ void CustomersBloc::creditMemoAddInvoices(const std::vector<std::shared_ptr<UIIn
     editCreditMemoErrors_.add({});
 }
 
-void CustomersBloc::removeCreditMemoInvoice(int invoiceId) const
+void CreditMemosState::removeCreditMemoInvoice(int invoiceId)
 {
-    changedMemo(editingCreditMemo_, [invoiceId](UICreditMemo& m) {
+    changeEditedMemo([invoiceId](UICreditMemo& m) {
         m.items.erase(std::remove_if(m.items.begin(), m.items.end(),
                                      [invoiceId](const UICreditMemoItemPtr& line) { return line && line->invoiceId == invoiceId; }),
                       m.items.end());
     });
 }
 
-bool CustomersBloc::validateCreditMemo() const
+bool CreditMemosState::validateCreditMemo()
 {
     const auto memo = editingCreditMemo_.valueOr(nullptr);
     if (!memo)
@@ -124,43 +122,35 @@ bool CustomersBloc::validateCreditMemo() const
     return false;
 }
 
-rx::Future<bool> CustomersBloc::uploadCreditMemo() const
+rx::Future<bool> CreditMemosState::uploadCreditMemo()
 {
     const auto memo = editingCreditMemo_.valueOr(nullptr);
     if (!memo || !backend_.upsertCreditMemo)
         return rx::Future<bool>::ready(false);
-    QPointer<const CustomersBloc> self(this);
+    const auto self = guard_.watch(this);
     rx::Promise<bool> done;
     backend_.upsertCreditMemo(memo->toGrpc())
         .then(
             [self, done](const UpsertResponse<NoData>& r) {
-                if (self && r.success)
-                    self->reloadBalanceData();
+                if (self && r.success && self->backend_.reloadBalanceData)
+                    self->backend_.reloadBalanceData();
                 done.resolve(r.success);
             },
             [done](const rx::Error&) { done.resolve(false); });
     return done.future();
 }
 
-rx::Future<bool> CustomersBloc::archiveCreditMemo(const UICreditMemo& memo) const
+rx::Future<bool> CreditMemosState::archiveCreditMemo(const UICreditMemo& memo)
 {
     if (!backend_.archiveCreditMemo)
         return rx::Future<bool>::ready(false);
     const QString uuid = memo.uuid;
-    auto balance = customerBalanceData_;
+    const auto self = guard_.watch(this);
     rx::Promise<bool> done;
     backend_.archiveCreditMemo(uuid).then(
-        [balance, uuid, done](const UpsertResponse<NoData>& r) {
-            if (r.success) {
-                if (const auto data = balance.valueOr(nullptr)) {
-                    std::vector<std::shared_ptr<UICreditMemo>> kept;
-                    for (const auto& m : data->creditMemos)
-                        if (m && m->uuid != uuid)
-                            kept.push_back(m);
-                    data->creditMemos = kept;
-                    balance.add(data);
-                }
-            }
+        [self, uuid, done](const UpsertResponse<NoData>& r) {
+            if (r.success && self && self->backend_.creditMemoArchived)
+                self->backend_.creditMemoArchived(uuid);
             done.resolve(r.success);
         },
         [done](const rx::Error&) { done.resolve(false); });
