@@ -1,9 +1,8 @@
-// The tax and rule editors: a rule's edits, its validation, and the saved rule put into the
-// tax being edited by uuid.
+// The tax editor: a tax edited as a copy, its validation, each change clearing the errors,
+// and the saved rules it takes by uuid.
 #include <gtest/gtest.h>
 
 #include "blocs/taxes/TaxEditState.h"
-#include "blocs/taxes/TaxItemEditState.h"
 #include "support/TaxFixtures.h"
 
 namespace OLP_TEST_FILE {
@@ -11,100 +10,56 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::test;
 
-namespace {
-
-struct Fixture {
-    TaxEditState tax;
-    std::vector<UITaxItemPtr> saved;
-    std::unique_ptr<TaxItemEditState> item;
-    Fixture()
-    {
-        TaxItemEditBackend b;
-        b.itemSaved = [this](const UITaxItemPtr& i) {
-            saved.push_back(i);
-            tax.putTaxItem(i);
-        };
-        item = std::make_unique<TaxItemEditState>(b);
-    }
-};
-
-} // namespace
-
-TEST(TaxEditState, ChangesWithoutATaxOrRuleDoNothing)
+TEST(TaxEditState, ChangesWithoutATaxDoNothing)
 {
-    Fixture f;
-    f.tax.changeTaxCode(QStringLiteral("C"));
-    f.tax.putTaxItem(makeRule(QStringLiteral("Delivery"), QStringLiteral("All"), QStringLiteral("5")));
-    EXPECT_FALSE(f.tax.taxToEdit().hasValue());
-    EXPECT_FALSE(f.tax.validateTax());
-    f.item->changeSelectedTaxItemRate(QStringLiteral("5"));
-    EXPECT_FALSE(f.item->selectedUITaxItem().hasValue());
-    EXPECT_FALSE(f.item->saveTaxItem());
-    EXPECT_TRUE(f.saved.empty());
+    TaxEditState tax;
+    tax.changeTaxCode(QStringLiteral("C"));
+    tax.changePriceIncludesTax(true);
+    tax.putTaxItem(makeRule(QStringLiteral("Delivery"), QStringLiteral("All"), QStringLiteral("5")));
+    EXPECT_FALSE(tax.taxToEdit().hasValue());
+    EXPECT_FALSE(tax.validateTax());
+    EXPECT_FALSE(tax.taxErrors().hasValue());
 }
 
 TEST(TaxEditState, ATaxIsEditedAsACopyAndEachChangeClearsTheErrors)
 {
-    Fixture f;
+    TaxEditState tax;
     const auto stored = makeTax(10, QStringLiteral("ST"), QStringLiteral("State"));
     stored->active = false;
-    f.tax.selectTaxToEdit(*stored);
-    const auto edited = f.tax.taxToEdit().value();
+    tax.selectTaxToEdit(*stored);
+    const auto edited = tax.taxToEdit().value();
     EXPECT_NE(edited, stored);
     EXPECT_EQ(edited->uuid, stored->uuid) << "its save replaces the one it was copied from";
     EXPECT_TRUE(edited->active);
-    f.tax.changeTaxCode(QString());
-    EXPECT_FALSE(f.tax.validateTax());
-    EXPECT_EQ(*f.tax.taxErrors().value(), (TaxErrorList{TaxErrors::wrongCode}));
-    f.tax.changePriceIncludesTax(true);
-    EXPECT_FALSE(f.tax.taxErrors().value().has_value());
+    tax.changeTaxCode(QString());
+    EXPECT_FALSE(tax.validateTax());
+    EXPECT_EQ(*tax.taxErrors().value(), (TaxErrorList{TaxErrors::wrongCode}));
+    tax.changePriceIncludesTax(true);
+    EXPECT_FALSE(tax.taxErrors().value().has_value());
     EXPECT_TRUE(edited->priceIncludesTax);
+    tax.createNewTax();
+    EXPECT_NE(tax.taxToEdit().value(), edited);
+    EXPECT_FALSE(tax.taxErrors().value().has_value());
 }
 
-TEST(TaxEditState, WhatARuleAppliesToIsOneOfAllAFamilyOrAProduct)
+TEST(TaxEditState, ASavedRuleReplacesTheRuleOfItsUuidOrIsAppended)
 {
-    Fixture f;
-    f.item->createNewTaxItem();
-    f.item->setSelectedTaxItemProductFamily(makeFamily(4, "Snacks"));
-    auto rule = f.item->selectedUITaxItem().value();
-    EXPECT_EQ(rule->itemType, "ProductFamily");
-    EXPECT_EQ(rule->productFamilyId, 4);
-    f.item->setSelectedTaxItemProduct(77, nullptr);
-    EXPECT_EQ(rule->itemType, "Product");
-    EXPECT_EQ(rule->productId, 77);
-    EXPECT_FALSE(rule->productFamily.has_value());
-    EXPECT_EQ(rule->productFamilyId, 0);
-    f.item->setSelectedTaxItemItemTypeToAll();
-    EXPECT_EQ(rule->itemType, "All");
-    EXPECT_EQ(rule->productId, 0);
-}
-
-TEST(TaxEditState, AValidRuleGoesIntoTheTaxReplacingItsEarlierCopy)
-{
-    Fixture f;
-    f.tax.createNewTax();
-    int taxEmissions = 0;
-    auto sub = f.tax.taxToEdit().listen([&taxEmissions](const UITaxPtr&) { ++taxEmissions; });
-    taxEmissions = 0;
-
-    f.item->createNewTaxItem();
-    EXPECT_FALSE(f.item->saveTaxItem());
-    EXPECT_EQ(*f.item->taxItemErrors().value(), (TaxItemErrorList{TaxItemErrors::wrongTaxRate, TaxItemErrors::noItemType}));
-    EXPECT_TRUE(f.saved.empty()) << "an invalid rule is not handed on";
-
-    f.item->changeSelectedTaxItemRate(QStringLiteral("5"));
-    f.item->setSelectedTaxItemItemTypeToAll();
-    f.item->changeSelectedTaxItemSaleType(QStringLiteral("Delivery"));
-    EXPECT_FALSE(f.item->taxItemErrors().value().has_value());
-    ASSERT_TRUE(f.item->saveTaxItem());
-    ASSERT_EQ(f.tax.taxToEdit().value()->items.size(), 1u);
-    EXPECT_EQ(taxEmissions, 1) << "the tax is published again";
-
-    f.item->selectUiTaxItem(*f.tax.taxToEdit().value()->items[0]);
-    f.item->changeSelectedTaxItemRate(QStringLiteral("6"));
-    ASSERT_TRUE(f.item->saveTaxItem());
-    ASSERT_EQ(f.tax.taxToEdit().value()->items.size(), 1u) << "the same uuid replaces";
-    EXPECT_EQ(f.tax.taxToEdit().value()->items[0]->rate, "6");
+    TaxEditState tax;
+    tax.createNewTax();
+    int emissions = 0;
+    auto sub = tax.taxToEdit().listen([&emissions](const UITaxPtr&) { ++emissions; });
+    emissions = 0;
+    const auto first = makeRule(QStringLiteral("Delivery"), QStringLiteral("All"), QStringLiteral("5"));
+    tax.putTaxItem(first);
+    auto again = std::make_shared<UITaxItem>(*first);
+    again->rate = QStringLiteral("6");
+    tax.putTaxItem(again);
+    tax.putTaxItem(makeRule(QStringLiteral("Vending"), QStringLiteral("All"), QStringLiteral("7")));
+    const auto& items = tax.taxToEdit().value()->items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->rate, "6") << "the same uuid replaces";
+    EXPECT_EQ(items[1]->rate, "7");
+    EXPECT_EQ(emissions, 3) << "the tax is published again each time";
 }
 
 } // namespace OLP_TEST_FILE
