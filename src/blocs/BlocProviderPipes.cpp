@@ -300,7 +300,7 @@ void BlocProvider::connectPipes()
             if (auto m = moneyRoom.lock())
                 m->resyncData();
             if (auto c = commissions.lock())
-                c->reloadPayToData();
+                c->payTo().reloadPayToData();
         });
     }
 }

@@ -59,7 +59,7 @@ protected:
         calendar->inPosesById(poses);
         calendar->inUiRoutesById(routes->uiRoutesById().value());
         calendar->resetForOpening();
-        calendar->selectFilterRoutes({routes->uiRoutes().value().front()});
+        calendar->filters().selectFilterRoutes({routes->uiRoutes().value().front()});
         ASSERT_TRUE(waitUntil([this] { return !calendar->currentMonthScheduleStops().valueOr({}).empty(); }, 5000));
     }
 
@@ -94,20 +94,20 @@ TEST_F(CalendarEditsRoadsTest, AChangedVisitIsSavedAndShownAfterTheReload)
 {
     const auto visit = plainVisit();
     ASSERT_TRUE(visit);
-    calendar->selectScheduleItem(*visit, true);
-    calendar->editTypeOfWork(UITypeOfWork::service);
-    calendar->editSkipPickOrder(true);
-    calendar->changeNumberOfVisits(true);
-    ASSERT_TRUE(calendar->hasScheduleChangesToApply().value());
-    calendar->updateSchedule();
-    ASSERT_TRUE(await(calendar->saveEditingSchedule()));
+    calendar->selection().selectScheduleItem(*visit, true);
+    calendar->selection().editTypeOfWork(UITypeOfWork::service);
+    calendar->selection().editSkipPickOrder(true);
+    calendar->selection().changeNumberOfVisits(true);
+    ASSERT_TRUE(calendar->selection().hasScheduleChangesToApply().value());
+    calendar->overrides().updateSchedule();
+    ASSERT_TRUE(await(calendar->overrides().saveEditingSchedule()));
 
     EXPECT_EQ(lastRequest<routes::UpdateRoutesRequest>(kUpdateRoutes).routes_size(), 0) << "no routes with the overrides";
     const auto sent = lastRequest<routes::SetOneDayOverridesRequest>(kSetOverrides);
     ASSERT_EQ(sent.one_day_overrides_size(), 1);
     EXPECT_EQ(sent.one_day_overrides(0).planned_date().seconds(), visit->date.toSecsSinceEpoch());
     EXPECT_EQ(sent.one_day_overrides(0).route_id(), visit->routeId);
-    EXPECT_TRUE(calendar->changedOneDayOverrides().value().empty());
+    EXPECT_TRUE(calendar->overrides().changedOneDayOverrides().value().empty());
     ASSERT_TRUE(waitUntil([&] {
         const auto shown = shownVisit(*visit);
         return shown && shown->oneDayOverride && shown->oneDayOverride->has_id() && shown->oneDayOverride->skip_pick_order()
@@ -119,16 +119,16 @@ TEST_F(CalendarEditsRoadsTest, AFailedSaveKeepsTheChangesForAnotherTry)
 {
     const auto visit = plainVisit();
     ASSERT_TRUE(visit);
-    calendar->selectScheduleItem(*visit, true);
-    calendar->editTypeOfWork(UITypeOfWork::collect);
-    calendar->updateSchedule();
+    calendar->selection().selectScheduleItem(*visit, true);
+    calendar->selection().editTypeOfWork(UITypeOfWork::collect);
+    calendar->overrides().updateSchedule();
     server().failMethod(kSetOverrides, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(calendar->saveEditingSchedule()));
+    EXPECT_FALSE(await(calendar->overrides().saveEditingSchedule()));
     EXPECT_FALSE(errors.isEmpty()) << "the failure is reported";
-    EXPECT_EQ(calendar->changedOneDayOverrides().value().size(), 1u) << "kept for another try";
+    EXPECT_EQ(calendar->overrides().changedOneDayOverrides().value().size(), 1u) << "kept for another try";
 
     server().clearControls();
-    ASSERT_TRUE(await(calendar->saveEditingSchedule()));
+    ASSERT_TRUE(await(calendar->overrides().saveEditingSchedule()));
     EXPECT_EQ(lastRequest<routes::SetOneDayOverridesRequest>(kSetOverrides).one_day_overrides_size(), 1);
     ASSERT_TRUE(waitUntil([&] {
         const auto shown = shownVisit(*visit);
@@ -151,7 +151,7 @@ TEST_F(CalendarEditsRoadsTest, TheRangesDialogDeletesThenUpsertsThenReloads)
     added.mutable_start_at()->set_seconds(start.toSecsSinceEpoch());
     added.mutable_end_at()->set_seconds(start.addDays(2).toSecsSinceEpoch());
     server().clearCalls();
-    ASSERT_TRUE(await(calendar->saveScheduleRanges({removed.id()}, {added})));
+    ASSERT_TRUE(await(calendar->ranges().saveScheduleRanges({removed.id()}, {added})));
     // The save is over once the upsert has answered; the reload it starts may reach the
     // backend a moment later.
     std::vector<std::string> order;
@@ -177,7 +177,7 @@ TEST_F(CalendarEditsRoadsTest, TheRangesDialogDeletesThenUpsertsThenReloads)
     // A failed delete sends no upsert: the dialog keeps its list.
     server().failMethod(kDeleteRanges, grpc::StatusCode::UNAVAILABLE, "down");
     server().clearCalls();
-    EXPECT_FALSE(await(calendar->saveScheduleRanges({added.id() + 1000}, {added})));
+    EXPECT_FALSE(await(calendar->ranges().saveScheduleRanges({added.id() + 1000}, {added})));
     EXPECT_TRUE(callsOf(kUpsertRanges).empty());
 }
 
@@ -200,7 +200,7 @@ TEST_F(CalendarEditsRoadsTest, ASequenceIsSavedThroughThePickersFeed)
     for (const auto& stop : shown)
         if (stop->customerLocationId != 0)
             expected.push_back(stop->customerLocationId);
-    ASSERT_TRUE(await(calendar->saveSequence()));
+    ASSERT_TRUE(await(calendar->sequence().saveSequence()));
     ASSERT_TRUE(waitUntil([&] {
         const auto saved = Ridozudo::instance().routes.value()->value(*route->id);
         for (const auto& s : saved->location_sequences())

@@ -81,7 +81,7 @@ TEST_F(CommissionPagesRoadsTest, TheHistoryDialogListsTheSavedStatementsAndOpens
     auto* main = openMainPage();
     auto* payTos = qobject_cast<PayToCustomersPage*>(main->tabPage());
     ASSERT_TRUE(payTos);
-    ASSERT_TRUE(waitUntil([] { return blocProvider().commissionsSubsidies()->payToCustomers().valueOr(std::nullopt).has_value(); }, 15000));
+    ASSERT_TRUE(waitUntil([] { return blocProvider().commissionsSubsidies()->payTo().payToCustomers().valueOr(std::nullopt).has_value(); }, 15000));
     auto* historyButton = payTos->findChild<QPushButton*>(QStringLiteral("payToHistory"));
     ASSERT_TRUE(historyButton);
     QTest::mouseClick(historyButton, Qt::LeftButton);
@@ -97,7 +97,7 @@ TEST_F(CommissionPagesRoadsTest, TheHistoryDialogListsTheSavedStatementsAndOpens
     QApplication::processEvents();
     EXPECT_FALSE(handle.isOpen()) << "a pick closes the dialog";
     ASSERT_TRUE(waitUntil([this] { return qobject_cast<PayToCustomerDetailPage*>(nav.currentWidget()) != nullptr; }));
-    const auto open = blocProvider().commissionsSubsidies()->aggregatedCommissions().valueOr(nullptr);
+    const auto open = blocProvider().commissionsSubsidies()->payTo().aggregatedCommissions().valueOr(nullptr);
     ASSERT_TRUE(open);
     EXPECT_GE(open->statement.id.value_or(0), 1) << "a statement of the history is a stored one";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();

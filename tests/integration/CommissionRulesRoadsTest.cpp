@@ -61,15 +61,15 @@ protected:
 TEST_F(CommissionRulesRoadsTest, ARuleIsSavedStaysActiveIsAssignedUnassignedAndArchived)
 {
     const QString code = QStringLiteral("ROADS-1");
-    bloc->createNewCommissionSubsidy();
-    bloc->changeCommissionSubsidyName(QStringLiteral("Roads rule"));
-    bloc->changeCommissionSubsidyCode(code);
-    bloc->createNewCommissionSubsidyItem(CommissionSubsidyType::commission, CommissionSubsidyItemSaleType::all,
+    bloc->ruleEdit().createNewCommissionSubsidy();
+    bloc->ruleEdit().changeCommissionSubsidyName(QStringLiteral("Roads rule"));
+    bloc->ruleEdit().changeCommissionSubsidyCode(code);
+    bloc->ruleEdit().createNewCommissionSubsidyItem(CommissionSubsidyType::commission, CommissionSubsidyItemSaleType::all,
                                          CommissionSubsidyItemType::all, ItemToApply{});
-    bloc->changeCommissionSubsidyItemRate(QStringLiteral("7.5"));
-    ASSERT_TRUE(bloc->saveCommissionSubsidyItem());
-    ASSERT_TRUE(bloc->validateCommissionSubsidy());
-    ASSERT_TRUE(await(bloc->uploadCommissionSubsidy()));
+    bloc->ruleEdit().changeCommissionSubsidyItemRate(QStringLiteral("7.5"));
+    ASSERT_TRUE(bloc->ruleEdit().saveCommissionSubsidyItem());
+    ASSERT_TRUE(bloc->ruleEdit().validateCommissionSubsidy());
+    ASSERT_TRUE(await(bloc->ruleEdit().uploadCommissionSubsidy()));
     ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(ruleOfCode(code)); })) << "the reload lists the new rule";
     auto saved = ruleOfCode(code);
     ASSERT_GE(saved->id, 1);
@@ -78,10 +78,10 @@ TEST_F(CommissionRulesRoadsTest, ARuleIsSavedStaysActiveIsAssignedUnassignedAndA
     EXPECT_DOUBLE_EQ(saved->items.front()->rate.value_or(0), 7.5);
 
     // Saved again with a new description: the stand-in keeps it active.
-    bloc->selectCommissionSubsidyToEdit(*saved);
-    bloc->changeCommissionSubsidyDescription(QStringLiteral("second save"));
-    ASSERT_TRUE(bloc->validateCommissionSubsidy());
-    ASSERT_TRUE(await(bloc->uploadCommissionSubsidy()));
+    bloc->ruleEdit().selectCommissionSubsidyToEdit(*saved);
+    bloc->ruleEdit().changeCommissionSubsidyDescription(QStringLiteral("second save"));
+    ASSERT_TRUE(bloc->ruleEdit().validateCommissionSubsidy());
+    ASSERT_TRUE(await(bloc->ruleEdit().uploadCommissionSubsidy()));
     ASSERT_TRUE(waitUntil([&] { return ruleOfCode(code) && ruleOfCode(code)->description == QStringLiteral("second save"); }));
     saved = ruleOfCode(code);
     EXPECT_TRUE(saved->active) << "a save does not deactivate the rule";
@@ -91,13 +91,13 @@ TEST_F(CommissionRulesRoadsTest, ARuleIsSavedStaysActiveIsAssignedUnassignedAndA
     // Given to a point of sale, then taken from it.
     const auto pos = poses->uiPoses().value().front();
     bloc->selectCommissionSubsidy(saved);
-    bloc->inPosesToAssign({pos});
-    bloc->inPosesToUnassign({});
-    ASSERT_TRUE(await(bloc->uploadPoses()));
+    bloc->rulePoses().inPosesToAssign({pos});
+    bloc->rulePoses().inPosesToUnassign({});
+    ASSERT_TRUE(await(bloc->rulePoses().uploadPoses()));
     EXPECT_EQ(storedRuleOf(pos->id), saved->id);
-    bloc->inPosesToAssign({});
-    bloc->inPosesToUnassign({pos});
-    ASSERT_TRUE(await(bloc->uploadPoses()));
+    bloc->rulePoses().inPosesToAssign({});
+    bloc->rulePoses().inPosesToUnassign({pos});
+    ASSERT_TRUE(await(bloc->rulePoses().uploadPoses()));
     EXPECT_EQ(storedRuleOf(pos->id), 0);
 
     ASSERT_TRUE(await(bloc->archiveCommissionSubsidy(saved->id)));
@@ -111,20 +111,20 @@ TEST_F(CommissionRulesRoadsTest, ARuleIsSavedStaysActiveIsAssignedUnassignedAndA
 TEST_F(CommissionRulesRoadsTest, AFailedSaveReportsFalseAndListsNothingNew)
 {
     const QString code = QStringLiteral("ROADS-2");
-    bloc->createNewCommissionSubsidy();
-    bloc->changeCommissionSubsidyName(QStringLiteral("Refused rule"));
-    bloc->changeCommissionSubsidyCode(code);
-    bloc->createNewCommissionSubsidyItem(CommissionSubsidyType::subsidy, CommissionSubsidyItemSaleType::vending,
+    bloc->ruleEdit().createNewCommissionSubsidy();
+    bloc->ruleEdit().changeCommissionSubsidyName(QStringLiteral("Refused rule"));
+    bloc->ruleEdit().changeCommissionSubsidyCode(code);
+    bloc->ruleEdit().createNewCommissionSubsidyItem(CommissionSubsidyType::subsidy, CommissionSubsidyItemSaleType::vending,
                                          CommissionSubsidyItemType::all, ItemToApply{});
-    bloc->changeCommissionSubsidyItemRate(QStringLiteral("2"));
-    ASSERT_TRUE(bloc->saveCommissionSubsidyItem());
-    ASSERT_TRUE(bloc->validateCommissionSubsidy());
+    bloc->ruleEdit().changeCommissionSubsidyItemRate(QStringLiteral("2"));
+    ASSERT_TRUE(bloc->ruleEdit().saveCommissionSubsidyItem());
+    ASSERT_TRUE(bloc->ruleEdit().validateCommissionSubsidy());
     server().failMethod("/commissions_subsidies.CommissionsSubsidiesService/UpsertCommissionsSubsidies", grpc::StatusCode::UNAVAILABLE,
                         "down");
-    EXPECT_FALSE(await(bloc->uploadCommissionSubsidy()));
+    EXPECT_FALSE(await(bloc->ruleEdit().uploadCommissionSubsidy()));
     settle();
     EXPECT_FALSE(ruleOfCode(code));
-    EXPECT_TRUE(bloc->editedCommissionSubsidy().valueOr(nullptr)) << "the edit is kept for another try";
+    EXPECT_TRUE(bloc->ruleEdit().editedCommissionSubsidy().valueOr(nullptr)) << "the edit is kept for another try";
     EXPECT_FALSE(errors.isEmpty()) << "the failure reaches the error alert";
 }
 

@@ -132,21 +132,21 @@ TEST_F(ManualScheduleRoadsTest, AStatusTapSchedulesTheDayAndASecondCancelsIt)
 TEST_F(ManualScheduleRoadsTest, AStopSequenceIsSavedIntoItsRoute)
 {
     const auto route = routes->uiRoutes().value().front();
-    calendar->setSequenceRoute(route);
+    calendar->sequence().setSequenceRoute(route);
     // The next Monday in the window.
     QDateTime day = manual->selectedDate().value();
     while (day.date().dayOfWeek() != 1)
         day = day.addDays(1);
     calendar->selectDate(day);
-    ASSERT_TRUE(waitUntil([&] { return calendar->sequenceStops().value().size() >= 2; }, 5000));
-    auto order = calendar->sequenceStops().value();
+    ASSERT_TRUE(waitUntil([&] { return calendar->sequence().sequenceStops().value().size() >= 2; }, 5000));
+    auto order = calendar->sequence().sequenceStops().value();
     std::reverse(order.begin(), order.end());
     std::vector<int> expected;
     for (const auto& stop : order)
         if (stop->customerLocationId != 0)
             expected.push_back(stop->customerLocationId);
-    calendar->reorderSequence(order);
-    ASSERT_TRUE(await(calendar->saveSequence()));
+    calendar->sequence().reorderSequence(order);
+    ASSERT_TRUE(await(calendar->sequence().saveSequence()));
     ASSERT_TRUE(waitUntil([&] {
         const auto saved = Ridozudo::instance().routes.value()->value(*route->id);
         for (const auto& s : saved->location_sequences())

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(fire);
         auto f = fire;
         f();
-        ASSERT_TRUE(waitUntil([this] { return bloc->payToCustomers().value().has_value(); }));
+        ASSERT_TRUE(waitUntil([this] { return bloc->payTo().payToCustomers().value().has_value(); }));
     }
 
     std::function<void()> fire;
@@ -57,30 +57,30 @@ protected:
 
 TEST_F(PayToRoadsTest, TheListLoadsOnceForABurstAndAStatementIsSavedAdjustedAndInTheHistory)
 {
-    bloc->reloadPayToData();
-    bloc->setDefaultPayToRange();
+    bloc->payTo().reloadPayToData();
+    bloc->payTo().setDefaultPayToRange();
     const auto before = callsOf(kPayTos).size();
     ASSERT_NO_FATAL_FAILURE(loadList());
     EXPECT_EQ(callsOf(kPayTos).size(), before + 1);
-    const auto list = *bloc->payToCustomers().value();
+    const auto list = *bloc->payTo().payToCustomers().value();
     ASSERT_FALSE(list.empty()) << "the demo has pay-to customers";
 
-    bloc->selectPayToCustomer(list.front());
-    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->aggregatedCommissions().valueOr(nullptr)); }));
-    const auto open = bloc->aggregatedCommissions().valueOr(nullptr);
+    bloc->payTo().selectPayToCustomer(list.front());
+    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->payTo().aggregatedCommissions().valueOr(nullptr)); }));
+    const auto open = bloc->payTo().aggregatedCommissions().valueOr(nullptr);
     ASSERT_TRUE(open);
     EXPECT_EQ(open->statement.payToCustomerId, list.front().id);
 
-    ASSERT_TRUE(await(bloc->saveCommissionPayment(open)));
+    ASSERT_TRUE(await(bloc->payTo().saveCommissionPayment(open)));
     const int id = open->statement.id.value_or(0);
     EXPECT_GE(id, 1) << "the first save gives the stored id";
 
-    bloc->updateAdjustment(QStringLiteral("(5)"));
-    bloc->updateAdjustmentNote(QStringLiteral("Fuel"));
-    ASSERT_TRUE(bloc->applyAdjustment());
-    ASSERT_TRUE(await(bloc->updateCommisionSubsidy()));
+    bloc->payTo().updateAdjustment(QStringLiteral("(5)"));
+    bloc->payTo().updateAdjustmentNote(QStringLiteral("Fuel"));
+    ASSERT_TRUE(bloc->payTo().applyAdjustment());
+    ASSERT_TRUE(await(bloc->payTo().updateCommisionSubsidy()));
 
-    const auto history = await(bloc->loadCommissionsStatememtsHistory());
+    const auto history = await(bloc->payTo().loadCommissionsStatememtsHistory());
     ASSERT_TRUE(history.has_value());
     bool found = false;
     for (const auto& s : *history)
@@ -96,14 +96,14 @@ TEST_F(PayToRoadsTest, TheListLoadsOnceForABurstAndAStatementIsSavedAdjustedAndI
 TEST_F(PayToRoadsTest, AFailedFirstSaveReachesTheErrorAlert)
 {
     ASSERT_NO_FATAL_FAILURE(loadList());
-    const auto list = *bloc->payToCustomers().value();
+    const auto list = *bloc->payTo().payToCustomers().value();
     ASSERT_FALSE(list.empty());
-    bloc->selectPayToCustomer(list.front());
-    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->aggregatedCommissions().valueOr(nullptr)); }));
-    const auto open = bloc->aggregatedCommissions().valueOr(nullptr);
+    bloc->payTo().selectPayToCustomer(list.front());
+    ASSERT_TRUE(waitUntil([this] { return static_cast<bool>(bloc->payTo().aggregatedCommissions().valueOr(nullptr)); }));
+    const auto open = bloc->payTo().aggregatedCommissions().valueOr(nullptr);
     ASSERT_TRUE(open);
     server().failMethod(kDetails, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->saveCommissionPayment(open)));
+    EXPECT_FALSE(await(bloc->payTo().saveCommissionPayment(open)));
     EXPECT_LT(open->statement.id.value_or(0), 1);
     EXPECT_FALSE(errors.isEmpty()) << "the failure reaches the error alert";
 }

@@ -38,16 +38,16 @@ TEST_F(TaxesRoadsTest, ASavedAreaStaysActiveWithItsRulesAndAFailedSaveKeepsTheEd
     ASSERT_TRUE(area(1));
     const auto rulesBefore = area(1)->taxes.front()->items.size();
     bloc->selectTaxArea(area(1));
-    bloc->selectTaxAreaByIdToEdit(1);
-    bloc->changeTaxAreaDescription(QStringLiteral("Reviewed"));
+    bloc->areaEdit().selectTaxAreaByIdToEdit(1);
+    bloc->areaEdit().changeTaxAreaDescription(QStringLiteral("Reviewed"));
 
     server().failMethod(kUpsertTaxes, grpc::StatusCode::UNAVAILABLE, "down");
-    EXPECT_FALSE(await(bloc->uploadTaxArea()));
+    EXPECT_FALSE(await(bloc->areaEdit().uploadTaxArea()));
     EXPECT_FALSE(errors.isEmpty()) << "the failure reaches the error alert";
-    EXPECT_EQ(bloc->taxAreaToEdit().value()->description, "Reviewed") << "the edit stays for another try";
+    EXPECT_EQ(bloc->areaEdit().taxAreaToEdit().value()->description, "Reviewed") << "the edit stays for another try";
 
     server().clearControls();
-    ASSERT_TRUE(await(bloc->uploadTaxArea()));
+    ASSERT_TRUE(await(bloc->areaEdit().uploadTaxArea()));
     ASSERT_TRUE(area(1)) << "still listed, so still active";
     EXPECT_EQ(area(1)->description, "Reviewed");
     const auto& tax = area(1)->taxes.front();
@@ -67,23 +67,23 @@ TEST_F(TaxesRoadsTest, ASavedAreaStaysActiveWithItsRulesAndAFailedSaveKeepsTheEd
 
 TEST_F(TaxesRoadsTest, ANewAreaWithATaxAndARuleIsSavedAndArchived)
 {
-    bloc->createNewTaxArea();
-    bloc->changeTaxAreaCode(QStringLiteral("NEWC"));
-    bloc->changeTaxAreaState(QStringLiteral("IL"));
-    bloc->changeTaxAreaTaxType(TaxType::county);
-    bloc->changeTaxAreaCounty(QStringLiteral("Lake"));
-    bloc->createNewTax();
-    bloc->changeTaxCode(QStringLiteral("LAKE"));
-    bloc->changeTaxDescription(QStringLiteral("Lake county tax"));
-    bloc->createNewTaxItem();
-    bloc->setSelectedTaxItemItemTypeToAll();
-    bloc->changeSelectedTaxItemSaleType(QStringLiteral("Delivery"));
-    bloc->changeSelectedTaxItemRate(QStringLiteral("6.0625"));
-    ASSERT_TRUE(bloc->saveTaxItem());
-    ASSERT_TRUE(bloc->validateTax());
-    bloc->addTaxToTaxArea();
-    ASSERT_TRUE(bloc->validateTaxArea());
-    ASSERT_TRUE(await(bloc->uploadTaxArea()));
+    bloc->areaEdit().createNewTaxArea();
+    bloc->areaEdit().changeTaxAreaCode(QStringLiteral("NEWC"));
+    bloc->areaEdit().changeTaxAreaState(QStringLiteral("IL"));
+    bloc->areaEdit().changeTaxAreaTaxType(TaxType::county);
+    bloc->areaEdit().changeTaxAreaCounty(QStringLiteral("Lake"));
+    bloc->taxEdit().createNewTax();
+    bloc->taxEdit().changeTaxCode(QStringLiteral("LAKE"));
+    bloc->taxEdit().changeTaxDescription(QStringLiteral("Lake county tax"));
+    bloc->itemEdit().createNewTaxItem();
+    bloc->itemEdit().setSelectedTaxItemItemTypeToAll();
+    bloc->itemEdit().changeSelectedTaxItemSaleType(QStringLiteral("Delivery"));
+    bloc->itemEdit().changeSelectedTaxItemRate(QStringLiteral("6.0625"));
+    ASSERT_TRUE(bloc->itemEdit().saveTaxItem());
+    ASSERT_TRUE(bloc->taxEdit().validateTax());
+    bloc->areaEdit().addTaxToTaxArea();
+    ASSERT_TRUE(bloc->areaEdit().validateTaxArea());
+    ASSERT_TRUE(await(bloc->areaEdit().uploadTaxArea()));
 
     UITaxAreaPtr saved;
     for (const auto& a : bloc->uiTaxAreas().value())
@@ -116,9 +116,9 @@ TEST_F(TaxesRoadsTest, AssignedPointsOfSaleGetTheAreaAndDeselectedOnesLoseIt)
     ASSERT_GE(all.size(), 2u);
     const auto first = all[0], second = all[1];
     bloc->selectTaxArea(state);
-    bloc->selectTaxAreaByIdToEdit(3);
-    bloc->assignPosesToTaxArea({first, second});
-    ASSERT_TRUE(await(bloc->uploadPoses()));
+    bloc->areaEdit().selectTaxAreaByIdToEdit(3);
+    bloc->areaPoses().assignPosesToTaxArea({first, second});
+    ASSERT_TRUE(await(bloc->areaPoses().uploadPoses()));
     await(r.loadSkuLocations());
     auto taxAreaOf = [&r](int posId) {
         for (const auto& entry : *r.locationsBySkuLocationId.value())
@@ -130,8 +130,8 @@ TEST_F(TaxesRoadsTest, AssignedPointsOfSaleGetTheAreaAndDeselectedOnesLoseIt)
     EXPECT_EQ(taxAreaOf(second->id), 3);
 
     // The second is deselected: it is sent with no area, which clears it.
-    bloc->assignPosesToTaxArea({first});
-    ASSERT_TRUE(await(bloc->uploadPoses({first, second})));
+    bloc->areaPoses().assignPosesToTaxArea({first});
+    ASSERT_TRUE(await(bloc->areaPoses().uploadPoses({first, second})));
     await(r.loadSkuLocations());
     EXPECT_EQ(taxAreaOf(first->id), 3);
     EXPECT_EQ(taxAreaOf(second->id), 0);

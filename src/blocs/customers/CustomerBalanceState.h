@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/Caches.h"
 #include "core/LifeGuard.h"
 #include "core/rx/Future.h"
@@ -21,6 +20,7 @@
 #include "customers.pb.h"
 #include "delivery.pb.h"
 #include "models/CustomerStatements.h"
+#include "models/ModelLists.h"
 #include "models/UICustomer.h"
 #include "users.pb.h"
 

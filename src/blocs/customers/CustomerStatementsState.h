@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include "blocs/PickerFeeds.h"
 #include "clients/UpsertResponse.h"
 #include "core/LifeGuard.h"
 #include "core/rx/Future.h"
@@ -20,6 +19,7 @@
 #include "core/rx/Subscription.h"
 #include "delivery.pb.h"
 #include "models/CustomerStatements.h"
+#include "models/ModelLists.h"
 #include "models/UICustomer.h"
 
 namespace olp {

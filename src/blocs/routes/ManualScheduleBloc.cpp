@@ -130,7 +130,7 @@ bool ManualScheduleBloc::routeChosen() const
 void ManualScheduleBloc::selectRoute(const std::shared_ptr<UIRoute>& route)
 {
     if (auto c = calendar_.lock())
-        c->selectFilterRoutes(route ? UIRouteList{route} : UIRouteList{});
+        c->filters().selectFilterRoutes(route ? UIRouteList{route} : UIRouteList{});
     if (!route || !route->id) {
         // The rows of another route are no longer the answer.
         ++generation_;
@@ -147,7 +147,7 @@ void ManualScheduleBloc::selectRouteById(int routeId)
         if (route && route->id && *route->id == routeId) {
             chosenRoute_.add(route);
             if (auto c = calendar_.lock())
-                c->selectFilterRoutes(UIRouteList{route});
+                c->filters().selectFilterRoutes(UIRouteList{route});
             return;
         }
 }
@@ -179,7 +179,7 @@ void ManualScheduleBloc::setDefault()
     const QDateTime day = today();
     selectDate(day);
     if (auto c = calendar_.lock()) {
-        c->clearAllFilters();
+        c->filters().clearAllFilters();
         c->setWindow(day, day.addSecs(kWindowDays * kDaySeconds), true);
     }
 }

@@ -46,9 +46,10 @@ TaxProductFamiliesById familiesOf(const SharedIdMap<products::ProductFamily>& fa
 
 TaxesBloc::TaxesBloc(TaxesBackend backend, QObject* parent) : QObject(parent), backend_(std::move(backend))
 {
-    auto forward = [this](const auto& source, const auto& target) {
-        subscriptions_ += source.listen([target](const auto& v) { target.add(v); },
-                                        [target](const rx::Error& e) { target.addError(e); });
+    // Each target is a subject of this bloc, reached by reference.
+    auto forward = [this](const auto& source, auto& target) {
+        subscriptions_ += source.listen([&target](const auto& v) { target.add(v); },
+                                        [&target](const rx::Error& e) { target.addError(e); });
     };
     forward(backend_.taxAreas, areaMessages_);
     forward(rx::combineLatest(areaMessages_.stream(), products_.stream(), families_.stream(),
@@ -67,34 +68,42 @@ TaxesBloc::TaxesBloc(TaxesBackend backend, QObject* parent) : QObject(parent), b
                               }),
             unassignedUITaxes_);
 
-    // The points of sale to assign follow the area being edited.
-    subscriptions_ += taxAreaToEdit_.stream().listen(
-        [this](const UITaxAreaPtr& area) {
-            if (!area || area->id == 0) {
-                posesToAssign_.add({});
-                return;
-            }
-            posesToAssign_.add(taxrules::posesOfArea(poses_.valueOr({}), area->id));
-        },
-        [](const rx::Error&) {});
-
-    addedProductFamilies_.add({});
+    connectHelpers();
     searchTerm_.add(QString());
-    pickedState_.add(std::nullopt);
-    pickedCounty_.add(std::nullopt);
-    pickedCity_.add(std::nullopt);
+}
+
+// The tax and rule editors first (the area editor reads the tax being edited), then the area
+// editor, the points of sale that follow its area, and the grid's filter.
+void TaxesBloc::connectHelpers()
+{
+    taxEdit_ = std::make_unique<TaxEditState>();
+
+    TaxItemEditBackend rules;
+    rules.itemSaved = [this](const UITaxItemPtr& item) { taxEdit_->putTaxItem(item); };
+    itemEdit_ = std::make_unique<TaxItemEditState>(std::move(rules));
+
+    TaxAreaEditBackend areas;
+    areas.upsertTaxes = backend_.upsertTaxes;
+    areas.loadTaxes = backend_.loadTaxes;
+    areas.taxAreas = taxAreas_;
+    areas.taxToEdit = taxEdit_->taxToEdit();
+    areas.selectedTaxArea = [this]() { return selectedTaxArea_.valueOr(nullptr); };
+    areas.selectedTaxAreaChanged = [this]() { selectedTaxArea_.refresh(); };
+    areaEdit_ = std::make_unique<TaxAreaEditState>(std::move(areas));
+
+    TaxAreaPosesBackend assigning;
+    assigning.upsertPoses = backend_.upsertPoses;
+    assigning.poses = poses_;
+    assigning.taxAreaToEdit = areaEdit_->taxAreaToEdit();
+    assigning.selectedTaxArea = [this]() { return selectedTaxArea_.valueOr(nullptr); };
+    areaPoses_ = std::make_unique<TaxAreaPosesState>(std::move(assigning));
+
+    TaxAreaFilterBackend filtering;
+    filtering.taxAreas = taxAreas_;
+    areaFilter_ = std::make_unique<TaxAreaFilterState>(std::move(filtering));
 }
 
 TaxesBloc::~TaxesBloc() = default;
-
-rx::Stream<UITaxAreaList> TaxesBloc::filteredUITaxAreas() const
-{
-    return rx::combineLatest(taxAreas_.stream(), pickedState_.stream(), pickedCounty_.stream(), pickedCity_.stream(),
-                             [](const UITaxAreaList& areas, const std::optional<QString>& state,
-                                const std::optional<QString>& county, const std::optional<QString>& city) {
-                                 return taxrules::filterTaxAreas(areas, state, county, city);
-                             });
-}
 
 rx::Stream<UITaxAreaPtr> TaxesBloc::selectedUITaxArea() const
 {
@@ -133,323 +142,16 @@ UITaxAreaPtr TaxesBloc::getUiTaxAreaById(int taxId) const
     return taxAreas_.hasValue() ? taxrules::areaOfTax(taxAreas_.value(), taxId) : nullptr;
 }
 
-// ---- the area being edited ---------------------------------------------------------------
-
-void TaxesBloc::republishArea() const
-{
-    taxAreaToEdit_.refresh();
-    taxAreaErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::createNewTaxArea() const
-{
-    addedProductFamilies_.add({});
-    taxAreaToEdit_.add(std::make_shared<UITaxArea>());
-}
-
-void TaxesBloc::selectTaxAreaByIdToEdit(int areaId) const
-{
-    const auto area = taxrules::areaById(taxAreas_.valueOr({}), areaId);
-    if (!area)
-        return;
-    addedProductFamilies_.add({});
-    taxAreaToEdit_.add(taxrules::editingCopyOf(*area));
-}
-
-void TaxesBloc::editArea(const std::function<void(UITaxArea&)>& change) const
-{
-    if (auto area = taxAreaToEdit_.valueOr(nullptr)) {
-        change(*area);
-        republishArea();
-    }
-}
-
-void TaxesBloc::changeTaxAreaState(const QString& text) const
-{
-    editArea([&text](UITaxArea& a) { a.state = text; });
-}
-
-void TaxesBloc::changeTaxAreaCounty(const QString& text) const
-{
-    editArea([&text](UITaxArea& a) { a.county = text; });
-}
-
-void TaxesBloc::changeTaxAreaCity(const QString& text) const
-{
-    editArea([&text](UITaxArea& a) { a.city = text; });
-}
-
-void TaxesBloc::changeTaxAreaCode(const QString& text) const
-{
-    editArea([&text](UITaxArea& a) { a.code = text; });
-}
-
-void TaxesBloc::changeTaxAreaDescription(const QString& text) const
-{
-    editArea([&text](UITaxArea& a) { a.description = text; });
-}
-
-void TaxesBloc::changeTaxAreaTaxType(TaxType level) const
-{
-    editArea([level](UITaxArea& a) { taxrules::changeLevel(a, level); });
-}
-
-void TaxesBloc::addExitingTaxToTaxArea(const UITaxPtr& tax) const
-{
-    editArea([&tax](UITaxArea& a) { a.taxes.push_back(tax); });
-}
-
-void TaxesBloc::deleteTaxFromTaxArea(const UITaxPtr& tax) const
-{
-    editArea([&tax](UITaxArea& a) { std::erase(a.taxes, tax); });
-}
-
-void TaxesBloc::addTaxToTaxArea() const
-{
-    if (const auto tax = taxToEdit_.valueOr(nullptr))
-        editArea([&tax](UITaxArea& a) { taxrules::putTax(a, tax); });
-}
-
-bool TaxesBloc::validateTaxArea() const
-{
-    const auto area = taxAreaToEdit_.valueOr(nullptr);
-    if (!area)
-        return false;
-    const auto errors = taxrules::validateTaxArea(*area);
-    if (errors.empty())
-        return true;
-    taxAreaErrors_.add(errors);
-    return false;
-}
-
-rx::Future<bool> TaxesBloc::uploadTaxArea() const
-{
-    const auto edited = taxAreaToEdit_.valueOr(nullptr);
-    if (!edited)
-        return rx::Future<bool>::ready(false);
-    taxes::TaxArea message;
-    try {
-        message = edited->toGrpc();
-    } catch (const InvalidTaxRate& e) {
-        Logger::instance().addToLog(QString::fromStdString(e.what()));
-        return rx::Future<bool>::ready(false);
-    }
-    if (const auto selected = selectedTaxArea_.valueOr(nullptr)) {
-        selected->name = edited->name;
-        selected->code = edited->code;
-        selected->state = edited->state;
-        selected->county = edited->county;
-        selected->city = edited->city;
-        selected->description = edited->description;
-        selected->notes = edited->notes;
-        selected->taxType = edited->taxType;
-        selected->taxes.clear();
-        for (const auto& tax : edited->taxes)
-            if (tax->active)
-                selected->taxes.push_back(tax);
-        selectedTaxArea_.refresh();
-    }
-    auto load = backend_.loadTaxes;
-    return backend_.upsertTaxes({message}).map([load](bool ok) { return load().map([ok](const rx::Unit&) { return ok; }); });
-}
-
-rx::Future<rx::Unit> TaxesBloc::archiveTaxArea(int areaId) const
+rx::Future<rx::Unit> TaxesBloc::archiveTaxArea(int areaId)
 {
     auto load = backend_.loadTaxes;
     return backend_.archiveTaxes({areaId}, {}).map([load](bool) { return load(); });
 }
 
-rx::Future<rx::Unit> TaxesBloc::archiveTax(int taxId) const
+rx::Future<rx::Unit> TaxesBloc::archiveTax(int taxId)
 {
     auto load = backend_.loadTaxes;
     return backend_.archiveTaxes({}, {taxId}).map([load](bool) { return load(); });
-}
-
-// ---- the tax being edited ----------------------------------------------------------------
-
-void TaxesBloc::republishTax() const
-{
-    taxToEdit_.refresh();
-    taxErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::createNewTax() const
-{
-    taxToEdit_.add(std::make_shared<UITax>());
-    taxErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::selectTaxToEdit(const UITax& tax) const
-{
-    taxToEdit_.add(taxrules::editingCopyOf(tax));
-    taxErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::changeTaxCode(const QString& text) const
-{
-    if (auto tax = taxToEdit_.valueOr(nullptr)) {
-        tax->code = text;
-        republishTax();
-    }
-}
-
-void TaxesBloc::changeTaxDescription(const QString& text) const
-{
-    if (auto tax = taxToEdit_.valueOr(nullptr)) {
-        tax->description = text;
-        republishTax();
-    }
-}
-
-void TaxesBloc::changePriceIncludesTax(bool value) const
-{
-    if (auto tax = taxToEdit_.valueOr(nullptr)) {
-        tax->priceIncludesTax = value;
-        republishTax();
-    }
-}
-
-bool TaxesBloc::validateTax() const
-{
-    const auto tax = taxToEdit_.valueOr(nullptr);
-    if (!tax)
-        return false;
-    const auto errors = taxrules::validateTax(*tax);
-    if (errors.empty())
-        return true;
-    taxErrors_.add(errors);
-    return false;
-}
-
-// ---- the rule being edited ---------------------------------------------------------------
-
-void TaxesBloc::republishItem() const
-{
-    selectedUITaxItem_.refresh();
-    taxItemErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::createNewTaxItem() const
-{
-    selectedUITaxItem_.add(std::make_shared<UITaxItem>());
-    taxItemErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::selectUiTaxItem(const UITaxItem& item) const
-{
-    auto copy = std::make_shared<UITaxItem>(item);
-    copy->active = true;
-    selectedUITaxItem_.add(copy);
-    taxItemErrors_.add(std::nullopt);
-}
-
-void TaxesBloc::changeSelectedTaxItemRate(const QString& text) const
-{
-    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
-        item->rate = text;
-        republishItem();
-    }
-}
-
-void TaxesBloc::changeSelectedTaxItemRuleType(const QString& text) const
-{
-    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
-        item->taxType = text;
-        republishItem();
-    }
-}
-
-void TaxesBloc::changeSelectedTaxItemSaleType(const QString& text) const
-{
-    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
-        item->saleType = text;
-        republishItem();
-    }
-}
-
-void TaxesBloc::setSelectedTaxItemItemTypeToAll() const
-{
-    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
-        item->product = nullptr;
-        item->productId = 0;
-        item->productFamily.reset();
-        item->productFamilyId = 0;
-        item->itemType = QStringLiteral("All");
-        republishItem();
-    }
-}
-
-void TaxesBloc::setSelectedTaxItemProductFamily(const products::ProductFamily& family) const
-{
-    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
-        item->product = nullptr;
-        item->productId = 0;
-        item->productFamily = family;
-        item->productFamilyId = family.id();
-        item->itemType = QStringLiteral("ProductFamily");
-        republishItem();
-    }
-}
-
-void TaxesBloc::setSelectedTaxItemProduct(int productId, const UIProductPtr& product) const
-{
-    if (auto item = selectedUITaxItem_.valueOr(nullptr)) {
-        item->product = product;
-        item->productId = productId;
-        item->productFamily.reset();
-        item->productFamilyId = 0;
-        item->itemType = QStringLiteral("Product");
-        republishItem();
-    }
-}
-
-void TaxesBloc::addNewProductFamily(const products::ProductFamily& family) const
-{
-    auto families = addedProductFamilies_.valueOr({});
-    for (const auto& f : families)
-        if (f.SerializeAsString() == family.SerializeAsString())
-            return;
-    families.push_back(family);
-    addedProductFamilies_.add(families);
-}
-
-bool TaxesBloc::saveTaxItem() const
-{
-    const auto item = selectedUITaxItem_.valueOr(nullptr);
-    if (!item)
-        return false;
-    const auto errors = taxrules::validateTaxItem(*item);
-    if (!errors.empty()) {
-        taxItemErrors_.add(errors);
-        return false;
-    }
-    if (auto tax = taxToEdit_.valueOr(nullptr)) {
-        taxrules::putTaxItem(*tax, item);
-        taxToEdit_.refresh();
-    }
-    return true;
-}
-
-// ---- points of sale ----------------------------------------------------------------------
-
-rx::Future<bool> TaxesBloc::uploadPoses(const UIPosList& deselected) const
-{
-    const auto area = selectedTaxArea_.valueOr(nullptr);
-    const auto assign = posesToAssign_.valueOr({});
-    std::vector<locations::PointOfSale> messages;
-    for (const auto& pos : assign) {
-        pos->taxArea = area;
-        messages.push_back(pos->toGrpc());
-    }
-    for (const auto& pos : deselected) {
-        if (std::find(assign.begin(), assign.end(), pos) != assign.end())
-            continue;
-        pos->taxArea = nullptr;
-        messages.push_back(pos->toGrpc());
-    }
-    if (messages.empty())
-        return rx::Future<bool>::ready(true);
-    return backend_.upsertPoses(messages);
 }
 
 } // namespace olp

@@ -1,9 +1,12 @@
 #pragma once
 
 // The taxes bloc: the active tax areas with their taxes and rules, the taxes no area
-// holds, the editing copies of one area, one tax and one rule with their validation, the
-// area's save and archive, and the points of sale assigned to an area. Its state is
-// private: pages read the streams and call the named actions.
+// holds, the selected area with its points of sale, the taxes search, and archiving. It
+// owns and wires the helpers of the editing pages, each in blocs/taxes/: the areas grid's
+// place filter (TaxAreaFilterState), the editing copies of one area (TaxAreaEditState), one
+// tax (TaxEditState) and one rule (TaxItemEditState), and the points of sale assigned to an
+// area (TaxAreaPosesState). Its state is private: pages read the streams and call the
+// named actions.
 
 #include <functional>
 #include <memory>
@@ -13,6 +16,11 @@
 #include <QObject>
 
 #include "blocs/products/ProductCatalogueRules.h"
+#include "blocs/taxes/TaxAreaEditState.h"
+#include "blocs/taxes/TaxAreaFilterState.h"
+#include "blocs/taxes/TaxAreaPosesState.h"
+#include "blocs/taxes/TaxEditState.h"
+#include "blocs/taxes/TaxItemEditState.h"
 #include "blocs/taxes/TaxRules.h"
 #include "core/rx/Future.h"
 #include "core/rx/Subject.h"
@@ -45,92 +53,43 @@ public:
     // ---- outputs ------------------------------------------------------------------------
     // The active areas in the backend's order.
     rx::ValueStream<UITaxAreaList> uiTaxAreas() const { return taxAreas_; }
-    // The areas of the picked state, county and city.
-    rx::Stream<UITaxAreaList> filteredUITaxAreas() const;
     // The fresh copy of the selected area; none when it is no longer listed.
     rx::Stream<UITaxAreaPtr> selectedUITaxArea() const;
     rx::Stream<UIPosList> selectedUITaxAreaPoses() const;
     rx::ValueStream<UITaxList> unassignedUITaxes() const { return unassignedUITaxes_; }
     rx::Stream<UITaxList> uiTaxes() const;
     rx::Stream<std::vector<UITaxItemPtr>> uiTaxItems() const;
-    rx::ValueStream<UITaxAreaPtr> taxAreaToEdit() const { return taxAreaToEdit_; }
-    rx::ValueStream<std::optional<TaxAreaErrorList>> taxAreaErrors() const { return taxAreaErrors_; }
-    rx::ValueStream<UITaxPtr> taxToEdit() const { return taxToEdit_; }
-    rx::ValueStream<std::optional<TaxErrorList>> taxErrors() const { return taxErrors_; }
-    rx::ValueStream<UITaxItemPtr> selectedUITaxItem() const { return selectedUITaxItem_; }
-    rx::ValueStream<std::optional<TaxItemErrorList>> taxItemErrors() const { return taxItemErrors_; }
-    rx::ValueStream<std::vector<products::ProductFamily>> addedProductFamilies() const { return addedProductFamilies_; }
-    rx::ValueStream<std::optional<QString>> pickedState() const { return pickedState_; }
-    rx::ValueStream<std::optional<QString>> pickedCounty() const { return pickedCounty_; }
-    rx::ValueStream<std::optional<QString>> pickedCity() const { return pickedCity_; }
     rx::ValueStream<UITaxPtr> selectedUnassignedUITax() const { return selectedUnassignedUITax_; }
-    rx::ValueStream<UIPosList> posesToAssign() const { return posesToAssign_; }
-
-    // ---- inputs the registry pipes in ---------------------------------------------------
-    void inProductsById(const UIProductsById& products) const { products_.add(products); }
-    void inProductFamilies(const SharedIdMap<products::ProductFamily>& families) const { families_.add(families); }
-    void inPoses(const UIPosList& poses) const { poses_.add(poses); }
-    // None or "" turns the filter off.
-    void inPickedState(const std::optional<QString>& v) const { pickedState_.add(v); }
-    void inPickedCounty(const std::optional<QString>& v) const { pickedCounty_.add(v); }
-    void inPickedCity(const std::optional<QString>& v) const { pickedCity_.add(v); }
-
-    // ---- actions ------------------------------------------------------------------------
     // The listed area that holds the tax of that id.
     UITaxAreaPtr getUiTaxAreaById(int taxId) const;
-    void selectTaxArea(const UITaxAreaPtr& area) const { selectedTaxArea_.add(area); }
-    void changeTaxesSearchTerm(const QString& text) const { searchTerm_.add(text); }
-    void selectUnassignedTax(const UITaxPtr& tax) const { selectedUnassignedUITax_.add(tax); }
 
-    void createNewTaxArea() const;
-    void selectTaxAreaByIdToEdit(int areaId) const;
-    void changeTaxAreaState(const QString& text) const;
-    void changeTaxAreaCounty(const QString& text) const;
-    void changeTaxAreaCity(const QString& text) const;
-    void changeTaxAreaCode(const QString& text) const;
-    void changeTaxAreaDescription(const QString& text) const;
-    void changeTaxAreaTaxType(TaxType level) const;
-    bool validateTaxArea() const;
-    // Saves the edited area, then reloads the taxes whatever the outcome; true on success.
-    rx::Future<bool> uploadTaxArea() const;
+    // ---- inputs the registry pipes in ---------------------------------------------------
+    void inProductsById(const UIProductsById& products) { products_.add(products); }
+    void inProductFamilies(const SharedIdMap<products::ProductFamily>& families) { families_.add(families); }
+    void inPoses(const UIPosList& poses) { poses_.add(poses); }
+
+    // ---- actions ------------------------------------------------------------------------
+    void selectTaxArea(const UITaxAreaPtr& area) { selectedTaxArea_.add(area); }
+    void changeTaxesSearchTerm(const QString& text) { searchTerm_.add(text); }
+    void selectUnassignedTax(const UITaxPtr& tax) { selectedUnassignedUITax_.add(tax); }
     // Archive, then reload (the archive's outcome reaches the error alert).
-    rx::Future<rx::Unit> archiveTaxArea(int areaId) const;
-    rx::Future<rx::Unit> archiveTax(int taxId) const;
+    rx::Future<rx::Unit> archiveTaxArea(int areaId);
+    rx::Future<rx::Unit> archiveTax(int taxId);
 
-    void addTaxToTaxArea() const;
-    void addExitingTaxToTaxArea(const UITaxPtr& tax) const;
-    void deleteTaxFromTaxArea(const UITaxPtr& tax) const;
-
-    void createNewTax() const;
-    void selectTaxToEdit(const UITax& tax) const;
-    void changeTaxCode(const QString& text) const;
-    void changeTaxDescription(const QString& text) const;
-    void changePriceIncludesTax(bool value) const;
-    bool validateTax() const;
-
-    void createNewTaxItem() const;
-    void selectUiTaxItem(const UITaxItem& item) const;
-    void changeSelectedTaxItemRate(const QString& text) const;
-    void changeSelectedTaxItemRuleType(const QString& text) const;
-    void changeSelectedTaxItemSaleType(const QString& text) const;
-    void setSelectedTaxItemItemTypeToAll() const;
-    void setSelectedTaxItemProductFamily(const products::ProductFamily& family) const;
-    // Item type "Product" with that product (its id; the product when it is loaded), no family.
-    void setSelectedTaxItemProduct(int productId, const UIProductPtr& product) const;
-    void addNewProductFamily(const products::ProductFamily& family) const;
-    bool saveTaxItem() const;
-
-    // The points of sale the area is to have.
-    void assignPosesToTaxArea(const UIPosList& poses) const { posesToAssign_.add(poses); }
-    // Gives the points of sale to assign the selected area and those of `deselected` no
-    // area, in one upsert; true on success.
-    rx::Future<bool> uploadPoses(const UIPosList& deselected = {}) const;
+    // ---- the helpers the editing pages act on --------------------------------------------
+    TaxAreaFilterState& areaFilter() { return *areaFilter_; }
+    const TaxAreaFilterState& areaFilter() const { return *areaFilter_; }
+    TaxAreaEditState& areaEdit() { return *areaEdit_; }
+    const TaxAreaEditState& areaEdit() const { return *areaEdit_; }
+    TaxEditState& taxEdit() { return *taxEdit_; }
+    const TaxEditState& taxEdit() const { return *taxEdit_; }
+    TaxItemEditState& itemEdit() { return *itemEdit_; }
+    const TaxItemEditState& itemEdit() const { return *itemEdit_; }
+    TaxAreaPosesState& areaPoses() { return *areaPoses_; }
+    const TaxAreaPosesState& areaPoses() const { return *areaPoses_; }
 
 private:
-    void republishArea() const;
-    void editArea(const std::function<void(UITaxArea&)>& change) const;
-    void republishTax() const;
-    void republishItem() const;
+    void connectHelpers();
 
     TaxesBackend backend_;
     rx::SubscriptionBag subscriptions_;
@@ -142,19 +101,14 @@ private:
     rx::BehaviorSubject<UITaxAreaList> taxAreas_;
     rx::BehaviorSubject<UITaxList> unassignedUITaxes_;
     rx::BehaviorSubject<UITaxAreaPtr> selectedTaxArea_;
-    rx::BehaviorSubject<UITaxAreaPtr> taxAreaToEdit_;
-    rx::BehaviorSubject<std::optional<TaxAreaErrorList>> taxAreaErrors_;
-    rx::BehaviorSubject<UITaxPtr> taxToEdit_;
-    rx::BehaviorSubject<std::optional<TaxErrorList>> taxErrors_;
-    rx::BehaviorSubject<UITaxItemPtr> selectedUITaxItem_;
-    rx::BehaviorSubject<std::optional<TaxItemErrorList>> taxItemErrors_;
-    rx::BehaviorSubject<std::vector<products::ProductFamily>> addedProductFamilies_;
-    rx::BehaviorSubject<UIPosList> posesToAssign_;
     rx::BehaviorSubject<QString> searchTerm_;
-    rx::BehaviorSubject<std::optional<QString>> pickedState_;
-    rx::BehaviorSubject<std::optional<QString>> pickedCounty_;
-    rx::BehaviorSubject<std::optional<QString>> pickedCity_;
     rx::BehaviorSubject<UITaxPtr> selectedUnassignedUITax_;
+
+    std::unique_ptr<TaxEditState> taxEdit_;
+    std::unique_ptr<TaxItemEditState> itemEdit_;
+    std::unique_ptr<TaxAreaEditState> areaEdit_;
+    std::unique_ptr<TaxAreaPosesState> areaPoses_;
+    std::unique_ptr<TaxAreaFilterState> areaFilter_;
 };
 
 } // namespace olp

@@ -89,8 +89,8 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
 
     // The pay-to list loads once for the default period, whatever asks for it meanwhile.
     auto commissions = blocProvider().commissionsSubsidies();
-    commissions->reloadPayToData();
-    commissions->setDefaultPayToRange();
+    commissions->payTo().reloadPayToData();
+    commissions->payTo().setDefaultPayToRange();
     selectTab(0);
 }
 
@@ -165,7 +165,7 @@ void CommisionSubsidyStatePage::showRange()
             range_->setText(rangeText(range.front().date(), range.back().date()));
     };
     if (selected_ == 0) {
-        rangeSubscription_ += blocProvider().commissionsSubsidies()->payToRange().listen(show, [](const rx::Error&) {});
+        rangeSubscription_ += blocProvider().commissionsSubsidies()->payTo().payToRange().listen(show, [](const rx::Error&) {});
     } else if (selected_ == 2) {
         rangeSubscription_ += blocProvider().recalculateBloc()->recalculationDateRange().listen(
             [show](const std::pair<QDate, QDate>& range) {
@@ -211,9 +211,9 @@ void CommisionSubsidyStatePage::pickRange()
             range.push_back(QDateTime(d.date(), QTime(0, 0)));
         if (tab == 0) {
             auto bloc = blocProvider().commissionsSubsidies();
-            bloc->clearPayToCustomers();
-            bloc->selectPayToRange(range);
-            bloc->reloadPayToData();
+            bloc->payTo().clearPayToCustomers();
+            bloc->payTo().selectPayToRange(range);
+            bloc->payTo().reloadPayToData();
         } else if (range.size() >= 2) {
             blocProvider().recalculateBloc()->selectRecalculationDateRange({range.front().date(), range.back().date()});
         }
@@ -224,7 +224,7 @@ void CommisionSubsidyStatePage::pickRange()
 void CommisionSubsidyStatePage::newRule()
 {
     auto bloc = blocProvider().commissionsSubsidies();
-    bloc->createNewCommissionSubsidy();
+    bloc->ruleEdit().createNewCommissionSubsidy();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
@@ -233,9 +233,9 @@ void CommisionSubsidyStatePage::newRule()
     // The dialog stays open until the save succeeds, so a failed save loses nothing.
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateCommissionSubsidy())
+        if (!b || !b->ruleEdit().validateCommissionSubsidy())
             return;
-        b->uploadCommissionSubsidy().then([handle](bool ok) {
+        b->ruleEdit().uploadCommissionSubsidy().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });

@@ -90,7 +90,7 @@ CommissionStatementHistory::CommissionStatementHistory(std::function<void(const 
     cards_->addStretch(1);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
-    blocProvider().commissionsSubsidies()->commissionsStatementsHistory().listen(
+    blocProvider().commissionsSubsidies()->payTo().commissionsStatementsHistory().listen(
         this, [this](const std::vector<AggregatedCommissionsPtr>& list) {
             progress_->setVisible(false);
             statements_ = list;

@@ -173,7 +173,7 @@ void CommissionSubsidyDetailsPage::openEdit()
     if (!rule)
         return;
     auto bloc = blocProvider().commissionsSubsidies();
-    bloc->selectCommissionSubsidyToEdit(*rule);
+    bloc->ruleEdit().selectCommissionSubsidyToEdit(*rule);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 500;
@@ -182,9 +182,9 @@ void CommissionSubsidyDetailsPage::openEdit()
     QPointer<CommissionSubsidyDetailsPage> self(this);
     options.onDone = [weak, handle, self]() {
         auto b = weak.lock();
-        if (!b || !b->validateCommissionSubsidy())
+        if (!b || !b->ruleEdit().validateCommissionSubsidy())
             return;
-        b->uploadCommissionSubsidy().then([handle, self](bool ok) {
+        b->ruleEdit().uploadCommissionSubsidy().then([handle, self](bool ok) {
             if (!ok)
                 return;
             handle->close();
@@ -278,9 +278,9 @@ void CommissionSubsidyDetailsPage::openAssign()
         if (!self)
             return;
         auto bloc = blocProvider().commissionsSubsidies();
-        bloc->inPosesToAssign(self->picked_);
-        bloc->inPosesToUnassign(self->takeOff_);
-        bloc->uploadPoses().then([handle](bool ok) {
+        bloc->rulePoses().inPosesToAssign(self->picked_);
+        bloc->rulePoses().inPosesToUnassign(self->takeOff_);
+        bloc->rulePoses().uploadPoses().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -320,9 +320,9 @@ void CommissionSubsidyDetailsPage::archive()
         return;
     }
     // Off its points of sale first; only then archived.
-    bloc->inPosesToAssign({});
-    bloc->inPosesToUnassign(poses_);
-    bloc->uploadPoses().then([archiveNow](bool ok) {
+    bloc->rulePoses().inPosesToAssign({});
+    bloc->rulePoses().inPosesToUnassign(poses_);
+    bloc->rulePoses().uploadPoses().then([archiveNow](bool ok) {
         if (ok)
             archiveNow();
     });

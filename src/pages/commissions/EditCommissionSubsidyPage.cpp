@@ -117,11 +117,11 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
         return f;
     };
     name_ = field(QStringLiteral("Name"), "commissionName", AppTextInputAction::next,
-                  [](CommissionSubsidyBloc& b, const QString& t) { b.changeCommissionSubsidyName(t); });
+                  [](CommissionSubsidyBloc& b, const QString& t) { b.ruleEdit().changeCommissionSubsidyName(t); });
     code_ = field(QStringLiteral("Code"), "commissionCode", AppTextInputAction::next,
-                  [](CommissionSubsidyBloc& b, const QString& t) { b.changeCommissionSubsidyCode(t); });
+                  [](CommissionSubsidyBloc& b, const QString& t) { b.ruleEdit().changeCommissionSubsidyCode(t); });
     description_ = field(QStringLiteral("Description"), "commissionDescription", AppTextInputAction::done,
-                         [](CommissionSubsidyBloc& b, const QString& t) { b.changeCommissionSubsidyDescription(t); });
+                         [](CommissionSubsidyBloc& b, const QString& t) { b.ruleEdit().changeCommissionSubsidyDescription(t); });
     if (rule) {
         // The texts are taken once; later they follow the typing only.
         name_->setText(rule->name);
@@ -148,9 +148,9 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
         col->addWidget(card);
         return box;
     };
-    backoutTax_ = flag(QStringLiteral("Backout Tax"), "commissionBackoutTax", [](CommissionSubsidyBloc& b, bool on) { b.changeBackoutTax(on); });
+    backoutTax_ = flag(QStringLiteral("Backout Tax"), "commissionBackoutTax", [](CommissionSubsidyBloc& b, bool on) { b.ruleEdit().changeBackoutTax(on); });
     backoutCost_ =
-        flag(QStringLiteral("Backout Cost"), "commissionBackoutCost", [](CommissionSubsidyBloc& b, bool on) { b.changeBackoutCost(on); });
+        flag(QStringLiteral("Backout Cost"), "commissionBackoutCost", [](CommissionSubsidyBloc& b, bool on) { b.ruleEdit().changeBackoutCost(on); });
 
     col->addWidget(ZizidTheme::label(QStringLiteral("Rules:"), ZizidTheme::bodyText(16, 600, Qt::black)));
     auto* kindRow = new QHBoxLayout();
@@ -196,7 +196,7 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
     scroll->setWidget(body);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc->editedCommissionSubsidy().listen([this](const std::shared_ptr<UICommissionSubsidy>& edited) {
+    subscriptions_ += bloc->ruleEdit().editedCommissionSubsidy().listen([this](const std::shared_ptr<UICommissionSubsidy>& edited) {
         shown_ = edited;
         if (shown_) {
             QSignalBlocker a(backoutTax_), b(backoutCost_);
@@ -205,7 +205,7 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
         }
         rebuild();
     });
-    subscriptions_ += bloc->commissionSubsidyErrors().listen([this](const std::optional<CommissionSubsidyErrorList>& errors) {
+    subscriptions_ += bloc->ruleEdit().commissionSubsidyErrors().listen([this](const std::optional<CommissionSubsidyErrorList>& errors) {
         auto has = [&errors](CommissionSubsidyErrors e) { return errors && std::find(errors->begin(), errors->end(), e) != errors->end(); };
         name_->setErrorText(has(CommissionSubsidyErrors::wrongName) ? std::optional<QString>(QStringLiteral("Wrong name")) : std::nullopt);
         noItems_->setVisible(has(CommissionSubsidyErrors::noItems));
@@ -293,7 +293,7 @@ void EditCommissionSubsidyPage::openCell(int row, int column)
     const auto& item = r.cells[static_cast<std::size_t>(column)];
     Navigator* nav = Navigator::of(this);
     if (item) {
-        bloc->selectCommissionSubsidyItemToEdit(*item);
+        bloc->ruleEdit().selectCommissionSubsidyItemToEdit(*item);
         if (nav)
             nav->push(new EditCommissionSubsidyItemPage(title, item));
         return;
@@ -309,7 +309,7 @@ void EditCommissionSubsidyPage::openCell(int row, int column)
     }
     const auto kind = kind_ == 0 ? CommissionSubsidyType::commission : CommissionSubsidyType::subsidy;
     entity.type = kind;
-    bloc->createNewCommissionSubsidyItem(kind, kEditorColumnSale[column], itemType, entity);
+    bloc->ruleEdit().createNewCommissionSubsidyItem(kind, kEditorColumnSale[column], itemType, entity);
     if (nav)
         nav->push(new EditCommissionSubsidyItemPage(title, nullptr));
 }
@@ -321,7 +321,7 @@ void EditCommissionSubsidyPage::removeRow(int row)
     ItemToApply apply;
     apply.productOrFamily = grid_[static_cast<std::size_t>(row)].scope;
     apply.type = kind_ == 0 ? CommissionSubsidyType::commission : CommissionSubsidyType::subsidy;
-    blocProvider().commissionsSubsidies()->removeCommissionSubsidy(apply);
+    blocProvider().commissionsSubsidies()->ruleEdit().removeCommissionSubsidy(apply);
 }
 
 void EditCommissionSubsidyPage::addRule()
@@ -341,7 +341,7 @@ void EditCommissionSubsidyPage::addRule()
             ItemToApply apply;
             apply.productOrFamily = family;
             apply.type = kind;
-            blocProvider().commissionsSubsidies()->addNewProductFamily(apply);
+            blocProvider().commissionsSubsidies()->ruleEdit().addNewProductFamily(apply);
             close();
         },
         [kind, close](const std::optional<products::Product>& product) {
@@ -349,7 +349,7 @@ void EditCommissionSubsidyPage::addRule()
             apply.type = kind;
             if (product) {
                 apply.productOrFamily = *product;
-                blocProvider().commissionsSubsidies()->addNewProduct(apply);
+                blocProvider().commissionsSubsidies()->ruleEdit().addNewProduct(apply);
             } else {
                 products::ProductFamily all;
                 all.set_id(-1);
@@ -357,7 +357,7 @@ void EditCommissionSubsidyPage::addRule()
                 all.set_code("All");
                 all.set_active(true);
                 apply.productOrFamily = all;
-                blocProvider().commissionsSubsidies()->addNewProductFamily(apply);
+                blocProvider().commissionsSubsidies()->ruleEdit().addNewProductFamily(apply);
             }
             close();
         },
@@ -409,7 +409,7 @@ EditCommissionSubsidyItemPage::EditCommissionSubsidyItemPage(const QString& titl
     });
     options.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeCommissionSubsidyItemRate(text);
+            b->ruleEdit().changeCommissionSubsidyItemRate(text);
     };
     rate_ = new AppTextField(options);
     rate_->setObjectName(QStringLiteral("commissionRateField"));
@@ -431,14 +431,14 @@ EditCommissionSubsidyItemPage::EditCommissionSubsidyItemPage(const QString& titl
     body->addStretch(1);
     col->addLayout(body, 1);
 
-    subscriptions_ += bloc->editedCommissionSubsidyItem().listen([this](const UICommissionSubsidyItemPtr& edited) {
+    subscriptions_ += bloc->ruleEdit().editedCommissionSubsidyItem().listen([this](const UICommissionSubsidyItemPtr& edited) {
         current_ = edited ? std::optional<CommissionSubsidyItemRateType>(edited->rateType) : std::nullopt;
         rateType_->setText(current_ ? editorRateTypeLabel(*current_) : QString());
         const bool amount = current_ == CommissionSubsidyItemRateType::perUnitAmount;
         rate_->setLabelText(amount ? QStringLiteral("Amount") : QStringLiteral("Rate"));
         rate_->setSuffixText(amount ? QStringLiteral("$") : QStringLiteral("%"));
     });
-    subscriptions_ += bloc->commissionSubsidyItemErrors().listen([this](const std::optional<CommissionSubsidyItemErrorList>& errors) {
+    subscriptions_ += bloc->ruleEdit().commissionSubsidyItemErrors().listen([this](const std::optional<CommissionSubsidyItemErrorList>& errors) {
         const bool wrong = errors && std::find(errors->begin(), errors->end(), CommissionSubsidyItemErrors::wrongRate) != errors->end();
         rate_->setErrorText(wrong ? std::optional<QString>(QStringLiteral("Wrong rate or amount")) : std::nullopt);
     });
@@ -446,7 +446,7 @@ EditCommissionSubsidyItemPage::EditCommissionSubsidyItemPage(const QString& titl
 
 void EditCommissionSubsidyItemPage::done()
 {
-    if (!blocProvider().commissionsSubsidies()->saveCommissionSubsidyItem())
+    if (!blocProvider().commissionsSubsidies()->ruleEdit().saveCommissionSubsidyItem())
         return;
     if (auto* nav = Navigator::of(this))
         nav->pop();
@@ -458,7 +458,7 @@ void EditCommissionSubsidyItemPage::openRateTypes()
     if (!nav)
         return;
     nav->push(new CommissionSubsidyRateTypePicker(current_, [](CommissionSubsidyItemRateType type) {
-        blocProvider().commissionsSubsidies()->changeCommissionSubsidyItemRateType(type);
+        blocProvider().commissionsSubsidies()->ruleEdit().changeCommissionSubsidyItemRateType(type);
     }));
 }
 

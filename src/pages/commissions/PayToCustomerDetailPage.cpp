@@ -148,7 +148,7 @@ PayToCustomerDetailPage::PayToCustomerDetailPage(const QString& title, std::shar
     inner->addLayout(tableBox_, 1);
     col->addWidget(body_, 1);
 
-    blocProvider().commissionsSubsidies()->aggregatedCommissions().listen(
+    blocProvider().commissionsSubsidies()->payTo().aggregatedCommissions().listen(
         this, [this](const AggregatedCommissionsPtr& statement) { show(statement); });
 }
 
@@ -231,7 +231,7 @@ void PayToCustomerDetailPage::openAdjustment()
     options.width = 300;
     options.height = 310;
     options.onDone = [handle]() {
-        if (blocProvider().commissionsSubsidies()->applyAdjustment())
+        if (blocProvider().commissionsSubsidies()->payTo().applyAdjustment())
             handle->close();
     };
     *handle = showEditDialog(new EditAdjustmentDialog(*statement_), this, std::move(options));
@@ -259,9 +259,9 @@ void PayToCustomerDetailPage::saveStatement()
         return;
     auto bloc = blocProvider().commissionsSubsidies();
     if (statement_->statement.id.value_or(0) < 1)
-        bloc->saveCommissionPayment(statement_);
+        bloc->payTo().saveCommissionPayment(statement_);
     else
-        bloc->updateCommisionSubsidy();
+        bloc->payTo().updateCommisionSubsidy();
 }
 
 EditAdjustmentDialog::EditAdjustmentDialog(const AggregatedCommissions& statement, QWidget* parent) : QWidget(parent)
@@ -290,18 +290,18 @@ EditAdjustmentDialog::EditAdjustmentDialog(const AggregatedCommissions& statemen
     const QString amountText = shortestDoubleText(statement.statement.adjustment);
     amount_->setText(amountText);
     note_->setPlainText(statement.statement.adjustmentNote);
-    bloc->updateAdjustment(amountText);
-    bloc->updateAdjustmentNote(statement.statement.adjustmentNote);
+    bloc->payTo().updateAdjustment(amountText);
+    bloc->payTo().updateAdjustmentNote(statement.statement.adjustmentNote);
     std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
     connect(amount_, &QLineEdit::textChanged, this, [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->updateAdjustment(text);
+            b->payTo().updateAdjustment(text);
     });
     connect(note_, &QPlainTextEdit::textChanged, this, [this, weak]() {
         if (auto b = weak.lock())
-            b->updateAdjustmentNote(note_->toPlainText());
+            b->payTo().updateAdjustmentNote(note_->toPlainText());
     });
-    bloc->wrongAdjustment().listen(this, [this](bool wrong) { error_->setVisible(wrong); });
+    bloc->payTo().wrongAdjustment().listen(this, [this](bool wrong) { error_->setVisible(wrong); });
 }
 
 } // namespace olp

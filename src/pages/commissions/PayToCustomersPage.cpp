@@ -135,7 +135,7 @@ PayToCustomersPage::PayToCustomersPage(QWidget* parent) : QWidget(parent), shown
 {
     setObjectName(QStringLiteral("payToCustomersPage"));
     auto bloc = blocProvider().commissionsSubsidies();
-    bloc->setDefaultPayToRange();
+    bloc->payTo().setDefaultPayToRange();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(8);
@@ -201,7 +201,7 @@ PayToCustomersPage::PayToCustomersPage(QWidget* parent) : QWidget(parent), shown
     auto customers = blocProvider().customers();
     account_ = customers->account().valueOr(nullptr);
     customers->account().listen(this, [this](const Shared<accounts::Account>& a) { account_ = a; });
-    bloc->payToCustomers().listen(this, [this](const std::optional<PayToCustomerList>& list) {
+    bloc->payTo().payToCustomers().listen(this, [this](const std::optional<PayToCustomerList>& list) {
         customers_ = list;
         rebuild();
     });
@@ -244,16 +244,16 @@ void PayToCustomersPage::openCustomer(int index)
         return;
     const auto customer = (*shown_)[static_cast<std::size_t>(index)];
     auto bloc = blocProvider().commissionsSubsidies();
-    bloc->resetAdjustmentEditor();
-    bloc->selectAggregatedCommissions(nullptr);
-    bloc->selectPayToCustomer(customer);
+    bloc->payTo().resetAdjustmentEditor();
+    bloc->payTo().selectAggregatedCommissions(nullptr);
+    bloc->payTo().selectPayToCustomer(customer);
     openPayToCustomerDetail(this, customer.title, account_);
 }
 
 void PayToCustomersPage::openHistory()
 {
     auto bloc = blocProvider().commissionsSubsidies();
-    bloc->loadCommissionsStatememtsHistory();
+    bloc->payTo().loadCommissionsStatememtsHistory();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 400;
@@ -264,7 +264,7 @@ void PayToCustomersPage::openHistory()
         handle->close();
         if (!self || !statement)
             return;
-        blocProvider().commissionsSubsidies()->selectAggregatedCommissions(statement);
+        blocProvider().commissionsSubsidies()->payTo().selectAggregatedCommissions(statement);
         openPayToCustomerDetail(self, statement->payToCustomer ? statement->payToCustomer->title : QString(), account);
     });
     *handle = showEditDialog(history, this, std::move(options));
@@ -278,7 +278,8 @@ void PayToCustomersPage::generateStatement()
     QPointer<PayToCustomersPage> self(this);
     blocProvider()
         .commissionsSubsidies()
-        ->generateCommissionsSubsidiesReport(shownIds_, account_)
+        ->payTo()
+        .generateCommissionsSubsidiesReport(shownIds_, account_)
         .then([overlay](rx::Unit) { overlay.close(); },
               [overlay, self](const rx::Error& e) {
                   overlay.close();

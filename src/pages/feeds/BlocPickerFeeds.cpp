@@ -68,12 +68,12 @@ ProductsPickerFeed productsPickerFeed(ProductsBloc& bloc)
     return feed;
 }
 
-TaxesPickerFeed taxesPickerFeed(const TaxesBloc& bloc)
+TaxesPickerFeed taxesPickerFeed(TaxesBloc& bloc)
 {
     TaxesPickerFeed feed;
     feed.uiTaxAreas = bloc.uiTaxAreas();
     feed.uiTaxes = bloc.uiTaxes();
-    QPointer<TaxesBloc> self(const_cast<TaxesBloc*>(&bloc));
+    QPointer<TaxesBloc> self(&bloc);
     feed.changeTaxesSearchTerm = [self](const QString& text) {
         if (self)
             self->changeTaxesSearchTerm(text);
@@ -81,13 +81,13 @@ TaxesPickerFeed taxesPickerFeed(const TaxesBloc& bloc)
     return feed;
 }
 
-TrucksPickerFeed trucksPickerFeed(const TrucksBloc& bloc)
+TrucksPickerFeed trucksPickerFeed(TrucksBloc& bloc)
 {
     TrucksPickerFeed feed;
     feed.allTrucks = bloc.allTrucks();
     // The bloc lives as long as the registry's pickers use it; a picker left over after a
     // sign-out reads a bloc that is gone and does nothing.
-    QPointer<TrucksBloc> self(const_cast<TrucksBloc*>(&bloc));
+    QPointer<TrucksBloc> self(&bloc);
     feed.createTruck = [self]() {
         if (self)
             self->createTruck();
@@ -117,32 +117,32 @@ CalendarSequencePickerFeed calendarSequencePickerFeed(const std::shared_ptr<Cale
 {
     CalendarSequencePickerFeed feed;
     const std::weak_ptr<CalendarScheduleBloc> weak = bloc;
-    feed.sequenceRoute = bloc->sequenceRoute();
+    feed.sequenceRoute = bloc->sequence().sequenceRoute();
     feed.changeSequenceRoute = [weak](const std::shared_ptr<UIRoute>& route) {
         if (auto b = weak.lock())
-            b->setSequenceRoute(route);
+            b->sequence().setSequenceRoute(route);
     };
     feed.clearSequenceRoute = [weak]() {
         if (auto b = weak.lock())
-            b->clearSequenceRoute();
+            b->sequence().clearSequenceRoute();
     };
-    feed.sequenceDate = bloc->sequenceDate();
+    feed.sequenceDate = bloc->sequence().sequenceDate();
     feed.currentSequenceDate = [weak]() {
         auto b = weak.lock();
-        return b ? b->currentSequenceDate() : std::nullopt;
+        return b ? b->sequence().currentSequenceDate() : std::nullopt;
     };
     feed.changeSequenceDate = [weak](const QDateTime& date) {
         if (auto b = weak.lock())
-            b->setSequenceDate(date);
+            b->sequence().setSequenceDate(date);
     };
     feed.changeRouteFilter = [weak](const UIRouteList& routes) {
         if (auto b = weak.lock())
-            b->selectFilterRoutes(routes);
+            b->filters().selectFilterRoutes(routes);
     };
-    feed.combinedSequenceCurrentMonthScheduleStopsUI = bloc->sequenceStops();
+    feed.combinedSequenceCurrentMonthScheduleStopsUI = bloc->sequence().sequenceStops();
     feed.updateSequence = [weak](int oldIndex, int newIndex) {
         if (auto b = weak.lock())
-            b->updateSequence(oldIndex, newIndex);
+            b->sequence().updateSequence(oldIndex, newIndex);
     };
     return feed;
 }

@@ -25,9 +25,9 @@ class TrucksBloc;
 // held by a shared pointer).
 ProductsPickerFeed productsPickerFeed(ProductsBloc& bloc);
 // The taxes bloc's areas, its taxes narrowed by the search text, and that text.
-TaxesPickerFeed taxesPickerFeed(const TaxesBloc& bloc);
+TaxesPickerFeed taxesPickerFeed(TaxesBloc& bloc);
 // The trucks bloc's trucks and truck editor, with the editor page the truck pages give.
-TrucksPickerFeed trucksPickerFeed(const TrucksBloc& bloc);
+TrucksPickerFeed trucksPickerFeed(TrucksBloc& bloc);
 // The price adjustment bloc's entities of a kind (the bloc is held by a shared pointer).
 PriceEntitiesPickerFeed priceEntitiesPickerFeed(ProductPriceAdjustmentBloc& bloc);
 // The calendar's stop-sequence state.

@@ -74,7 +74,7 @@ void registerRoutesPages()
         if (!nav)
             return;
         // The one route of the route list, or none; without it the page is the sidebar's.
-        nav->push(new NewCalendarSchedulePage(blocProvider().calendarSchedule()->routesWithId(routeId)));
+        nav->push(new NewCalendarSchedulePage(blocProvider().calendarSchedule()->filters().routesWithId(routeId)));
     };
     pageOpeners().openRoute = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);

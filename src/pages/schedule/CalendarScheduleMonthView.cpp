@@ -72,10 +72,10 @@ CalendarScheduleMonthView::CalendarScheduleMonthView(std::shared_ptr<CalendarSch
     bloc_->currentMonthEnd().listen(this, refresh);
     bloc_->selectedDate().listen(this, refresh);
     bloc_->visitsCountByDate().listen(this, refresh);
-    bloc_->selectedStops().listen(this, refresh);
-    bloc_->selectedPoses().listen(this, refresh);
-    bloc_->selectedScheduledVisits().listen(this, refresh);
-    bloc_->selectedEmptyDays().listen(this, refresh);
+    bloc_->selection().selectedStops().listen(this, refresh);
+    bloc_->selection().selectedPoses().listen(this, refresh);
+    bloc_->selection().selectedScheduledVisits().listen(this, refresh);
+    bloc_->selection().selectedEmptyDays().listen(this, refresh);
     rebuild();
 }
 
@@ -140,19 +140,19 @@ void CalendarScheduleMonthView::tapCell(int row, int column)
         }
     if (visit) {
         bool selected = false;
-        for (const auto& v : bloc_->selectedScheduledVisits().value())
+        for (const auto& v : bloc_->selection().selectedScheduledVisits().value())
             selected = selected || (v.date == day && v.pointOfSaleId == posId && v.routeId == visit->routeId);
-        bloc_->selectScheduleItem(*visit, !selected);
+        bloc_->selection().selectScheduleItem(*visit, !selected);
         return;
     }
     bool selected = false;
-    for (const auto& d : bloc_->selectedEmptyDays().value())
+    for (const auto& d : bloc_->selection().selectedEmptyDays().value())
         selected = selected || (d.date == day && d.pointOfSaleId == posId && d.routeId.value_or(0) == routeKey);
     EmptyDay empty;
     empty.pointOfSaleId = posId;
     empty.routeId = routeKey ? std::optional<int>(routeKey) : std::nullopt;
     empty.date = day;
-    bloc_->selectEmptyDay(empty, !selected);
+    bloc_->selection().selectEmptyDay(empty, !selected);
 }
 
 void CalendarScheduleMonthView::toggleRow(int row)
@@ -163,19 +163,19 @@ void CalendarScheduleMonthView::toggleRow(int row)
     if (!r.pos) {
         std::shared_ptr<UIScheduleItemStop> target = r.stop;
         bool selected = false;
-        for (const auto& s : bloc_->selectedStops().value())
+        for (const auto& s : bloc_->selection().selectedStops().value())
             if (s && s->customerLocationId == r.stop->customerLocationId) {
                 selected = true;
                 target = s;
             }
-        bloc_->selectStop(target, !selected);
+        bloc_->selection().selectStop(target, !selected);
         return;
     }
     const QPair<int, int> key(rowPosId(*r.pos), rowRouteId(*r.pos));
     bool selected = false;
-    for (const auto& p : bloc_->selectedPoses().value())
+    for (const auto& p : bloc_->selection().selectedPoses().value())
         selected = selected || (p && QPair<int, int>(rowPosId(*p), rowRouteId(*p)) == key);
-    bloc_->selectPos(r.pos, !selected);
+    bloc_->selection().selectPos(r.pos, !selected);
 }
 
 QWidget* CalendarScheduleMonthView::buildRowTitle(int row)
@@ -258,15 +258,15 @@ void CalendarScheduleMonthView::rebuild()
     legend_->setWindowStart(bloc_->currentMonthStart().valueOr(QDateTime()));
 
     Selection selection;
-    for (const auto& s : bloc_->selectedStops().valueOr({}))
+    for (const auto& s : bloc_->selection().selectedStops().valueOr({}))
         if (s)
             selection.stops.insert(s->customerLocationId);
-    for (const auto& p : bloc_->selectedPoses().valueOr({}))
+    for (const auto& p : bloc_->selection().selectedPoses().valueOr({}))
         if (p)
             selection.rows.insert({rowPosId(*p), rowRouteId(*p)});
-    for (const auto& v : bloc_->selectedScheduledVisits().valueOr({}))
+    for (const auto& v : bloc_->selection().selectedScheduledVisits().valueOr({}))
         selection.cells[{v.pointOfSaleId, v.routeId}].insert(v.date.toMSecsSinceEpoch());
-    for (const auto& d : bloc_->selectedEmptyDays().valueOr({}))
+    for (const auto& d : bloc_->selection().selectedEmptyDays().valueOr({}))
         selection.cells[{d.pointOfSaleId, d.routeId.value_or(0)}].insert(d.date.toMSecsSinceEpoch());
     selection_ = std::move(selection);
 

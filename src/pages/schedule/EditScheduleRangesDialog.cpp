@@ -437,7 +437,8 @@ EditScheduleRange* EditScheduleRanges::openEditor(const RangePtr& range)
 EditScheduleRanges* showEditScheduleRangesDialog(bool isStop, const std::shared_ptr<CalendarScheduleBloc>& bloc, QWidget* from)
 {
     auto controller = std::make_shared<ScheduleRangesController>(isStop);
-    controller->init(bloc->selectedStops().valueOr({}), bloc->selectedPoses().valueOr({}), bloc->currentMonthScheduleStops().valueOr({}));
+    controller->init(bloc->selection().selectedStops().valueOr({}), bloc->selection().selectedPoses().valueOr({}),
+                     bloc->currentMonthScheduleStops().valueOr({}));
     auto* page = new EditScheduleRanges(controller);
     EditDialogOptions options;
     options.width = 460;
@@ -453,7 +454,7 @@ EditScheduleRanges* showEditScheduleRangesDialog(bool isStop, const std::shared_
             return;
         if (p)
             p->showError(QString());
-        b->saveScheduleRanges(controller->idsToRemove(), controller->rangesToUpsert()).then([controller, handle, p](bool ok) {
+        b->ranges().saveScheduleRanges(controller->idsToRemove(), controller->rangesToUpsert()).then([controller, handle, p](bool ok) {
             if (ok) {
                 controller->clearRangesToRemove();
                 handle->close();

@@ -72,7 +72,7 @@ EditScheduleRow::EditScheduleRow(std::shared_ptr<CalendarScheduleBloc> bloc, QWi
         const UITypeOfWork type = kTypes[i].type;
         connect(types_[i], &QPushButton::clicked, this, [weak, type]() {
             if (auto b = weak.lock())
-                b->editTypeOfWork(type);
+                b->selection().editTypeOfWork(type);
         });
         row->addWidget(types_[i]);
     }
@@ -85,11 +85,11 @@ EditScheduleRow::EditScheduleRow(std::shared_ptr<CalendarScheduleBloc> bloc, QWi
         t->setFixedHeight(40);
     connect(inventory_, &QPushButton::clicked, this, [weak]() {
         if (auto b = weak.lock())
-            b->editInventory(!b->selectedInventory().valueOr(false));
+            b->selection().editInventory(!b->selection().selectedInventory().valueOr(false));
     });
     connect(skip_, &QPushButton::clicked, this, [weak]() {
         if (auto b = weak.lock())
-            b->editSkipPickOrder(!b->selectedSkipPickOrder().valueOr(false));
+            b->selection().editSkipPickOrder(!b->selection().selectedSkipPickOrder().valueOr(false));
     });
     row->addWidget(inventory_);
     row->addWidget(skip_);
@@ -104,12 +104,12 @@ EditScheduleRow::EditScheduleRow(std::shared_ptr<CalendarScheduleBloc> bloc, QWi
     plus_->setObjectName(QStringLiteral("editRowPlus"));
     connect(minus_, &QPushButton::clicked, this, [weak]() {
         if (auto b = weak.lock())
-            b->changeNumberOfVisits(false);
+            b->selection().changeNumberOfVisits(false);
     });
     // "+" is the row's own step: from the shown number (at least 1) one more.
     connect(plus_, &QPushButton::clicked, this, [weak]() {
         if (auto b = weak.lock())
-            b->editNumberOfVisits(editrules::steppedNumberOfVisits(b->selectedNumberOfVisits().valueOrNull(), true));
+            b->selection().editNumberOfVisits(editrules::steppedNumberOfVisits(b->selection().selectedNumberOfVisits().valueOrNull(), true));
     });
     row->addWidget(visitsTitle_);
     row->addWidget(minus_);
@@ -119,8 +119,8 @@ EditScheduleRow::EditScheduleRow(std::shared_ptr<CalendarScheduleBloc> bloc, QWi
     apply_->setObjectName(QStringLiteral("editRowApply"));
     apply_->setFixedSize(180, 35);
     connect(apply_, &QPushButton::clicked, this, [weak]() {
-        if (auto b = weak.lock(); b && b->hasScheduleChangesToApply().valueOr(false))
-            b->updateSchedule();
+        if (auto b = weak.lock(); b && b->selection().hasScheduleChangesToApply().valueOr(false))
+            b->overrides().updateSchedule();
     });
     row->addSpacing(8);
     row->addWidget(apply_);
@@ -130,11 +130,11 @@ EditScheduleRow::EditScheduleRow(std::shared_ptr<CalendarScheduleBloc> bloc, QWi
         if (self)
             self->refresh();
     };
-    bloc_->selectedTypeOfWork().listen(this, again);
-    bloc_->selectedInventory().listen(this, again);
-    bloc_->selectedSkipPickOrder().listen(this, again);
-    bloc_->selectedNumberOfVisits().listen(this, again);
-    bloc_->hasScheduleChangesToApply().listen(this, again);
+    bloc_->selection().selectedTypeOfWork().listen(this, again);
+    bloc_->selection().selectedInventory().listen(this, again);
+    bloc_->selection().selectedSkipPickOrder().listen(this, again);
+    bloc_->selection().selectedNumberOfVisits().listen(this, again);
+    bloc_->selection().hasScheduleChangesToApply().listen(this, again);
     refresh();
 }
 
@@ -146,17 +146,17 @@ void EditScheduleRow::showEvent(QShowEvent* event)
 
 void EditScheduleRow::refresh()
 {
-    const auto type = bloc_->selectedTypeOfWork().valueOr(std::nullopt);
+    const auto type = bloc_->selection().selectedTypeOfWork().valueOr(std::nullopt);
     const bool phone = isMobile(this) || (window() && window()->height() > window()->width());
     for (int i = 0; i < 3; ++i) {
         types_[i]->setStyleSheet(frameStyle(type && *type == kTypes[i].type, QString::fromUtf8(kTypes[i].swatch)));
         types_[i]->setFixedWidth(phone ? 90 : 120);
     }
-    inventory_->setStyleSheet(toggleStyle(bloc_->selectedInventory().valueOr(false)));
-    skip_->setStyleSheet(toggleStyle(bloc_->selectedSkipPickOrder().valueOr(false)));
+    inventory_->setStyleSheet(toggleStyle(bloc_->selection().selectedInventory().valueOr(false)));
+    skip_->setStyleSheet(toggleStyle(bloc_->selection().selectedSkipPickOrder().valueOr(false)));
     inventory_->setFixedWidth(phone ? 90 : 120);
     skip_->setFixedWidth(phone ? 140 : 150);
-    visits_->setText(QString::number(std::max(1, bloc_->selectedNumberOfVisits().valueOr(1))));
+    visits_->setText(QString::number(std::max(1, bloc_->selection().selectedNumberOfVisits().valueOr(1))));
     const bool withValues = !phone && type && *type != UITypeOfWork::none;
     inventory_->setVisible(withValues);
     skip_->setVisible(withValues);
@@ -164,7 +164,7 @@ void EditScheduleRow::refresh()
                        static_cast<QWidget*>(plus_)})
         w->setVisible(phone || withValues);
     apply_->setVisible(!phone);
-    const bool canApply = bloc_->hasScheduleChangesToApply().valueOr(false);
+    const bool canApply = bloc_->selection().hasScheduleChangesToApply().valueOr(false);
     apply_->setStyleSheet(canApply ? QStringLiteral("QPushButton { background: #02FF86; color: black; border: none; border-radius: 4px; font-size: 15px; }")
                                    : QStringLiteral("QPushButton { background: #9E9E9E; color: white; border: none; border-radius: 4px; font-size: 15px; }"));
 }

@@ -36,8 +36,8 @@ void NewCalendarSchedulePage::printSchedule()
 
 void NewCalendarSchedulePage::openAddPos()
 {
-    bloc_->preselectSequenceRoute();
-    bloc_->setSequenceDate(dates::today());
+    bloc_->sequence().preselectSequenceRoute();
+    bloc_->sequence().setSequenceDate(dates::today());
     auto handle = std::make_shared<EditDialogHandle>();
     PosPickerOptions pickerOptions;
     auto* picker = new PosPicker([handle](const UIPosPtr& pos) {
@@ -57,8 +57,8 @@ void NewCalendarSchedulePage::openAddPos()
 
 void NewCalendarSchedulePage::openSequence()
 {
-    bloc_->preselectSequenceRoute();
-    bloc_->setSequenceDate(dates::today());
+    bloc_->sequence().preselectSequenceRoute();
+    bloc_->sequence().setSequenceDate(dates::today());
     auto* picker = new SequencePosesPicker();
     EditDialogOptions options;
     options.width = isMobile(this) ? 460 : 1000;
@@ -68,7 +68,7 @@ void NewCalendarSchedulePage::openSequence()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, handle]() {
         if (auto b = weak.lock())
-            b->saveSequence();
+            b->sequence().saveSequence();
         handle->close();
     };
     *handle = showEditDialog(picker, this, options);
@@ -76,18 +76,18 @@ void NewCalendarSchedulePage::openSequence()
 
 void NewCalendarSchedulePage::openAddRanges(bool stops)
 {
-    bloc_->editScheduleRange(routes::ScheduleRange());
+    bloc_->ranges().editScheduleRange(routes::ScheduleRange());
     auto handle = std::make_shared<EditDialogHandle>();
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     const auto onDone = [weak, handle, stops](const routes::ScheduleRange& range) {
         if (auto b = weak.lock()) {
-            b->updateEditingScheduleRange(range);
-            stops ? b->addStopsRanges() : b->addPosesRanges();
+            b->ranges().updateEditingScheduleRange(range);
+            stops ? b->ranges().addStopsRanges() : b->ranges().addPosesRanges();
         }
         handle->close();
     };
-    AddScheduleRanges* form = stops ? AddScheduleRanges::forStops(bloc_->selectedStops().value(), onDone)
-                                    : AddScheduleRanges::forPoses(bloc_->selectedPoses().value(), onDone);
+    AddScheduleRanges* form = stops ? AddScheduleRanges::forStops(bloc_->selection().selectedStops().value(), onDone)
+                                    : AddScheduleRanges::forPoses(bloc_->selection().selectedPoses().value(), onDone);
     EditDialogOptions options;
     options.width = 460;
     options.titleText = QStringLiteral("Add Ranges");
@@ -108,7 +108,7 @@ void NewCalendarSchedulePage::openEditRanges(bool stop)
 void NewCalendarSchedulePage::pickRoutes()
 {
     // The picker works on a copy: Done without a change keeps the filter.
-    auto routesCopy = std::make_shared<UIRouteList>(bloc_->filterRoutes().valueOr({}));
+    auto routesCopy = std::make_shared<UIRouteList>(bloc_->filters().filterRoutes().valueOr({}));
     RoutesPickerTags tags;
     tags.tagCategory = QStringLiteral("Division");
     auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; }, *routesCopy, tags);
@@ -119,7 +119,7 @@ void NewCalendarSchedulePage::pickRoutes()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, routesCopy, handle]() {
         if (auto b = weak.lock())
-            b->selectFilterRoutes(*routesCopy);
+            b->filters().selectFilterRoutes(*routesCopy);
         handle->close();
     };
     *handle = showEditDialog(picker, this, options);
@@ -127,7 +127,7 @@ void NewCalendarSchedulePage::pickRoutes()
 
 void NewCalendarSchedulePage::pickPosTypes()
 {
-    auto typesCopy = std::make_shared<std::vector<PosType>>(bloc_->filterPosTypes().valueOr({}));
+    auto typesCopy = std::make_shared<std::vector<PosType>>(bloc_->filters().filterPosTypes().valueOr({}));
     auto* picker = new PosTypePicker(*typesCopy, [typesCopy](const std::vector<PosType>& t) { *typesCopy = t; });
     EditDialogOptions options;
     options.width = 460;
@@ -136,7 +136,7 @@ void NewCalendarSchedulePage::pickPosTypes()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, typesCopy, handle]() {
         if (auto b = weak.lock())
-            b->selectFilterPosTypes(*typesCopy);
+            b->filters().selectFilterPosTypes(*typesCopy);
         handle->close();
     };
     *handle = showEditDialog(picker, this, options);
@@ -145,7 +145,7 @@ void NewCalendarSchedulePage::pickPosTypes()
 void NewCalendarSchedulePage::pickCustomers()
 {
     // Every picker starts from a copy of its chip's values: Done without a change keeps them.
-    auto copy = std::make_shared<UICustomerList>(bloc_->filterCustomers().valueOr({}));
+    auto copy = std::make_shared<UICustomerList>(bloc_->filters().filterCustomers().valueOr({}));
     auto* picker = new CustomersPicker(*copy, [copy](const UICustomerList& c) { *copy = c; });
     EditDialogOptions options;
     options.width = 460;
@@ -154,7 +154,7 @@ void NewCalendarSchedulePage::pickCustomers()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, copy, handle]() {
         if (auto b = weak.lock())
-            b->selectFilterCustomers(*copy);
+            b->filters().selectFilterCustomers(*copy);
         handle->close();
     };
     *handle = showEditDialog(picker, this, options);
@@ -162,7 +162,7 @@ void NewCalendarSchedulePage::pickCustomers()
 
 void NewCalendarSchedulePage::pickLocations()
 {
-    auto copy = std::make_shared<UILocationList>(bloc_->filterLocations().valueOr({}));
+    auto copy = std::make_shared<UILocationList>(bloc_->filters().filterLocations().valueOr({}));
     auto* picker = new CustomerLocationsPicker(*copy, [copy](const UILocationList& l) { *copy = l; });
     EditDialogOptions options;
     options.width = 460;
@@ -171,7 +171,7 @@ void NewCalendarSchedulePage::pickLocations()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, copy, handle]() {
         if (auto b = weak.lock())
-            b->selectFilterLocations(*copy);
+            b->filters().selectFilterLocations(*copy);
         handle->close();
     };
     *handle = showEditDialog(picker, this, options);
@@ -179,7 +179,7 @@ void NewCalendarSchedulePage::pickLocations()
 
 void NewCalendarSchedulePage::pickPoses()
 {
-    auto copy = std::make_shared<UIPosList>(bloc_->filterPoses().valueOr({}));
+    auto copy = std::make_shared<UIPosList>(bloc_->filters().filterPoses().valueOr({}));
     auto* picker = new PosesPicker(*copy, [copy](const UIPosList& p) { *copy = p; });
     EditDialogOptions options;
     options.width = 460;
@@ -188,7 +188,7 @@ void NewCalendarSchedulePage::pickPoses()
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
     options.onDone = [weak, copy, handle]() {
         if (auto b = weak.lock())
-            b->selectFilterPoses(*copy);
+            b->filters().selectFilterPoses(*copy);
         handle->close();
     };
     *handle = showEditDialog(picker, this, options);

@@ -205,15 +205,15 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
         };
     };
     routesChip_ = chip("calendarRoutesChip", &NewCalendarSchedulePage::pickRoutes,
-                       clearing([](CalendarScheduleBloc& b) { b.selectFilterRoutes({}); }));
+                       clearing([](CalendarScheduleBloc& b) { b.filters().selectFilterRoutes({}); }));
     customersChip_ = chip("calendarCustomersChip", &NewCalendarSchedulePage::pickCustomers,
-                          clearing([](CalendarScheduleBloc& b) { b.selectFilterCustomers({}); }));
+                          clearing([](CalendarScheduleBloc& b) { b.filters().selectFilterCustomers({}); }));
     locationsChip_ = chip("calendarLocationsChip", &NewCalendarSchedulePage::pickLocations,
-                          clearing([](CalendarScheduleBloc& b) { b.selectFilterLocations({}); }));
+                          clearing([](CalendarScheduleBloc& b) { b.filters().selectFilterLocations({}); }));
     posesChip_ = chip("calendarPosesChip", &NewCalendarSchedulePage::pickPoses,
-                      clearing([](CalendarScheduleBloc& b) { b.selectFilterPoses({}); }));
+                      clearing([](CalendarScheduleBloc& b) { b.filters().selectFilterPoses({}); }));
     posTypesChip_ = chip("calendarPosTypesChip", &NewCalendarSchedulePage::pickPosTypes,
-                         clearing([](CalendarScheduleBloc& b) { b.selectFilterPosTypes({}); }));
+                         clearing([](CalendarScheduleBloc& b) { b.filters().selectFilterPosTypes({}); }));
     top->addSpacing(32);
     auto* prev = new QPushButton(QStringLiteral("‹"));
     prev->setObjectName(QStringLiteral("calendarPrevMonth"));
@@ -286,8 +286,8 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
         auto* menu = new QWidget;
         auto* list = new QVBoxLayout(menu);
         auto handle = std::make_shared<ModalRouteHandle>();
-        const int stops = static_cast<int>(bloc_->selectedStops().value().size());
-        const int rows = static_cast<int>(bloc_->selectedPoses().value().size());
+        const int stops = static_cast<int>(bloc_->selection().selectedStops().value().size());
+        const int rows = static_cast<int>(bloc_->selection().selectedPoses().value().size());
         QPointer<NewCalendarSchedulePage> self(this);
         for (const QString& text : calendarmonth::rangeActions(stops, rows)) {
             auto* b = new QPushButton(text, menu);
@@ -332,17 +332,17 @@ NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIR
         }
         self->showStops();
     });
-    bloc_->filterRoutes().listen(this, refresh);
-    bloc_->filterPosTypes().listen(this, refresh);
-    bloc_->filterCustomers().listen(this, refresh);
-    bloc_->filterLocations().listen(this, refresh);
-    bloc_->filterPoses().listen(this, refresh);
+    bloc_->filters().filterRoutes().listen(this, refresh);
+    bloc_->filters().filterPosTypes().listen(this, refresh);
+    bloc_->filters().filterCustomers().listen(this, refresh);
+    bloc_->filters().filterLocations().listen(this, refresh);
+    bloc_->filters().filterPoses().listen(this, refresh);
     bloc_->currentMonthStart().listen(this, refresh);
     bloc_->selectedDate().listen(this, refresh);
-    bloc_->selectedStops().listen(this, refresh);
-    bloc_->selectedPoses().listen(this, refresh);
-    bloc_->selectedScheduledVisits().listen(this, refresh);
-    bloc_->selectedEmptyDays().listen(this, refresh);
+    bloc_->selection().selectedStops().listen(this, refresh);
+    bloc_->selection().selectedPoses().listen(this, refresh);
+    bloc_->selection().selectedScheduledVisits().listen(this, refresh);
+    bloc_->selection().selectedEmptyDays().listen(this, refresh);
     rebuild();
     QTimer::singleShot(kSettleMs, this, [this]() { settle(); });
 }
@@ -366,7 +366,7 @@ void NewCalendarSchedulePage::showStops()
 void NewCalendarSchedulePage::selectAllShown()
 {
     // Only what the search leaves on the page: a hidden visit is never changed unseen.
-    bloc_->selectAllOnDate(shownStops_);
+    bloc_->selection().selectAllOnDate(shownStops_);
 }
 
 QToolButton* NewCalendarSchedulePage::chipDelete(QPushButton* chip) const
@@ -401,9 +401,10 @@ void NewCalendarSchedulePage::resizeEvent(QResizeEvent* event)
 void NewCalendarSchedulePage::refreshActions()
 {
     const bool phone = isMobile(this);
-    const int stops = static_cast<int>(bloc_->selectedStops().valueOr({}).size());
-    const int rows = static_cast<int>(bloc_->selectedPoses().valueOr({}).size());
-    const int cells = static_cast<int>(bloc_->selectedScheduledVisits().valueOr({}).size() + bloc_->selectedEmptyDays().valueOr({}).size());
+    const auto& selection = bloc_->selection();
+    const int stops = static_cast<int>(selection.selectedStops().valueOr({}).size());
+    const int rows = static_cast<int>(selection.selectedPoses().valueOr({}).size());
+    const int cells = static_cast<int>(selection.selectedScheduledVisits().valueOr({}).size() + selection.selectedEmptyDays().valueOr({}).size());
     const bool normal = !editingSchedule_ && !editingRanges_;
     const QStringList ranges = calendarmonth::rangeActions(stops, rows);
     const bool dateSelected = bloc_->selectedDate().valueOr(std::nullopt).has_value();
@@ -449,7 +450,7 @@ void NewCalendarSchedulePage::refreshActions()
 
 void NewCalendarSchedulePage::enterScheduleEditing()
 {
-    bloc_->clearSelection();
+    bloc_->selection().clearSelection();
     editingRanges_ = false;
     editingSchedule_ = true;
     rebuild();
@@ -457,7 +458,7 @@ void NewCalendarSchedulePage::enterScheduleEditing()
 
 void NewCalendarSchedulePage::enterRangeEditing()
 {
-    bloc_->clearSelection();
+    bloc_->selection().clearSelection();
     editingSchedule_ = false;
     editingRanges_ = true;
     rebuild();
@@ -465,7 +466,7 @@ void NewCalendarSchedulePage::enterRangeEditing()
 
 void NewCalendarSchedulePage::leaveEditing()
 {
-    bloc_->discardEdits();
+    bloc_->overrides().discardEdits();
     editingSchedule_ = false;
     editingRanges_ = false;
     rebuild();
@@ -477,7 +478,7 @@ rx::Future<bool> NewCalendarSchedulePage::save()
     editingRanges_ = false;
     rebuild();
     QPointer<NewCalendarSchedulePage> self(this);
-    auto saved = bloc_->saveEditingSchedule();
+    auto saved = bloc_->overrides().saveEditingSchedule();
     saved.then([self](bool ok) {
         // The changes stay for another try: back to the mode they were made in.
         if (self && !ok) {
@@ -516,23 +517,23 @@ const std::vector<calendarmonth::MonthRow>& NewCalendarSchedulePage::rows() cons
 void NewCalendarSchedulePage::rebuild()
 {
     refreshActions();
-    routesChip_->setText(calendarmonth::routesChipLabel(bloc_->filterRoutes().valueOr({})));
-    posTypesChip_->setText(calendarmonth::posTypesChipLabel(bloc_->filterPosTypes().valueOr({})));
+    routesChip_->setText(calendarmonth::routesChipLabel(bloc_->filters().filterRoutes().valueOr({})));
+    posTypesChip_->setText(calendarmonth::posTypesChipLabel(bloc_->filters().filterPosTypes().valueOr({})));
     QStringList codes;
-    for (const auto& c : bloc_->filterCustomers().valueOr({}))
+    for (const auto& c : bloc_->filters().filterCustomers().valueOr({}))
         codes << (c ? c->code : QString());
     customersChip_->setText(calendarmonth::codesChipLabel(QStringLiteral("Accounts"), codes));
     codes.clear();
-    for (const auto& l : bloc_->filterLocations().valueOr({}))
+    for (const auto& l : bloc_->filters().filterLocations().valueOr({}))
         codes << (l ? l->code : QString());
     locationsChip_->setText(calendarmonth::codesChipLabel(QStringLiteral("Locations"), codes));
     codes.clear();
-    for (const auto& p : bloc_->filterPoses().valueOr({}))
+    for (const auto& p : bloc_->filters().filterPoses().valueOr({}))
         codes << (p ? p->code : QString());
     posesChip_->setText(calendarmonth::codesChipLabel(QStringLiteral("POS"), codes));
-    const bool withValues[] = {!bloc_->filterRoutes().valueOr({}).empty(), !bloc_->filterCustomers().valueOr({}).empty(),
-                               !bloc_->filterLocations().valueOr({}).empty(), !bloc_->filterPoses().valueOr({}).empty(),
-                               !bloc_->filterPosTypes().valueOr({}).empty()};
+    const bool withValues[] = {!bloc_->filters().filterRoutes().valueOr({}).empty(), !bloc_->filters().filterCustomers().valueOr({}).empty(),
+                               !bloc_->filters().filterLocations().valueOr({}).empty(), !bloc_->filters().filterPoses().valueOr({}).empty(),
+                               !bloc_->filters().filterPosTypes().valueOr({}).empty()};
     QPushButton* const chips[] = {routesChip_, customersChip_, locationsChip_, posesChip_, posTypesChip_};
     for (int i = 0; i < 5; ++i) {
         const QString css = chipFrameStyle(withValues[i]);

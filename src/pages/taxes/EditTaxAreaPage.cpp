@@ -59,7 +59,7 @@ public:
         std::weak_ptr<UITax> weak = tax;
         row->addWidget(taxRemoveButton([weak]() {
             if (auto t = weak.lock())
-                blocProvider().taxes()->deleteTaxFromTaxArea(t);
+                blocProvider().taxes()->areaEdit().deleteTaxFromTaxArea(t);
         }));
         col->addLayout(row);
         auto* line = new QWidget();
@@ -73,7 +73,7 @@ protected:
     {
         if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
             return;
-        blocProvider().taxes()->selectTaxToEdit(*tax_);
+        blocProvider().taxes()->taxEdit().selectTaxToEdit(*tax_);
         if (auto* nav = Navigator::of(this))
             nav->push(new EditTaxPage(tax_));
     }
@@ -108,23 +108,23 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(10);
 
-    auto field = [&](const char* label, const char* name, AppTextInputAction action, void (TaxesBloc::*change)(const QString&) const) {
+    auto field = [&](const char* label, const char* name, AppTextInputAction action, void (TaxAreaEditState::*change)(const QString&)) {
         AppTextFieldOptions o;
         o.labelText = QString::fromUtf8(label);
         o.textInputAction = action;
         o.onChanged = [weak, change](const QString& t) {
             if (auto b = weak.lock())
-                ((*b).*change)(t);
+                (b->areaEdit().*change)(t);
         };
         auto* f = new AppTextField(o);
         f->setObjectName(QString::fromUtf8(name));
         return f;
     };
-    code_ = field("Code", "taxAreaCode", AppTextInputAction::next, &TaxesBloc::changeTaxAreaCode);
-    description_ = field("Description", "taxAreaDescription", AppTextInputAction::next, &TaxesBloc::changeTaxAreaDescription);
-    state_ = field("State", "taxAreaState", AppTextInputAction::next, &TaxesBloc::changeTaxAreaState);
-    county_ = field("County", "taxAreaCounty", AppTextInputAction::next, &TaxesBloc::changeTaxAreaCounty);
-    city_ = field("City", "taxAreaCity", AppTextInputAction::done, &TaxesBloc::changeTaxAreaCity);
+    code_ = field("Code", "taxAreaCode", AppTextInputAction::next, &TaxAreaEditState::changeTaxAreaCode);
+    description_ = field("Description", "taxAreaDescription", AppTextInputAction::next, &TaxAreaEditState::changeTaxAreaDescription);
+    state_ = field("State", "taxAreaState", AppTextInputAction::next, &TaxAreaEditState::changeTaxAreaState);
+    county_ = field("County", "taxAreaCounty", AppTextInputAction::next, &TaxAreaEditState::changeTaxAreaCounty);
+    city_ = field("City", "taxAreaCity", AppTextInputAction::done, &TaxAreaEditState::changeTaxAreaCity);
     connect(code_->lineEdit(), &QLineEdit::returnPressed, this, [this]() { description_->editor()->setFocus(); });
     connect(description_->lineEdit(), &QLineEdit::returnPressed, this, [this]() { state_->editor()->setFocus(); });
     connect(state_->lineEdit(), &QLineEdit::returnPressed, this, [this]() {
@@ -145,7 +145,7 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
         line->addWidget(f, 1);
         line->addWidget(taxRemoveButton([weak, to]() {
             if (auto b = weak.lock())
-                b->changeTaxAreaTaxType(to);
+                b->areaEdit().changeTaxAreaTaxType(to);
         }));
         return row;
     };
@@ -157,8 +157,8 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
         auto b = weak.lock();
         if (!b)
             return;
-        const auto edited = b->taxAreaToEdit().valueOr(nullptr);
-        b->changeTaxAreaTaxType(edited && edited->taxType == TaxType::state ? TaxType::county : TaxType::city);
+        const auto edited = b->areaEdit().taxAreaToEdit().valueOr(nullptr);
+        b->areaEdit().changeTaxAreaTaxType(edited && edited->taxType == TaxType::state ? TaxType::county : TaxType::city);
     }));
     addLevel_->setObjectName(QStringLiteral("taxAreaAddLevel"));
     col->addWidget(addLevel_);
@@ -173,7 +173,7 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
     col->addWidget(noTaxes_);
     auto* addTax = taxAddButton(QStringLiteral("Add Tax"), [this, weak]() {
         if (auto b = weak.lock())
-            b->createNewTax();
+            b->taxEdit().createNewTax();
         if (auto* nav = Navigator::of(this))
             nav->push(new EditTaxPage(nullptr));
     });
@@ -184,12 +184,12 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
         if (!b)
             return;
         std::vector<int> held;
-        if (const auto edited = b->taxAreaToEdit().valueOr(nullptr))
+        if (const auto edited = b->areaEdit().taxAreaToEdit().valueOr(nullptr))
             for (const auto& t : edited->taxes)
                 held.push_back(t->id);
         auto* picker = new TaxesPicker([weak](const UITaxPtr& tax) {
             if (auto bl = weak.lock())
-                bl->addExitingTaxToTaxArea(tax);
+                bl->areaEdit().addExitingTaxToTaxArea(tax);
         },
                                        held);
         if (auto* nav = Navigator::of(this))
@@ -209,11 +209,11 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
         putText(city_, area->city);
     }
 
-    subscriptions_ += bloc->taxAreaToEdit().listen([this](const UITaxAreaPtr& edited) {
+    subscriptions_ += bloc->areaEdit().taxAreaToEdit().listen([this](const UITaxAreaPtr& edited) {
         if (edited)
             showArea(edited);
     });
-    subscriptions_ += bloc->taxAreaErrors().listen([this](const std::optional<TaxAreaErrorList>& errors) {
+    subscriptions_ += bloc->areaEdit().taxAreaErrors().listen([this](const std::optional<TaxAreaErrorList>& errors) {
         code_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongCode), "Wrong code"));
         state_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongState), "Wrong State"));
         county_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongCounty), "Wrong County"));

@@ -47,11 +47,11 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
     std::weak_ptr<TaxesBloc> weak = bloc;
     connect(percentage_, &QRadioButton::toggled, this, [weak](bool on) {
         if (auto b = weak.lock(); b && on)
-            b->changeSelectedTaxItemRuleType(kPercentage);
+            b->itemEdit().changeSelectedTaxItemRuleType(kPercentage);
     });
     connect(fixed_, &QRadioButton::toggled, this, [weak](bool on) {
         if (auto b = weak.lock(); b && on)
-            b->changeSelectedTaxItemRuleType(kFixed);
+            b->itemEdit().changeSelectedTaxItemRuleType(kFixed);
     });
 
     AppTextFieldOptions options;
@@ -60,7 +60,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
     options.keyboardType = AppKeyboardType::number;
     options.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeSelectedTaxItemRate(text);
+            b->itemEdit().changeSelectedTaxItemRate(text);
     };
     rate_ = new AppTextField(options);
     rate_->setObjectName(QStringLiteral("taxRateField"));
@@ -78,7 +78,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
 
     // The field takes the rule's text once; the label, suffix and radios follow its type.
     bool first = true;
-    subscriptions_ += bloc->selectedUITaxItem().listen([this, first](const UITaxItemPtr& item) mutable {
+    subscriptions_ += bloc->itemEdit().selectedUITaxItem().listen([this, first](const UITaxItemPtr& item) mutable {
         if (!item)
             return;
         if (first) {
@@ -97,7 +97,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
         rate_->setLabelText(fixed ? QStringLiteral("Tax amount") : QStringLiteral("Tax rate"));
         rate_->setSuffixText(fixed ? QStringLiteral("$") : QStringLiteral("%"));
     });
-    subscriptions_ += bloc->taxItemErrors().listen([this](const std::optional<TaxItemErrorList>& errors) {
+    subscriptions_ += bloc->itemEdit().taxItemErrors().listen([this](const std::optional<TaxItemErrorList>& errors) {
         const bool wrong = errors && std::find(errors->begin(), errors->end(), TaxItemErrors::wrongTaxRate) != errors->end();
         rate_->setErrorText(wrong ? std::optional<QString>(QStringLiteral("Wrong tax rate or amount")) : std::nullopt);
     });
@@ -105,7 +105,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
 
 void EditTaxItemPage::done()
 {
-    if (!blocProvider().taxes()->saveTaxItem())
+    if (!blocProvider().taxes()->itemEdit().saveTaxItem())
         return;
     if (auto* nav = Navigator::of(this))
         nav->pop();

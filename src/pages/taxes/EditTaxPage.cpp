@@ -67,7 +67,7 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
     code.textInputAction = AppTextInputAction::next;
     code.onChanged = [weak](const QString& t) {
         if (auto b = weak.lock())
-            b->changeTaxCode(t);
+            b->taxEdit().changeTaxCode(t);
     };
     code.onSubmitted = [this](const QString&) { description_->editor()->setFocus(); };
     code_ = new AppTextField(code);
@@ -78,7 +78,7 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
     description.textInputAction = AppTextInputAction::done;
     description.onChanged = [weak](const QString& t) {
         if (auto b = weak.lock())
-            b->changeTaxDescription(t);
+            b->taxEdit().changeTaxDescription(t);
     };
     description_ = new AppTextField(description);
     description_->setObjectName(QStringLiteral("taxDescriptionField"));
@@ -107,7 +107,7 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
         auto* picker = ProductFamiliesPicker::single(
             [self, weak](const products::ProductFamily& family) {
                 if (auto b = weak.lock())
-                    b->addNewProductFamily(family);
+                    b->areaEdit().addNewProductFamily(family);
                 if (!self)
                     return;
                 self->changed_ = true;
@@ -125,7 +125,7 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
     includes_->setObjectName(QStringLiteral("priceIncludesTax"));
     connect(includes_, &QCheckBox::toggled, this, [weak](bool on) {
         if (auto b = weak.lock())
-            b->changePriceIncludesTax(on);
+            b->taxEdit().changePriceIncludesTax(on);
     });
     body->addWidget(includes_);
 
@@ -141,7 +141,7 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
     scroll->setVisible(false);
     col->addWidget(scroll, 1);
 
-    subscriptions_ += bloc->taxToEdit().listen([this, scroll](const UITaxPtr& edited) {
+    subscriptions_ += bloc->taxEdit().taxToEdit().listen([this, scroll](const UITaxPtr& edited) {
         if (!edited)
             return;
         progress_->setVisible(false);
@@ -160,8 +160,8 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
         }
         rebuildMatrix();
     });
-    subscriptions_ += bloc->addedProductFamilies().listen([this](const std::vector<products::ProductFamily>&) { rebuildMatrix(); });
-    subscriptions_ += bloc->taxErrors().listen([this](const std::optional<TaxErrorList>& errors) {
+    subscriptions_ += bloc->areaEdit().addedProductFamilies().listen([this](const std::vector<products::ProductFamily>&) { rebuildMatrix(); });
+    subscriptions_ += bloc->taxEdit().taxErrors().listen([this](const std::optional<TaxErrorList>& errors) {
         code_->setErrorText(hasError(errors, TaxErrors::wrongCode) ? std::optional<QString>(QStringLiteral("Wrong code")) : std::nullopt);
         description_->setErrorText(hasError(errors, TaxErrors::wrongDescription) ? std::optional<QString>(QStringLiteral("Description Required"))
                                                                                  : std::nullopt);
@@ -181,7 +181,7 @@ QPushButton* EditTaxPage::cell(int row, int column) const
 void EditTaxPage::rebuildMatrix()
 {
     const auto bloc = blocProvider().taxes();
-    const auto tax = bloc->taxToEdit().valueOr(nullptr);
+    const auto tax = bloc->taxEdit().taxToEdit().valueOr(nullptr);
     if (!tax)
         return;
     while (auto* item = grid_->takeAt(0)) {
@@ -199,7 +199,7 @@ void EditTaxPage::rebuildMatrix()
         grid_->addWidget(head, 0, 1 + c * 2);
     }
     grid_->addWidget(greyLine(), 1, 0, 1, 6);
-    const auto added = bloc->addedProductFamilies().valueOr({});
+    const auto added = bloc->areaEdit().addedProductFamilies().valueOr({});
     const auto rows = taxmatrix::rows(*tax, &added);
     rowCount_ = static_cast<int>(rows.size());
     for (int r = 0; r < rowCount_; ++r) {
@@ -235,26 +235,26 @@ void EditTaxPage::rebuildMatrix()
 void EditTaxPage::openCell(int row, int column)
 {
     const auto bloc = blocProvider().taxes();
-    const auto tax = bloc->taxToEdit().valueOr(nullptr);
+    const auto tax = bloc->taxEdit().taxToEdit().valueOr(nullptr);
     if (!tax)
         return;
-    const auto added = bloc->addedProductFamilies().valueOr({});
+    const auto added = bloc->areaEdit().addedProductFamilies().valueOr({});
     const auto rows = taxmatrix::rows(*tax, &added);
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return;
     const auto& r = rows[static_cast<std::size_t>(row)];
     const QString saleType = taxmatrix::saleTypes()[column];
     if (const auto rule = taxmatrix::cellRule(*tax, r, saleType)) {
-        bloc->selectUiTaxItem(*rule);
+        bloc->itemEdit().selectUiTaxItem(*rule);
     } else {
-        bloc->createNewTaxItem();
+        bloc->itemEdit().createNewTaxItem();
         if (r.isProduct())
-            bloc->setSelectedTaxItemProduct(r.productId, r.product);
+            bloc->itemEdit().setSelectedTaxItemProduct(r.productId, r.product);
         else if (r.isAll() || r.family->id() == -1)
-            bloc->setSelectedTaxItemItemTypeToAll();
+            bloc->itemEdit().setSelectedTaxItemItemTypeToAll();
         else
-            bloc->setSelectedTaxItemProductFamily(*r.family);
-        bloc->changeSelectedTaxItemSaleType(saleType);
+            bloc->itemEdit().setSelectedTaxItemProductFamily(*r.family);
+        bloc->itemEdit().changeSelectedTaxItemSaleType(saleType);
     }
     if (auto* nav = Navigator::of(this))
         nav->push(new EditTaxItemPage(taxmatrix::editorTitle(r, saleType)));
@@ -263,9 +263,9 @@ void EditTaxPage::openCell(int row, int column)
 void EditTaxPage::done()
 {
     const auto bloc = blocProvider().taxes();
-    if (!bloc->validateTax())
+    if (!bloc->taxEdit().validateTax())
         return;
-    bloc->addTaxToTaxArea();
+    bloc->areaEdit().addTaxToTaxArea();
     if (auto* nav = Navigator::of(this))
         nav->pop();
 }

@@ -183,13 +183,13 @@ void TaxAreaDetailsPage::openAssign()
             return;
         auto b = blocProvider().taxes();
         const UIPosList chosen = self->picked_.value_or(UIPosList());
-        b->assignPosesToTaxArea(chosen);
+        b->areaPoses().assignPosesToTaxArea(chosen);
         UIPosList deselected;
         if (self->picked_)
             for (const auto& pos : self->poses_)
                 if (std::find(chosen.begin(), chosen.end(), pos) == chosen.end())
                     deselected.push_back(pos);
-        b->uploadPoses(deselected).then([handle](bool ok) {
+        b->areaPoses().uploadPoses(deselected).then([handle](bool ok) {
             if (ok)
                 handle->close();
         });

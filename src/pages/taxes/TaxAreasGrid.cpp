@@ -53,17 +53,17 @@ TaxAreasGrid::TaxAreasGrid(QWidget* parent)
     // The chips and the search field keep the cards' distance from the window's edges.
     row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(8);
-    chips_[0] = new LocationPickerWidget(bloc->pickedState().stream(), QStringLiteral("State"), [weak](const std::optional<QString>& v) {
+    chips_[0] = new LocationPickerWidget(bloc->areaFilter().pickedState().stream(), QStringLiteral("State"), [weak](const std::optional<QString>& v) {
         if (auto b = weak.lock())
-            b->inPickedState(v);
+            b->areaFilter().inPickedState(v);
     }, TaxAreaLocationType::STATE);
-    chips_[1] = new LocationPickerWidget(bloc->pickedCounty().stream(), QStringLiteral("County"), [weak](const std::optional<QString>& v) {
+    chips_[1] = new LocationPickerWidget(bloc->areaFilter().pickedCounty().stream(), QStringLiteral("County"), [weak](const std::optional<QString>& v) {
         if (auto b = weak.lock())
-            b->inPickedCounty(v);
+            b->areaFilter().inPickedCounty(v);
     }, TaxAreaLocationType::COUNTRY);
-    chips_[2] = new LocationPickerWidget(bloc->pickedCity().stream(), QStringLiteral("City"), [weak](const std::optional<QString>& v) {
+    chips_[2] = new LocationPickerWidget(bloc->areaFilter().pickedCity().stream(), QStringLiteral("City"), [weak](const std::optional<QString>& v) {
         if (auto b = weak.lock())
-            b->inPickedCity(v);
+            b->areaFilter().inPickedCity(v);
     }, TaxAreaLocationType::CITY);
     for (auto* chip : chips_)
         row->addWidget(chip);
@@ -93,7 +93,7 @@ TaxAreasGrid::TaxAreasGrid(QWidget* parent)
     edge->setFixedWidth(8);
     options.suffixWiget = edge;
     options.isMobile = isMobile(this);
-    col->addWidget(new CategorySearchBuilder<UITaxArea>(body, bloc->filteredUITaxAreas(), options, this), 1);
+    col->addWidget(new CategorySearchBuilder<UITaxArea>(body, bloc->areaFilter().filteredUITaxAreas(), options, this), 1);
 
     if (auto poses = blocProvider().poses())
         poses->uiPoses().listen(this, [counts, grid](const UIPosList& list) {

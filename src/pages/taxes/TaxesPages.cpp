@@ -19,27 +19,27 @@ void openTaxAreaEditor(QWidget* from, const std::shared_ptr<UITaxArea>& area)
 {
     auto bloc = blocProvider().taxes();
     if (area)
-        bloc->selectTaxAreaByIdToEdit(area->id);
+        bloc->areaEdit().selectTaxAreaByIdToEdit(area->id);
     else
-        bloc->createNewTaxArea();
+        bloc->areaEdit().createNewTaxArea();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
-    auto* title = ZizidTheme::label(EditTaxAreaPage::titleFor(bloc->taxAreaToEdit().valueOr(nullptr)), ZizidTheme::appText(18, Qt::black, 500));
+    auto* title = ZizidTheme::label(EditTaxAreaPage::titleFor(bloc->areaEdit().taxAreaToEdit().valueOr(nullptr)), ZizidTheme::appText(18, Qt::black, 500));
     title->setObjectName(QStringLiteral("taxAreaEditorTitle"));
     options.title = title;
     std::weak_ptr<TaxesBloc> weak = bloc;
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateTaxArea())
+        if (!b || !b->areaEdit().validateTaxArea())
             return;
-        b->uploadTaxArea().then([handle](bool ok) {
+        b->areaEdit().uploadTaxArea().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
     };
     auto* page = new EditTaxAreaPage(area);
-    bloc->taxAreaToEdit().listen(title, [title](const UITaxAreaPtr& edited) { title->setText(EditTaxAreaPage::titleFor(edited)); });
+    bloc->areaEdit().taxAreaToEdit().listen(title, [title](const UITaxAreaPtr& edited) { title->setText(EditTaxAreaPage::titleFor(edited)); });
     *handle = showEditDialog(page, from, std::move(options));
 }
 

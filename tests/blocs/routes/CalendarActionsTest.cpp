@@ -93,34 +93,34 @@ struct Fixture {
 TEST(CalendarActions, ChangesToApplyNeedASelectionAndAnEdit)
 {
     Fixture f;
-    f.bloc->editTypeOfWork(UITypeOfWork::service);
-    EXPECT_FALSE(f.bloc->hasScheduleChangesToApply().value()) << "nothing selected";
-    f.bloc->selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
-    EXPECT_FALSE(f.bloc->hasScheduleChangesToApply().value()) << "a new selection is not edited yet";
-    f.bloc->editTypeOfWork(UITypeOfWork::collect);
-    EXPECT_TRUE(f.bloc->hasScheduleChangesToApply().value()) << "tapping the shown type still edits";
-    f.bloc->changeNumberOfVisits(false);
-    EXPECT_EQ(f.bloc->selectedNumberOfVisits().value(), 1);
-    f.bloc->clearSelection();
-    EXPECT_FALSE(f.bloc->hasScheduleChangesToApply().value());
-    EXPECT_FALSE(f.bloc->selectedTypeOfWork().value().has_value());
+    f.bloc->selection().editTypeOfWork(UITypeOfWork::service);
+    EXPECT_FALSE(f.bloc->selection().hasScheduleChangesToApply().value()) << "nothing selected";
+    f.bloc->selection().selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
+    EXPECT_FALSE(f.bloc->selection().hasScheduleChangesToApply().value()) << "a new selection is not edited yet";
+    f.bloc->selection().editTypeOfWork(UITypeOfWork::collect);
+    EXPECT_TRUE(f.bloc->selection().hasScheduleChangesToApply().value()) << "tapping the shown type still edits";
+    f.bloc->selection().changeNumberOfVisits(false);
+    EXPECT_EQ(f.bloc->selection().selectedNumberOfVisits().value(), 1);
+    f.bloc->selection().clearSelection();
+    EXPECT_FALSE(f.bloc->selection().hasScheduleChangesToApply().value());
+    EXPECT_FALSE(f.bloc->selection().selectedTypeOfWork().value().has_value());
 }
 
 TEST(CalendarActions, ApplyThenSaveSendsTheChangesAndEmptiesThem)
 {
     Fixture f;
-    f.bloc->selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
-    f.bloc->editTypeOfWork(UITypeOfWork::service);
-    f.bloc->editSkipPickOrder(true);
-    f.bloc->changeNumberOfVisits(true);
-    f.bloc->updateSchedule();
-    EXPECT_TRUE(f.bloc->selectedScheduledVisits().value().empty()) << "apply clears the selection";
-    ASSERT_EQ(f.bloc->changedOneDayOverrides().value().size(), 1u);
-    EXPECT_EQ(f.bloc->changedOneDayOverrides().value()[0].number_of_visits().value(), 2);
-    EXPECT_TRUE(f.bloc->changedOneDayOverrides().value()[0].skip_pick_order());
+    f.bloc->selection().selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
+    f.bloc->selection().editTypeOfWork(UITypeOfWork::service);
+    f.bloc->selection().editSkipPickOrder(true);
+    f.bloc->selection().changeNumberOfVisits(true);
+    f.bloc->overrides().updateSchedule();
+    EXPECT_TRUE(f.bloc->selection().selectedScheduledVisits().value().empty()) << "apply clears the selection";
+    ASSERT_EQ(f.bloc->overrides().changedOneDayOverrides().value().size(), 1u);
+    EXPECT_EQ(f.bloc->overrides().changedOneDayOverrides().value()[0].number_of_visits().value(), 2);
+    EXPECT_TRUE(f.bloc->overrides().changedOneDayOverrides().value()[0].skip_pick_order());
 
     const int loadsBefore = f.windowLoads;
-    auto saved = f.bloc->saveEditingSchedule();
+    auto saved = f.bloc->overrides().saveEditingSchedule();
     ASSERT_TRUE(saved.isReady());
     EXPECT_TRUE(saved.value());
     ASSERT_EQ(f.routeSaves.size(), 1u);
@@ -129,14 +129,14 @@ TEST(CalendarActions, ApplyThenSaveSendsTheChangesAndEmptiesThem)
     ASSERT_EQ(f.overrideSaves.size(), 1u);
     EXPECT_EQ(f.overrideSaves[0].size(), 1u);
     EXPECT_EQ(f.windowLoads, loadsBefore + 1);
-    EXPECT_TRUE(f.bloc->changedOneDayOverrides().value().empty());
+    EXPECT_TRUE(f.bloc->overrides().changedOneDayOverrides().value().empty());
 }
 
 TEST(CalendarActions, SavingNothingStillSendsBothRequestsAndReloads)
 {
     Fixture f;
     const int loadsBefore = f.windowLoads;
-    EXPECT_TRUE(f.bloc->saveEditingSchedule().value());
+    EXPECT_TRUE(f.bloc->overrides().saveEditingSchedule().value());
     ASSERT_EQ(f.routeSaves.size(), 1u);
     ASSERT_EQ(f.overrideSaves.size(), 1u);
     EXPECT_TRUE(f.overrideSaves[0].empty());
@@ -149,15 +149,15 @@ TEST(CalendarActions, AFailedSaveKeepsTheChangesForARetry)
         Fixture f;
         f.routesOk = !routesFail;
         f.overridesOk = routesFail;
-        f.bloc->selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
-        f.bloc->editTypeOfWork(UITypeOfWork::service);
-        f.bloc->updateSchedule();
-        auto saved = f.bloc->saveEditingSchedule();
+        f.bloc->selection().selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
+        f.bloc->selection().editTypeOfWork(UITypeOfWork::service);
+        f.bloc->overrides().updateSchedule();
+        auto saved = f.bloc->overrides().saveEditingSchedule();
         ASSERT_TRUE(saved.isReady());
         EXPECT_FALSE(saved.value()) << routesFail;
-        EXPECT_EQ(f.bloc->changedOneDayOverrides().value().size(), 1u) << "kept for the retry";
+        EXPECT_EQ(f.bloc->overrides().changedOneDayOverrides().value().size(), 1u) << "kept for the retry";
         f.routesOk = f.overridesOk = true;
-        EXPECT_TRUE(f.bloc->saveEditingSchedule().value());
+        EXPECT_TRUE(f.bloc->overrides().saveEditingSchedule().value());
         EXPECT_EQ(f.overrideSaves.back().size(), 1u) << "the retry sends the same change";
     }
 }
@@ -166,10 +166,10 @@ TEST(CalendarActions, AfterAFailedSaveTheReloadedOverridesShowTheKeptChangeOverT
 {
     Fixture f;
     f.overridesOk = false;
-    f.bloc->selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
-    f.bloc->editTypeOfWork(UITypeOfWork::service);
-    f.bloc->updateSchedule();
-    EXPECT_FALSE(f.bloc->saveEditingSchedule().value());
+    f.bloc->selection().selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
+    f.bloc->selection().editTypeOfWork(UITypeOfWork::service);
+    f.bloc->overrides().updateSchedule();
+    EXPECT_FALSE(f.bloc->overrides().saveEditingSchedule().value());
 
     // The reload after the failed save brings the stored override of the same day and one of
     // another point of sale.
@@ -184,7 +184,7 @@ TEST(CalendarActions, AfterAFailedSaveTheReloadedOverridesShowTheKeptChangeOverT
     };
     f.cached.add(std::make_shared<const std::vector<std::shared_ptr<const routes::OneDayOverride>>>(
         std::vector<std::shared_ptr<const routes::OneDayOverride>>{stored(7, "collect"), stored(8, "collect")}));
-    const auto shown = f.bloc->shownOneDayOverrides();
+    const auto shown = f.bloc->overrides().shownOneDayOverrides();
     ASSERT_TRUE(shown);
     std::map<int, std::string> typeByPos;
     for (const auto& o : *shown)
@@ -194,21 +194,21 @@ TEST(CalendarActions, AfterAFailedSaveTheReloadedOverridesShowTheKeptChangeOverT
 
     // Saved, the next reload shows the cache as it is.
     f.overridesOk = true;
-    EXPECT_TRUE(f.bloc->saveEditingSchedule().value());
+    EXPECT_TRUE(f.bloc->overrides().saveEditingSchedule().value());
     f.cached.add(std::make_shared<const std::vector<std::shared_ptr<const routes::OneDayOverride>>>(
         std::vector<std::shared_ptr<const routes::OneDayOverride>>{stored(8, "collect")}));
-    ASSERT_EQ(f.bloc->shownOneDayOverrides()->size(), 1u);
+    ASSERT_EQ(f.bloc->overrides().shownOneDayOverrides()->size(), 1u);
 }
 
 TEST(CalendarActions, LeavingTheModeDropsUnsavedChanges)
 {
     Fixture f;
-    f.bloc->selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
-    f.bloc->editTypeOfWork(UITypeOfWork::service);
-    f.bloc->updateSchedule();
-    f.bloc->discardEdits();
-    EXPECT_TRUE(f.bloc->changedOneDayOverrides().value().empty());
-    f.bloc->saveEditingSchedule();
+    f.bloc->selection().selectScheduleItem(visit(7, utc(2027, 3, 10)), true);
+    f.bloc->selection().editTypeOfWork(UITypeOfWork::service);
+    f.bloc->overrides().updateSchedule();
+    f.bloc->overrides().discardEdits();
+    EXPECT_TRUE(f.bloc->overrides().changedOneDayOverrides().value().empty());
+    f.bloc->overrides().saveEditingSchedule();
     EXPECT_TRUE(f.overrideSaves.back().empty());
 }
 
@@ -221,13 +221,13 @@ TEST(CalendarActions, RangesFromTheTemplateOnePerSelectedRowOrStop)
     t.mutable_start_at()->set_seconds(100);
     t.mutable_end_at()->set_seconds(200);
     t.mutable_pick_order_adjustment()->set_adjustment(0.2);
-    f.bloc->editScheduleRange(t);
-    EXPECT_EQ(f.bloc->editingScheduleRange().value().id(), 99);
+    f.bloc->ranges().editScheduleRange(t);
+    EXPECT_EQ(f.bloc->ranges().editingScheduleRange().value().id(), 99);
     auto a = row(7);
     auto b = row(7);
-    f.bloc->selectPos(a, true);
-    f.bloc->selectPos(b, true);
-    EXPECT_TRUE(f.bloc->addPosesRanges().value());
+    f.bloc->selection().selectPos(a, true);
+    f.bloc->selection().selectPos(b, true);
+    EXPECT_TRUE(f.bloc->ranges().addPosesRanges().value());
     ASSERT_EQ(f.upserts.size(), 1u);
     ASSERT_EQ(f.upserts[0].size(), 2u) << "one range per row";
     EXPECT_EQ(f.upserts[0][0].point_of_sale_id(), 7);
@@ -236,8 +236,8 @@ TEST(CalendarActions, RangesFromTheTemplateOnePerSelectedRowOrStop)
     EXPECT_EQ(f.rangeLoads, 1);
 
     f.upsertOk = false;
-    f.bloc->selectStop(stop(31), true);
-    EXPECT_FALSE(f.bloc->addStopsRanges().value());
+    f.bloc->selection().selectStop(stop(31), true);
+    EXPECT_FALSE(f.bloc->ranges().addStopsRanges().value());
     EXPECT_EQ(f.upserts[1][0].location_id(), 31);
     EXPECT_EQ(f.rangeLoads, 2) << "the ranges reload after a failure too";
 }
@@ -248,10 +248,10 @@ TEST(CalendarActions, TheRangesDialogSaveStopsAtTheFirstFailure)
     routes::ScheduleRange r;
     r.set_id(4);
     f.deleteOk = false;
-    EXPECT_FALSE(f.bloc->saveScheduleRanges({3}, {r}).value());
+    EXPECT_FALSE(f.bloc->ranges().saveScheduleRanges({3}, {r}).value());
     EXPECT_TRUE(f.upserts.empty()) << "nothing upserted after a failed delete";
     f.deleteOk = true;
-    EXPECT_TRUE(f.bloc->saveScheduleRanges({3}, {r}).value());
+    EXPECT_TRUE(f.bloc->ranges().saveScheduleRanges({3}, {r}).value());
     EXPECT_EQ(f.deletes.size(), 2u);
     EXPECT_EQ(f.upserts.size(), 1u);
     EXPECT_EQ(f.rangeLoads, 1);
@@ -262,28 +262,28 @@ TEST(CalendarActions, SequenceMovesAndPreselection)
     Fixture f;
     auto route = std::make_shared<UIRoute>();
     route->id = 5;
-    f.bloc->preselectSequenceRoute();
-    EXPECT_EQ(f.bloc->sequenceRoute().value(), nullptr) << "an empty route filter keeps the sequence route";
-    f.bloc->selectFilterRoutes({route});
-    f.bloc->preselectSequenceRoute();
-    EXPECT_EQ(f.bloc->sequenceRoute().value(), route);
-    f.bloc->reorderSequence({stop(1), stop(2), stop(3)});
-    f.bloc->updateSequence(0, 2);
+    f.bloc->sequence().preselectSequenceRoute();
+    EXPECT_EQ(f.bloc->sequence().sequenceRoute().value(), nullptr) << "an empty route filter keeps the sequence route";
+    f.bloc->filters().selectFilterRoutes({route});
+    f.bloc->sequence().preselectSequenceRoute();
+    EXPECT_EQ(f.bloc->sequence().sequenceRoute().value(), route);
+    f.bloc->sequence().reorderSequence({stop(1), stop(2), stop(3)});
+    f.bloc->sequence().updateSequence(0, 2);
     std::vector<int> ids;
-    for (const auto& s : f.bloc->sequenceStops().value())
+    for (const auto& s : f.bloc->sequence().sequenceStops().value())
         ids.push_back(s->customerLocationId);
     EXPECT_EQ(ids, (std::vector<int>{2, 3, 1}));
-    f.bloc->updateSequence(7, 0);
-    EXPECT_EQ(f.bloc->sequenceStops().value().size(), 3u) << "a bad index moves nothing";
-    f.bloc->clearSequenceRoute();
-    EXPECT_EQ(f.bloc->sequenceRoute().value(), nullptr);
+    f.bloc->sequence().updateSequence(7, 0);
+    EXPECT_EQ(f.bloc->sequence().sequenceStops().value().size(), 3u) << "a bad index moves nothing";
+    f.bloc->sequence().clearSequenceRoute();
+    EXPECT_EQ(f.bloc->sequence().sequenceRoute().value(), nullptr);
 }
 
 TEST(CalendarActions, PrintedScheduleDataTakesNowWithoutASelectedDate)
 {
     Fixture f;
     auto route = std::make_shared<UIRoute>();
-    f.bloc->selectFilterRoutes({route});
+    f.bloc->filters().selectFilterRoutes({route});
     ASSERT_TRUE(f.bloc->dataForPdf().hasValue());
     EXPECT_TRUE(f.bloc->dataForPdf().value().date.isValid());
     f.bloc->selectDate(utc(2027, 3, 12));

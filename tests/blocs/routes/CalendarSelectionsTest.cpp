@@ -69,45 +69,45 @@ TEST(CalendarSelections, StopsAndRowsExcludeEachOther)
     Fixture f;
     auto a = stop(1);
     auto r = row(7, 5);
-    f.bloc->selectPos(r, true);
-    f.bloc->selectScheduleItem(visit(1, utc(2024, 5, 14)), true);
-    f.bloc->selectStop(a, true);
-    EXPECT_TRUE(f.bloc->selectedPoses().value().empty()) << "a stop empties the rows";
-    EXPECT_EQ(f.bloc->selectedStops().value().size(), 1u);
-    EXPECT_EQ(f.bloc->selectedScheduledVisits().value().size(), 1u) << "visits stay";
-    f.bloc->selectPos(r, true);
-    EXPECT_TRUE(f.bloc->selectedStops().value().empty()) << "a row empties the stops";
-    f.bloc->selectPos(row(7, 5), false);
-    EXPECT_TRUE(f.bloc->selectedPoses().value().empty()) << "the same point of sale and route";
+    f.bloc->selection().selectPos(r, true);
+    f.bloc->selection().selectScheduleItem(visit(1, utc(2024, 5, 14)), true);
+    f.bloc->selection().selectStop(a, true);
+    EXPECT_TRUE(f.bloc->selection().selectedPoses().value().empty()) << "a stop empties the rows";
+    EXPECT_EQ(f.bloc->selection().selectedStops().value().size(), 1u);
+    EXPECT_EQ(f.bloc->selection().selectedScheduledVisits().value().size(), 1u) << "visits stay";
+    f.bloc->selection().selectPos(r, true);
+    EXPECT_TRUE(f.bloc->selection().selectedStops().value().empty()) << "a row empties the stops";
+    f.bloc->selection().selectPos(row(7, 5), false);
+    EXPECT_TRUE(f.bloc->selection().selectedPoses().value().empty()) << "the same point of sale and route";
 }
 
 TEST(CalendarSelections, VisitsAndEmptyCellsFillTheEditRow)
 {
     Fixture f;
     const auto v = visit(1, utc(2024, 5, 14), "pog_verify");
-    f.bloc->selectScheduleItem(v, true);
-    EXPECT_EQ(f.bloc->selectedTypeOfWork().value(), UITypeOfWork::pogVerify);
-    EXPECT_EQ(f.bloc->selectedNumberOfVisits().value(), 2);
-    f.bloc->selectScheduleItem(v, true);
-    f.bloc->selectScheduleItem(v, false);
-    EXPECT_TRUE(f.bloc->selectedScheduledVisits().value().empty()) << "selected twice, removed at once";
+    f.bloc->selection().selectScheduleItem(v, true);
+    EXPECT_EQ(f.bloc->selection().selectedTypeOfWork().value(), UITypeOfWork::pogVerify);
+    EXPECT_EQ(f.bloc->selection().selectedNumberOfVisits().value(), 2);
+    f.bloc->selection().selectScheduleItem(v, true);
+    f.bloc->selection().selectScheduleItem(v, false);
+    EXPECT_TRUE(f.bloc->selection().selectedScheduledVisits().value().empty()) << "selected twice, removed at once";
 
     EmptyDay day;
     day.pointOfSaleId = 1;
     day.routeId = 5;
     day.date = utc(2024, 5, 15);
-    f.bloc->selectEmptyDay(day, true);
-    EXPECT_FALSE(f.bloc->scheduleChanged().value());
-    EXPECT_EQ(f.bloc->selectedTypeOfWork().value(), UITypeOfWork::none);
-    EXPECT_EQ(f.bloc->selectedNumberOfVisits().value(), 1);
-    EXPECT_FALSE(f.bloc->selectedInventory().value());
-    f.bloc->selectEmptyDay(day, false);
-    EXPECT_TRUE(f.bloc->selectedEmptyDays().value().empty());
-    EXPECT_EQ(f.bloc->selectedTypeOfWork().value(), std::nullopt);
+    f.bloc->selection().selectEmptyDay(day, true);
+    EXPECT_FALSE(f.bloc->selection().scheduleChanged().value());
+    EXPECT_EQ(f.bloc->selection().selectedTypeOfWork().value(), UITypeOfWork::none);
+    EXPECT_EQ(f.bloc->selection().selectedNumberOfVisits().value(), 1);
+    EXPECT_FALSE(f.bloc->selection().selectedInventory().value());
+    f.bloc->selection().selectEmptyDay(day, false);
+    EXPECT_TRUE(f.bloc->selection().selectedEmptyDays().value().empty());
+    EXPECT_EQ(f.bloc->selection().selectedTypeOfWork().value(), std::nullopt);
 
     f.bloc->selectDate(utc(2024, 5, 16));
-    f.bloc->selectAllOnDate();
-    EXPECT_TRUE(f.bloc->selectedScheduledVisits().value().empty()) << "a date without visits";
+    f.bloc->selection().selectAllOnDate();
+    EXPECT_TRUE(f.bloc->selection().selectedScheduledVisits().value().empty()) << "a date without visits";
 }
 
 TEST(CalendarSelections, ASequenceSaveStoresTheWeekdaysOrderInTheRoute)
@@ -117,14 +117,14 @@ TEST(CalendarSelections, ASequenceSaveStoresTheWeekdaysOrderInTheRoute)
     route->id = 5;
     route->code = QStringLiteral("R5");
     bool saved = true;
-    f.bloc->saveSequence().then([&](bool ok) { saved = ok; });
+    f.bloc->sequence().saveSequence().then([&](bool ok) { saved = ok; });
     EXPECT_FALSE(saved) << "no sequence route: nothing saved";
 
     f.bloc->inPosesById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIPos>>>());
-    f.bloc->setSequenceRoute(route);
+    f.bloc->sequence().setSequenceRoute(route);
     f.bloc->selectDate(utc(2024, 5, 13)); // a Monday
-    f.bloc->reorderSequence({stop(30), stop(10)});
-    f.bloc->saveSequence();
+    f.bloc->sequence().reorderSequence({stop(30), stop(10)});
+    f.bloc->sequence().saveSequence();
     ASSERT_EQ(f.sent.size(), 1u);
     ASSERT_EQ(f.sent[0].location_sequences_size(), 1);
     EXPECT_EQ(f.sent[0].location_sequences(0).day_of_week(), 1);

@@ -112,8 +112,8 @@ struct Fixture {
 TEST(ManualSchedule, SetDefaultResetsTheCalendarToTodayAndTheNext150Days)
 {
     Fixture f;
-    f.calendar->selectFilterRoutes({route(6)});
-    f.calendar->selectFilterPosTypes({PosType::vending});
+    f.calendar->filters().selectFilterRoutes({route(6)});
+    f.calendar->filters().selectFilterPosTypes({PosType::vending});
     f.bloc->selectRoute(route(5));
     f.bloc->selectNextDate();
     f.bloc->setDefault();
@@ -123,8 +123,8 @@ TEST(ManualSchedule, SetDefaultResetsTheCalendarToTodayAndTheNext150Days)
     EXPECT_EQ(f.calendar->selectedDate().value(), std::optional<QDateTime>(utc(2024, 12, 31)));
     EXPECT_EQ(f.calendar->currentMonthStart().value(), utc(2024, 12, 31));
     EXPECT_EQ(f.calendar->currentMonthEnd().value(), utc(2025, 5, 30)) << "150 days on, both included";
-    EXPECT_TRUE(f.calendar->filterRoutes().value().empty());
-    EXPECT_TRUE(f.calendar->filterPosTypes().value().empty());
+    EXPECT_TRUE(f.calendar->filters().filterRoutes().value().empty());
+    EXPECT_TRUE(f.calendar->filters().filterPosTypes().value().empty());
 }
 
 TEST(ManualSchedule, NoRowsWhileNoRouteIsChosen)
@@ -145,7 +145,7 @@ TEST(ManualSchedule, RowsOnePerPointOfSaleWithTheDaysPickOrdersAndTotals)
     Fixture f;
     f.bloc->setDefault();
     f.bloc->selectRoute(route(5));
-    EXPECT_EQ(f.calendar->filterRoutes().value().size(), 1u) << "the calendar filters on the chosen route";
+    EXPECT_EQ(f.calendar->filters().filterRoutes().value().size(), 1u) << "the calendar filters on the chosen route";
     f.orders = std::vector{pickOrder(10, "planned")};
     f.estimates = std::vector{totals(10, 12), totals(11, 4), totals(11, 7)};
     // Point of sale 10 stands in two stops.
@@ -231,8 +231,8 @@ TEST(ManualSchedule, SelectRouteByIdTakesTheRouteListsRoute)
     f.bloc->selectRouteById(6);
     ASSERT_TRUE(f.bloc->selectedRoute().value());
     EXPECT_EQ(*f.bloc->selectedRoute().value()->id, 6);
-    ASSERT_EQ(f.calendar->filterRoutes().value().size(), 1u);
-    EXPECT_EQ(*f.calendar->filterRoutes().value()[0]->id, 6);
+    ASSERT_EQ(f.calendar->filters().filterRoutes().value().size(), 1u);
+    EXPECT_EQ(*f.calendar->filters().filterRoutes().value()[0]->id, 6);
 }
 
 TEST(ManualSchedule, AStatusTapSavesOneOverrideAndReloadsTheMonthAroundTheDay)

@@ -54,10 +54,10 @@ protected:
 TEST_F(TaxesBlocTest, SavingAnUntouchedAreaKeepsItsStoredRateAndUnloadedProduct)
 {
     bloc->selectTaxArea(bloc->uiTaxAreas().value().front());
-    bloc->selectTaxAreaByIdToEdit(1);
-    ASSERT_TRUE(bloc->validateTaxArea());
+    bloc->areaEdit().selectTaxAreaByIdToEdit(1);
+    ASSERT_TRUE(bloc->areaEdit().validateTaxArea());
     bool done = false, ok = false;
-    bloc->uploadTaxArea().then([&](bool r) {
+    bloc->areaEdit().uploadTaxArea().then([&](bool r) {
         done = true;
         ok = r;
     });
@@ -74,55 +74,55 @@ TEST_F(TaxesBlocTest, SavingAnUntouchedAreaKeepsItsStoredRateAndUnloadedProduct)
 TEST_F(TaxesBlocTest, AFailedSaveStillReloadsAndKeepsTheEdit)
 {
     fake.succeed = false;
-    bloc->createNewTaxArea();
-    bloc->changeTaxAreaCode(QStringLiteral("NEW"));
+    bloc->areaEdit().createNewTaxArea();
+    bloc->areaEdit().changeTaxAreaCode(QStringLiteral("NEW"));
     bool ok = true;
-    bloc->uploadTaxArea().then([&](bool r) { ok = r; });
+    bloc->areaEdit().uploadTaxArea().then([&](bool r) { ok = r; });
     EXPECT_FALSE(ok);
     EXPECT_EQ(fake.loads, 1);
-    EXPECT_EQ(bloc->taxAreaToEdit().value()->code, "NEW");
+    EXPECT_EQ(bloc->areaEdit().taxAreaToEdit().value()->code, "NEW");
 }
 
 TEST_F(TaxesBlocTest, ARuleGoesIntoItsTaxAndTheTaxIntoTheArea)
 {
-    bloc->createNewTaxArea();
-    EXPECT_FALSE(bloc->validateTaxArea());
-    EXPECT_EQ(*bloc->taxAreaErrors().value(), (TaxAreaErrorList{TaxAreaErrors::wrongCode, TaxAreaErrors::wrongState, TaxAreaErrors::noTaxes}));
-    bloc->changeTaxAreaCode(QStringLiteral("X"));
-    EXPECT_FALSE(bloc->taxAreaErrors().value().has_value()) << "a change clears the errors";
+    bloc->areaEdit().createNewTaxArea();
+    EXPECT_FALSE(bloc->areaEdit().validateTaxArea());
+    EXPECT_EQ(*bloc->areaEdit().taxAreaErrors().value(), (TaxAreaErrorList{TaxAreaErrors::wrongCode, TaxAreaErrors::wrongState, TaxAreaErrors::noTaxes}));
+    bloc->areaEdit().changeTaxAreaCode(QStringLiteral("X"));
+    EXPECT_FALSE(bloc->areaEdit().taxAreaErrors().value().has_value()) << "a change clears the errors";
 
-    bloc->createNewTax();
-    bloc->createNewTaxItem();
-    bloc->setSelectedTaxItemProductFamily(makeFamily(4, "Snacks"));
-    bloc->changeSelectedTaxItemSaleType(QStringLiteral("Micromarket"));
-    bloc->changeSelectedTaxItemRate(QStringLiteral(","));
-    EXPECT_FALSE(bloc->saveTaxItem());
-    EXPECT_EQ(*bloc->taxItemErrors().value(), (TaxItemErrorList{TaxItemErrors::wrongTaxRate}));
-    bloc->changeSelectedTaxItemRate(QStringLiteral("5"));
-    EXPECT_TRUE(bloc->saveTaxItem());
-    const auto tax = bloc->taxToEdit().value();
+    bloc->taxEdit().createNewTax();
+    bloc->itemEdit().createNewTaxItem();
+    bloc->itemEdit().setSelectedTaxItemProductFamily(makeFamily(4, "Snacks"));
+    bloc->itemEdit().changeSelectedTaxItemSaleType(QStringLiteral("Micromarket"));
+    bloc->itemEdit().changeSelectedTaxItemRate(QStringLiteral(","));
+    EXPECT_FALSE(bloc->itemEdit().saveTaxItem());
+    EXPECT_EQ(*bloc->itemEdit().taxItemErrors().value(), (TaxItemErrorList{TaxItemErrors::wrongTaxRate}));
+    bloc->itemEdit().changeSelectedTaxItemRate(QStringLiteral("5"));
+    EXPECT_TRUE(bloc->itemEdit().saveTaxItem());
+    const auto tax = bloc->taxEdit().taxToEdit().value();
     ASSERT_EQ(tax->items.size(), 1u);
     EXPECT_EQ(tax->items[0]->itemType, "ProductFamily");
     EXPECT_EQ(tax->items[0]->productFamilyId, 4);
 
-    EXPECT_FALSE(bloc->validateTax());
-    bloc->changeTaxCode(QStringLiteral("C"));
-    bloc->changeTaxDescription(QStringLiteral("D"));
-    ASSERT_TRUE(bloc->validateTax());
-    bloc->addTaxToTaxArea();
-    bloc->addTaxToTaxArea();
-    EXPECT_EQ(bloc->taxAreaToEdit().value()->taxes.size(), 1u) << "the same uuid replaces";
+    EXPECT_FALSE(bloc->taxEdit().validateTax());
+    bloc->taxEdit().changeTaxCode(QStringLiteral("C"));
+    bloc->taxEdit().changeTaxDescription(QStringLiteral("D"));
+    ASSERT_TRUE(bloc->taxEdit().validateTax());
+    bloc->areaEdit().addTaxToTaxArea();
+    bloc->areaEdit().addTaxToTaxArea();
+    EXPECT_EQ(bloc->areaEdit().taxAreaToEdit().value()->taxes.size(), 1u) << "the same uuid replaces";
 }
 
 TEST_F(TaxesBlocTest, AddedFamiliesAreKeptOnceUntilTheNextAreaEdit)
 {
-    bloc->createNewTaxArea();
-    bloc->addNewProductFamily(makeFamily(4, "Snacks"));
-    bloc->addNewProductFamily(makeFamily(4, "Snacks"));
-    bloc->createNewTax();
-    EXPECT_EQ(bloc->addedProductFamilies().value().size(), 1u);
-    bloc->selectTaxAreaByIdToEdit(1);
-    EXPECT_TRUE(bloc->addedProductFamilies().value().empty());
+    bloc->areaEdit().createNewTaxArea();
+    bloc->areaEdit().addNewProductFamily(makeFamily(4, "Snacks"));
+    bloc->areaEdit().addNewProductFamily(makeFamily(4, "Snacks"));
+    bloc->taxEdit().createNewTax();
+    EXPECT_EQ(bloc->areaEdit().addedProductFamilies().value().size(), 1u);
+    bloc->areaEdit().selectTaxAreaByIdToEdit(1);
+    EXPECT_TRUE(bloc->areaEdit().addedProductFamilies().value().empty());
 }
 
 TEST_F(TaxesBlocTest, ArchivingReloadsAndTheSelectedAreaGoes)
@@ -148,13 +148,13 @@ TEST_F(TaxesBlocTest, AssigningPointsOfSaleClearsTheDeselectedOnes)
     const auto kept = makeTaxPos(1, wa), dropped = makeTaxPos(2, wa), added = makeTaxPos(3), other = makeTaxPos(4);
     bloc->inPoses({kept, dropped, added, other});
     bloc->selectTaxArea(wa);
-    bloc->selectTaxAreaByIdToEdit(1);
-    EXPECT_EQ(bloc->posesToAssign().value().size(), 2u);
+    bloc->areaEdit().selectTaxAreaByIdToEdit(1);
+    EXPECT_EQ(bloc->areaPoses().posesToAssign().value().size(), 2u);
     EXPECT_EQ(latest(bloc->selectedUITaxAreaPoses())->size(), 2u);
 
-    bloc->assignPosesToTaxArea({kept, added});
+    bloc->areaPoses().assignPosesToTaxArea({kept, added});
     bool ok = false;
-    bloc->uploadPoses({kept, dropped}).then([&](bool r) { ok = r; });
+    bloc->areaPoses().uploadPoses({kept, dropped}).then([&](bool r) { ok = r; });
     EXPECT_TRUE(ok);
     ASSERT_EQ(fake.posUpserts.size(), 1u);
     const auto& sent = fake.posUpserts[0];
@@ -176,8 +176,8 @@ TEST_F(TaxesBlocTest, TheTaxOfAnIdAndTheSearchOfAllTaxes)
     EXPECT_EQ(latest(feed.uiTaxes)->size(), 1u);
     feed.changeTaxesSearchTerm(QStringLiteral("zzz"));
     EXPECT_TRUE(latest(feed.uiTaxes)->empty());
-    bloc->inPickedState(QStringLiteral("CA"));
-    EXPECT_EQ(latest(bloc->filteredUITaxAreas())->size(), 1u);
+    bloc->areaFilter().inPickedState(QStringLiteral("CA"));
+    EXPECT_EQ(latest(bloc->areaFilter().filteredUITaxAreas())->size(), 1u);
 }
 
 } // namespace OLP_TEST_FILE

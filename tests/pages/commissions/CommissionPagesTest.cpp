@@ -240,7 +240,7 @@ TEST_F(CommissionPagesTest, TheThreeTabsAreBuiltAnewWithTheRangeOnThePayToAndRec
     auto* page = push(new CommisionSubsidyStatePage());
     EXPECT_TRUE(qobject_cast<PayToCustomersPage*>(page->tabPage()));
     EXPECT_TRUE(page->rangeLabel()->isVisible()) << "the default pay-to period";
-    const auto range = blocProvider().commissionsSubsidies()->payToRange().value();
+    const auto range = blocProvider().commissionsSubsidies()->payTo().payToRange().value();
     ASSERT_EQ(range.size(), 2u);
     EXPECT_EQ(page->rangeLabel()->text(), CommisionSubsidyStatePage::rangeText(range[0].date(), range[1].date()));
     EXPECT_FALSE(page->newRuleButton()->isVisible());
@@ -280,12 +280,12 @@ TEST_F(CommissionPagesTest, TheStatementTableAndTheAdjustmentDialog)
     statement->amountOwed = 100;
     statement->statementTotal = 100;
     statement->statement.adjustmentNote = QStringLiteral("Fuel");
-    bloc->selectAggregatedCommissions(statement);
+    bloc->payTo().selectAggregatedCommissions(statement);
     auto* page = push(new PayToCustomerDetailPage(QStringLiteral("Acme"), nullptr));
     EXPECT_FALSE(page->addAdjustmentButton()->isVisible()) << "a statement never saved";
     EXPECT_EQ(page->owedLabel()->text(), QStringLiteral("$100.00"));
     statement->statement.id = 5;
-    bloc->selectAggregatedCommissions(statement);
+    bloc->payTo().selectAggregatedCommissions(statement);
     QApplication::processEvents();
     EXPECT_TRUE(page->addAdjustmentButton()->isVisible());
     saveWidgetPng(&nav, QStringLiteral("commissions-statement"));
@@ -319,7 +319,7 @@ TEST_F(CommissionPagesTest, TheRuleEditorGridShowsTheShownKindAndAnEmptyCellOpen
     ASSERT_TRUE(rules);
     const auto rule = rules->value(1);
     ASSERT_TRUE(rule);
-    bloc->selectCommissionSubsidyToEdit(*rule);
+    bloc->ruleEdit().selectCommissionSubsidyToEdit(*rule);
     auto* editor = push(new EditCommissionSubsidyPage(rule));
     EXPECT_EQ(editor->nameField()->text(), QStringLiteral("lobby"));
     auto rates = [editor]() {
@@ -338,13 +338,13 @@ TEST_F(CommissionPagesTest, TheRuleEditorGridShowsTheShownKindAndAnEmptyCellOpen
     QApplication::processEvents();
     auto* itemPage = qobject_cast<EditCommissionSubsidyItemPage*>(nav.currentWidget());
     ASSERT_TRUE(itemPage);
-    EXPECT_EQ(bloc->editedCommissionSubsidy().value()->items.size(), 2u) << "the new line is in the rule at once";
+    EXPECT_EQ(bloc->ruleEdit().editedCommissionSubsidy().value()->items.size(), 2u) << "the new line is in the rule at once";
     QTest::keyClicks(itemPage->rateField()->lineEdit(), QStringLiteral("12.345"));
     EXPECT_EQ(itemPage->rateField()->text(), QStringLiteral("12.34"));
     itemPage->done();
     QApplication::processEvents();
     EXPECT_EQ(rates(), (QStringList{"10.00%", "12.34%", ""}));
-    EXPECT_TRUE(bloc->validateCommissionSubsidy());
+    EXPECT_TRUE(bloc->ruleEdit().validateCommissionSubsidy());
 }
 
 TEST_F(CommissionPagesTest, AddRuleOffersOnlyWhatTheGridLacksAndAPickedFamilyAddsItsEmptyRow)
@@ -362,7 +362,7 @@ TEST_F(CommissionPagesTest, AddRuleOffersOnlyWhatTheGridLacksAndAPickedFamilyAdd
     auto bloc = blocProvider().commissionsSubsidies();
     const auto rule = bloc->uiCommissionsSubsidies().value()->value(1);
     ASSERT_TRUE(rule);
-    bloc->selectCommissionSubsidyToEdit(*rule);
+    bloc->ruleEdit().selectCommissionSubsidyToEdit(*rule);
     auto* editor = push(new EditCommissionSubsidyPage(rule));
     auto openPicker = [this, editor]() -> SubsidyItemPicker* {
         QPushButton* add = nullptr;
@@ -396,7 +396,7 @@ TEST_F(CommissionPagesTest, AddRuleOffersOnlyWhatTheGridLacksAndAPickedFamilyAdd
     EXPECT_EQ(nav.currentWidget(), editor) << "a pick closes the picker";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(editor->findChildren<QLabel*>(QStringLiteral("subsidyItemRate")).size(), 6) << "the All row and an empty Snacks row";
-    EXPECT_EQ(bloc->editedCommissionSubsidy().value()->items.size(), 5u) << "the row's empty lines, not sent without a rate";
+    EXPECT_EQ(bloc->ruleEdit().editedCommissionSubsidy().value()->items.size(), 5u) << "the row's empty lines, not sent without a rate";
 
     picker = openPicker();
     ASSERT_TRUE(picker);

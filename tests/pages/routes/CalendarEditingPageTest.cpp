@@ -191,27 +191,27 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
     page->tapCell(1, columnOf(*page, planned, *calendar));
     page->tapCell(1, columnOf(*page, empty, *calendar));
     QApplication::processEvents();
-    EXPECT_EQ(calendar->selectedScheduledVisits().value().size(), 1u);
-    EXPECT_EQ(calendar->selectedEmptyDays().value().size(), 1u);
+    EXPECT_EQ(calendar->selection().selectedScheduledVisits().value().size(), 1u);
+    EXPECT_EQ(calendar->selection().selectedEmptyDays().value().size(), 1u);
     EXPECT_EQ(page->selectionLabel()->text(), QStringLiteral("2 Item(s) Selected"));
-    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value()) << "Apply waits for an edit";
+    EXPECT_FALSE(calendar->selection().hasScheduleChangesToApply().value()) << "Apply waits for an edit";
 
     QTest::mouseClick(page->editRow()->typeButton(2), Qt::LeftButton); // "Service"
     QTest::mouseClick(page->editRow()->plusButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(page->editRow()->visitsLabel()->text(), QStringLiteral("2"));
-    EXPECT_TRUE(calendar->hasScheduleChangesToApply().value());
+    EXPECT_TRUE(calendar->selection().hasScheduleChangesToApply().value());
     saveWidgetPng(&nav, QStringLiteral("calendar-schedule-editing"));
 
     // A second tap lets the empty day go again; the changed selection waits for an edit.
     page->tapCell(1, columnOf(*page, empty, *calendar));
-    EXPECT_TRUE(calendar->selectedEmptyDays().value().empty());
-    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value());
+    EXPECT_TRUE(calendar->selection().selectedEmptyDays().value().empty());
+    EXPECT_FALSE(calendar->selection().hasScheduleChangesToApply().value());
     QTest::mouseClick(page->editRow()->typeButton(2), Qt::LeftButton);
     QTest::mouseClick(page->editRow()->applyButton(), Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(calendar->changedOneDayOverrides().value().size(), 1u);
-    EXPECT_EQ(calendar->changedOneDayOverrides().value()[0].type_of_work(), "service");
+    ASSERT_EQ(calendar->overrides().changedOneDayOverrides().value().size(), 1u);
+    EXPECT_EQ(calendar->overrides().changedOneDayOverrides().value()[0].type_of_work(), "service");
     EXPECT_EQ(page->selectionLabel()->text(), QString()) << "apply clears the selection";
 
     // Offline, the save fails: the page goes back to schedule editing with the change kept.
@@ -220,13 +220,13 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
     QApplication::processEvents();
     EXPECT_FALSE(saved.value());
     EXPECT_TRUE(page->isEditingSchedule());
-    EXPECT_EQ(calendar->changedOneDayOverrides().value().size(), 1u);
+    EXPECT_EQ(calendar->overrides().changedOneDayOverrides().value().size(), 1u);
 
     // The reload after the failed save brings the stored schedule back (here: no override at
     // all); the calendar keeps showing the change a second Save would send.
-    const auto before = calendar->shownOneDayOverrides();
+    const auto before = calendar->overrides().shownOneDayOverrides();
     Ridozudo::instance().cachesForTests().oneDayOverridesByDate.add(std::make_shared<const OneDayOverridesByDate>());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->shownOneDayOverrides() != before; }, 5000)) << "the reload reaches the calendar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->overrides().shownOneDayOverrides() != before; }, 5000)) << "the reload reaches the calendar";
     calendar->recalculate();
     QApplication::processEvents();
     const auto shownType = [&]() {
@@ -239,7 +239,7 @@ TEST_F(CalendarEditingPageTest, ScheduleEditingPicksCellsAndApplyMakesOverrides)
 
     QTest::mouseClick(page->action(QStringLiteral("Exit edit Schedule")), Qt::LeftButton);
     EXPECT_FALSE(page->isEditingSchedule());
-    EXPECT_TRUE(calendar->changedOneDayOverrides().value().empty()) << "leaving drops what was not saved";
+    EXPECT_TRUE(calendar->overrides().changedOneDayOverrides().value().empty()) << "leaving drops what was not saved";
 }
 
 TEST_F(CalendarEditingPageTest, RangeButtonsFollowTheSelection)
@@ -284,9 +284,9 @@ TEST_F(CalendarEditingPageTest, OnAPhoneTheBottomBarHoldsTheModes)
 TEST_F(CalendarEditingPageTest, ItSettlesFirstThenStartsFromTheDayAndTheRoutesItWasGiven)
 {
     // What an earlier visit left in the bloc.
-    calendar->selectFilterRoutes({harbor()});
+    calendar->filters().selectFilterRoutes({harbor()});
     calendar->selectDate(utc(2023, 3, 1));
-    calendar->editNumberOfVisits(4);
+    calendar->selection().editNumberOfVisits(4);
     auto* page = new NewCalendarSchedulePage();
     nav.push(page);
     nav.show();
@@ -300,15 +300,15 @@ TEST_F(CalendarEditingPageTest, ItSettlesFirstThenStartsFromTheDayAndTheRoutesIt
     QApplication::processEvents();
     EXPECT_TRUE(page->table()->isVisible());
     EXPECT_FALSE(content->isVisible());
-    EXPECT_TRUE(calendar->filterRoutes().value().empty()) << "the sidebar's page shows every route";
+    EXPECT_TRUE(calendar->filters().filterRoutes().value().empty()) << "the sidebar's page shows every route";
     EXPECT_FALSE(calendar->selectedDate().value().has_value());
-    EXPECT_EQ(calendar->selectedNumberOfVisits().value(), 1);
-    EXPECT_FALSE(calendar->selectedTypeOfWork().value().has_value());
-    EXPECT_FALSE(calendar->hasScheduleChangesToApply().value()) << "nothing selected";
+    EXPECT_EQ(calendar->selection().selectedNumberOfVisits().value(), 1);
+    EXPECT_FALSE(calendar->selection().selectedTypeOfWork().value().has_value());
+    EXPECT_FALSE(calendar->selection().hasScheduleChangesToApply().value()) << "nothing selected";
 
     // Opened with a route it filters to it, behind a close button.
     auto* withRoute = open({harbor()});
-    ASSERT_EQ(calendar->filterRoutes().value().size(), 1u);
+    ASSERT_EQ(calendar->filters().filterRoutes().value().size(), 1u);
     EXPECT_EQ(withRoute->routesChip()->text(), QStringLiteral("Routes: R2 Harbor"));
     EXPECT_TRUE(withRoute->findChild<QPushButton*>(QStringLiteral("calendarClose")));
 }
@@ -344,18 +344,18 @@ TEST_F(CalendarEditingPageTest, AChipWithValuesShowsADeleteMarkThatEmptiesItsFil
     QToolButton* remove = page->chipDelete(page->routesChip());
     ASSERT_TRUE(remove);
     EXPECT_FALSE(remove->isVisibleTo(page)) << "no values, no mark";
-    calendar->selectFilterRoutes({harbor()});
-    calendar->selectFilterPosTypes({PosType::vending});
+    calendar->filters().selectFilterRoutes({harbor()});
+    calendar->filters().selectFilterPosTypes({PosType::vending});
     QApplication::processEvents();
     EXPECT_TRUE(remove->isVisibleTo(page));
     EXPECT_TRUE(page->chipDelete(page->posTypesChip())->isVisibleTo(page));
     EXPECT_FALSE(page->chipDelete(page->customersChip())->isVisibleTo(page));
     QTest::mouseClick(remove, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(calendar->filterRoutes().value().empty());
+    EXPECT_TRUE(calendar->filters().filterRoutes().value().empty());
     EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
     EXPECT_FALSE(remove->isVisibleTo(page));
-    EXPECT_EQ(calendar->filterPosTypes().value().size(), 1u) << "the other filters stay";
+    EXPECT_EQ(calendar->filters().filterPosTypes().value().size(), 1u) << "the other filters stay";
 }
 
 TEST_F(CalendarEditingPageTest, TheRoutesPickerIsTitledRoutesAndMoreActionsOpenAPopover)
@@ -407,7 +407,7 @@ TEST_F(CalendarEditingPageTest, OnAPhoneSelectAllStandsInTheBottomBarWhileADayIs
     EXPECT_EQ(all->parentWidget()->objectName(), QStringLiteral("calendarBottomBar"));
     QTest::mouseClick(all, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(calendar->selectedScheduledVisits().value().empty());
+    EXPECT_FALSE(calendar->selection().selectedScheduledVisits().value().empty());
     saveWidgetPng(&nav, QStringLiteral("calendar-phone-select-all"));
 }
 
@@ -426,12 +426,12 @@ TEST_F(CalendarEditingPageTest, SelectAllTakesOnlyTheVisitsTheSearchLeavesShown)
     QApplication::processEvents();
     ASSERT_TRUE(page->rows().empty()) << "that day only P11 is planned, and the search hides it";
     page->selectAllShown();
-    EXPECT_TRUE(calendar->selectedScheduledVisits().value().empty()) << "nothing hidden is selected";
+    EXPECT_TRUE(calendar->selection().selectedScheduledVisits().value().empty()) << "nothing hidden is selected";
     page->searchField()->textInput()->clear();
     QApplication::processEvents();
     ASSERT_FALSE(page->rows().empty());
     page->selectAllShown();
-    EXPECT_EQ(calendar->selectedScheduledVisits().value().size(), 1u);
+    EXPECT_EQ(calendar->selection().selectedScheduledVisits().value().size(), 1u);
 }
 
 TEST(ScheduleRangesControllerTest, FillsFromTheSelectionAndKeepsTheStopsRangesApart)

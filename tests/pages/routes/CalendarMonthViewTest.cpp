@@ -430,7 +430,7 @@ TEST_F(CalendarMonthViewTest, TheMonthViewShowsTheWindowTheRowsAndNoDataWithoutS
     view->setModes(false, true);
     view->toggleRow(1);
     QApplication::processEvents();
-    ASSERT_EQ(calendar->selectedPoses().value().size(), 1u);
+    ASSERT_EQ(calendar->selection().selectedPoses().value().size(), 1u);
     ASSERT_TRUE(rowTitle<PosStickyHeader>(*view->table(), 1) && rowTitle<PosStickyHeader>(*view->table(), 2));
     EXPECT_EQ(rowTitle<PosStickyHeader>(*view->table(), 1)->checkBox()->text(), QStringLiteral("✓"));
     EXPECT_EQ(rowTitle<PosStickyHeader>(*view->table(), 2)->checkBox()->text(), QString()) << "only the picked row";

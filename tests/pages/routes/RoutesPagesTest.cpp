@@ -276,7 +276,7 @@ TEST_F(RoutesPagesTest, TheCalendarShowsItsMonthAndChips)
     EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
     EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("Pos Types"));
     EXPECT_FALSE(page->monthTitle()->text().isEmpty());
-    blocProvider().calendarSchedule()->selectRouteById(1);
+    blocProvider().calendarSchedule()->filters().selectRouteById(1);
     QApplication::processEvents();
     EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes: 9"));
     saveWidgetPng(&nav, QStringLiteral("calendar"));

@@ -179,7 +179,7 @@ TEST_F(TaxesPagesTest, TheTabsSwapTheirColoursAndTheAreasShowByCode)
 TEST_F(TaxesPagesTest, APickedStateNarrowsTheGridAndItsChipClearsIt)
 {
     auto* page = push(new TaxesMainPage());
-    bloc()->inPickedState(QStringLiteral("WA"));
+    bloc()->areaFilter().inPickedState(QStringLiteral("WA"));
     QApplication::processEvents();
     EXPECT_EQ(page->areas()->stateChip()->chip()->text(), "State: WA");
     EXPECT_TRUE(page->areas()->stateChip()->deleteButton()->isVisible());
@@ -192,25 +192,25 @@ TEST_F(TaxesPagesTest, APickedStateNarrowsTheGridAndItsChipClearsIt)
 
 TEST_F(TaxesPagesTest, TheAreaEditorGrowsAndShrinksItsLevelsAndShowsItsErrors)
 {
-    bloc()->createNewTaxArea();
+    bloc()->areaEdit().createNewTaxArea();
     auto* page = push(new EditTaxAreaPage());
-    EXPECT_EQ(EditTaxAreaPage::titleFor(bloc()->taxAreaToEdit().value()), "State Tax");
+    EXPECT_EQ(EditTaxAreaPage::titleFor(bloc()->areaEdit().taxAreaToEdit().value()), "State Tax");
     EXPECT_FALSE(page->countyField()->isVisible());
     EXPECT_EQ(page->levelButton()->text(), "Add Tax County");
     QTest::mouseClick(page->levelButton(), Qt::LeftButton);
-    EXPECT_EQ(EditTaxAreaPage::titleFor(bloc()->taxAreaToEdit().value()), "County Tax");
+    EXPECT_EQ(EditTaxAreaPage::titleFor(bloc()->areaEdit().taxAreaToEdit().value()), "County Tax");
     EXPECT_TRUE(page->countyField()->isVisible());
     EXPECT_EQ(page->levelButton()->text(), "Add Tax City");
     QTest::keyClicks(page->countyField()->lineEdit(), QStringLiteral("King"));
-    EXPECT_EQ(bloc()->taxAreaToEdit().value()->county, "King");
+    EXPECT_EQ(bloc()->areaEdit().taxAreaToEdit().value()->county, "King");
 
     // Removing the county empties it; added again, its field starts empty as the area does.
-    bloc()->changeTaxAreaTaxType(TaxType::state);
-    bloc()->changeTaxAreaTaxType(TaxType::county);
+    bloc()->areaEdit().changeTaxAreaTaxType(TaxType::state);
+    bloc()->areaEdit().changeTaxAreaTaxType(TaxType::county);
     EXPECT_EQ(page->countyField()->text(), "");
-    EXPECT_EQ(bloc()->taxAreaToEdit().value()->county, "");
+    EXPECT_EQ(bloc()->areaEdit().taxAreaToEdit().value()->county, "");
 
-    EXPECT_FALSE(bloc()->validateTaxArea());
+    EXPECT_FALSE(bloc()->areaEdit().validateTaxArea());
     EXPECT_EQ(page->codeField()->errorText(), QStringLiteral("Wrong code"));
     EXPECT_EQ(page->stateField()->errorText(), QStringLiteral("Wrong State"));
     EXPECT_EQ(page->countyField()->errorText(), QStringLiteral("Wrong County"));
@@ -224,8 +224,8 @@ TEST_F(TaxesPagesTest, TheAreaEditorGrowsAndShrinksItsLevelsAndShowsItsErrors)
 TEST_F(TaxesPagesTest, AMatrixCellOpensItsRuleEditorAndTheSavedRuleShows)
 {
     const auto areaA = taxrules::areaById(bloc()->uiTaxAreas().value(), 1);
-    bloc()->selectTaxAreaByIdToEdit(1);
-    bloc()->selectTaxToEdit(*areaA->taxes.front());
+    bloc()->areaEdit().selectTaxAreaByIdToEdit(1);
+    bloc()->taxEdit().selectTaxToEdit(*areaA->taxes.front());
     auto* page = push(new EditTaxPage(areaA->taxes.front()));
     ASSERT_EQ(page->rowCount(), 2) << "All, then Snacks";
     EXPECT_EQ(page->cell(0, 2)->text(), QStringLiteral("8.250% \u203A"));
@@ -251,7 +251,7 @@ TEST_F(TaxesPagesTest, AMatrixCellOpensItsRuleEditorAndTheSavedRuleShows)
     QApplication::processEvents();
     EXPECT_EQ(nav.currentWidget(), page);
     EXPECT_EQ(page->cell(1, 1)->text(), QStringLiteral("5.000% \u203A"));
-    const auto rule = bloc()->taxToEdit().value()->items.back();
+    const auto rule = bloc()->taxEdit().taxToEdit().value()->items.back();
     EXPECT_EQ(rule->saleType, "Micromarket");
     EXPECT_EQ(rule->itemType, "ProductFamily");
     EXPECT_EQ(rule->productFamily->name(), "Snacks");
@@ -325,8 +325,8 @@ TEST_F(TaxesPagesTest, AProductRuleIsShownAndEditableInItsArea)
 
     // The editor: the rule opens from its cell, and an empty cell of the row makes a rule
     // of the same product.
-    bloc()->selectTaxAreaByIdToEdit(4);
-    bloc()->selectTaxToEdit(*fhc->taxes.front());
+    bloc()->areaEdit().selectTaxAreaByIdToEdit(4);
+    bloc()->taxEdit().selectTaxToEdit(*fhc->taxes.front());
     auto* page = push(new EditTaxPage(fhc->taxes.front()));
     ASSERT_EQ(page->rowCount(), 3);
     EXPECT_EQ(page->cell(2, 2)->text(), QStringLiteral("8.500% \u203A"));
@@ -349,7 +349,7 @@ TEST_F(TaxesPagesTest, AProductRuleIsShownAndEditableInItsArea)
     editor->done();
     QApplication::processEvents();
     EXPECT_EQ(page->cell(2, 0)->text(), QStringLiteral("4.000% \u203A"));
-    const auto added = bloc()->taxToEdit().value()->items.back();
+    const auto added = bloc()->taxEdit().taxToEdit().value()->items.back();
     EXPECT_EQ(added->saleType, "Vending");
     EXPECT_EQ(added->itemType, "Product");
     EXPECT_EQ(added->toGrpc().product_id(), 1);
@@ -432,11 +432,11 @@ TEST_F(TaxesPagesTest, TheTaxEditorsBackArrowAsksBeforeDroppingAChangedTax)
          true},
     };
     const auto areaA = taxrules::areaById(bloc()->uiTaxAreas().value(), 1);
-    bloc()->selectTaxAreaByIdToEdit(1);
+    bloc()->areaEdit().selectTaxAreaByIdToEdit(1);
     push(new QLabel(QStringLiteral("area")));
     for (const Case& c : cases) {
         for (const bool discard : {false, true}) {
-            bloc()->selectTaxToEdit(*areaA->taxes.front());
+            bloc()->taxEdit().selectTaxToEdit(*areaA->taxes.front());
             QPointer<EditTaxPage> page = push(new EditTaxPage(areaA->taxes.front()));
             ASSERT_NO_FATAL_FAILURE(c.act(page));
             ASSERT_EQ(nav.currentWidget(), page.data()) << c.what;

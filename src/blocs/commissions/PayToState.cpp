@@ -1,9 +1,5 @@
-// The pay-to half of the commissions bloc: the period, the pay-to list, the open
-// statement with its adjustment, its save, the history and the statements' document.
+#include "blocs/commissions/PayToState.h"
 
-#include <QPointer>
-
-#include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "utils/platform/Platform.h"
@@ -24,7 +20,7 @@ commissions_subsidies::PayToDetailsResponse asDetails(const Answer& answer)
     return out;
 }
 
-std::vector<AggregatedCommissionsPtr> shared(std::vector<AggregatedCommissions> statements)
+std::vector<AggregatedCommissionsPtr> sharedStatements(std::vector<AggregatedCommissions> statements)
 {
     std::vector<AggregatedCommissionsPtr> out;
     out.reserve(statements.size());
@@ -35,7 +31,21 @@ std::vector<AggregatedCommissionsPtr> shared(std::vector<AggregatedCommissions> 
 
 } // namespace
 
-void CommissionSubsidyBloc::setDefaultPayToRange()
+PayToState::PayToState(PayToBackend backend) : backend_(std::move(backend))
+{
+    // The open statement follows the chosen pay-to customer, the points of sale, the rules
+    // and the customers.
+    subscriptions_ += rx::combineLatest(selectedPayTo_.stream(), backend_.poses.stream(), backend_.rules.stream(),
+                                        backend_.customers.stream(),
+                                        [](const std::optional<UIPayToCustomer>&, const UIPosList&, const SharedCommissionRules&,
+                                           const UICustomerList&) { return rx::Unit(); })
+                          .listen([this](const rx::Unit&) { loadStatement(); }, [](const rx::Error&) {});
+    setDefaultPayToRange();
+}
+
+PayToState::~PayToState() = default;
+
+void PayToState::setDefaultPayToRange()
 {
     const auto [start, end] = paytorules::defaultPeriod(Platform::instance().clock().now());
     payToCustomers_.add(std::nullopt);
@@ -43,18 +53,18 @@ void CommissionSubsidyBloc::setDefaultPayToRange()
     reloadPayToData();
 }
 
-void CommissionSubsidyBloc::reloadPayToData()
+void PayToState::reloadPayToData()
 {
     if (!reloadTimer_)
         reloadTimer_ = backend_.timers.makeTimer();
-    QPointer<CommissionSubsidyBloc> self(this);
+    const auto self = guard_.watch(this);
     reloadTimer_->start(kReloadDebounceMs, false, [self]() {
         if (self)
             self->loadPayToList();
     });
 }
 
-void CommissionSubsidyBloc::loadPayToList()
+void PayToState::loadPayToList()
 {
     const auto range = payToRange_.valueOr({});
     const int generation = ++payToGeneration_;
@@ -62,7 +72,7 @@ void CommissionSubsidyBloc::loadPayToList()
         payToCustomers_.add(std::nullopt);
         return;
     }
-    QPointer<CommissionSubsidyBloc> self(this);
+    const auto self = guard_.watch(this);
     backend_.listPayTos(range.front(), range.back())
         .then(
             [self, generation](const std::optional<std::vector<commissions_subsidies::PayToCustomer>>& answer) {
@@ -84,16 +94,16 @@ void CommissionSubsidyBloc::loadPayToList()
             });
 }
 
-std::optional<paytorules::Lookups> CommissionSubsidyBloc::lookups() const
+std::optional<paytorules::Lookups> PayToState::lookups() const
 {
-    const auto rules = rules_.valueOr(nullptr);
-    if (!rules || !customers_.hasValue() || !allPoses_.hasValue())
+    const auto rules = backend_.rules.valueOr(nullptr);
+    if (!rules || !backend_.customers.hasValue() || !backend_.poses.hasValue())
         return std::nullopt;
     paytorules::Lookups l;
-    for (const auto& c : customers_.value())
+    for (const auto& c : backend_.customers.value())
         if (c)
             l.customersById[c->id] = c;
-    for (const auto& p : allPoses_.value())
+    for (const auto& p : backend_.poses.value())
         if (p)
             l.posById[p->id] = p;
     for (const auto& entry : *rules)
@@ -103,7 +113,7 @@ std::optional<paytorules::Lookups> CommissionSubsidyBloc::lookups() const
     return l;
 }
 
-void CommissionSubsidyBloc::loadStatement()
+void PayToState::loadStatement()
 {
     const int generation = ++statementGeneration_;
     const auto customer = selectedPayTo_.valueOr(std::nullopt);
@@ -113,7 +123,7 @@ void CommissionSubsidyBloc::loadStatement()
         aggregated_.add(nullptr);
         return;
     }
-    QPointer<CommissionSubsidyBloc> self(this);
+    const auto self = guard_.watch(this);
     auto maps = std::make_shared<paytorules::Lookups>(std::move(*found));
     backend_.payToDetails(range.front(), range.back(), {customer->id}, false)
         .then(
@@ -133,13 +143,13 @@ void CommissionSubsidyBloc::loadStatement()
             });
 }
 
-void CommissionSubsidyBloc::selectAggregatedCommissions(const AggregatedCommissionsPtr& statement)
+void PayToState::selectAggregatedCommissions(const AggregatedCommissionsPtr& statement)
 {
     ++statementGeneration_;
     aggregated_.add(statement);
 }
 
-bool CommissionSubsidyBloc::applyAdjustment() const
+bool PayToState::applyAdjustment()
 {
     const auto open = aggregated_.valueOr(nullptr);
     const auto value = adjustmentEditor_.adjustment ? paytorules::parseAdjustment(*adjustmentEditor_.adjustment) : std::nullopt;
@@ -155,11 +165,11 @@ bool CommissionSubsidyBloc::applyAdjustment() const
     return true;
 }
 
-rx::Future<bool> CommissionSubsidyBloc::saveCommissionPayment(const AggregatedCommissionsPtr& statement) const
+rx::Future<bool> PayToState::saveCommissionPayment(const AggregatedCommissionsPtr& statement)
 {
     if (!statement || statement->period.size() < 2 || !statement->statement.payToCustomerId)
         return rx::Future<bool>::ready(false);
-    QPointer<const CommissionSubsidyBloc> self(this);
+    const auto self = guard_.watch(this);
     auto report = backend_.reportError;
     return backend_
         .payToDetails(statement->period.front(), statement->period.back(), {*statement->statement.payToCustomerId}, true)
@@ -177,7 +187,7 @@ rx::Future<bool> CommissionSubsidyBloc::saveCommissionPayment(const AggregatedCo
         });
 }
 
-rx::Future<bool> CommissionSubsidyBloc::updateCommisionSubsidy() const
+rx::Future<bool> PayToState::updateCommisionSubsidy()
 {
     const auto open = aggregated_.valueOr(nullptr);
     if (!open || !backend_.updateStatement)
@@ -192,31 +202,31 @@ rx::Future<bool> CommissionSubsidyBloc::updateCommisionSubsidy() const
     return backend_.updateStatement(message);
 }
 
-rx::Future<std::optional<std::vector<AggregatedCommissionsPtr>>> CommissionSubsidyBloc::loadCommissionsStatememtsHistory() const
+rx::Future<std::optional<std::vector<AggregatedCommissionsPtr>>> PayToState::loadCommissionsStatememtsHistory()
 {
     using Result = std::optional<std::vector<AggregatedCommissionsPtr>>;
     if (!backend_.history)
         return rx::Future<Result>::ready(std::nullopt);
-    QPointer<const CommissionSubsidyBloc> self(this);
+    const auto self = guard_.watch(this);
     return backend_.history().map([self](const std::optional<commissions_subsidies::StatementsHistoryResponse>& answer) -> Result {
         if (!self || !answer)
             return std::nullopt;
         const auto maps = self->lookups();
         if (!maps || self->payToRange_.valueOr({}).size() < 2)
             return std::nullopt;
-        auto list = shared(paytorules::aggregate(*maps, asDetails(*answer)));
+        auto list = sharedStatements(paytorules::aggregate(*maps, asDetails(*answer)));
         self->history_.add(list);
         return list;
     });
 }
 
-rx::Future<rx::Unit> CommissionSubsidyBloc::generateCommissionsSubsidiesReport(const std::vector<int>& payToCustomerIds,
-                                                                               std::shared_ptr<const accounts::Account> account) const
+rx::Future<rx::Unit> PayToState::generateCommissionsSubsidiesReport(const std::vector<int>& payToCustomerIds,
+                                                                               std::shared_ptr<const accounts::Account> account)
 {
     const auto range = payToRange_.valueOr({});
     if (range.size() < 2 || !backend_.payToDetails || !backend_.writeStatements)
         return rx::Future<rx::Unit>::ready(rx::Unit());
-    QPointer<const CommissionSubsidyBloc> self(this);
+    const auto self = guard_.watch(this);
     auto report = backend_.reportError;
     auto write = backend_.writeStatements;
     return backend_.payToDetails(range.front(), range.back(), payToCustomerIds, false)

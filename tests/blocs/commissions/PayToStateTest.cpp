@@ -1,9 +1,10 @@
-// The pay-to half of the commissions bloc on a fake backend: the debounced list with the
-// newest answer winning, the open statement and its adjustment, the first and later saves,
-// the history and the statements' document, failures included.
+// The pay-to half of the commissions on a fake backend: the debounced list with the newest
+// answer winning, the open statement and its adjustment, the first and later saves, the
+// history and the statements' document, failures included, and answers that come after
+// the state is gone.
 #include <gtest/gtest.h>
 
-#include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "blocs/commissions/PayToState.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "support/MoneyRoomFixtures.h"
@@ -28,9 +29,9 @@ struct DetailsCall {
 };
 
 struct FakePayTo {
-    rx::BehaviorSubject<SharedIdMap<cs::CommissionSubsidy>> rules;
-    rx::BehaviorSubject<SharedIdMap<products::ProductFamily>> families;
-    rx::BehaviorSubject<SharedIdMap<locations::Location>> locations;
+    rx::BehaviorSubject<SharedCommissionRules> rules;
+    rx::BehaviorSubject<UIPosList> poses;
+    rx::BehaviorSubject<UICustomerList> customers;
     std::vector<std::pair<QDate, QDate>> listCalls;
     std::vector<rx::Promise<std::optional<std::vector<cs::PayToCustomer>>>> listAnswers;
     std::vector<DetailsCall> details;
@@ -41,12 +42,12 @@ struct FakePayTo {
     QStringList errors;
     ManualTimers timers;
 
-    CommissionSubsidyBackend backend()
+    PayToBackend backend()
     {
-        CommissionSubsidyBackend b;
-        b.rules = rules.stream();
-        b.productFamilies = families.stream();
-        b.locations = locations.stream();
+        PayToBackend b;
+        b.rules = rules;
+        b.poses = poses;
+        b.customers = customers;
         b.listPayTos = [this](const QDateTime& from, const QDateTime& to) {
             listCalls.emplace_back(from.date(), to.date());
             listAnswers.emplace_back();
@@ -105,22 +106,19 @@ cs::PayToDetailsResponse statementAnswer(int statementId)
     return r;
 }
 
-class PayToBlocTest : public ::testing::Test {
+class PayToStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake.rules.add(std::make_shared<const IdMap<cs::CommissionSubsidy>>());
-        fake.families.add(std::make_shared<const IdMap<products::ProductFamily>>());
-        fake.locations.add(std::make_shared<const IdMap<locations::Location>>());
-        bloc = std::make_unique<CommissionSubsidyBloc>(fake.backend());
-        bloc->inProductsById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIProduct>>>());
+        fake.rules.add(std::make_shared<const UICommissionSubsidiesById>());
+        state = std::make_unique<PayToState>(fake.backend());
         auto pos = std::make_shared<UIPos>();
         pos->id = 7;
-        bloc->inPoses({pos});
+        fake.poses.add({pos});
         auto customer = std::make_shared<UICustomer>();
         customer->id = 5;
         customer->title = QStringLiteral("Acme Vending");
-        bloc->inCustomers({customer});
+        fake.customers.add({customer});
     }
 
     ManualTimers::Timer* debounce() { return fake.timers.withInterval(300); }
@@ -130,24 +128,24 @@ protected:
     {
         UIPayToCustomer c;
         c.id = 5;
-        bloc->selectPayToCustomer(c);
+        state->selectPayToCustomer(c);
         EXPECT_FALSE(fake.details.empty());
         fake.details.back().answer.resolve(Details::ok(statementAnswer(statementId)));
-        return bloc->aggregatedCommissions().valueOr(nullptr);
+        return state->aggregatedCommissions().valueOr(nullptr);
     }
 
     FakePayTo fake;
-    std::unique_ptr<CommissionSubsidyBloc> bloc;
+    std::unique_ptr<PayToState> state;
 };
 
 } // namespace
 
-TEST_F(PayToBlocTest, ABurstOfReloadsLoadsOnceForTheDefaultPeriodAndTheNewestAnswerWins)
+TEST_F(PayToStateTest, ABurstOfReloadsLoadsOnceForTheDefaultPeriodAndTheNewestAnswerWins)
 {
     // The bloc's creation, then the main page's and the list page's signals.
-    bloc->reloadPayToData();
-    bloc->setDefaultPayToRange();
-    bloc->setDefaultPayToRange();
+    state->reloadPayToData();
+    state->setDefaultPayToRange();
+    state->setDefaultPayToRange();
     ASSERT_NE(debounce(), nullptr);
     EXPECT_TRUE(fake.listCalls.empty()) << "nothing before the 300 ms";
     debounce()->fire();
@@ -155,25 +153,25 @@ TEST_F(PayToBlocTest, ABurstOfReloadsLoadsOnceForTheDefaultPeriodAndTheNewestAns
     const auto period = paytorules::defaultPeriod(Platform::instance().clock().now());
     EXPECT_EQ(fake.listCalls[0].first, period.first.date());
     EXPECT_EQ(fake.listCalls[0].second, period.second.date());
-    EXPECT_FALSE(bloc->payToCustomers().value().has_value()) << "none while it loads";
+    EXPECT_FALSE(state->payToCustomers().value().has_value()) << "none while it loads";
 
-    bloc->reloadPayToData();
+    state->reloadPayToData();
     debounce()->fire();
     ASSERT_EQ(fake.listCalls.size(), 2u);
     fake.listAnswers[1].resolve(std::vector<cs::PayToCustomer>{payTo(2, "Newer")});
     fake.listAnswers[0].resolve(std::vector<cs::PayToCustomer>{payTo(1, "Older")});
-    const auto list = bloc->payToCustomers().value();
+    const auto list = state->payToCustomers().value();
     ASSERT_TRUE(list.has_value());
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ(list->front().title, QStringLiteral("Newer"));
 
-    bloc->reloadPayToData();
+    state->reloadPayToData();
     debounce()->fire();
     fake.listAnswers[2].resolve(std::nullopt);
-    EXPECT_FALSE(bloc->payToCustomers().value().has_value()) << "a failed load leaves none";
+    EXPECT_FALSE(state->payToCustomers().value().has_value()) << "a failed load leaves none";
 }
 
-TEST_F(PayToBlocTest, TheAdjustmentReplacesTheLastOneAndUnreadableTextChangesNothing)
+TEST_F(PayToStateTest, TheAdjustmentReplacesTheLastOneAndUnreadableTextChangesNothing)
 {
     const auto open = openStatement(0);
     ASSERT_TRUE(open);
@@ -182,44 +180,44 @@ TEST_F(PayToBlocTest, TheAdjustmentReplacesTheLastOneAndUnreadableTextChangesNot
     EXPECT_NEAR(open->amountOwed, 100.0, 1e-9);
     EXPECT_EQ(open->unitsTotal, 4);
 
-    bloc->updateAdjustment(QStringLiteral("(12.50)"));
-    bloc->updateAdjustmentNote(QStringLiteral("Fuel"));
-    EXPECT_TRUE(bloc->applyAdjustment());
+    state->updateAdjustment(QStringLiteral("(12.50)"));
+    state->updateAdjustmentNote(QStringLiteral("Fuel"));
+    EXPECT_TRUE(state->applyAdjustment());
     EXPECT_NEAR(open->statement.adjustment, -12.5, 1e-9);
     EXPECT_NEAR(open->statementTotal, 87.5, 1e-9);
     EXPECT_EQ(open->statement.adjustmentNote, QStringLiteral("Fuel"));
-    EXPECT_FALSE(bloc->wrongAdjustment().value());
+    EXPECT_FALSE(state->wrongAdjustment().value());
 
-    bloc->updateAdjustment(QStringLiteral("-3"));
-    EXPECT_TRUE(bloc->applyAdjustment());
+    state->updateAdjustment(QStringLiteral("-3"));
+    EXPECT_TRUE(state->applyAdjustment());
     EXPECT_NEAR(open->statementTotal, 97.0, 1e-9) << "replaced, not added";
 
     for (const char* bad : {"abc", "()", "(", "(5", "inf", "0x10"}) {
-        bloc->updateAdjustment(QString::fromUtf8(bad));
-        EXPECT_FALSE(bloc->applyAdjustment()) << bad;
-        EXPECT_TRUE(bloc->wrongAdjustment().value()) << bad;
+        state->updateAdjustment(QString::fromUtf8(bad));
+        EXPECT_FALSE(state->applyAdjustment()) << bad;
+        EXPECT_TRUE(state->wrongAdjustment().value()) << bad;
         EXPECT_NEAR(open->statementTotal, 97.0, 1e-9) << bad;
     }
 }
 
-TEST_F(PayToBlocTest, AFirstSaveTakesTheStoredIdAndALaterSaveSendsTheAdjustment)
+TEST_F(PayToStateTest, AFirstSaveTakesTheStoredIdAndALaterSaveSendsTheAdjustment)
 {
     const auto open = openStatement(0);
     ASSERT_TRUE(open);
     bool saved = false;
-    bloc->saveCommissionPayment(open).then([&saved](bool ok) { saved = ok; });
+    state->saveCommissionPayment(open).then([&saved](bool ok) { saved = ok; });
     ASSERT_EQ(fake.details.size(), 2u);
     EXPECT_TRUE(fake.details.back().save);
     EXPECT_EQ(fake.details.back().from, QDate(2024, 3, 1)) << "the statement's own period";
     EXPECT_EQ(fake.details.back().to, QDate(2024, 6, 1));
     fake.details.back().answer.resolve(Details::ok(statementAnswer(12)));
     EXPECT_TRUE(saved);
-    EXPECT_EQ(bloc->aggregatedCommissions().value()->statement.id, 12);
+    EXPECT_EQ(state->aggregatedCommissions().value()->statement.id, 12);
 
-    bloc->updateAdjustment(QStringLiteral("7"));
-    bloc->updateAdjustmentNote(QStringLiteral("Fuel"));
-    bloc->applyAdjustment();
-    bloc->updateCommisionSubsidy();
+    state->updateAdjustment(QStringLiteral("7"));
+    state->updateAdjustmentNote(QStringLiteral("Fuel"));
+    state->applyAdjustment();
+    state->updateCommisionSubsidy();
     ASSERT_EQ(fake.updates.size(), 1u);
     EXPECT_EQ(fake.updates[0].id(), 12);
     EXPECT_EQ(fake.updates[0].pay_to_customer_id(), 5);
@@ -229,12 +227,12 @@ TEST_F(PayToBlocTest, AFirstSaveTakesTheStoredIdAndALaterSaveSendsTheAdjustment)
     EXPECT_FALSE(fake.updates[0].has_period_start());
 }
 
-TEST_F(PayToBlocTest, AFailedFirstSaveReachesTheErrorAlertAndKeepsTheStatementUnsaved)
+TEST_F(PayToStateTest, AFailedFirstSaveReachesTheErrorAlertAndKeepsTheStatementUnsaved)
 {
     const auto open = openStatement(0);
     ASSERT_TRUE(open);
     bool saved = true;
-    bloc->saveCommissionPayment(open).then([&saved](bool ok) { saved = ok; });
+    state->saveCommissionPayment(open).then([&saved](bool ok) { saved = ok; });
     fake.details.back().answer.resolve(Details::failed(QStringLiteral("UNAVAILABLE")));
     EXPECT_FALSE(saved);
     EXPECT_FALSE(open->statement.id.value_or(0) >= 1);
@@ -242,24 +240,24 @@ TEST_F(PayToBlocTest, AFailedFirstSaveReachesTheErrorAlertAndKeepsTheStatementUn
     EXPECT_TRUE(fake.errors[0].contains(QStringLiteral("UNAVAILABLE")));
 }
 
-TEST_F(PayToBlocTest, AnOlderStatementAnswerDoesNotReplaceTheNewerSelection)
+TEST_F(PayToStateTest, AnOlderStatementAnswerDoesNotReplaceTheNewerSelection)
 {
     UIPayToCustomer c;
     c.id = 5;
-    bloc->selectPayToCustomer(c);
+    state->selectPayToCustomer(c);
     ASSERT_EQ(fake.details.size(), 1u);
     auto fromHistory = std::make_shared<AggregatedCommissions>();
-    bloc->selectAggregatedCommissions(fromHistory);
+    state->selectAggregatedCommissions(fromHistory);
     fake.details[0].answer.resolve(Details::ok(statementAnswer(0)));
-    EXPECT_EQ(bloc->aggregatedCommissions().value(), fromHistory);
+    EXPECT_EQ(state->aggregatedCommissions().value(), fromHistory);
 }
 
-TEST_F(PayToBlocTest, TheDocumentReportsAFailedLoadAndFailsOnAWriterError)
+TEST_F(PayToStateTest, TheDocumentReportsAFailedLoadAndFailsOnAWriterError)
 {
     bool completed = false, failed = false;
     auto run = [&]() {
         completed = failed = false;
-        bloc->generateCommissionsSubsidiesReport({5}, nullptr).then([&](rx::Unit) { completed = true; }, [&](const rx::Error&) { failed = true; });
+        state->generateCommissionsSubsidiesReport({5}, nullptr).then([&](rx::Unit) { completed = true; }, [&](const rx::Error&) { failed = true; });
     };
     run();
     fake.details.back().answer.resolve(Details::failed(QStringLiteral("DEADLINE_EXCEEDED")));
@@ -275,7 +273,7 @@ TEST_F(PayToBlocTest, TheDocumentReportsAFailedLoadAndFailsOnAWriterError)
     EXPECT_NEAR(fake.written[0][0].amountOwed, 100.0, 1e-9);
 }
 
-TEST_F(PayToBlocTest, TheHistoryIsPublishedInItsOrderEachWithItsOwnPeriod)
+TEST_F(PayToStateTest, TheHistoryIsPublishedInItsOrderEachWithItsOwnPeriod)
 {
     cs::StatementsHistoryResponse h;
     for (int id : {3, 1, 2}) {
@@ -285,17 +283,64 @@ TEST_F(PayToBlocTest, TheHistoryIsPublishedInItsOrderEachWithItsOwnPeriod)
     }
     fake.history = h;
     std::optional<std::vector<AggregatedCommissionsPtr>> result;
-    bloc->loadCommissionsStatememtsHistory().then([&result](const auto& r) { result = r; });
+    state->loadCommissionsStatememtsHistory().then([&result](const auto& r) { result = r; });
     ASSERT_TRUE(result.has_value());
-    const auto list = bloc->commissionsStatementsHistory().value();
+    const auto list = state->commissionsStatementsHistory().value();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->statement.id, 3);
     EXPECT_EQ(list[1]->period.front().date(), QDate(2024, 1, 1));
     EXPECT_EQ(list[2]->payToCustomer->title, QStringLiteral("Acme Vending"));
 
     fake.history.reset();
-    bloc->loadCommissionsStatememtsHistory();
-    EXPECT_EQ(bloc->commissionsStatementsHistory().value().size(), 3u) << "a failed load keeps the list";
+    state->loadCommissionsStatememtsHistory();
+    EXPECT_EQ(state->commissionsStatementsHistory().value().size(), 3u) << "a failed load keeps the list";
+}
+
+TEST_F(PayToStateTest, TheOpenStatementLoadsOnlyOnceEveryLookupIsInHand)
+{
+    FakePayTo other;
+    PayToState fresh(other.backend());
+    UIPayToCustomer c;
+    c.id = 5;
+    fresh.selectPayToCustomer(c);
+    other.poses.add({});
+    other.rules.add(std::make_shared<const UICommissionSubsidiesById>());
+    EXPECT_TRUE(other.details.empty()) << "no customers yet";
+    other.customers.add({});
+    ASSERT_EQ(other.details.size(), 1u);
+    other.poses.add({});
+    EXPECT_EQ(other.details.size(), 2u) << "each new input loads it again";
+    other.details[1].answer.resolve(Details::failed(QStringLiteral("UNAVAILABLE")));
+    EXPECT_FALSE(fresh.aggregatedCommissions().value()) << "none after a failed load";
+}
+
+TEST_F(PayToStateTest, AnswersAfterTheStateIsGoneChangeNothing)
+{
+    const auto open = openStatement(0);
+    ASSERT_TRUE(open);
+    bool saved = false;
+    state->saveCommissionPayment(open).then([&saved](bool ok) { saved = ok; });
+    state->reloadPayToData();
+    debounce()->fire();
+    ASSERT_FALSE(fake.listAnswers.empty());
+    state.reset();
+    fake.details.back().answer.resolve(Details::ok(statementAnswer(12)));
+    EXPECT_TRUE(saved) << "the backend stored it";
+    EXPECT_EQ(open->statement.id, 12) << "the statement itself takes the id";
+    fake.listAnswers.back().resolve(std::vector<cs::PayToCustomer>{payTo(1, "Late")});
+}
+
+TEST_F(PayToStateTest, MissingCallsAnswerAtOnce)
+{
+    PayToBackend none;
+    none.timers = fake.timers.sources();
+    PayToState fresh(none);
+    EXPECT_FALSE(fresh.updateCommisionSubsidy().value()) << "no open statement";
+    EXPECT_FALSE(fresh.loadCommissionsStatememtsHistory().value().has_value());
+    EXPECT_TRUE(fresh.generateCommissionsSubsidiesReport({5}, nullptr).isReady());
+    EXPECT_FALSE(fresh.saveCommissionPayment(nullptr).value());
+    EXPECT_FALSE(fresh.applyAdjustment()) << "no open statement";
+    EXPECT_TRUE(fresh.wrongAdjustment().value());
 }
 
 } // namespace OLP_TEST_FILE
