@@ -97,7 +97,7 @@ struct PlacementsBenchData {
             error = f.error;
             return;
         }
-        product = f.bloc->getProductById(1);
+        product = f.bloc->catalogue().getProductById(1);
         if (!product) {
             error = "no product 1";
             return;
@@ -105,13 +105,13 @@ struct PlacementsBenchData {
         std::vector<int> skuIds;
         for (const auto& sku : product->skus)
             skuIds.push_back(sku->id());
-        if (!olp::bench::waitFor(f.bloc->loadInventoryPlacementsProducts(skuIds))
-            || !olp::bench::waitFor(f.bloc->loadInventoryProducts(skuIds))) {
+        if (!olp::bench::waitFor(f.bloc->placements().loadInventoryPlacementsProducts(skuIds))
+            || !olp::bench::waitFor(f.bloc->placements().loadInventoryProducts(skuIds))) {
             error = "the placements did not load";
             return;
         }
-        const auto placements = f.bloc->uiInventoryPlacementsProducts().valueOr(nullptr);
-        const auto inventories = f.bloc->uiInventoryProducts().valueOr(nullptr);
+        const auto placements = f.bloc->placements().uiInventoryPlacementsProducts().valueOr(nullptr);
+        const auto inventories = f.bloc->placements().uiInventoryProducts().valueOr(nullptr);
         if (!placements || placements->size() < 1000 || !inventories || inventories->size() < 1000) {
             error = "the product does not stand in the large account's points of sale";
             return;
@@ -193,7 +193,7 @@ void placementsKeystroke(benchmark::State& state)
     window.push(page);
     window.show();
     QApplication::processEvents();
-    const auto rows = *f.bloc->uiInventoryPlacementsProducts().value();
+    const auto rows = *f.bloc->placements().uiInventoryPlacementsProducts().value();
     const QString word = placementsFrequentWord(placementsTitles(rows));
     if (word.isEmpty()) {
         state.SkipWithError("no word of five letters in the points of sale's titles");
@@ -264,7 +264,7 @@ void placementsSort(benchmark::State& state)
     window.push(page);
     window.show();
     QApplication::processEvents();
-    const auto rows = *f.bloc->uiInventoryPlacementsProducts().value();
+    const auto rows = *f.bloc->placements().uiInventoryPlacementsProducts().value();
     placementsSortChanges(state, window, page, rows.size(), [&rows](const olp::PlacementSort& sort) {
         benchmark::DoNotOptimize(olp::placementrules::sortedPlacements(rows, sort, std::nullopt, QString()).rows.data());
     });
@@ -284,7 +284,7 @@ void inventoriesKeystroke(benchmark::State& state)
     window.push(page);
     window.show();
     QApplication::processEvents();
-    const auto rows = *f.bloc->uiInventoryProducts().value();
+    const auto rows = *f.bloc->placements().uiInventoryProducts().value();
     const auto sorted = olp::placementrules::sortedInventories(rows, {}, std::nullopt).rows;
     const QString word = placementsFrequentWord(placementsTitles(rows));
     page->searchField()->setFocus();
@@ -316,7 +316,7 @@ void inventoriesSort(benchmark::State& state)
     window.push(page);
     window.show();
     QApplication::processEvents();
-    const auto rows = *f.bloc->uiInventoryProducts().value();
+    const auto rows = *f.bloc->placements().uiInventoryProducts().value();
     placementsSortChanges(state, window, page, rows.size(), [&rows](const olp::PlacementSort& sort) {
         benchmark::DoNotOptimize(olp::placementrules::sortedInventories(rows, sort, std::nullopt).rows.data());
     });

@@ -74,14 +74,14 @@ struct ProductsPagesFixture {
             f.bloc.reset();
             olp::BlocProvider::resetForTests();
         });
-        if (!bloc || !bloc->uiProducts().hasValue() || bloc->uiProducts().value().empty()) {
+        if (!bloc || !bloc->catalogue().uiProducts().hasValue() || bloc->catalogue().uiProducts().value().empty()) {
             error = "the catalogue did not arrive";
             return;
         }
         // The most frequent six-letter word of the titles.
         std::map<QString, int> counts;
         static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
-        for (const auto& product : bloc->uiProducts().value())
+        for (const auto& product : bloc->catalogue().uiProducts().value())
             for (auto it = words.globalMatch(product->title); it.hasNext();) {
                 const QString w = it.next().captured().toLower();
                 if (w.size() == 6)

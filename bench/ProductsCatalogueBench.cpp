@@ -115,11 +115,11 @@ void BM_CatalogueCacheChangeReachesEveryConsumer(benchmark::State& state)
     auto bloc = std::make_shared<olp::ProductsBloc>(f.backend());
     olp::rx::SubscriptionBag consumers;
     int seen = 0;
-    consumers += bloc->uiProductsById().listen([&seen](const olp::UIProductsById&) { ++seen; });
-    consumers += bloc->uiProductsBySkuId().listen([](const olp::UIProductsBySkuIdMap&) {});
-    consumers += bloc->uiProducts().listen([](const olp::UIProductList&) {});
-    consumers += bloc->productKinds().listen([](const QStringList&) {});
-    consumers += bloc->vendorProductsByVendorId().listen([](const olp::VendorProductsByVendorId&) {});
+    consumers += bloc->catalogue().uiProductsById().listen([&seen](const olp::UIProductsById&) { ++seen; });
+    consumers += bloc->catalogue().uiProductsBySkuId().listen([](const olp::UIProductsBySkuIdMap&) {});
+    consumers += bloc->catalogue().uiProducts().listen([](const olp::UIProductList&) {});
+    consumers += bloc->catalogue().productKinds().listen([](const QStringList&) {});
+    consumers += bloc->catalogue().vendorProductsByVendorId().listen([](const olp::VendorProductsByVendorId&) {});
     auto feed = olp::productsPickerFeed(*bloc);
     feed.changeProductVendorSelect(nullptr);
     consumers += feed.pickerUiProducts.listen([](const olp::UIProductList&) {});

@@ -63,7 +63,7 @@ void productsPageSearch(benchmark::State& state)
         });
         state.SetIterationTime(total / 1000.0);
     }
-    state.counters["products"] = static_cast<double>(f.bloc->uiProducts().value().size());
+    state.counters["products"] = static_cast<double>(f.bloc->catalogue().uiProducts().value().size());
     reportPageKeystrokes(state, keystrokes, f.word.toStdString());
 }
 
@@ -125,7 +125,7 @@ void productsExport(benchmark::State& state)
         state.SkipWithError(f.error.c_str());
         return;
     }
-    const auto products = f.bloc->uiProducts().value();
+    const auto products = f.bloc->catalogue().uiProducts().value();
     std::vector<std::vector<std::string>> cells;
     {
         std::vector<std::string> titles;

@@ -263,7 +263,7 @@ void BlocProvider::build()
         steps.changeProductInventory = [products](const InventoryData& sent) {
             auto p = products.lock();
             if (p && sent.skuLocationId && sent.inventory)
-                p->changeProductInventory(*sent.skuLocationId, *sent.inventory);
+                p->placements().changeProductInventory(*sent.skuLocationId, *sent.inventory);
         };
         inventory_ = std::make_shared<InventoryBloc>(InventoryBackend::ridozudo(), std::move(steps));
     }

@@ -71,7 +71,7 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(poses_->uiPoses(), schedules_, &SchedulesBloc::inPoses);
     // The warehouses into the routes, the products and the product history.
     pipes_ += pipe(warehouses_->uiWarehouses(), routes_, &RoutesBloc::inWarehouses);
-    pipes_ += pipe(warehouses_->uiWarehouses(), products_, &ProductsBloc::inWarehouses);
+    pipes_ += pipe(warehouses_->uiWarehouses(), products_, [](ProductsBloc& p, const UIWarehouseList& list) { p.placements().inWarehouses(list); });
     pipes_ += pipe(warehouses_->uiWarehouses(), productHistory_, &ProductHistoryBloc::inHistoryWarehouses);
 
     // The session into the backend client, which starts its loads from it.
@@ -124,15 +124,15 @@ void BlocProvider::connectPipes()
 
     // Products, families and points of sale into the taxes bloc; its tax areas into the
     // points of sale.
-    pipes_ += pipe(products_->uiProductsById(), taxes_, &TaxesBloc::inProductsById);
-    pipes_ += pipe(products_->productFamiliesById(), taxes_, &TaxesBloc::inProductFamilies);
+    pipes_ += pipe(products_->catalogue().uiProductsById(), taxes_, &TaxesBloc::inProductsById);
+    pipes_ += pipe(products_->catalogue().productFamiliesById(), taxes_, &TaxesBloc::inProductFamilies);
     pipes_ += pipe(poses_->uiPoses(), taxes_, &TaxesBloc::inPoses);
     pipes_ += pipe(taxes_->uiTaxAreas(), poses_, &PointOfSalesBloc::inTaxAreas);
     // The points of sale, the products by id and the assembled customers (for the pay-to
     // statements) into the commission rules; the rules by id into the points of sale, and
     // the point-of-sale tags.
     pipes_ += pipe(poses_->uiPoses(), commissionsSubsidies_, &CommissionSubsidyBloc::inPoses);
-    pipes_ += pipe(products_->uiProductsById(), commissionsSubsidies_, &CommissionSubsidyBloc::inProductsById);
+    pipes_ += pipe(products_->catalogue().uiProductsById(), commissionsSubsidies_, &CommissionSubsidyBloc::inProductsById);
     pipes_ += pipe(customers_->customerList(), commissionsSubsidies_, &CommissionSubsidyBloc::inCustomers);
     pipes_ += pipe(commissionsSubsidies_->uiCommissionsSubsidies(), poses_, [](PointOfSalesBloc& p, const SharedCommissionRules& rules) {
         if (rules)
@@ -158,8 +158,9 @@ void BlocProvider::connectPipes()
             bySkuLocation->insert(pos->skuLocationId, pos);
         p.inPosesBySkuLocationId(bySkuLocation);
     });
-    pipes_ += pipe(settings_->tagCategories().productTags(), products_, &ProductsBloc::inProductTags);
-    pipes_ += pipe(settings_->tagCategories().productFamilyTags(), products_, &ProductsBloc::inProductFamilyTags);
+    pipes_ += pipe(settings_->tagCategories().productTags(), products_, [](ProductsBloc& p, const TagMessageList& tags) { p.productEditing().inProductTags(tags); });
+    pipes_ += pipe(settings_->tagCategories().productFamilyTags(), products_,
+                   [](ProductsBloc& p, const TagMessageList& tags) { p.familyEditing().inProductFamilyTags(tags); });
     // The selected point of sale into the planogram; the shown location into the
     // planogram, the inventory and the visits; the copy sources into the planogram and the
     // inventory.
@@ -179,10 +180,10 @@ void BlocProvider::connectPipes()
     });
     // The products by SKU id into the visits, the planogram, the location info and the
     // pick orders.
-    pipes_ += pipe(products_->uiProductsBySkuId(), visits_, &VisitsBloc::inUiProductsBySkuId);
-    pipes_ += pipe(products_->uiProductsBySkuId(), planogram_, &PlanogramBloc::inProductsBySkuId);
-    pipes_ += pipe(products_->uiProductsBySkuId(), locationInfo_, &LocationInfoBloc::inUiProductsBySkuId);
-    pipes_ += pipe(products_->uiProductsBySkuId(), pickOrders_, &PickOrdersBloc::inUiProductsBySkuId);
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), visits_, &VisitsBloc::inUiProductsBySkuId);
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), planogram_, &PlanogramBloc::inProductsBySkuId);
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), locationInfo_, &LocationInfoBloc::inUiProductsBySkuId);
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), pickOrders_, &PickOrdersBloc::inUiProductsBySkuId);
     // The selected invoice's visit into the invoice bloc.
     pipes_ += pipe(customers_->invoiceSelection().uiVisit(), invoice_, &InvoiceBloc::inLoadedVisit);
     // The equipment list, the service calls of the chosen category and that category into
@@ -197,9 +198,9 @@ void BlocProvider::connectPipes()
     });
     // The product list and the products by SKU id (with the products by id, for the
     // distributor lines) into the vendors.
-    pipes_ += pipe(products_->uiProducts(), vendors_, [](VendorsBloc& v, const UIProductPtrList& list) { v.productStock().inProducts(list); });
-    pipes_ += pipe(products_->uiProductsBySkuId(), vendors_, [](VendorsBloc& v, const ProductsBySku& map) { v.documents().inProductsBySkuId(map); });
-    pipes_ += pipe(products_->uiProductsById(), vendors_, [](VendorsBloc& v, const ProductsBySku& map) { v.documents().inProductsById(map); });
+    pipes_ += pipe(products_->catalogue().uiProducts(), vendors_, [](VendorsBloc& v, const UIProductPtrList& list) { v.productStock().inProducts(list); });
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), vendors_, [](VendorsBloc& v, const ProductsBySku& map) { v.documents().inProductsBySkuId(map); });
+    pipes_ += pipe(products_->catalogue().uiProductsById(), vendors_, [](VendorsBloc& v, const ProductsBySku& map) { v.documents().inProductsById(map); });
     // The chosen warehouse into the vendors; another warehouse clears the chosen product.
     {
         auto lastWarehouseId = std::make_shared<std::optional<int>>();
@@ -219,7 +220,7 @@ void BlocProvider::connectPipes()
     // The points of sale by SKU location id, the products, all service calls, the
     // receipts and the users into the actions log.
     pipes_ += pipe(poses_->posesBySkuLocationId(), auditLogs_, &AuditLogsBloc::inPosesBySkuLocationId);
-    pipes_ += pipe(products_->uiProducts(), auditLogs_, &AuditLogsBloc::inProducts);
+    pipes_ += pipe(products_->catalogue().uiProducts(), auditLogs_, &AuditLogsBloc::inProducts);
     pipes_ += pipe(serviceCalls_->uiServiceCalls(), auditLogs_, &AuditLogsBloc::inServiceCalls);
     pipes_ += pipe(vendors_->documentLists().uiReceipts(), auditLogs_, &AuditLogsBloc::inReceipts);
     pipes_ += pipe(users_->uiUsers(), auditLogs_, &AuditLogsBloc::inUsers);
@@ -235,10 +236,10 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(poses_->posesById(), productHistory_, &ProductHistoryBloc::inHistoryPosesById);
     pipes_ += pipe(routes_->uiRoutes(), productHistory_, &ProductHistoryBloc::inHistoryRoutes);
     pipes_ += pipe(vendors_->documentLists().uiReceipts(), productHistory_, &ProductHistoryBloc::inHistoryReceipts);
-    pipes_ += pipe(products_->uiProductFamiliesList(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inProductFamilies);
+    pipes_ += pipe(products_->catalogue().uiProductFamiliesList(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inProductFamilies);
     pipes_ += pipe(poses_->uiPoses(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inPoses);
     pipes_ += pipe(customers_->customerList(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inCustomers);
-    pipes_ += pipe(products_->uiProducts(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inProducts);
+    pipes_ += pipe(products_->catalogue().uiProducts(), productPriceAdjustment_, &ProductPriceAdjustmentBloc::inProducts);
     // The points of sale, customers, report presets, products and warehouses by id into
     // the pins. A preset is keyed by its id, by its name when the id is 0.
     pipes_ += pipe(poses_->posesById(), pins_, [](PinsBloc& p, const UIPosesById& byId) { p.posesSink().add(byId); });
@@ -255,7 +256,7 @@ void BlocProvider::connectPipes()
     });
     {
         const auto& sink = pins_->productsSink();
-        pipes_ += products_->uiProductsById().listen([sink](const UIProductsById& byId) { sink.add(byId); },
+        pipes_ += products_->catalogue().uiProductsById().listen([sink](const UIProductsById& byId) { sink.add(byId); },
                                                     [sink](const rx::Error& e) { sink.addError(e); });
     }
     pipes_ += pipe(warehouses_->uiWarehouses(), pins_, [](PinsBloc& p, const UIWarehouseList& list) {
@@ -266,8 +267,8 @@ void BlocProvider::connectPipes()
         p.warehousesSink().add(byId);
     });
     // The products bloc's maps into the warehouses (the stock rows and counts read them).
-    pipes_ += pipe(products_->uiProductsById(), warehouses_, &WarehousesBloc::inProductsById);
-    pipes_ += pipe(products_->uiProductsBySkuId(), warehouses_, &WarehousesBloc::inProductsBySkuId);
+    pipes_ += pipe(products_->catalogue().uiProductsById(), warehouses_, &WarehousesBloc::inProductsById);
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), warehouses_, &WarehousesBloc::inProductsBySkuId);
     // The location the location view shows into the warehouses (their par editing): the
     // whole location, not only the lines its search shows, so a save keeps every line.
     pipes_ += pipe(locationInfo_->locationInfoWithProducts(), warehouses_,

@@ -50,15 +50,15 @@ protected:
             poses->insert(id, pos);
         }
         bloc->inPosesBySkuLocationId(poses);
-        subs += bloc->sortedPlacementProducts().listen([this](const std::optional<SortedPlacementProducts>& s) { shown = s; });
-        (void)bloc->loadInventoryPlacementsProducts({10, 11});
+        subs += bloc->placements().sortedPlacementProducts().listen([this](const std::optional<SortedPlacementProducts>& s) { shown = s; });
+        (void)bloc->placements().loadInventoryPlacementsProducts({10, 11});
         // 99 is no point of sale: its row is never shown nor changed.
         fake.placementAnswers.back().resolve(std::vector<products::Placement>{
             placementAt(10, 40, "A1"), placementAt(11, 40, "A2"), placementAt(10, 41, "A1"), placementAt(10, 99, "A1"),
             placementAt(10, 42, "B4")});
     }
 
-    const std::vector<UIInventoryProduct>& all() const { return *bloc->uiInventoryPlacementsProducts().value(); }
+    const std::vector<UIInventoryProduct>& all() const { return *bloc->placements().uiInventoryPlacementsProducts().value(); }
     const UIInventoryProduct& row(int skuId, int skuLocationId) const
     {
         for (const auto& r : all())
@@ -73,23 +73,23 @@ TEST_F(ProductsBlocChangesTest, SelectionIsByRowOnlyAtPointsOfSaleAndSelectAllTa
 {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->rows.size(), 4u) << "the row at no point of sale is not shown";
-    bloc->addSelectedUIInventoryPlacementProduct(row(10, 99));
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 99));
     EXPECT_FALSE(row(10, 99).isSelected) << "a row without a point of sale stays unselected";
-    bloc->addSelectedUIInventoryPlacementProduct(row(10, 41));
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 41));
     EXPECT_TRUE(row(10, 41).isSelected);
     EXPECT_TRUE(placementrules::isProductSelected(shown->rows)) << "the shown rows follow the selection";
     EXPECT_FALSE(placementrules::isAllProductsSelected(shown->rows));
-    bloc->removeSelectedUIInventoryPlacementProduct(row(10, 41));
+    bloc->placements().removeSelectedUIInventoryPlacementProduct(row(10, 41));
     EXPECT_FALSE(row(10, 41).isSelected);
 
-    bloc->selectAllUIInventoryPlacementProduct({});
+    bloc->placements().selectAllUIInventoryPlacementProduct({});
     EXPECT_TRUE(selectedNow().empty()) << "select-all of an empty list changes no flag";
-    bloc->changePlacementsSearchTerm(QStringLiteral("vm-4"));
-    bloc->selectAllUIInventoryPlacementProduct(shown->rows);
+    bloc->placements().changePlacementsSearchTerm(QStringLiteral("vm-4"));
+    bloc->placements().selectAllUIInventoryPlacementProduct(shown->rows);
     EXPECT_EQ(selectedNow().size(), 4u);
     EXPECT_FALSE(row(10, 99).isSelected);
     EXPECT_TRUE(placementrules::isAllProductsSelected(shown->rows));
-    bloc->removeAllSelectedUIInventoryPlacementProduct();
+    bloc->placements().removeAllSelectedUIInventoryPlacementProduct();
     EXPECT_TRUE(selectedNow().empty());
     EXPECT_TRUE(placementrules::isAllProductsSelected({})) << "an empty list counts as all selected";
 }
@@ -103,13 +103,13 @@ TEST_F(ProductsBlocChangesTest, ANewPriceGoesOutOncePerSkuInCentsAndTheRowsReloa
     for (const Case c : {Case{0.125, 13}, Case{19.99, 1999}, Case{2.5, 250}, Case{0, 0}}) {
         SCOPED_TRACE(c.price);
         fake.priceChanges.clear();
-        bloc->inInventoryPageType(InventoryPageType::CHANGEPRICE);
-        bloc->inNewInventoryProductPrice(c.price);
-        bloc->addSelectedUIInventoryPlacementProduct(row(10, 40));
-        bloc->addSelectedUIInventoryPlacementProduct(row(11, 40));
-        bloc->addSelectedUIInventoryPlacementProduct(row(10, 42));
+        bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRICE);
+        bloc->placementChanges().inNewInventoryProductPrice(c.price);
+        bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 40));
+        bloc->placements().addSelectedUIInventoryPlacementProduct(row(11, 40));
+        bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 42));
         const std::size_t loads = fake.placementLoads.size();
-        auto answer = bloc->changePrice(selectedNow());
+        auto answer = bloc->placementChanges().changePrice(selectedNow());
         ASSERT_EQ(fake.priceChanges.size(), 2u);
         EXPECT_EQ(fake.priceChanges[0].sku_id(), 10);
         EXPECT_EQ(std::vector<int>(fake.priceChanges[0].sku_location_ids().begin(), fake.priceChanges[0].sku_location_ids().end()),
@@ -120,8 +120,8 @@ TEST_F(ProductsBlocChangesTest, ANewPriceGoesOutOncePerSkuInCentsAndTheRowsReloa
         EXPECT_EQ(fake.priceChanges[1].new_price(), c.cents);
         ASSERT_EQ(fake.placementLoads.size(), loads + 1);
         EXPECT_EQ(fake.placementLoads.back(), (std::vector<int>{10, 11})) << "every SKU shown before, not only the changed ones";
-        EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
-        EXPECT_FALSE(bloc->newInventoryProductPrice().value());
+        EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::INFO);
+        EXPECT_FALSE(bloc->placementChanges().newInventoryProductPrice().value());
         EXPECT_FALSE(answer.isReady()) << "done only once the rows are back";
         fake.placementAnswers.back().resolve(std::vector<products::Placement>{placementAt(10, 40, "A1"), placementAt(11, 40, "A2"),
                                                                               placementAt(10, 41, "A1"), placementAt(10, 42, "B4")});
@@ -133,25 +133,25 @@ TEST_F(ProductsBlocChangesTest, ANewPriceGoesOutOncePerSkuInCentsAndTheRowsReloa
 
 TEST_F(ProductsBlocChangesTest, AFailedPriceChangeKeepsModePriceAndSelection)
 {
-    bloc->inInventoryPageType(InventoryPageType::CHANGEPRICE);
-    bloc->inNewInventoryProductPrice(1.25);
-    bloc->addSelectedUIInventoryPlacementProduct(row(10, 40));
-    bloc->addSelectedUIInventoryPlacementProduct(row(11, 40));
+    bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRICE);
+    bloc->placementChanges().inNewInventoryProductPrice(1.25);
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 40));
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(11, 40));
     fake.refusedSkuId = 11;
     const std::size_t loads = fake.placementLoads.size();
-    auto answer = bloc->changePrice(selectedNow());
+    auto answer = bloc->placementChanges().changePrice(selectedNow());
     ASSERT_TRUE(answer.isReady());
     ASSERT_TRUE(answer.value());
     EXPECT_EQ(*answer.value(), QStringLiteral("Error updating Inventory product : down"));
     EXPECT_EQ(fake.placementLoads.size(), loads) << "no reload: the selection stays for another try";
     EXPECT_EQ(selectedNow().size(), 2u);
-    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::CHANGEPRICE);
-    EXPECT_EQ(bloc->newInventoryProductPrice().value(), 1.25);
+    EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::CHANGEPRICE);
+    EXPECT_EQ(bloc->placementChanges().newInventoryProductPrice().value(), 1.25);
 }
 
 TEST_F(ProductsBlocChangesTest, NothingIsSentWithoutRowsOrWithAPriceBelowZero)
 {
-    bloc->addSelectedUIInventoryPlacementProduct(row(10, 40));
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 40));
     struct Case {
         std::optional<double> price;
         bool withRows;
@@ -160,30 +160,30 @@ TEST_F(ProductsBlocChangesTest, NothingIsSentWithoutRowsOrWithAPriceBelowZero)
     for (const Case c : {Case{std::nullopt, true, "Enter the new price"}, Case{-0.01, true, "The price cannot be negative"},
                          Case{1.0, false, "Select the points of sale to change"}}) {
         SCOPED_TRACE(c.text);
-        bloc->inNewInventoryProductPrice(c.price);
-        auto answer = bloc->changePrice(c.withRows ? selectedNow() : std::vector<UIInventoryProduct>{});
+        bloc->placementChanges().inNewInventoryProductPrice(c.price);
+        auto answer = bloc->placementChanges().changePrice(c.withRows ? selectedNow() : std::vector<UIInventoryProduct>{});
         ASSERT_TRUE(answer.isReady());
         ASSERT_TRUE(answer.value());
         EXPECT_EQ(*answer.value(), QString::fromUtf8(c.text));
     }
     // Rows at no point of sale are no rows to change.
-    bloc->inNewInventoryProductPrice(1.0);
-    auto answer = bloc->changePrice({row(10, 99)});
+    bloc->placementChanges().inNewInventoryProductPrice(1.0);
+    auto answer = bloc->placementChanges().changePrice({row(10, 99)});
     EXPECT_TRUE(answer.value());
     EXPECT_TRUE(fake.priceChanges.empty());
 }
 
 TEST_F(ProductsBlocChangesTest, AReplacementProductGoesOutPerOldSkuThenTheCatalogueAndRowsReload)
 {
-    auto chips = bloc->getProductById(2);
+    auto chips = bloc->catalogue().getProductById(2);
     ASSERT_TRUE(chips);
-    EXPECT_TRUE(bloc->changeProduct({row(10, 40)}).value()) << "no product chosen";
-    bloc->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
-    bloc->inNewInventoryProductData(NewInventoryProductData{chips, chips->skus[0]});
-    bloc->addSelectedUIInventoryPlacementProduct(row(11, 40));
-    bloc->addSelectedUIInventoryPlacementProduct(row(10, 41));
+    EXPECT_TRUE(bloc->placementChanges().changeProduct({row(10, 40)}).value()) << "no product chosen";
+    bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+    bloc->placementChanges().inNewInventoryProductData(NewInventoryProductData{chips, chips->skus[0]});
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(11, 40));
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 41));
     const int reloads = fake.productReloads;
-    auto answer = bloc->changeProduct(selectedNow());
+    auto answer = bloc->placementChanges().changeProduct(selectedNow());
     ASSERT_EQ(fake.productChanges.size(), 2u);
     EXPECT_EQ(fake.productChanges[0].old_sku_id(), 11);
     EXPECT_EQ(fake.productChanges[1].old_sku_id(), 10);
@@ -193,23 +193,23 @@ TEST_F(ProductsBlocChangesTest, AReplacementProductGoesOutPerOldSkuThenTheCatalo
         EXPECT_TRUE(request.use_special_market_logic());
     }
     EXPECT_EQ(fake.productReloads, reloads + 1);
-    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
-    EXPECT_TRUE(bloc->newInventoryProductData().value()) << "the chosen product stays for the next change";
+    EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::INFO);
+    EXPECT_TRUE(bloc->placementChanges().newInventoryProductData().value()) << "the chosen product stays for the next change";
     fake.placementAnswers.back().resolve(std::vector<products::Placement>{});
     ASSERT_TRUE(answer.isReady());
     EXPECT_FALSE(answer.value());
 
     // A refusal keeps the mode and the selection.
-    (void)bloc->loadInventoryPlacementsProducts({10});
+    (void)bloc->placements().loadInventoryPlacementsProducts({10});
     fake.placementAnswers.back().resolve(std::vector<products::Placement>{placementAt(10, 40, "A1")});
-    bloc->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
-    bloc->addSelectedUIInventoryPlacementProduct(row(10, 40));
+    bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+    bloc->placements().addSelectedUIInventoryPlacementProduct(row(10, 40));
     fake.refusedSkuId = 10;
-    auto refused = bloc->changeProduct(selectedNow());
+    auto refused = bloc->placementChanges().changeProduct(selectedNow());
     ASSERT_TRUE(refused.isReady());
     EXPECT_TRUE(refused.value());
     EXPECT_EQ(selectedNow().size(), 1u);
-    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::CHANGEPRODUCT);
+    EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::CHANGEPRODUCT);
 }
 
 } // namespace OLP_TEST_FILE
@@ -286,18 +286,18 @@ TEST_F(ProductsBlocChangesTest, AddingToMarketsSendsOnlyWithMarketsSkuAndSoundFi
     draft.set_price(150);
     draft.set_par(1);
     draft.set_capacity(4);
-    auto none = bloc->addProductToMarkets(draft);
+    auto none = bloc->addToMarkets().addProductToMarkets(draft);
     EXPECT_EQ(none.value(), QStringLiteral("No Market or SKU selected"));
-    bloc->inSelectedMarkets({40, 42});
+    bloc->addToMarkets().inSelectedMarkets({40, 42});
     draft.set_par(0);
-    EXPECT_EQ(bloc->addProductToMarkets(draft).value(), QStringLiteral("Input Min"));
+    EXPECT_EQ(bloc->addToMarkets().addProductToMarkets(draft).value(), QStringLiteral("Input Min"));
     EXPECT_TRUE(fake.marketAdds.empty());
     draft.set_par(1);
-    EXPECT_FALSE(bloc->addProductToMarkets(draft).value());
+    EXPECT_FALSE(bloc->addToMarkets().addProductToMarkets(draft).value());
     ASSERT_EQ(fake.marketAdds.size(), 1u);
     EXPECT_EQ(fake.marketAdds[0].placements_size(), 2);
     fake.marketAddTaken = false;
-    EXPECT_EQ(bloc->addProductToMarkets(draft).value(), QStringLiteral("down"));
+    EXPECT_EQ(bloc->addToMarkets().addProductToMarkets(draft).value(), QStringLiteral("down"));
 }
 
 TEST_F(ProductsBlocChangesTest, InventoryRowsSortByAmountAndLeaveUnsortableColumnsAlone)

@@ -103,7 +103,7 @@ protected:
     std::vector<std::pair<int, bool>> shownDuplicates() const
     {
         std::vector<std::pair<int, bool>> out;
-        auto shown = bloc->uiSelectedMergeProducts().first();
+        auto shown = bloc->merge().uiSelectedMergeProducts().first();
         if (shown.isReady() && shown.value())
             for (const auto& p : *shown.value())
                 out.emplace_back(p->id, p->isDuplicate);
@@ -113,38 +113,38 @@ protected:
 
 TEST_F(ProductsBlocMergeTest, OpeningAGroupStartsWithNothingChosenAndTheMergeSendsTheChosenInOrder)
 {
-    ASSERT_TRUE(bloc->uiMergeGroupedProducts().value().has_value());
-    ASSERT_EQ(bloc->uiMergeGroupedProducts().value()->size(), 1u);
-    EXPECT_FALSE(bloc->uiSelectedMergeProducts().first().isReady() && bloc->uiSelectedMergeProducts().first().value())
+    ASSERT_TRUE(bloc->merge().uiMergeGroupedProducts().value().has_value());
+    ASSERT_EQ(bloc->merge().uiMergeGroupedProducts().value()->size(), 1u);
+    EXPECT_FALSE(bloc->merge().uiSelectedMergeProducts().first().isReady() && bloc->merge().uiSelectedMergeProducts().first().value())
         << "none while no group is open";
-    EXPECT_TRUE(bloc->mergeProducts().value()) << "nothing chosen: nothing is sent";
-    bloc->selectMergeProduct(1);
+    EXPECT_TRUE(bloc->merge().mergeProducts().value()) << "nothing chosen: nothing is sent";
+    bloc->merge().selectMergeProduct(1);
     EXPECT_EQ(shownDuplicates(), (std::vector<std::pair<int, bool>>{{2, false}, {3, false}}));
-    bloc->toggleDuplicateProduct(3);
-    bloc->toggleDuplicateProduct(2);
+    bloc->merge().toggleDuplicateProduct(3);
+    bloc->merge().toggleDuplicateProduct(2);
     EXPECT_EQ(shownDuplicates(), (std::vector<std::pair<int, bool>>{{2, true}, {3, true}}));
     EXPECT_TRUE(fake.merges.empty());
-    bloc->toggleDuplicateProduct(3);
-    bloc->toggleDuplicateProduct(3);
-    EXPECT_FALSE(bloc->mergeProducts().value());
+    bloc->merge().toggleDuplicateProduct(3);
+    bloc->merge().toggleDuplicateProduct(3);
+    EXPECT_FALSE(bloc->merge().mergeProducts().value());
     ASSERT_EQ(fake.merges.size(), 1u);
     EXPECT_EQ(fake.merges[0].first, 1);
     EXPECT_EQ(fake.merges[0].second, (std::vector<int>{2, 3})) << "in the order ticked";
-    EXPECT_FALSE(bloc->getProductById(2)->isDuplicate) << "the catalogue's products are not flagged";
+    EXPECT_FALSE(bloc->catalogue().getProductById(2)->isDuplicate) << "the catalogue's products are not flagged";
 
     // Another group opened later starts with nothing chosen.
-    bloc->selectMergeProduct(1);
+    bloc->merge().selectMergeProduct(1);
     EXPECT_EQ(shownDuplicates(), (std::vector<std::pair<int, bool>>{{2, false}, {3, false}}));
-    bloc->selectMergeProduct(4);
+    bloc->merge().selectMergeProduct(4);
     EXPECT_TRUE(shownDuplicates().empty());
 }
 
 TEST_F(ProductsBlocMergeTest, ARefusedMergeGivesItsText)
 {
     fake.mergeTaken = false;
-    bloc->selectMergeProduct(1);
-    bloc->toggleDuplicateProduct(2);
-    const auto answer = bloc->mergeProducts().value();
+    bloc->merge().selectMergeProduct(1);
+    bloc->merge().toggleDuplicateProduct(2);
+    const auto answer = bloc->merge().mergeProducts().value();
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->contains(QStringLiteral("denied")));
 }

@@ -115,7 +115,7 @@ TEST_F(BlocPickerFeedsRoadsTest, TheDemoAccountsPointsOfSaleProductsCustomersAnd
     EXPECT_FALSE(trucks->empty());
     // The taxes' feed is the taxes bloc's.
     TaxesBloc taxesBloc(TaxesBackend::ridozudo());
-    taxesBloc.inProductsById(productsBloc->uiProductsById().valueOr(nullptr));
+    taxesBloc.inProductsById(productsBloc->catalogue().uiProductsById().valueOr(nullptr));
     taxesBloc.inProductFamilies(client.productFamilies.value());
     taxesBloc.inPoses(*poses);
     const auto taxFeed = taxesPickerFeed(taxesBloc);

@@ -45,7 +45,8 @@ protected:
         products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
         {
             PickOrdersBloc* target = orders.get();
-            catalogue = products->uiProductsBySkuId().listen([target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
+            catalogue = products->catalogue().uiProductsBySkuId().listen(
+                [target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
         }
         visits = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
         ASSERT_TRUE(waitUntil([&] { return visits->productsBySkuId().valueOr(nullptr) && visits->productImages().valueOr(nullptr); }));

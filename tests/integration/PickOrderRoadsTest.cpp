@@ -35,8 +35,9 @@ protected:
         // The lines take their products from the catalogue, as the registry pipes it.
         products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
         PickOrdersBloc* orders = bloc.get();
-        catalogue = products->uiProductsBySkuId().listen([orders](const UIProductsBySkuIdMap& bySku) { orders->inUiProductsBySkuId(bySku); });
-        ASSERT_TRUE(products->uiProductsBySkuId().hasValue());
+        catalogue = products->catalogue().uiProductsBySkuId().listen(
+            [orders](const UIProductsBySkuIdMap& bySku) { orders->inUiProductsBySkuId(bySku); });
+        ASSERT_TRUE(products->catalogue().uiProductsBySkuId().hasValue());
         server().clearCalls();
     }
     void TearDown() override
@@ -68,7 +69,7 @@ TEST_P(PickOrderRoadsTest, ChangingAddingAndDeletingLinesSendsOnlyThePinnedOnes)
     ASSERT_TRUE(order);
     ASSERT_GE(order->items.size(), 3u);
     // Every loaded line shows the catalogue's product of its SKU.
-    const auto bySku = products->uiProductsBySkuId().value();
+    const auto bySku = products->catalogue().uiProductsBySkuId().value();
     for (const auto& item : order->items) {
         ASSERT_TRUE(item->product) << item->productsSkuId;
         EXPECT_EQ(item->product, bySku->value(item->productsSkuId)) << item->productsSkuId;

@@ -31,7 +31,7 @@ protected:
         Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
         ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
         bloc = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
-        ASSERT_TRUE(bloc->uiProducts().hasValue());
+        ASSERT_TRUE(bloc->catalogue().uiProducts().hasValue());
     }
     void TearDown() override
     {
@@ -53,7 +53,7 @@ protected:
     // with a point of sale at every location.
     std::shared_ptr<UIProduct> loadPlacedProduct(std::vector<int>& skuIds)
     {
-        for (const auto& product : bloc->uiProducts().value()) {
+        for (const auto& product : bloc->catalogue().uiProducts().value()) {
             if (!product->active || product->skus.empty())
                 continue;
             skuIds.clear();
@@ -71,7 +71,7 @@ protected:
                 poses->insert(key.first, pos);
             }
             bloc->inPosesBySkuLocationId(poses);
-            await(bloc->loadInventoryPlacementsProducts(skuIds));
+            await(bloc->placements().loadInventoryPlacementsProducts(skuIds));
             return product;
         }
         return nullptr;
@@ -86,15 +86,16 @@ TEST_F(ProductAcrossPosTest, ANewPriceReachesTheTwoSelectedPlacementsOnly)
     auto product = loadPlacedProduct(skuIds);
     ASSERT_TRUE(product) << "the demo places products at several points of sale";
     const auto before = placementsNow(skuIds);
-    const auto rows = *bloc->uiInventoryPlacementsProducts().value();
+    const auto rows = *bloc->placements().uiInventoryPlacementsProducts().value();
     ASSERT_GE(rows.size(), 2u);
-    bloc->inInventoryPageType(InventoryPageType::CHANGEPRICE);
-    bloc->inNewInventoryProductPrice(2.35);
-    bloc->addSelectedUIInventoryPlacementProduct(rows[0]);
-    bloc->addSelectedUIInventoryPlacementProduct(rows[1]);
-    const auto error = await(bloc->changePrice(placementrules::selectedRows(*bloc->uiInventoryPlacementsProducts().value())));
+    bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRICE);
+    bloc->placementChanges().inNewInventoryProductPrice(2.35);
+    bloc->placements().addSelectedUIInventoryPlacementProduct(rows[0]);
+    bloc->placements().addSelectedUIInventoryPlacementProduct(rows[1]);
+    const auto error =
+        await(bloc->placementChanges().changePrice(placementrules::selectedRows(*bloc->placements().uiInventoryPlacementsProducts().value())));
     ASSERT_FALSE(error) << error->toStdString();
-    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
+    EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::INFO);
     const auto after = placementsNow(skuIds);
     for (const auto& [key, p] : after) {
         const bool chosen = (key.first == rows[0].skuLocationId && key.second == rows[0].skuId)
@@ -105,8 +106,8 @@ TEST_F(ProductAcrossPosTest, ANewPriceReachesTheTwoSelectedPlacementsOnly)
             EXPECT_EQ(p.price(), before.at(key).price()) << "no other placement changes";
         }
     }
-    ASSERT_TRUE(bloc->uiInventoryPlacementsProducts().value()) << "the rows are back";
-    EXPECT_TRUE(placementrules::selectedRows(*bloc->uiInventoryPlacementsProducts().value()).empty());
+    ASSERT_TRUE(bloc->placements().uiInventoryPlacementsProducts().value()) << "the rows are back";
+    EXPECT_TRUE(placementrules::selectedRows(*bloc->placements().uiInventoryPlacementsProducts().value()).empty());
 }
 
 TEST_F(ProductAcrossPosTest, AReplacementProductTakesTheSelectedSlotAndARefusalKeepsTheSelection)
@@ -115,25 +116,27 @@ TEST_F(ProductAcrossPosTest, AReplacementProductTakesTheSelectedSlotAndARefusalK
     auto product = loadPlacedProduct(skuIds);
     ASSERT_TRUE(product);
     std::shared_ptr<UIProduct> other;
-    for (const auto& p : bloc->uiProducts().value())
+    for (const auto& p : bloc->catalogue().uiProducts().value())
         if (p->active && p->id != product->id && !p->skus.empty()) {
             other = p;
             break;
         }
     ASSERT_TRUE(other);
-    const auto rows = *bloc->uiInventoryPlacementsProducts().value();
-    bloc->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
-    bloc->inNewInventoryProductData(NewInventoryProductData{other, other->skus[0]});
-    bloc->addSelectedUIInventoryPlacementProduct(rows[0]);
+    const auto rows = *bloc->placements().uiInventoryPlacementsProducts().value();
+    bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+    bloc->placementChanges().inNewInventoryProductData(NewInventoryProductData{other, other->skus[0]});
+    bloc->placements().addSelectedUIInventoryPlacementProduct(rows[0]);
 
     server().failMethod("/products.ProductsService/GlobalProductChange", grpc::StatusCode::UNAVAILABLE);
-    const auto refused = await(bloc->changeProduct(placementrules::selectedRows(*bloc->uiInventoryPlacementsProducts().value())));
+    const auto refused =
+        await(bloc->placementChanges().changeProduct(placementrules::selectedRows(*bloc->placements().uiInventoryPlacementsProducts().value())));
     ASSERT_TRUE(refused);
-    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::CHANGEPRODUCT);
-    EXPECT_EQ(placementrules::selectedRows(*bloc->uiInventoryPlacementsProducts().value()).size(), 1u);
+    EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::CHANGEPRODUCT);
+    EXPECT_EQ(placementrules::selectedRows(*bloc->placements().uiInventoryPlacementsProducts().value()).size(), 1u);
     server().clearControls();
 
-    const auto error = await(bloc->changeProduct(placementrules::selectedRows(*bloc->uiInventoryPlacementsProducts().value())));
+    const auto error =
+        await(bloc->placementChanges().changeProduct(placementrules::selectedRows(*bloc->placements().uiInventoryPlacementsProducts().value())));
     ASSERT_FALSE(error) << error->toStdString();
     const auto now = placementsNow({other->skus[0]->id()});
     EXPECT_TRUE(now.count({rows[0].skuLocationId, other->skus[0]->id()})) << "the slot holds the new SKU";
@@ -147,7 +150,8 @@ TEST_F(ProductAcrossPosTest, AddingToAMarketPlacesTheSkuWithMinAsRestockAndMaxAs
     const auto placed = placementsNow(skuIds);
     // A location that holds none of the product's SKUs yet.
     int target = 0;
-    for (const auto& p : placementsNow({bloc->uiProducts().value().back()->skus.empty() ? 0 : bloc->uiProducts().value().back()->skus[0]->id()}))
+    const auto last = bloc->catalogue().uiProducts().value().back();
+    for (const auto& p : placementsNow({last->skus.empty() ? 0 : last->skus[0]->id()}))
         if (!placed.count({p.first.first, skuIds[0]})) {
             target = p.first.first;
             break;
@@ -159,8 +163,8 @@ TEST_F(ProductAcrossPosTest, AddingToAMarketPlacesTheSkuWithMinAsRestockAndMaxAs
     draft.set_price(325);
     draft.set_par(2);
     draft.set_capacity(7);
-    bloc->inSelectedMarkets({target});
-    const auto error = await(bloc->addProductToMarkets(draft));
+    bloc->addToMarkets().inSelectedMarkets({target});
+    const auto error = await(bloc->addToMarkets().addProductToMarkets(draft));
     ASSERT_FALSE(error) << error->toStdString();
     bool found = false;
     for (const auto& p : await(Ridozudo::instance().loadInventoryPlacementsProducts({skuIds[0]})).value_or(std::vector<products::Placement>{}))
@@ -169,7 +173,7 @@ TEST_F(ProductAcrossPosTest, AddingToAMarketPlacesTheSkuWithMinAsRestockAndMaxAs
     EXPECT_TRUE(found);
 
     draft.set_price(-1);
-    EXPECT_TRUE(await(bloc->addProductToMarkets(draft))) << "a price below 1 cent is never sent";
+    EXPECT_TRUE(await(bloc->addToMarkets().addProductToMarkets(draft))) << "a price below 1 cent is never sent";
 }
 
 TEST_F(ProductAcrossPosTest, ThePriceToolShowsOnlyTheLatestLoadAndWritesTheChosenPlacements)
@@ -199,7 +203,7 @@ TEST_F(ProductAcrossPosTest, ThePriceToolShowsOnlyTheLatestLoadAndWritesTheChose
     auto family = std::make_shared<UIProductFamily>();
     family->id = product->family ? product->family->id() : 0;
     tool->inProductFamilies({family});
-    tool->inProducts(bloc->uiProducts().value());
+    tool->inProducts(bloc->catalogue().uiProducts().value());
     tool->inCustomers({owner});
     tool->inPoses(poses);
     tool->selectProductFamilies({ProductPriceEntity::fromProductFamily(family)});
@@ -207,7 +211,7 @@ TEST_F(ProductAcrossPosTest, ThePriceToolShowsOnlyTheLatestLoadAndWritesTheChose
     // The load for another product is held; the one for the product answers first, and
     // the older answer, released later, is dropped.
     std::shared_ptr<UIProduct> other;
-    for (const auto& p : bloc->uiProducts().value())
+    for (const auto& p : bloc->catalogue().uiProducts().value())
         if (p->active && p->id != product->id && !p->skus.empty())
             other = p;
     ASSERT_TRUE(other);

@@ -30,7 +30,7 @@ protected:
         Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
         ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
         products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
-        ASSERT_TRUE(products->uiProducts().hasValue());
+        ASSERT_TRUE(products->catalogue().uiProducts().hasValue());
     }
     void TearDown() override
     {
@@ -40,7 +40,7 @@ protected:
     }
     std::shared_ptr<UIProduct> productOfSku(int skuId) const
     {
-        for (const auto& p : products->uiProducts().value())
+        for (const auto& p : products->catalogue().uiProducts().value())
             for (const auto& s : p->skus)
                 if (s && s->id() == skuId)
                     return p;
@@ -125,17 +125,17 @@ TEST_F(ProductHistoryAndMergeTest, TheHistoryOfAWarehouseShowsItsCountsMovesAndP
 TEST_F(ProductHistoryAndMergeTest, TheSuperAdministratorMergesTheProposedDuplicate)
 {
     ASSERT_NO_FATAL_FAILURE(load("superadmin"));
-    ASSERT_TRUE(waitUntil([this] { return products->uiMergeGroupedProducts().value().has_value(); }));
-    const auto groups = *products->uiMergeGroupedProducts().value();
+    ASSERT_TRUE(waitUntil([this] { return products->merge().uiMergeGroupedProducts().value().has_value(); }));
+    const auto groups = *products->merge().uiMergeGroupedProducts().value();
     ASSERT_FALSE(groups.empty()) << "the demo proposes a near-duplicate pair";
     const auto group = groups.front();
-    products->selectMergeProduct(group->product->id);
+    products->merge().selectMergeProduct(group->product->id);
     const int duplicate = group->duplicates.front()->id;
-    products->toggleDuplicateProduct(duplicate);
-    const auto answer = await(products->mergeProducts());
+    products->merge().toggleDuplicateProduct(duplicate);
+    const auto answer = await(products->merge().mergeProducts());
     EXPECT_FALSE(answer) << answer.value_or(QString()).toStdString();
     ASSERT_TRUE(waitUntil([&] {
-        const auto now = products->uiMergeGroupedProducts().value();
+        const auto now = products->merge().uiMergeGroupedProducts().value();
         if (!now)
             return false;
         for (const auto& g : *now)
@@ -143,7 +143,7 @@ TEST_F(ProductHistoryAndMergeTest, TheSuperAdministratorMergesTheProposedDuplica
                 return false;
         return true;
     })) << "the merged group is no longer proposed";
-    EXPECT_FALSE(products->getProductById(duplicate) && products->getProductById(duplicate)->active);
+    EXPECT_FALSE(products->catalogue().getProductById(duplicate) && products->catalogue().getProductById(duplicate)->active);
 }
 
 TEST_F(ProductHistoryAndMergeTest, AnAdministratorsMergeIsRefusedAndTheGroupsStay)
@@ -159,18 +159,18 @@ TEST_F(ProductHistoryAndMergeTest, AnAdministratorsMergeIsRefusedAndTheGroupsSta
     await(Ridozudo::instance().loadMergeCandidates());
     std::shared_ptr<UIMergeProduct> group;
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto& g : products->uiMergeGroupedProducts().value().value_or(UIMergeProductList{}))
+        for (const auto& g : products->merge().uiMergeGroupedProducts().value().value_or(UIMergeProductList{}))
             if (g->product->title == QStringLiteral("Refused Twin Snack"))
                 group = g;
         return group != nullptr;
     }));
-    const auto before = products->uiMergeGroupedProducts().value()->size();
-    products->selectMergeProduct(group->product->id);
-    products->toggleDuplicateProduct(group->duplicates.front()->id);
-    const auto answer = await(products->mergeProducts());
+    const auto before = products->merge().uiMergeGroupedProducts().value()->size();
+    products->merge().selectMergeProduct(group->product->id);
+    products->merge().toggleDuplicateProduct(group->duplicates.front()->id);
+    const auto answer = await(products->merge().mergeProducts());
     ASSERT_TRUE(answer) << "refused";
-    EXPECT_EQ(products->uiMergeGroupedProducts().value()->size(), before);
-    EXPECT_TRUE(products->getProductById(group->duplicates.front()->id)->active);
+    EXPECT_EQ(products->merge().uiMergeGroupedProducts().value()->size(), before);
+    EXPECT_TRUE(products->catalogue().getProductById(group->duplicates.front()->id)->active);
 }
 
 } // namespace OLP_TEST_FILE

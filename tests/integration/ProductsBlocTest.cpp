@@ -22,7 +22,7 @@ protected:
         Ridozudo::instance().loadData().then([&loaded](const rx::Unit&) { loaded = true; });
         ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
         bloc = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
-        ASSERT_TRUE(bloc->uiProducts().hasValue());
+        ASSERT_TRUE(bloc->catalogue().uiProducts().hasValue());
     }
     void TearDown() override
     {
@@ -32,7 +32,7 @@ protected:
 
     std::shared_ptr<UIProduct> productWith(const std::function<bool(const UIProduct&)>& test) const
     {
-        for (const auto& p : bloc->uiProducts().value())
+        for (const auto& p : bloc->catalogue().uiProducts().value())
             if (test(*p))
                 return p;
         return nullptr;
@@ -43,23 +43,23 @@ protected:
 
 TEST_F(ProductsBlocIntegrationTest, TheCatalogueAndANewProductSavedWithAGeneratedCode)
 {
-    const auto& byId = *bloc->uiProductsById().value();
+    const auto& byId = *bloc->catalogue().uiProductsById().value();
     ASSERT_FALSE(byId.empty());
-    const auto& bySku = *bloc->uiProductsBySkuId().value();
+    const auto& bySku = *bloc->catalogue().uiProductsBySkuId().value();
     for (const auto& [id, product] : byId)
         for (const auto& sku : product->skus)
             EXPECT_TRUE(bySku.contains(sku->id()));
 
     const auto before = byId.size();
-    bloc->addProduct();
-    bloc->changeProductTitle(QStringLiteral("Integration Water"));
-    bloc->changeProductPrice(QStringLiteral("1.75"));
-    ASSERT_FALSE(bloc->currentProductFamilies().value().empty());
-    auto family = bloc->currentProductFamilies().value().front()->toGrpc();
-    bloc->changeProductFamily(family);
-    ASSERT_TRUE(bloc->validateProduct());
-    EXPECT_TRUE(await(bloc->uploadProduct()));
-    ASSERT_TRUE(waitUntil([&] { return bloc->uiProductsById().value()->size() == before + 1; }));
+    bloc->productEditing().addProduct();
+    bloc->productEditing().changeProductTitle(QStringLiteral("Integration Water"));
+    bloc->productEditing().changeProductPrice(QStringLiteral("1.75"));
+    ASSERT_FALSE(bloc->catalogue().currentProductFamilies().value().empty());
+    auto family = bloc->catalogue().currentProductFamilies().value().front()->toGrpc();
+    bloc->productEditing().changeProductFamily(family);
+    ASSERT_TRUE(bloc->productEditing().validateProduct());
+    EXPECT_TRUE(await(bloc->productEditing().uploadProduct()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->catalogue().uiProductsById().value()->size() == before + 1; }));
     auto saved = productWith([](const UIProduct& p) { return p.title == QStringLiteral("Integration Water"); });
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->price, 175);
@@ -74,22 +74,25 @@ TEST_F(ProductsBlocIntegrationTest, EditingASavedProductsSkusAndVendorLines)
     ASSERT_TRUE(product) << "the catalogue has a product with a vendor line";
     const int id = product->id;
     const auto removedLine = product->vendorProducts.front();
-    bloc->selectProductId(id);
-    bloc->selectProductToEdit(*product);
-    bloc->removeVendorProduct(removedLine);
+    bloc->catalogue().selectProductId(id);
+    bloc->productEditing().selectProductToEdit(*product);
+    bloc->productEditing().removeVendorProduct(removedLine);
     auto fresh = std::make_shared<products::ProductSku>();
-    bloc->selectProductSku(fresh);
-    ASSERT_TRUE(bloc->saveSkuItem(QStringLiteral("Tray"), QStringLiteral("7"), QStringLiteral("555 1, 5552"), QStringLiteral("3.10"), {}));
-    bloc->changeProductTitle(product->title + QStringLiteral(" (edited)"));
-    ASSERT_TRUE(bloc->validateProduct());
-    EXPECT_TRUE(await(bloc->uploadProduct()));
-    ASSERT_TRUE(waitUntil([&] { return bloc->selectedProduct().value() && bloc->selectedProduct().value()->title.endsWith(QStringLiteral("(edited)")); }));
+    bloc->skuEditing().selectProductSku(fresh);
+    ASSERT_TRUE(bloc->skuEditing().saveSkuItem(QStringLiteral("Tray"), QStringLiteral("7"), QStringLiteral("555 1, 5552"), QStringLiteral("3.10"), {}));
+    bloc->productEditing().changeProductTitle(product->title + QStringLiteral(" (edited)"));
+    ASSERT_TRUE(bloc->productEditing().validateProduct());
+    EXPECT_TRUE(await(bloc->productEditing().uploadProduct()));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto hub = bloc->catalogue().selectedProduct().value();
+        return hub && hub->title.endsWith(QStringLiteral("(edited)"));
+    }));
 
     ASSERT_TRUE(waitUntil([&] {
-        const auto* p = bloc->uiProductsById().value()->find(id);
+        const auto* p = bloc->catalogue().uiProductsById().value()->find(id);
         return p && (*p)->skus.size() == product->skus.size() + 1;
     }));
-    const auto& saved = *bloc->uiProductsById().value()->at(id);
+    const auto& saved = *bloc->catalogue().uiProductsById().value()->at(id);
     const auto tray = std::find_if(saved.skus.begin(), saved.skus.end(), [](const auto& s) { return s->unit_of_measure() == "Tray"; });
     ASSERT_NE(tray, saved.skus.end());
     ASSERT_EQ((*tray)->barcodes_size(), 2);
@@ -99,10 +102,10 @@ TEST_F(ProductsBlocIntegrationTest, EditingASavedProductsSkusAndVendorLines)
         EXPECT_NE(line.id, removedLine.id) << "the removed line left the product";
 
     // Archiving the new SKU.
-    bool archived = await(bloc->deleteSkuItem(**tray));
+    bool archived = await(bloc->skuEditing().deleteSkuItem(**tray));
     EXPECT_TRUE(archived);
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto& s : bloc->uiProductsById().value()->at(id)->skus)
+        for (const auto& s : bloc->catalogue().uiProductsById().value()->at(id)->skus)
             if (s->unit_of_measure() == "Tray")
                 return !s->active();
         return true;
@@ -115,9 +118,9 @@ TEST_F(ProductsBlocIntegrationTest, OnlyAdministratorsMoveVendorLines)
     ASSERT_TRUE(product);
     const auto line = product->vendorProducts.front();
     signIn("manager");
-    bloc->selectProductToEdit(*product);
-    bloc->removeVendorProduct(line);
-    EXPECT_FALSE(await(bloc->uploadProduct())) << "the backend refuses a manager";
+    bloc->productEditing().selectProductToEdit(*product);
+    bloc->productEditing().removeVendorProduct(line);
+    EXPECT_FALSE(await(bloc->productEditing().uploadProduct())) << "the backend refuses a manager";
     const auto* kept = Ridozudo::instance().vendorProducts.value()->find(*line.id);
     ASSERT_TRUE(kept);
     EXPECT_EQ((*kept)->product_id().value(), product->id) << "the line stays on the product";
@@ -125,24 +128,24 @@ TEST_F(ProductsBlocIntegrationTest, OnlyAdministratorsMoveVendorLines)
 
 TEST_F(ProductsBlocIntegrationTest, FamiliesAreSavedAndArchived)
 {
-    bloc->newProductFamily();
-    EXPECT_FALSE(bloc->validateProductFamily());
-    bloc->changeProductFamilyName(QStringLiteral("Integration Snacks"));
-    bloc->changeProductFamilyCode(QStringLiteral("INT-SN"));
-    bloc->changeProductFamilyRoundAmount(QStringLiteral("6"));
-    ASSERT_TRUE(bloc->validateProductFamily());
-    EXPECT_TRUE(await(bloc->uploadProductFamily()));
+    bloc->familyEditing().newProductFamily();
+    EXPECT_FALSE(bloc->familyEditing().validateProductFamily());
+    bloc->familyEditing().changeProductFamilyName(QStringLiteral("Integration Snacks"));
+    bloc->familyEditing().changeProductFamilyCode(QStringLiteral("INT-SN"));
+    bloc->familyEditing().changeProductFamilyRoundAmount(QStringLiteral("6"));
+    ASSERT_TRUE(bloc->familyEditing().validateProductFamily());
+    EXPECT_TRUE(await(bloc->familyEditing().uploadProductFamily()));
     std::shared_ptr<UIProductFamily> saved;
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto& f : bloc->currentProductFamilies().value())
+        for (const auto& f : bloc->catalogue().currentProductFamilies().value())
             if (f->name == QStringLiteral("Integration Snacks") && f->id != 0)
                 saved = f;
         return saved != nullptr;
     }));
     EXPECT_EQ(saved->roundAmount, 6);
-    await(bloc->archiveProductFamily(saved->id));
+    await(bloc->familyEditing().archiveProductFamily(saved->id));
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto& f : bloc->currentProductFamilies().value())
+        for (const auto& f : bloc->catalogue().currentProductFamilies().value())
             if (f->id == saved->id)
                 return !f->active;
         return false;
@@ -155,17 +158,17 @@ TEST_F(ProductsBlocIntegrationTest, APrekitZoneRefusedForABadFactorReportsTheBac
     ASSERT_TRUE(product);
     auto broken = std::make_shared<UIProduct>(product->copyWithClonedSkus());
     broken->skus[0]->set_conversion_factor(0);
-    bloc->addProductToEditKind({broken});
-    const auto result = await(bloc->addNewKind(QStringLiteral("Integration Zone")));
+    bloc->prekitZones().addProductToEditKind({broken});
+    const auto result = await(bloc->prekitZones().addNewKind(QStringLiteral("Integration Zone")));
     ASSERT_TRUE(result) << "the stand-in refuses a factor below 1";
     EXPECT_TRUE(result->errorText.contains(QStringLiteral("conversion factor"))) << result->errorText.toStdString();
     ASSERT_EQ(result->listProdError.size(), 1u);
     EXPECT_EQ(result->listProdError[0]->id, product->id);
 
-    bloc->addProductToEditKind({std::make_shared<UIProduct>(product->copyWithClonedSkus())});
-    EXPECT_FALSE(await(bloc->addNewKind(QStringLiteral("Integration Zone"))));
-    ASSERT_TRUE(waitUntil([&] { return bloc->productKinds().value().contains(QStringLiteral("Integration Zone")); }));
-    EXPECT_TRUE(await(bloc->removeKind(QStringLiteral("Integration Zone"))));
+    bloc->prekitZones().addProductToEditKind({std::make_shared<UIProduct>(product->copyWithClonedSkus())});
+    EXPECT_FALSE(await(bloc->prekitZones().addNewKind(QStringLiteral("Integration Zone"))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->catalogue().productKinds().value().contains(QStringLiteral("Integration Zone")); }));
+    EXPECT_TRUE(await(bloc->prekitZones().removeKind(QStringLiteral("Integration Zone"))));
 }
 
 TEST_F(ProductsBlocIntegrationTest, PlacementsLoadAndImagesAreAssigned)
@@ -175,19 +178,19 @@ TEST_F(ProductsBlocIntegrationTest, PlacementsLoadAndImagesAreAssigned)
     std::vector<int> skuIds;
     for (const auto& s : product->skus)
         skuIds.push_back(s->id());
-    await(bloc->loadInventoryPlacementsProducts(skuIds));
-    await(bloc->loadInventoryProducts(skuIds));
-    ASSERT_TRUE(bloc->uiInventoryPlacementsProducts().value());
-    ASSERT_TRUE(bloc->uiInventoryProducts().value());
-    for (const auto& row : *bloc->uiInventoryPlacementsProducts().value())
+    await(bloc->placements().loadInventoryPlacementsProducts(skuIds));
+    await(bloc->placements().loadInventoryProducts(skuIds));
+    ASSERT_TRUE(bloc->placements().uiInventoryPlacementsProducts().value());
+    ASSERT_TRUE(bloc->placements().uiInventoryProducts().value());
+    for (const auto& row : *bloc->placements().uiInventoryPlacementsProducts().value())
         EXPECT_EQ(row.product ? row.product->id : 0, product->id);
 
     const auto images = Ridozudo::instance().productImages.value();
     ASSERT_TRUE(images && !images->empty());
     const auto image = *images->values().back();
-    EXPECT_TRUE(await(bloc->setImageForProduct(product->id, image)));
+    EXPECT_TRUE(await(bloc->productEditing().setImageForProduct(product->id, image)));
     ASSERT_TRUE(waitUntil([&] {
-        const auto& p = bloc->uiProductsById().value()->at(product->id);
+        const auto& p = bloc->catalogue().uiProductsById().value()->at(product->id);
         return p->image && p->image->id() == image.id();
     }));
 }
@@ -198,30 +201,30 @@ TEST_F(ProductsBlocIntegrationTest, AFailedSaveKeepsTheEditAndArchivingComesBack
     ASSERT_TRUE(product);
     const int id = product->id;
     const QString title = product->title;
-    bloc->selectProductId(id);
-    bloc->selectProductToEdit(*product);
-    bloc->changeProductTitle(title + QStringLiteral(" renamed"));
-    ASSERT_TRUE(bloc->validateProduct());
+    bloc->catalogue().selectProductId(id);
+    bloc->productEditing().selectProductToEdit(*product);
+    bloc->productEditing().changeProductTitle(title + QStringLiteral(" renamed"));
+    ASSERT_TRUE(bloc->productEditing().validateProduct());
 
     // The backend is down once: nothing changes but the edit is kept for the next try.
     server().failMethod("/products.ProductsService/UpsertProducts", grpc::StatusCode::UNAVAILABLE, "backend down", 1);
-    EXPECT_FALSE(await(bloc->uploadProduct()));
-    EXPECT_EQ(bloc->selectedProduct().value()->title, title) << "the hub keeps the saved title";
-    EXPECT_EQ(bloc->editedProduct().value()->title, title + QStringLiteral(" renamed"));
-    EXPECT_TRUE(await(bloc->uploadProduct()));
-    ASSERT_TRUE(waitUntil([&] { return bloc->uiProductsById().value()->at(id)->title == title + QStringLiteral(" renamed"); }));
+    EXPECT_FALSE(await(bloc->productEditing().uploadProduct()));
+    EXPECT_EQ(bloc->catalogue().selectedProduct().value()->title, title) << "the hub keeps the saved title";
+    EXPECT_EQ(bloc->productEditing().editedProduct().value()->title, title + QStringLiteral(" renamed"));
+    EXPECT_TRUE(await(bloc->productEditing().uploadProduct()));
+    ASSERT_TRUE(waitUntil([&] { return bloc->catalogue().uiProductsById().value()->at(id)->title == title + QStringLiteral(" renamed"); }));
 
     // Archived, then brought back from the archive.
-    EXPECT_TRUE(await(bloc->archiveProduct(id)));
-    ASSERT_TRUE(waitUntil([&] { return !bloc->uiProductsById().value()->at(id)->active; }));
-    EXPECT_TRUE(await(bloc->unArchiveProduct(*bloc->uiProductsById().value()->at(id))));
-    ASSERT_TRUE(waitUntil([&] { return bloc->uiProductsById().value()->at(id)->active; }));
+    EXPECT_TRUE(await(bloc->productEditing().archiveProduct(id)));
+    ASSERT_TRUE(waitUntil([&] { return !bloc->catalogue().uiProductsById().value()->at(id)->active; }));
+    EXPECT_TRUE(await(bloc->productEditing().unArchiveProduct(*bloc->catalogue().uiProductsById().value()->at(id))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->catalogue().uiProductsById().value()->at(id)->active; }));
 }
 
 TEST_F(ProductsBlocIntegrationTest, APrekitZoneIsRenamedOnEveryProductThatHasIt)
 {
     UIProductList two;
-    for (const auto& p : bloc->uiProducts().value())
+    for (const auto& p : bloc->catalogue().uiProducts().value())
         if (p->active && !p->skus.empty() && two.size() < 2) {
             bool goodFactors = true;
             for (const auto& s : p->skus)
@@ -230,17 +233,17 @@ TEST_F(ProductsBlocIntegrationTest, APrekitZoneIsRenamedOnEveryProductThatHasIt)
                 two.push_back(std::make_shared<UIProduct>(p->copyWithClonedSkus()));
         }
     ASSERT_EQ(two.size(), 2u);
-    bloc->addProductToEditKind(two);
-    EXPECT_FALSE(await(bloc->addNewKind(QStringLiteral("Old Zone"))));
-    ASSERT_TRUE(waitUntil([&] { return bloc->productKinds().value().contains(QStringLiteral("Old Zone")); }));
+    bloc->prekitZones().addProductToEditKind(two);
+    EXPECT_FALSE(await(bloc->prekitZones().addNewKind(QStringLiteral("Old Zone"))));
+    ASSERT_TRUE(waitUntil([&] { return bloc->catalogue().productKinds().value().contains(QStringLiteral("Old Zone")); }));
 
-    EXPECT_FALSE(await(bloc->renameKide(QStringLiteral("Old Zone"), QStringLiteral("New Zone"))));
+    EXPECT_FALSE(await(bloc->prekitZones().renameKide(QStringLiteral("Old Zone"), QStringLiteral("New Zone"))));
     ASSERT_TRUE(waitUntil([&] {
-        const auto kinds = bloc->productKinds().value();
+        const auto kinds = bloc->catalogue().productKinds().value();
         return kinds.contains(QStringLiteral("New Zone")) && !kinds.contains(QStringLiteral("Old Zone"));
     }));
     for (const auto& p : two)
-        EXPECT_EQ(bloc->uiProductsById().value()->at(p->id)->kind, QStringLiteral("New Zone"));
+        EXPECT_EQ(bloc->catalogue().uiProductsById().value()->at(p->id)->kind, QStringLiteral("New Zone"));
 }
 
 } // namespace OLP_TEST_FILE

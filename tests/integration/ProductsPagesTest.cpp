@@ -63,7 +63,7 @@ protected:
         registerProductsPages();
         registerSettingsPages();
         await(Ridozudo::instance().loadData(), 30000);
-        ASSERT_TRUE(waitUntil([] { return !blocProvider().products()->uiProducts().valueOr({}).empty(); }));
+        ASSERT_TRUE(waitUntil([] { return !blocProvider().products()->catalogue().uiProducts().valueOr({}).empty(); }));
         nav.resize(1280, 900);
         nav.show();
         server().clearCalls();
@@ -119,7 +119,7 @@ TEST_F(ProductsPagesIntegrationTest, ACardTheHubAndItsEditSaveTheProduct)
     auto* hub = qobject_cast<StockProductDetailPage*>(nav.top());
     ASSERT_TRUE(hub);
     EXPECT_TRUE(hub->titleText().startsWith(product->title));
-    EXPECT_TRUE(waitUntil([] { return blocProvider().products()->uiInventoryPlacementsProducts().valueOr(nullptr) != nullptr; }))
+    EXPECT_TRUE(waitUntil([] { return blocProvider().products()->placements().uiInventoryPlacementsProducts().valueOr(nullptr) != nullptr; }))
         << "the hub loads where the product is placed";
 
     hub->action(QStringLiteral("Edit"))->click();
@@ -139,13 +139,13 @@ TEST_F(ProductsPagesIntegrationTest, ACardTheHubAndItsEditSaveTheProduct)
     ASSERT_EQ(callsOf(kUpsertProducts).size(), 1u);
     EXPECT_EQ(lastRequest<products::UpsertProductsRequest>(kUpsertProducts).products(0).title(), renamed.toStdString());
     EXPECT_TRUE(waitUntil([&] { return hub->titleText().startsWith(renamed); })) << "the hub shows the saved title";
-    EXPECT_TRUE(waitUntil([&] { return blocProvider().products()->uiProductsById().value()->at(product->id)->title == renamed; }));
+    EXPECT_TRUE(waitUntil([&] { return blocProvider().products()->catalogue().uiProductsById().value()->at(product->id)->title == renamed; }));
 }
 
 TEST_F(ProductsPagesIntegrationTest, AddProductRefusesBadInputThenSavesANewProduct)
 {
     auto* page = openProducts();
-    const auto before = blocProvider().products()->uiProductsById().value()->size();
+    const auto before = blocProvider().products()->catalogue().uiProductsById().value()->size();
     page->action(QStringLiteral("Add Product"))->click();
     QApplication::processEvents();
     auto* editor = nav.findChild<EditProductPage*>();
@@ -158,14 +158,14 @@ TEST_F(ProductsPagesIntegrationTest, AddProductRefusesBadInputThenSavesANewProdu
 
     typeOver(editor->titleField(), QStringLiteral("Sparkling Water 20oz"));
     typeOver(editor->priceField(), QStringLiteral("1.255"));
-    auto families = blocProvider().products()->currentProductFamilies().value();
+    auto families = blocProvider().products()->catalogue().currentProductFamilies().value();
     ASSERT_FALSE(families.empty());
-    blocProvider().products()->changeProductFamily(families.front()->toGrpc());
+    blocProvider().products()->productEditing().changeProductFamily(families.front()->toGrpc());
     static_cast<QPushButton*>(handle.doneButton())->click();
     ASSERT_TRUE(waitUntil([&] { return !handle.isOpen(); }));
-    ASSERT_TRUE(waitUntil([&] { return blocProvider().products()->uiProductsById().value()->size() == before + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return blocProvider().products()->catalogue().uiProductsById().value()->size() == before + 1; }));
     std::shared_ptr<UIProduct> saved;
-    for (const auto& p : blocProvider().products()->uiProducts().value())
+    for (const auto& p : blocProvider().products()->catalogue().uiProducts().value())
         if (p->title == QStringLiteral("Sparkling Water 20oz"))
             saved = p;
     ASSERT_TRUE(saved);

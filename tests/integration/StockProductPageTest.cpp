@@ -36,7 +36,7 @@ protected:
         resetPageRegistrationsForTests();
         registerProductsPages();
         await(Ridozudo::instance().loadData(), 30000);
-        ASSERT_TRUE(waitUntil([] { return !blocProvider().products()->uiProducts().valueOr({}).empty(); }));
+        ASSERT_TRUE(waitUntil([] { return !blocProvider().products()->catalogue().uiProducts().valueOr({}).empty(); }));
         nav.resize(1280, 900);
         nav.show();
         server().clearCalls();
@@ -66,7 +66,7 @@ protected:
 
     UIProductPtr productTitled(const QString& title) const
     {
-        for (const auto& p : blocProvider().products()->uiProducts().valueOr({}))
+        for (const auto& p : blocProvider().products()->catalogue().uiProducts().valueOr({}))
             if (p && p->title == title)
                 return p;
         return nullptr;

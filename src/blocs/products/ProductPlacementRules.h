@@ -19,11 +19,17 @@
 
 namespace olp {
 
+class UIPos;
+class UIWarehouse;
+
 enum class ProductPlacementSortOrigin { code, title, location, amount, price, position, par, cap, restock, posType };
 enum class ProductPlacementSortType { asc, desc };
 enum class InventoryPageType { INFO, CHANGEPRICE, CHANGEPRODUCT };
 
 using InventoryProductRows = std::shared_ptr<const std::vector<UIInventoryProduct>>; // null: loading or failed
+// What the rows are made with: the points of sale by SKU location id, and the warehouses.
+using PosesBySkuLocationIdMap = std::shared_ptr<const OrderedMap<int, std::shared_ptr<UIPos>>>;
+using UIWarehouseList = std::vector<std::shared_ptr<UIWarehouse>>;
 
 struct SortedPlacementProducts {
     std::vector<UIInventoryProduct> rows;

@@ -25,45 +25,45 @@ namespace olp {
 
 ProductsPickerFeed productsPickerFeed(ProductsBloc& bloc)
 {
-    // The feed's streams hold the bloc's subjects weakly and its actions hold the bloc
+    // The feed's streams hold the helpers' subjects weakly and its actions hold the bloc
     // weakly: a picker left open over a sign-out does nothing.
     std::weak_ptr<ProductsBloc> weak = bloc.weak_from_this();
     ProductsPickerFeed feed;
-    feed.pickerUiProducts = bloc.pickerUiProducts();
+    feed.pickerUiProducts = bloc.pickers().pickerUiProducts();
     feed.offeredUiProducts = [weak](std::function<bool(const UIProduct&)> offered) {
         auto b = weak.lock();
-        return b ? b->offeredPickerUiProducts(std::move(offered)) : rx::Stream<UIProductList>();
+        return b ? b->pickers().offeredPickerUiProducts(std::move(offered)) : rx::Stream<UIProductList>();
     };
     feed.changeProductsSearchTerm = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeProductsSearchTerm(text);
+            b->pickers().changeProductsSearchTerm(text);
     };
-    feed.chosenVendors = bloc.selectedVendors();
+    feed.chosenVendors = bloc.pickers().selectedVendors().stream();
     feed.changeProductVendorSelect = [weak](const std::shared_ptr<UIVendor>& vendor) {
         if (auto b = weak.lock())
-            b->changeProductVendorSelect(vendor);
+            b->pickers().changeProductVendorSelect(vendor);
     };
-    feed.pickerProductFamilies = bloc.pickerProductFamilies();
+    feed.pickerProductFamilies = bloc.pickers().pickerProductFamilies();
     feed.changeProductFamiliesSearchTerm = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeProductFamiliesSearchTerm(text);
+            b->pickers().changeProductFamiliesSearchTerm(text);
     };
-    feed.pickerProductKinds = bloc.pickerProductKinds();
+    feed.pickerProductKinds = bloc.pickers().pickerProductKinds();
     feed.changeProductKindsSearchTerm = [weak](const QString& text) {
         if (auto b = weak.lock())
-            b->changeProductKindsSearchTerm(text);
+            b->pickers().changeProductKindsSearchTerm(text);
     };
     feed.editingProduct = [weak]() {
         auto b = weak.lock();
-        return b ? b->editedProduct().valueOr(nullptr) : std::shared_ptr<UIProduct>();
+        return b ? b->productEditing().editedProduct().valueOr(nullptr) : std::shared_ptr<UIProduct>();
     };
     feed.changeEditingProduct = [weak](const std::shared_ptr<UIProduct>& product) {
         if (auto b = weak.lock())
-            b->changeEditedProduct(product);
+            b->productEditing().changeEditedProduct(product);
     };
     feed.clearEditingProductErrors = [weak]() {
         if (auto b = weak.lock())
-            b->clearProductErrors();
+            b->productEditing().clearProductErrors();
     };
     return feed;
 }

@@ -216,7 +216,7 @@ void PosPlanogramItemEditor::removeFromInventory()
             locationInfo->reloadSkuLocation();
             // Wherever the editor was opened, the product's placements follow the removal.
             if (products)
-                (void)products->loadInventoryPlacementsProducts({skuId});
+                (void)products->placements().loadInventoryPlacementsProducts({skuId});
             if (self)
                 EditDialogHandle::of(self).close();
         },

@@ -22,7 +22,7 @@ ArchiveSkuPage::ArchiveSkuPage(std::shared_ptr<ProductsBloc> bloc, products::Pro
     setObjectName(QStringLiteral("archiveSkuPage"));
     setAutoFillBackground(true);
     // The placements come in the order the bloc holds them.
-    bloc_->setProductPlacementSortOrigin(std::nullopt);
+    bloc_->placements().setProductPlacementSortOrigin(std::nullopt);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -77,7 +77,7 @@ ArchiveSkuPage::ArchiveSkuPage(std::shared_ptr<ProductsBloc> bloc, products::Pro
     outer->addWidget(scroll, 1);
 
     const int skuId = sku_.id();
-    subscriptions_ += bloc_->sortedPlacementProducts().listen([this, skuId, cell](const std::optional<SortedPlacementProducts>& sorted) {
+    subscriptions_ += bloc_->placements().sortedPlacementProducts().listen([this, skuId, cell](const std::optional<SortedPlacementProducts>& sorted) {
         while (auto* item = placementsLayout_->takeAt(0)) {
             if (auto* w = item->widget()) {
                 w->setParent(nullptr);
@@ -119,10 +119,10 @@ void ArchiveSkuPage::archive()
     QPointer<ArchiveSkuPage> self(this);
     auto bloc = bloc_;
     const auto sku = sku_;
-    bloc_->deleteSkuItem(sku_).then([self, bloc, sku](bool ok) {
+    bloc_->skuEditing().deleteSkuItem(sku_).then([self, bloc, sku](bool ok) {
         if (!ok)
             return;
-        bloc->removeSkuFromEditedProduct(sku);
+        bloc->skuEditing().removeSkuFromEditedProduct(sku);
         if (self)
             if (auto* nav = Navigator::of(self))
                 nav->pop();

@@ -21,7 +21,7 @@ ChangeProductImagePage::ChangeProductImagePage(std::shared_ptr<ProductsBloc> blo
     : QWidget(parent), bloc_(std::move(bloc)), onPicked_(std::move(onPicked))
 {
     setObjectName(QStringLiteral("changeProductImagePage"));
-    bloc_->productImageSearchString(QString());
+    bloc_->pickers().productImageSearchString(QString());
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 16, 8, 8);
     auto* title = ZizidTheme::label(product ? product->title : QString(), ZizidTheme::bodyText(20, 500, Qt::black));
@@ -32,7 +32,7 @@ ChangeProductImagePage::ChangeProductImagePage(std::shared_ptr<ProductsBloc> blo
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
     search_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #BDBDBD; border-radius: 15px; padding: 6px 12px; }"));
-    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->productImageSearchString(text); });
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->pickers().productImageSearchString(text); });
     col->addWidget(search_);
     waiting_ = ZizidTheme::label(QStringLiteral("No products found"), ZizidTheme::bodyText(16, 400, Qt::black));
     waiting_->setAlignment(Qt::AlignCenter);
@@ -49,7 +49,7 @@ ChangeProductImagePage::ChangeProductImagePage(std::shared_ptr<ProductsBloc> blo
     col->addWidget(scroll, 1);
     setMinimumHeight(420);
 
-    subscriptions_ += bloc_->productImagesStream().listen([this](const ProductImageList& images) {
+    subscriptions_ += bloc_->pickers().productImagesStream().listen([this](const ProductImageList& images) {
         waiting_->hide();
         while (auto* item = grid_->takeAt(0)) {
             if (auto* w = item->widget()) {

@@ -36,12 +36,12 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
     AppTextFieldOptions n;
     n.labelText = QStringLiteral("Name");
     n.textInputAction = AppTextInputAction::next;
-    n.onChanged = [this](const QString& text) { bloc_->changeProductFamilyName(text); };
+    n.onChanged = [this](const QString& text) { bloc_->familyEditing().changeProductFamilyName(text); };
     name_ = new AppTextField(n);
     AppTextFieldOptions c;
     c.labelText = QStringLiteral("Code");
     c.textInputAction = AppTextInputAction::next;
-    c.onChanged = [this](const QString& text) { bloc_->changeProductFamilyCode(text); };
+    c.onChanged = [this](const QString& text) { bloc_->familyEditing().changeProductFamilyCode(text); };
     code_ = new AppTextField(c);
     col->addWidget(name_);
     col->addWidget(code_);
@@ -52,7 +52,7 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
     AppTextFieldOptions r;
     r.labelText = QStringLiteral("Round Amount");
     r.keyboardType = AppKeyboardType::number;
-    r.onChanged = [this](const QString& text) { bloc_->changeProductFamilyRoundAmount(text); };
+    r.onChanged = [this](const QString& text) { bloc_->familyEditing().changeProductFamilyRoundAmount(text); };
     round_ = new AppTextField(r);
     col->addWidget(round_);
 
@@ -67,7 +67,7 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
     round_->setVisible(on);
     connect(switch_, &QCheckBox::toggled, this, [this](bool checked) {
         if (!checked) {
-            bloc_->changeProductFamilyRoundAmount(std::nullopt);
+            bloc_->familyEditing().changeProductFamilyRoundAmount(std::nullopt);
             round_->setText(QString());
         }
         round_->setVisible(checked);
@@ -87,8 +87,8 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
         auto b = weakBloc.lock();
         if (!b)
             return;
-        if (auto edited = b->editedProductFamily().valueOr(nullptr))
-            (void)b->archiveProductFamily(edited->id);
+        if (auto edited = b->familyEditing().editedProductFamily().valueOr(nullptr))
+            (void)b->familyEditing().archiveProductFamily(edited->id);
     };
     archive_ = new ArchiveButton(inputs);
     archive_->setObjectName(QStringLiteral("archiveFamily"));
@@ -97,7 +97,7 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
     col->addWidget(archive_, 0, Qt::AlignLeft);
     col->addStretch(1);
 
-    subscriptions_ += bloc_->productFamilyErrors().listen([this](const ProductFamilyErrorList& errors) {
+    subscriptions_ += bloc_->familyEditing().productFamilyErrors().listen([this](const ProductFamilyErrorList& errors) {
         name_->setErrorText(familyPageHas(errors, ProductFamilyErrors::wrongTitle)
                                 ? std::optional<QString>(QStringLiteral("Input product family name"))
                                 : std::nullopt);
@@ -105,7 +105,7 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
                                 ? std::optional<QString>(QStringLiteral("Input product family code"))
                                 : std::nullopt);
     });
-    subscriptions_ += bloc_->allProductFamilyUITags().listen([this](const OfferedTagChoices& tags) {
+    subscriptions_ += bloc_->familyEditing().allProductFamilyUITags().listen([this](const OfferedTagChoices& tags) {
         offered_ = tags;
         rebuildTags();
     });
@@ -129,9 +129,9 @@ void EditProductFamilyPage::rebuildTags()
     auto label = ZizidTheme::label(QStringLiteral("Tags: "), ZizidTheme::bodyText(14, 500, QColor(ZizidTheme::kGrey700)));
     label->setFixedWidth(80);
     tagsLayout_->addWidget(label, 0, Qt::AlignTop);
-    auto family = bloc_->editedProductFamily().valueOr(nullptr);
+    auto family = bloc_->familyEditing().editedProductFamily().valueOr(nullptr);
     std::optional<TagMap> tags = family ? std::optional<TagMap>(family->tags) : std::nullopt;
-    tagsLayout_->addWidget(new TagsEditor(tags, offered_, [this](const TagMap& chosen) { bloc_->changeProductFamilyTags(chosen); }), 1);
+    tagsLayout_->addWidget(new TagsEditor(tags, offered_, [this](const TagMap& chosen) { bloc_->familyEditing().changeProductFamilyTags(chosen); }), 1);
 }
 
 } // namespace olp

@@ -134,14 +134,14 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     AppTextFieldOptions t;
     t.labelText = QStringLiteral("Title");
     t.textInputAction = AppTextInputAction::next;
-    t.onChanged = [this](const QString& text) { bloc_->changeProductTitle(text); };
+    t.onChanged = [this](const QString& text) { bloc_->productEditing().changeProductTitle(text); };
     title_ = new AppTextField(t);
     col->addWidget(title_);
 
     AppTextFieldOptions c;
     c.labelText = QStringLiteral("Code");
     c.textInputAction = AppTextInputAction::next;
-    c.onChanged = [this](const QString& text) { bloc_->changeProductCode(text); };
+    c.onChanged = [this](const QString& text) { bloc_->productEditing().changeProductCode(text); };
     code_ = new AppTextField(c);
     auto* codeBox = new QVBoxLayout();
     codeBox->setSpacing(2);
@@ -153,7 +153,7 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     p.labelText = QStringLiteral("Def. Price");
     p.suffixText = QStringLiteral("$");
     p.textInputAction = AppTextInputAction::done;
-    p.onChanged = [this](const QString& text) { bloc_->changeProductPrice(text); };
+    p.onChanged = [this](const QString& text) { bloc_->productEditing().changeProductPrice(text); };
     price_ = new AppTextField(p);
     showSuffixAsPrefix(price_);
     col->addWidget(price_);
@@ -161,7 +161,7 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     AppTextFieldOptions s;
     s.labelText = QStringLiteral("Seq. Number");
     s.textInputAction = AppTextInputAction::next;
-    s.onChanged = [this](const QString& text) { bloc_->changeSequenceNumber(text); };
+    s.onChanged = [this](const QString& text) { bloc_->productEditing().changeSequenceNumber(text); };
     sequence_ = new AppTextField(s);
     col->addWidget(sequence_);
 
@@ -182,9 +182,9 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     scroll->setWidget(panel);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc_->editedProduct().listen([this](const std::shared_ptr<UIProduct>&) { rebuild(); });
-    subscriptions_ += bloc_->productErrors().listen([this](const std::optional<ProductErrorList>&) { rebuild(); });
-    subscriptions_ += bloc_->allProductUITags().listen([this](const OfferedTagChoices& tags) {
+    subscriptions_ += bloc_->productEditing().editedProduct().listen([this](const std::shared_ptr<UIProduct>&) { rebuild(); });
+    subscriptions_ += bloc_->productEditing().productErrors().listen([this](const std::optional<ProductErrorList>&) { rebuild(); });
+    subscriptions_ += bloc_->productEditing().allProductUITags().listen([this](const OfferedTagChoices& tags) {
         offeredTags_ = tags;
         rebuild();
     });
@@ -219,7 +219,7 @@ void EditProductPage::pop()
 
 void EditProductPage::rebuild()
 {
-    const auto errors = bloc_->productErrors().valueOr(std::nullopt);
+    const auto errors = bloc_->productEditing().productErrors().valueOr(std::nullopt);
     title_->setErrorText(editorHas(errors, ProductErrors::wrongTitle) ? std::optional<QString>(QStringLiteral("Input product title"))
                                                                        : std::nullopt);
     code_->setErrorText(editorHas(errors, ProductErrors::wrongCode) ? std::optional<QString>(QStringLiteral("Input unique product code"))
@@ -235,7 +235,7 @@ void EditProductPage::rebuild()
         }
         delete item;
     }
-    const auto product = bloc_->editedProduct().valueOr(nullptr);
+    const auto product = bloc_->productEditing().editedProduct().valueOr(nullptr);
     const UIProduct empty;
     const UIProduct& p = product ? *product : empty;
     sectionsLayout_->addWidget(vendorsSection(p));
@@ -266,7 +266,7 @@ QWidget* EditProductPage::vendorsSection(const UIProduct& product)
         push(new VendorsPicker(
             [this](const std::shared_ptr<UIVendor>& vendor) {
                 if (vendor)
-                    bloc_->addVendor(*vendor);
+                    bloc_->productEditing().addVendor(*vendor);
                 pop();
             },
             options));
@@ -281,7 +281,8 @@ QWidget* EditProductPage::vendorsSection(const UIProduct& product)
             auto shared = std::make_shared<UIVendor>(vendor);
             auto* card = new VendorCard(shared, {}, false, true);
             if (isAdmin())
-                flow->addWidget(editorWithRemove(card, [this, vendor]() { bloc_->removeVendor(vendor); }, QStringLiteral("removeVendor")));
+                flow->addWidget(
+                    editorWithRemove(card, [this, vendor]() { bloc_->productEditing().removeVendor(vendor); }, QStringLiteral("removeVendor")));
             else
                 flow->addWidget(card);
         }
@@ -306,7 +307,7 @@ QWidget* EditProductPage::vendorLinesSection(const UIProduct& product)
         if (!isAdmin())
             return;
         push(new VendorProductPicker(bloc_, vendorIds, [this](const VendorProduct& line) {
-            bloc_->addVendorProduct(line);
+            bloc_->productEditing().addVendorProduct(line);
             pop();
         }));
     });
@@ -315,7 +316,8 @@ QWidget* EditProductPage::vendorLinesSection(const UIProduct& product)
         auto* card = new VendorProductCard(line);
         card->setFixedSize(200, 80);
         if (isAdmin())
-            flow->addWidget(editorWithRemove(card, [this, line]() { bloc_->removeVendorProduct(line); }, QStringLiteral("removeVendorLine")));
+            flow->addWidget(
+                editorWithRemove(card, [this, line]() { bloc_->productEditing().removeVendorProduct(line); }, QStringLiteral("removeVendorLine")));
         else
             flow->addWidget(card);
     }
@@ -333,7 +335,7 @@ QWidget* EditProductPage::familySection(const UIProduct& product, bool noFamily)
         auto* card = new ProductFamilyPickerCard();
         card->bind(*product.family, false);
         card->setFixedSize(220, 56);
-        row->addWidget(editorWithRemove(card, [this]() { bloc_->changeProductFamily(std::nullopt); }, QStringLiteral("removeFamily")));
+        row->addWidget(editorWithRemove(card, [this]() { bloc_->productEditing().changeProductFamily(std::nullopt); }, QStringLiteral("removeFamily")));
     } else {
         auto* add = editorAddButton();
         add->setObjectName(QStringLiteral("addFamily"));
@@ -342,7 +344,7 @@ QWidget* EditProductPage::familySection(const UIProduct& product, bool noFamily)
             options.backButton = true;
             push(ProductFamiliesPicker::single(
                 [this](const products::ProductFamily& family) {
-                    bloc_->changeProductFamily(family);
+                    bloc_->productEditing().changeProductFamily(family);
                     pop();
                 },
                 options));
@@ -366,13 +368,13 @@ QWidget* EditProductPage::zoneSection(const UIProduct& product)
         auto* card = new ProductPrekitZoneCard();
         card->bind(product.kind);
         card->setFixedSize(220, 56);
-        row->addWidget(editorWithRemove(card, [this]() { bloc_->changeProductKind(QString()); }, QStringLiteral("removeZone")));
+        row->addWidget(editorWithRemove(card, [this]() { bloc_->productEditing().changeProductKind(QString()); }, QStringLiteral("removeZone")));
     } else {
         auto* add = editorAddButton();
         add->setObjectName(QStringLiteral("addZone"));
         connect(add, &QPushButton::clicked, this, [this]() {
             push(new PrekitZonePicker([this](const QString& zone) {
-                bloc_->changeProductKind(zone);
+                bloc_->productEditing().changeProductKind(zone);
                 pop();
             }));
         });
@@ -390,7 +392,7 @@ QWidget* EditProductPage::tagsSection(const UIProduct& product)
     auto* label = editorRowLabel(QStringLiteral("Tags: "), 120);
     label->setContentsMargins(0, 10, 0, 0);
     row->addWidget(label, 0, Qt::AlignTop);
-    row->addWidget(new TagsEditor(product.tags, offeredTags_, [this](const TagMap& tags) { bloc_->changeProductTags(tags); }), 1);
+    row->addWidget(new TagsEditor(product.tags, offeredTags_, [this](const TagMap& tags) { bloc_->productEditing().changeProductTags(tags); }), 1);
     return box;
 }
 
@@ -422,7 +424,7 @@ QWidget* EditProductPage::skusSection(const UIProduct& product, bool noSku)
     const auto cellStyle = ZizidTheme::bodyText(14, 400, Qt::black);
     for (const auto& sku : shown) {
         auto* entry = new EditorSkuEntry([this, sku]() {
-            bloc_->selectProductSku(sku);
+            bloc_->skuEditing().selectProductSku(sku);
             push(new EditProductSkuPage(bloc_, sku));
         });
         auto* entryCol = new QVBoxLayout(entry);
@@ -458,7 +460,7 @@ QWidget* EditProductPage::skusSection(const UIProduct& product, bool noSku)
     add->setObjectName(QStringLiteral("addSku"));
     connect(add, &QPushButton::clicked, this, [this]() {
         auto fresh = std::make_shared<products::ProductSku>();
-        bloc_->selectProductSku(fresh);
+        bloc_->skuEditing().selectProductSku(fresh);
         push(new EditProductSkuPage(bloc_, fresh));
     });
     col->addWidget(add, 0, Qt::AlignLeft);

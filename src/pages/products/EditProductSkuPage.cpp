@@ -31,7 +31,7 @@ EditProductSkuPage::EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::
 {
     setObjectName(QStringLiteral("editProductSkuPage"));
     setAutoFillBackground(true);
-    bloc_->inProductSkuErrors(std::nullopt);
+    bloc_->skuEditing().inProductSkuErrors(std::nullopt);
     const auto texts = producteditrules::skuEditorTexts(*sku_);
     for (const auto& key : texts.defaultFor)
         chosen_.insert(key);
@@ -55,7 +55,7 @@ EditProductSkuPage::EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(16);
 
-    auto clearErrors = [this](const QString&) { bloc_->inProductSkuErrors(std::nullopt); };
+    auto clearErrors = [this](const QString&) { bloc_->skuEditing().inProductSkuErrors(std::nullopt); };
     AppTextFieldOptions u;
     u.labelText = QStringLiteral("Unit of Measure");
     u.textInputAction = AppTextInputAction::next;
@@ -121,7 +121,7 @@ EditProductSkuPage::EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::
     outer->addWidget(scroll, 1);
     restyleChips();
 
-    subscriptions_ += bloc_->productSkuErrors().listen([this](const std::optional<ProductSkuErrorList>& errors) {
+    subscriptions_ += bloc_->skuEditing().productSkuErrors().listen([this](const std::optional<ProductSkuErrorList>& errors) {
         unit_->setErrorText(skuPageHas(errors, ProductSkuErrors::wrongUnitOfMeasure) ? std::optional<QString>(QStringLiteral("Wrong unit of measure"))
                                                                                     : std::nullopt);
         factor_->setErrorText(skuPageHas(errors, ProductSkuErrors::wrongConversionFactor)
@@ -164,8 +164,8 @@ QStringList EditProductSkuPage::chosenKeys() const
 bool EditProductSkuPage::done()
 {
     // The SKU being edited is the bloc's edited SKU.
-    bloc_->selectProductSku(sku_);
-    if (!bloc_->saveSkuItem(unit_->text(), factor_->text(), barcodes_->text(), price_->text(), chosenKeys()))
+    bloc_->skuEditing().selectProductSku(sku_);
+    if (!bloc_->skuEditing().saveSkuItem(unit_->text(), factor_->text(), barcodes_->text(), price_->text(), chosenKeys()))
         return false;
     if (auto* nav = Navigator::of(this))
         nav->pop();

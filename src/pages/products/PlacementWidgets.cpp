@@ -53,22 +53,23 @@ PosTypeFilterChip::PosTypeFilterChip(std::shared_ptr<ProductsBloc> bloc, QWidget
     clear_->setFlat(true);
     clear_->setFixedSize(28, 28);
     row->addWidget(clear_);
-    connect(clear_, &QPushButton::clicked, this, [this]() { bloc_->changePlacementsPosTypes(std::nullopt); });
+    connect(clear_, &QPushButton::clicked, this, [this]() { bloc_->placements().changePlacementsPosTypes(std::nullopt); });
     connect(chip_, &QPushButton::clicked, this, [this]() {
-        auto chosen = std::make_shared<std::vector<PosType>>(bloc_->selectedPlacementsPosTypes().valueOr(std::nullopt).value_or(std::vector<PosType>{}));
+        auto chosen = std::make_shared<std::vector<PosType>>(
+            bloc_->placements().selectedPlacementsPosTypes().valueOr(std::nullopt).value_or(std::vector<PosType>{}));
         auto* picker = new PosTypePicker(*chosen, [chosen](const std::vector<PosType>& types) { *chosen = types; });
         EditDialogOptions options;
         options.width = 460;
         auto bloc = bloc_;
         auto handle = std::make_shared<EditDialogHandle>();
         options.onDone = [bloc, chosen, handle]() {
-            bloc->changePlacementsPosTypes(*chosen);
+            bloc->placements().changePlacementsPosTypes(*chosen);
             handle->close();
         };
         *handle = showEditDialog(picker, this, std::move(options));
         dialog_ = *handle;
     });
-    subscriptions_ += bloc_->selectedPlacementsPosTypes().listen([this](const std::optional<std::vector<PosType>>& types) {
+    subscriptions_ += bloc_->placements().selectedPlacementsPosTypes().listen([this](const std::optional<std::vector<PosType>>& types) {
         QStringList names;
         for (PosType t : types.value_or(std::vector<PosType>{}))
             names << PosTypePicker::label(t);

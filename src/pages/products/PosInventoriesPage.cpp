@@ -131,10 +131,10 @@ PosInventoriesPage::PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::
     column->addLayout(body_, 1);
 
     // Opening: no sort and every type; the mode is the bloc's.
-    bloc_->setProductPlacementSortOrigin(std::nullopt);
-    bloc_->changePlacementsPosTypes(std::nullopt);
-    subscriptions_ += bloc_->inventoryPageType().listen([this](InventoryPageType mode) { mode_ = mode; });
-    subscriptions_ += bloc_->sortedInventoryProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) {
+    bloc_->placements().setProductPlacementSortOrigin(std::nullopt);
+    bloc_->placements().changePlacementsPosTypes(std::nullopt);
+    subscriptions_ += bloc_->placementChanges().inventoryPageType().listen([this](InventoryPageType mode) { mode_ = mode; });
+    subscriptions_ += bloc_->placements().sortedInventoryProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) {
         sorted_ = sorted;
         showRows();
     });
@@ -174,7 +174,7 @@ void PosInventoriesPage::showRows()
         }
         table_->setTitles(std::move(titles));
     }
-    const auto source = bloc_->uiInventoryProducts().valueOr(nullptr);
+    const auto source = bloc_->placements().uiInventoryProducts().valueOr(nullptr);
     if (source != rowObjects_.source())
         rowObjects_.reset(source);
     AppTableRows rows;
@@ -199,9 +199,9 @@ void PosInventoriesPage::tapRow(int index)
     const auto& row = (*shown)[static_cast<std::size_t>(index)];
     if (mode_ != InventoryPageType::INFO) {
         if (row.isSelected)
-            bloc_->removeSelectedUIInventoryProduct(row);
+            bloc_->placements().removeSelectedUIInventoryProduct(row);
         else
-            bloc_->addSelectedUIInventoryProduct(row);
+            bloc_->placements().addSelectedUIInventoryProduct(row);
         return;
     }
     if (row.pos)
@@ -211,14 +211,14 @@ void PosInventoriesPage::tapRow(int index)
 
 void PosInventoriesPage::tapSortTitle(ProductPlacementSortOrigin origin)
 {
-    bloc_->setProductPlacementSortOrigin(origin);
+    bloc_->placements().setProductPlacementSortOrigin(origin);
 }
 
 void PosInventoriesPage::back()
 {
-    bloc_->inInventoryPageType(InventoryPageType::INFO);
-    bloc_->removeAllSelectedUIInventoryProduct();
-    bloc_->inNewInventoryProductPrice(std::nullopt);
+    bloc_->placementChanges().inInventoryPageType(InventoryPageType::INFO);
+    bloc_->placements().removeAllSelectedUIInventoryProduct();
+    bloc_->placementChanges().inNewInventoryProductPrice(std::nullopt);
     if (auto* nav = Navigator::of(this))
         nav->pop();
 }

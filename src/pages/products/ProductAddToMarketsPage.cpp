@@ -168,7 +168,7 @@ ProductAddToMarketsPage::ProductAddToMarketsPage(std::shared_ptr<ProductsBloc> b
     draft_.set_price(product_ ? product_->price : 0);
     draft_.set_par(1);
     draft_.set_capacity(1);
-    bloc_->inSelectedMarkets({});
+    bloc_->addToMarkets().inSelectedMarkets({});
     if (product_)
         sku_ = placementrules::openingMarketSku(*product_);
     draft_.set_sku_id(sku_ ? sku_->id() : 0);
@@ -190,15 +190,15 @@ ProductAddToMarketsPage::ProductAddToMarketsPage(std::shared_ptr<ProductsBloc> b
     opening_ = draft_;
     showDraft();
 
-    subscriptions_ += bloc_->selectedMarkets().listen([this](const std::vector<int>& ids) {
+    subscriptions_ += bloc_->addToMarkets().selectedMarkets().listen([this](const std::vector<int>& ids) {
         selected_ = ids;
         showMarkets();
     });
-    subscriptions_ += bloc_->markets().listen([this](const UIPosList& markets) {
+    subscriptions_ += bloc_->addToMarkets().markets().listen([this](const UIPosList& markets) {
         markets_ = markets;
         showMarkets();
     });
-    if (!bloc_->markets().hasValue())
+    if (!bloc_->addToMarkets().markets().hasValue())
         body_->setCurrentIndex(0);
     // Leaving with a typed value or a ticked market asks first; "Apply" is what keeps them.
     QPointer<ProductAddToMarketsPage> self(this);
@@ -234,7 +234,7 @@ void ProductAddToMarketsPage::showDraft()
 
 void ProductAddToMarketsPage::showMarkets()
 {
-    if (!bloc_->markets().hasValue())
+    if (!bloc_->addToMarkets().markets().hasValue())
         return;
     const bool all = !markets_.empty() && selected_.size() == markets_.size();
     std::vector<AppTableItem> titles;
@@ -260,7 +260,7 @@ void ProductAddToMarketsPage::tapMarket(int index)
 {
     if (index < 0 || index >= static_cast<int>(markets_.size()) || sending_)
         return;
-    bloc_->inSelectedMarkets(placementrules::toggledMarket(selected_, markets_[static_cast<std::size_t>(index)]->skuLocationId));
+    bloc_->addToMarkets().inSelectedMarkets(placementrules::toggledMarket(selected_, markets_[static_cast<std::size_t>(index)]->skuLocationId));
 }
 
 void ProductAddToMarketsPage::tapSelectAll()
@@ -268,9 +268,9 @@ void ProductAddToMarketsPage::tapSelectAll()
     if (sending_)
         return;
     if (!markets_.empty() && selected_.size() == markets_.size())
-        bloc_->removeAllMarketsToSelected();
+        bloc_->addToMarkets().removeAllMarketsToSelected();
     else
-        bloc_->addAllMarketsToSelected();
+        bloc_->addToMarkets().addAllMarketsToSelected();
 }
 
 void ProductAddToMarketsPage::openSkuPicker()
@@ -308,7 +308,7 @@ void ProductAddToMarketsPage::apply()
     sending_ = true;
     showDraft();
     QPointer<ProductAddToMarketsPage> self(this);
-    bloc_->addProductToMarkets(draft_).then([self](const std::optional<QString>& error) {
+    bloc_->addToMarkets().addProductToMarkets(draft_).then([self](const std::optional<QString>& error) {
         if (!self)
             return;
         self->sending_ = false;

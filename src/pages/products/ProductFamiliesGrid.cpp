@@ -66,9 +66,9 @@ QWidget* familiesHeaderCard()
 void openFamilyEditor(QWidget* from, const std::shared_ptr<ProductsBloc>& bloc, const std::shared_ptr<UIProductFamily>& family)
 {
     if (family)
-        bloc->selectProductFamilyToEdit(*family);
+        bloc->familyEditing().selectProductFamilyToEdit(*family);
     else
-        bloc->newProductFamily();
+        bloc->familyEditing().newProductFamily();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
@@ -76,9 +76,9 @@ void openFamilyEditor(QWidget* from, const std::shared_ptr<ProductsBloc>& bloc, 
     std::weak_ptr<ProductsBloc> weak = bloc;
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateProductFamily())
+        if (!b || !b->familyEditing().validateProductFamily())
             return;
-        b->uploadProductFamily().then([handle](bool ok) {
+        b->familyEditing().uploadProductFamily().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -90,7 +90,7 @@ ProductFamiliesGrid::ProductFamiliesGrid(std::shared_ptr<ProductsBloc> bloc, QWi
     : QWidget(parent), bloc_(std::move(bloc)), shown_(std::make_shared<std::vector<std::shared_ptr<UIProductFamily>>>())
 {
     setObjectName(QStringLiteral("productFamiliesGrid"));
-    bloc_->changeProductFamiliesSearchTerm(QString());
+    bloc_->pickers().changeProductFamiliesSearchTerm(QString());
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     list_ = new LazyListView();
@@ -130,7 +130,7 @@ ProductFamiliesGrid::ProductFamiliesGrid(std::shared_ptr<ProductsBloc> bloc, QWi
                 shown->push_back(f);
         list->setItemCount(shown->empty() ? 0 : static_cast<int>(shown->size()) + 1);
     };
-    auto* search = new CategorySearchBuilder<UIProductFamily>(body, bloc_->currentProductFamilies(), {}, this);
+    auto* search = new CategorySearchBuilder<UIProductFamily>(body, bloc_->catalogue().currentProductFamilies(), {}, this);
     col->addWidget(search);
 }
 

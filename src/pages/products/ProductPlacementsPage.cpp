@@ -198,7 +198,7 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     search_->setClearButtonEnabled(true);
     search_->setFixedWidth(300);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        bloc_->changePlacementsSearchTerm(text);
+        bloc_->placements().changePlacementsSearchTerm(text);
         if (text.isEmpty())
             search_->clearFocus();
     });
@@ -224,21 +224,22 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     column_->addLayout(body_, 1);
 
     // Opening: an empty search, every type, no sort.
-    bloc_->changePlacementsSearchTerm(QString());
-    bloc_->changePlacementsPosTypes(std::nullopt);
-    bloc_->setProductPlacementSortOrigin(std::nullopt);
+    bloc_->placements().changePlacementsSearchTerm(QString());
+    bloc_->placements().changePlacementsPosTypes(std::nullopt);
+    bloc_->placements().setProductPlacementSortOrigin(std::nullopt);
     rebuildBar();
-    subscriptions_ += bloc_->inventoryPageType().listen([this](InventoryPageType mode) { setMode(mode); });
-    subscriptions_ += bloc_->newInventoryProductPrice().listen([this](std::optional<double> price) {
+    subscriptions_ += bloc_->placementChanges().inventoryPageType().listen([this](InventoryPageType mode) { setMode(mode); });
+    subscriptions_ += bloc_->placementChanges().newInventoryProductPrice().listen([this](std::optional<double> price) {
         newPrice_ = price;
         rebuildButtons();
     });
-    subscriptions_ += bloc_->newInventoryProductData().listen([this](const std::optional<NewInventoryProductData>& data) {
+    subscriptions_ += bloc_->placementChanges().newInventoryProductData().listen([this](const std::optional<NewInventoryProductData>& data) {
         newProduct_ = data;
         rebuildButtons();
     });
-    subscriptions_ += bloc_->sortedPlacementProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
-    if (!bloc_->uiInventoryPlacementsProducts().hasValue())
+    subscriptions_ += bloc_->placements().sortedPlacementProducts().listen(
+        [this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
+    if (!bloc_->placements().uiInventoryPlacementsProducts().hasValue())
         showRows(std::nullopt);
     // However the page is left (its arrow, Escape), the next one opens out of change mode.
     QPointer<ProductPlacementsPage> self(this);
@@ -361,7 +362,7 @@ void ProductPlacementsPage::showRows(const std::optional<SortedPlacementProducts
         }
         table_->setTitles(std::move(titles));
     }
-    const auto source = bloc_->uiInventoryPlacementsProducts().valueOr(nullptr);
+    const auto source = bloc_->placements().uiInventoryPlacementsProducts().valueOr(nullptr);
     if (source != rowObjects_.source() || mode_ != rowsMode_) {
         rowObjects_.reset(source);
         rowsMode_ = mode_;
@@ -385,7 +386,7 @@ void ProductPlacementsPage::startChangePrice()
 {
     if (bar_)
         bar_->closeMenu();
-    bloc_->inInventoryPageType(InventoryPageType::CHANGEPRICE);
+    bloc_->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRICE);
     showChangePriceDialog();
 }
 
@@ -393,19 +394,19 @@ void ProductPlacementsPage::startReplaceProduct()
 {
     if (bar_)
         bar_->closeMenu();
-    bloc_->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+    bloc_->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
     showChangeProductDialog();
 }
 
 void ProductPlacementsPage::cancelChange()
 {
     const auto mode = mode_;
-    bloc_->inInventoryPageType(InventoryPageType::INFO);
-    bloc_->removeAllSelectedUIInventoryPlacementProduct();
+    bloc_->placementChanges().inInventoryPageType(InventoryPageType::INFO);
+    bloc_->placements().removeAllSelectedUIInventoryPlacementProduct();
     if (mode == InventoryPageType::CHANGEPRODUCT)
-        bloc_->inNewInventoryProductData(std::nullopt);
+        bloc_->placementChanges().inNewInventoryProductData(std::nullopt);
     else
-        bloc_->inNewInventoryProductPrice(std::nullopt);
+        bloc_->placementChanges().inNewInventoryProductPrice(std::nullopt);
 }
 
 void ProductPlacementsPage::back()
@@ -416,9 +417,9 @@ void ProductPlacementsPage::back()
 
 void ProductPlacementsPage::resetChange()
 {
-    bloc_->inInventoryPageType(InventoryPageType::INFO);
-    bloc_->removeAllSelectedUIInventoryPlacementProduct();
-    bloc_->inNewInventoryProductPrice(std::nullopt);
+    bloc_->placementChanges().inInventoryPageType(InventoryPageType::INFO);
+    bloc_->placements().removeAllSelectedUIInventoryPlacementProduct();
+    bloc_->placementChanges().inNewInventoryProductPrice(std::nullopt);
 }
 
 void ProductPlacementsPage::tapRow(int index)
@@ -439,14 +440,14 @@ void ProductPlacementsPage::tapRow(int index)
                         skuIds.push_back(sku->id());
             if (skuIds.empty())
                 skuIds.push_back(row.skuId);
-            edit(this, row.pos, row.skuId, inventoryWaitMs_, [bloc, skuIds]() { (void)bloc->loadInventoryPlacementsProducts(skuIds); });
+            edit(this, row.pos, row.skuId, inventoryWaitMs_, [bloc, skuIds]() { (void)bloc->placements().loadInventoryPlacementsProducts(skuIds); });
         }
         return;
     }
     if (row.isSelected)
-        bloc_->removeSelectedUIInventoryPlacementProduct(row);
+        bloc_->placements().removeSelectedUIInventoryPlacementProduct(row);
     else
-        bloc_->addSelectedUIInventoryPlacementProduct(row);
+        bloc_->placements().addSelectedUIInventoryPlacementProduct(row);
 }
 
 void ProductPlacementsPage::tapSelectAll()
@@ -455,14 +456,14 @@ void ProductPlacementsPage::tapSelectAll()
         return;
     const auto shown = shown_; // kept while the selection replaces the shown list
     if (placementrules::isAllProductsSelected(*shown))
-        bloc_->removeAllSelectedUIInventoryPlacementProduct();
+        bloc_->placements().removeAllSelectedUIInventoryPlacementProduct();
     else
-        bloc_->selectAllUIInventoryPlacementProduct(*shown);
+        bloc_->placements().selectAllUIInventoryPlacementProduct(*shown);
 }
 
 void ProductPlacementsPage::tapSortTitle(ProductPlacementSortOrigin origin)
 {
-    bloc_->setProductPlacementSortOrigin(origin);
+    bloc_->placements().setProductPlacementSortOrigin(origin);
 }
 
 void ProductPlacementsPage::showChangePriceDialog()
@@ -500,7 +501,7 @@ void ProductPlacementsPage::showChangePriceDialog()
             return;
         }
         error->clear();
-        bloc->inNewInventoryProductPrice(value);
+        bloc->placementChanges().inNewInventoryProductPrice(value);
     });
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
@@ -508,7 +509,7 @@ void ProductPlacementsPage::showChangePriceDialog()
     options.width = 450;
     options.height = 300;
     options.onDone = [handle]() { handle->close(); };
-    options.onCancel = [bloc]() { bloc->inInventoryPageType(InventoryPageType::INFO); };
+    options.onCancel = [bloc]() { bloc->placementChanges().inInventoryPageType(InventoryPageType::INFO); };
     *handle = showEditDialog(content, this, std::move(options));
     dialog_ = *handle;
     field->setFocus();
@@ -524,18 +525,18 @@ void ProductPlacementsPage::showChangeProductDialog()
     pickerOptions.backButton = false;
     pickerOptions.feed = productsPickerFeed(*bloc_);
     auto* picker = new ProductsSkuPicker([bloc, handle](const UIProductPtr& product, const ProductSkuPtr& sku) {
-        bloc->inNewInventoryProductData(NewInventoryProductData{product, sku});
+        bloc->placementChanges().inNewInventoryProductData(NewInventoryProductData{product, sku});
         handle->close();
-        bloc->inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
+        bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRODUCT);
     }, pickerOptions);
     EditDialogOptions options;
     options.titleText = QStringLiteral("New Product");
     options.width = 450;
     options.onDone = [bloc, handle]() {
-        bloc->inInventoryPageType(InventoryPageType::INFO);
+        bloc->placementChanges().inInventoryPageType(InventoryPageType::INFO);
         handle->close();
     };
-    options.onCancel = [bloc]() { bloc->inInventoryPageType(InventoryPageType::INFO); };
+    options.onCancel = [bloc]() { bloc->placementChanges().inInventoryPageType(InventoryPageType::INFO); };
     *handle = showEditDialog(picker, this, std::move(options));
     dialog_ = *handle;
 }
@@ -584,7 +585,8 @@ void ProductPlacementsPage::apply()
     const auto selected = placementrules::selectedRows(*shown_);
     applying_ = true;
     rebuildButtons();
-    auto answer = mode_ == InventoryPageType::CHANGEPRICE ? bloc_->changePrice(selected) : bloc_->changeProduct(selected);
+    auto answer = mode_ == InventoryPageType::CHANGEPRICE ? bloc_->placementChanges().changePrice(selected)
+                                                          : bloc_->placementChanges().changeProduct(selected);
     QPointer<ProductPlacementsPage> self(this);
     answer.then([self](const std::optional<QString>& error) {
         if (!self)

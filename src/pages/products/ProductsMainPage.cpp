@@ -72,7 +72,7 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
 {
     setObjectName(QStringLiteral("productsMainPage"));
     // The pickers' product search starts empty.
-    bloc_->changeProductsSearchTerm(QString());
+    bloc_->pickers().changeProductsSearchTerm(QString());
 
     auto* title = new QLabel(QStringLiteral("Products"));
     title->setObjectName(QStringLiteral("productsTitle"));
@@ -85,7 +85,7 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
     };
     auto* save = makeAction(QStringLiteral("Save to XLS"), true);
     // Shown once the catalogue has arrived.
-    save->setVisible(bloc_->uiProducts().hasValue());
+    save->setVisible(bloc_->catalogue().uiProducts().hasValue());
     connect(save, &QPushButton::clicked, this, [this]() {
         if (bar())
             bar()->closeMenu();
@@ -124,7 +124,7 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
                 parent);
         },
         [](ProductCard* card, const std::shared_ptr<UIProduct>& product) { card->setProduct(product); });
-    auto* search = new CategorySearchBuilder<UIProduct>(body, bloc_->uiProducts(), {}, content);
+    auto* search = new CategorySearchBuilder<UIProduct>(body, bloc_->catalogue().uiProducts(), {}, content);
     search->setObjectName(QStringLiteral("productsSearch"));
     col->addWidget(search);
     auto* toTop = new ToTopButton([grid]() { grid->scrollToTop(); }, content);
@@ -135,7 +135,7 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
     setBody(content);
 
     QPointer<QPushButton> saveButton = save;
-    subscriptions_ += bloc_->uiProducts().listen([saveButton](const UIProductList&) {
+    subscriptions_ += bloc_->catalogue().uiProducts().listen([saveButton](const UIProductList&) {
         if (saveButton)
             saveButton->setVisible(true);
     });
@@ -156,7 +156,7 @@ QPushButton* ProductsMainPage::action(const QString& text) const
 
 void ProductsMainPage::saveToXls()
 {
-    const auto products = bloc_->uiProducts().valueOr({});
+    const auto products = bloc_->catalogue().uiProducts().valueOr({});
     auto overlay = showOverlayProgressDialog(this);
     // The overlay shows before the workbook is made.
     QTimer::singleShot(0, this, [products, overlay]() {

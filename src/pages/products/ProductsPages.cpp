@@ -32,13 +32,13 @@ namespace {
 // warehouses loading anew (the gap makes the product shown last load again too).
 void prepareProductHub(ProductsBloc& bloc, const UIProduct& product)
 {
-    bloc.selectProductId(product.id);
+    bloc.catalogue().selectProductId(product.id);
     std::vector<int> skuIds;
     for (const auto& sku : product.skus)
         if (sku)
             skuIds.push_back(sku->id());
-    (void)bloc.loadInventoryProducts(skuIds);
-    (void)bloc.loadInventoryPlacementsProducts(skuIds);
+    (void)bloc.placements().loadInventoryProducts(skuIds);
+    (void)bloc.placements().loadInventoryPlacementsProducts(skuIds);
     if (const auto& vendors = blocProvider().vendors()) {
         vendors->productStock().setSelectedProductId(std::nullopt);
         vendors->productStock().setSelectedProductId(product.id);
@@ -56,9 +56,9 @@ void showProductEditor(QWidget* from, const std::shared_ptr<UIProduct>& product,
     std::weak_ptr<ProductsBloc> weak = bloc;
     options.onDone = [weak, handle]() {
         auto b = weak.lock();
-        if (!b || !b->validateProduct())
+        if (!b || !b->productEditing().validateProduct())
             return;
-        b->uploadProduct().then([handle](bool ok) {
+        b->productEditing().uploadProduct().then([handle](bool ok) {
             if (ok)
                 handle->close();
         });
@@ -80,7 +80,7 @@ void openProductHub(QWidget* from, const std::shared_ptr<UIProduct>& product, co
 
 void openCreateProduct(QWidget* from)
 {
-    blocProvider().products()->addProduct();
+    blocProvider().products()->productEditing().addProduct();
     showProductEditor(from, nullptr, QStringLiteral("Create Product"));
 }
 
@@ -129,7 +129,7 @@ void openEditProduct(QWidget* from, const std::shared_ptr<UIProduct>& product)
 {
     if (!product)
         return;
-    blocProvider().products()->selectProductToEdit(*product);
+    blocProvider().products()->productEditing().selectProductToEdit(*product);
     showProductEditor(from, product, QString());
 }
 
@@ -152,7 +152,7 @@ void registerProductsPages()
         if (auto* nav = Navigator::of(from))
             nav->push(new MergeProductsPage(blocProvider().products()));
     };
-    o.openProduct = [](QWidget* from, int id) { openProductHub(from, blocProvider().products()->getProductById(id)); };
+    o.openProduct = [](QWidget* from, int id) { openProductHub(from, blocProvider().products()->catalogue().getProductById(id)); };
     o.openStockedProduct = [](QWidget* from, const std::shared_ptr<UIProduct>& product, const std::shared_ptr<UIWarehouse>& warehouse) {
         openProductHub(from, product, warehouse);
     };
@@ -160,7 +160,7 @@ void registerProductsPages()
         auto bloc = blocProvider().products();
         auto product = std::dynamic_pointer_cast<UIProduct>(pin.entity);
         if (!product)
-            product = bloc->getProductById(pin.id);
+            product = bloc->catalogue().getProductById(pin.id);
         if (!product)
             return nullptr;
         prepareProductHub(*bloc, *product);

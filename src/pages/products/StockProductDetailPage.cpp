@@ -121,7 +121,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
     connect(edit, &QPushButton::clicked, this, [this]() {
         if (bar_)
             bar_->closeMenu();
-        auto selected = bloc_->selectedProduct().valueOr(nullptr);
+        auto selected = bloc_->catalogue().selectedProduct().valueOr(nullptr);
         openEditProduct(this, selected ? selected : product_);
     });
     combined << edit;
@@ -134,7 +134,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
             inputs.title = QStringLiteral("product ") + product_->title;
             inputs.label = QStringLiteral("Archive Globaly");
             inputs.onConfirm = [self, bloc, product]() {
-                (void)bloc->archiveProduct(product->id);
+                (void)bloc->productEditing().archiveProduct(product->id);
                 if (self)
                     hubPopToFirst(self);
             };
@@ -144,7 +144,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
             inputs.label = QStringLiteral("Unarchive Globally");
             inputs.question = QStringLiteral("Unarchive product ") + product_->title;
             inputs.onConfirm = [self, bloc, product]() {
-                bloc->unArchiveProduct(*product).then([self](bool ok) {
+                bloc->productEditing().unArchiveProduct(*product).then([self](bool ok) {
                     if (ok && self)
                         hubPopToFirst(self);
                 });
@@ -229,7 +229,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
     showProduct();
     // A save or a new catalogue value refreshes the shown product.
     const int id = product_ ? product_->id : 0;
-    subscriptions_ += bloc_->selectedProduct().listen([this, id](const std::shared_ptr<UIProduct>& selected) {
+    subscriptions_ += bloc_->catalogue().selectedProduct().listen([this, id](const std::shared_ptr<UIProduct>& selected) {
         if (selected && selected->id == id) {
             product_ = selected;
             showProduct();
@@ -446,7 +446,7 @@ void StockProductDetailPage::changeImage()
     const int productId = product_->id;
     // The image goes to this page's product, whatever the bloc selected since.
     auto* picker = new ChangeProductImagePage(bloc_, product_, [bloc, productId, handle](const products::ProductImage& image) {
-        (void)bloc->setImageForProduct(productId, image);
+        (void)bloc->productEditing().setImageForProduct(productId, image);
         handle->close();
     });
     *handle = showEditDialog(picker, this, options);

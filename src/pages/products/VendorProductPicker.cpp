@@ -50,8 +50,8 @@ VendorProductPicker::VendorProductPicker(std::shared_ptr<ProductsBloc> bloc, std
 {
     setObjectName(QStringLiteral("vendorProductPicker"));
     setAutoFillBackground(true);
-    bloc_->changeVendorProductSearchTerm(QString());
-    bloc_->changeVendorProductProvider(std::nullopt);
+    bloc_->pickers().changeVendorProductSearchTerm(QString());
+    bloc_->pickers().changeVendorProductProvider(std::nullopt);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 8, 16, 8);
@@ -74,7 +74,7 @@ VendorProductPicker::VendorProductPicker(std::shared_ptr<ProductsBloc> bloc, std
     search_ = new QLineEdit();
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
-    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->changeVendorProductSearchTerm(text); });
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->pickers().changeVendorProductSearchTerm(text); });
     col->addWidget(search_);
 
     chipsRow_ = new QWidget();
@@ -96,9 +96,9 @@ VendorProductPicker::VendorProductPicker(std::shared_ptr<ProductsBloc> bloc, std
     col->addWidget(scroll, 1);
 
     showChips();
-    subscriptions_ += bloc_->vendorProductVendors().listen([this](const std::vector<vendors::Vendor>&) { showChips(); });
-    subscriptions_ += bloc_->vendorProductProvider().listen([this](const std::optional<vendors::Vendor>&) { showChips(); });
-    subscriptions_ += bloc_->pickerVendorProducts().listen(
+    subscriptions_ += bloc_->catalogue().vendorProductVendors().listen([this](const std::vector<vendors::Vendor>&) { showChips(); });
+    subscriptions_ += bloc_->pickers().vendorProductProvider().listen([this](const std::optional<vendors::Vendor>&) { showChips(); });
+    subscriptions_ += bloc_->pickers().pickerVendorProducts().listen(
         [this](const std::optional<std::vector<std::shared_ptr<VendorProduct>>>& lines) { showLines(lines); });
 }
 
@@ -111,15 +111,15 @@ void VendorProductPicker::showChips()
         }
         delete item;
     }
-    const auto chosen = bloc_->vendorProductProvider().valueOr(std::nullopt);
+    const auto chosen = bloc_->pickers().vendorProductProvider().valueOr(std::nullopt);
     auto* all = new QPushButton(QStringLiteral("Available Products"));
     all->setStyleSheet(vendorChipStyle(!chosen));
-    connect(all, &QPushButton::clicked, this, [this]() { bloc_->changeVendorProductProvider(std::nullopt); });
+    connect(all, &QPushButton::clicked, this, [this]() { bloc_->pickers().changeVendorProductProvider(std::nullopt); });
     chips_->addWidget(all);
-    for (const auto& vendor : vendorPickerChips(bloc_->vendorProductVendors().valueOr({}), allowed_)) {
+    for (const auto& vendor : vendorPickerChips(bloc_->catalogue().vendorProductVendors().valueOr({}), allowed_)) {
         auto* chip = new QPushButton(titleCase(qs(vendor.title())));
         chip->setStyleSheet(vendorChipStyle(chosen && chosen->id() == vendor.id()));
-        connect(chip, &QPushButton::clicked, this, [this, vendor]() { bloc_->changeVendorProductProvider(vendor); });
+        connect(chip, &QPushButton::clicked, this, [this, vendor]() { bloc_->pickers().changeVendorProductProvider(vendor); });
         chips_->addWidget(chip);
     }
     chips_->addStretch(1);

@@ -60,7 +60,7 @@ public:
             auto bloc = bloc_;
             const QString zone = zone_;
             showKindErrorDialog(this, u"Delete Prekit Zone - "_s + zone + u" from all products"_s, false, std::nullopt,
-                                [bloc, zone]() { bloc->removeKind(zone); });
+                                [bloc, zone]() { bloc->prekitZones().removeKind(zone); });
         });
     }
 
@@ -80,7 +80,7 @@ private:
             return;
         }
         QPointer<ZoneRow> self = this;
-        bloc_->renameKide(zone_, text).then([self](const std::optional<PrekitZoneErro>& error) {
+        bloc_->prekitZones().renameKide(zone_, text).then([self](const std::optional<PrekitZoneErro>& error) {
             if (self && error)
                 showKindErrorDialog(self, error->errorText, false, error->listProdError);
         });
@@ -138,7 +138,7 @@ PrekitZonePage::PrekitZonePage(std::shared_ptr<ProductsBloc> bloc, bool withBar,
     search_->setPlaceholderText(u"Search"_s);
     search_->setClearButtonEnabled(true);
     auto target = bloc_;
-    connect(search_, &QLineEdit::textChanged, this, [target](const QString& text) { target->changeProductKindsSearchTerm(text); });
+    connect(search_, &QLineEdit::textChanged, this, [target](const QString& text) { target->pickers().changeProductKindsSearchTerm(text); });
     top->addWidget(search_, 1);
     inner->addLayout(top);
     auto* scroll = new QScrollArea();
@@ -155,7 +155,7 @@ PrekitZonePage::PrekitZonePage(std::shared_ptr<ProductsBloc> bloc, bool withBar,
     margin->setContentsMargins(16, 16, 16, 16);
     margin->addWidget(card);
     col->addLayout(margin, 1);
-    subscriptions_ += bloc_->pickerProductKinds().listen([this](const QStringList& zones) {
+    subscriptions_ += bloc_->pickers().pickerProductKinds().listen([this](const QStringList& zones) {
         zones_ = sortedZones(zones);
         rebuild();
     });
@@ -176,15 +176,15 @@ void PrekitZonePage::rebuild()
 void PrekitZonePage::addZone()
 {
     // A new zone starts from no chosen products (a rename or an earlier add chose some).
-    bloc_->addProductToEditKind({});
+    bloc_->prekitZones().addProductToEditKind({});
     auto bloc = bloc_;
     auto editor = std::make_shared<EditDialogHandle>();
-    auto* picker = ProductsPicker::multiple([bloc](const UIProductList& picked) { bloc->addProductToEditKind(picked); }, {});
+    auto* picker = ProductsPicker::multiple([bloc](const UIProductList& picked) { bloc->prekitZones().addProductToEditKind(picked); }, {});
     QPointer<QWidget> pickerAt = picker;
     EditDialogOptions options;
-    options.onCancel = [bloc]() { bloc->addProductToEditKind({}); };
+    options.onCancel = [bloc]() { bloc->prekitZones().addProductToEditKind({}); };
     options.onDone = [bloc, editor, pickerAt]() {
-        if (bloc->kindProducts().valueOr({}).empty()) {
+        if (bloc->prekitZones().kindProducts().valueOr({}).empty()) {
             showKindErrorDialog(pickerAt, u"Needed select products"_s, true);
             return;
         }
@@ -213,7 +213,7 @@ PrekitZoneNamePage::PrekitZoneNamePage(std::shared_ptr<ProductsBloc> bloc, std::
     save_ = settingsBarAction(u"Save"_s, [this]() { save(); });
     top->addWidget(save_);
     col->addLayout(top);
-    heading_ = u"Select "_s + QString::number(bloc_->kindProducts().valueOr({}).size()) + u" products"_s;
+    heading_ = u"Select "_s + QString::number(bloc_->prekitZones().kindProducts().valueOr({}).size()) + u" products"_s;
     col->addWidget(new QLabel(heading_));
     field_ = new QLineEdit();
     field_->setPlaceholderText(u"Prekit Zone value"_s);
@@ -245,7 +245,7 @@ void PrekitZoneNamePage::save()
     }
     saving_ = true;
     QPointer<PrekitZoneNamePage> self = this;
-    bloc_->addNewKind(field_->text()).then([self](const std::optional<PrekitZoneErro>& error) {
+    bloc_->prekitZones().addNewKind(field_->text()).then([self](const std::optional<PrekitZoneErro>& error) {
         if (!self)
             return;
         self->saving_ = false;

@@ -107,7 +107,7 @@ vendorproducts::Lines linesOfVendor(const std::shared_ptr<UIVendor>& vendor)
     const auto& products = blocProvider().products();
     if (!products || !vendor || !vendor->id)
         return {};
-    const auto byVendor = products->vendorProductsByVendorId().valueOr({});
+    const auto byVendor = products->catalogue().vendorProductsByVendorId().valueOr({});
     if (const auto* lines = byVendor.find(*vendor->id))
         return *lines;
     return {};
@@ -219,7 +219,7 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* 
     blocProvider().vendors()->vendorList().selectedVendor().listen(this, [this](const std::shared_ptr<UIVendor>& v) { showVendor(v); });
     blocProvider().vendors()->vendorProducts().vendorProductErrors().listen(this, [this](const std::vector<VendorProductErrors>&) { showErrors(); });
     if (const auto& products = blocProvider().products())
-        products->vendorProductsByVendorId().listen(this, [this](const VendorProductsByVendorId&) { showLines(); });
+        products->catalogue().vendorProductsByVendorId().listen(this, [this](const VendorProductsByVendorId&) { showLines(); });
 }
 
 void VendorDetailsPage::showVendor(const std::shared_ptr<UIVendor>& vendor)

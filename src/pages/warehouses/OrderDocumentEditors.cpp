@@ -365,7 +365,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
         // after it, so the picker offers that vendor's products first.
         if (const auto vendor = self->documentVendor())
             if (auto products = blocProvider().products())
-                products->changeProductVendorSelect(vendor);
+                products->pickers().changeProductVendorSelect(vendor);
     });
     const auto line = bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
     std::weak_ptr<VendorsBloc> weak = bloc_;

@@ -604,7 +604,7 @@ void OrderDocumentPage::addLine()
     // it out again).
     if (auto products = blocProvider().products()) {
         const auto* doc = document();
-        products->changeProductVendorSelect(doc ? doc->vendor : nullptr);
+        products->pickers().changeProductVendorSelect(doc ? doc->vendor : nullptr);
     }
     openOrderItemEditor(this, type_, nullptr);
 }

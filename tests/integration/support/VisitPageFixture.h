@@ -68,7 +68,8 @@ protected:
         products = std::make_shared<ProductsBloc>(ProductsBackend::ridozudo());
         {
             PickOrdersBloc* target = orders.get();
-            catalogue = products->uiProductsBySkuId().listen([target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
+            catalogue = products->catalogue().uiProductsBySkuId().listen(
+                [target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
         }
         ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }));
         server().clearCalls();

@@ -161,7 +161,7 @@ TEST_F(MergeProductsPagesTest, TheToolShowsAGroupPerCandidateAndItsSearchNarrows
     EXPECT_GT(cards[1]->x(), cards[0]->x()) << "cards side by side on a desktop";
     MergeProductCard archived(nullptr);
     auto group = std::make_shared<UIMergeProduct>();
-    group->product = bloc->getProductById(4);
+    group->product = bloc->catalogue().getProductById(4);
     archived.setGroup(group);
     EXPECT_EQ(archived.dotColor(), QColor(ZizidTheme::kBrand)) << "an archived main product";
     saveWidgetPng(&nav, QStringLiteral("merge_tool"));

@@ -123,8 +123,8 @@ protected:
         poses->insert(41, posOf(41, "VM-9", PosType::vending, "Plant"));
         poses->insert(42, posOf(42, "MM-1", PosType::micromarket, "Office"));
         bloc->inPosesBySkuLocationId(poses);
-        product = bloc->getProductById(1);
-        (void)bloc->loadInventoryPlacementsProducts({10, 11});
+        product = bloc->catalogue().getProductById(1);
+        (void)bloc->placements().loadInventoryPlacementsProducts({10, 11});
         resolvePlacements();
     }
     void TearDown() override
@@ -267,7 +267,7 @@ TEST_F(ProductPlacementsPageTest, TheRowsInViewShowTheShownRowsThroughSearchesSo
     expectRowsInView("by code");
     page->tapSortTitle(ProductPlacementSortOrigin::code);
     expectRowsInView("by code, descending");
-    bloc->inInventoryPageType(InventoryPageType::CHANGEPRICE);
+    bloc->placementChanges().inInventoryPageType(InventoryPageType::CHANGEPRICE);
     page->tapRow(1);
     expectRowsInView("one selected");
     QTest::keyClicks(page->searchField(), QStringLiteral("m"));
@@ -322,10 +322,10 @@ TEST_F(ProductPlacementsPageTest, ANewPriceForTwoMachinesIsConfirmedSentAndThePa
         auto* field = nav.findChild<QLineEdit*>(QStringLiteral("newPriceField"));
         ASSERT_TRUE(field);
         QTest::keyClicks(field, QStringLiteral("-1"));
-        EXPECT_FALSE(bloc->newInventoryProductPrice().value()) << "a price below 0 is never taken";
+        EXPECT_FALSE(bloc->placementChanges().newInventoryProductPrice().value()) << "a price below 0 is never taken";
         field->clear();
         QTest::keyClicks(field, QStringLiteral("1.75"));
-        EXPECT_EQ(bloc->newInventoryProductPrice().value(), 1.75);
+        EXPECT_EQ(bloc->placementChanges().newInventoryProductPrice().value(), 1.75);
         EditDialogHandle::of(field).close();
         settle();
         EXPECT_EQ(page->mode(), InventoryPageType::CHANGEPRICE) << "Done keeps the mode";
@@ -354,7 +354,7 @@ TEST_F(ProductPlacementsPageTest, ANewPriceForTwoMachinesIsConfirmedSentAndThePa
         resolvePlacements();
         settle();
         EXPECT_FALSE(nav.holds(page)) << "closed once the change was taken";
-        EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
+        EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::INFO);
         while (nav.modalCount() > 0 || nav.depth() > 1)
             nav.pop();
         settle();
@@ -365,7 +365,7 @@ TEST_F(ProductPlacementsPageTest, ARefusedChangeKeepsThePageItsModeAndSelection)
 {
     auto* page = open(1280);
     page->startChangePrice();
-    bloc->inNewInventoryProductPrice(2.0);
+    bloc->placementChanges().inNewInventoryProductPrice(2.0);
     if (auto handle = EditDialogHandle::of(nav.findChild<QLineEdit*>(QStringLiteral("newPriceField"))); handle.isValid())
         handle.close();
     settle();
@@ -387,7 +387,7 @@ TEST_F(ProductPlacementsPageTest, ARefusedChangeKeepsThePageItsModeAndSelection)
     page->cancelChange();
     EXPECT_EQ(page->mode(), InventoryPageType::INFO);
     EXPECT_TRUE(placementrules::selectedRows(page->shownRows()).empty());
-    EXPECT_FALSE(bloc->newInventoryProductPrice().value());
+    EXPECT_FALSE(bloc->placementChanges().newInventoryProductPrice().value());
 }
 
 TEST_F(ProductPlacementsPageTest, InventoriesShowPointsOfSaleOnlyAndTheirOwnSearch)
@@ -402,7 +402,7 @@ TEST_F(ProductPlacementsPageTest, InventoriesShowPointsOfSaleOnlyAndTheirOwnSear
     atOffice.set_sku_location_id(42);
     atOffice.set_current_amount(2);
     fake.inventoryAnswer = std::vector<products::InventoryProduct>{atLobby, atWarehouse, atOffice};
-    (void)bloc->loadInventoryProducts({10, 11});
+    (void)bloc->placements().loadInventoryProducts({10, 11});
     for (int width : {1280, 599}) {
         nav.resize(width, 800);
         auto* page = new PosInventoriesPage(bloc, product);
@@ -493,7 +493,7 @@ TEST_F(ProductPlacementsPageTest, AddToMarketsOpensOnTheEachSkuAndClosesOnlyOnce
             alert->close();
     page->tapMarket(0);
     page->tapMarket(1);
-    EXPECT_EQ(bloc->selectedMarkets().value(), (std::vector<int>{42, 43}));
+    EXPECT_EQ(bloc->addToMarkets().selectedMarkets().value(), (std::vector<int>{42, 43}));
     saveWidgetPng(&nav, QStringLiteral("product_add_to_markets"));
     fake.marketAddTaken = false;
     page->apply();
@@ -512,7 +512,7 @@ TEST_F(ProductPlacementsPageTest, AddToMarketsOpensOnTheEachSkuAndClosesOnlyOnce
     EXPECT_FALSE(nav.holds(page)) << "closed once taken";
     page = nullptr;
     page = new ProductAddToMarketsPage(bloc, product);
-    EXPECT_TRUE(bloc->selectedMarkets().value().empty()) << "every opening starts with no market ticked";
+    EXPECT_TRUE(bloc->addToMarkets().selectedMarkets().value().empty()) << "every opening starts with no market ticked";
     delete page;
 }
 
@@ -550,7 +550,7 @@ TEST_F(ProductPlacementsPageTest, TheArrowLeavesThePageItselfOnEveryRoadIn)
         EXPECT_TRUE(page.isNull()) << "the page is gone";
         EXPECT_TRUE(inner.isNull()) << "and the navigator it was the first page of";
         EXPECT_EQ(nav.depth(), 1) << "the hub stays";
-        EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
+        EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::INFO);
         nav.popToFirst();
         settle();
     }
@@ -570,7 +570,7 @@ TEST_F(ProductPlacementsPageTest, EscapeInChangeModeLeavesAndTheNextPageOpensOnT
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page.isNull()) << "Escape left the page";
-    EXPECT_EQ(bloc->inventoryPageType().value(), InventoryPageType::INFO);
+    EXPECT_EQ(bloc->placementChanges().inventoryPageType().value(), InventoryPageType::INFO);
     auto* again = new ProductPlacementsPage(bloc, product);
     nav.push(again);
     settle();

@@ -289,7 +289,7 @@ TEST_F(ProductsPagesTest, AddProductShowsErrorsAndKeepsTheEditWhenTheSaveFails)
 
     typeInto(editor->titleField(), QStringLiteral("Water"));
     EXPECT_EQ(editor->titleField()->errorText(), std::nullopt) << "typing clears the errors";
-    blocProvider().products()->changeProductFamily(familyMessage(5, "Snacks", "SN"));
+    blocProvider().products()->productEditing().changeProductFamily(familyMessage(5, "Snacks", "SN"));
     fake.productAnswer = UpsertResponse<std::vector<products::Product>>::failed(QStringLiteral("down"));
     static_cast<QPushButton*>(handle.doneButton())->click();
     QApplication::processEvents();
@@ -325,9 +325,9 @@ TEST_F(ProductsPagesTest, OnlyAdminsChangeVendorLines)
     fake.vendors.add(idMapOf<vendors::Vendor>({vendorMessage(3, "Pepsi")}));
     fake.vendorLines.add(idMapOf<vendors::Product>({vendorLineMessage(1, 3, "Cola 12 pack", "PEP-12", 1)}));
     auto bloc = blocProvider().products();
-    auto cola = bloc->uiProductsById().value()->at(1);
+    auto cola = bloc->catalogue().uiProductsById().value()->at(1);
     for (bool admin : {true, false}) {
-        bloc->selectProductToEdit(*cola);
+        bloc->productEditing().selectProductToEdit(*cola);
         EditProductPage::Options options;
         options.isAdmin = admin;
         auto* editor = push(new EditProductPage(bloc, cola, options));
@@ -351,8 +351,8 @@ TEST_F(ProductsPagesTest, TheSkuEditorOpensWithTheSkusTextsAndRefusesADuplicateF
 {
     giveCatalogue();
     auto bloc = blocProvider().products();
-    bloc->selectProductToEdit(*bloc->uiProductsById().value()->at(1));
-    auto edited = bloc->editedProduct().value();
+    bloc->productEditing().selectProductToEdit(*bloc->catalogue().uiProductsById().value()->at(1));
+    auto edited = bloc->productEditing().editedProduct().value();
     auto* each = push(new EditProductSkuPage(bloc, edited->skus[0]));
     EXPECT_FALSE(each->unitField()->isEnabled()) << "the Each SKU keeps its unit and factor";
     nav.pop();
@@ -401,8 +401,8 @@ TEST_F(ProductsPagesTest, SettingsOffersProductFamiliesWhoseGridListsTheActiveOn
     EXPECT_TRUE(handle.isOpen());
     EXPECT_TRUE(fake.familyUpserts.empty());
     auto bloc = blocProvider().products();
-    bloc->changeProductFamilyName(QStringLiteral("Drinks"));
-    bloc->changeProductFamilyCode(QStringLiteral("DR"));
+    bloc->familyEditing().changeProductFamilyName(QStringLiteral("Drinks"));
+    bloc->familyEditing().changeProductFamilyCode(QStringLiteral("DR"));
     static_cast<QPushButton*>(handle.doneButton())->click();
     QApplication::processEvents();
     EXPECT_EQ(fake.familyUpserts.size(), 1u);
@@ -421,8 +421,8 @@ TEST_F(ProductsPagesTest, TheImagePickerAssignsToItsOwnProduct)
 {
     giveCatalogue();
     auto bloc = blocProvider().products();
-    bloc->selectProductId(3);
-    auto cola = bloc->uiProductsById().value()->at(1);
+    bloc->catalogue().selectProductId(3);
+    auto cola = bloc->catalogue().uiProductsById().value()->at(1);
     auto* hub = push(new StockProductDetailPage(bloc, cola));
     hub->changeImage();
     QApplication::processEvents();
@@ -487,9 +487,9 @@ TEST_F(ProductsPagesTest, TheSkuArchivePageListsItsPlacementsAndClosesOnlyOnceAr
     pos->posType = PosType::vending;
     poses->insert(40, pos);
     bloc->inPosesBySkuLocationId(poses);
-    bloc->selectProductToEdit(*bloc->uiProductsById().value()->at(1));
-    (void)bloc->loadInventoryPlacementsProducts({10, 11});
-    const auto caseSku = bloc->editedProduct().value()->skus[1];
+    bloc->productEditing().selectProductToEdit(*bloc->catalogue().uiProductsById().value()->at(1));
+    (void)bloc->placements().loadInventoryPlacementsProducts({10, 11});
+    const auto caseSku = bloc->productEditing().editedProduct().value()->skus[1];
 
     auto* root = push(new QWidget());
     auto* page = push(new ArchiveSkuPage(bloc, *caseSku));
@@ -512,14 +512,14 @@ TEST_F(ProductsPagesTest, TheSkuArchivePageListsItsPlacementsAndClosesOnlyOnceAr
     QApplication::processEvents();
     EXPECT_EQ(fake.archivedSkus, std::vector<int>{11});
     EXPECT_EQ(nav.top(), page);
-    EXPECT_EQ(bloc->editedProduct().value()->skus.size(), 2u);
+    EXPECT_EQ(bloc->productEditing().editedProduct().value()->skus.size(), 2u);
 
     fake.skuArchiveTaken = true;
     page->archive();
     QApplication::processEvents();
     EXPECT_EQ(nav.top(), root) << "closed once archived";
-    ASSERT_EQ(bloc->editedProduct().value()->skus.size(), 1u);
-    EXPECT_EQ(bloc->editedProduct().value()->skus[0]->unit_of_measure(), "Each");
+    ASSERT_EQ(bloc->productEditing().editedProduct().value()->skus.size(), 1u);
+    EXPECT_EQ(bloc->productEditing().editedProduct().value()->skus[0]->unit_of_measure(), "Each");
 }
 
 } // namespace OLP_TEST_FILE

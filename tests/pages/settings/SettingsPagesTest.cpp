@@ -684,17 +684,17 @@ TEST_F(SettingsPagesTest, PrekitZonesSortAndANewZoneStartsWithoutProducts)
     EXPECT_EQ(PrekitZonePage::sortedZones({"b", "A", "c"}), (QStringList{"A", "b", "c"}));
     auto products = blocProvider().products();
     auto chosen = std::make_shared<UIProduct>(QStringLiteral("C1"), QStringLiteral("Cola"));
-    products->addProductToEditKind({chosen});
+    products->prekitZones().addProductToEditKind({chosen});
     auto* hub = open(QStringLiteral("Prekit Zones"));
     auto* page = qobject_cast<PrekitZonePage*>(hub->currentPane());
     ASSERT_TRUE(page);
     page->addButton()->click();
     QApplication::processEvents();
-    EXPECT_TRUE(products->kindProducts().value().empty()) << "Add Prekit Zone empties the chosen products";
+    EXPECT_TRUE(products->prekitZones().kindProducts().value().empty()) << "Add Prekit Zone empties the chosen products";
     if (auto* top = nav.window()->findChild<ProductsPicker*>())
         EditDialogHandle::of(top).close();
 
-    products->addProductToEditKind({chosen});
+    products->prekitZones().addProductToEditKind({chosen});
     PrekitZoneNamePage naming(products, {});
     EXPECT_EQ(naming.heading(), QStringLiteral("Select 1 products"));
     naming.saveButton()->click();
@@ -718,7 +718,7 @@ TEST_F(SettingsPagesTest, TheNewPrekitZonesNameFieldHasTheFocusAtOnce)
     QApplication::processEvents();
     auto* picker = nav.window()->findChild<ProductsPicker*>();
     ASSERT_TRUE(picker);
-    products->addProductToEditKind({std::make_shared<UIProduct>(QStringLiteral("C1"), QStringLiteral("Cola"))});
+    products->prekitZones().addProductToEditKind({std::make_shared<UIProduct>(QStringLiteral("C1"), QStringLiteral("Cola"))});
     auto editor = EditDialogHandle::of(picker);
     ASSERT_TRUE(editor.doneButton());
     QTest::mouseClick(editor.doneButton(), Qt::LeftButton);

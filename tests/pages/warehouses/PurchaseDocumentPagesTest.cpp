@@ -440,7 +440,7 @@ TEST_F(PurchaseDocumentPagesTest, AddProductTogglesTheDocumentsVendorInThePicker
     ASSERT_TRUE(products);
     const auto chosen = [&products]() {
         QList<int> ids;
-        for (const auto& v : products->selectedVendors().valueOr({}))
+        for (const auto& v : products->pickers().selectedVendors().valueOr({}))
             ids << v->id.value_or(0);
         return ids;
     };
@@ -520,7 +520,7 @@ TEST_F(PurchaseDocumentPagesTest, TheProductPickerOfAnOrdersLineOffersTheOrdersV
     editor->productButton()->click();
     QApplication::processEvents();
     QList<int> chosen;
-    for (const auto& v : products->selectedVendors().valueOr({}))
+    for (const auto& v : products->pickers().selectedVendors().valueOr({}))
         chosen << v->id.value_or(0);
     EXPECT_EQ(chosen, QList<int>{1}) << "the picker opens on the order's vendor, not on every vendor";
 }

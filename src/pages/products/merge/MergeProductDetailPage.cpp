@@ -241,7 +241,7 @@ MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> blo
     body_->addWidget(scroll);
     column->addLayout(body_, 1);
 
-    subscriptions_ += bloc_->uiSelectedMergeProducts().listen(
+    subscriptions_ += bloc_->merge().uiSelectedMergeProducts().listen(
         [this](const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates) { showDuplicates(duplicates); });
 }
 
@@ -306,7 +306,7 @@ void MergeProductDetailPage::placeCards()
             continue;
         const int id = product->id;
         auto bloc = bloc_;
-        auto* card = new MergeDuplicateCard(product, !phone, [bloc, id]() { bloc->toggleDuplicateProduct(id); });
+        auto* card = new MergeDuplicateCard(product, !phone, [bloc, id]() { bloc->merge().toggleDuplicateProduct(id); });
         if (!phone)
             card->setMaximumWidth(300);
         grid_->addWidget(card, at / columns, at % columns);
@@ -318,8 +318,8 @@ void MergeProductDetailPage::placeCards()
 
 void MergeProductDetailPage::askToMerge()
 {
-    const bool chosen = bloc_->selectedMergeProductId().valueOr(std::nullopt).has_value()
-                        && !bloc_->selectedDuplicateIds().valueOr(std::nullopt).value_or(std::vector<int>{}).empty();
+    const bool chosen = bloc_->merge().selectedMergeProductId().valueOr(std::nullopt).has_value()
+                        && !bloc_->merge().selectedDuplicateIds().valueOr(std::nullopt).value_or(std::vector<int>{}).empty();
     if (!chosen) {
         auto* alert = new CupertinoAlert(this, QStringLiteral("Warning"));
         alert->setMessage(QStringLiteral("Products for Merge Procedure are not specified"));
@@ -351,7 +351,7 @@ void MergeProductDetailPage::merge()
     merging_ = true;
     merge_->setEnabled(false);
     QPointer<MergeProductDetailPage> self(this);
-    bloc_->mergeProducts().then([self](const std::optional<QString>& error) {
+    bloc_->merge().mergeProducts().then([self](const std::optional<QString>& error) {
         if (!self)
             return;
         self->merging_ = false;

@@ -143,7 +143,7 @@ MergeProductsPage::MergeProductsPage(std::shared_ptr<ProductsBloc> bloc, QWidget
     pal.setColor(QPalette::Window, QColor(ZizidTheme::kGrey50));
     setPalette(pal);
     // No earlier product search carries over into the product pickers.
-    bloc_->changeProductsSearchTerm(QString());
+    bloc_->pickers().changeProductsSearchTerm(QString());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -179,7 +179,7 @@ MergeProductsPage::MergeProductsPage(std::shared_ptr<ProductsBloc> bloc, QWidget
                 parent);
         },
         [](MergeProductCard* card, const std::shared_ptr<UIMergeProduct>& group) { card->setGroup(group); });
-    auto groups = bloc_->uiMergeGroupedProducts().map(
+    auto groups = bloc_->merge().uiMergeGroupedProducts().map(
         [](const std::optional<UIMergeProductList>& list) { return list.value_or(UIMergeProductList{}); });
     auto* search = new CategorySearchBuilder<UIMergeProduct>(searchBody, groups, {});
     search->setObjectName(QStringLiteral("mergeSearch"));
@@ -193,7 +193,7 @@ MergeProductsPage::MergeProductsPage(std::shared_ptr<ProductsBloc> bloc, QWidget
     body_->addWidget(empty);
     column->addLayout(body_, 1);
 
-    subscriptions_ += bloc_->uiMergeGroupedProducts().listen([this](const std::optional<UIMergeProductList>& list) {
+    subscriptions_ += bloc_->merge().uiMergeGroupedProducts().listen([this](const std::optional<UIMergeProductList>& list) {
         groups_ = list.value_or(UIMergeProductList{});
         body_->setCurrentIndex(groups_.empty() ? 1 : 0);
     });
@@ -213,7 +213,7 @@ void MergeProductsPage::openGroup(const std::shared_ptr<UIMergeProduct>& group)
 {
     if (!group || !group->product)
         return;
-    bloc_->selectMergeProduct(group->product->id);
+    bloc_->merge().selectMergeProduct(group->product->id);
     if (auto* nav = Navigator::of(this))
         nav->push(new MergeProductDetailPage(bloc_, group->product));
 }

@@ -1,14 +1,17 @@
-// The products bloc: merging duplicate products.
-#include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductMergeState.h"
 
 #include "core/rx/Stream.h"
 #include "models/UIProduct.h"
 
 namespace olp {
 
-void ProductsBloc::wireMerge()
+ProductMergeState::ProductMergeState(ProductMergeBackend backend)
+    : backend_(std::move(backend)),
+      mergeGroupedProducts_(rx::BehaviorSubject<std::optional<UIMergeProductList>>::seeded(std::nullopt)),
+      selectedMergeProductId_(rx::BehaviorSubject<std::optional<int>>::seeded(std::nullopt)),
+      selectedDuplicateIds_(rx::BehaviorSubject<std::optional<std::vector<int>>>::seeded(std::nullopt))
 {
-    subscriptions_ += rx::combineLatest(backend_.mergeCandidates, uiProducts_,
+    subscriptions_ += rx::combineLatest(backend_.mergeCandidates, backend_.uiProducts,
                                         [](const SharedList<products::MergeCandidate>& candidates, const UIProductList& catalogue) {
                                             std::vector<products::MergeCandidate> list;
                                             if (candidates)
@@ -20,13 +23,15 @@ void ProductsBloc::wireMerge()
                           .listen([this](const std::optional<UIMergeProductList>& groups) { mergeGroupedProducts_.add(groups); });
 }
 
-void ProductsBloc::selectMergeProduct(int mainProductId) const
+ProductMergeState::~ProductMergeState() = default;
+
+void ProductMergeState::selectMergeProduct(int mainProductId)
 {
     selectedDuplicateIds_.add(std::vector<int>{});
     selectedMergeProductId_.add(mainProductId);
 }
 
-rx::Stream<std::optional<UIProductList>> ProductsBloc::uiSelectedMergeProducts() const
+rx::Stream<std::optional<UIProductList>> ProductMergeState::uiSelectedMergeProducts() const
 {
     return rx::combineLatest(mergeGroupedProducts_, selectedMergeProductId_, selectedDuplicateIds_,
                              [](const std::optional<UIMergeProductList>& groups, std::optional<int> mainId,
@@ -35,12 +40,12 @@ rx::Stream<std::optional<UIProductList>> ProductsBloc::uiSelectedMergeProducts()
                              });
 }
 
-void ProductsBloc::toggleDuplicateProduct(int productId) const
+void ProductMergeState::toggleDuplicateProduct(int productId)
 {
     selectedDuplicateIds_.add(mergerules::toggled(selectedDuplicateIds_.valueOr(std::nullopt).value_or(std::vector<int>{}), productId));
 }
 
-rx::Future<std::optional<QString>> ProductsBloc::mergeProducts()
+rx::Future<std::optional<QString>> ProductMergeState::mergeProducts()
 {
     using Answer = std::optional<QString>;
     const auto target = selectedMergeProductId_.valueOr(std::nullopt);
