@@ -215,11 +215,11 @@ void BlocProvider::build()
         std::weak_ptr<VisitsBloc> visits = visits_;
         steps.uiVisitFromVisit = [visits](const Shared<visits::Visit>& visit) {
             auto v = visits.lock();
-            return v ? v->uiVisitFromVisit(visit) : std::shared_ptr<UIVisit>();
+            return v ? v->opening().uiVisitFromVisit(visit) : std::shared_ptr<UIVisit>();
         };
         steps.clearVisitMedia = [visits]() {
             if (auto v = visits.lock())
-                v->inMediaFromUIVisit({});
+                v->details().inMediaFromUIVisit({});
         };
         std::weak_ptr<CustomersBloc> customers = customers_;
         steps.selectCurrentCustomerId = [customers](int customerId) {
@@ -362,7 +362,7 @@ void BlocProvider::build()
     pickerFeeds_.customers.customers = customers_->customerList();
     pickerFeeds_.customers.customerLocations = customers_->customerLocations();
     pickerFeeds_.poses.uiSkuLocations = poses_->uiSkuLocations();
-    pickerFeeds_.visits.visits = visits_->defaultUIVisits();
+    pickerFeeds_.visits.visits = visits_->days().defaultUIVisits();
     // The invoice picker offers the selected customer's invoices (none without balance data).
     pickerFeeds_.customers.customerBalanceInvoices = customers_->customerBalanceData().map([](const SharedBalanceData& data) {
         return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;

@@ -59,9 +59,9 @@ void BlocProvider::connectPipes()
 {
     // The current points of sale into the visits.
     pipes_ += pipe(poses_->uiPoses(), visits_,
-                   [](VisitsBloc& v, const UIPosList& list) { v.inPoses(std::make_shared<const UIPosList>(list)); });
+                   [](VisitsBloc& v, const UIPosList& list) { v.caches().inPoses(std::make_shared<const UIPosList>(list)); });
     // The default visits into the routes (absent counts as empty).
-    pipes_ += pipe(visits_->defaultUIVisits(), routes_, &RoutesBloc::inVisits);
+    pipes_ += pipe(visits_->days().defaultUIVisits(), routes_, &RoutesBloc::inVisits);
     // The trucks into the routes (a list of their own, made anew from the caches).
     pipes_ += pipe(trucks_->freshTrucks(), routes_, &RoutesBloc::inTrucks);
     // The route list into the money room.
@@ -167,12 +167,13 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(poses_->selectedPos(), planogram_, &PlanogramBloc::inCurrentPos);
     pipes_ += pipe(locationInfo_->locationInfo(), planogram_, &PlanogramBloc::inLocationInfo);
     pipes_ += pipe(locationInfo_->locationInfo(), inventory_, &InventoryBloc::inLocationInfo);
-    pipes_ += pipe(locationInfo_->locationInfo(), visits_, &VisitsBloc::inLocationInfo);
+    pipes_ += pipe(locationInfo_->locationInfo(), visits_,
+                   [](VisitsBloc& v, const LocationInfo& info) { v.details().inLocationInfo(info); });
     pipes_ += pipe(locationInfo_->locationPlanogramCopyInfo(), planogram_, &PlanogramBloc::inCopyLocationInfo);
     pipes_ += pipe(locationInfo_->locationInventoryCopyInfo(), inventory_, &InventoryBloc::inCopyLocationInfo);
     // A shown visit (also one opened from a product's history) makes its own stock
     // location the location info's, so that what is read of it is that machine's.
-    pipes_ += pipe(visits_->detailsUIVisit(), locationInfo_, [](LocationInfoBloc& l, const std::shared_ptr<UIVisit>& visit) {
+    pipes_ += pipe(visits_->opening().detailsUIVisit(), locationInfo_, [](LocationInfoBloc& l, const std::shared_ptr<UIVisit>& visit) {
         if (!visit || visit->skuLocationId == 0)
             return;
         if (l.currentLocationId().valueOr(std::nullopt) != visit->skuLocationId)
@@ -180,7 +181,8 @@ void BlocProvider::connectPipes()
     });
     // The products by SKU id into the visits, the planogram, the location info and the
     // pick orders.
-    pipes_ += pipe(products_->uiProductsBySkuId(), visits_, &VisitsBloc::inUiProductsBySkuId);
+    pipes_ += pipe(products_->uiProductsBySkuId(), visits_,
+                   [](VisitsBloc& v, const UIProductsBySkuIdMap& products) { v.caches().inUiProductsBySkuId(products); });
     pipes_ += pipe(products_->uiProductsBySkuId(), planogram_, &PlanogramBloc::inProductsBySkuId);
     pipes_ += pipe(products_->uiProductsBySkuId(), locationInfo_, &LocationInfoBloc::inUiProductsBySkuId);
     pipes_ += pipe(products_->uiProductsBySkuId(), pickOrders_, &PickOrdersBloc::inUiProductsBySkuId);

@@ -362,7 +362,7 @@ void BagDetailsWidget::openVisit()
         return;
     auto visit = report_->visit;
     if (const auto& visits = blocProvider().visits())
-        visits->inCurrentUIVisit(visit);
+        visits->details().inCurrentUIVisit(visit);
     const auto& openers = pageOpeners();
     if (openers.loadVisitPickOrder)
         openers.loadVisitPickOrder(visit);
