@@ -367,7 +367,7 @@ void BlocProvider::build()
     pickerFeeds_.customers.customerBalanceInvoices = customers_->customerBalanceData().map([](const SharedBalanceData& data) {
         return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
     });
-    pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->uiReportsForPicker();
+    pickerFeeds_.moneyRoom.uiReportsForPicker = moneyRoom_->bags().uiReportsForPicker();
     pickerFeeds_.priceEntities = productPriceAdjustment_->pickerFeed();
     pickerFeeds_.calendarSequence = CalendarScheduleBloc::sequencePickerFeed(calendarSchedule_);
     {
@@ -406,13 +406,13 @@ void BlocProvider::build()
             });
         creationOrder_ << QStringLiteral("countOperationUpload");
         std::weak_ptr<CountOperationUploadBloc> queue = countOperationUpload_;
-        moneyRoom_->setUploadSink([queue](const UIDiruvurReport& report) {
+        moneyRoom_->bags().setUploadSink([queue](const UIDiruvurReport& report) {
             if (auto q = queue.lock())
                 q->inReport(report);
         });
         pipes_ += countOperationUpload_->pendingReports().listen([moneyRoom](const std::vector<UIDiruvurReport>& pending) {
             if (auto m = moneyRoom.lock())
-                m->inPendingUploads(pending);
+                m->bags().inPendingUploads(pending);
         });
     }
 }

@@ -65,7 +65,8 @@ void BlocProvider::connectPipes()
     // The trucks into the routes (a list of their own, made anew from the caches).
     pipes_ += pipe(trucks_->freshTrucks(), routes_, &RoutesBloc::inTrucks);
     // The route list into the money room.
-    pipes_ += pipe(pickerFeeds_.routes.routes, moneyRoom_, &MoneyRoomBloc::inUiRoutes);
+    pipes_ += pipe(pickerFeeds_.routes.routes, moneyRoom_,
+                   [](MoneyRoomBloc& m, const UIRouteList& routes) { m.routeSummaries().inUiRoutes(routes); });
     // The route list into the schedules.
     pipes_ += pipe(routes_->uiRoutes(), schedules_, &SchedulesBloc::inRoutes);
     // The points of sale into the schedules.
@@ -94,9 +95,10 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(settings_->tagsByModel(), reports_, &ReportsBloc::setModelTags);
 
     // The counter link's status, report and log into the money room.
-    pipes_ += pipe(ble_->status(), moneyRoom_, &MoneyRoomBloc::inBleStatusFromBLE);
-    pipes_ += pipe(ble_->report(), moneyRoom_, &MoneyRoomBloc::intReportFromBLE);
-    pipes_ += pipe(ble_->log(), moneyRoom_, &MoneyRoomBloc::inBleLog);
+    pipes_ += pipe(ble_->status(), moneyRoom_, [](MoneyRoomBloc& m, BleStatus status) { m.bags().inBleStatusFromBLE(status); });
+    pipes_ += pipe(ble_->report(), moneyRoom_,
+                   [](MoneyRoomBloc& m, const DiruvurReport& report) { m.bags().intReportFromBLE(report); });
+    pipes_ += pipe(ble_->log(), moneyRoom_, [](MoneyRoomBloc& m, const QString& log) { m.bags().inBleLog(log); });
     // The points of sale by id into the remote DEX.
     pipes_ += pipe(pickerFeeds_.poses.uiPoses, remoteDex_, [](RemoteDexBloc& r, const UIPosList& poses) {
         UIRemoteDex::PosesById byId;
