@@ -130,12 +130,12 @@ struct BagsPageUnderTest {
         olp::MoneyRoomClock clock;
         clock.now = []() { return kNow; };
         bloc = std::make_shared<olp::MoneyRoomBloc>(b, clock);
-        bloc->selectDates(accountWindow());
+        bloc->collectVisits().selectDates(accountWindow());
         page = std::make_unique<olp::MoneyRoomBagsPage>(bloc, QStringLiteral("All Routes"), accountWindow(), std::nullopt);
         page->resize(1280, 800);
         page->show();
-        feed = bloc->allUIReportsForUIRouteCache().listen([this](const olp::moneyroom::ReportList& l) { delivered = l; });
-        bloc->openRouteBags(std::nullopt);
+        feed = bloc->bags().allUIReportsForUIRouteCache().listen([this](const olp::moneyroom::ReportList& l) { delivered = l; });
+        bloc->bags().openRouteBags(std::nullopt);
         QApplication::processEvents();
     }
 };

@@ -104,7 +104,7 @@ struct PageUnderTest {
         // today, whose download is the run's to answer.
         QElapsedTimer waited;
         waited.start();
-        while (!bloc->outSelectedDate().hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
+        while (!bloc->days().outSelectedDate().hasValue() && waited.elapsed() < olp::bench::kClientTimeoutMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }
@@ -208,7 +208,7 @@ void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
     PageUnderTest page(olp::VisitsViewWidget::ViewMode::grid);
     page.answer.resolve(f.today);
     QApplication::processEvents();
-    const auto recent = page.bloc->defaultVisits().valueOr(nullptr);
+    const auto recent = page.bloc->caches().defaultVisits().valueOr(nullptr);
     if (!recent) {
         state.SkipWithError("no recent visits");
         return;
@@ -239,7 +239,7 @@ void BM_OperationsRefreshLongestStall(benchmark::State& state)
     auto& client = olp::Ridozudo::instance();
     auto bloc = std::make_shared<olp::VisitsBloc>(olp::VisitsBackend::ridozudo(), nullptr);
     int given = 0;
-    auto counted = bloc->defaultVisits().listen([&given](const olp::SharedList<visits::Visit>&) { ++given; });
+    auto counted = bloc->caches().defaultVisits().listen([&given](const olp::SharedList<visits::Visit>&) { ++given; });
     const auto settle = [](int ms = 300) {
         QElapsedTimer quiet;
         quiet.start();

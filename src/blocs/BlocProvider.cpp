@@ -208,11 +208,11 @@ void BlocProvider::build()
         std::weak_ptr<VisitsBloc> visits = visits_;
         steps.uiVisitFromVisit = [visits](const Shared<visits::Visit>& visit) {
             auto v = visits.lock();
-            return v ? v->uiVisitFromVisit(visit) : std::shared_ptr<UIVisit>();
+            return v ? v->opening().uiVisitFromVisit(visit) : std::shared_ptr<UIVisit>();
         };
         steps.clearVisitMedia = [visits]() {
             if (auto v = visits.lock())
-                v->inMediaFromUIVisit({});
+                v->details().inMediaFromUIVisit({});
         };
         std::weak_ptr<CustomersBloc> customers = customers_;
         steps.selectCurrentCustomerId = [customers](int customerId) {
@@ -357,13 +357,13 @@ void BlocProvider::build()
             });
         creationOrder_ << QStringLiteral("countOperationUpload");
         std::weak_ptr<CountOperationUploadBloc> queue = countOperationUpload_;
-        moneyRoom_->setUploadSink([queue](const UIDiruvurReport& report) {
+        moneyRoom_->bags().setUploadSink([queue](const UIDiruvurReport& report) {
             if (auto q = queue.lock())
                 q->inReport(report);
         });
         pipes_ += countOperationUpload_->pendingReports().listen([moneyRoom](const std::vector<UIDiruvurReport>& pending) {
             if (auto m = moneyRoom.lock())
-                m->inPendingUploads(pending);
+                m->bags().inPendingUploads(pending);
         });
     }
 }

@@ -58,13 +58,14 @@ void BlocProvider::connectPipes()
 {
     // The current points of sale into the visits.
     pipes_ += pipe(poses_->uiPoses(), visits_,
-                   [](VisitsBloc& v, const UIPosList& list) { v.inPoses(std::make_shared<const UIPosList>(list)); });
+                   [](VisitsBloc& v, const UIPosList& list) { v.caches().inPoses(std::make_shared<const UIPosList>(list)); });
     // The default visits into the routes (absent counts as empty).
-    pipes_ += pipe(visits_->defaultUIVisits(), routes_, &RoutesBloc::inVisits);
+    pipes_ += pipe(visits_->days().defaultUIVisits(), routes_, &RoutesBloc::inVisits);
     // The trucks into the routes (a list of their own, made anew from the caches).
     pipes_ += pipe(trucks_->freshTrucks(), routes_, &RoutesBloc::inTrucks);
     // The route list into the money room.
-    pipes_ += pipe(routes_->uiRoutes(), moneyRoom_, &MoneyRoomBloc::inUiRoutes);
+    pipes_ += pipe(routes_->uiRoutes(), moneyRoom_,
+                   [](MoneyRoomBloc& m, const UIRouteList& routes) { m.routeSummaries().inUiRoutes(routes); });
     // The route list into the schedules.
     pipes_ += pipe(routes_->uiRoutes(), schedules_, &SchedulesBloc::inRoutes);
     // The points of sale into the schedules.
@@ -93,9 +94,10 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(settings_->tagCategories().tagsByModel(), reports_, [](ReportsBloc& r, const modeltags::TagsByModel& tags) { r.catalog().setModelTags(tags); });
 
     // The counter link's status, report and log into the money room.
-    pipes_ += pipe(ble_->status(), moneyRoom_, &MoneyRoomBloc::inBleStatusFromBLE);
-    pipes_ += pipe(ble_->report(), moneyRoom_, &MoneyRoomBloc::intReportFromBLE);
-    pipes_ += pipe(ble_->log(), moneyRoom_, &MoneyRoomBloc::inBleLog);
+    pipes_ += pipe(ble_->status(), moneyRoom_, [](MoneyRoomBloc& m, BleStatus status) { m.bags().inBleStatusFromBLE(status); });
+    pipes_ += pipe(ble_->report(), moneyRoom_,
+                   [](MoneyRoomBloc& m, const DiruvurReport& report) { m.bags().intReportFromBLE(report); });
+    pipes_ += pipe(ble_->log(), moneyRoom_, [](MoneyRoomBloc& m, const QString& log) { m.bags().inBleLog(log); });
     // The points of sale by id into the remote DEX.
     pipes_ += pipe(poses_->uiPoses(), remoteDex_, [](RemoteDexBloc& r, const UIPosList& poses) {
         UIRemoteDex::PosesById byId;
@@ -167,12 +169,13 @@ void BlocProvider::connectPipes()
     pipes_ += pipe(poses_->selectedPos(), planogram_, &PlanogramBloc::inCurrentPos);
     pipes_ += pipe(locationInfo_->locationInfo(), planogram_, &PlanogramBloc::inLocationInfo);
     pipes_ += pipe(locationInfo_->locationInfo(), inventory_, &InventoryBloc::inLocationInfo);
-    pipes_ += pipe(locationInfo_->locationInfo(), visits_, &VisitsBloc::inLocationInfo);
+    pipes_ += pipe(locationInfo_->locationInfo(), visits_,
+                   [](VisitsBloc& v, const LocationInfo& info) { v.details().inLocationInfo(info); });
     pipes_ += pipe(locationInfo_->locationPlanogramCopyInfo(), planogram_, &PlanogramBloc::inCopyLocationInfo);
     pipes_ += pipe(locationInfo_->locationInventoryCopyInfo(), inventory_, &InventoryBloc::inCopyLocationInfo);
     // A shown visit (also one opened from a product's history) makes its own stock
     // location the location info's, so that what is read of it is that machine's.
-    pipes_ += pipe(visits_->detailsUIVisit(), locationInfo_, [](LocationInfoBloc& l, const std::shared_ptr<UIVisit>& visit) {
+    pipes_ += pipe(visits_->opening().detailsUIVisit(), locationInfo_, [](LocationInfoBloc& l, const std::shared_ptr<UIVisit>& visit) {
         if (!visit || visit->skuLocationId == 0)
             return;
         if (l.currentLocationId().valueOr(std::nullopt) != visit->skuLocationId)
@@ -180,7 +183,8 @@ void BlocProvider::connectPipes()
     });
     // The products by SKU id into the visits, the planogram, the location info and the
     // pick orders.
-    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), visits_, &VisitsBloc::inUiProductsBySkuId);
+    pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), visits_,
+                   [](VisitsBloc& v, const UIProductsBySkuIdMap& products) { v.caches().inUiProductsBySkuId(products); });
     pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), planogram_, &PlanogramBloc::inProductsBySkuId);
     pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), locationInfo_, &LocationInfoBloc::inUiProductsBySkuId);
     pipes_ += pipe(products_->catalogue().uiProductsBySkuId(), pickOrders_, &PickOrdersBloc::inUiProductsBySkuId);

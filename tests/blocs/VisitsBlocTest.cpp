@@ -140,19 +140,19 @@ TEST_F(VisitsBlocTest, TodayLoadsOnceTheDefaultVisitsArriveAndMergesPlannedWithR
 {
     auto bloc = makeBloc();
     EXPECT_TRUE(fake.visitRequests.empty());
-    EXPECT_TRUE(bloc->loading().value());
-    EXPECT_FALSE(bloc->visitsOnDateRangeResult().hasValue());
+    EXPECT_TRUE(bloc->days().loading().value());
+    EXPECT_FALSE(bloc->days().visitsOnDateRangeResult().hasValue());
 
     fake.defaultVisits.add(listOf({}));
     ASSERT_EQ(fake.visitRequests.size(), 1u);
     EXPECT_EQ(fake.visitRequests[0].front(), dates::today());
-    EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
-    EXPECT_EQ(bloc->visitsOnDateRangeResult().value(), nullptr) << "absent while loading";
+    EXPECT_EQ(bloc->days().outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
+    EXPECT_EQ(bloc->days().visitsOnDateRangeResult().value(), nullptr) << "absent while loading";
 
     const qint64 now = scope.clock->now().toSecsSinceEpoch();
     fake.visitAnswers[0].resolve(listOf({visit(1, 7, 900, "In Progress", now), visit(2, 8, 901, "Completed", now - 60)}));
-    EXPECT_FALSE(bloc->loading().value());
-    const auto listed = bloc->visitsOnDateRangeResult().value();
+    EXPECT_FALSE(bloc->days().loading().value());
+    const auto listed = bloc->days().visitsOnDateRangeResult().value();
     EXPECT_EQ(idsOf(listed), (std::vector<int>{1, 2})) << "the plan of route 7 at 900 replaced by its visit";
     EXPECT_EQ(fake.pickOrderLoads, 1);
 }
@@ -162,7 +162,7 @@ TEST_F(VisitsBlocTest, PlannedPartFollowsOverridesThatArriveLater)
     auto bloc = makeBloc();
     fake.defaultVisits.add(listOf({}));
     fake.visitAnswers[0].resolve(listOf({}));
-    ASSERT_EQ(bloc->visitsOnDateRangeResult().value()->size(), 1u) << "the planned visit";
+    ASSERT_EQ(bloc->days().visitsOnDateRangeResult().value()->size(), 1u) << "the planned visit";
 
     auto cancel = std::make_shared<routes::OneDayOverride>();
     cancel->set_route_id(7);
@@ -170,7 +170,7 @@ TEST_F(VisitsBlocTest, PlannedPartFollowsOverridesThatArriveLater)
     cancel->set_canceled(true);
     cancel->mutable_planned_date()->set_seconds(dates::today().toSecsSinceEpoch());
     fake.overrides.add(listOf<routes::OneDayOverride>({cancel}));
-    EXPECT_TRUE(bloc->visitsOnDateRangeResult().value()->empty()) << "the cancelled stop is gone";
+    EXPECT_TRUE(bloc->days().visitsOnDateRangeResult().value()->empty()) << "the cancelled stop is gone";
 }
 
 TEST_F(VisitsBlocTest, TheNewestSelectionWinsOverALateAnswer)
@@ -179,13 +179,13 @@ TEST_F(VisitsBlocTest, TheNewestSelectionWinsOverALateAnswer)
     fake.defaultVisits.add(listOf({}));
     const QDateTime yesterday = dates::today().addDays(-1);
     const QDateTime lastWeek = dates::today().addDays(-7);
-    bloc->selectDates({lastWeek, yesterday});
-    bloc->selectDates({yesterday});
+    bloc->days().selectDates({lastWeek, yesterday});
+    bloc->days().selectDates({yesterday});
     ASSERT_EQ(fake.visitRequests.size(), 3u);
     fake.visitAnswers[2].resolve(listOf({visit(3, 7, 900, "Completed", 100)}));
     fake.visitAnswers[1].resolve(listOf({visit(2, 7, 900, "Completed", 100)}));
     fake.visitAnswers[0].resolve(listOf({visit(1, 7, 900, "Completed", 100)}));
-    EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult().value()), (std::vector<int>{3}));
+    EXPECT_EQ(idsOf(bloc->days().visitsOnDateRangeResult().value()), (std::vector<int>{3}));
     EXPECT_EQ(fake.overrideRequests.back(), std::make_pair(yesterday, yesterday.addDays(1)));
     EXPECT_EQ(fake.overrideRequests.front(), std::make_pair(lastWeek, yesterday.addDays(1)));
 }
@@ -196,14 +196,14 @@ TEST_F(VisitsBlocTest, AFutureDayIsPlannedWithoutDownloadAndFailedPickOrdersCoun
     auto bloc = makeBloc();
     fake.defaultVisits.add(listOf({}));
     const std::size_t before = fake.visitRequests.size();
-    bloc->selectDates({dates::today().addDays(3)});
+    bloc->days().selectDates({dates::today().addDays(3)});
     EXPECT_EQ(fake.visitRequests.size(), before);
-    const auto listed = bloc->visitsOnDateRangeResult().value();
+    const auto listed = bloc->days().visitsOnDateRangeResult().value();
     ASSERT_TRUE(listed);
     ASSERT_EQ(listed->size(), 1u);
     EXPECT_EQ(listed->front()->status, QStringLiteral("Scheduled"));
     EXPECT_EQ(listed->front()->pickOrderId, 0);
-    EXPECT_FALSE(bloc->loading().value());
+    EXPECT_FALSE(bloc->days().loading().value());
 }
 
 TEST_F(VisitsBlocTest, ADayFromAnyZoneCountsByItsCalendarDate)
@@ -229,35 +229,35 @@ TEST_F(VisitsBlocTest, ADayFromAnyZoneCountsByItsCalendarDate)
         for (const Given& g : todays) {
             SCOPED_TRACE(g.what);
             const std::size_t asked = fake.visitRequests.size();
-            bloc->selectDates({g.day});
-            EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{today});
+            bloc->days().selectDates({g.day});
+            EXPECT_EQ(bloc->days().outSelectedDate().value(), std::vector<QDateTime>{today});
             // Today is downloaded (a day to come is not) and merged with its plan (a past day is not).
             ASSERT_EQ(fake.visitRequests.size(), asked + 1);
             EXPECT_EQ(fake.visitRequests.back(), (std::vector<std::optional<QDateTime>>{today}));
             EXPECT_EQ(fake.overrideRequests.back(), std::make_pair(today, today.addDays(1)));
             fake.visitAnswers.back().resolve(listOf({}));
-            ASSERT_TRUE(bloc->visitsOnDateRangeResult().value());
-            EXPECT_EQ(bloc->visitsOnDateRangeResult().value()->size(), 1u) << "the planned visit of today";
+            ASSERT_TRUE(bloc->days().visitsOnDateRangeResult().value());
+            EXPECT_EQ(bloc->days().visitsOnDateRangeResult().value()->size(), 1u) << "the planned visit of today";
         }
 
         // A quick span starts at the local midnight of its first day: a past range from that day.
         const std::vector<QDateTime> week = dates::fastDateRange(FastDateFilter::last7Days, today);
         const QDateTime first(localToday.addDays(-7), QTime(0, 0), Qt::UTC);
         const std::size_t asked = fake.visitRequests.size();
-        bloc->selectDates(week);
-        EXPECT_EQ(bloc->outSelectedDate().value(), (std::vector<QDateTime>{first, today}));
+        bloc->days().selectDates(week);
+        EXPECT_EQ(bloc->days().outSelectedDate().value(), (std::vector<QDateTime>{first, today}));
         ASSERT_EQ(fake.visitRequests.size(), asked + 1);
         EXPECT_EQ(fake.visitRequests.back(), (std::vector<std::optional<QDateTime>>{first, today}));
         fake.visitAnswers.back().resolve(listOf({visit(5, 7, 900, "Completed", 100)}));
-        EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult().value()), (std::vector<int>{5})) << "recorded visits only";
+        EXPECT_EQ(idsOf(bloc->days().visitsOnDateRangeResult().value()), (std::vector<int>{5})) << "recorded visits only";
 
         // The local midnight of tomorrow is a day to come: planned, not downloaded.
         const std::size_t before = fake.visitRequests.size();
-        bloc->selectDates({QDateTime(localToday.addDays(1), QTime(0, 0), Qt::LocalTime)});
-        EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{today.addDays(1)});
+        bloc->days().selectDates({QDateTime(localToday.addDays(1), QTime(0, 0), Qt::LocalTime)});
+        EXPECT_EQ(bloc->days().outSelectedDate().value(), std::vector<QDateTime>{today.addDays(1)});
         EXPECT_EQ(fake.visitRequests.size(), before);
-        ASSERT_TRUE(bloc->visitsOnDateRangeResult().value());
-        EXPECT_EQ(bloc->visitsOnDateRangeResult().value()->size(), 1u);
+        ASSERT_TRUE(bloc->days().visitsOnDateRangeResult().value());
+        EXPECT_EQ(bloc->days().visitsOnDateRangeResult().value()->size(), 1u);
     }
 }
 
@@ -269,28 +269,28 @@ TEST_F(VisitsBlocTest, InactivePointsOfSaleAreFilteredAgainWhenThePosesChange)
     auto pos = std::make_shared<UIPos>();
     pos->skuLocationId = 901;
     pos->active = false;
-    bloc->inPoses(std::make_shared<const UIPosList>(UIPosList{pos}));
-    EXPECT_EQ(idsOf(bloc->visitsOnDateRangeResult().value()), (std::vector<int>{1}));
+    bloc->caches().inPoses(std::make_shared<const UIPosList>(UIPosList{pos}));
+    EXPECT_EQ(idsOf(bloc->days().visitsOnDateRangeResult().value()), (std::vector<int>{1}));
     EXPECT_EQ(fake.visitRequests.size(), 1u) << "no new download";
 }
 
 TEST_F(VisitsBlocTest, RoutesTagsAreStoredPerAccount)
 {
     auto bloc = makeBloc();
-    EXPECT_TRUE(bloc->routesTags().isEmpty());
-    EXPECT_EQ(VisitsBloc::routesTagsKey(std::nullopt), QStringLiteral("null_routes_tags"));
+    EXPECT_TRUE(bloc->filters().routesTags().isEmpty());
+    EXPECT_EQ(VisitFiltersState::routesTagsKey(std::nullopt), QStringLiteral("null_routes_tags"));
 
-    auto saved = bloc->saveRoutesTags({QStringLiteral("North")});
-    EXPECT_EQ(bloc->routesTags(), QStringList{QStringLiteral("North")});
+    auto saved = bloc->filters().saveRoutesTags({QStringLiteral("North")});
+    EXPECT_EQ(bloc->filters().routesTags(), QStringList{QStringLiteral("North")});
     EXPECT_TRUE(saved.isReady() && saved.value());
     EXPECT_EQ(storage->getKey(QStringLiteral("ACME_routes_tags")).value(), QStringLiteral("[\"North\"]"));
 
     storage->setKey(StorageClient::accountCodeKey(), QStringLiteral("OTHER"));
     auto other = makeBloc();
-    EXPECT_TRUE(other->routesTags().isEmpty());
+    EXPECT_TRUE(other->filters().routesTags().isEmpty());
     storage->setKey(StorageClient::accountCodeKey(), QStringLiteral("ACME"));
     auto again = makeBloc();
-    EXPECT_EQ(again->routesTags(), QStringList{QStringLiteral("North")});
+    EXPECT_EQ(again->filters().routesTags(), QStringList{QStringLiteral("North")});
     EXPECT_EQ(UIVisit::routesTags(), QStringList{QStringLiteral("North")});
 
     struct Case {
@@ -307,7 +307,7 @@ TEST_F(VisitsBlocTest, RoutesTagsAreStoredPerAccount)
     for (const auto& c : cases) {
         logger().resetForTests();
         storage->setKey(QStringLiteral("ACME_routes_tags"), QString::fromLatin1(c.stored));
-        auto loaded = again->loadRoutesTags();
+        auto loaded = again->filters().loadRoutesTags();
         ASSERT_TRUE(loaded.isReady());
         EXPECT_EQ(loaded.value(), c.expected) << c.stored;
         EXPECT_EQ(logger().getLog().contains(QStringLiteral("loadRoutesTags ")), c.logged) << c.stored;

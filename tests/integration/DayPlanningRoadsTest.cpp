@@ -49,7 +49,9 @@ protected:
                 [target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
         }
         visits = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-        ASSERT_TRUE(waitUntil([&] { return visits->productsBySkuId().valueOr(nullptr) && visits->productImages().valueOr(nullptr); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return visits->caches().productsBySkuId().valueOr(nullptr) && visits->caches().productImages().valueOr(nullptr);
+        }));
         window.resize(900, 700);
         window.show();
         server().clearCalls();

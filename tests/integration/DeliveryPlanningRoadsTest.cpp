@@ -31,7 +31,9 @@ protected:
         await(r.loadProducts());
         await(r.loadProductsImages());
         bloc = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }))
+        ASSERT_TRUE(waitUntil([&] {
+            return bloc->caches().productsBySkuId().valueOr(nullptr) && bloc->caches().productImages().valueOr(nullptr);
+        }))
             << "the catalogue caches are filled";
         server().clearCalls();
     }
@@ -60,7 +62,7 @@ protected:
     // A SKU of the catalogue with its product.
     std::pair<int, Shared<products::Product>> anySku() const
     {
-        const auto& map = *bloc->productsBySkuId().value();
+        const auto& map = *bloc->caches().productsBySkuId().value();
         auto it = map.begin();
         return {it->first, it->second};
     }

@@ -158,10 +158,10 @@ TEST_F(MoneyRoomPagesRoadsTest, AVisitsDexOpensOverTheWindow)
     std::shared_ptr<UIVisit> withDex;
     for (const auto& v : *list)
         if (v->dex_file_id() != 0 && !withDex)
-            withDex = visits->uiVisitFromVisit(v);
+            withDex = visits->opening().uiVisitFromVisit(v);
     ASSERT_TRUE(withDex) << "the demo has visits with a DEX file";
-    visits->inCurrentUIVisit(withDex);
-    ASSERT_TRUE(waitUntil([&]() { return visits->visitDex().valueOr(nullptr) != nullptr; }, 15000));
+    visits->details().inCurrentUIVisit(withDex);
+    ASSERT_TRUE(waitUntil([&]() { return visits->details().currentVisitDex().valueOr(nullptr) != nullptr; }, 15000));
     auto* from = new QWidget;
     nav.push(from);
     ASSERT_TRUE(pageOpeners().openVisitDex);

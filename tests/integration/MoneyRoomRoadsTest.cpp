@@ -65,25 +65,29 @@ TEST_F(MoneyRoomRoadsTest, TheBlocDownloadsTodaysCountedAndUncountedBags)
     await(r.loadProductsImages());
     MoneyRoomBloc bloc(MoneyRoomBackend::ridozudo());
     bloc.resyncData();
-    ASSERT_TRUE(waitUntil([&]() { return bloc.notCountedUIVisits().hasValue() && bloc.countedUIVisits().hasValue(); }));
-    ASSERT_TRUE(waitUntil([&]() { return bloc.notCountedUIVisits().value().size() == 3u; }));
-    for (const auto& v : bloc.notCountedUIVisits().value()) {
+    ASSERT_TRUE(waitUntil([&]() {
+        return bloc.collectVisits().notCountedUIVisits().hasValue() && bloc.collectVisits().countedUIVisits().hasValue();
+    }));
+    ASSERT_TRUE(waitUntil([&]() { return bloc.collectVisits().notCountedUIVisits().value().size() == 3u; }));
+    for (const auto& v : bloc.collectVisits().notCountedUIVisits().value()) {
         EXPECT_FALSE(v->cashBagNumber.isEmpty());
         EXPECT_TRUE(v->countMoneyOperations->empty());
     }
-    ASSERT_TRUE(waitUntil([&]() { return bloc.countedUIVisits().value().size() == 3u; }));
-    for (const auto& v : bloc.countedUIVisits().value())
+    ASSERT_TRUE(waitUntil([&]() { return bloc.collectVisits().countedUIVisits().value().size() == 3u; }));
+    for (const auto& v : bloc.collectVisits().countedUIVisits().value())
         EXPECT_FALSE(v->countMoneyOperations->empty());
-    ASSERT_TRUE(waitUntil([&]() { return bloc.outAbandonedCountOperations().hasValue() && bloc.outAbandonedCountOperations().value(); }));
-    EXPECT_EQ(bloc.outAbandonedCountOperations().value()->size(), 2u);
+    ASSERT_TRUE(waitUntil([&]() {
+        return bloc.collectVisits().outAbandonedCountOperations().hasValue() && bloc.collectVisits().outAbandonedCountOperations().value();
+    }));
+    EXPECT_EQ(bloc.collectVisits().outAbandonedCountOperations().value()->size(), 2u);
 }
 
 TEST_F(MoneyRoomRoadsTest, ACounterAmountBeyondThirtyTwoBitsArrivesCapped)
 {
     MoneyRoomBloc bloc(MoneyRoomBackend::ridozudo());
     auto queue = makeQueue();
-    bloc.setUploadSink([&](const UIDiruvurReport& r) { queue->inReport(r); });
-    bloc.intReportFromBLE(DiruvurReport{QStringLiteral("B99999"), 3000000000LL, 250, QString()});
+    bloc.bags().setUploadSink([&](const UIDiruvurReport& r) { queue->inReport(r); });
+    bloc.bags().intReportFromBLE(DiruvurReport{QStringLiteral("B99999"), 3000000000LL, 250, QString()});
     ASSERT_TRUE(waitUntil([&]() { return !queue->allReports().empty() && queue->allReports().front().synced; }));
     const auto op = backendOperation(queue->allReports().front().uuid);
     ASSERT_TRUE(op);
@@ -181,9 +185,9 @@ TEST_F(MoneyRoomWritesTest, ATypedBagAnAssignedAndADeletedUnassignedBagReachTheB
     auto queue = std::make_unique<CountOperationUploadBloc>(
         *login, CountOperationUploadBackend::ridozudo(), []() { return std::optional<QString>(QStringLiteral("MAPLECREST")); },
         [&bloc]() { bloc.resyncData(); });
-    bloc.setUploadSink([&](const UIDiruvurReport& report) { queue->inReport(report); });
-    bloc.openRouteBags(std::nullopt);
-    auto reportsOf = [&](UIDiruvurReportState state) { return ofState(bloc.routeReports().valueOr({}), state); };
+    bloc.bags().setUploadSink([&](const UIDiruvurReport& report) { queue->inReport(report); });
+    bloc.bags().openRouteBags(std::nullopt);
+    auto reportsOf = [&](UIDiruvurReportState state) { return ofState(bloc.bags().routeReports().valueOr({}), state); };
     ASSERT_TRUE(waitUntil([&]() {
         return reportsOf(UIDiruvurReportState::notCounted).size() == 3u && reportsOf(UIDiruvurReportState::notAssigned).size() == 2u;
     })) << reportsOf(UIDiruvurReportState::notCounted).size() << " not counted, " << reportsOf(UIDiruvurReportState::notAssigned).size()
@@ -199,8 +203,8 @@ TEST_F(MoneyRoomWritesTest, ATypedBagAnAssignedAndADeletedUnassignedBagReachTheB
     auto typed = std::make_shared<UIDiruvurReport>(*notCounted[0]);
     typed->coins = 1234;
     typed->bills = 5600;
-    bloc.selectUIReport(typed);
-    bloc.uploadCashBag(*typed);
+    bloc.bags().selectUIReport(typed);
+    bloc.bags().uploadCashBag(*typed);
     ASSERT_TRUE(waitUntil([&]() { return queue->allReports().size() == 1u && allSynced(); }));
     ASSERT_TRUE(typed->visitId);
     auto visit = backendVisit(*typed->visitId);
@@ -208,12 +212,12 @@ TEST_F(MoneyRoomWritesTest, ATypedBagAnAssignedAndADeletedUnassignedBagReachTheB
     ASSERT_EQ(visit->count_money_operations_size(), 1);
     EXPECT_EQ(visit->count_money_operations(0).coins(), 1234);
     EXPECT_EQ(visit->count_money_operations(0).bills(), 5600);
-    EXPECT_TRUE(waitUntil([&]() { return bloc.countedUIVisits().valueOr({}).size() == 4u; })) << "counted after the resync";
+    EXPECT_TRUE(waitUntil([&]() { return bloc.collectVisits().countedUIVisits().valueOr({}).size() == 4u; })) << "counted after the resync";
 
     // An unassigned bag assigned to the second visit: it leaves the unassigned bags.
     ASSERT_TRUE(notCounted[1]->visit);
-    bloc.selectUIReport(unassigned[0]);
-    bloc.assignCurrentUIReportToUIVisitAndUpload(notCounted[1]->visit);
+    bloc.bags().selectUIReport(unassigned[0]);
+    bloc.bags().assignCurrentUIReportToUIVisitAndUpload(notCounted[1]->visit);
     ASSERT_TRUE(waitUntil([&]() { return queue->allReports().size() == 2u && allSynced(); }));
     EXPECT_FALSE(backendOperation(unassigned[0]->uuid));
     visit = backendVisit(notCounted[1]->visit->id);
@@ -222,10 +226,10 @@ TEST_F(MoneyRoomWritesTest, ATypedBagAnAssignedAndADeletedUnassignedBagReachTheB
     EXPECT_EQ(QString::fromStdString(visit->count_money_operations(0).uuid()), unassigned[0]->uuid);
 
     // The other one deleted.
-    EXPECT_TRUE(await(bloc.deleteCurrentUIReportToUIVisitAndUpload(unassigned[1])));
+    EXPECT_TRUE(await(bloc.bags().deleteCurrentUIReportToUIVisitAndUpload(unassigned[1])));
     EXPECT_FALSE(backendOperation(unassigned[1]->uuid));
     EXPECT_TRUE(waitUntil([&]() {
-        const auto ops = bloc.outAbandonedCountOperations().valueOr(nullptr);
+        const auto ops = bloc.collectVisits().outAbandonedCountOperations().valueOr(nullptr);
         return ops && ops->empty();
     }));
 }

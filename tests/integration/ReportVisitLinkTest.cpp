@@ -27,14 +27,14 @@ protected:
 
 TEST_F(ReportVisitLinkTest, TheVisitOfACellLoadsByItsId)
 {
-    const auto found = await(visits->uiVisitById(1));
+    const auto found = await(visits->opening().uiVisitById(1));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->id, 1);
 
-    EXPECT_EQ(await(visits->uiVisitById(987654)), nullptr);
+    EXPECT_EQ(await(visits->opening().uiVisitById(987654)), nullptr);
 
     server().failMethod("/visits.VisitsService/GetVisit", grpc::StatusCode::UNAVAILABLE, "visits are down");
-    EXPECT_EQ(await(visits->uiVisitById(1)), nullptr);
+    EXPECT_EQ(await(visits->opening().uiVisitById(1)), nullptr);
 }
 
 } // namespace OLP_TEST_FILE

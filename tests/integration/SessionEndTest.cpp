@@ -30,16 +30,16 @@ TEST_F(SessionEndTest, ABlocKeptPastItsSessionNeitherFollowsNorDownloadsForTheNe
     ASSERT_NO_FATAL_FAILURE(signIn("admin"));
     ASSERT_TRUE(loadEverything());
     auto old = std::make_unique<VisitsBloc>(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-    ASSERT_TRUE(waitUntil([&] { return old->defaultVisits().valueOr(nullptr) && !old->loading().value(); }));
-    ASSERT_FALSE(old->users().value()->empty());
+    ASSERT_TRUE(waitUntil([&] { return old->caches().defaultVisits().valueOr(nullptr) && !old->days().loading().value(); }));
+    ASSERT_FALSE(old->caches().users().value()->empty());
     auto& r = Ridozudo::instance();
     EXPECT_TRUE(r.cachesForTests().users.hasListener());
 
     r.signOut();
     VevazizArar::instance().signOut();
     // The emptied caches reached the bloc before it stopped listening.
-    EXPECT_TRUE(old->users().value()->empty());
-    EXPECT_TRUE(old->routes().value()->empty());
+    EXPECT_TRUE(old->caches().users().value()->empty());
+    EXPECT_TRUE(old->caches().routes().value()->empty());
     EXPECT_FALSE(r.cachesForTests().users.hasListener());
     EXPECT_FALSE(r.cachesForTests().routes.hasListener());
     EXPECT_FALSE(r.cachesForTests().visitsRefresh.hasListener());
@@ -51,12 +51,12 @@ TEST_F(SessionEndTest, ABlocKeptPastItsSessionNeitherFollowsNorDownloadsForTheNe
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(callsOf(kSessionListVisits).empty()) << "no listener of the ended session asks for visits";
     EXPECT_FALSE(r.users.value()->empty());
-    EXPECT_TRUE(old->users().value()->empty()) << "the old bloc does not follow the next account";
+    EXPECT_TRUE(old->caches().users().value()->empty()) << "the old bloc does not follow the next account";
 
     // A bloc of the new session listens as usual.
     VisitsBloc fresh(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-    ASSERT_TRUE(waitUntil([&] { return fresh.defaultVisits().valueOr(nullptr) && !fresh.loading().value(); }));
-    EXPECT_FALSE(fresh.users().value()->empty());
+    ASSERT_TRUE(waitUntil([&] { return fresh.caches().defaultVisits().valueOr(nullptr) && !fresh.days().loading().value(); }));
+    EXPECT_FALSE(fresh.caches().users().value()->empty());
     EXPECT_FALSE(callsOf(kSessionListVisits).empty());
 }
 

@@ -27,7 +27,7 @@ protected:
         const auto list = await(Ridozudo::instance().loadVisitsOnDate({yesterday.addDays(-3), yesterday}));
         for (const auto& v : *list) {
             if (QString::fromStdString(v->status()).toLower() == QLatin1String("completed") && v->items_size() > 0) {
-                auto visit = bloc.uiVisitFromVisit(v);
+                auto visit = bloc.opening().uiVisitFromVisit(v);
                 if (visit && visit->posType == PosType::vending)
                     return visit;
             }
@@ -40,18 +40,18 @@ TEST_F(VisitDetailsFlowTest, ACorrectedLineIsSentAndTheReloadShowsIt)
 {
     await(Ridozudo::instance().loadData(), 30000);
     VisitsBloc bloc(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-    ASSERT_TRUE(waitUntil([&] { return bloc.productsBySkuId().hasValue(); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc.caches().productsBySkuId().hasValue(); }));
     auto entry = completedVisitWithLines(bloc);
     ASSERT_TRUE(entry) << "the demo data has a completed vending visit";
 
-    bloc.inCurrentUIVisit(entry);
+    bloc.details().inCurrentUIVisit(entry);
     ASSERT_TRUE(waitUntil([&] {
         auto shown = bloc.details().currentCachedUIVisit();
         return shown && shown->id == entry->id;
     }));
     auto shown = bloc.details().currentCachedUIVisit();
     ASSERT_FALSE(shown->items.empty());
-    ASSERT_TRUE(waitUntil([&] { return bloc.isVisitItemEditable().valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc.itemEditor().isVisitItemEditable().valueOr(false); }));
 
     const UIVisitItem line = shown->items.front();
     VisitItemEditorState& editor = bloc.itemEditor();
@@ -68,7 +68,7 @@ TEST_F(VisitDetailsFlowTest, ACorrectedLineIsSentAndTheReloadShowsIt)
     EXPECT_TRUE(request.visit_items(0).has_qty_sold());
 
     // The editor's opener chooses the visit again; the reload shows the correction.
-    bloc.inCurrentUIVisit(entry);
+    bloc.details().inCurrentUIVisit(entry);
     ASSERT_TRUE(waitUntil([&] {
         auto again = bloc.details().currentCachedUIVisit();
         if (!again || again.get() == shown.get())
@@ -84,10 +84,10 @@ TEST_F(VisitDetailsFlowTest, AnUpdateOfTheFiguresIsStoredAndShown)
 {
     await(Ridozudo::instance().loadData(), 30000);
     VisitsBloc bloc(VisitsBackend::ridozudo(), std::make_shared<StorageClient>());
-    ASSERT_TRUE(waitUntil([&] { return bloc.productsBySkuId().hasValue(); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc.caches().productsBySkuId().hasValue(); }));
     auto entry = completedVisitWithLines(bloc);
     ASSERT_TRUE(entry);
-    bloc.inCurrentUIVisit(entry);
+    bloc.details().inCurrentUIVisit(entry);
     ASSERT_TRUE(waitUntil([&] {
         auto shown = bloc.details().currentCachedUIVisit();
         return shown && shown->id == entry->id;

@@ -34,7 +34,7 @@ TEST_P(VisitDetailsRoadsTest, OpeningAVisitWithADexRecordLoadsIt)
     ASSERT_TRUE(entry) << "the demo data has a visit with a DEX record";
     ASSERT_TRUE(choose(entry));
     ASSERT_TRUE(waitUntil([&] {
-        auto dex = bloc->visitDex().valueOr(nullptr);
+        auto dex = bloc->details().currentVisitDex().valueOr(nullptr);
         return dex && dex->id() == entry->dexFileId;
     })) << "DEX record " << entry->dexFileId;
     EXPECT_EQ(lastRequest<dex::GetDexRequest>(kGetDex).id(), entry->dexFileId);
@@ -66,8 +66,8 @@ TEST_P(VisitDetailsRoadsTest, TheNeighboursAreTheVisitsBeforeAndAfterAtTheSameLo
                   [](const auto& a, const auto& b) { return a->started_at().seconds() < b->started_at().seconds(); });
         if (visitsThere[0]->started_at().seconds() == visitsThere[1]->started_at().seconds())
             continue;
-        earlier = bloc->uiVisitFromVisit(visitsThere[visitsThere.size() - 2]);
-        later = bloc->uiVisitFromVisit(visitsThere.back());
+        earlier = bloc->opening().uiVisitFromVisit(visitsThere[visitsThere.size() - 2]);
+        later = bloc->opening().uiVisitFromVisit(visitsThere.back());
         break;
     }
     ASSERT_TRUE(earlier && later) << "the demo data has a location with two visits";
@@ -127,12 +127,12 @@ TEST_P(VisitDetailsRoadsTest, CompletingAndResendingCloseThePageAndTheListsRecom
         EXPECT_EQ(closes, 1) << "the page closes at once";
         ASSERT_TRUE(waitUntil([&] { return !callsOf(c.method).empty(); }));
         // Either way the lists recompute: the day's visits are asked for again.
-        const bool recomputed = waitUntil([&] { return !callsOf(kListVisits).empty() && !bloc->loading().value(); });
+        const bool recomputed = waitUntil([&] { return !callsOf(kListVisits).empty() && !bloc->days().loading().value(); });
         ASSERT_TRUE(recomputed);
         settle();
         if (c.method == kCompleteVisit) {
             EXPECT_EQ(lastRequest<visits::CompleteVisitRequest>(c.method).visit_id(), entry->id);
-            const auto listed = bloc->visitsOnDateRangeResult().valueOr(nullptr);
+            const auto listed = bloc->days().visitsOnDateRangeResult().valueOr(nullptr);
             ASSERT_TRUE(listed);
             bool found = false;
             for (const auto& v : *listed)
@@ -215,7 +215,7 @@ TEST_P(VisitDetailsRoadsTest, ACreatedVisitIsPushedOnceAndListedOnItsDay)
     ASSERT_EQ(push.visits_size(), 1);
     EXPECT_EQ(push.visits(0).sku_location_id(), entry->skuLocationId);
     EXPECT_EQ(push.visits(0).cash_bag_number(), "7788");
-    const auto pushed = bloc->pushedVisit().valueOr(nullptr);
+    const auto pushed = bloc->days().pushedVisit().valueOr(nullptr);
     ASSERT_TRUE(pushed);
 
     // Listed on its day.
@@ -236,10 +236,10 @@ TEST_P(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
     ASSERT_NE(first->id, second->id);
 
     server().holdMethod(kGetVisit);
-    bloc->inCurrentUIVisit(first);
+    bloc->details().inCurrentUIVisit(first);
     ASSERT_TRUE(waitForHeld(1, kGetVisit));
     const int firstCall = server().heldCalls(kGetVisit).front();
-    bloc->inCurrentUIVisit(second);
+    bloc->details().inCurrentUIVisit(second);
     ASSERT_TRUE(waitForHeld(2, kGetVisit));
     server().holdMethod(kGetVisit, false);
     // The newer answer arrives first, then the older one.
@@ -258,7 +258,7 @@ TEST_P(VisitDetailsRoadsTest, AnAnswerForAnEarlierChoiceIsDropped)
 
     // A correction now goes to the shown visit, never to the earlier one.
     auto shown = bloc->details().currentCachedUIVisit();
-    ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->itemEditor().isVisitItemEditable().valueOr(false); }));
     VisitItemEditorState& editor = bloc->itemEditor();
     editor.setUIVisitItemToEdit(shown->items.front(), shown->posType);
     editor.changeVisitItemToEditSpoiled(QString::number(shown->items.front().spoiled + 1));
@@ -287,13 +287,13 @@ TEST_P(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceA
          }},
         {"DEX record", kGetDex, withDex,
          [](VisitsBloc& b, const UIVisit& v) {
-             auto dex = b.visitDex().valueOr(nullptr);
+             auto dex = b.details().currentVisitDex().valueOr(nullptr);
              return dex && dex->id() == v.dexFileId;
          }},
         {"visits of the location", "/visits.VisitsService/VisitsBySkuLocation", withItems,
          [](VisitsBloc& b, const UIVisit& v) {
              auto shown = b.details().currentCachedUIVisit();
-             const auto list = b.currentUiVisitsBySkuId().valueOr(nullptr);
+             const auto list = b.details().currentUiVisitsBySkuId().valueOr(nullptr);
              if (!shown || shown->id != v.id || !list)
                  return false;
              for (const auto& listed : *list)
@@ -318,10 +318,10 @@ TEST_P(VisitDetailsRoadsTest, LateInvoiceDexAndLocationAnswersOfAnEarlierChoiceA
 
         server().clearCalls();
         server().holdMethod(c.method);
-        bloc->inCurrentUIVisit(first);
+        bloc->details().inCurrentUIVisit(first);
         ASSERT_TRUE(waitForHeld(1, c.method));
         const int firstCall = server().heldCalls(c.method).front();
-        bloc->inCurrentUIVisit(second);
+        bloc->details().inCurrentUIVisit(second);
         ASSERT_TRUE(waitForHeld(2, c.method));
         server().holdMethod(c.method, false);
         for (int id : server().heldCalls(c.method))
@@ -341,7 +341,7 @@ TEST_P(VisitDetailsRoadsTest, ADoublePressSendsOneCall)
     ASSERT_TRUE(entry);
     auto shown = choose(entry);
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->itemEditor().isVisitItemEditable().valueOr(false); }));
 
     // The figures editor's Done twice.
     bloc->visitUpdate().editVisitChange(QStringLiteral("1.00"));

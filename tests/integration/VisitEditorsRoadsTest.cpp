@@ -15,9 +15,9 @@ TEST_P(VisitEditorsRoadsTest, EachEditorSendsItsValueAndTheReloadShowsIt)
 {
     auto entry = completedVending();
     ASSERT_TRUE(entry);
-    ASSERT_TRUE(waitUntil([&] { return bloc->routes().valueOr(nullptr) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->caches().routes().valueOr(nullptr) != nullptr; }));
     int otherRoute = 0;
-    for (const auto& [id, route] : *bloc->routes().value())
+    for (const auto& [id, route] : *bloc->caches().routes().value())
         if (id != entry->routeId)
             otherRoute = id;
     ASSERT_NE(otherRoute, 0);
@@ -136,7 +136,7 @@ TEST_P(VisitEditorsRoadsTest, UnderAFailureEachEditorStaysOpenWithItsValues)
         SCOPED_TRACE(c.name);
         // The reload after the previous editor's save has settled.
         settle(300);
-        ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() != nullptr && !bloc->isFullVisitLoading().valueOr(true); }))
+        ASSERT_TRUE(waitUntil([&] { return shownPage.infoRow() != nullptr && !bloc->opening().isFullVisitLoading().valueOr(true); }))
             << "the header is shown";
         // A copy: the header that holds an editor's handle is built again once it closes.
         const EditDialogHandle handle = c.open();
@@ -198,9 +198,9 @@ TEST_P(VisitEditorsRoadsTest, AFailedRouteChangeKeepsTheRouteForTheNextTry)
     ASSERT_TRUE(entry);
     auto shown = choose(entry);
     const int before = shown->routeId;
-    ASSERT_TRUE(waitUntil([&] { return bloc->routes().valueOr(nullptr) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->caches().routes().valueOr(nullptr) != nullptr; }));
     int otherRoute = 0;
-    for (const auto& [id, route] : *bloc->routes().value())
+    for (const auto& [id, route] : *bloc->caches().routes().value())
         if (id != before)
             otherRoute = id;
     auto route = std::make_shared<UIRoute>();
@@ -254,7 +254,7 @@ TEST_P(VisitEditorsRoadsTest, ChangeRouteOnThePageKeepsItsDialogOpenUntilTheSave
     // The visit is chosen again and reloads with its new route.
     ASSERT_TRUE(waitUntil([&] {
         auto shown = bloc->details().currentCachedUIVisit();
-        return shown && shown->id == entry->id && shown->routeId == chosen && !bloc->isFullVisitLoading().valueOr(true);
+        return shown && shown->id == entry->id && shown->routeId == chosen && !bloc->opening().isFullVisitLoading().valueOr(true);
     }));
 }
 
@@ -263,7 +263,7 @@ TEST_P(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterA
     auto entry = completedVending();
     ASSERT_TRUE(entry);
     VisitDetailsPage& shownPage = openPage(entry);
-    ASSERT_TRUE(waitUntil([&] { return shownPage.itemsList() && bloc->isVisitItemEditable().valueOr(false); }));
+    ASSERT_TRUE(waitUntil([&] { return shownPage.itemsList() && bloc->itemEditor().isVisitItemEditable().valueOr(false); }));
     const UIVisitItem line = page->shownVisit()->items.front();
     shownPage.itemsList()->tableData().getRows()[0].onSelectChanged(true);
     const EditDialogHandle& handle = shownPage.itemEditorHandle();
@@ -294,7 +294,7 @@ TEST_P(VisitEditorsRoadsTest, TheLineEditorOnThePageStaysOpenWithItsValuesAfterA
     EXPECT_EQ(lastRequest<visits::UpdateVisitItemsRequest>(kUpdateItems).visit_items(0).removed(), line.removed + 3);
     ASSERT_TRUE(waitUntil([&] {
         auto shown = bloc->details().currentCachedUIVisit();
-        if (!shown || bloc->isFullVisitLoading().valueOr(true))
+        if (!shown || bloc->opening().isFullVisitLoading().valueOr(true))
             return false;
         for (const auto& item : shown->items)
             if (item.uuid == line.uuid)
@@ -319,13 +319,13 @@ TEST_P(VisitEditorsRoadsTest, ALineCorrectionSendsOnlyTheShownFieldsAndSurvivesA
         auto entry = findVisit([this, &c](const visits::Visit& v) {
             if (!isCompleted(v) || v.items_size() == 0)
                 return false;
-            auto ui = bloc->uiVisitFromVisit(std::make_shared<visits::Visit>(v));
+            auto ui = bloc->opening().uiVisitFromVisit(std::make_shared<visits::Visit>(v));
             return ui && ui->posType == c.type;
         });
         ASSERT_TRUE(entry) << "the demo data has a completed " << c.name << " visit";
         auto shown = choose(entry);
         ASSERT_TRUE(shown && !shown->items.empty());
-        ASSERT_TRUE(waitUntil([&] { return bloc->isVisitItemEditable().valueOr(false); }));
+        ASSERT_TRUE(waitUntil([&] { return bloc->itemEditor().isVisitItemEditable().valueOr(false); }));
         const UIVisitItem line = shown->items.front();
 
         VisitItemEditorState& editor = bloc->itemEditor();

@@ -40,8 +40,8 @@ protected:
     // The list of the selection once it is loaded.
     SharedUIVisits loaded()
     {
-        EXPECT_TRUE(waitUntil([this] { return !bloc->loading().value() && bloc->visitsOnDateRangeResult().valueOr(nullptr); }));
-        return bloc->visitsOnDateRangeResult().valueOr(nullptr);
+        EXPECT_TRUE(waitUntil([this] { return !bloc->days().loading().value() && bloc->days().visitsOnDateRangeResult().valueOr(nullptr); }));
+        return bloc->days().visitsOnDateRangeResult().valueOr(nullptr);
     }
 
     std::unique_ptr<VisitsBloc> bloc;
@@ -52,7 +52,7 @@ TEST_P(VisitsBlocIntegrationTest, TodayMergesThePlannedStopsWithTheRecordedVisit
     const auto today = loaded();
     ASSERT_TRUE(today);
     ASSERT_FALSE(today->empty());
-    EXPECT_EQ(bloc->outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
+    EXPECT_EQ(bloc->days().outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
     int planned = 0, recorded = 0;
     QSet<QPair<int, int>> plannedStops;
     for (const auto& v : *today) {
@@ -80,7 +80,7 @@ TEST_P(VisitsBlocIntegrationTest, AFutureDayIsPlannedWithoutDownloadingVisits)
 {
     ASSERT_TRUE(loaded());
     server().clearCalls();
-    bloc->selectDates({dates::today().addDays(2)});
+    bloc->days().selectDates({dates::today().addDays(2)});
     const auto future = loaded();
     ASSERT_TRUE(future);
     EXPECT_TRUE(callsOf(kListVisits).empty());
@@ -91,7 +91,7 @@ TEST_P(VisitsBlocIntegrationTest, AFutureDayIsPlannedWithoutDownloadingVisits)
 TEST_P(VisitsBlocIntegrationTest, APastRangeShowsRecordedVisitsOnly)
 {
     ASSERT_TRUE(loaded());
-    bloc->selectDates({dates::today().addDays(-3), dates::today().addDays(1)});
+    bloc->days().selectDates({dates::today().addDays(-3), dates::today().addDays(1)});
     const auto range = loaded();
     ASSERT_TRUE(range);
     ASSERT_FALSE(range->empty());
@@ -106,8 +106,8 @@ TEST_P(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
     server().holdMethod(kListVisits);
     const QDateTime older = dates::today().addDays(-2);
     const QDateTime newer = dates::today().addDays(-1);
-    bloc->selectDates({older});
-    bloc->selectDates({newer});
+    bloc->days().selectDates({older});
+    bloc->days().selectDates({newer});
     ASSERT_TRUE(waitForHeld(2, kListVisits));
     // Which held call asks for which day: by the start of its span.
     int olderCall = 0, newerCall = 0;
@@ -124,11 +124,11 @@ TEST_P(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
     server().releaseCall(newerCall);
     const auto shown = loaded();
     ASSERT_TRUE(shown);
-    const int shownCount = bloc->dateRangeLoadsShown();
+    const int shownCount = bloc->days().dateRangeLoadsShown();
     server().releaseCall(olderCall);
     waitUntil([] { return false; }, 500);
-    EXPECT_EQ(bloc->visitsOnDateRangeResult().value(), shown) << "the late answer of the older selection is dropped";
-    EXPECT_EQ(bloc->dateRangeLoadsShown(), shownCount);
+    EXPECT_EQ(bloc->days().visitsOnDateRangeResult().value(), shown) << "the late answer of the older selection is dropped";
+    EXPECT_EQ(bloc->days().dateRangeLoadsShown(), shownCount);
     for (const auto& v : *shown) {
         if (v->startedAt.value_or(0) != 0) {
             EXPECT_EQ(localFromSeconds(*v->startedAt).date(), newer.date()) << "visit " << v->id;
@@ -140,7 +140,7 @@ TEST_P(VisitsBlocIntegrationTest, AFailedPickOrderDownloadStillListsTheDay)
 {
     server().failMethod("/pick_orders.PickOrdersService/ListPickOrders", grpc::StatusCode::UNAVAILABLE);
     ASSERT_TRUE(loaded());
-    bloc->selectDates({dates::today().addDays(-1)});
+    bloc->days().selectDates({dates::today().addDays(-1)});
     const auto day = loaded();
     ASSERT_TRUE(day);
     EXPECT_FALSE(day->empty());
@@ -151,7 +151,7 @@ TEST_P(VisitsBlocIntegrationTest, AFailedPickOrderDownloadStillListsTheDay)
 TEST_P(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
 {
     ASSERT_TRUE(loaded());
-    bloc->selectDates({dates::today().addDays(-1)});
+    bloc->days().selectDates({dates::today().addDays(-1)});
     const auto day = loaded();
     ASSERT_TRUE(day);
     // Every route of the day.
@@ -164,13 +164,13 @@ TEST_P(VisitsBlocIntegrationTest, BringBacksComeFromTheFullVisits)
             r->id = v->routeId;
             routes.push_back(r);
         }
-    bloc->selectRoutes(routes);
-    const DriverDayMap checkIn = bloc->visitsForDriverCheckIn().value();
+    bloc->filters().selectRoutes(routes);
+    const DriverDayMap checkIn = bloc->filters().visitsForDriverCheckIn().value();
     ASSERT_FALSE(checkIn.empty()) << "completed visits yesterday";
     std::map<int, std::size_t> itemsBefore;
     for (const auto& v : checkIn.front().second.front().second)
         itemsBefore[v->id] = v->items.size();
-    auto prepared = bloc->prepareVisitsForBringBacksReport();
+    auto prepared = bloc->filters().prepareVisitsForBringBacksReport();
     ASSERT_TRUE(waitUntil([&] { return prepared.isReady(); }));
     ASSERT_TRUE(prepared.value());
     for (const auto& [date, byRoute] : *prepared.value())
@@ -190,7 +190,7 @@ namespace OLP_TEST_FILE {
 
 TEST_P(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
 {
-    bloc->selectDates({dates::today().addDays(-1)});
+    bloc->days().selectDates({dates::today().addDays(-1)});
     const auto day = loaded();
     ASSERT_TRUE(day);
     std::shared_ptr<UIVisit> started;
@@ -198,9 +198,9 @@ TEST_P(VisitsBlocIntegrationTest, AShownVisitBringsTheVisitsOfItsLocation)
         if (v->startedAt.value_or(0) != 0 && !started)
             started = v;
     ASSERT_TRUE(started);
-    bloc->inCurrentUIVisit(started);
-    ASSERT_TRUE(waitUntil([this] { return bloc->currentUiVisitsBySkuId().valueOr(nullptr) != nullptr; }));
-    const auto same = bloc->currentUiVisitsBySkuId().value();
+    bloc->details().inCurrentUIVisit(started);
+    ASSERT_TRUE(waitUntil([this] { return bloc->details().currentUiVisitsBySkuId().valueOr(nullptr) != nullptr; }));
+    const auto same = bloc->details().currentUiVisitsBySkuId().value();
     ASSERT_FALSE(same->empty());
     for (const auto& v : *same) {
         EXPECT_EQ(v->skuLocationId, started->skuLocationId);

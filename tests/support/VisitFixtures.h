@@ -118,7 +118,7 @@ struct VisitDetailsPageFixture {
             caches.productsBySkuId.add(std::make_shared<IdMap<products::Product>>());
         caches.productImages.add(std::make_shared<IdMap<products::ProductImage>>());
         VisitsBackend b = caches.backend();
-        b.getVisitsBySkuId = [this](int, qint64) {
+        b.details.getVisitsBySkuId = [this](int, qint64) {
             std::vector<Shared<visits::Visit>> list{std::make_shared<visits::Visit>(full)};
             if (earlier)
                 list.push_back(std::make_shared<visits::Visit>(*earlier));
@@ -143,7 +143,7 @@ struct VisitDetailsPageFixture {
         entry->posTitle = QStringLiteral("Lobby");
         if (!visit.has_started_at())
             entry->isNew = true;
-        bloc->inCurrentUIVisit(entry);
+        bloc->details().inCurrentUIVisit(entry);
         pickOrders->getPickOrderForVisit(*entry);
         auto page = std::make_unique<VisitDetailsPage>(*bloc, *pickOrders, entry);
         page->resize(window);

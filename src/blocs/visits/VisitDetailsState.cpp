@@ -1,7 +1,10 @@
 #include "blocs/visits/VisitDetailsState.h"
 
+#include <QElapsedTimer>
+
 #include "clients/Ridozudo.h"
 #include "models/UIVisit.h"
+#include "utils/Logger.h"
 
 namespace olp {
 
@@ -11,23 +14,85 @@ VisitDetailsBackend VisitDetailsBackend::ridozudo()
     b.loadFullVisitByUUid = [](const QString& uuid) { return Ridozudo::instance().loadFullVisitByUUid(uuid); };
     b.getInvoices = [](const std::vector<int>& ids) { return Ridozudo::instance().getInvoices(ids); };
     b.getDex = [](int id) { return Ridozudo::instance().getDex(id); };
+    b.getVisitsBySkuId = [](int skuLocationId, qint64 time) { return Ridozudo::instance().getVisitsBySkuId(skuLocationId, time); };
     return b;
 }
 
-VisitDetailsState::VisitDetailsState(VisitDetailsBackend backend) : backend_(std::move(backend)) {}
+VisitDetailsState::VisitDetailsState(VisitDetailsBackend backend) : backend_(std::move(backend))
+{
+    highlightStockoutPlanogramItems_.add(true);
+    highlightMissmatchPlanogramItems_.add(true);
+
+    // A chosen visit: the visits of its location are asked for first, then its own loads
+    // start; the pages hear of it last.
+    subscriptions_ += chosen_.listen([this](const std::shared_ptr<UIVisit>& v) { loadSameLocationVisits(v); });
+    subscriptions_ += chosen_.listen([this](const std::shared_ptr<UIVisit>& v) { choose(v); });
+    // Its location's visits, the catalogue and the location info.
+    subscriptions_ += sameLocationVisits_.listen([this](const SameLocationVisits& list) { takeSameLocationVisits(list); });
+    subscriptions_ += backend_.productsBySkuId.listen([this](const SharedIdMap<products::Product>& map) { setProducts(map); });
+    subscriptions_ += backend_.productImages.listen([this](const SharedIdMap<products::ProductImage>& map) { setProductImages(map); });
+    subscriptions_ += locationInfo_.listen([this](const std::optional<LocationInfo>&) { updateLocationHasInventory(); });
+    subscriptions_ += chosen_.listen([this](const std::shared_ptr<UIVisit>&) { updateLocationHasInventory(); });
+}
 
 VisitDetailsState::~VisitDetailsState()
 {
+    subscriptions_.clear();
     // Answers still on their way find no choice to belong to.
     *choice_ = -1;
 }
 
-void VisitDetailsState::inCurrentUIVisit(const std::shared_ptr<UIVisit>& visit)
+void VisitDetailsState::choose(const std::shared_ptr<UIVisit>& visit)
 {
     ++*choice_;
     lastKey_.reset();
-    chosen_.add(visit);
+    loadsChoice_ = visit;
     loadFullVisit(visit);
+}
+
+void VisitDetailsState::loadSameLocationVisits(const std::shared_ptr<UIVisit>& visit)
+{
+    if (!visit || !backend_.getVisitsBySkuId)
+        return;
+    const std::uint64_t number = ++skuVisitsNumber_;
+    const auto self = guard_.watch(this);
+    backend_.getVisitsBySkuId(visit->skuLocationId, visit->createdAt.value_or(0))
+        .then([self, number](const std::optional<SharedList<visits::Visit>>& list) {
+            if (!self || number != self->skuVisitsNumber_)
+                return;
+            if (!list || !*list) {
+                self->skuVisits_.reset();
+                self->sameLocationVisits_.add(nullptr);
+                return;
+            }
+            QElapsedTimer timer;
+            timer.start();
+            self->skuVisits_ = std::make_shared<VisitMessages>(**list);
+            auto out = std::make_shared<UIVisitList>(
+                calculateVisitsBySkuId(*self->skuVisits_, self->backend_.lookups ? self->backend_.lookups() : VisitLookups()));
+            consolePrint(QStringLiteral("Visits combiner 1 took ") + QString::number(static_cast<double>(timer.elapsed()) / 1000.0)
+                         + QStringLiteral("s"));
+            self->sameLocationVisits_.add(std::move(out));
+        });
+}
+
+void VisitDetailsState::relabelSameLocationVisits()
+{
+    if (skuVisits_)
+        sameLocationVisits_.add(
+            std::make_shared<UIVisitList>(calculateVisitsBySkuId(*skuVisits_, backend_.lookups ? backend_.lookups() : VisitLookups())));
+}
+
+void VisitDetailsState::updateLocationHasInventory()
+{
+    // Only a location that has finished loading and is the visit's own counts.
+    const auto info = locationInfo_.valueOr(std::nullopt);
+    const auto visit = chosen_.valueOr(nullptr);
+    std::optional<bool> has;
+    if (info && !info->isLoading && visit && info->skuLocationId() == visit->skuLocationId)
+        has = !info->inventory.empty();
+    locationHasInventory_ = has;
+    recomputeNeighbours();
 }
 
 void VisitDetailsState::loadFullVisit(const std::shared_ptr<UIVisit>& visit)
@@ -99,7 +164,7 @@ void VisitDetailsState::fullVisitArrived(std::shared_ptr<const visits::Visit> vi
     }
 }
 
-void VisitDetailsState::setSameLocationVisits(const SameLocationVisits& visits)
+void VisitDetailsState::takeSameLocationVisits(const SameLocationVisits& visits)
 {
     sameLocation_ = visits;
     sameLocationKnown_ = true;
@@ -121,12 +186,6 @@ void VisitDetailsState::setProductImages(std::shared_ptr<const ProductImagesById
     recombine();
 }
 
-void VisitDetailsState::setLocationHasInventory(std::optional<bool> hasInventory)
-{
-    locationHasInventory_ = hasInventory;
-    recomputeNeighbours();
-}
-
 void VisitDetailsState::recombine()
 {
     if (!invoiceKnown_ || !fullVisit_.hasValue() || !sameLocationKnown_ || !productsKnown_ || !imagesKnown_)
@@ -140,8 +199,8 @@ void VisitDetailsState::recombine()
     inputs.entry = findVisitById(*sameLocation_, full->id());
     inputs.productsBySkuId = products_.get();
     inputs.imagesById = images_.get();
-    if (const auto chosen = currentChosenVisit(); chosen && chosen->id == full->id())
-        inputs.chosenPlannedDate = chosen->plannedDate;
+    if (loadsChoice_ && loadsChoice_->id == full->id())
+        inputs.chosenPlannedDate = loadsChoice_->plannedDate;
     if (!inputs.entry)
         return;
     // The product caches and the visits refresh republish often: a visit is shown anew only

@@ -35,7 +35,7 @@ public:
 
     // Whether the shown visit's lines may be corrected (its status is "completed"); no
     // value until the shown visit is known.
-    rx::Stream<bool> isVisitItemEditable() const { return editable_; }
+    rx::ValueStream<bool> isVisitItemEditable() const { return editable_; }
     void setVisitItemEditable(bool editable) { editable_.add(editable); }
 
     // Each takes the whole text of its field.

@@ -176,12 +176,12 @@ PickerFeeds pickerFeedsOf(const BlocProvider& registry)
     feeds.taxes = taxesPickerFeed(*registry.taxes());
     feeds.customers.customers = registry.customers()->customerList();
     feeds.customers.customerLocations = registry.customers()->customerLocations();
-    feeds.visits.visits = registry.visits()->defaultUIVisits();
+    feeds.visits.visits = registry.visits()->days().defaultUIVisits();
     // The invoice picker offers the selected customer's invoices (none without balance data).
     feeds.customers.customerBalanceInvoices = registry.customers()->balance().customerBalanceData().map([](const SharedBalanceData& data) {
         return data ? std::optional<UIInvoiceList>(data->invoices) : std::nullopt;
     });
-    feeds.moneyRoom.uiReportsForPicker = registry.moneyRoom()->uiReportsForPicker();
+    feeds.moneyRoom.uiReportsForPicker = registry.moneyRoom()->bags().uiReportsForPicker();
     feeds.priceEntities = priceEntitiesPickerFeed(*registry.productPriceAdjustmentBloc());
     feeds.calendarSequence = calendarSequencePickerFeed(registry.calendarSchedule());
     {

@@ -209,7 +209,7 @@ BagDetailsWidget::BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::fun
 
     // The desktop keyboard types into the selected field as the pad does.
     setFocusPolicy(Qt::StrongFocus);
-    bloc_->userSelectedUIReport().listen(this, [this](const moneyroom::ReportPtr& r) {
+    bloc_->bags().userSelectedUIReport().listen(this, [this](const moneyroom::ReportPtr& r) {
         report_ = r;
         rebuild();
     });
@@ -296,13 +296,13 @@ void BagDetailsWidget::pressKey(const QString& key)
     auto next = moneyroompages::applyKey(*report_, selectedField_, key);
     if (!next)
         return;
-    bloc_->selectUIReport(std::make_shared<UIDiruvurReport>(*next));
+    bloc_->bags().selectUIReport(std::make_shared<UIDiruvurReport>(*next));
 }
 
 void BagDetailsWidget::confirm()
 {
     if (report_)
-        bloc_->uploadCashBag(*report_);
+        bloc_->bags().uploadCashBag(*report_);
     if (close_)
         close_();
 }
@@ -321,7 +321,7 @@ void BagDetailsWidget::deleteBag()
     alert->addAction(
         QStringLiteral("Confirm"),
         [bloc, report, close]() {
-            (void)bloc->deleteCurrentUIReportToUIVisitAndUpload(report);
+            (void)bloc->bags().deleteCurrentUIReportToUIVisitAndUpload(report);
             if (close)
                 close();
         },
@@ -340,10 +340,10 @@ void BagDetailsWidget::assignVisit()
     sheet->addAction(QStringLiteral("Override Existing Visit"), [bloc, close, self]() {
         if (!self)
             return;
-        bloc->openPicker();
+        bloc->bags().openPicker();
         auto handle = std::make_shared<EditDialogHandle>();
         auto* picker = new VisitPicker([bloc, close, handle](const std::shared_ptr<UIVisit>& visit) {
-            bloc->assignCurrentUIReportToUIVisitAndUpload(visit);
+            bloc->bags().assignCurrentUIReportToUIVisitAndUpload(visit);
             handle->close();
             if (close)
                 close();
@@ -362,7 +362,7 @@ void BagDetailsWidget::openVisit()
         return;
     auto visit = report_->visit;
     if (const auto& visits = blocProvider().visits())
-        visits->inCurrentUIVisit(visit);
+        visits->details().inCurrentUIVisit(visit);
     const auto& openers = pageOpeners();
     if (openers.loadVisitPickOrder)
         openers.loadVisitPickOrder(visit);

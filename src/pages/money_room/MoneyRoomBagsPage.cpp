@@ -44,9 +44,9 @@ MoneyRoomBagsPage::MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, const 
     back->setStyleSheet(QStringLiteral("font-size: 22px;"));
     connect(back, &QToolButton::clicked, this, [this]() { onBackPressed(); });
     bar.leading = back;
-    bluetooth_ = new BluetoothStatusWidget(bloc_->bleStatus(), [this]() {
+    bluetooth_ = new BluetoothStatusWidget(bloc_->bags().bleStatus(), [this]() {
         if (Navigator* nav = Navigator::of(this))
-            nav->push(new RawDataPage(bloc_->bleLog()));
+            nav->push(new RawDataPage(bloc_->bags().bleLog()));
     });
     bar.combinedActions = QList<QWidget*>{bluetooth_};
     col->addWidget(new ZizidAppBar(bar, this));
@@ -107,8 +107,8 @@ MoneyRoomBagsPage::MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, const 
     col->addWidget(stack_, 1);
 
     popup_ = new CountedBagPopupWidget(this);
-    bloc_->allUIReportsForUIRouteCache().listen(this, [this](const moneyroom::ReportList& list) { showReports(list); });
-    bloc_->lastCounterReport().listen(this, [this](const moneyroom::ReportPtr& r) { popup_->offer(r); });
+    bloc_->bags().allUIReportsForUIRouteCache().listen(this, [this](const moneyroom::ReportList& list) { showReports(list); });
+    bloc_->bags().lastCounterReport().listen(this, [this](const moneyroom::ReportPtr& r) { popup_->offer(r); });
 }
 
 MoneyRoomBagsPage::~MoneyRoomBagsPage()
@@ -168,9 +168,9 @@ void MoneyRoomBagsPage::onBackPressed()
 
 void MoneyRoomBagsPage::openBag(const std::shared_ptr<UIDiruvurReport>& report)
 {
-    bloc_->selectUIReport(report);
+    bloc_->bags().selectUIReport(report);
     BagDetailsWidget::openSheet(bloc_, this);
-    bloc_->selectUIReport(report);
+    bloc_->bags().selectUIReport(report);
 }
 
 void MoneyRoomBagsPage::resizeEvent(QResizeEvent* event)

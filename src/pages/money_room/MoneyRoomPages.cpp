@@ -25,9 +25,10 @@ void openVisitDex(QWidget* from)
     const auto& visits = blocProvider().visits();
     if (!visits || !from)
         return;
-    auto record = visits->visitDex().where([](const Shared<dex::Dex>& d) { return d != nullptr; }).map([](const Shared<dex::Dex>& d) {
-        return *d;
-    });
+    auto record = visits->details()
+                      .currentVisitDex()
+                      .where([](const Shared<dex::Dex>& d) { return d != nullptr; })
+                      .map([](const Shared<dex::Dex>& d) { return *d; });
     auto handle = std::make_shared<ModalRouteHandle>();
     *handle = showModalRoute(new VisitDexPage(record, [handle]() { handle->close(); }), from);
 }

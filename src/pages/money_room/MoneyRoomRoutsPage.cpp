@@ -60,9 +60,9 @@ MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWid
     bloc_->resyncData();
 
     auto* title = ZizidTheme::label(QStringLiteral("Money Room"), ZizidTheme::appText(20, Qt::black, 500));
-    bluetooth_ = new BluetoothStatusWidget(bloc_->bleStatus(), [this]() {
+    bluetooth_ = new BluetoothStatusWidget(bloc_->bags().bleStatus(), [this]() {
         if (Navigator* nav = Navigator::of(this))
-            nav->push(new RawDataPage(bloc_->bleLog()));
+            nav->push(new RawDataPage(bloc_->bags().bleLog()));
     });
     setBar(title, {bluetooth_});
 
@@ -70,7 +70,7 @@ MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWid
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
-    tile_ = new UnassignedBagsTileWidget(bloc_->outAbandonedCountOperations(),
+    tile_ = new UnassignedBagsTileWidget(bloc_->collectVisits().outAbandonedCountOperations(),
                                          [this](const SharedCountOperations& ops) { openUnassigned(ops); }, content);
     col->addWidget(tile_);
 
@@ -118,13 +118,14 @@ MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWid
     };
     CategorySearchBuilder<UIRouteWithDate>::Options options;
     options.chips = {totals_};
-    options.isLoading = bloc_->isLoading();
+    options.isLoading = bloc_->collectVisits().isLoading();
     options.prefixWidget = prefix;
-    search_ = new CategorySearchBuilder<UIRouteWithDate>(body, bloc_->allUIRoutesWithUIVisitsOnDateRange(), options, content);
+    search_ = new CategorySearchBuilder<UIRouteWithDate>(body, bloc_->routeSummaries().allUIRoutesWithUIVisitsOnDateRange(), options,
+                                                         content);
     col->addWidget(search_, 1);
     setBody(content);
 
-    bloc_->outSelectedRoutesDate().listen(this, [this](const moneyroom::DateList& dates) { showDates(dates); });
+    bloc_->collectVisits().outSelectedRoutesDate().listen(this, [this](const moneyroom::DateList& dates) { showDates(dates); });
 }
 
 void MoneyRoomRoutsPage::showDates(const moneyroom::DateList& value)
@@ -142,10 +143,10 @@ void MoneyRoomRoutsPage::showDates(const moneyroom::DateList& value)
     inputs.navigationContext = this;
     if (inputs.initialDates.size() <= 1) {
         const QDateTime first = inputs.initialDates.front();
-        inputs.onPrevious = [this, first]() { bloc_->selectDates({first.addMSecs(-24LL * 3600 * 1000)}); };
-        inputs.onNext = [this, first]() { bloc_->selectDates({first.addMSecs(24LL * 3600 * 1000)}); };
+        inputs.onPrevious = [this, first]() { bloc_->collectVisits().selectDates({first.addMSecs(-24LL * 3600 * 1000)}); };
+        inputs.onNext = [this, first]() { bloc_->collectVisits().selectDates({first.addMSecs(24LL * 3600 * 1000)}); };
     }
-    inputs.onDaysPicked = [this](const std::vector<QDateTime>& picked) { bloc_->selectDates(picked); };
+    inputs.onDaysPicked = [this](const std::vector<QDateTime>& picked) { bloc_->collectVisits().selectDates(picked); };
     dateField_->setInputs(inputs);
 }
 
@@ -153,7 +154,7 @@ void MoneyRoomRoutsPage::openBags(const std::shared_ptr<UIRouteWithDate>& summar
 {
     if (!summary || !summary->route || !summary->route->id)
         return;
-    bloc_->openRouteBags(summary->route->id);
+    bloc_->bags().openRouteBags(summary->route->id);
     if (Navigator* nav = Navigator::of(this))
         nav->push(new MoneyRoomBagsPage(bloc_, QStringLiteral("Route: ") + summary->route->code + QStringLiteral(" - Date: ") + dateLabel,
                                         summary->dates, summary->route->id));
@@ -161,9 +162,10 @@ void MoneyRoomRoutsPage::openBags(const std::shared_ptr<UIRouteWithDate>& summar
 
 void MoneyRoomRoutsPage::openAllRoutes()
 {
-    bloc_->openRouteBags(std::nullopt);
+    bloc_->bags().openRouteBags(std::nullopt);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new MoneyRoomBagsPage(bloc_, QStringLiteral("All Routes"), bloc_->outSelectedRoutesDate().valueOr({}), std::nullopt));
+        nav->push(new MoneyRoomBagsPage(bloc_, QStringLiteral("All Routes"), bloc_->collectVisits().outSelectedRoutesDate().valueOr({}),
+                                        std::nullopt));
 }
 
 void MoneyRoomRoutsPage::openUnassigned(const SharedCountOperations& operations)
@@ -171,7 +173,7 @@ void MoneyRoomRoutsPage::openUnassigned(const SharedCountOperations& operations)
     if (!operations)
         return;
     if (const auto range = moneyroom::unassignedTileRange(*operations))
-        bloc_->setUnassignedRange(*range);
+        bloc_->routeSummaries().setUnassignedRange(*range);
     if (Navigator* nav = Navigator::of(this))
         nav->push(new MoneyRoomUnassignegBagsPage(bloc_));
 }

@@ -135,13 +135,13 @@ MoneyRoomUnassignegBagsPage::MoneyRoomUnassignegBagsPage(std::shared_ptr<MoneyRo
     scroll->setWidget(groups_);
     col->addWidget(scroll, 1);
 
-    bloc_->unassignedRange().listen(this, [this](const UIDateRange& range) { chip_->setLabel(chipLabel(range)); });
-    bloc_->outAbandonedCountOperations().listen(this, [this](const SharedCountOperations& ops) {
+    bloc_->routeSummaries().unassignedRange().listen(this, [this](const UIDateRange& range) { chip_->setLabel(chipLabel(range)); });
+    bloc_->collectVisits().outAbandonedCountOperations().listen(this, [this](const SharedCountOperations& ops) {
         const auto text = moneyroompages::unassignedSummary(ops ? *ops : std::vector<visits::CountOperation>{});
         summary_->setText(text.value_or(QString()));
         summary_->setVisible(text.has_value());
     });
-    bloc_->abandonedCountOperationsByDate().listen(this, [this](const CountMoneyOperationList& bags) {
+    bloc_->routeSummaries().abandonedCountOperationsByDate().listen(this, [this](const CountMoneyOperationList& bags) {
         bags_ = bags;
         showBags();
     });
@@ -151,7 +151,7 @@ MoneyRoomUnassignegBagsPage::~MoneyRoomUnassignegBagsPage()
 {
     // However the page goes, the other pages see the default range again.
     if (!left_)
-        bloc_->resetUnassignedRange();
+        bloc_->routeSummaries().resetUnassignedRange();
 }
 
 QString MoneyRoomUnassignegBagsPage::summaryText() const
@@ -224,13 +224,13 @@ void MoneyRoomUnassignegBagsPage::openBag(const std::shared_ptr<UICountMoneyOper
     r->reportDate = bag->timestamp;
     r->isFromBle = false;
     r->routeId = bag->routeId;
-    bloc_->selectUIReport(r);
+    bloc_->bags().selectUIReport(r);
 }
 
 void MoneyRoomUnassignegBagsPage::pickRange()
 {
     const QDateTime now = Platform::instance().clock().now();
-    const auto range = bloc_->unassignedRange().valueOrNull();
+    const auto range = bloc_->routeSummaries().unassignedRange().valueOrNull();
     const QDateTime start = range && range->start.isValid() ? range->start : now;
     const std::optional<QDateTime> end = range && range->end ? range->end : std::optional<QDateTime>(now);
     QPointer<MoneyRoomUnassignegBagsPage> self(this);
@@ -249,13 +249,13 @@ void MoneyRoomUnassignegBagsPage::applyPickedRange(const std::optional<std::vect
     UIDateRange range;
     range.start = dates[0];
     range.end = dates[1];
-    bloc_->setUnassignedRange(range);
+    bloc_->routeSummaries().setUnassignedRange(range);
 }
 
 void MoneyRoomUnassignegBagsPage::leave()
 {
     left_ = true;
-    bloc_->resetUnassignedRange();
+    bloc_->routeSummaries().resetUnassignedRange();
     if (Navigator* nav = Navigator::of(this))
         nav->removeRoute(this);
 }

@@ -39,17 +39,17 @@ RouteTotalsWidget::RouteTotalsWidget(const MoneyRoomBloc& bloc, QWidget* parent)
     unassignedLabel_ = addFigure(row, QStringLiteral("Unassigned"), QColor(ZizidTheme::kBrand), this);
     row->addStretch(1);
     hide();
-    bloc.allUIRoutesWithUIVisitsOnDateRange().listen(this, [this](const RouteSummaryList& list) {
+    bloc.routeSummaries().allUIRoutesWithUIVisitsOnDateRange().listen(this, [this](const RouteSummaryList& list) {
         summaries_ = list;
         hasSummaries_ = true;
         refresh();
     });
-    bloc.outbagsToCollect().listen(this, [this](int n) {
+    bloc.routeSummaries().outbagsToCollect().listen(this, [this](int n) {
         bagsToCollect_ = n;
         hasBagsToCollect_ = true;
         refresh();
     });
-    bloc.outAbandonedCountOperations().listen(this, [this](const SharedCountOperations& ops) {
+    bloc.collectVisits().outAbandonedCountOperations().listen(this, [this](const SharedCountOperations& ops) {
         unassigned_ = ops;
         refresh();
     });

@@ -35,7 +35,7 @@ PosDetailsGeneralInfoBlock::PosDetailsGeneralInfoBlock(UIPosPtr pos, QWidget* pa
             self->rebuild();
         }
     });
-    registry.visits()->outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
+    registry.visits()->details().outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
         if (self) {
             self->mediaCount_ = static_cast<int>(media.size());
             self->rebuild();
@@ -165,7 +165,7 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
         break;
     case PosInfoLink::lastVisit:
         if (lastVisit_ && o.openVisit) {
-            registry.visits()->inCurrentUIVisit(lastVisit_);
+            registry.visits()->details().inCurrentUIVisit(lastVisit_);
             if (o.loadVisitPickOrder)
                 o.loadVisitPickOrder(lastVisit_);
             o.openVisit(this, lastVisit_);

@@ -318,7 +318,7 @@ void InvoiceDetailsPage::save()
         if (visit->customer)
             customers->balance().reloadBalanceData();
         if (const auto& visits = blocProvider().visits())
-            visits->reloadSelectedDays();
+            visits->days().reloadSelectedDays();
         if (self)
             if (Navigator* nav = Navigator::of(self))
                 nav->removeRoute(self);
@@ -361,7 +361,7 @@ void InvoiceDetailsPage::openVoidDialog()
             if (visit->customer)
                 customers->balance().selectCurrentCustomerId(visit->customer->id());
             if (const auto& visits = blocProvider().visits())
-                visits->reloadSelectedDays();
+                visits->days().reloadSelectedDays();
             handle->close();
             if (self)
                 if (Navigator* nav = Navigator::of(self))

@@ -186,7 +186,7 @@ void ReportTableViewWidget::openLink(const QString& column, const QString& text)
     if (kind == reportlink::LinkKind::visit) {
         // The full visit loads first; its pick order is asked for as its page opens.
         QPointer<ReportTableViewWidget> self(this);
-        blocProvider().visits()->uiVisitById(*id).then([self](const std::shared_ptr<UIVisit>& visit) {
+        blocProvider().visits()->opening().uiVisitById(*id).then([self](const std::shared_ptr<UIVisit>& visit) {
             const auto& o = pageOpeners();
             if (!self || !visit || !o.openVisit)
                 return;

@@ -107,7 +107,7 @@ AccomplishedVisitsWidget::AccomplishedVisitsWidget(VisitsBloc& visits, std::func
 {
     new QVBoxLayout(this);
     QPointer<AccomplishedVisitsWidget> self(this);
-    visits.currentUiVisitsBySkuId().listen(this, [self](const SharedUIVisits& list) {
+    visits.details().currentUiVisitsBySkuId().listen(this, [self](const SharedUIVisits& list) {
         if (self)
             self->rebuild(list ? *list : std::vector<std::shared_ptr<UIVisit>>{});
     });

@@ -206,7 +206,7 @@ VisitCreatePage::VisitCreatePage(VisitsBloc& visits, const QString& title, std::
         self->focus_ = std::make_unique<FocusManager>(v ? static_cast<int>(v->items.size()) : 0);
         self->refresh();
     });
-    visits_.loading().listen(this, [self](bool) {
+    visits_.days().loading().listen(this, [self](bool) {
         if (self)
             self->refresh();
     });
@@ -226,7 +226,7 @@ void VisitCreatePage::refresh()
 {
     consolePrint(QStringLiteral("[Build] VisitCreatePage"));
     const auto visit = visits_.visitCreation().editedNewUIVisit().valueOr(nullptr);
-    const bool ready = visits_.loading().valueOr(true) == false && visit;
+    const bool ready = visits_.days().loading().valueOr(true) == false && visit;
     progress_->setVisible(!ready);
     content_->setVisible(ready);
     save_->setEnabled(visits_.visitCreation().canSaveNewVisit());

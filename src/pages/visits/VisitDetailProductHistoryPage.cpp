@@ -72,19 +72,19 @@ VisitDetailProductHistoryPage::VisitDetailProductHistoryPage(VisitsBloc& visits,
 
     // Listening before the load can answer: the shown-visit stream does not replay.
     QPointer<VisitDetailProductHistoryPage> self(this);
-    visits_.detailsUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
+    visits_.opening().detailsUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (!self)
             return;
         self->shown_ = v;
         self->rebuild();
     });
-    visits_.isFullVisitLoading().listen(this, [self](bool loading) {
+    visits_.opening().isFullVisitLoading().listen(this, [self](bool loading) {
         if (!self)
             return;
         self->loading_ = loading;
         self->rebuild();
     });
-    visits_.hasPosFromVisitInventory().listen(this, [self](bool has) {
+    visits_.details().hasPosFromVisitInventory().listen(this, [self](bool has) {
         if (!self)
             return;
         self->hasPosInventory_ = has;
@@ -132,7 +132,7 @@ void VisitDetailProductHistoryPage::rebuild()
     auto* first = new QHBoxLayout;
     if (!v.warehouse)
         first->addWidget(posCodeLink(v.posCode.value_or(QString()), ZizidTheme::bodyText(22, 700), v.posId,
-                                     visits_.poses().valueOr(nullptr).get(), header_));
+                                     visits_.caches().poses().valueOr(nullptr).get(), header_));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), warehouse, header_));
     first->addStretch(1);
     lines->addLayout(first);

@@ -137,7 +137,7 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
             self->rebuild();
         }
     });
-    visits_.locationInfo().listen(this, [self](const std::optional<LocationInfo>&) {
+    visits_.details().locationInfo().listen(this, [self](const std::optional<LocationInfo>&) {
         if (self && self->shown_ && self->shown_->items.empty() && self->shown_->hasActualPlanogram)
             self->rebuildItems();
     });
@@ -273,7 +273,7 @@ void VisitDetailsPage::rebuild()
     auto* first = new QHBoxLayout;
     if (!warehouse)
         first->addWidget(posCodeLink(v.posCode.value_or(QString()), ZizidTheme::bodyText(16, 700), v.posId,
-                                     visits_.poses().valueOr(nullptr).get(), block));
+                                     visits_.caches().poses().valueOr(nullptr).get(), block));
     first->addWidget(new VisitTypeOfWorkLabel(UIVisit::getVisitType(v.typeOfWorkActual), !hasPosId, block));
     if (!v.status.trimmed().isEmpty())
         first->addWidget(ZizidTheme::label(visitStatusText(v.status), ZizidTheme::bodyText(14), block));
@@ -432,7 +432,7 @@ void VisitDetailsPage::rebuildItems()
         // A machine with a recorded planogram and no stock lines of its own is offered a new
         // planogram; only the visit's own location, once loaded, counts.
         if (v.hasActualPlanogram && (v.posType == PosType::vending || v.posType == PosType::food)) {
-            const auto info = visits_.locationInfo().valueOr(std::nullopt);
+            const auto info = visits_.details().locationInfo().valueOr(std::nullopt);
             const bool known = info && !info->isLoading && info->skuLocationId() == v.skuLocationId;
             if (!known) {
                 layout->addWidget(new CircularProgressIndicator(itemsArea_), 0, Qt::AlignHCenter);
@@ -553,7 +553,7 @@ void VisitDetailsPage::chooseVisit(const std::shared_ptr<UIVisit>& visit)
 {
     if (!visit)
         return;
-    visits_.inCurrentUIVisit(visit);
+    visits_.details().inCurrentUIVisit(visit);
     if (selectedSegment_ == 1)
         pickOrders_.getPickOrderForVisit(*visit);
 }
@@ -588,7 +588,7 @@ void VisitDetailsPage::openItem(const UIVisitItem& item)
         if (!self)
             return;
         self->itemEditor_.close();
-        self->visits_.inCurrentUIVisit(self->shown_);
+        self->visits_.details().inCurrentUIVisit(self->shown_);
     };
     options.onClose = [self]() {
         if (self)
@@ -674,7 +674,7 @@ void VisitDetailsPage::changeRoute()
         self->visits_.visitUpdate().updateVisit(*visit).then([self, visit](bool ok) {
             if (!self || !ok)
                 return; // the dialog stays open; the error was reported
-            self->visits_.inCurrentUIVisit(visit);
+            self->visits_.details().inCurrentUIVisit(visit);
             self->pickOrders_.getPickOrderForVisit(*visit);
             self->routeDialog_.close();
         });

@@ -296,7 +296,7 @@ void VisitHeaderInfoRowWidget::openMeterOverride()
         bloc->updateVisit(*visit).then([self, visit](bool ok) {
             if (!self || !ok)
                 return; // the editor stays open; the error was reported
-            self->visits_.inCurrentUIVisit(visit);
+            self->visits_.details().inCurrentUIVisit(visit);
             self->pickOrders_.getPickOrderForVisit(*visit);
             self->dialog_.close();
         });
@@ -334,7 +334,7 @@ void VisitHeaderInfoRowWidget::openVisitType()
         bloc->updateVisit(*visit).then([self, visit](bool ok) {
             if (!self || !ok)
                 return;
-            self->visits_.inCurrentUIVisit(visit);
+            self->visits_.details().inCurrentUIVisit(visit);
             self->pickOrders_.getPickOrderForVisit(*visit);
             self->dialog_.close();
         });
@@ -372,7 +372,7 @@ void VisitHeaderInfoRowWidget::openNote()
             if (!ok.value_or(false))
                 return; // the editor stays open; the error was reported
             // The day's lists are worked out again with the saved note.
-            bloc->reloadSelectedDays();
+            bloc->days().reloadSelectedDays();
             if (self)
                 self->dialog_.close();
         });

@@ -193,7 +193,7 @@ VisitPickOrderListWidget::VisitPickOrderListWidget(VisitsBloc& visits, PickOrder
             self->rebuild();
         }
     });
-    visits_.prevUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& previous) {
+    visits_.details().prevUIVisit().listen(this, [self](const std::shared_ptr<UIVisit>& previous) {
         if (self) {
             self->previousVisit_ = previous;
             if (self->pickOrder_ && !self->loading_)
@@ -370,7 +370,7 @@ void VisitPickOrderListWidget::sortBy(int column, bool ascending)
 
 void VisitPickOrderListWidget::refreshVisits()
 {
-    visits_.reloadSelectedDays();
+    visits_.days().reloadSelectedDays();
 }
 
 void VisitPickOrderListWidget::upload(std::function<void()> done, std::function<void()> failed)

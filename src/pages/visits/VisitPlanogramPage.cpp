@@ -161,7 +161,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
     col->addWidget(holder, 1);
 
     QPointer<VisitPlanogramPage> self(this);
-    visits_.uiProductsBySkuId().listen(this, [self](const UIProductsBySkuId& products) {
+    visits_.caches().uiProductsBySkuId().listen(this, [self](const UIProductsBySkuId& products) {
         if (!self)
             return;
         self->products_ = products;
@@ -174,7 +174,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
         self->data_ = data;
         self->rebuildGrid();
     });
-    visits_.highlightStockoutPlanogramItems().listen(this, [self](bool on) {
+    visits_.details().highlightStockoutPlanogramItems().listen(this, [self](bool on) {
         if (!self)
             return;
         self->stockoutOn_ = on;
@@ -182,7 +182,7 @@ VisitPlanogramPage::VisitPlanogramPage(VisitsBloc& visits, PlanogramBloc& planog
             self->stockoutSwitch_->setChecked(on);
         self->rebuildGrid();
     });
-    visits_.highlightMissmatchPlanogramItems().listen(this, [self](bool on) {
+    visits_.details().highlightMissmatchPlanogramItems().listen(this, [self](bool on) {
         if (!self)
             return;
         self->mismatchOn_ = on;
@@ -217,11 +217,11 @@ void VisitPlanogramPage::openMenu()
         mismatchSwitch_->setChecked(mismatchFlag());
         connect(stockoutSwitch_, &QCheckBox::toggled, this, [this](bool on) {
             if (on != stockoutFlag())
-                visits_.setHighlightStockoutPlanogramItems(on);
+                visits_.details().setHighlightStockoutPlanogramItems(on);
         });
         connect(mismatchSwitch_, &QCheckBox::toggled, this, [this](bool on) {
             if (on != mismatchFlag())
-                visits_.setHighlightMissmatchPlanogramItems(on);
+                visits_.details().setHighlightMissmatchPlanogramItems(on);
         });
         exportButton_ = new QPushButton(QStringLiteral("Export to PDF  \u2197"), menu);
         exportButton_->setFlat(true);

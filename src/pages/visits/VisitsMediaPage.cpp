@@ -155,7 +155,7 @@ VisitsMediaPage::VisitsMediaPage(VisitsBloc& visits, QString titleSuffix, QWidge
     col->addWidget(body, 1);
 
     QPointer<VisitsMediaPage> self(this);
-    visits.outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
+    visits.details().outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
         if (!self)
             return;
         self->media_ = media;

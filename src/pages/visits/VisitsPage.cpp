@@ -45,8 +45,8 @@ VisitsPage::VisitsPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider(
 {
     setObjectName(QStringLiteral("visitsPage"));
     // Page start: "Show Skipped" off, the chosen days loaded again.
-    bloc_->setShowSkippedVisits(false);
-    bloc_->reloadSelectedDays();
+    bloc_->days().setShowSkippedVisits(false);
+    bloc_->days().reloadSelectedDays();
 
     auto* title = new QLabel(QStringLiteral("Operations"));
     title->setObjectName(QStringLiteral("visitsTitle"));
@@ -101,7 +101,7 @@ VisitsPage::VisitsPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider(
     setBody(content);
 
     QPointer<QPushButton> checkIn = driverCheckIn_;
-    subscriptions_ += bloc_->visitsForDriverCheckIn().listen([checkIn](const DriverDayMap& map) {
+    subscriptions_ += bloc_->filters().visitsForDriverCheckIn().listen([checkIn](const DriverDayMap& map) {
         if (checkIn)
             checkIn->setEnabled(!map.empty());
     });
@@ -122,7 +122,7 @@ QPushButton* VisitsPage::action(const QString& text) const
 
 void VisitsPage::openDriverCheckIn()
 {
-    const DriverDayMap map = bloc_->visitsForDriverCheckIn().valueOr({});
+    const DriverDayMap map = bloc_->filters().visitsForDriverCheckIn().valueOr({});
     if (map.empty())
         return;
     if (bar())
@@ -190,7 +190,7 @@ void CreatePdfDialog::bringBacks()
     QPointer<QWidget> host = host_;
     auto bloc = bloc_;
     close();
-    bloc->prepareVisitsForBringBacksReport().then([host](const std::optional<DriverDayMap>& data) {
+    bloc->filters().prepareVisitsForBringBacksReport().then([host](const std::optional<DriverDayMap>& data) {
         createBringBacksPdf(data).then([host](bool ok) {
             if (!ok && host)
                 showPdfErrorDialog(host, QStringLiteral("There are no collect visits to show"));

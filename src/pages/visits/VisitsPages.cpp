@@ -84,7 +84,7 @@ void openHistoryRowVisit(QWidget* from, const products::ProductTxVisit& visit)
     if (!nav)
         return;
     auto visits = blocProvider().visits();
-    (void)visits->getFullVisitByProductVisit(visit);
+    (void)visits->opening().getFullVisitByProductVisit(visit);
     nav->push(new VisitDetailProductHistoryPage(*visits));
 }
 

@@ -101,15 +101,15 @@ VisitsViewWidget::VisitsViewWidget(std::shared_ptr<VisitsBloc> bloc, QWidget* pa
         divisionsRestored_ = true;
         restoreDivisions(routes);
     });
-    subscriptions_ += bloc_->outSelectedDate().listen([this](const std::vector<QDateTime>&) {
+    subscriptions_ += bloc_->days().outSelectedDate().listen([this](const std::vector<QDateTime>&) {
         refreshChips();
         refreshToolRow();
     });
-    subscriptions_ += bloc_->selectedRoutes().listen([this](const UIRouteList&) {
+    subscriptions_ += bloc_->filters().selectedRoutes().listen([this](const UIRouteList&) {
         refreshChips();
         refreshToolRow();
     });
-    subscriptions_ += bloc_->selectedPosTypes().listen([this](const std::vector<PosType>&) { refreshChips(); });
+    subscriptions_ += bloc_->filters().selectedPosTypes().listen([this](const std::vector<PosType>&) { refreshChips(); });
 }
 
 VisitsViewWidget::~VisitsViewWidget()
@@ -128,18 +128,18 @@ VisitsTableWidget* VisitsViewWidget::table() const
 
 bool VisitsViewWidget::isToday() const
 {
-    return isTodaySelection(bloc_->outSelectedDate().valueOr({}), dates::today());
+    return isTodaySelection(bloc_->days().outSelectedDate().valueOr({}), dates::today());
 }
 
 void VisitsViewWidget::restoreDivisions(const UIRouteList& routes)
 {
     divisionRoutes_ = divisionRoutesOf(routes);
-    selectedTags_ += bloc_->routesTags();
+    selectedTags_ += bloc_->filters().routesTags();
     if (selectedTags_.isEmpty())
         return;
     pickedRoutes_ = routesOfDivisions(routes, selectedTags_);
     if (!pickedRoutes_.empty())
-        bloc_->selectRoutes(pickedRoutes_);
+        bloc_->filters().selectRoutes(pickedRoutes_);
 }
 
 void VisitsViewWidget::setSegment(int segment)
@@ -171,7 +171,7 @@ void VisitsViewWidget::setShowSkipped(bool on)
     showSkipped_ = on;
     if (showSkippedSwitch_ && showSkippedSwitch_->isChecked() != on)
         showSkippedSwitch_->setChecked(on);
-    bloc_->setShowSkippedVisits(on);
+    bloc_->days().setShowSkippedVisits(on);
 }
 
 void VisitsViewWidget::rebuildScaffold()
@@ -256,7 +256,7 @@ void VisitsViewWidget::rebuildScaffold()
     CategorySearchBuilder<UIVisit>::Options options;
     options.prefixWidget = buildFilterRow();
     options.searchTextFieldPrefixWidget = buildSegmentControl();
-    options.isLoading = bloc_->loading().stream();
+    options.isLoading = bloc_->days().loading().stream();
     options.isSearchHide = false;
     options.preselectCategory = preselect_.stream();
     // The pinned header belongs to the table mode, in both segments.
@@ -279,7 +279,9 @@ void VisitsViewWidget::rebuildScaffold()
         options.gridHeader = header;
     }
 
-    rx::Stream<SharedUIVisits> source = segment_ == 1 ? bloc_->visitsWithExceptions().stream() : bloc_->visitsFilteredByCriteria().stream();
+    const VisitFiltersState& filters = bloc_->filters();
+    rx::Stream<SharedUIVisits> source =
+        segment_ == 1 ? filters.visitsWithExceptions().stream() : filters.visitsFilteredByCriteria().stream();
     auto lists = source.map([this](const SharedUIVisits& l) {
         sourceList_ = l ? *l : UIVisitList();
         return sourceList_;
@@ -290,9 +292,9 @@ void VisitsViewWidget::rebuildScaffold()
 
     if (totalsBand_) {
         QPointer<VisitsTotalsWidget> totals = totalsBand_->totals();
-        scaffoldSubscriptions_ += rx::combineLatest(shownVisits_.stream(), bloc_->visitsWithExceptions(),
+        scaffoldSubscriptions_ += rx::combineLatest(shownVisits_.stream(), bloc_->filters().visitsWithExceptions(),
                                                     [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
-                                                        return VisitsBloc::getVisitsTotals(shown, ex);
+                                                        return VisitFiltersState::getVisitsTotals(shown, ex);
                                                     })
                                       .listen([totals](const std::optional<VisitsTotal>& t) {
                                           if (totals)
@@ -311,7 +313,7 @@ QWidget* VisitsViewWidget::buildFilterRow()
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(8, 0, 8, 0);
     AppMultiDatePicker::Inputs inputs;
-    inputs.initialDates = bloc_->outSelectedDate().valueOr({});
+    inputs.initialDates = bloc_->days().outSelectedDate().valueOr({});
     inputs.dateLabel = dateControlLabel(inputs.initialDates, platform().clock().now().toLocalTime());
     datePicker_ = new AppMultiDatePicker(inputs, row);
     h->addWidget(datePicker_);
@@ -334,7 +336,7 @@ QWidget* VisitsViewWidget::buildFilterRow()
     posTypesClear_ = new QPushButton(QStringLiteral("\u2715"), row);
     posTypesClear_->setObjectName(QStringLiteral("posTypesClear"));
     posTypesClear_->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsChipStyle)));
-    connect(posTypesClear_, &QPushButton::clicked, this, [this]() { bloc_->selectPosTypes({}); });
+    connect(posTypesClear_, &QPushButton::clicked, this, [this]() { bloc_->filters().selectPosTypes({}); });
     h->addWidget(posTypesClear_);
     h->addStretch(1);
     return row;
@@ -503,18 +505,18 @@ void VisitsViewWidget::refreshBody()
 
 void VisitsViewWidget::refreshChips()
 {
-    const auto routes = bloc_->selectedRoutes().valueOr({});
+    const auto routes = bloc_->filters().selectedRoutes().valueOr({});
     if (routesChip_)
         routesChip_->setText(routesChipText(routes, divisionRoutes_, selectedTags_));
     if (routesClear_)
         routesClear_->setVisible(!routes.empty());
-    const auto types = bloc_->selectedPosTypes().valueOr({});
+    const auto types = bloc_->filters().selectedPosTypes().valueOr({});
     if (posTypeChip_)
         posTypeChip_->setText(posTypesChipText(types));
     if (posTypesClear_)
         posTypesClear_->setVisible(!types.empty());
     if (datePicker_) {
-        const auto chosen = bloc_->outSelectedDate().valueOr({});
+        const auto chosen = bloc_->days().outSelectedDate().valueOr({});
         AppMultiDatePicker::Inputs inputs;
         std::vector<QDateTime> shown;
         for (const auto& d : chosen)
@@ -530,13 +532,13 @@ void VisitsViewWidget::refreshChips()
         const QDateTime first = inputs.initialDates.front();
         inputs.onPrevious = [this, arrows, first]() {
             if (arrows)
-                bloc_->selectDates({first.addDays(-1)});
+                bloc_->days().selectDates({first.addDays(-1)});
         };
         inputs.onNext = [this, arrows, first]() {
             if (arrows)
-                bloc_->selectDates({first.addDays(1)});
+                bloc_->days().selectDates({first.addDays(1)});
         };
-        inputs.onDaysPicked = [this](const std::vector<QDateTime>& picked) { bloc_->selectDates(picked); };
+        inputs.onDaysPicked = [this](const std::vector<QDateTime>& picked) { bloc_->days().selectDates(picked); };
         datePicker_->setInputs(inputs);
     }
 }
@@ -562,7 +564,7 @@ void VisitsViewWidget::openRoutesFilter()
     tags.selectedTags = *tagsCopy;
     tags.onTagsPicked = [tagsCopy](const QStringList& t) { *tagsCopy = t; };
     auto* picker = RoutesPicker::multiple([routesCopy](const UIRouteList& r) { *routesCopy = r; },
-                                          bloc_->selectedRoutes().valueOr({}), tags);
+                                          bloc_->filters().selectedRoutes().valueOr({}), tags);
     EditDialogOptions options;
     options.titleText = QStringLiteral("Routes");
     QPointer<VisitsViewWidget> self(this);
@@ -571,8 +573,8 @@ void VisitsViewWidget::openRoutesFilter()
         if (self) {
             self->pickedRoutes_ = *routesCopy;
             self->selectedTags_ = *tagsCopy;
-            self->bloc_->selectRoutes(*routesCopy);
-            self->bloc_->saveRoutesTags(*tagsCopy);
+            self->bloc_->filters().selectRoutes(*routesCopy);
+            self->bloc_->filters().saveRoutesTags(*tagsCopy);
         }
         handle->close();
     };
@@ -582,13 +584,13 @@ void VisitsViewWidget::openRoutesFilter()
 void VisitsViewWidget::clearRoutes()
 {
     selectedTags_.clear();
-    bloc_->selectRoutes({});
-    bloc_->saveRoutesTags({});
+    bloc_->filters().selectRoutes({});
+    bloc_->filters().saveRoutesTags({});
 }
 
 void VisitsViewWidget::openPosTypeFilter()
 {
-    auto picked = std::make_shared<std::vector<PosType>>(bloc_->selectedPosTypes().valueOr({}));
+    auto picked = std::make_shared<std::vector<PosType>>(bloc_->filters().selectedPosTypes().valueOr({}));
     auto* picker = new PosTypePicker(*picked, [picked](const std::vector<PosType>& types) { *picked = types; });
     EditDialogOptions options;
     QPointer<VisitsViewWidget> self(this);
@@ -596,7 +598,7 @@ void VisitsViewWidget::openPosTypeFilter()
     options.onDone = [self, picked, handle]() {
         if (self) {
             self->pickedPosTypes_ = *picked;
-            self->bloc_->selectPosTypes(uniquePosTypes(*picked));
+            self->bloc_->filters().selectPosTypes(uniquePosTypes(*picked));
         }
         handle->close();
     };
@@ -607,7 +609,7 @@ void VisitsViewWidget::generatePickOrders()
 {
     if (stops_.empty())
         return;
-    const auto routes = bloc_->selectedRoutes().valueOr({});
+    const auto routes = bloc_->filters().selectedRoutes().valueOr({});
     if (routes.empty()) {
         showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
         return;
@@ -615,7 +617,7 @@ void VisitsViewWidget::generatePickOrders()
     const auto& open = pageOpeners().generatePickOrders;
     if (!open)
         return; // comes with the pick-order dialog
-    const auto chosen = bloc_->outSelectedDate().valueOr({});
+    const auto chosen = bloc_->days().outSelectedDate().valueOr({});
     const QDateTime day = !chosen.empty() && chosen.front().isValid() ? chosen.front() : platform().clock().now().toLocalTime();
     open(this, day, routes, stopPosIds_);
 }
@@ -624,7 +626,7 @@ void VisitsViewWidget::visitsOnDayPdf()
 {
     if (stops_.empty())
         return;
-    if (bloc_->selectedRoutes().valueOr({}).empty()) {
+    if (bloc_->filters().selectedRoutes().valueOr({}).empty()) {
         showPdfErrorDialog(this, QStringLiteral("Please apply Route filter first"));
         return;
     }
@@ -643,7 +645,7 @@ void VisitsViewWidget::openVisit(const std::shared_ptr<UIVisit>& visit)
 {
     if (!visit)
         return;
-    bloc_->inCurrentUIVisit(visit);
+    bloc_->details().inCurrentUIVisit(visit);
     const auto& o = pageOpeners();
     if (o.loadVisitPickOrder)
         o.loadVisitPickOrder(visit);

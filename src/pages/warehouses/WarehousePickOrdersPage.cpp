@@ -183,7 +183,7 @@ void WarehousePickOrderRow::openLastVisit(QWidget* from, const UIPickOrder& orde
     if (!visit)
         return;
     if (const auto& visits = blocProvider().visits())
-        visits->inCurrentUIVisit(visit);
+        visits->details().inCurrentUIVisit(visit);
     const auto& openers = pageOpeners();
     if (openers.loadVisitPickOrder)
         openers.loadVisitPickOrder(visit);

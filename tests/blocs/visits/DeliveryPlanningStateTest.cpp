@@ -225,8 +225,8 @@ TEST_F(DeliveryPlanningStateTest, TheDaysPickOrderWithoutAVisitIsUpdated)
     EXPECT_EQ(plan()->items[1].price, 90);
 
     std::vector<std::vector<QDateTime>> days;
-    bloc->selectDates({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
-    auto sub = bloc->outSelectedDate().listen([&](const std::vector<QDateTime>& d) { days.push_back(d); });
+    bloc->days().selectDates({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
+    auto sub = bloc->days().outSelectedDate().listen([&](const std::vector<QDateTime>& d) { days.push_back(d); });
     days.clear();
     EXPECT_TRUE(planning().upsertPlannedDelivery().value());
     EXPECT_TRUE(fake.planned.empty());
@@ -342,9 +342,9 @@ TEST_F(DeliveryPlanningStateTest, TheEditorWorksOnACopy)
 TEST_F(DeliveryPlanningStateTest, CreatingSendsTheDeliveryAndRefreshesTheDaysEvenAfterAFailure)
 {
     pickEverything();
-    bloc->selectDates({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
+    bloc->days().selectDates({QDateTime(QDate(2025, 1, 12), QTime(0, 0))});
     int refreshes = 0;
-    auto sub = bloc->outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++refreshes; });
+    auto sub = bloc->days().outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++refreshes; });
     refreshes = 0;
     fake.saveSucceeds = false;
     EXPECT_FALSE(planning().upsertPlannedDelivery().value());

@@ -14,6 +14,8 @@ struct FakeDetails {
     std::map<QString, rx::Promise<std::optional<visits::Visit>>> visits;
     std::vector<rx::Promise<std::optional<std::vector<delivery::Invoice>>>> invoices;
     std::map<int, rx::Promise<std::optional<dex::Dex>>> dexes;
+    rx::BehaviorSubject<SharedIdMap<products::Product>> products;
+    rx::BehaviorSubject<SharedIdMap<products::ProductImage>> images;
     int visitLoads = 0;
 
     VisitDetailsBackend backend()
@@ -32,6 +34,8 @@ struct FakeDetails {
             dexes[id] = {};
             return dexes[id].future();
         };
+        b.productsBySkuId = products;
+        b.productImages = images;
         return b;
     }
 };
@@ -74,8 +78,8 @@ protected:
     {
         subs += state.detailsUIVisit().listen([this](const std::shared_ptr<UIVisit>& v) { shown.push_back(v); });
         subs += state.isFullVisitLoading().listen([this](bool l) { loading.push_back(l); });
-        state.setProducts(std::make_shared<ProductsBySkuId>());
-        state.setProductImages(std::make_shared<ProductImagesById>());
+        fake.products.add(std::make_shared<ProductsBySkuId>());
+        fake.images.add(std::make_shared<ProductImagesById>());
         state.setSameLocationVisits(std::make_shared<std::vector<std::shared_ptr<UIVisit>>>(std::vector{c, a, b}));
     }
 };
@@ -106,7 +110,7 @@ TEST_F(VisitDetailsStateTest, AChosenVisitIsLoadedCombinedAndPlacedAmongItsNeigh
     EXPECT_EQ(prev, a);
 
     // The same visit republished by the caches is not shown again; a changed one is.
-    state.setProducts(std::make_shared<ProductsBySkuId>());
+    fake.products.add(std::make_shared<ProductsBySkuId>());
     state.setSameLocationVisits(std::make_shared<std::vector<std::shared_ptr<UIVisit>>>(std::vector{c, a, b}));
     EXPECT_EQ(shown.size(), 1u);
     state.inCurrentUIVisit(b);
@@ -224,8 +228,152 @@ TEST_F(VisitDetailsStateTest, TheEarliestAndLatestHaveOneNeighbour)
     bool has = true;
     subs += state.hasPosFromVisitInventory().listen([&has](bool h) { has = h; });
     EXPECT_FALSE(has);
-    state.setLocationHasInventory(true);
+    LocationInfo shownLocation;
+    shownLocation.isLoading = false;
+    shownLocation.inventory.emplace_back();
+    state.inLocationInfo(shownLocation);
     EXPECT_TRUE(has);
+}
+
+TEST_F(VisitDetailsStateTest, TheLocationHoldsTheShownVisitsStockOnlyOnceLoadedAndWhenItIsItsOwn)
+{
+    auto own = std::make_shared<UIVisit>(*b);
+    own->skuLocationId = 900;
+    state.inCurrentUIVisit(own);
+    fake.visits[QStringLiteral("b")].resolve(fullVisit(2));
+    std::vector<bool> has;
+    subs += state.hasPosFromVisitInventory().listen([&has](bool h) { has.push_back(h); });
+
+    LocationInfo info;
+    info.location = [] {
+        auto l = std::make_shared<locations::Location>();
+        l->set_sku_location_id(900);
+        return l;
+    }();
+    info.inventory.emplace_back();
+    state.inLocationInfo(info);
+    EXPECT_EQ(has.back(), false) << "still loading";
+    info.isLoading = false;
+    state.inLocationInfo(info);
+    EXPECT_EQ(has.back(), true);
+    EXPECT_EQ(state.locationInfo().value()->skuLocationId(), 900);
+
+    auto elsewhere = std::make_shared<UIVisit>(*a);
+    elsewhere->skuLocationId = 901;
+    state.inCurrentUIVisit(elsewhere);
+    EXPECT_EQ(has.back(), false) << "another machine's stock";
+    EXPECT_EQ(state.currentUIVisit().value(), elsewhere);
+}
+
+TEST_F(VisitDetailsStateTest, TheShownVisitsMediaAndThoseGivenShareOneStreamAndThePlanogramIsHighlighted)
+{
+    EXPECT_EQ(state.highlightStockoutPlanogramItems().valueOrNull(), std::optional<bool>(true));
+    EXPECT_EQ(state.highlightMissmatchPlanogramItems().valueOrNull(), std::optional<bool>(true));
+    state.setHighlightMissmatchPlanogramItems(false);
+    EXPECT_EQ(state.highlightMissmatchPlanogramItems().valueOrNull(), std::optional<bool>(false));
+
+    std::vector<std::size_t> sizes;
+    subs += state.outMediaFromUIVisit().listen([&sizes](const VisitMediaList& m) { sizes.push_back(m.size()); });
+    visits::Visit withPhoto = fullVisit(2);
+    withPhoto.add_images()->mutable_uuid()->set_value(std::string(16, '\x02'));
+    state.inCurrentUIVisit(b);
+    fake.visits[QStringLiteral("b")].resolve(withPhoto);
+    state.inMediaFromUIVisit({});
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 0}));
+}
+
+namespace {
+
+// The visits of the chosen visit's location, asked for by SKU location and time and answered
+// by hand.
+struct FakeSameLocation : FakeDetails {
+    std::vector<std::pair<int, qint64>> asked;
+    std::vector<rx::Promise<std::optional<SharedList<visits::Visit>>>> answers;
+    int lookupsBuilt = 0;
+
+    VisitDetailsBackend withSameLocation()
+    {
+        VisitDetailsBackend d = backend();
+        d.getVisitsBySkuId = [this](int sku, qint64 time) {
+            asked.emplace_back(sku, time);
+            answers.emplace_back();
+            return answers.back().future();
+        };
+        d.lookups = [this]() {
+            ++lookupsBuilt;
+            return VisitLookups();
+        };
+        return d;
+    }
+};
+
+SharedList<visits::Visit> atLocation(std::vector<int> ids)
+{
+    std::vector<Shared<visits::Visit>> list;
+    for (const int id : ids) {
+        auto v = std::make_shared<visits::Visit>(fullVisit(id));
+        v->set_sku_location_id(900);
+        v->set_status(std::string("Completed"));
+        v->mutable_uuid()->set_value(std::string(16, static_cast<char>(id)));
+        v->mutable_started_at()->set_seconds(1000 * id);
+        list.push_back(v);
+    }
+    return std::make_shared<const std::vector<Shared<visits::Visit>>>(std::move(list));
+}
+
+std::vector<int> sameLocationIds(const SameLocationVisits& list)
+{
+    std::vector<int> ids;
+    if (list)
+        for (const auto& v : *list)
+            ids.push_back(v->id);
+    return ids;
+}
+
+} // namespace
+
+TEST(VisitDetailsSameLocationTest, TheChosenVisitsLocationIsLoadedAndOnlyTheLatestAnswerKept)
+{
+    FakeSameLocation fake;
+    VisitDetailsState state(fake.withSameLocation());
+    fake.products.add(std::make_shared<ProductsBySkuId>());
+    fake.images.add(std::make_shared<ProductImagesById>());
+
+    auto first = listed(1, 100, QStringLiteral("a"));
+    first->skuLocationId = 900;
+    first->createdAt = 1234;
+    auto second = listed(2, 200, QStringLiteral("b"));
+    second->skuLocationId = 900;
+    state.inCurrentUIVisit(first);
+    state.inCurrentUIVisit(second);
+    ASSERT_EQ(fake.asked.size(), 2u);
+    EXPECT_EQ(fake.asked[0], std::make_pair(900, qint64(1234)));
+    EXPECT_EQ(fake.asked[1], std::make_pair(900, qint64(0))) << "a visit without a creation time asks from 0";
+
+    fake.answers[1].resolve(atLocation({1, 2}));
+    fake.answers[0].resolve(atLocation({1}));
+    EXPECT_EQ(sameLocationIds(state.currentUiVisitsBySkuId().value()), (std::vector<int>{2, 1})) << "newest first";
+
+    // The lookups changed: the same visits are built again with them.
+    const int built = fake.lookupsBuilt;
+    std::vector<SameLocationVisits> relabelled;
+    auto sub = state.currentUiVisitsBySkuId().listen([&relabelled](const SameLocationVisits& l) { relabelled.push_back(l); });
+    state.relabelSameLocationVisits();
+    EXPECT_EQ(fake.lookupsBuilt, built + 1);
+    ASSERT_EQ(relabelled.size(), 2u);
+    EXPECT_NE(relabelled[1], relabelled[0]);
+    EXPECT_EQ(sameLocationIds(relabelled[1]), (std::vector<int>{2, 1}));
+
+    // A failed load publishes none, and nothing is relabelled after it.
+    state.inCurrentUIVisit(first);
+    fake.answers[2].resolve(std::nullopt);
+    EXPECT_EQ(state.currentUiVisitsBySkuId().value(), nullptr);
+    state.relabelSameLocationVisits();
+    EXPECT_EQ(relabelled.size(), 3u);
+
+    // No visit asks for nothing.
+    state.inCurrentUIVisit(nullptr);
+    EXPECT_EQ(fake.asked.size(), 3u);
 }
 
 } // namespace OLP_TEST_FILE

@@ -27,7 +27,7 @@ struct FakeDetailsBackend : test::FakeVisitCaches {
     VisitsBackend backend()
     {
         VisitsBackend b = FakeVisitCaches::backend();
-        b.getVisitsBySkuId = [this](int, qint64) { return sameLocation.future(); };
+        b.details.getVisitsBySkuId = [this](int, qint64) { return sameLocation.future(); };
         b.details.loadFullVisitByUUid = [this](const QString&) {
             return rx::Future<std::optional<visits::Visit>>::ready(full);
         };
@@ -70,7 +70,7 @@ protected:
     std::shared_ptr<UIVisit> open(VisitsBloc& bloc)
     {
         auto entry = std::make_shared<UIVisit>(UIVisit::from(fake.full));
-        bloc.inCurrentUIVisit(entry);
+        bloc.details().inCurrentUIVisit(entry);
         auto message = std::make_shared<visits::Visit>(fake.full);
         fake.sameLocation.resolve(std::make_shared<const std::vector<Shared<visits::Visit>>>(std::vector<Shared<visits::Visit>>{message}));
         return entry;
@@ -92,9 +92,9 @@ TEST_F(VisitsBlocDetailsTest, AnOpenedVisitIsShownAndItsLinesMayBeCorrected)
     const auto shown = bloc.details().currentCachedUIVisit();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->id, 12);
-    EXPECT_EQ(bloc.cachedUIVisit().valueOr(nullptr), shown);
-    ASSERT_TRUE(bloc.fullVisit().valueOr(nullptr));
-    EXPECT_EQ(bloc.fullVisit().value()->id(), 12);
+    EXPECT_EQ(bloc.details().cachedUIVisit().valueOr(nullptr), shown);
+    ASSERT_TRUE(bloc.details().currentFullVisit().valueOr(nullptr));
+    EXPECT_EQ(bloc.details().currentFullVisit().value()->id(), 12);
     EXPECT_EQ(editable, std::optional<bool>(true));
 }
 
@@ -160,9 +160,9 @@ TEST_F(VisitsBlocDetailsTest, VisitActionsCallOnceAndTheListsAskAgainWhateverThe
         };
         VisitsBloc bloc(std::move(backend), storage);
         const std::vector<QDateTime> days{QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC)};
-        bloc.selectDates(days);
+        bloc.days().selectDates(days);
         int asked = 0;
-        auto sub = bloc.outSelectedDate().skip(1).listen([&asked, &days](const std::vector<QDateTime>& d) {
+        auto sub = bloc.days().outSelectedDate().skip(1).listen([&asked, &days](const std::vector<QDateTime>& d) {
             EXPECT_EQ(d, days);
             ++asked;
         });
@@ -193,7 +193,7 @@ TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARout
     const auto first = bloc.visitCreation().editedNewUIVisit().valueOr(nullptr);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->items.size(), 1u);
-    EXPECT_EQ(bloc.loading().valueOr(true), false);
+    EXPECT_EQ(bloc.days().loading().valueOr(true), false);
 
     // A new creation clears the old one at once; a failed load opens an empty list.
     bloc.visitCreation().createVisit(901);
@@ -203,7 +203,7 @@ TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARout
     const auto second = bloc.visitCreation().editedNewUIVisit().valueOr(nullptr);
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->items.empty());
-    EXPECT_EQ(bloc.loading().valueOr(true), false);
+    EXPECT_EQ(bloc.days().loading().valueOr(true), false);
     EXPECT_FALSE(bloc.visitCreation().newVisitError().valueOr(QString()).isEmpty());
 
     // No route: nothing is sent.
@@ -226,8 +226,8 @@ TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARout
     pushed.set_id(77);
     fake.pushAnswer->resolve(UpsertResponse<visits::Visit>::ok(pushed));
     EXPECT_TRUE(saving.value());
-    ASSERT_TRUE(bloc.pushedVisit().valueOr(nullptr));
-    EXPECT_EQ(bloc.pushedVisit().value()->id(), 77);
+    ASSERT_TRUE(bloc.days().pushedVisit().valueOr(nullptr));
+    EXPECT_EQ(bloc.days().pushedVisit().value()->id(), 77);
     EXPECT_TRUE(bloc.visitCreation().canSaveNewVisit());
 }
 

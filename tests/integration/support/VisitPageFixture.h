@@ -71,7 +71,9 @@ protected:
             catalogue = products->catalogue().uiProductsBySkuId().listen(
                 [target](const UIProductsBySkuIdMap& bySku) { target->inUiProductsBySkuId(bySku); });
         }
-        ASSERT_TRUE(waitUntil([&] { return bloc->productsBySkuId().valueOr(nullptr) && bloc->productImages().valueOr(nullptr); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return bloc->caches().productsBySkuId().valueOr(nullptr) && bloc->caches().productImages().valueOr(nullptr);
+        }));
         server().clearCalls();
     }
     void TearDown() override
@@ -95,7 +97,7 @@ protected:
             return nullptr;
         for (const auto& v : *list)
             if (test(*v) && skip-- == 0)
-                return bloc->uiVisitFromVisit(v);
+                return bloc->opening().uiVisitFromVisit(v);
         return nullptr;
     }
     std::shared_ptr<UIVisit> completedVending()
@@ -103,7 +105,7 @@ protected:
         return findVisit([this](const visits::Visit& v) {
             if (!isCompleted(v) || v.items_size() == 0)
                 return false;
-            auto ui = bloc->uiVisitFromVisit(std::make_shared<visits::Visit>(v));
+            auto ui = bloc->opening().uiVisitFromVisit(std::make_shared<visits::Visit>(v));
             return ui && ui->posType == PosType::vending;
         });
     }
@@ -112,11 +114,11 @@ protected:
     std::shared_ptr<UIVisit> choose(const std::shared_ptr<UIVisit>& entry)
     {
         const auto before = bloc->details().currentCachedUIVisit();
-        bloc->inCurrentUIVisit(entry);
+        bloc->details().inCurrentUIVisit(entry);
         EXPECT_TRUE(waitUntil([&] {
             auto shown = bloc->details().currentCachedUIVisit();
-            return shown && shown != before && shown->id == entry->id && bloc->isFullVisitLoading().hasValue() &&
-                   !bloc->isFullVisitLoading().value();
+            return shown && shown != before && shown->id == entry->id && bloc->opening().isFullVisitLoading().hasValue() &&
+                   !bloc->opening().isFullVisitLoading().value();
         })) << "visit " << entry->id << " is shown";
         return bloc->details().currentCachedUIVisit();
     }
@@ -124,7 +126,7 @@ protected:
     // The page as an opener opens it: choose, load the pick order, push.
     VisitDetailsPage& openPage(const std::shared_ptr<UIVisit>& entry)
     {
-        bloc->inCurrentUIVisit(entry);
+        bloc->details().inCurrentUIVisit(entry);
         orders->getPickOrderForVisit(*entry);
         VisitDetailsPage::Options options;
         options.onClose = [this]() { ++closes; };
@@ -134,7 +136,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] {
             auto shown = bloc->details().currentCachedUIVisit();
             return shown && shown->id == entry->id && page->shownVisit() && page->shownVisit()->id == entry->id &&
-                   bloc->isFullVisitLoading().hasValue() && !bloc->isFullVisitLoading().value();
+                   bloc->opening().isFullVisitLoading().hasValue() && !bloc->opening().isFullVisitLoading().value();
         }));
         return *page;
     }
@@ -142,9 +144,9 @@ protected:
     // The visits list of a day, once its load has ended.
     SharedUIVisits listedOn(const QDateTime& day)
     {
-        bloc->selectDates({day});
-        EXPECT_TRUE(waitUntil([&] { return !bloc->loading().value() && bloc->visitsOnDateRangeResult().valueOr(nullptr); }));
-        return bloc->visitsOnDateRangeResult().valueOr(nullptr);
+        bloc->days().selectDates({day});
+        EXPECT_TRUE(waitUntil([&] { return !bloc->days().loading().value() && bloc->days().visitsOnDateRangeResult().valueOr(nullptr); }));
+        return bloc->days().visitsOnDateRangeResult().valueOr(nullptr);
     }
 
     std::unique_ptr<VisitsBloc> bloc;

@@ -90,10 +90,10 @@ protected:
         clock.timers = timers.sources();
         clock.now = [this]() { return scope.clock->now(); };
         bloc = std::make_shared<MoneyRoomBloc>(fake.backend(), clock);
-        bloc->setUploadSink([this](const UIDiruvurReport& r) { uploaded.push_back(r); });
+        bloc->bags().setUploadSink([this](const UIDiruvurReport& r) { uploaded.push_back(r); });
         auto r7 = std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(7, QStringLiteral("R7"))));
         r7->driverName = QStringLiteral("Dana Driver");
-        bloc->inUiRoutes({r7, std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(8, QStringLiteral("R8"))))});
+        bloc->routeSummaries().inUiRoutes({r7, std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(8, QStringLiteral("R8"))))});
         return bloc;
     }
     MoneyRoomRoutsPage* openRoutes()
@@ -132,10 +132,10 @@ TEST_F(MoneyRoomPagesTest, TheRoutesPageShowsTodaysRoutesTotalsAndTheUnassignedL
     test::saveWidgetPng(&nav, QStringLiteral("money_room_routes"));
 
     // The left arrow steps a day back; the right one brings today again.
-    bloc->selectDates({QDateTime(QDate(2024, 3, 3), QTime(0, 0), Qt::UTC)});
+    bloc->collectVisits().selectDates({QDateTime(QDate(2024, 3, 3), QTime(0, 0), Qt::UTC)});
     QApplication::processEvents();
     EXPECT_EQ(page->dateField()->pill()->label(), QStringLiteral("Mar 03, 2024"));
-    bloc->selectDates({QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)});
+    bloc->collectVisits().selectDates({QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)});
     QApplication::processEvents();
     ASSERT_EQ(page->grid()->itemCount(), 1);
     card = qobject_cast<RouteCardWidget*>(page->grid()->widgetAt(0));
@@ -144,7 +144,7 @@ TEST_F(MoneyRoomPagesTest, TheRoutesPageShowsTodaysRoutesTotalsAndTheUnassignedL
     auto* bags = qobject_cast<MoneyRoomBagsPage*>(nav.top());
     ASSERT_TRUE(bags);
     EXPECT_EQ(bags->title(), QStringLiteral("Route: R7 - Date: Today"));
-    EXPECT_EQ(bloc->selectedRouteId().value(), 7);
+    EXPECT_EQ(bloc->bags().selectedRouteId().value(), 7);
 }
 
 // The parentless "No Data" labels alive now (made and never placed, they outlive any page).
@@ -177,7 +177,7 @@ TEST_F(MoneyRoomPagesTest, TheBagsPageShowsItsSectionsTotalsAndThePopup)
     auto* bags = new MoneyRoomBagsPage(bloc, QStringLiteral("All Routes"), {QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)}, std::nullopt);
     nav.push(bags);
     EXPECT_FALSE(bags->hasList()) << "the list does not replay: the page waits";
-    bloc->openRouteBags(std::nullopt);
+    bloc->bags().openRouteBags(std::nullopt);
     QApplication::processEvents();
     ASSERT_TRUE(bags->hasList());
     EXPECT_EQ(bags->countedSection()->headingText(), QStringLiteral("Counted: 1"));
@@ -189,12 +189,12 @@ TEST_F(MoneyRoomPagesTest, TheBagsPageShowsItsSectionsTotalsAndThePopup)
 
     // Three counter reports: the first shows with the sound, one during the show is dropped,
     // one during the hold replaces the content.
-    bloc->intReportFromBLE(DiruvurReport{QStringLiteral("12"), 250, 4000, QString()});
+    bloc->bags().intReportFromBLE(DiruvurReport{QStringLiteral("12"), 250, 4000, QString()});
     QApplication::processEvents();
     auto* popup = bags->popup();
     EXPECT_EQ(popup->phase(), moneyroompages::CountedBagPopupState::Phase::showing);
     EXPECT_EQ(sounds, 1);
-    bloc->intReportFromBLE(DiruvurReport{QStringLiteral("77"), 1, 1, QString()});
+    bloc->bags().intReportFromBLE(DiruvurReport{QStringLiteral("77"), 1, 1, QString()});
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(popup->texts().value(0), QStringLiteral("12"));
     ASSERT_FALSE(uiTimers.timers.empty());
@@ -202,7 +202,7 @@ TEST_F(MoneyRoomPagesTest, TheBagsPageShowsItsSectionsTotalsAndThePopup)
         if (t->isActive() && t->intervalMs == 300)
             t->fire();
     EXPECT_EQ(popup->phase(), moneyroompages::CountedBagPopupState::Phase::held);
-    bloc->intReportFromBLE(DiruvurReport{QStringLiteral("78"), 5, 6, QString()});
+    bloc->bags().intReportFromBLE(DiruvurReport{QStringLiteral("78"), 5, 6, QString()});
     EXPECT_EQ(sounds, 2);
     EXPECT_EQ(popup->texts(), (QStringList{QStringLiteral("78"), QStringLiteral("0.06"), QStringLiteral("0.05")}));
     test::saveWidgetPng(&nav, QStringLiteral("money_room_counted_bag_popup"));
@@ -221,7 +221,7 @@ TEST_F(MoneyRoomPagesTest, ACountWaitingForUploadShowsOnItsBagAsCounted)
     openRoutes();
     auto* bags = new MoneyRoomBagsPage(bloc, QStringLiteral("All Routes"), {QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)}, std::nullopt);
     nav.push(bags);
-    bloc->openRouteBags(std::nullopt);
+    bloc->bags().openRouteBags(std::nullopt);
     QApplication::processEvents();
     ASSERT_EQ(bags->notCountedSection()->count(), 1);
     // The count of bag 12 is in the queue (its upload failed, or is on its way).
@@ -229,7 +229,7 @@ TEST_F(MoneyRoomPagesTest, ACountWaitingForUploadShowsOnItsBagAsCounted)
     queued.coins = 4321;
     queued.bills = 0;
     queued.state = UIDiruvurReportState::counted;
-    bloc->inPendingUploads({queued});
+    bloc->bags().inPendingUploads({queued});
     QApplication::processEvents();
     EXPECT_EQ(bags->notCountedSection()->count(), 0) << "the bag no longer invites a second count";
     ASSERT_EQ(bags->countedSection()->count(), 2);
@@ -244,7 +244,7 @@ TEST_F(MoneyRoomPagesTest, ACountWaitingForUploadShowsOnItsBagAsCounted)
     }
     EXPECT_TRUE(marked);
     // Once uploaded the queue holds no count: the bag shows as the backend has it.
-    bloc->inPendingUploads({});
+    bloc->bags().inPendingUploads({});
     QApplication::processEvents();
     EXPECT_EQ(bags->notCountedSection()->count(), 1);
 }
@@ -255,7 +255,7 @@ TEST_F(MoneyRoomPagesTest, TheBagEditorTypesOnTheSelectedBagAndConfirms)
     auto report = std::make_shared<UIDiruvurReport>();
     report->uuid = QStringLiteral("u1");
     report->note = QStringLiteral("Multiple visits with same cash bag number found");
-    bloc->selectUIReport(report);
+    bloc->bags().selectUIReport(report);
     BagDetailsWidget editor(bloc, {});
     editor.resize(1280, 480);
     EXPECT_EQ(editor.headerText(), QStringLiteral("Unknown Bag Number"));
@@ -282,7 +282,7 @@ TEST_F(MoneyRoomPagesTest, ATapOnAFieldsLabelSelectsItAndTheKeyboardTypesIntoIt)
     auto report = std::make_shared<UIDiruvurReport>();
     report->uuid = QStringLiteral("u1");
     report->bagNumber = QStringLiteral("55");
-    bloc->selectUIReport(report);
+    bloc->bags().selectUIReport(report);
     QWidget window;
     auto* col = new QVBoxLayout(&window);
     auto* elsewhere = new QLineEdit(&window);
@@ -331,7 +331,7 @@ TEST_F(MoneyRoomPagesTest, TheUnassignedPageCountsEveryBagAndGroupsTheRangeByDay
     UIDateRange range;
     range.start = QDateTime(QDate(2024, 3, 3), QTime(11, 0), Qt::LocalTime);
     range.end = range.start;
-    bloc->setUnassignedRange(range);
+    bloc->routeSummaries().setUnassignedRange(range);
     auto* page = new MoneyRoomUnassignegBagsPage(bloc);
     nav.push(page);
     QApplication::processEvents();
@@ -347,10 +347,10 @@ TEST_F(MoneyRoomPagesTest, TheUnassignedPageCountsEveryBagAndGroupsTheRangeByDay
     page->searchField()->setText(QStringLiteral("91"));
     EXPECT_EQ(page->shownBags(), 1);
     page->applyPickedRange(std::vector<QDateTime>{range.start});
-    EXPECT_EQ(bloc->unassignedRange().value(), range) << "one picked day changes nothing";
+    EXPECT_EQ(bloc->routeSummaries().unassignedRange().value(), range) << "one picked day changes nothing";
     test::saveWidgetPng(&nav, QStringLiteral("money_room_unassigned_bags"));
     page->leave();
-    EXPECT_NE(bloc->unassignedRange().value(), range);
+    EXPECT_NE(bloc->routeSummaries().unassignedRange().value(), range);
 }
 
 TEST_F(MoneyRoomPagesTest, TheLinkPillAndTheLogPage)
@@ -386,7 +386,7 @@ TEST_F(MoneyRoomPagesTest, ALongListOfBagsMakesTheCardsOfWhatIsInViewAndMoreOnSc
     openRoutes();
     auto* bags = new MoneyRoomBagsPage(bloc, QStringLiteral("All Routes"), {QDateTime(QDate(2024, 3, 4), QTime(0, 0), Qt::UTC)}, std::nullopt);
     nav.push(bags);
-    bloc->openRouteBags(std::nullopt);
+    bloc->bags().openRouteBags(std::nullopt);
     QApplication::processEvents();
     QApplication::processEvents();
     auto* section = bags->unassignedSection();

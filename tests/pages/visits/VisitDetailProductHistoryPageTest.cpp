@@ -152,18 +152,18 @@ TEST_F(VisitDetailProductHistoryPageTest, TheLoadedVisitIsShownWithItsTableAndEx
     };
     // The opener calls the load first, then builds the page; the answer comes later.
     bool done = false;
-    visits_->getFullVisitByProductVisit(txVisit(55)).then([&](const rx::Unit&) { done = true; });
+    visits_->opening().getFullVisitByProductVisit(txVisit(55)).then([&](const rx::Unit&) { done = true; });
     VisitDetailProductHistoryPage page(*visits_, options);
     page.resize(1100, 700);
     page.show();
     EXPECT_EQ(requested_, std::vector<int>{55});
     EXPECT_FALSE(page.shownVisit());
-    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(true));
+    EXPECT_EQ(visits_->opening().isFullVisitLoading().valueOrNull(), std::optional<bool>(true));
 
     pending_.resolve(historyVisit(55, "Completed"));
     EXPECT_TRUE(done);
     ASSERT_TRUE(page.shownVisit());
-    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->opening().isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
     ASSERT_TRUE(page.header());
     EXPECT_FALSE(page.spinner());
     // "Completed" counts as completed; a vending visit: the export, no switch, no search.
@@ -183,7 +183,7 @@ TEST_F(VisitDetailProductHistoryPageTest, TheLoadedVisitIsShownWithItsTableAndEx
 
 TEST_F(VisitDetailProductHistoryPageTest, AVisitNotCompletedHasNoToolbarAndAFailedLoadShowsNothing)
 {
-    visits_->getFullVisitByProductVisit(txVisit(56));
+    visits_->opening().getFullVisitByProductVisit(txVisit(56));
     VisitDetailProductHistoryPage page(*visits_);
     page.show();
     pending_.resolve(historyVisit(56, "in_progress"));
@@ -195,12 +195,12 @@ TEST_F(VisitDetailProductHistoryPageTest, AVisitNotCompletedHasNoToolbarAndAFail
     // A failed load: nothing to show, the loading flag down.
     pending_ = rx::Promise<std::optional<visits::Visit>>();
     bool done = false;
-    visits_->getFullVisitByProductVisit(txVisit(57)).then([&](const rx::Unit&) { done = true; });
+    visits_->opening().getFullVisitByProductVisit(txVisit(57)).then([&](const rx::Unit&) { done = true; });
     pending_.resolve(std::nullopt);
     EXPECT_TRUE(done);
     EXPECT_FALSE(page.shownVisit());
     EXPECT_FALSE(page.header());
-    EXPECT_EQ(visits_->isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->opening().isFullVisitLoading().valueOrNull(), std::optional<bool>(false));
 }
 
 } // namespace OLP_TEST_FILE

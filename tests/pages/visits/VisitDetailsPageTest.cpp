@@ -224,7 +224,7 @@ TEST_F(VisitDetailsPageTest, AnEditorOfTheHeaderSurvivesAReloadOfTheShownVisitWi
 
     // The shown visit loads again (its notes changed elsewhere) while the editor is open.
     full.set_notes("Changed elsewhere");
-    bloc->inCurrentUIVisit(bloc->currentUIVisit().value());
+    bloc->details().inCurrentUIVisit(bloc->details().currentUIVisit().value());
     settle();
     ASSERT_TRUE(info && editor) << "the header was built again under the editor";
     EXPECT_TRUE(info->dialogHandle().isOpen());
@@ -240,7 +240,7 @@ TEST_F(VisitDetailsPageTest, AnEditorOfTheHeaderSurvivesAReloadOfTheShownVisitWi
     ASSERT_TRUE(page->header());
     ASSERT_TRUE(page->infoRow());
     EXPECT_FALSE(page->infoRow()->dialogHandle().isOpen());
-    EXPECT_EQ(bloc->fullVisit().value()->notes(), "Changed elsewhere");
+    EXPECT_EQ(bloc->details().currentFullVisit().value()->notes(), "Changed elsewhere");
 }
 
 TEST_F(VisitDetailsPageTest, LatestVisitsChoosesATappedDay)

@@ -304,9 +304,9 @@ TEST_F(VisitHeaderInfoRowWidgetTest, NoteEditorSavesThePickOrderNote)
     planned->plannedDate = 1'709'445'600;
     pickOrders_->getPickOrderForVisit(*planned);
     pickOrders_->changePickOrderNotes(QStringLiteral("Ring twice at the back door"));
-    visits_->selectDates({QDateTime::fromSecsSinceEpoch(1'709'445'600)});
+    visits_->days().selectDates({QDateTime::fromSecsSinceEpoch(1'709'445'600)});
     int recomputed = 0;
-    auto sub = visits_->outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++recomputed; });
+    auto sub = visits_->days().outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++recomputed; });
     recomputed = 0;
 
     auto r = row(planned);

@@ -366,9 +366,9 @@ TEST_F(VisitPickOrderListWidgetTest, ANewOrderOffersOnlyItsCreationAndTheAlertIt
     EXPECT_EQ(shownAlert(), alert);
     EXPECT_TRUE(buttonIn(alert, QStringLiteral("Standing Order"))->isEnabled());
     // The backend's order: shown at once; the alert closes and the visits lists recompute.
-    visits->selectDates({QDateTime::fromSecsSinceEpoch(1'736'640'000)});
+    visits->days().selectDates({QDateTime::fromSecsSinceEpoch(1'736'640'000)});
     int refreshes = 0;
-    auto subscription = visits->outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++refreshes; });
+    auto subscription = visits->days().outSelectedDate().listen([&](const std::vector<QDateTime>&) { ++refreshes; });
     refreshes = 0;
     fake.generated = Upsert::ok(orderMessage(12, {{2, "B2", 4, 100}, {3, "B3", 0, 100}}));
     QTest::mouseClick(buttonIn(alert, QStringLiteral("Standing Order")), Qt::LeftButton);

@@ -136,7 +136,7 @@ protected:
             p->price = 125;
             map->insert(sku, p);
         }
-        visits_->publishUIProductsForTests(map);
+        visits_->caches().publishUIProductsForTests(map);
     }
 
     std::unique_ptr<VisitPlanogramPage> open(const UIVisit& visit, VisitPlanogramPage::Options options = {})
@@ -190,7 +190,7 @@ TEST_F(VisitPlanogramPageTest, CellsFollowTheRecordedRowsAndMarkStockoutsAndMism
     ASSERT_TRUE(page->stockoutSwitch());
     EXPECT_TRUE(page->stockoutSwitch()->isChecked());
     page->stockoutSwitch()->click();
-    EXPECT_EQ(visits_->highlightStockoutPlanogramItems().valueOrNull(), std::optional<bool>(false));
+    EXPECT_EQ(visits_->details().highlightStockoutPlanogramItems().valueOrNull(), std::optional<bool>(false));
     EXPECT_FALSE(marked(page->cells()[0][0]));
     EXPECT_FALSE(marked(page->cells()[1][1]));
     EXPECT_TRUE(marked(page->cells()[1][0]));

@@ -89,13 +89,13 @@ TEST_F(VisitsMediaPageTest, SpinnerUntilAListThenNoMediaOrOneCellPerMediumInOrde
     EXPECT_TRUE(page.isLoading());
     EXPECT_FALSE(page.emptyLabel()->isVisible());
 
-    visits_->inMediaFromUIVisit({});
+    visits_->details().inMediaFromUIVisit({});
     EXPECT_FALSE(page.isLoading());
     EXPECT_TRUE(page.emptyLabel()->isVisible());
     EXPECT_EQ(page.emptyLabel()->text(), QStringLiteral("No Media"));
     EXPECT_TRUE(page.thumbnails().empty());
 
-    visits_->inMediaFromUIVisit(twoPhotosAndAVideo());
+    visits_->details().inMediaFromUIVisit(twoPhotosAndAVideo());
     const auto& cells = page.thumbnails();
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_FALSE(page.emptyLabel()->isVisible());
@@ -126,7 +126,7 @@ TEST_F(VisitsMediaPageTest, APhotoOpensTheViewerOnTheWholeListAVideoItsPage)
     auto* page = new VisitsMediaPage(*visits_, QString());
     nav.push(page);
     nav.show();
-    visits_->inMediaFromUIVisit(twoPhotosAndAVideo());
+    visits_->details().inMediaFromUIVisit(twoPhotosAndAVideo());
     ASSERT_EQ(page->thumbnails().size(), 3u);
 
     QTest::mouseClick(page->thumbnails()[1], Qt::LeftButton);

@@ -107,10 +107,10 @@ protected:
     void show(UIVisitList visits)
     {
         auto bloc = blocProvider().visits();
-        bloc->selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->loading().value(); }, 3000));
+        bloc->days().selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->days().loading().value(); }, 3000));
         QTest::qWait(100);
-        bloc->publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(std::move(visits)));
+        bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(std::move(visits)));
         QApplication::processEvents();
     }
 
@@ -268,7 +268,7 @@ TEST_F(VisitsPageTest, DriverCheckInIsInertUntilRoutesHaveCompletedVisits)
     auto route = std::make_shared<UIRoute>();
     route->id = 7;
     route->code = QStringLiteral("R7");
-    blocProvider().visits()->selectRoutes({route});
+    blocProvider().visits()->filters().selectRoutes({route});
     QApplication::processEvents();
     EXPECT_TRUE(checkIn->isEnabled());
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
@@ -329,8 +329,8 @@ TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
     ASSERT_FALSE(tile->shownVisits().empty());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->visitRect(0).center());
     auto bloc = blocProvider().visits();
-    ASSERT_TRUE(bloc->currentUIVisit().hasValue());
-    EXPECT_EQ(bloc->currentUIVisit().value(), tile->shownVisits().front());
+    ASSERT_TRUE(bloc->details().currentUIVisit().hasValue());
+    EXPECT_EQ(bloc->details().currentUIVisit().value(), tile->shownVisits().front());
 }
 
 TEST_F(VisitsPageTest, ASearchThatNarrowsTheStopsBindsOnlyTheStopsLeft)
@@ -430,18 +430,18 @@ TEST_F(VisitsPageTest, TheRoutesFilterAppliesOnDoneAndKeepsNothingOnCancel)
     ASSERT_NE(anyVisible<RoutesPicker>(), nullptr);
     clickAndSettle(routeCard(7));
     auto dialog = EditDialogHandle::of(anyVisible<RoutesPicker>());
-    EXPECT_TRUE(bloc->selectedRoutes().value().empty()) << "nothing applies before Done";
+    EXPECT_TRUE(bloc->filters().selectedRoutes().value().empty()) << "nothing applies before Done";
     clickAndSettle(dialog.doneButton());
-    ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u);
-    EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
+    ASSERT_EQ(bloc->filters().selectedRoutes().value().size(), 1u);
+    EXPECT_EQ(bloc->filters().selectedRoutes().value().front()->id, 7);
 
     page->view()->openRoutesFilter();
     QTest::qWait(50);
     clickAndSettle(routeCard(8));
     auto second = EditDialogHandle::of(anyVisible<RoutesPicker>());
     clickAndSettle(second.cancelButton());
-    ASSERT_EQ(bloc->selectedRoutes().value().size(), 1u) << "Cancel keeps the filter as it was";
-    EXPECT_EQ(bloc->selectedRoutes().value().front()->id, 7);
+    ASSERT_EQ(bloc->filters().selectedRoutes().value().size(), 1u) << "Cancel keeps the filter as it was";
+    EXPECT_EQ(bloc->filters().selectedRoutes().value().front()->id, 7);
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("R7"));
     Ridozudo::instance().cachesForTests().routes.forget();
     client.cachesForTests().users.forget();

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDateTime>
+#include <QSet>
+
+#include "blocs/visits/PlannedVisitRules.h"
+#include "blocs/visits/VisitCachesState.h"
+#include "blocs/visits/VisitListRules.h"
+#include "clients/Caches.h"
+#include "core/LifeGuard.h"
+#include "core/rx/Future.h"
+#include "core/rx/Subject.h"
+#include "core/rx/Subscription.h"
+#include "pick_orders.pb.h"
+#include "visits.pb.h"
+
+// The visits of the operations page's selected days in the visits bloc: the selection, the
+// recorded visits of those days merged with what the schedules plan (from today on) and
+// without inactive points of sale, their pick orders, a visit made by hand, and the recent
+// visits as view models. The list is built again whenever one of its lookups changes; a late
+// answer to an earlier selection is dropped.
+
+namespace olp {
+
+using SharedUIVisits = std::shared_ptr<const UIVisitList>; // null: absent (a load is running)
+
+struct VisitDaysBackend {
+    std::function<rx::Future<SharedList<visits::Visit>>(const std::vector<std::optional<QDateTime>>&)> loadVisitsOnDate;
+    std::function<rx::Future<std::optional<std::vector<pick_orders::PickOrder>>>(const QDateTime&)> loadPickOrders;
+    std::function<rx::Future<rx::Unit>(const QDateTime&, const QDateTime&)> loadOneDayOverrides;
+    // What it reads of the bloc's lookups: the caches the plan and the lists are made of, the
+    // current points of sale, and the lookups the view models are built with.
+    rx::ValueStream<SharedIdMap<users::User>> users;
+    rx::ValueStream<SharedIdMap<locations::Location>> locationsBySkuLocationId;
+    rx::ValueStream<SharedIdMap<routes::Route>> routes;
+    rx::ValueStream<SharedIdMap<customers::Customer>> customers;
+    rx::ValueStream<SharedList<routes::OneDayOverride>> oneDayOverrides;
+    rx::ValueStream<SharedList<visits::Visit>> defaultVisits;
+    rx::ValueStream<SharedUILocationsById> uiLocationsById;
+    rx::ValueStream<SharedUIPoses> poses;
+    std::function<VisitLookups()> lookups;
+    // Told after the lists were built again for changed lookups (the bloc's other lists
+    // built with them follow).
+    std::function<void()> lookupsChanged;
+};
+
+class VisitDaysState {
+public:
+    explicit VisitDaysState(VisitDaysBackend backend);
+    ~VisitDaysState();
+    VisitDaysState(const VisitDaysState&) = delete;
+    VisitDaysState& operator=(const VisitDaysState&) = delete;
+
+    // The selected days (UTC midnights); [today] once the first default visits are built.
+    rx::ValueStream<std::vector<QDateTime>> outSelectedDate() const { return outSelectedDate_; }
+    rx::ValueStream<bool> loading() const { return loading_; }
+    rx::ValueStream<bool> showSkippedVisits() const { return showSkippedVisits_; }
+    // A visit created by hand, listed at once; cleared by the next load starting today.
+    rx::ValueStream<Shared<visits::Visit>> pushedVisit() const { return pushedVisit_; }
+    rx::ValueStream<SharedUIVisits> defaultUIVisits() const { return defaultUIVisits_; }
+    // The visits of the selected days, each labelled (null while they load).
+    rx::ValueStream<SharedUIVisits> visitsOnDateRangeResult() const { return visitsOnDateRangeResult_; }
+    // How many selections were answered (a late answer to an earlier one is dropped).
+    int dateRangeLoadsShown() const { return loadsShown_; }
+
+    // Selects the days (first = start, last = end; one for a single day) and reloads the
+    // one-day overrides of that span. Each day is taken by its calendar date in its own
+    // zone (kept as that date's UTC midnight). An empty list changes nothing.
+    void selectDates(const std::vector<QDateTime>& dates);
+    // Loads the selected days again (nothing before a first selection), so that the lists
+    // show what the backend now holds.
+    void reloadSelectedDays();
+    void setShowSkippedVisits(bool show) { showSkippedVisits_.add(show); }
+    // The loading flag, while a visit made by hand loads its location.
+    void setLoading(bool on) { loading_.add(on); }
+    // A visit the backend stored for a visit made by hand (null: none), listed at once.
+    void showPushedVisit(const Shared<visits::Visit>& visit) { pushedVisit_.add(visit); }
+
+    // ---- tests only ----
+    // Publishes a list as the visits of the selected days (the filters and check-in follow).
+    void publishVisitsOnDateRangeForTests(const SharedUIVisits& list) { visitsOnDateRangeResult_.add(list); }
+
+private:
+    // The selection being answered: whether it starts today, before or after.
+    enum class SelectionKind { none, past, today, future };
+
+    void handleSelection(const std::vector<QDateTime>& selection);
+    void answered(std::uint64_t number, SelectionKind kind, const SharedList<visits::Visit>& visits);
+    void pickOrdersArrived(std::uint64_t number, std::shared_ptr<const PickOrderMessages> orders);
+    void lookupsChanged();
+    void replan();
+    void refilterPoses();
+    void recomputeDateRange();
+    void recomputeDefaultVisits();
+
+    VisitDaysBackend backend_;
+    LifeGuard guard_;
+    rx::SubscriptionBag subscriptions_;
+
+    rx::BehaviorSubject<std::vector<QDateTime>> outSelectedDate_;
+    rx::BehaviorSubject<bool> loading_;
+    rx::BehaviorSubject<bool> showSkippedVisits_;
+    rx::BehaviorSubject<Shared<visits::Visit>> pushedVisit_;
+    rx::BehaviorSubject<SharedUIVisits> defaultUIVisits_;
+    rx::BehaviorSubject<SharedUIVisits> visitsOnDateRangeResult_;
+    // The recent visits' view models of the last build, and the lookups they were built with.
+    DefaultVisitModels defaultModels_;
+    std::vector<std::shared_ptr<const void>> defaultModelsLookups_;
+
+    // The selection being answered: its number (newer ones are higher), its kind, the
+    // recorded visits of a today selection, the merged list before the points-of-sale filter
+    // and the pick orders of its first day.
+    std::uint64_t selectionNumber_ = 0;
+    SelectionKind selectionKind_ = SelectionKind::none;
+    std::vector<QDateTime> selection_;
+    std::shared_ptr<const VisitMessages> recorded_;
+    std::shared_ptr<const VisitMessages> loaded_;   // null: loading
+    std::shared_ptr<const VisitMessages> filtered_; // after the points-of-sale filter
+    std::shared_ptr<const PickOrderMessages> pickOrders_;
+    bool firstSelectionDone_ = false;
+    int loadsShown_ = 0;
+    QSet<int> skippedScheduleItems_; // logged once each
+};
+
+} // namespace olp
