@@ -61,9 +61,9 @@ protected:
 TEST_F(BlocFeedsTest, ThePickersReadTheBlocsOfEachGeneration)
 {
     auto oldProducts = blocProvider().products();
-    oldProducts->addProduct();
+    oldProducts->productEditing().addProduct();
     ASSERT_TRUE(pickerFeeds().products.editingProduct());
-    EXPECT_EQ(pickerFeeds().products.editingProduct(), oldProducts->editedProduct().value());
+    EXPECT_EQ(pickerFeeds().products.editingProduct(), oldProducts->productEditing().editedProduct().value());
     const ProductsPickerFeed heldOpen = pickerFeeds().products;
 
     signOut();
@@ -71,18 +71,18 @@ TEST_F(BlocFeedsTest, ThePickersReadTheBlocsOfEachGeneration)
     auto newProducts = blocProvider().products();
     ASSERT_NE(newProducts, oldProducts);
     EXPECT_FALSE(pickerFeeds().products.editingProduct()) << "the new bloc edits nothing yet";
-    newProducts->addProduct();
-    EXPECT_EQ(pickerFeeds().products.editingProduct(), newProducts->editedProduct().value());
+    newProducts->productEditing().addProduct();
+    EXPECT_EQ(pickerFeeds().products.editingProduct(), newProducts->productEditing().editedProduct().value());
 
     // A picker left open over the sign-out reads the old bloc while it lives, then nothing.
-    EXPECT_EQ(heldOpen.editingProduct(), oldProducts->editedProduct().value());
+    EXPECT_EQ(heldOpen.editingProduct(), oldProducts->productEditing().editedProduct().value());
     const std::weak_ptr<ProductsBloc> old = oldProducts;
     oldProducts.reset();
     ASSERT_TRUE(old.expired()) << "nothing but this test kept the old bloc";
     EXPECT_FALSE(heldOpen.editingProduct());
-    const auto edited = newProducts->editedProduct().value();
+    const auto edited = newProducts->productEditing().editedProduct().value();
     heldOpen.changeEditingProduct(std::make_shared<UIProduct>());
-    EXPECT_EQ(newProducts->editedProduct().value(), edited) << "the old feed's actions reach no bloc";
+    EXPECT_EQ(newProducts->productEditing().editedProduct().value(), edited) << "the old feed's actions reach no bloc";
 }
 
 TEST_F(BlocFeedsTest, APickerMadeBeforeTheRegistryCreatesIt)
@@ -92,8 +92,8 @@ TEST_F(BlocFeedsTest, APickerMadeBeforeTheRegistryCreatesIt)
     const PickerFeeds& feeds = pickerFeeds();
     auto products = blocProvider().products();
     EXPECT_EQ(blocProvider().generation(), 1);
-    products->addProduct();
-    EXPECT_EQ(feeds.products.editingProduct(), products->editedProduct().value());
+    products->productEditing().addProduct();
+    EXPECT_EQ(feeds.products.editingProduct(), products->productEditing().editedProduct().value());
 }
 
 TEST_F(BlocFeedsTest, ThePinsAndTheHelpAreTheRegistrysWhenAsked)
