@@ -84,8 +84,8 @@ struct PageUnderTest {
     {
         auto backend = olp::VisitsBackend::ridozudo();
         auto recent = recentVisits;
-        recentFeed = backend.defaultVisits.listen([recent](const olp::SharedList<visits::Visit>& v) { recent.add(v); },
-                                                  [recent](const olp::rx::Error& e) { recent.addError(e); });
+        recentFeed = backend.defaultVisits.listen([recent](const olp::SharedList<visits::Visit>& v) mutable { recent.add(v); },
+                                                  [recent](const olp::rx::Error& e) mutable { recent.addError(e); });
         backend.defaultVisits = recentVisits;
         auto promise = answer;
         backend.loadVisitsOnDate = [promise](const std::vector<std::optional<QDateTime>>&) { return promise.future(); };

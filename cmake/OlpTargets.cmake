@@ -31,3 +31,33 @@ function(olp_refuse_includes)
     endif()
   endforeach()
 endfunction()
+
+# olp_refuse_lines(PATTERN <regex> WHY <text> SOURCES ...): as olp_refuse_includes, for any
+# line matching the pattern.
+function(olp_refuse_lines)
+  cmake_parse_arguments(ARG "" "PATTERN;WHY" "SOURCES" ${ARGN})
+  foreach(source ${ARG_SOURCES})
+    file(STRINGS ${source} hits REGEX "${ARG_PATTERN}")
+    if(hits)
+      file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+      message(FATAL_ERROR "${shown}: ${hits}: ${ARG_WHY}")
+    endif()
+  endforeach()
+endfunction()
+
+# olp_one_qobject_per_header(WHY <text> SOURCES ...): configuring fails, naming the header,
+# when one of the headers among the sources declares more than one Q_OBJECT class.
+function(olp_one_qobject_per_header)
+  cmake_parse_arguments(ARG "" "WHY" "SOURCES" ${ARGN})
+  foreach(source ${ARG_SOURCES})
+    if(NOT source MATCHES "\\.h$")
+      continue()
+    endif()
+    file(STRINGS ${source} hits REGEX "^[ \t]*Q_OBJECT")
+    list(LENGTH hits count)
+    if(count GREATER 1)
+      file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+      message(FATAL_ERROR "${shown}: ${count} Q_OBJECT classes: ${ARG_WHY}")
+    endif()
+  endforeach()
+endfunction()

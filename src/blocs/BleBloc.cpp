@@ -8,17 +8,17 @@ BleBloc::BleBloc(std::shared_ptr<StorageClient> storage, QObject* parent) : QObj
 
 BleBloc::~BleBloc() = default;
 
-void BleBloc::startScan() const {}
+void BleBloc::startScan() {}
 
-void BleBloc::stopScan() const {}
+void BleBloc::stopScan() {}
 
-void BleBloc::saveKey(const QString& serial) const
+void BleBloc::saveKey(const QString& serial)
 {
     if (storage_)
         (void)storage_->setKey(keyName(), serial);
 }
 
-bool BleBloc::addZizidKeySerial(const QString& serial) const
+bool BleBloc::addZizidKeySerial(const QString& serial)
 {
     // A blank scan pairs nothing; any other text is kept as the scanner delivered it.
     if (serial.trimmed().isEmpty())
@@ -28,7 +28,7 @@ bool BleBloc::addZizidKeySerial(const QString& serial) const
     return true;
 }
 
-void BleBloc::removeZizidKeySerial() const
+void BleBloc::removeZizidKeySerial()
 {
     if (storage_)
         (void)storage_->removeKey(keyName());

@@ -36,15 +36,15 @@ public:
     // False on the desktop: no link is made there.
     bool hasLink() const { return false; }
 
-    void startScan() const;
-    void stopScan() const;
+    void startScan();
+    void stopScan();
     // Stores a serial (not waited for); the key page then publishes it with
     // addZizidKeySerial.
-    void saveKey(const QString& serial) const;
+    void saveKey(const QString& serial);
     // Stores and publishes a serial as it is given, unless it is empty or only blanks (false).
-    bool addZizidKeySerial(const QString& serial) const;
+    bool addZizidKeySerial(const QString& serial);
     // Forgets the stored key, ends the link's connection and publishes none.
-    void removeZizidKeySerial() const;
+    void removeZizidKeySerial();
 
 private:
     std::shared_ptr<StorageClient> storage_;

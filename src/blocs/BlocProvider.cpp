@@ -368,7 +368,7 @@ void BlocProvider::build()
     }
 }
 
-void BlocProvider::applicationResumed() const
+void BlocProvider::applicationResumed()
 {
     if (countOperationUpload_)
         countOperationUpload_->restoreReports();

@@ -132,7 +132,7 @@ public:
 
     // The application came back to the foreground: the saved count reports are restored
     // and the counter link's scan restarts.
-    void applicationResumed() const;
+    void applicationResumed();
 
     // The fields in the order they were created (for checks of the order).
     const QStringList& creationOrder() const { return creationOrder_; }

@@ -259,9 +259,9 @@ void BlocProvider::connectPipes()
         p.reportsSink().add(std::make_shared<const ReportPresetsByKey>(ReportPresetsByKey::fromList(pinables)));
     });
     {
-        const auto& sink = pins_->productsSink();
-        pipes_ += products_->catalogue().uiProductsById().listen([sink](const UIProductsById& byId) { sink.add(byId); },
-                                                    [sink](const rx::Error& e) { sink.addError(e); });
+        auto sink = pins_->productsSink();
+        pipes_ += products_->catalogue().uiProductsById().listen([sink](const UIProductsById& byId) mutable { sink.add(byId); },
+                                                    [sink](const rx::Error& e) mutable { sink.addError(e); });
     }
     pipes_ += pipe(warehouses_->uiWarehouses(), pins_, [](PinsBloc& p, const UIWarehouseList& list) {
         auto byId = std::make_shared<OrderedMap<int, std::shared_ptr<UIWarehouse>>>();

@@ -119,7 +119,7 @@ rx::Stream<bool> LoginBloc::submitValid() const
     // must keep the button disabled even when another field changes afterwards.
     auto token = token_;
     return rx::combineLatest(email_.stream(), password_.stream(), accountCode_.stream(),
-                             [token](const QString& email, const QString& password, const QString& code) {
+                             [token](const QString& email, const QString& password, const QString& code) mutable {
                                  for (const auto& message : {Validators::validateEmail(email), Validators::validatePassword(password),
                                                              Validators::validateAccountCode(code)})
                                      if (message)

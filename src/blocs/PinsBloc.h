@@ -105,11 +105,11 @@ public:
     void setPinsSearchTerm(const QString& text);
 
     // Inputs fed by the registry.
-    const rx::BehaviorSubject<PinEntityMap<UIPos>>& posesSink() const { return poses_; }
-    const rx::BehaviorSubject<PinEntityMap<UICustomer>>& customersSink() const { return customers_; }
-    const rx::BehaviorSubject<PinEntityMap<UIProduct>>& productsSink() const { return products_; }
-    const rx::BehaviorSubject<PinEntityMap<UIWarehouse>>& warehousesSink() const { return warehouses_; }
-    const rx::BehaviorSubject<SharedReportPresets>& reportsSink() const { return reports_; }
+    rx::BehaviorSubject<PinEntityMap<UIPos>>& posesSink() { return poses_; }
+    rx::BehaviorSubject<PinEntityMap<UICustomer>>& customersSink() { return customers_; }
+    rx::BehaviorSubject<PinEntityMap<UIProduct>>& productsSink() { return products_; }
+    rx::BehaviorSubject<PinEntityMap<UIWarehouse>>& warehousesSink() { return warehouses_; }
+    rx::BehaviorSubject<SharedReportPresets>& reportsSink() { return reports_; }
 
     // The held groups (none until loaded or first added).
     rx::ValueStream<PinsGroups> groups() const { return groups_; }

@@ -59,27 +59,27 @@ RemoteDexBloc::RemoteDexBloc(RemoteDexBackend backend, QObject* parent) : QObjec
 
 RemoteDexBloc::~RemoteDexBloc() = default;
 
-void RemoteDexBloc::setDefault() const
+void RemoteDexBloc::setDefault()
 {
     state_.add(nullptr);
     date_.add(remotedex::todayAsUtcMidnight(backend_.now()));
 }
 
-void RemoteDexBloc::selectPreviousDate() const
+void RemoteDexBloc::selectPreviousDate()
 {
     state_.add(nullptr);
     if (date_.hasValue())
         date_.add(date_.value().addDays(-1));
 }
 
-void RemoteDexBloc::selectNextDate() const
+void RemoteDexBloc::selectNextDate()
 {
     state_.add(nullptr);
     if (date_.hasValue())
         date_.add(date_.value().addDays(1));
 }
 
-void RemoteDexBloc::selectDate(const QDateTime& day) const
+void RemoteDexBloc::selectDate(const QDateTime& day)
 {
     state_.add(nullptr);
     date_.add(QDateTime(day.date(), QTime(0, 0), Qt::UTC));

@@ -41,14 +41,14 @@ public:
     rx::ValueStream<SharedRemoteDexState> lastRemoteDexList() const { return state_; }
     // The chosen day, a UTC midnight.
     rx::ValueStream<QDateTime> date() const { return date_; }
-    void posesByIdSink(const UIRemoteDex::PosesById& poses) const { poses_.add(poses); }
+    void posesByIdSink(const UIRemoteDex::PosesById& poses) { poses_.add(poses); }
 
     // Loading, then today.
-    void setDefault() const;
-    void selectPreviousDate() const;
-    void selectNextDate() const;
+    void setDefault();
+    void selectPreviousDate();
+    void selectNextDate();
     // A day from the picker (its calendar date).
-    void selectDate(const QDateTime& day) const;
+    void selectDate(const QDateTime& day);
     // The DEX record of an id for the point-of-sale DEX page: the record once loaded; no
     // value for an id of 0 or a failed load.
     rx::Stream<dex::Dex> dexById(int id) const;

@@ -93,14 +93,14 @@ void RidozudoCore::endSession(bool forgetCaches)
     ++session_;
     // Every cache that holds something is emptied, so that no page or bloc keeps showing
     // the data of the account that signed out. Forgetting (tests) leaves them never set.
-    auto clearMap = [forgetCaches](const auto& cache) {
+    auto clearMap = [forgetCaches](auto& cache) {
         using Ptr = std::decay_t<decltype(cache.value())>;
         if (forgetCaches)
             cache.forget();
         else if (cache.hasValue())
             cache.add(Ptr(std::make_shared<typename Ptr::element_type>()));
     };
-    forEachSessionSubject([&clearMap](const auto& cache) { clearMap(cache); }, [](const auto&) {});
+    forEachSessionSubject([&clearMap](auto& cache) { clearMap(cache); }, [](auto&) {});
     if (forgetCaches) {
         caches_.account.forget();
         caches_.grpcReportModelsCache.forget();
@@ -113,7 +113,7 @@ void RidozudoCore::endSession(bool forgetCaches)
     // Then whoever listened during the session stops listening: a bloc or page that
     // outlives its session (kept by a widget, say) neither follows the next account's
     // caches nor asks for its visits. Listeners of the next session attach afresh.
-    forEachSessionSubject([](const auto& cache) { cache.endListeners(); }, [](const auto& subject) { subject.endListeners(); });
+    forEachSessionSubject([](auto& cache) { cache.endListeners(); }, [](auto& subject) { subject.endListeners(); });
 }
 
 } // namespace olp

@@ -134,7 +134,7 @@ public:
 
     // ---- upload flag and error streams -------------------------------------------------
     // True when a write starts, false when it ends; nothing replayed to late listeners.
-    const rx::PublishSubject<bool>& isUploading() const { return isUploading_; }
+    const rx::Stream<bool>& isUploading() const { return isUploading_; }
     // The latest value sent on isUploading (false before the first), for a listener that
     // starts while a write runs.
     bool isUploadingNow() const { return uploadingNow_; }
@@ -144,9 +144,9 @@ public:
         isUploading_.add(uploading);
     }
     // One text per failed write; one listener (the root window), earlier texts kept for it.
-    const rx::StreamController<QString>& uploadingError() const { return uploadingError_; }
+    const rx::Stream<QString>& uploadingError() const { return uploadingError_; }
     // The errors of the collapsible "Uploading Error" dialog; one listener.
-    const rx::StreamController<GrpcError>& collapsedUploadingError() const { return collapsedUploadingError_; }
+    const rx::Stream<GrpcError>& collapsedUploadingError() const { return collapsedUploadingError_; }
     void pushUploadingError(const QString& text) { uploadingError_.add(text); }
     void pushCollapsedUploadingError(const GrpcError& error) { collapsedUploadingError_.add(error); }
 

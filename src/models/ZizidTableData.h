@@ -129,7 +129,7 @@ public:
     std::vector<ZizidDataRow> getRows() const;
 
     // Tells the tables that show the source to fetch its rows again.
-    void notifyListeners() const { changed_.add(rx::Unit{}); }
+    void notifyListeners() { changed_.add(rx::Unit{}); }
     rx::Stream<rx::Unit> changes() const { return changed_; }
 
 protected:

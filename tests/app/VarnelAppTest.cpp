@@ -75,10 +75,10 @@ TEST_F(VarnelAppTest, OneRouteWithTheHomePageInsideTheLifecycleTracker)
 
 TEST_F(VarnelAppTest, UploadErrorsOpenOneOkAlertEach)
 {
-    Ridozudo::instance().uploadingError().add(QStringLiteral("Error updating product: boom")); // before the window
+    Ridozudo::instance().pushUploadingError(QStringLiteral("Error updating product: boom")); // before the window
     VarnelApp app;
     app.show();
-    Ridozudo::instance().uploadingError().add(QStringLiteral("Error updating route: boom"));
+    Ridozudo::instance().pushUploadingError(QStringLiteral("Error updating route: boom"));
     const auto alerts = openAlerts();
     ASSERT_EQ(alerts.size(), 2);
     for (auto* a : alerts)
@@ -88,7 +88,7 @@ TEST_F(VarnelAppTest, UploadErrorsOpenOneOkAlertEach)
 TEST_F(VarnelAppTest, CollapsedErrorsWaitForTheFirstFrame)
 {
     VarnelApp app;
-    Ridozudo::instance().collapsedUploadingError().add(GrpcError(13, QStringLiteral("Purchase order failed")));
+    Ridozudo::instance().pushCollapsedUploadingError(GrpcError(13, QStringLiteral("Purchase order failed")));
     EXPECT_TRUE(openAlerts().isEmpty());
     EXPECT_EQ(app.errorHandler(), nullptr);
     app.show();

@@ -43,7 +43,7 @@ Error boom(const char* what = "boom")
 using Strings = std::vector<std::string>;
 
 template <class S>
-concept CanAddTo = requires(const S& s) { s.add(1); };
+concept CanAddTo = requires(S& s) { s.add(1); };
 
 } // namespace
 
@@ -138,6 +138,8 @@ TEST(Rx, SeededSubjectAndValueAccess)
 TEST(Rx, AReadOnlyViewFollowsItsSubjectAndCannotAddToIt)
 {
     static_assert(CanAddTo<BehaviorSubject<int>>, "the subject takes values");
+    static_assert(!CanAddTo<const BehaviorSubject<int>>, "adding is an action: a const subject is read only");
+    static_assert(!CanAddTo<const PublishSubject<int>>, "so is a const publish subject");
     static_assert(!CanAddTo<ValueStream<int>>, "a view of it does not");
     static_assert(!std::is_convertible_v<ValueStream<int>, BehaviorSubject<int>>, "a view never becomes its subject again");
 

@@ -150,7 +150,7 @@ struct FakeMoneyRoomBackend {
     std::vector<visits::CountOperation> abandoned;
     std::vector<QString> deleted;
 
-    void fillEmpty() const
+    void fillEmpty()
     {
         users.add(std::make_shared<IdMap<users::User>>());
         locations.add(std::make_shared<IdMap<locations::Location>>());

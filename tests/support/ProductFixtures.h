@@ -131,7 +131,7 @@ struct FakeProductsBackend {
     bool mergeTaken = true;
 
     // Every cache given, empty.
-    void giveEmptyCaches() const
+    void giveEmptyCaches()
     {
         products.add(std::make_shared<IdMap<products::Product>>());
         families.add(std::make_shared<IdMap<products::ProductFamily>>());

@@ -34,7 +34,7 @@ struct FakeVisitCaches {
     MapCache<products::ProductImage> productImages;
 
     // No products and no images (a catalogue given, but empty).
-    void giveEmptyCatalogue() const
+    void giveEmptyCatalogue()
     {
         productsBySkuId.add(std::make_shared<IdMap<products::Product>>());
         productImages.add(std::make_shared<IdMap<products::ProductImage>>());

@@ -377,15 +377,15 @@ TEST(ZizidAppBar, AMenuDeletedByAnotherHandGivesTheActionsBackToTheBar)
 TEST(UploadIndicator, FollowsOnlyLaterUploadStates)
 {
     Ridozudo::instance().resetForTests();
-    const auto& uploading = Ridozudo::instance().isUploading();
-    uploading.add(true); // before the indicator exists: not replayed
+    auto& client = Ridozudo::instance();
+    client.setUploadingStatus(true); // before the indicator exists: not replayed
     UploadIndicator indicator;
     EXPECT_EQ(indicator.targetOpacity(), 0.0);
     EXPECT_EQ(indicator.opacity(), 0.0);
-    uploading.add(true);
+    client.setUploadingStatus(true);
     EXPECT_EQ(indicator.targetOpacity(), 1.0);
     QTRY_COMPARE_WITH_TIMEOUT(indicator.opacity(), 1.0, 2000);
-    uploading.add(false);
+    client.setUploadingStatus(false);
     EXPECT_EQ(indicator.targetOpacity(), 0.0);
 }
 

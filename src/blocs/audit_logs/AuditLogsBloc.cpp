@@ -208,15 +208,15 @@ void AuditLogsBloc::loadAuditLogs(const AuditLogRequestParams& params)
         return;
     const std::uint64_t load = ++*latestLoad_;
     std::weak_ptr<std::uint64_t> latest = latestLoad_;
-    const rx::BehaviorSubject<bool> loading = isLoading_;
-    const rx::BehaviorSubject<bool> failed = loadFailed_;
+    rx::BehaviorSubject<bool> loading = isLoading_;
+    rx::BehaviorSubject<bool> failed = loadFailed_;
     if (failed.valueOr(false))
         failed.add(false);
     // A failed latest load ends the wait and says so: an empty month is not a failure. An
     // answer that reached the log after it started is shown instead.
     std::weak_ptr<std::uint64_t> answers = answers_;
     const std::uint64_t answersAtStart = *answers_;
-    const auto fail = [latest, load, loading, failed, answers, answersAtStart]() {
+    auto fail = [latest, load, loading, failed, answers, answersAtStart]() mutable {
         const auto l = latest.lock();
         const auto a = answers.lock();
         if (!l || *l != load || !a || *a != answersAtStart)
@@ -225,12 +225,12 @@ void AuditLogsBloc::loadAuditLogs(const AuditLogRequestParams& params)
         failed.add(true);
     };
     backend_.loadAuditLogs(params).then(
-        [fail](bool published) {
+        [fail](bool published) mutable {
             // The entries came with the answer.
             if (!published)
                 fail();
         },
-        [fail](const rx::Error&) { fail(); });
+        [fail](const rx::Error&) mutable { fail(); });
 }
 
 std::shared_ptr<UIPos> AuditLogsBloc::getPosBySkuLocId(int skuLocationId) const

@@ -74,12 +74,12 @@ void RecalculateBloc::pairUp()
     }
 }
 
-void RecalculateBloc::selectCustomer(const std::shared_ptr<UICustomer>& customer) const
+void RecalculateBloc::selectCustomer(const std::shared_ptr<UICustomer>& customer)
 {
     selectedCustomer_.add(customer);
 }
 
-void RecalculateBloc::selectPoses(const std::optional<UIPosList>& poses) const
+void RecalculateBloc::selectPoses(const std::optional<UIPosList>& poses)
 {
     selectedPoses_.add(poses);
 }
@@ -144,14 +144,14 @@ void RecalculateBloc::fetchUnfinished()
     });
 }
 
-void RecalculateBloc::clearData() const
+void RecalculateBloc::clearData()
 {
     selectedCustomer_.add(nullptr);
     startDate_.add(std::nullopt);
     selectedPoses_.add(std::nullopt);
 }
 
-bool RecalculateBloc::validate() const
+bool RecalculateBloc::validate()
 {
     const auto mode = recalcrules::modeOf(selectedCustomer_.valueOr(nullptr), selectedPoses_.valueOr(std::nullopt));
     const auto errors = recalcrules::validate(errors_.valueOr({}), startDate_.valueOr(std::nullopt), selectedCustomer_.valueOr(nullptr),

@@ -48,15 +48,15 @@ public:
     void inCustomers(const UICustomerList& customers);
 
     // ---- actions ------------------------------------------------------------------------
-    void selectCustomer(const std::shared_ptr<UICustomer>& customer) const;
-    void selectPoses(const std::optional<UIPosList>& poses) const;
-    void selectStartDate(const std::optional<QDate>& date) const { startDate_.add(date); }
-    void clearErrors() const { errors_.add({}); }
+    void selectCustomer(const std::shared_ptr<UICustomer>& customer);
+    void selectPoses(const std::optional<UIPosList>& poses);
+    void selectStartDate(const std::optional<QDate>& date) { startDate_.add(date); }
+    void clearErrors() { errors_.add({}); }
     void updateRecalculateTaskItems();
     void setDefaultRecalculationRange(const QDate& today);
     void selectRecalculationDateRange(const std::pair<QDate, QDate>& range);
-    void clearData() const;
-    bool validate() const;
+    void clearData();
+    bool validate();
     rx::Future<bool> upsertRecalculationTaskItem();
 
 private:

@@ -127,13 +127,13 @@ UIEquipmentPtr EquipmentBloc::uiEquipmentById(int id) const
     return model;
 }
 
-void EquipmentBloc::createEquipment() const
+void EquipmentBloc::createEquipment()
 {
     priceUnreadable_ = false;
     editedEquipment_.add(std::make_shared<UIEquipment>());
 }
 
-void EquipmentBloc::editEquipment(const UIEquipment& piece) const
+void EquipmentBloc::editEquipment(const UIEquipment& piece)
 {
     auto copy = std::make_shared<UIEquipment>(piece);
     copy->serviceCall.clear();
@@ -141,7 +141,7 @@ void EquipmentBloc::editEquipment(const UIEquipment& piece) const
     editedEquipment_.add(copy);
 }
 
-void EquipmentBloc::changeText(TextField field, const QString& text) const
+void EquipmentBloc::changeText(TextField field, const QString& text)
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece)
@@ -182,7 +182,7 @@ void EquipmentBloc::changeText(TextField field, const QString& text) const
     errors_.add(std::nullopt);
 }
 
-void EquipmentBloc::changePurchasePrice(const QString& text) const
+void EquipmentBloc::changePurchasePrice(const QString& text)
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece)
@@ -199,7 +199,7 @@ void EquipmentBloc::changePurchasePrice(const QString& text) const
     }
 }
 
-void EquipmentBloc::changeLocation(const locations::Location& location) const
+void EquipmentBloc::changeLocation(const locations::Location& location)
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece)
@@ -210,7 +210,7 @@ void EquipmentBloc::changeLocation(const locations::Location& location) const
     errors_.add(std::nullopt);
 }
 
-void EquipmentBloc::clearLocation() const
+void EquipmentBloc::clearLocation()
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece)
@@ -221,7 +221,7 @@ void EquipmentBloc::clearLocation() const
     errors_.add(std::nullopt);
 }
 
-SaveUIEquipmentInfo EquipmentBloc::validateEquipment() const
+SaveUIEquipmentInfo EquipmentBloc::validateEquipment()
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     SaveUIEquipmentInfo info;
@@ -255,7 +255,7 @@ rx::Future<bool> saveAndReload(const EquipmentBackend& backend, const equipment:
 
 } // namespace
 
-rx::Future<bool> EquipmentBloc::uploadEquipment() const
+rx::Future<bool> EquipmentBloc::uploadEquipment()
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece || !validateEquipment().isValid)
@@ -263,7 +263,7 @@ rx::Future<bool> EquipmentBloc::uploadEquipment() const
     return saveAndReload(backend_, piece->toGrpc());
 }
 
-rx::Future<bool> EquipmentBloc::moveEquipmentToWarehouse(const locations::Location& location) const
+rx::Future<bool> EquipmentBloc::moveEquipmentToWarehouse(const locations::Location& location)
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece)
@@ -281,13 +281,13 @@ rx::Future<bool> EquipmentBloc::moveEquipmentToWarehouse(const locations::Locati
     });
 }
 
-void EquipmentBloc::reloadEquipment() const
+void EquipmentBloc::reloadEquipment()
 {
     if (backend_.loadEquipment)
         (void)backend_.loadEquipment();
 }
 
-rx::Future<bool> EquipmentBloc::archiveEquipment(int id) const
+rx::Future<bool> EquipmentBloc::archiveEquipment(int id)
 {
     if (!backend_.archiveEquipments)
         return rx::Future<bool>::ready(false);
@@ -305,7 +305,7 @@ rx::Future<bool> EquipmentBloc::archiveEquipment(int id) const
     return done.future();
 }
 
-void EquipmentBloc::changeLocationByPos(const UIPos& pos) const
+void EquipmentBloc::changeLocationByPos(const UIPos& pos)
 {
     const auto piece = editedEquipment_.valueOr(nullptr);
     if (!piece)
@@ -318,7 +318,7 @@ void EquipmentBloc::changeLocationByPos(const UIPos& pos) const
     editedEquipment_.add(piece);
 }
 
-rx::Future<bool> EquipmentBloc::uploadEquipmentOnNewPos(const UIEquipment& piece, const UIPos& pos) const
+rx::Future<bool> EquipmentBloc::uploadEquipmentOnNewPos(const UIEquipment& piece, const UIPos& pos)
 {
     if (!backend_.upsertEquipment)
         return rx::Future<bool>::ready(false);

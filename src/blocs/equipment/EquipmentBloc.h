@@ -72,39 +72,39 @@ public:
 
     // The equipment editor's piece and errors.
     rx::ValueStream<UIEquipmentPtr> editedEquipment() const { return editedEquipment_; }
-    void createEquipment() const;
-    void editEquipment(const UIEquipment& piece) const;
-    void changeLocationByPos(const UIPos& pos) const;
+    void createEquipment();
+    void editEquipment(const UIEquipment& piece);
+    void changeLocationByPos(const UIPos& pos);
     UIEquipmentPtr returnCurrentEquipment() const { return editedEquipment_.valueOr(nullptr); }
 
     // The editor's field changes: each republishes the edit copy and clears the errors.
     enum class TextField { code, description, keyCode, make, model, manufacturer, serialNumber, purchaseDateNote,
                            propertyTaxNumber, assetNumber };
-    void changeText(TextField field, const QString& text) const;
+    void changeText(TextField field, const QString& text);
     // A text that is no number stores 0 and shows the price error; until a readable price
     // is typed, validation fails with it and nothing is saved.
-    void changePurchasePrice(const QString& text) const;
-    void changeLocation(const locations::Location& location) const;
-    void clearLocation() const;
+    void changePurchasePrice(const QString& text);
+    void changeLocation(const locations::Location& location);
+    void clearLocation();
     // The errors shown (absent: none).
     rx::ValueStream<EditEquipmentErrors> outEditingEquipmentErrors() const { return errors_; }
-    void clearEditingEquipmentErrors() const { errors_.add(std::vector<EditEquipmentError>{}); }
+    void clearEditingEquipmentErrors() { errors_.add(std::vector<EditEquipmentError>{}); }
     // Publishes the errors when there are some (a valid copy leaves them as they are).
-    SaveUIEquipmentInfo validateEquipment() const;
+    SaveUIEquipmentInfo validateEquipment();
     // Saves the edit copy; on success equipment and locations reload. A copy that does not
     // validate is not sent (false, its errors published).
-    rx::Future<bool> uploadEquipment() const;
+    rx::Future<bool> uploadEquipment();
     // The edit copy moved to the warehouse or truck, then saved.
-    rx::Future<bool> moveEquipmentToWarehouse(const locations::Location& location) const;
+    rx::Future<bool> moveEquipmentToWarehouse(const locations::Location& location);
     // Reads the equipment from the backend again (after a service call on a piece was made).
-    void reloadEquipment() const;
+    void reloadEquipment();
     // Archives the piece, then reloads the equipment whatever the outcome. True when archived.
-    rx::Future<bool> archiveEquipment(int id) const;
+    rx::Future<bool> archiveEquipment(int id);
     // The piece moved onto the point of sale and saved; on success equipment and locations
     // reload. True when the save succeeded.
-    rx::Future<bool> uploadEquipmentOnNewPos(const UIEquipment& piece, const UIPos& pos) const;
+    rx::Future<bool> uploadEquipmentOnNewPos(const UIEquipment& piece, const UIPos& pos);
     // The current piece of the placement history.
-    void inCurrentUiEquipment(const UIEquipmentPtr& piece) const { currentUiEquipment_.add(piece); }
+    void inCurrentUiEquipment(const UIEquipmentPtr& piece) { currentUiEquipment_.add(piece); }
     rx::ValueStream<UIEquipmentPtr> currentUiEquipment() const { return currentUiEquipment_; }
 
 private:

@@ -63,7 +63,7 @@ InventoryBloc::InventoryBloc(InventoryBackend backend, InventorySteps steps, QOb
 
 InventoryBloc::~InventoryBloc() = default;
 
-bool InventoryBloc::editInventory() const
+bool InventoryBloc::editInventory()
 {
     const auto current = currentInventoryData_.valueOr(nullptr);
     if (!current)
@@ -77,7 +77,7 @@ bool InventoryBloc::editInventory() const
     return true;
 }
 
-void InventoryBloc::editInventoryItem(const locations::InventoryV2& item) const
+void InventoryBloc::editInventoryItem(const locations::InventoryV2& item)
 {
     editingItemIndex_ = -1;
     if (const auto data = editingInventory_.valueOr(nullptr); data && data->inventory) {
@@ -89,7 +89,7 @@ void InventoryBloc::editInventoryItem(const locations::InventoryV2& item) const
     editingItem_.add(std::make_shared<locations::InventoryV2>(item));
 }
 
-void InventoryBloc::editInventoryItemAt(int index) const
+void InventoryBloc::editInventoryItemAt(int index)
 {
     const auto data = editingInventory_.valueOr(nullptr);
     if (!data || !data->inventory || index < 0 || index >= static_cast<int>(data->inventory->size()))
@@ -98,14 +98,14 @@ void InventoryBloc::editInventoryItemAt(int index) const
     editingItem_.add(std::make_shared<locations::InventoryV2>((*data->inventory)[static_cast<std::size_t>(index)]));
 }
 
-void InventoryBloc::addInventoryItem() const
+void InventoryBloc::addInventoryItem()
 {
     editingItemIndex_.reset();
     editingItem_.add(std::make_shared<locations::InventoryV2>());
     errors_.add(std::vector<EditingInventoryItemError>());
 }
 
-void InventoryBloc::changeItem(const std::function<void(locations::InventoryV2&)>& change) const
+void InventoryBloc::changeItem(const std::function<void(locations::InventoryV2&)>& change)
 {
     const auto item = editingItem_.valueOr(nullptr);
     if (!item)
@@ -115,7 +115,7 @@ void InventoryBloc::changeItem(const std::function<void(locations::InventoryV2&)
     errors_.add(std::nullopt);
 }
 
-void InventoryBloc::inventoryItemProductChanged(const UIProduct& product, const products::ProductSku& sku, std::optional<PosType> kind) const
+void InventoryBloc::inventoryItemProductChanged(const UIProduct& product, const products::ProductSku& sku, std::optional<PosType> kind)
 {
     const int price = inventoryPriceOf(product, sku, kind.has_value());
     changeItem([&sku, price](locations::InventoryV2& l) {
@@ -124,7 +124,7 @@ void InventoryBloc::inventoryItemProductChanged(const UIProduct& product, const 
     });
 }
 
-void InventoryBloc::productForInventoryRemoved() const
+void InventoryBloc::productForInventoryRemoved()
 {
     changeItem([](locations::InventoryV2& l) {
         l.set_sku_id(0);
@@ -132,22 +132,22 @@ void InventoryBloc::productForInventoryRemoved() const
     });
 }
 
-void InventoryBloc::inventoryItemPriceChanged(const QString& text) const
+void InventoryBloc::inventoryItemPriceChanged(const QString& text)
 {
     changeItem([&text](locations::InventoryV2& l) { l.set_price(inventoryCentsOf(text)); });
 }
 
-void InventoryBloc::inventoryItemParChanged(const QString& text) const
+void InventoryBloc::inventoryItemParChanged(const QString& text)
 {
     changeItem([&text](locations::InventoryV2& l) { l.set_par(inventoryWholeNumberOf(text)); });
 }
 
-void InventoryBloc::inventoryItemCapChanged(const QString& text) const
+void InventoryBloc::inventoryItemCapChanged(const QString& text)
 {
     changeItem([&text](locations::InventoryV2& l) { l.set_capacity(inventoryWholeNumberOf(text)); });
 }
 
-void InventoryBloc::inventoryItemQuantityChanged(const QString& text) const
+void InventoryBloc::inventoryItemQuantityChanged(const QString& text)
 {
     changeItem([&text](locations::InventoryV2& l) {
         l.set_par(inventoryWholeNumberOf(text));
@@ -155,17 +155,17 @@ void InventoryBloc::inventoryItemQuantityChanged(const QString& text) const
     });
 }
 
-void InventoryBloc::inventoryItemRestockChanged(const QString& text) const
+void InventoryBloc::inventoryItemRestockChanged(const QString& text)
 {
     changeItem([&text](locations::InventoryV2& l) { l.mutable_restock()->set_value(inventoryWholeNumberOf(text)); });
 }
 
-void InventoryBloc::toggleRemoveBeforeReplacement(bool on) const
+void InventoryBloc::toggleRemoveBeforeReplacement(bool on)
 {
     changeItem([on](locations::InventoryV2& l) { l.set_replace_stock(on); });
 }
 
-bool InventoryBloc::saveEditingInventoryItem(bool replaceOld) const
+bool InventoryBloc::saveEditingInventoryItem(bool replaceOld)
 {
     const auto item = editingItem_.valueOr(nullptr);
     if (!item || item->sku_id() == 0) {
@@ -192,7 +192,7 @@ bool InventoryBloc::saveEditingInventoryItem(bool replaceOld) const
     return true;
 }
 
-bool InventoryBloc::saveEditingSlotItem() const
+bool InventoryBloc::saveEditingSlotItem()
 {
     const auto item = editingItem_.valueOr(nullptr);
     const auto data = editingInventory_.valueOr(nullptr);
@@ -207,7 +207,7 @@ bool InventoryBloc::saveEditingSlotItem() const
     return saveEditingInventoryItem(false);
 }
 
-void InventoryBloc::removeInventoryItem() const
+void InventoryBloc::removeInventoryItem()
 {
     const auto data = editingInventory_.valueOr(nullptr);
     const auto item = editingItem_.valueOr(nullptr);
@@ -227,7 +227,7 @@ void InventoryBloc::removeInventoryItem() const
     editingInventory_.add(data);
 }
 
-void InventoryBloc::selectItem(int index, const locations::InventoryV2& item) const
+void InventoryBloc::selectItem(int index, const locations::InventoryV2& item)
 {
     auto selected = selectedItems_.valueOr({});
     if (selected.count(index))
@@ -237,7 +237,7 @@ void InventoryBloc::selectItem(int index, const locations::InventoryV2& item) co
     selectedItems_.add(selected);
 }
 
-void InventoryBloc::deleteSelectedItems() const
+void InventoryBloc::deleteSelectedItems()
 {
     const auto data = editingInventory_.valueOr(nullptr);
     const auto selected = selectedItems_.valueOr({});
@@ -252,7 +252,7 @@ void InventoryBloc::deleteSelectedItems() const
     selectedItems_.add({});
 }
 
-rx::Future<bool> InventoryBloc::saveInventory() const
+rx::Future<bool> InventoryBloc::saveInventory()
 {
     const auto data = editingInventory_.valueOr(nullptr);
     if (!data || !data->skuLocationId || !backend_.upsertInventory)
@@ -266,7 +266,7 @@ rx::Future<bool> InventoryBloc::saveInventory() const
     sent->inventory = data->inventory.value_or(std::vector<locations::InventoryV2>());
     auto steps = steps_;
     auto current = currentInventoryData_;
-    return backend_.upsertInventory(*sent).map([steps, sent, current](const UpsertResponse<NoData>& response) {
+    return backend_.upsertInventory(*sent).map([steps, sent, current](const UpsertResponse<NoData>& response) mutable {
         if (!response.success) {
             consolePrint(QStringLiteral("Backend Response Error: ") + response.error.value_or(QString()));
             return false;

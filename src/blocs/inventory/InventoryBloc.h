@@ -52,8 +52,8 @@ public:
     ~InventoryBloc() override;
 
     // ---- inputs the registry pipes in -------------------------------------------------
-    void inLocationInfo(const LocationInfo& info) const { currentLocationInfo_.add(info); }
-    void inCopyLocationInfo(const std::optional<LocationInfo>& info) const { copyLocationInfo_.add(info); }
+    void inLocationInfo(const LocationInfo& info) { currentLocationInfo_.add(info); }
+    void inCopyLocationInfo(const std::optional<LocationInfo>& info) { copyLocationInfo_.add(info); }
 
     // ---- streams ------------------------------------------------------------------------
     // The location's list as last loaded (or as last sent by a save).
@@ -72,44 +72,44 @@ public:
     // ---- editing ----------------------------------------------------------------------
     // Starts an edit of a copy of the current list; false while the location's list has not
     // arrived.
-    bool editInventory() const;
-    void editInventoryItem(const locations::InventoryV2& item) const;
+    bool editInventory();
+    void editInventoryItem(const locations::InventoryV2& item);
     // Edits the line at that place of the editing list.
-    void editInventoryItemAt(int index) const;
-    void addInventoryItem() const;
-    void inventoryItemProductChanged(const UIProduct& product, const products::ProductSku& sku, std::optional<PosType> kind) const;
-    void productForInventoryRemoved() const;
-    void inventoryItemPriceChanged(const QString& text) const;
-    void inventoryItemParChanged(const QString& text) const;
-    void inventoryItemCapChanged(const QString& text) const;
-    void inventoryItemQuantityChanged(const QString& text) const;
-    void inventoryItemRestockChanged(const QString& text) const;
-    void toggleRemoveBeforeReplacement(bool on) const;
+    void editInventoryItemAt(int index);
+    void addInventoryItem();
+    void inventoryItemProductChanged(const UIProduct& product, const products::ProductSku& sku, std::optional<PosType> kind);
+    void productForInventoryRemoved();
+    void inventoryItemPriceChanged(const QString& text);
+    void inventoryItemParChanged(const QString& text);
+    void inventoryItemCapChanged(const QString& text);
+    void inventoryItemQuantityChanged(const QString& text);
+    void inventoryItemRestockChanged(const QString& text);
+    void toggleRemoveBeforeReplacement(bool on);
     // Checks the edited line and merges it into the editing list; a second call for the
     // same edit (after a failed save) replaces the merged line.
-    bool saveEditingInventoryItem(bool replaceOld = true) const;
+    bool saveEditingInventoryItem(bool replaceOld = true);
     // The same for the planogram view: the edited line replaces the slot's line even when its
     // product changed; a line without a position merges without replacing the old one.
-    bool saveEditingSlotItem() const;
+    bool saveEditingSlotItem();
     // Removes the edited line only (a market's lines have no position to tell them apart).
-    void removeInventoryItem() const;
+    void removeInventoryItem();
 
     // ---- the builder's selection and import -------------------------------------------------
-    void selectItem(int index, const locations::InventoryV2& item) const;
-    void clearSelectedItems() const { selectedItems_.add({}); }
-    void removeAllItem() const { selectedItems_.add({}); }
-    void deleteSelectedItems() const;
-    void setDelive(bool on) const { deliveryMode_.add(on); }
+    void selectItem(int index, const locations::InventoryV2& item);
+    void clearSelectedItems() { selectedItems_.add({}); }
+    void removeAllItem() { selectedItems_.add({}); }
+    void deleteSelectedItems();
+    void setDelive(bool on) { deliveryMode_.add(on); }
     // The next loaded inventory of that location replaces the editing list once (not in
     // delivery mode); clearImportSource drops a choice not applied yet.
     void chooseImportSource(int skuLocationId) const { importSourceId_ = skuLocationId; }
     void clearImportSource() const { importSourceId_.reset(); }
 
     // Sends the editing list; true when the backend took it. The edit stays on a failure.
-    rx::Future<bool> saveInventory() const;
+    rx::Future<bool> saveInventory();
 
 private:
-    void changeItem(const std::function<void(locations::InventoryV2&)>& change) const;
+    void changeItem(const std::function<void(locations::InventoryV2&)>& change);
 
     InventoryBackend backend_;
     InventorySteps steps_;

@@ -80,7 +80,7 @@ InvoiceBloc::InvoiceBloc(InvoiceBackend backend, rx::Stream<std::shared_ptr<UIIn
 
 InvoiceBloc::~InvoiceBloc() = default;
 
-void InvoiceBloc::inLoadedVisit(const std::shared_ptr<UIVisit>& visit) const
+void InvoiceBloc::inLoadedVisit(const std::shared_ptr<UIVisit>& visit)
 {
     loadedVisit_.add(visit);
     const auto edited = editedVisit_.valueOr(nullptr);
@@ -97,7 +97,7 @@ void InvoiceBloc::inLoadedVisit(const std::shared_ptr<UIVisit>& visit) const
     currentVisit_.add(visit);
 }
 
-void InvoiceBloc::changeIsEdit() const
+void InvoiceBloc::changeIsEdit()
 {
     const bool on = !isEdit_.valueOr(false);
     if (on && !editedVisit_.valueOr(nullptr)) {
@@ -111,7 +111,7 @@ void InvoiceBloc::changeIsEdit() const
     isEdit_.add(on);
 }
 
-void InvoiceBloc::closeInvoice() const
+void InvoiceBloc::closeInvoice()
 {
     isEdit_.add(false);
     visitItemToEdit_.add(nullptr);
@@ -146,7 +146,7 @@ rx::Stream<std::shared_ptr<UIInvoiceCalculations>> InvoiceBloc::invoiceCalculati
                              });
 }
 
-void InvoiceBloc::publishEdited(UIVisit& visit) const
+void InvoiceBloc::publishEdited(UIVisit& visit)
 {
     sortLinesByTitle(visit);
     currentVisit_.add(currentVisit_.valueOr(nullptr));
@@ -156,7 +156,7 @@ void InvoiceBloc::publishEdited(UIVisit& visit) const
 
 // ---- the line editor ----
 
-void InvoiceBloc::selectVisitItemToEdit(const UIVisit& visit, int index) const
+void InvoiceBloc::selectVisitItemToEdit(const UIVisit& visit, int index)
 {
     if (index < 0 || index >= static_cast<int>(visit.items.size()))
         return;
@@ -164,7 +164,7 @@ void InvoiceBloc::selectVisitItemToEdit(const UIVisit& visit, int index) const
     visitItemToEdit_.add(std::make_shared<UIVisitItem>(visit.items[static_cast<std::size_t>(index)]));
 }
 
-void InvoiceBloc::addStringToVisitItemPrice(const QString& key) const
+void InvoiceBloc::addStringToVisitItemPrice(const QString& key)
 {
     auto item = visitItemToEdit_.valueOr(nullptr);
     if (!item)
@@ -175,7 +175,7 @@ void InvoiceBloc::addStringToVisitItemPrice(const QString& key) const
     }
 }
 
-void InvoiceBloc::removeStringToVisitItemPrice() const
+void InvoiceBloc::removeStringToVisitItemPrice()
 {
     auto item = visitItemToEdit_.valueOr(nullptr);
     if (!item)
@@ -186,7 +186,7 @@ void InvoiceBloc::removeStringToVisitItemPrice() const
     }
 }
 
-void InvoiceBloc::addStringVisitItemAmount(const QString& key) const
+void InvoiceBloc::addStringVisitItemAmount(const QString& key)
 {
     auto item = visitItemToEdit_.valueOr(nullptr);
     if (!item)
@@ -197,7 +197,7 @@ void InvoiceBloc::addStringVisitItemAmount(const QString& key) const
     }
 }
 
-void InvoiceBloc::removeStringToVisitItemAmount() const
+void InvoiceBloc::removeStringToVisitItemAmount()
 {
     auto item = visitItemToEdit_.valueOr(nullptr);
     if (!item)
@@ -208,7 +208,7 @@ void InvoiceBloc::removeStringToVisitItemAmount() const
     }
 }
 
-void InvoiceBloc::replaceItem(UIVisit& visit) const
+void InvoiceBloc::replaceItem(UIVisit& visit)
 {
     const auto item = visitItemToEdit_.valueOr(nullptr);
     if (!item || !editedItemIndex_ || *editedItemIndex_ >= static_cast<int>(visit.items.size()))
@@ -221,7 +221,7 @@ void InvoiceBloc::replaceItem(UIVisit& visit) const
     publishEdited(visit);
 }
 
-void InvoiceBloc::deleteItem(UIVisit& visit) const
+void InvoiceBloc::deleteItem(UIVisit& visit)
 {
     if (!editedItemIndex_ || *editedItemIndex_ >= static_cast<int>(visit.items.size()))
         return;
@@ -235,7 +235,7 @@ void InvoiceBloc::deleteItem(UIVisit& visit) const
 
 // ---- the new line ----
 
-void InvoiceBloc::startNewPickOrderItem(const std::shared_ptr<UIProduct>& product, int skuId) const
+void InvoiceBloc::startNewPickOrderItem(const std::shared_ptr<UIProduct>& product, int skuId)
 {
     auto item = std::make_shared<UIPickOrderItem>();
     item->isPinned = true;
@@ -256,7 +256,7 @@ int invoiceCentsOf(double price)
 
 } // namespace
 
-void InvoiceBloc::addStringToPickOrderItemPrice(const QString& key) const
+void InvoiceBloc::addStringToPickOrderItemPrice(const QString& key)
 {
     auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
@@ -267,7 +267,7 @@ void InvoiceBloc::addStringToPickOrderItemPrice(const QString& key) const
     }
 }
 
-void InvoiceBloc::removeStringToPickOrderItemPrice() const
+void InvoiceBloc::removeStringToPickOrderItemPrice()
 {
     auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
@@ -278,7 +278,7 @@ void InvoiceBloc::removeStringToPickOrderItemPrice() const
     }
 }
 
-void InvoiceBloc::addStringToPickOrderItemAmount(const QString& key) const
+void InvoiceBloc::addStringToPickOrderItemAmount(const QString& key)
 {
     auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
@@ -290,7 +290,7 @@ void InvoiceBloc::addStringToPickOrderItemAmount(const QString& key) const
     }
 }
 
-void InvoiceBloc::removeStringToPickOrderItemAmount() const
+void InvoiceBloc::removeStringToPickOrderItemAmount()
 {
     auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
@@ -302,7 +302,7 @@ void InvoiceBloc::removeStringToPickOrderItemAmount() const
     }
 }
 
-void InvoiceBloc::addPickOrderItem(UIVisit& visit) const
+void InvoiceBloc::addPickOrderItem(UIVisit& visit)
 {
     const auto item = newPickOrderItem_.valueOr(nullptr);
     if (!item)
@@ -339,7 +339,7 @@ void InvoiceBloc::addPickOrderItem(UIVisit& visit) const
 
 // ---- writes ----
 
-rx::Future<bool> InvoiceBloc::saveInvoice(const UIVisit& visit) const
+rx::Future<bool> InvoiceBloc::saveInvoice(const UIVisit& visit)
 {
     isEdit_.add(false);
     if (!backend_.updateDeliveryVisit) {
@@ -347,7 +347,7 @@ rx::Future<bool> InvoiceBloc::saveInvoice(const UIVisit& visit) const
         return rx::Future<bool>::ready(false);
     }
     rx::Promise<bool> done;
-    QPointer<const InvoiceBloc> self(this);
+    QPointer<InvoiceBloc> self(this);
     const UIVisit* sent = &visit;
     auto failed = [self, sent, done]() {
         if (self)
@@ -366,7 +366,7 @@ rx::Future<bool> InvoiceBloc::saveInvoice(const UIVisit& visit) const
     return done.future();
 }
 
-void InvoiceBloc::resumeEditing(const UIVisit* sent) const
+void InvoiceBloc::resumeEditing(const UIVisit* sent)
 {
     // The lines were not saved: the page goes back to editing them, so that its figures
     // and its PDF never show unsaved lines under the saved totals. A page closed meanwhile
@@ -376,7 +376,7 @@ void InvoiceBloc::resumeEditing(const UIVisit* sent) const
         isEdit_.add(true);
 }
 
-rx::Future<bool> InvoiceBloc::voidInvoice(const UIVisit& visit) const
+rx::Future<bool> InvoiceBloc::voidInvoice(const UIVisit& visit)
 {
     if (!backend_.voidVisit)
         return rx::Future<bool>::ready(false);

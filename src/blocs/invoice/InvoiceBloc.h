@@ -56,13 +56,13 @@ public:
     ~InvoiceBloc() override;
 
     // The customers bloc's view model of the selected invoice's visit (none: none yet).
-    void inLoadedVisit(const std::shared_ptr<UIVisit>& visit) const;
+    void inLoadedVisit(const std::shared_ptr<UIVisit>& visit);
 
     rx::ValueStream<bool> isEdit() const { return isEdit_; }
     // Edit mode on or off; turning it on starts the edited copy of the loaded visit.
-    void changeIsEdit() const;
+    void changeIsEdit();
     // The page closes: edit mode off, the edited visit and the lines under edit dropped.
-    void closeInvoice() const;
+    void closeInvoice();
 
     // The visit in use: the edited copy while there is one, else the loaded visit.
     rx::ValueStream<std::shared_ptr<UIVisit>> combinedUIVisit() const { return currentVisit_; }
@@ -71,39 +71,39 @@ public:
 
     // ---- the line editor ----
     // A copy of the visit's line at that place goes under edit.
-    void selectVisitItemToEdit(const UIVisit& visit, int index) const;
+    void selectVisitItemToEdit(const UIVisit& visit, int index);
     rx::ValueStream<std::shared_ptr<UIVisitItem>> visitItemToEdit() const { return visitItemToEdit_; }
-    void addStringToVisitItemPrice(const QString& key) const;
-    void removeStringToVisitItemPrice() const;
-    void addStringVisitItemAmount(const QString& key) const;
-    void removeStringToVisitItemAmount() const;
+    void addStringToVisitItemPrice(const QString& key);
+    void removeStringToVisitItemPrice();
+    void addStringVisitItemAmount(const QString& key);
+    void removeStringToVisitItemAmount();
     // "Change": the edited copy replaces the line the editor was opened on.
-    void replaceItem(UIVisit& visit) const;
+    void replaceItem(UIVisit& visit);
     // The line the editor was opened on gets the actual quantity 0 (it is still sent).
-    void deleteItem(UIVisit& visit) const;
+    void deleteItem(UIVisit& visit);
 
     // ---- the new line ----
     // A new line of the product's SKU, count 0 and price 0.
-    void startNewPickOrderItem(const std::shared_ptr<UIProduct>& product, int skuId) const;
+    void startNewPickOrderItem(const std::shared_ptr<UIProduct>& product, int skuId);
     rx::ValueStream<std::shared_ptr<UIPickOrderItem>> newPickOrderItem() const { return newPickOrderItem_; }
-    void addStringToPickOrderItemPrice(const QString& key) const;
-    void removeStringToPickOrderItemPrice() const;
-    void addStringToPickOrderItemAmount(const QString& key) const;
-    void removeStringToPickOrderItemAmount() const;
+    void addStringToPickOrderItemPrice(const QString& key);
+    void removeStringToPickOrderItemPrice();
+    void addStringToPickOrderItemAmount(const QString& key);
+    void removeStringToPickOrderItemAmount();
     // The new line joins the visit at its end, in place of a line of the same SKU.
-    void addPickOrderItem(UIVisit& visit) const;
+    void addPickOrderItem(UIVisit& visit);
 
     // ---- writes ----
     // Edit mode off, then the lines are sent; true on success. A failed save turns edit
     // mode back on with the edited lines kept for another try.
-    rx::Future<bool> saveInvoice(const UIVisit& visit) const;
+    rx::Future<bool> saveInvoice(const UIVisit& visit);
     // Voids the visit with its notes as the note; true on success, after which the
     // locations load again.
-    rx::Future<bool> voidInvoice(const UIVisit& visit) const;
+    rx::Future<bool> voidInvoice(const UIVisit& visit);
 
 private:
-    void publishEdited(UIVisit& visit) const;
-    void resumeEditing(const UIVisit* sent) const;
+    void publishEdited(UIVisit& visit);
+    void resumeEditing(const UIVisit* sent);
 
     InvoiceBackend backend_;
     rx::SubscriptionBag subscriptions_;

@@ -35,13 +35,13 @@ public:
     explicit MaintenanceBloc(QObject* parent = nullptr);
     ~MaintenanceBloc() override;
 
-    void inUiEquipment(const UIEquipmentList& equipment) const { equipment_.add(equipment); }
-    void inServiceCalls(const std::vector<UIServiceCallPtr>& calls) const { calls_.add(calls); }
-    void inFilterCategory(ServiceCallFilterCategory category) const { category_.add(category); }
+    void inUiEquipment(const UIEquipmentList& equipment) { equipment_.add(equipment); }
+    void inServiceCalls(const std::vector<UIServiceCallPtr>& calls) { calls_.add(calls); }
+    void inFilterCategory(ServiceCallFilterCategory category) { category_.add(category); }
 
     rx::ValueStream<UIMaintenanceList> outUIMaintenance() const { return list_; }
 
-    void inCurrentUiMaintenance(const UIMaintenancePtr& entry) const { current_.add(entry); }
+    void inCurrentUiMaintenance(const UIMaintenancePtr& entry) { current_.add(entry); }
     rx::ValueStream<UIMaintenancePtr> outCurrentUiMaintenance() const { return current_; }
     UIMaintenancePtr currentUiMaintenance() const { return current_.valueOr(nullptr); }
 

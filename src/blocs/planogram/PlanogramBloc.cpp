@@ -73,7 +73,7 @@ void PlanogramBloc::selectVisit(const UIVisit& visit)
     visitPlanogram_.add(visitPlanogramData(visit));
 }
 
-void PlanogramBloc::editPlanogram() const
+void PlanogramBloc::editPlanogram()
 {
     const auto saved = savedPlanogram_.valueOr(std::nullopt);
     if (!saved)
@@ -81,26 +81,26 @@ void PlanogramBloc::editPlanogram() const
     editingPlanogram_.add(std::make_shared<PlanogramData>(editingCopyOf(*saved)));
 }
 
-rx::Future<bool> PlanogramBloc::editPlanogramOf(int skuLocationId) const
+rx::Future<bool> PlanogramBloc::editPlanogramOf(int skuLocationId)
 {
     rx::Promise<bool> done;
     auto editing = editingPlanogram_;
     savedPlanogram_.where([skuLocationId](const std::optional<PlanogramData>& saved) { return saved && saved->skuLocationId == skuLocationId; })
         .take(1)
-        .listen(const_cast<PlanogramBloc*>(this), [editing, done](const std::optional<PlanogramData>& saved) {
+        .listen(this, [editing, done](const std::optional<PlanogramData>& saved) mutable {
             editing.add(std::make_shared<PlanogramData>(editingCopyOf(*saved)));
             done.resolve(true);
         });
     return done.future();
 }
 
-void PlanogramBloc::setupEmptyPlanogram() const
+void PlanogramBloc::setupEmptyPlanogram()
 {
     savedPlanogram_.add(std::nullopt);
     editingPlanogramItem_.add(nullptr);
 }
 
-void PlanogramBloc::changeEditing(const std::function<void(PlanogramData&)>& change) const
+void PlanogramBloc::changeEditing(const std::function<void(PlanogramData&)>& change)
 {
     const auto data = editingPlanogram_.valueOr(nullptr);
     if (!data)
@@ -109,43 +109,43 @@ void PlanogramBloc::changeEditing(const std::function<void(PlanogramData&)>& cha
     editingPlanogram_.add(data);
 }
 
-void PlanogramBloc::addPlanogramRow() const
+void PlanogramBloc::addPlanogramRow()
 {
     changeEditing([](PlanogramData& d) { addRow(d); });
 }
 
-void PlanogramBloc::addSlot(int row) const
+void PlanogramBloc::addSlot(int row)
 {
     changeEditing([row](PlanogramData& d) { olp::addSlot(d, row); });
 }
 
-void PlanogramBloc::removeSlot(int row) const
+void PlanogramBloc::removeSlot(int row)
 {
     changeEditing([row](PlanogramData& d) { removeLastSlot(d, row); });
 }
 
-void PlanogramBloc::removePlanogramRow(int row) const
+void PlanogramBloc::removePlanogramRow(int row)
 {
     changeEditing([row](PlanogramData& d) { removeRow(d, row); });
 }
 
-void PlanogramBloc::replacePlanogramItem(int oldIndex, int newIndex, int row) const
+void PlanogramBloc::replacePlanogramItem(int oldIndex, int newIndex, int row)
 {
     changeEditing([=](PlanogramData& d) { moveSlot(d, oldIndex, newIndex, row); });
 }
 
-void PlanogramBloc::selectPosForCopy(const UIPosPtr& pos) const
+void PlanogramBloc::selectPosForCopy(const UIPosPtr& pos)
 {
     copyLoaded_.add(false);
     posForCopy_.add(pos);
 }
 
-void PlanogramBloc::clearCopySource() const
+void PlanogramBloc::clearCopySource()
 {
     posForCopy_.add(nullptr);
 }
 
-rx::Future<bool> PlanogramBloc::savePlanogram() const
+rx::Future<bool> PlanogramBloc::savePlanogram()
 {
     const auto data = editingPlanogram_.valueOr(nullptr);
     if (!data || !currentLocationInfo_.hasValue() || !currentPos_.hasValue())
@@ -179,27 +179,27 @@ rx::Future<bool> PlanogramBloc::savePlanogram() const
     });
 }
 
-void PlanogramBloc::editPlanogramItem(const planogram::PlanogramItem& item) const
+void PlanogramBloc::editPlanogramItem(const planogram::PlanogramItem& item)
 {
     tempPlanogramItem_.add(std::make_shared<planogram::PlanogramItem>(startEditing(item)));
     editingPlanogramItem_.add(std::make_shared<planogram::PlanogramItem>(item));
 }
 
-void PlanogramBloc::createNewPlanogramItem(int indexInRow, int rowIndex, const std::optional<QString>& position) const
+void PlanogramBloc::createNewPlanogramItem(int indexInRow, int rowIndex, const std::optional<QString>& position)
 {
     auto item = std::make_shared<planogram::PlanogramItem>(startNewItem(indexInRow, rowIndex, position));
     tempPlanogramItem_.add(item);
     editingPlanogramItem_.add(item);
 }
 
-void PlanogramBloc::resetEditingItem(const planogram::PlanogramItem& item) const
+void PlanogramBloc::resetEditingItem(const planogram::PlanogramItem& item)
 {
     editingPlanogramItem_.add(nullptr);
     editingPlanogramItem_.add(std::make_shared<planogram::PlanogramItem>(item));
     editingPlanogramItemErrors_.add(std::nullopt);
 }
 
-bool PlanogramBloc::savePlanogramItem() const
+bool PlanogramBloc::savePlanogramItem()
 {
     const auto data = editingPlanogram_.valueOr(nullptr);
     const auto temp = tempPlanogramItem_.valueOr(nullptr);
@@ -216,7 +216,7 @@ bool PlanogramBloc::savePlanogramItem() const
     return true;
 }
 
-void PlanogramBloc::deletePlanogramItem() const
+void PlanogramBloc::deletePlanogramItem()
 {
     const auto editing = editingPlanogramItem_.valueOr(nullptr);
     if (!editing)
@@ -225,7 +225,7 @@ void PlanogramBloc::deletePlanogramItem() const
     changeEditing([&position](PlanogramData& d) { deleteLabel(d, position); });
 }
 
-void PlanogramBloc::changeTemp(const std::function<void(planogram::PlanogramItem&, locations::InventoryV2&)>& change) const
+void PlanogramBloc::changeTemp(const std::function<void(planogram::PlanogramItem&, locations::InventoryV2&)>& change)
 {
     const auto temp = tempPlanogramItem_.valueOr(nullptr);
     if (!temp)
@@ -236,13 +236,13 @@ void PlanogramBloc::changeTemp(const std::function<void(planogram::PlanogramItem
     tempPlanogramItem_.add(temp);
 }
 
-void PlanogramBloc::toggleRemoveBeforeReplacement(bool on) const
+void PlanogramBloc::toggleRemoveBeforeReplacement(bool on)
 {
     changeTemp([on](planogram::PlanogramItem&, locations::InventoryV2& line) { line.set_replace_stock(on); });
     editingPlanogramItemErrors_.add(std::nullopt);
 }
 
-void PlanogramBloc::changePosition(const QString& text) const
+void PlanogramBloc::changePosition(const QString& text)
 {
     changeTemp([&text](planogram::PlanogramItem& item, locations::InventoryV2& line) {
         item.position = text;
@@ -250,7 +250,7 @@ void PlanogramBloc::changePosition(const QString& text) const
     });
 }
 
-void PlanogramBloc::changePrice(const QString& text) const
+void PlanogramBloc::changePrice(const QString& text)
 {
     const auto cents = typedCents(text);
     if (!cents)
@@ -258,19 +258,19 @@ void PlanogramBloc::changePrice(const QString& text) const
     changeTemp([cents](planogram::PlanogramItem&, locations::InventoryV2& line) { line.set_price(*cents); });
 }
 
-void PlanogramBloc::changePar(const QString& text) const
+void PlanogramBloc::changePar(const QString& text)
 {
     changeTemp([&text](planogram::PlanogramItem&, locations::InventoryV2& line) { line.set_par(wholeNumberOr(text, line.par())); });
 }
 
-void PlanogramBloc::changeCap(const QString& text) const
+void PlanogramBloc::changeCap(const QString& text)
 {
     changeTemp([&text](planogram::PlanogramItem&, locations::InventoryV2& line) {
         line.set_capacity(wholeNumberOr(text, line.capacity()));
     });
 }
 
-void PlanogramBloc::changeRestock(const QString& text) const
+void PlanogramBloc::changeRestock(const QString& text)
 {
     changeTemp([&text](planogram::PlanogramItem&, locations::InventoryV2& line) {
         const int old = line.has_restock() ? line.restock().value() : 0;
@@ -278,7 +278,7 @@ void PlanogramBloc::changeRestock(const QString& text) const
     });
 }
 
-void PlanogramBloc::replaceProduct(const std::shared_ptr<UIProduct>& product, std::optional<int> skuId) const
+void PlanogramBloc::replaceProduct(const std::shared_ptr<UIProduct>& product, std::optional<int> skuId)
 {
     changeTemp([&product, skuId](planogram::PlanogramItem& item, locations::InventoryV2& line) {
         item.product = product;

@@ -55,10 +55,10 @@ public:
     rx::Stream<PlanogramData> visitPlanogram() const { return visitPlanogram_; }
 
     // ---- inputs the registry pipes in -------------------------------------------------
-    void inLocationInfo(const LocationInfo& info) const { currentLocationInfo_.add(info); }
-    void inCurrentPos(const UIPosPtr& pos) const { currentPos_.add(pos); }
-    void inCopyLocationInfo(const std::optional<LocationInfo>& info) const { copyLocationInfo_.add(info); }
-    void inProductsBySkuId(const UIProductsBySkuId& products) const { productsBySkuId_.add(products); }
+    void inLocationInfo(const LocationInfo& info) { currentLocationInfo_.add(info); }
+    void inCurrentPos(const UIPosPtr& pos) { currentPos_.add(pos); }
+    void inCopyLocationInfo(const std::optional<LocationInfo>& info) { copyLocationInfo_.add(info); }
+    void inProductsBySkuId(const UIProductsBySkuId& products) { productsBySkuId_.add(products); }
 
     // ---- the selected machine's planogram ----------------------------------------------
     // None without a selected point of sale and its location.
@@ -70,23 +70,23 @@ public:
     rx::ValueStream<UIPosPtr> currentPos() const { return currentPos_; }
 
     // Starts editing a deep copy of the saved planogram (nothing without one).
-    void editPlanogram() const;
+    void editPlanogram();
     // Starts editing the machine of that stock location once its saved planogram is there;
     // true once the editing copy is that machine's.
-    rx::Future<bool> editPlanogramOf(int skuLocationId) const;
-    void setupEmptyPlanogram() const;
-    void addPlanogramRow() const;
-    void addSlot(int row) const;
-    void removeSlot(int row) const;
-    void removePlanogramRow(int row) const;
-    void replacePlanogramItem(int oldIndex, int newIndex, int row) const;
+    rx::Future<bool> editPlanogramOf(int skuLocationId);
+    void setupEmptyPlanogram();
+    void addPlanogramRow();
+    void addSlot(int row);
+    void removeSlot(int row);
+    void removePlanogramRow(int row);
+    void replacePlanogramItem(int oldIndex, int newIndex, int row);
     // Chooses the machine whose planogram replaces the editing copy once its location is
     // loaded; it applies once. clearCopySource drops a choice not applied yet.
-    void selectPosForCopy(const UIPosPtr& pos) const;
-    void clearCopySource() const;
+    void selectPosForCopy(const UIPosPtr& pos);
+    void clearCopySource();
     // Sends the editing copy; true when the backend took it (the copy keeps its edit on a
     // failure).
-    rx::Future<bool> savePlanogram() const;
+    rx::Future<bool> savePlanogram();
 
     // ---- one slot ---------------------------------------------------------------------
     rx::ValueStream<planogram::PlanogramItemPtr> tempPlanogramItem() const { return tempPlanogramItem_; }
@@ -98,24 +98,24 @@ public:
     rx::Stream<std::optional<planogram::PlanogramItem>> nextPlanogramItem() const { return adjacent(true); }
     rx::Stream<std::optional<planogram::PlanogramItem>> prevPlanogramItem() const { return adjacent(false); }
 
-    void editPlanogramItem(const planogram::PlanogramItem& item) const;
-    void createNewPlanogramItem(int indexInRow, int rowIndex, const std::optional<QString>& position = std::nullopt) const;
-    void resetEditingItem(const planogram::PlanogramItem& item) const;
-    void resetTempPlanogramItem() const { tempPlanogramItem_.add(nullptr); }
-    bool savePlanogramItem() const;
-    void deletePlanogramItem() const;
-    void toggleRemoveBeforeReplacement(bool on) const;
-    void changePosition(const QString& text) const;
-    void changePrice(const QString& text) const;
-    void changePar(const QString& text) const;
-    void changeCap(const QString& text) const;
-    void changeRestock(const QString& text) const;
-    void replaceProduct(const std::shared_ptr<UIProduct>& product, std::optional<int> skuId = std::nullopt) const;
+    void editPlanogramItem(const planogram::PlanogramItem& item);
+    void createNewPlanogramItem(int indexInRow, int rowIndex, const std::optional<QString>& position = std::nullopt);
+    void resetEditingItem(const planogram::PlanogramItem& item);
+    void resetTempPlanogramItem() { tempPlanogramItem_.add(nullptr); }
+    bool savePlanogramItem();
+    void deletePlanogramItem();
+    void toggleRemoveBeforeReplacement(bool on);
+    void changePosition(const QString& text);
+    void changePrice(const QString& text);
+    void changePar(const QString& text);
+    void changeCap(const QString& text);
+    void changeRestock(const QString& text);
+    void replaceProduct(const std::shared_ptr<UIProduct>& product, std::optional<int> skuId = std::nullopt);
 
 private:
     void wire();
-    void changeEditing(const std::function<void(PlanogramData&)>& change) const;
-    void changeTemp(const std::function<void(planogram::PlanogramItem&, locations::InventoryV2&)>& change) const;
+    void changeEditing(const std::function<void(PlanogramData&)>& change);
+    void changeTemp(const std::function<void(planogram::PlanogramItem&, locations::InventoryV2&)>& change);
     rx::Stream<std::optional<planogram::PlanogramItem>> adjacent(bool next) const;
 
     PlanogramBackend backend_;

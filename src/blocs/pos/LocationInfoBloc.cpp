@@ -62,7 +62,7 @@ LocationInfoBloc::LocationInfoBloc(LocationInfoBackend backend, QObject* parent)
 
 LocationInfoBloc::~LocationInfoBloc() = default;
 
-void LocationInfoBloc::reloadSkuLocation() const
+void LocationInfoBloc::reloadSkuLocation()
 {
     currentLocationId_.add(currentLocationId_.valueOr(std::nullopt));
 }
@@ -89,13 +89,13 @@ rx::Future<std::optional<LocationInfo>> LocationInfoBloc::load(int skuLocationId
     });
 }
 
-void LocationInfoBloc::pipeCopy(const rx::BehaviorSubject<int>& ids, const rx::BehaviorSubject<std::optional<LocationInfo>>& out)
+void LocationInfoBloc::pipeCopy(const rx::BehaviorSubject<int>& ids, rx::BehaviorSubject<std::optional<LocationInfo>>& out)
 {
-    subscriptions_ += ids.switchMap([this, out](int id) {
+    subscriptions_ += ids.switchMap([this, out](int id) mutable {
                              out.add(std::nullopt);
                              return load(id);
                          })
-                          .listen([out](const std::optional<LocationInfo>& info) {
+                          .listen([out](const std::optional<LocationInfo>& info) mutable {
                               if (info)
                                   out.add(info);
                           });

@@ -42,20 +42,20 @@ public:
 
     // ---- inputs -----------------------------------------------------------------------
     // The products by SKU id (piped in by the registry).
-    void inUiProductsBySkuId(const UIProductsBySkuId& products) const { uiProductsBySkuId_.add(products); }
+    void inUiProductsBySkuId(const UIProductsBySkuId& products) { uiProductsBySkuId_.add(products); }
     // Selects the shown location; none and an id within 50 ms load once.
-    void setCurrentLocationId(std::optional<int> skuLocationId) const { currentLocationId_.add(skuLocationId); }
+    void setCurrentLocationId(std::optional<int> skuLocationId) { currentLocationId_.add(skuLocationId); }
     rx::ValueStream<std::optional<int>> currentLocationId() const { return currentLocationId_; }
     // Loads the shown location again.
-    void reloadSkuLocation() const;
-    void setCurrentLocationIdPlanogramCopy(int skuLocationId) const { planogramCopyLocationId_.add(skuLocationId); }
-    void setCurrentLocationIdInventoryCopy(int skuLocationId) const { inventoryCopyLocationId_.add(skuLocationId); }
+    void reloadSkuLocation();
+    void setCurrentLocationIdPlanogramCopy(int skuLocationId) { planogramCopyLocationId_.add(skuLocationId); }
+    void setCurrentLocationIdInventoryCopy(int skuLocationId) { inventoryCopyLocationId_.add(skuLocationId); }
 
-    void changeSearchTerm(const QString& text) const { searchTerm_.add(text); }
-    void inLevelValue(std::optional<LevelType> level) const { levelValue_.add(level); }
-    void inProductFamily(const std::optional<products::ProductFamily>& family) const { productFamily_.add(family); }
-    void inSelectedTag(const std::optional<QString>& tag) const { selectedTag_.add(tag); }
-    void changeTagSearchTerm(const QString& text) const { tagSearchTerm_.add(text); }
+    void changeSearchTerm(const QString& text) { searchTerm_.add(text); }
+    void inLevelValue(std::optional<LevelType> level) { levelValue_.add(level); }
+    void inProductFamily(const std::optional<products::ProductFamily>& family) { productFamily_.add(family); }
+    void inSelectedTag(const std::optional<QString>& tag) { selectedTag_.add(tag); }
+    void changeTagSearchTerm(const QString& text) { tagSearchTerm_.add(text); }
 
     // ---- outputs ----------------------------------------------------------------------
     // The shown location: an empty, loading record while one is on its way.
@@ -78,7 +78,7 @@ public:
 private:
     // Loads one location; none after a failure or when nothing came back.
     rx::Future<std::optional<LocationInfo>> load(int skuLocationId) const;
-    void pipeCopy(const rx::BehaviorSubject<int>& ids, const rx::BehaviorSubject<std::optional<LocationInfo>>& out);
+    void pipeCopy(const rx::BehaviorSubject<int>& ids, rx::BehaviorSubject<std::optional<LocationInfo>>& out);
 
     LocationInfoBackend backend_;
     rx::SubscriptionBag subscriptions_;

@@ -15,9 +15,9 @@ namespace olp {
 namespace {
 
 template <class M>
-void pipePosCache(rx::SubscriptionBag& bag, const rx::Stream<M>& from, const rx::BehaviorSubject<M>& to)
+void pipePosCache(rx::SubscriptionBag& bag, const rx::Stream<M>& from, rx::BehaviorSubject<M>& to)
 {
-    bag += from.listen([to](const M& value) { to.add(value); }, [to](const rx::Error& e) { to.addError(e); });
+    bag += from.listen([to](const M& value) mutable { to.add(value); }, [to](const rx::Error& e) mutable { to.addError(e); });
 }
 
 template <class M>
@@ -181,7 +181,7 @@ UIPosPtr PointOfSalesBloc::getUiPosById(int id) const
     return nullptr;
 }
 
-void PointOfSalesBloc::selectDexPickerDate(const QDateTime& day) const
+void PointOfSalesBloc::selectDexPickerDate(const QDateTime& day)
 {
     if (day.isValid())
         selectedDexPickerDate_.add(dates::dayValue(day.date()));
@@ -207,23 +207,23 @@ rx::Stream<UITagsByCategory> PointOfSalesBloc::allTags() const
     });
 }
 
-void PointOfSalesBloc::createPos() const
+void PointOfSalesBloc::createPos()
 {
     editingPos_.add(std::make_shared<UIPos>());
 }
 
-void PointOfSalesBloc::editPos(const UIPos& pos) const
+void PointOfSalesBloc::editPos(const UIPos& pos)
 {
     editingPosErrors_.add(std::vector<EditingPosError>());
     editingPos_.add(std::make_shared<UIPos>(pos.copy()));
 }
 
-void PointOfSalesBloc::republishEditingPos(bool clearErrors) const
+void PointOfSalesBloc::republishEditingPos(bool clearErrors)
 {
     changeCopy([](UIPos&) {}, clearErrors);
 }
 
-void PointOfSalesBloc::changeCopy(const std::function<void(UIPos&)>& change, bool clearErrors) const
+void PointOfSalesBloc::changeCopy(const std::function<void(UIPos&)>& change, bool clearErrors)
 {
     const auto copy = editingPos_.valueOr(nullptr);
     if (!copy)
@@ -234,32 +234,32 @@ void PointOfSalesBloc::changeCopy(const std::function<void(UIPos&)>& change, boo
         editingPosErrors_.add(std::nullopt);
 }
 
-void PointOfSalesBloc::changePosCode(const QString& text) const
+void PointOfSalesBloc::changePosCode(const QString& text)
 {
     changeCopy([&text](UIPos& p) { p.code = text; }, true);
 }
 
-void PointOfSalesBloc::changePosTitle(const QString& text) const
+void PointOfSalesBloc::changePosTitle(const QString& text)
 {
     changeCopy([&text](UIPos& p) { p.title = text; }, true);
 }
 
-void PointOfSalesBloc::changeTelemeterIdentifier(const QString& text) const
+void PointOfSalesBloc::changeTelemeterIdentifier(const QString& text)
 {
     changeCopy([&text](UIPos& p) { p.telemeterIdentifier = text; }, true);
 }
 
-void PointOfSalesBloc::changeCanteenOneId(const QString& text) const
+void PointOfSalesBloc::changeCanteenOneId(const QString& text)
 {
     changeCopy([&text](UIPos& p) { p.canteenOneMgmtId = text; }, false);
 }
 
-void PointOfSalesBloc::changeVdiMmsProviderId(const QString& text) const
+void PointOfSalesBloc::changeVdiMmsProviderId(const QString& text)
 {
     changeCopy([&text](UIPos& p) { p.vdiMmsProviderId = vdiProviderIdOf(text); }, true);
 }
 
-void PointOfSalesBloc::changePickOrderTrigger(const QString& text) const
+void PointOfSalesBloc::changePickOrderTrigger(const QString& text)
 {
     const auto value = pickOrderTriggerOf(text);
     if (!value) {
@@ -269,7 +269,7 @@ void PointOfSalesBloc::changePickOrderTrigger(const QString& text) const
     changeCopy([value](UIPos& p) { p.pickOrderTrigger = *value; }, true);
 }
 
-void PointOfSalesBloc::changePosType(PosType type) const
+void PointOfSalesBloc::changePosType(PosType type)
 {
     changeCopy(
         [type](UIPos& p) {
@@ -279,32 +279,32 @@ void PointOfSalesBloc::changePosType(PosType type) const
         true);
 }
 
-void PointOfSalesBloc::changeFullyCashless(bool on) const
+void PointOfSalesBloc::changeFullyCashless(bool on)
 {
     changeCopy([on](UIPos& p) { p.cashlessOnly = on; }, true);
 }
 
-void PointOfSalesBloc::toggleDoRounding(bool on) const
+void PointOfSalesBloc::toggleDoRounding(bool on)
 {
     changeCopy([on](UIPos& p) { p.usePickRounding = on; }, true);
 }
 
-void PointOfSalesBloc::changePosActivity(bool on) const
+void PointOfSalesBloc::changePosActivity(bool on)
 {
     changeCopy([on](UIPos& p) { p.posActive = on; }, true);
 }
 
-void PointOfSalesBloc::hasPrekit(bool on) const
+void PointOfSalesBloc::hasPrekit(bool on)
 {
     changeCopy([on](UIPos& p) { p.hasPrekit = on; }, true);
 }
 
-void PointOfSalesBloc::changePosDexAvailability(bool on) const
+void PointOfSalesBloc::changePosDexAvailability(bool on)
 {
     changeCopy([on](UIPos& p) { p.hasDex = on; }, true);
 }
 
-void PointOfSalesBloc::changePosProductTypes(locations::PosProductType type) const
+void PointOfSalesBloc::changePosProductTypes(locations::PosProductType type)
 {
     changeCopy(
         [type](UIPos& p) {
@@ -317,28 +317,28 @@ void PointOfSalesBloc::changePosProductTypes(locations::PosProductType type) con
         true);
 }
 
-void PointOfSalesBloc::addEquipment(const UIEquipment& piece) const
+void PointOfSalesBloc::addEquipment(const UIEquipment& piece)
 {
     const auto message = piece.toLocationsGrpc();
     changeCopy([&message](UIPos& p) { p.equipment = std::vector<locations::Equipment>{message}; }, true);
 }
 
-void PointOfSalesBloc::clearEquipment() const
+void PointOfSalesBloc::clearEquipment()
 {
     changeCopy([](UIPos& p) { p.equipment.reset(); }, true);
 }
 
-void PointOfSalesBloc::clearCustomerLocation() const
+void PointOfSalesBloc::clearCustomerLocation()
 {
     changeCopy([](UIPos& p) { p.customerLocation.reset(); }, true);
 }
 
-void PointOfSalesBloc::changePosCustomerLocation(const customers::Location& location) const
+void PointOfSalesBloc::changePosCustomerLocation(const customers::Location& location)
 {
     changeCopy([&location](UIPos& p) { p.customerLocation = location; }, true);
 }
 
-bool PointOfSalesBloc::validatePos() const
+bool PointOfSalesBloc::validatePos()
 {
     const auto copy = editingPos_.valueOr(nullptr);
     if (!copy)
@@ -350,7 +350,7 @@ bool PointOfSalesBloc::validatePos() const
     return false;
 }
 
-rx::Future<bool> PointOfSalesBloc::uploadPos() const
+rx::Future<bool> PointOfSalesBloc::uploadPos()
 {
     const auto copy = editingPos_.valueOr(nullptr);
     if (!copy || !backend_.upsertPoses)
@@ -368,7 +368,7 @@ rx::Future<bool> PointOfSalesBloc::uploadPos() const
     });
 }
 
-rx::Future<rx::Unit> PointOfSalesBloc::archivePOS(const UIPos& pos) const
+rx::Future<rx::Unit> PointOfSalesBloc::archivePOS(const UIPos& pos)
 {
     if (!backend_.archivePoses)
         return rx::Future<rx::Unit>::ready(rx::Unit{});
@@ -385,14 +385,14 @@ rx::Future<rx::Unit> PointOfSalesBloc::archivePOS(const UIPos& pos) const
     });
 }
 
-rx::Future<bool> PointOfSalesBloc::syncVdiByPosId(int posId) const
+rx::Future<bool> PointOfSalesBloc::syncVdiByPosId(int posId)
 {
     if (!backend_.syncVdiCatalog)
         return rx::Future<bool>::ready(false);
     return backend_.syncVdiCatalog(posId).map([](const UpsertResponse<google::protobuf::Timestamp>& r) { return r.success; });
 }
 
-rx::Future<rx::Unit> PointOfSalesBloc::reloadSkuLocation() const
+rx::Future<rx::Unit> PointOfSalesBloc::reloadSkuLocation()
 {
     if (!backend_.loadSkuLocations)
         return rx::Future<rx::Unit>::ready(rx::Unit{});

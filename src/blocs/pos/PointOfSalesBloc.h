@@ -83,9 +83,9 @@ public:
 
     // ---- inputs the registry pipes in -------------------------------------------------
     // Both start empty, so the points of sale are assembled before (or without) them.
-    void inTaxAreas(const UITaxAreaList& areas) const { taxAreas_.add(areas); }
-    void inCommissionsSubsidies(const UICommissionSubsidiesById& rules) const { commissionsSubsidies_.add(rules); }
-    void inPosTags(const PosTagList& tags) const { posTags_.add(tags); }
+    void inTaxAreas(const UITaxAreaList& areas) { taxAreas_.add(areas); }
+    void inCommissionsSubsidies(const UICommissionSubsidiesById& rules) { commissionsSubsidies_.add(rules); }
+    void inPosTags(const PosTagList& tags) { posTags_.add(tags); }
 
     // ---- the points of sale -----------------------------------------------------------
     // Every point of sale, in the sku-location cache's order, inactive ones too; assembled
@@ -99,25 +99,25 @@ public:
 
     // ---- the selection ----------------------------------------------------------------
     // Selects a point of sale by id (none clears it); pages write none and then the id.
-    void selectPos(std::optional<int> posId) const { selectedPosId_.add(posId); }
+    void selectPos(std::optional<int> posId) { selectedPosId_.add(posId); }
     // The listed point of sale with the selected id, none without one.
     rx::ValueStream<UIPosPtr> selectedPos() const { return selectedPos_; }
     // The selected one's last visit (none for none, or a discarded, skipped or voided one);
     // only the answer for the latest selection is shown.
     rx::ValueStream<std::shared_ptr<UIVisit>> lastVisit() const { return lastVisit_; }
-    void clearLastVisit() const { lastVisit_.add(nullptr); }
+    void clearLastVisit() { lastVisit_.add(nullptr); }
     // The selected one's last remote DEX read, none without one or when it cannot be read.
     rx::ValueStream<Shared<dex::Dex>> lastRemoteDex() const { return lastRemoteDex_; }
     // The DEX read of the id last given to inSelectedDexId.
-    void inSelectedDexId(int dexId) const { selectedDexId_.add(dexId); }
+    void inSelectedDexId(int dexId) { selectedDexId_.add(dexId); }
     rx::ValueStream<Shared<dex::Dex>> dexByDexId() const { return dexByDexId_; }
 
     // The day of the DEX picker (midnight UTC of its calendar date, today's at first).
     rx::ValueStream<QDateTime> selectedDexPickerDate() const { return selectedDexPickerDate_; }
-    void selectedDexPickerNextDate(const QDateTime& day) const { selectedDexPickerDate_.add(nextDexDay(day)); }
-    void selectedDexPickerPrevDate(const QDateTime& day) const { selectedDexPickerDate_.add(previousDexDay(day)); }
+    void selectedDexPickerNextDate(const QDateTime& day) { selectedDexPickerDate_.add(nextDexDay(day)); }
+    void selectedDexPickerPrevDate(const QDateTime& day) { selectedDexPickerDate_.add(previousDexDay(day)); }
     // A calendar's pick: any instant of the day.
-    void selectDexPickerDate(const QDateTime& day) const;
+    void selectDexPickerDate(const QDateTime& day);
     // The selected one's reads of the chosen local day, oldest first; a failed load keeps
     // the list shown; only the answer for the latest day and selection is shown.
     rx::ValueStream<std::vector<dex::Dex>> combinedDexList() const { return combinedDexList_; }
@@ -126,47 +126,47 @@ public:
     rx::ValueStream<UIPosPtr> editingPos() const { return editingPos_; }
     // None or empty: nothing to show.
     rx::ValueStream<std::optional<std::vector<EditingPosError>>> editingPosErrors() const { return editingPosErrors_; }
-    void editingPosErrorsSink(const std::vector<EditingPosError>& errors) const { editingPosErrors_.add(errors); }
+    void editingPosErrorsSink(const std::vector<EditingPosError>& errors) { editingPosErrors_.add(errors); }
     // The tag categories of points of sale, each value marked when the copy carries it.
     rx::Stream<UITagsByCategory> allTags() const;
 
     // Starts an edit of a new point of sale, or of a copy of the given one.
-    void createPos() const;
-    void editPos(const UIPos& pos) const;
+    void createPos();
+    void editPos(const UIPos& pos);
     // Republishes the copy after the editor changed it itself (pickers), clearing the
     // errors when asked.
-    void republishEditingPos(bool clearErrors) const;
+    void republishEditingPos(bool clearErrors);
 
-    void changePosCode(const QString& text) const;
-    void changePosTitle(const QString& text) const;
-    void changeTelemeterIdentifier(const QString& text) const;
-    void changeCanteenOneId(const QString& text) const;
-    void changeVdiMmsProviderId(const QString& text) const;
-    void changePickOrderTrigger(const QString& text) const;
-    void changePosType(PosType type) const;
-    void changeFullyCashless(bool on) const;
-    void toggleDoRounding(bool on) const;
-    void changePosActivity(bool on) const;
-    void hasPrekit(bool on) const;
-    void changePosDexAvailability(bool on) const;
-    void changePosProductTypes(locations::PosProductType type) const;
-    void addEquipment(const UIEquipment& piece) const;
-    void clearEquipment() const;
-    void clearCustomerLocation() const;
+    void changePosCode(const QString& text);
+    void changePosTitle(const QString& text);
+    void changeTelemeterIdentifier(const QString& text);
+    void changeCanteenOneId(const QString& text);
+    void changeVdiMmsProviderId(const QString& text);
+    void changePickOrderTrigger(const QString& text);
+    void changePosType(PosType type);
+    void changeFullyCashless(bool on);
+    void toggleDoRounding(bool on);
+    void changePosActivity(bool on);
+    void hasPrekit(bool on);
+    void changePosDexAvailability(bool on);
+    void changePosProductTypes(locations::PosProductType type);
+    void addEquipment(const UIEquipment& piece);
+    void clearEquipment();
+    void clearCustomerLocation();
     // Places the copy at the customer location (a new point of sale added from a location).
-    void changePosCustomerLocation(const customers::Location& location) const;
+    void changePosCustomerLocation(const customers::Location& location);
 
     // Publishes the errors when the copy is not valid.
-    bool validatePos() const;
+    bool validatePos();
     // Sends the copy; true when the backend took it. The copy stays for another try.
-    rx::Future<bool> uploadPos() const;
+    rx::Future<bool> uploadPos();
     // Archives the point of sale and reloads the locations whatever the answer.
-    rx::Future<rx::Unit> archivePOS(const UIPos& pos) const;
-    rx::Future<bool> syncVdiByPosId(int posId) const;
-    rx::Future<rx::Unit> reloadSkuLocation() const;
+    rx::Future<rx::Unit> archivePOS(const UIPos& pos);
+    rx::Future<bool> syncVdiByPosId(int posId);
+    rx::Future<rx::Unit> reloadSkuLocation();
 
 private:
-    void changeCopy(const std::function<void(UIPos&)>& change, bool clearErrors) const;
+    void changeCopy(const std::function<void(UIPos&)>& change, bool clearErrors);
 
     PointOfSalesBackend backend_;
     PointOfSalesSteps steps_;

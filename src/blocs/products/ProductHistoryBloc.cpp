@@ -137,7 +137,7 @@ rx::Future<ProductHistoryBloc::Loaded> ProductHistoryBloc::send(const ProductHis
     return promise.future();
 }
 
-void ProductHistoryBloc::inHistoryReceipts(const ReceiptList& receipts) const
+void ProductHistoryBloc::inHistoryReceipts(const ReceiptList& receipts)
 {
     auto byId = std::make_shared<std::map<int, std::shared_ptr<UIReceipt>>>();
     for (const auto& receipt : receipts)

@@ -64,34 +64,34 @@ public:
     // The history as shown; none while a load runs (the page writes none before each
     // change of the dates, the warehouse or the route).
     rx::ValueStream<std::optional<ProductHistoryList>> productHistory() const { return productHistory_; }
-    void inProductHistory(const std::optional<ProductHistoryList>& rows) const { productHistory_.add(rows); }
+    void inProductHistory(const std::optional<ProductHistoryList>& rows) { productHistory_.add(rows); }
     // True once the latest load failed (the history is then empty); false after an answer.
     rx::ValueStream<bool> historyLoadFailed() const { return historyLoadFailed_; }
 
     rx::ValueStream<std::shared_ptr<UIProduct>> historyProduct() const { return historyProduct_; }
-    void inHistoryProduct(const std::shared_ptr<UIProduct>& product) const { historyProduct_.add(product); }
+    void inHistoryProduct(const std::shared_ptr<UIProduct>& product) { historyProduct_.add(product); }
     // None, one day, or a range given by its first and last entry.
     rx::ValueStream<std::optional<std::vector<QDateTime>>> dateRange() const { return dateRange_; }
-    void inDateRange(const std::optional<std::vector<QDateTime>>& dates) const { dateRange_.add(dates); }
+    void inDateRange(const std::optional<std::vector<QDateTime>>& dates) { dateRange_.add(dates); }
     rx::ValueStream<std::optional<HistoryEventType>> selectedHistoryEventType() const { return selectedHistoryEventType_; }
-    void inSelectedHistoryEventType(const std::optional<HistoryEventType>& type) const { selectedHistoryEventType_.add(type); }
+    void inSelectedHistoryEventType(const std::optional<HistoryEventType>& type) { selectedHistoryEventType_.add(type); }
     // The stock location id of the chosen warehouse.
-    void inSelectedWarehouseId(std::optional<int> skuLocationId) const { selectedWarehouseId_.add(skuLocationId); }
+    void inSelectedWarehouseId(std::optional<int> skuLocationId) { selectedWarehouseId_.add(skuLocationId); }
     // The warehouse of the chosen id; null when none is chosen or none has it.
     rx::Stream<std::shared_ptr<UIWarehouse>> selectedWarehouse() const;
     rx::ValueStream<QString> historySearchText() const { return historySearchText_; }
-    void inHistorySearchText(const QString& text) const { historySearchText_.add(text); }
+    void inHistorySearchText(const QString& text) { historySearchText_.add(text); }
     rx::ValueStream<std::shared_ptr<UIRoute>> selectedRoute() const { return selectedRoute_; }
-    void inSelectedRoute(const std::shared_ptr<UIRoute>& route) const { selectedRoute_.add(route); }
+    void inSelectedRoute(const std::shared_ptr<UIRoute>& route) { selectedRoute_.add(route); }
 
     // ---- inputs the registry pipes in ------------------------------------------------------
-    void inHistoryWarehouses(const WarehouseList& warehouses) const { historyWarehouses_.add(warehouses); }
-    void inHistoryPosesById(const PosesById& poses) const { historyPosesById_.add(poses); }
-    void inHistoryRoutes(const RouteList& routes) const { historyRoutes_.add(routes); }
+    void inHistoryWarehouses(const WarehouseList& warehouses) { historyWarehouses_.add(warehouses); }
+    void inHistoryPosesById(const PosesById& poses) { historyPosesById_.add(poses); }
+    void inHistoryRoutes(const RouteList& routes) { historyRoutes_.add(routes); }
     rx::ValueStream<WarehouseList> historyWarehouses() const { return historyWarehouses_; }
     rx::ValueStream<RouteList> historyRoutes() const { return historyRoutes_; }
     // The vendors bloc's receipts; a receipt row of the history finds its receipt here.
-    void inHistoryReceipts(const ReceiptList& receipts) const;
+    void inHistoryReceipts(const ReceiptList& receipts);
     rx::ValueStream<ReceiptList> historyReceipts() const { return historyReceipts_; }
     // The receipt of that id among the latest receipts; null when none has it.
     std::shared_ptr<UIReceipt> historyReceipt(int receiptId) const;

@@ -174,7 +174,7 @@ void ProductPriceAdjustmentBloc::wire()
                           .listen([this](const ProductPricePlacementList& list) { updatedProductPricePlacements_.add(list); });
 }
 
-void ProductPriceAdjustmentBloc::selectProductFamilies(const ProductPriceEntityList& entities) const
+void ProductPriceAdjustmentBloc::selectProductFamilies(const ProductPriceEntityList& entities)
 {
     errors_.add({});
     selectedProductIds_.add(std::nullopt);
@@ -184,7 +184,7 @@ void ProductPriceAdjustmentBloc::selectProductFamilies(const ProductPriceEntityL
     selectedProductFamilyIds_.add(idsOf(entities));
 }
 
-void ProductPriceAdjustmentBloc::selectProducts(const ProductPriceEntityList& entities) const
+void ProductPriceAdjustmentBloc::selectProducts(const ProductPriceEntityList& entities)
 {
     errors_.add({});
     selectedCustomerIds_.add(std::nullopt);
@@ -194,7 +194,7 @@ void ProductPriceAdjustmentBloc::selectProducts(const ProductPriceEntityList& en
     selectedProductIds_.add(idsOf(entities));
 }
 
-void ProductPriceAdjustmentBloc::selectCustomers(const ProductPriceEntityList& entities) const
+void ProductPriceAdjustmentBloc::selectCustomers(const ProductPriceEntityList& entities)
 {
     errors_.add({});
     selectedPosIds_.add(std::nullopt);
@@ -203,13 +203,13 @@ void ProductPriceAdjustmentBloc::selectCustomers(const ProductPriceEntityList& e
     selectedCustomerIds_.add(idsOf(entities));
 }
 
-void ProductPriceAdjustmentBloc::selectPos(const ProductPriceEntityList& entities) const
+void ProductPriceAdjustmentBloc::selectPos(const ProductPriceEntityList& entities)
 {
     errors_.add({});
     selectedPosIds_.add(idsOf(entities));
 }
 
-void ProductPriceAdjustmentBloc::clearProducts() const
+void ProductPriceAdjustmentBloc::clearProducts()
 {
     errors_.add({});
     selectedProductIds_.add(std::nullopt);
@@ -218,7 +218,7 @@ void ProductPriceAdjustmentBloc::clearProducts() const
     placementsByKey_.add(std::nullopt);
 }
 
-void ProductPriceAdjustmentBloc::clearProductFamilies() const
+void ProductPriceAdjustmentBloc::clearProductFamilies()
 {
     errors_.add({});
     selectedProductIds_.add(std::nullopt);
@@ -226,20 +226,20 @@ void ProductPriceAdjustmentBloc::clearProductFamilies() const
     selectedProductFamilyIds_.add(std::nullopt);
 }
 
-void ProductPriceAdjustmentBloc::clearCustomers() const
+void ProductPriceAdjustmentBloc::clearCustomers()
 {
     selectedCustomerIds_.add(std::nullopt);
     selectedPosIds_.add(std::nullopt);
 }
 
-void ProductPriceAdjustmentBloc::clearPos() const
+void ProductPriceAdjustmentBloc::clearPos()
 {
     errors_.add({});
     priceAdjustment_.add(std::nullopt);
     selectedPosIds_.add(std::nullopt);
 }
 
-void ProductPriceAdjustmentBloc::clearData() const
+void ProductPriceAdjustmentBloc::clearData()
 {
     errors_.add({});
     productPricePlacements_.add(ProductPricePlacementList{});
@@ -370,7 +370,7 @@ rx::Stream<ProductPriceEntityList> ProductPriceAdjustmentBloc::productPriceEntit
     return rx::Stream<ProductPriceEntityList>();
 }
 
-void ProductPriceAdjustmentBloc::changePrice(const QString& text) const
+void ProductPriceAdjustmentBloc::changePrice(const QString& text)
 {
     auto adjustment = priceAdjustment_.valueOr(std::nullopt);
     const auto value = pricerules::typedHundredths(text);
@@ -387,7 +387,7 @@ void ProductPriceAdjustmentBloc::changePrice(const QString& text) const
     errors_.add({});
 }
 
-void ProductPriceAdjustmentBloc::adjustPrice(bool isAdjustment, bool isPercentage) const
+void ProductPriceAdjustmentBloc::adjustPrice(bool isAdjustment, bool isPercentage)
 {
     auto adjustment = priceAdjustment_.valueOr(std::nullopt);
     if (!adjustment)
@@ -398,7 +398,7 @@ void ProductPriceAdjustmentBloc::adjustPrice(bool isAdjustment, bool isPercentag
     errors_.add({});
 }
 
-bool ProductPriceAdjustmentBloc::validateProductPriceAdjustment() const
+bool ProductPriceAdjustmentBloc::validateProductPriceAdjustment()
 {
     pricerules::PriceAdjustmentChoice choice;
     choice.families = selectedProductFamilyIds_.valueOr(std::nullopt).has_value();

@@ -67,25 +67,25 @@ public:
     ProductPriceAdjustmentBloc& operator=(const ProductPriceAdjustmentBloc&) = delete;
 
     // ---- inputs the registry pipes in ------------------------------------------------------
-    void inProductFamilies(const UIProductFamilyList& list) const { productFamilies_.add(list); }
-    void inProducts(const UIProductList& list) const { products_.add(list); }
-    void inCustomers(const UICustomerList& list) const { customers_.add(list); }
-    void inPoses(const UIPosList& list) const { poses_.add(list); }
+    void inProductFamilies(const UIProductFamilyList& list) { productFamilies_.add(list); }
+    void inProducts(const UIProductList& list) { products_.add(list); }
+    void inCustomers(const UICustomerList& list) { customers_.add(list); }
+    void inPoses(const UIPosList& list) { poses_.add(list); }
 
     // ---- the cascade --------------------------------------------------------------------------
     // Each choice clears the errors and every later step.
-    void selectProductFamilies(const ProductPriceEntityList& entities) const;
-    void selectProducts(const ProductPriceEntityList& entities) const;
-    void selectCustomers(const ProductPriceEntityList& entities) const;
-    void selectPos(const ProductPriceEntityList& entities) const;
-    void clearProducts() const;
+    void selectProductFamilies(const ProductPriceEntityList& entities);
+    void selectProducts(const ProductPriceEntityList& entities);
+    void selectCustomers(const ProductPriceEntityList& entities);
+    void selectPos(const ProductPriceEntityList& entities);
+    void clearProducts();
     // The rows' cancel icons: the family, the customers, the points of sale (which also
     // drops the adjustment).
-    void clearProductFamilies() const;
-    void clearCustomers() const;
-    void clearPos() const;
+    void clearProductFamilies();
+    void clearCustomers();
+    void clearPos();
     // Everything empty again (the page opens with it).
-    void clearData() const;
+    void clearData();
 
     rx::Stream<std::optional<ProductPriceEntityList>> selectedProductFamilies() const;
     rx::Stream<std::optional<ProductPriceEntityList>> selectedProducts() const;
@@ -96,8 +96,8 @@ public:
 
     // ---- the price ------------------------------------------------------------------------------
     // The price field's text on every change.
-    void changePrice(const QString& text) const;
-    void adjustPrice(bool isAdjustment, bool isPercentage) const;
+    void changePrice(const QString& text);
+    void adjustPrice(bool isAdjustment, bool isPercentage);
     rx::ValueStream<std::optional<PriceAdjustment>> priceAdjustment() const { return priceAdjustment_; }
     rx::ValueStream<std::vector<ProductPriceErrors>> errors() const { return errors_; }
 
@@ -108,7 +108,7 @@ public:
     rx::ValueStream<ProductPricePlacementList> updatedProductPricePlacements() const { return updatedProductPricePlacements_; }
 
     // False (with the errors published) when the preview may not open.
-    bool validateProductPriceAdjustment() const;
+    bool validateProductPriceAdjustment();
     // Sends the new prices of the placements at the chosen points of sale; none when the
     // backend took them, else the error text (the choice stays for another try). Nothing
     // is sent for no placement or a price below 0. Every failure is reported once, through

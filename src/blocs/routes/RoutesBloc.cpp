@@ -37,9 +37,9 @@ RoutesBloc::RoutesBloc(RoutesBackend backend, QObject* parent) : QObject(parent)
     // The route list does not wait for the first visits.
     visits_.add(std::make_shared<const UIVisitList>());
 
-    auto forward = [this](const auto& source, const auto& target) {
-        subscriptions_ += source.listen([target](const auto& v) { target.add(v); },
-                                        [target](const rx::Error& e) { target.addError(e); });
+    auto forward = [this](const auto& source, auto& target) {
+        subscriptions_ += source.listen([target](const auto& v) mutable { target.add(v); },
+                                        [target](const rx::Error& e) mutable { target.addError(e); });
     };
     forward(backend_.routes, routes_);
     forward(backend_.users, users_);
@@ -99,28 +99,28 @@ rx::Stream<RouteTagChoices> RoutesBloc::allTags() const
                              });
 }
 
-void RoutesBloc::inVisits(const SharedUIVisits& visits) const
+void RoutesBloc::inVisits(const SharedUIVisits& visits)
 {
     visits_.add(visits ? visits : std::make_shared<const UIVisitList>());
 }
 
-void RoutesBloc::createRoute() const
+void RoutesBloc::createRoute()
 {
     editingRoute_.add(std::make_shared<UIRoute>());
 }
 
-void RoutesBloc::editRoute(const UIRoute& route) const
+void RoutesBloc::editRoute(const UIRoute& route)
 {
     editingRoute_.add(routerules::editingCopyOf(route));
 }
 
-void RoutesBloc::republishEditing() const
+void RoutesBloc::republishEditing()
 {
     editingRoute_.refresh();
     routeErrors_.add(std::nullopt);
 }
 
-void RoutesBloc::changeRouteCode(const QString& code) const
+void RoutesBloc::changeRouteCode(const QString& code)
 {
     if (auto route = editingRoute_.valueOr(nullptr)) {
         route->code = code;
@@ -128,7 +128,7 @@ void RoutesBloc::changeRouteCode(const QString& code) const
     }
 }
 
-void RoutesBloc::setTruck(const std::shared_ptr<UITruck>& truck) const
+void RoutesBloc::setTruck(const std::shared_ptr<UITruck>& truck)
 {
     if (auto route = editingRoute_.valueOr(nullptr)) {
         route->truck = truck;
@@ -136,12 +136,12 @@ void RoutesBloc::setTruck(const std::shared_ptr<UITruck>& truck) const
     }
 }
 
-void RoutesBloc::clearTruck() const
+void RoutesBloc::clearTruck()
 {
     setTruck(nullptr);
 }
 
-void RoutesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) const
+void RoutesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse)
 {
     if (auto route = editingRoute_.valueOr(nullptr)) {
         route->warehouse = warehouse;
@@ -149,7 +149,7 @@ void RoutesBloc::setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) con
     }
 }
 
-void RoutesBloc::setTags(const TagMap& chosen) const
+void RoutesBloc::setTags(const TagMap& chosen)
 {
     if (auto route = editingRoute_.valueOr(nullptr)) {
         route->tags = routerules::mergeOfferedTags(route->tags, chosen, routeTags_.valueOr({}));
@@ -157,7 +157,7 @@ void RoutesBloc::setTags(const TagMap& chosen) const
     }
 }
 
-bool RoutesBloc::validateRoute(bool truckOptional) const
+bool RoutesBloc::validateRoute(bool truckOptional)
 {
     const auto route = editingRoute_.valueOr(nullptr);
     if (!route)
@@ -169,7 +169,7 @@ bool RoutesBloc::validateRoute(bool truckOptional) const
     return false;
 }
 
-rx::Future<bool> RoutesBloc::uploadRoute() const
+rx::Future<bool> RoutesBloc::uploadRoute()
 {
     const auto route = editingRoute_.valueOr(nullptr);
     if (!route || !backend_.updateRoute)
@@ -177,13 +177,13 @@ rx::Future<bool> RoutesBloc::uploadRoute() const
     return backend_.updateRoute(route->toGrpc());
 }
 
-void RoutesBloc::reloadRoutes() const
+void RoutesBloc::reloadRoutes()
 {
     if (backend_.loadRoutes)
         (void)backend_.loadRoutes();
 }
 
-rx::Future<rx::Unit> RoutesBloc::archiveRoute(int routeId) const
+rx::Future<rx::Unit> RoutesBloc::archiveRoute(int routeId)
 {
     rx::Promise<rx::Unit> done;
     auto load = backend_.loadRoutes;
@@ -201,7 +201,7 @@ rx::Future<rx::Unit> RoutesBloc::archiveRoute(int routeId) const
     return done.future();
 }
 
-void RoutesBloc::clearPosId(int posId) const
+void RoutesBloc::clearPosId(int posId)
 {
     auto route = editingRoute_.valueOr(nullptr);
     if (!route)

@@ -68,36 +68,36 @@ public:
     rx::ValueStream<std::vector<accounts::Tag>> routeTags() const { return routeTags_; }
 
     // ---- actions ------------------------------------------------------------------------
-    void setCurrentRouteId(int routeId) const { currentRouteId_.add(routeId); }
-    void auditLogByRouteIdSink(const AuditLogsByRouteId& logs) const { auditLogByRouteId_.add(logs); }
-    void createRoute() const;
-    void editRoute(const UIRoute& route) const;
-    void changeRouteCode(const QString& code) const;
-    void setTruck(const std::shared_ptr<UITruck>& truck) const;
-    void clearTruck() const;
-    void setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse) const;
+    void setCurrentRouteId(int routeId) { currentRouteId_.add(routeId); }
+    void auditLogByRouteIdSink(const AuditLogsByRouteId& logs) { auditLogByRouteId_.add(logs); }
+    void createRoute();
+    void editRoute(const UIRoute& route);
+    void changeRouteCode(const QString& code);
+    void setTruck(const std::shared_ptr<UITruck>& truck);
+    void clearTruck();
+    void setWarehouse(const std::shared_ptr<UIWarehouse>& warehouse);
     // The tag page's choices: the categories the account offers take them, the others keep
     // the route's own values.
-    void setTags(const TagMap& chosen) const;
-    bool validateRoute(bool truckOptional) const;
-    rx::Future<bool> uploadRoute() const;
+    void setTags(const TagMap& chosen);
+    bool validateRoute(bool truckOptional);
+    rx::Future<bool> uploadRoute();
     // Archives, then reloads the routes whether or not the archive succeeded.
-    rx::Future<rx::Unit> archiveRoute(int routeId) const;
+    rx::Future<rx::Unit> archiveRoute(int routeId);
     // Reads the routes from the backend again (a page that shows them asks first).
-    void reloadRoutes() const;
+    void reloadRoutes();
     // Drops the point of sale's schedule items from the edited route (nothing is sent).
-    void clearPosId(int posId) const;
+    void clearPosId(int posId);
 
     // ---- inputs the registry pipes in ---------------------------------------------------
-    void inPosesById(const UIPosesById& poses) const { posesById_.add(poses); }
+    void inPosesById(const UIPosesById& poses) { posesById_.add(poses); }
     // Absent counts as empty, so the route list never waits for the visits.
-    void inVisits(const SharedUIVisits& visits) const;
-    void inTrucks(const UITruckList& trucks) const { trucks_.add(trucks); }
-    void inWarehouses(const UIWarehouseList& warehouses) const { warehouses_.add(warehouses); }
-    void inRouteTags(const std::vector<accounts::Tag>& tags) const { routeTags_.add(tags); }
+    void inVisits(const SharedUIVisits& visits);
+    void inTrucks(const UITruckList& trucks) { trucks_.add(trucks); }
+    void inWarehouses(const UIWarehouseList& warehouses) { warehouses_.add(warehouses); }
+    void inRouteTags(const std::vector<accounts::Tag>& tags) { routeTags_.add(tags); }
 
 private:
-    void republishEditing() const;
+    void republishEditing();
 
     RoutesBackend backend_;
     rx::SubscriptionBag subscriptions_;

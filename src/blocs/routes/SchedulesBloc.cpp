@@ -66,7 +66,7 @@ void SchedulesBloc::addDateRange()
     editingSchedules_.add({});
 }
 
-void SchedulesBloc::switchDay(int day) const
+void SchedulesBloc::switchDay(int day)
 {
     auto days = selectedDays_.valueOr({});
     const auto it = std::find(days.begin(), days.end(), day);
@@ -98,7 +98,7 @@ void SchedulesBloc::changeWeeksInRotation(int weeks)
     scheduleErrors_.add(std::nullopt);
 }
 
-void SchedulesBloc::setTypeOfWork(const QString& text) const
+void SchedulesBloc::setTypeOfWork(const QString& text)
 {
     const auto type = schedulerules::typeOfChoice(text);
     auto items = editedItems();
@@ -133,7 +133,7 @@ void SchedulesBloc::setTypeOfWork(const QString& text) const
     editingSchedules_.add(items);
 }
 
-void SchedulesBloc::setInventoryJobForScheduleItem(bool inventory) const
+void SchedulesBloc::setInventoryJobForScheduleItem(bool inventory)
 {
     auto items = editedItems();
     for (const auto& item : items)
@@ -142,7 +142,7 @@ void SchedulesBloc::setInventoryJobForScheduleItem(bool inventory) const
     editingSchedules_.add(items);
 }
 
-void SchedulesBloc::changeNumberOfVisitsPerDay(bool increase) const
+void SchedulesBloc::changeNumberOfVisitsPerDay(bool increase)
 {
     auto items = editedItems();
     for (const auto& item : items)
@@ -153,7 +153,7 @@ void SchedulesBloc::changeNumberOfVisitsPerDay(bool increase) const
     editingSchedules_.add(items);
 }
 
-void SchedulesBloc::setRangeStart(const QDateTime& date) const
+void SchedulesBloc::setRangeStart(const QDateTime& date)
 {
     for (const auto& item : editedItems()) {
         item->rangeStart = date;
@@ -162,7 +162,7 @@ void SchedulesBloc::setRangeStart(const QDateTime& date) const
     rangeStart_.add(date);
 }
 
-rx::Future<bool> SchedulesBloc::saveSchedules() const
+rx::Future<bool> SchedulesBloc::saveSchedules()
 {
     const auto route = currentRoute_.valueOr(nullptr);
     if (!route || !backend_.updateRoute)

@@ -49,24 +49,24 @@ public:
     bool weeksChanged() const { return weeksChanged_; }
 
     // ---- actions ------------------------------------------------------------------------
-    void setRouteId(int routeId) const { routeId_.add(routeId); }
-    void setPosId(int posId) const { posId_.add(posId); }
+    void setRouteId(int routeId) { routeId_.add(routeId); }
+    void setPosId(int posId) { posId_.add(posId); }
     void selectDateRange(const UIDateRange& range);
     void addDateRange();
-    void switchDay(int day) const;
-    void clearSelectedDays() const { selectedDays_.add({}); }
+    void switchDay(int day);
+    void clearSelectedDays() { selectedDays_.add({}); }
     void changeWeeksInRotation(int weeks);
-    void setTypeOfWork(const QString& text) const;
-    void setInventoryJobForScheduleItem(bool inventory) const;
-    void changeNumberOfVisitsPerDay(bool increase) const;
-    void setRangeStart(const QDateTime& date) const;
-    void setRangeEnd(const std::optional<QDateTime>& date) const { rangeEnd_.add(date); }
+    void setTypeOfWork(const QString& text);
+    void setInventoryJobForScheduleItem(bool inventory);
+    void changeNumberOfVisitsPerDay(bool increase);
+    void setRangeStart(const QDateTime& date);
+    void setRangeEnd(const std::optional<QDateTime>& date) { rangeEnd_.add(date); }
     // Sends the route with the edited range; false on failure (the edits stay).
-    rx::Future<bool> saveSchedules() const;
+    rx::Future<bool> saveSchedules();
 
     // ---- inputs the registry pipes in ---------------------------------------------------
-    void inRoutes(const UIRouteList& routes) const { routes_.add(routes); }
-    void inPoses(const UIPosList& poses) const { poses_.add(poses); }
+    void inRoutes(const UIRouteList& routes) { routes_.add(routes); }
+    void inPoses(const UIPosList& poses) { poses_.add(poses); }
 
 private:
     UIScheduleItemList editedItems() const { return editingSchedules_.valueOr({}); }

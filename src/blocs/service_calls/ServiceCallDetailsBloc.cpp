@@ -12,7 +12,7 @@ ServiceCallDetailsBloc::ServiceCallDetailsBloc(rx::BehaviorSubject<UIServiceCall
 
 ServiceCallDetailsBloc::~ServiceCallDetailsBloc() = default;
 
-rx::Future<bool> ServiceCallDetailsBloc::send(const service_calls::ServiceCall& message) const
+rx::Future<bool> ServiceCallDetailsBloc::send(const service_calls::ServiceCall& message)
 {
     if (!steps_.upsertServiceCall)
         return rx::Future<bool>::ready(false);
@@ -56,7 +56,7 @@ void ServiceCallDetailsBloc::updateMaintenance(const ServiceCallDetailsSteps& st
         steps.inCurrentUiMaintenance(std::make_shared<UIMaintenance>(UIMaintenance::ofServiceCall(call, piece)));
 }
 
-rx::Future<bool> ServiceCallDetailsBloc::assignUser(const users::User& user) const
+rx::Future<bool> ServiceCallDetailsBloc::assignUser(const users::User& user)
 {
     const auto call = subject_.valueOr(nullptr);
     if (!call)
@@ -68,7 +68,7 @@ rx::Future<bool> ServiceCallDetailsBloc::assignUser(const users::User& user) con
     auto subject = subject_;
     auto steps = steps_;
     auto load = steps_.loadServiceCalls;
-    return send(call->toGrpc()).map([subject, steps, call, previousUser, previousTime, load](bool ok) {
+    return send(call->toGrpc()).map([subject, steps, call, previousUser, previousTime, load](bool ok) mutable {
         if (!ok) {
             call->dispatchedTo = previousUser;
             call->dispatchedAt = previousTime;
@@ -81,7 +81,7 @@ rx::Future<bool> ServiceCallDetailsBloc::assignUser(const users::User& user) con
     });
 }
 
-rx::Future<bool> ServiceCallDetailsBloc::unassignServiceCall(const UIServiceCallPtr& call) const
+rx::Future<bool> ServiceCallDetailsBloc::unassignServiceCall(const UIServiceCallPtr& call)
 {
     if (!call)
         return rx::Future<bool>::ready(false);
@@ -91,7 +91,7 @@ rx::Future<bool> ServiceCallDetailsBloc::unassignServiceCall(const UIServiceCall
     auto subject = subject_;
     auto steps = steps_;
     auto load = steps_.loadServiceCalls;
-    return send(message).map([subject, steps, call, load](bool ok) {
+    return send(message).map([subject, steps, call, load](bool ok) mutable {
         if (!ok)
             return rx::Future<bool>::ready(false);
         call->dispatchedTo.reset();
@@ -103,7 +103,7 @@ rx::Future<bool> ServiceCallDetailsBloc::unassignServiceCall(const UIServiceCall
     });
 }
 
-rx::Future<bool> ServiceCallDetailsBloc::closeServiceCall(const UIServiceCallPtr& call) const
+rx::Future<bool> ServiceCallDetailsBloc::closeServiceCall(const UIServiceCallPtr& call)
 {
     if (!call)
         return rx::Future<bool>::ready(false);
@@ -115,7 +115,7 @@ rx::Future<bool> ServiceCallDetailsBloc::closeServiceCall(const UIServiceCallPtr
     auto subject = subject_;
     auto steps = steps_;
     auto load = steps_.loadServiceCalls;
-    return send(closed.toGrpc()).map([subject, steps, call, now, load](bool ok) {
+    return send(closed.toGrpc()).map([subject, steps, call, now, load](bool ok) mutable {
         if (!ok)
             return rx::Future<bool>::ready(false);
         call->closedAt = now;
@@ -126,7 +126,7 @@ rx::Future<bool> ServiceCallDetailsBloc::closeServiceCall(const UIServiceCallPtr
     });
 }
 
-rx::Future<bool> ServiceCallDetailsBloc::changeDescriptionAndResolution(const QString& description, const QString& resolution) const
+rx::Future<bool> ServiceCallDetailsBloc::changeDescriptionAndResolution(const QString& description, const QString& resolution)
 {
     const auto call = subject_.valueOr(nullptr);
     if (!call)
@@ -138,7 +138,7 @@ rx::Future<bool> ServiceCallDetailsBloc::changeDescriptionAndResolution(const QS
     auto subject = subject_;
     auto steps = steps_;
     auto load = steps_.loadServiceCalls;
-    return send(call->toGrpc()).map([subject, call, previousProblem, previousResolution, load](bool ok) {
+    return send(call->toGrpc()).map([subject, call, previousProblem, previousResolution, load](bool ok) mutable {
         if (!ok) {
             call->problem = previousProblem;
             call->resolution = previousResolution;

@@ -37,18 +37,18 @@ public:
     ~ServiceCallDetailsBloc() override;
 
     rx::ValueStream<UIServiceCallPtr> serviceCall() const { return subject_; }
-    void currentServiceCall(const UIServiceCallPtr& call) const { subject_.add(call); }
+    void currentServiceCall(const UIServiceCallPtr& call) { subject_.add(call); }
 
     // Each completes with true once the backend took the change and the calls reloaded; a
     // failure puts the held call back as it was and completes with false. Without a held
     // call nothing happens (false).
-    rx::Future<bool> assignUser(const users::User& user) const;
-    rx::Future<bool> unassignServiceCall(const UIServiceCallPtr& call) const;
-    rx::Future<bool> closeServiceCall(const UIServiceCallPtr& call) const;
-    rx::Future<bool> changeDescriptionAndResolution(const QString& description, const QString& resolution) const;
+    rx::Future<bool> assignUser(const users::User& user);
+    rx::Future<bool> unassignServiceCall(const UIServiceCallPtr& call);
+    rx::Future<bool> closeServiceCall(const UIServiceCallPtr& call);
+    rx::Future<bool> changeDescriptionAndResolution(const QString& description, const QString& resolution);
 
 private:
-    rx::Future<bool> send(const service_calls::ServiceCall& message) const;
+    rx::Future<bool> send(const service_calls::ServiceCall& message);
     // The maintenance detail page follows the changed call; its equipment history too.
     static void updateMaintenance(const ServiceCallDetailsSteps& steps, const UIServiceCallPtr& call);
 

@@ -275,13 +275,13 @@ ServiceCallsBloc::~ServiceCallsBloc()
         timer_->stop();
 }
 
-void ServiceCallsBloc::reloadTick() const
+void ServiceCallsBloc::reloadTick()
 {
     if (backend_.signedInUserId && backend_.signedInUserId() && backend_.loadServiceCalls)
         (void)backend_.loadServiceCalls();
 }
 
-void ServiceCallsBloc::createServiceCall() const
+void ServiceCallsBloc::createServiceCall()
 {
     auto call = std::make_shared<UIServiceCall>();
     call->openedAt = QDateTime::currentDateTimeUtc();
@@ -289,7 +289,7 @@ void ServiceCallsBloc::createServiceCall() const
     editing_.add(call);
 }
 
-void ServiceCallsBloc::changeDescription(const QString& text) const
+void ServiceCallsBloc::changeDescription(const QString& text)
 {
     const auto call = editing_.valueOr(nullptr);
     if (!call)
@@ -299,7 +299,7 @@ void ServiceCallsBloc::changeDescription(const QString& text) const
     errors_.add(std::nullopt);
 }
 
-void ServiceCallsBloc::changePos(const UIPos& pos) const
+void ServiceCallsBloc::changePos(const UIPos& pos)
 {
     const auto call = editing_.valueOr(nullptr);
     if (!call)
@@ -316,7 +316,7 @@ void ServiceCallsBloc::changePos(const UIPos& pos) const
     errors_.add(std::nullopt);
 }
 
-void ServiceCallsBloc::changeEquip(const locations::Equipment& equipment) const
+void ServiceCallsBloc::changeEquip(const locations::Equipment& equipment)
 {
     const auto call = editing_.valueOr(nullptr);
     if (!call)
@@ -326,7 +326,7 @@ void ServiceCallsBloc::changeEquip(const locations::Equipment& equipment) const
     errors_.add(std::nullopt);
 }
 
-void ServiceCallsBloc::changePriority(bool wasHigh) const
+void ServiceCallsBloc::changePriority(bool wasHigh)
 {
     const auto call = editing_.valueOr(nullptr);
     if (!call)
@@ -336,7 +336,7 @@ void ServiceCallsBloc::changePriority(bool wasHigh) const
     errors_.add(std::nullopt);
 }
 
-bool ServiceCallsBloc::saveServiceCall() const
+bool ServiceCallsBloc::saveServiceCall()
 {
     const auto call = editing_.valueOr(nullptr);
     if (!call)
@@ -349,7 +349,7 @@ bool ServiceCallsBloc::saveServiceCall() const
     return true;
 }
 
-rx::Future<bool> ServiceCallsBloc::submitServiceCall() const
+rx::Future<bool> ServiceCallsBloc::submitServiceCall()
 {
     const auto call = editing_.valueOr(nullptr);
     if (!call)
@@ -361,7 +361,7 @@ rx::Future<bool> ServiceCallsBloc::submitServiceCall() const
     return uploadServiceCall(call->toGrpc());
 }
 
-rx::Future<bool> ServiceCallsBloc::uploadServiceCall(const service_calls::ServiceCall& message) const
+rx::Future<bool> ServiceCallsBloc::uploadServiceCall(const service_calls::ServiceCall& message)
 {
     if (!backend_.upsertServiceCall)
         return rx::Future<bool>::ready(false);
@@ -384,7 +384,7 @@ rx::Future<bool> ServiceCallsBloc::uploadServiceCall(const service_calls::Servic
     return done.future();
 }
 
-void ServiceCallsBloc::selectServiceCall(const UIServiceCallPtr& call) const
+void ServiceCallsBloc::selectServiceCall(const UIServiceCallPtr& call)
 {
     if (!all_.hasValue() || !call)
         return;
@@ -400,7 +400,7 @@ void ServiceCallsBloc::selectServiceCall(const UIServiceCallPtr& call) const
     selected_.add(call);
 }
 
-void ServiceCallsBloc::selectServiceCallByPosId(int posId) const
+void ServiceCallsBloc::selectServiceCallByPosId(int posId)
 {
     if (!all_.hasValue())
         return;
@@ -422,7 +422,7 @@ UIServiceCallPtr ServiceCallsBloc::returnServiceCallById(int id) const
     return nullptr;
 }
 
-void ServiceCallsBloc::fetchEquipmentCalls(std::optional<int> id) const
+void ServiceCallsBloc::fetchEquipmentCalls(std::optional<int> id)
 {
     const int generation = ++*equipmentGeneration_;
     if (!id)
@@ -438,7 +438,7 @@ void ServiceCallsBloc::fetchEquipmentCalls(std::optional<int> id) const
     auto counter = equipmentGeneration_;
     auto users = users_;
     auto target = equipmentCalls_;
-    auto deliver = [counter, generation, users, target](const std::optional<equipment::Equipment>& piece) {
+    auto deliver = [counter, generation, users, target](const std::optional<equipment::Equipment>& piece) mutable {
         if (*counter != generation)
             return;
         EquipmentServiceCallList out;
@@ -450,10 +450,10 @@ void ServiceCallsBloc::fetchEquipmentCalls(std::optional<int> id) const
         }
         target.add(out);
     };
-    backend_.getEquipment(*id).then(deliver, [deliver](const rx::Error&) { deliver(std::nullopt); });
+    backend_.getEquipment(*id).then(deliver, [deliver](const rx::Error&) mutable { deliver(std::nullopt); });
 }
 
-void ServiceCallsBloc::fetchEquipmentsCalls(const std::vector<int>& ids) const
+void ServiceCallsBloc::fetchEquipmentsCalls(const std::vector<int>& ids)
 {
     auto chain = std::make_shared<EquipmentsChain>();
     chain->generation = ++*equipmentsGeneration_;

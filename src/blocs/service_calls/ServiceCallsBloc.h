@@ -113,48 +113,48 @@ public:
     rx::ValueStream<UIServiceCallList> uiServiceCalls() const { return all_; }
     rx::ValueStream<UIServiceCallList> filteredUiServiceCalls() const { return filtered_; }
     rx::ValueStream<ServiceCallFilterCategory> outTypeOfServiceCall() const { return category_; }
-    void inTypeOfServiceCall(ServiceCallFilterCategory category) const { category_.add(category); }
+    void inTypeOfServiceCall(ServiceCallFilterCategory category) { category_.add(category); }
 
     // The editor's call.
     rx::ValueStream<UIServiceCallPtr> editingServiceCall() const { return editing_; }
     // Absent while nothing is wrong.
     rx::ValueStream<std::optional<std::vector<EditServiceCallError>>> editingServiceCallErrors() const { return errors_; }
-    void createServiceCall() const;
-    void changeDescription(const QString& text) const;
-    void changePos(const UIPos& pos) const;
-    void changeEquip(const locations::Equipment& equipment) const;
+    void createServiceCall();
+    void changeDescription(const QString& text);
+    void changePos(const UIPos& pos);
+    void changeEquip(const locations::Equipment& equipment);
     // Given the switch's value before the press: true (high) sets "Low", false sets "High".
-    void changePriority(bool wasHigh) const;
+    void changePriority(bool wasHigh);
     // False with the first error published; else the upload starts and the result is true.
-    bool saveServiceCall() const;
+    bool saveServiceCall();
     // Like saveServiceCall, but completes with the upload's result (false at once for an
     // invalid copy), so that a dialog stays open with the input after a failure.
-    rx::Future<bool> submitServiceCall() const;
+    rx::Future<bool> submitServiceCall();
     // The upload itself: true when the backend took the call. The calls reload either way.
-    rx::Future<bool> uploadServiceCall(const service_calls::ServiceCall& message) const;
+    rx::Future<bool> uploadServiceCall(const service_calls::ServiceCall& message);
 
     rx::ValueStream<UIServiceCallPtr> selectedServiceCall() const { return selected_; }
     // The call with its history items resolved against the full list.
-    void selectServiceCall(const UIServiceCallPtr& call) const;
+    void selectServiceCall(const UIServiceCallPtr& call);
     // The first call at that point of sale, or none.
-    void selectServiceCallByPosId(int posId) const;
+    void selectServiceCallByPosId(int posId);
     UIServiceCallPtr returnServiceCallById(int id) const;
 
     // One piece's calls: none published for a null id, an absent list for 0.
-    void setCurrentEquipmentId(std::optional<int> id) const { currentEquipmentId_.add(id); }
+    void setCurrentEquipmentId(std::optional<int> id) { currentEquipmentId_.add(id); }
     rx::ValueStream<std::optional<EquipmentServiceCallList>> equipmentServiceCalls() const { return equipmentCalls_; }
     // Several pieces' calls, one piece after the other.
-    void setCurrentEquipmentIds(const std::vector<int>& ids) const { currentEquipmentIds_.add(ids); }
+    void setCurrentEquipmentIds(const std::vector<int>& ids) { currentEquipmentIds_.add(ids); }
     rx::ValueStream<EquipmentServiceCallList> equipmentsServiceCalls() const { return equipmentsCalls_; }
 
     // The timer's step, for the registry and the tests: reloads while signed in.
-    void reloadTick() const;
+    void reloadTick();
 
 private:
     struct EquipmentsChain;
     static void runEquipmentsChain(const std::shared_ptr<EquipmentsChain>& chain);
-    void fetchEquipmentCalls(std::optional<int> id) const;
-    void fetchEquipmentsCalls(const std::vector<int>& ids) const;
+    void fetchEquipmentCalls(std::optional<int> id);
+    void fetchEquipmentsCalls(const std::vector<int>& ids);
 
     ServiceCallsBackend backend_;
     std::unique_ptr<BlocTimer> timer_;

@@ -56,19 +56,19 @@ rx::Stream<UITruckPtr> TrucksBloc::selectedTruck() const
     });
 }
 
-void TrucksBloc::createTruck() const
+void TrucksBloc::createTruck()
 {
     editedTruck_.add(std::make_shared<UITruck>());
     truckErrors_.add(std::nullopt);
 }
 
-void TrucksBloc::editTruck(const UITruck& truck) const
+void TrucksBloc::editTruck(const UITruck& truck)
 {
     editedTruck_.add(std::make_shared<UITruck>(truck.copy()));
     truckErrors_.add(std::nullopt);
 }
 
-void TrucksBloc::change(const std::function<void(UITruck&)>& set) const
+void TrucksBloc::change(const std::function<void(UITruck&)>& set)
 {
     const auto edited = editedTruck_.valueOr(nullptr);
     if (!edited)
@@ -78,32 +78,32 @@ void TrucksBloc::change(const std::function<void(UITruck&)>& set) const
     truckErrors_.add(std::nullopt);
 }
 
-void TrucksBloc::changeTruckName(const QString& text) const
+void TrucksBloc::changeTruckName(const QString& text)
 {
     change([&text](UITruck& t) { t.name = text; });
 }
 
-void TrucksBloc::changeTruckNumber(const QString& text) const
+void TrucksBloc::changeTruckNumber(const QString& text)
 {
     change([&text](UITruck& t) { t.code = text; });
 }
 
-void TrucksBloc::changeTruckLicensePlate(const QString& text) const
+void TrucksBloc::changeTruckLicensePlate(const QString& text)
 {
     change([&text](UITruck& t) { t.licensePlate = text; });
 }
 
-void TrucksBloc::changeTruckGvwr(const QString& text) const
+void TrucksBloc::changeTruckGvwr(const QString& text)
 {
     change([&text](UITruck& t) { t.gvwr = text; });
 }
 
-void TrucksBloc::changeTruckNotes(const QString& text) const
+void TrucksBloc::changeTruckNotes(const QString& text)
 {
     change([&text](UITruck& t) { t.notes = text; });
 }
 
-bool TrucksBloc::validateTruck() const
+bool TrucksBloc::validateTruck()
 {
     const auto edited = editedTruck_.valueOr(nullptr);
     if (!edited)
@@ -121,7 +121,7 @@ bool TrucksBloc::validateTruck() const
     return true;
 }
 
-rx::Future<bool> TrucksBloc::uploadTruck() const
+rx::Future<bool> TrucksBloc::uploadTruck()
 {
     const auto edited = editedTruck_.valueOr(nullptr);
     if (!edited)
@@ -135,7 +135,7 @@ TrucksBloc::EditTruckPageFactory& TrucksBloc::editTruckPageFactory()
     return factory;
 }
 
-rx::Future<rx::Unit> TrucksBloc::archiveTruck(int truckId) const
+rx::Future<rx::Unit> TrucksBloc::archiveTruck(int truckId)
 {
     auto reload = backend_.loadSkuLocations;
     return backend_.archiveTruck(truckId).map([reload](bool) { return reload(); });

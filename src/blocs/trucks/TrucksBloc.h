@@ -48,24 +48,24 @@ public:
     rx::Stream<UITruckList> freshTrucks() const;
     // The selected truck from the list; null when no truck has the id. A new stream per call.
     rx::Stream<UITruckPtr> selectedTruck() const;
-    void selectTruck(int truckId) const { selectedTruckId_.add(truckId); }
+    void selectTruck(int truckId) { selectedTruckId_.add(truckId); }
 
     rx::ValueStream<UITruckPtr> editedTruck() const { return editedTruck_; }
     rx::ValueStream<std::optional<std::vector<EditTruckError>>> truckErrors() const { return truckErrors_; }
     rx::ValueStream<UITruckPtr> validatedTruck() const { return validatedTruck_; }
 
-    void createTruck() const;
+    void createTruck();
     // A copy of the truck into the editor.
-    void editTruck(const UITruck& truck) const;
-    void changeTruckName(const QString& text) const;
-    void changeTruckNumber(const QString& text) const;
-    void changeTruckLicensePlate(const QString& text) const;
-    void changeTruckGvwr(const QString& text) const;
-    void changeTruckNotes(const QString& text) const;
-    bool validateTruck() const;
-    rx::Future<bool> uploadTruck() const;
+    void editTruck(const UITruck& truck);
+    void changeTruckName(const QString& text);
+    void changeTruckNumber(const QString& text);
+    void changeTruckLicensePlate(const QString& text);
+    void changeTruckGvwr(const QString& text);
+    void changeTruckNotes(const QString& text);
+    bool validateTruck();
+    rx::Future<bool> uploadTruck();
     // Archives, then reloads the locations whatever the archive gave.
-    rx::Future<rx::Unit> archiveTruck(int truckId) const;
+    rx::Future<rx::Unit> archiveTruck(int truckId);
 
     // The truck editor page with its own header ("Create Truck", "Done" running the callback),
     // given by the truck pages when they register; the pickers reach it through their feed.
@@ -73,7 +73,7 @@ public:
     static EditTruckPageFactory& editTruckPageFactory();
 
 private:
-    void change(const std::function<void(UITruck&)>& set) const;
+    void change(const std::function<void(UITruck&)>& set);
 
     TrucksBackend backend_;
     rx::SubscriptionBag subscriptions_;

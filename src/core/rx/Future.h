@@ -118,7 +118,7 @@ public:
             Future<R> out;
             auto st = out.state_;
             then(
-                [st, f](const T& v) {
+                [st, f](const T& v) mutable {
                     R0 inner;
                     try {
                         inner = f(v);
@@ -146,7 +146,7 @@ public:
             Future<Unit> out;
             auto st = out.state_;
             then(
-                [st, f](const T& v) {
+                [st, f](const T& v) mutable {
                     try {
                         f(v);
                         st->value = Unit{};
@@ -164,7 +164,7 @@ public:
             Future<R0> out;
             auto st = out.state_;
             then(
-                [st, f](const T& v) {
+                [st, f](const T& v) mutable {
                     try {
                         st->value = f(v);
                     } catch (...) {

@@ -175,7 +175,7 @@ public:
         using R = std::decay_t<std::invoke_result_t<F, const T&>>;
         auto self = *this;
         return Stream<R>([self, f](const detail::Sink<R>& down) {
-            self.subscribe(down.template upstream<T>([down, f](const T& v) {
+            self.subscribe(down.template upstream<T>([down, f](const T& v) mutable {
                 std::optional<R> r;
                 try {
                     r.emplace(f(v));
@@ -193,7 +193,7 @@ public:
     {
         auto self = *this;
         return Stream<T>([self, predicate](const Sink& down) {
-            self.subscribe(down.template upstream<T>([down, predicate](const T& v) {
+            self.subscribe(down.template upstream<T>([down, predicate](const T& v) mutable {
                 bool keep = false;
                 try {
                     keep = predicate(v);
@@ -219,7 +219,7 @@ public:
         auto self = *this;
         return Stream<T>([self, equal](const Sink& down) {
             auto last = std::make_shared<std::optional<T>>();
-            self.subscribe(down.template upstream<T>([down, equal, last](const T& v) {
+            self.subscribe(down.template upstream<T>([down, equal, last](const T& v) mutable {
                 if (*last && equal(**last, v))
                     return;
                 *last = v;
@@ -372,7 +372,7 @@ public:
             auto st = std::make_shared<State>();
             auto pump = std::make_shared<std::function<void()>>();
             std::weak_ptr<std::function<void()>> weakPump = pump;
-            *pump = [st, down, f, weakPump]() {
+            *pump = [st, down, f, weakPump]() mutable {
                 while (!st->busy && !st->queue.empty() && down.active()) {
                     T v = std::move(st->queue.front());
                     st->queue.pop_front();
@@ -438,7 +438,7 @@ public:
                     down.done();
             };
             auto obs = std::make_shared<Observer<T>>();
-            obs->onData = [st, down, f, finishIfDone](const T& v) {
+            obs->onData = [st, down, f, finishIfDone](const T& v) mutable {
                 const auto gen = ++st->generation;
                 ++st->pending;
                 FR fut;
@@ -553,7 +553,7 @@ Stream<std::tuple<Ts...>> combineLatestTuple(Stream<Ts>... streams)
         auto subscribeOne = [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& stream) {
             using U = std::tuple_element_t<I, Tuple>;
             auto obs = std::make_shared<Observer<U>>();
-            obs->onData = [st, emitIfComplete](const U& v) {
+            obs->onData = [st, emitIfComplete](const U& v) mutable {
                 std::get<I>(st->values) = v;
                 emitIfComplete();
             };
@@ -591,7 +591,7 @@ auto combineLatestWith(F f, Stream<Ts>... streams)
             std::size_t done = 0;
         };
         auto st = std::make_shared<State>();
-        auto emitIfComplete = [st, down, f]() {
+        auto emitIfComplete = [st, down, f]() mutable {
             const bool complete = std::apply([](const auto&... v) { return (v.has_value() && ...); }, st->values);
             if (!complete)
                 return;
@@ -607,7 +607,7 @@ auto combineLatestWith(F f, Stream<Ts>... streams)
         auto subscribeOne = [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& stream) {
             using U = std::tuple_element_t<I, std::tuple<Ts...>>;
             auto obs = std::make_shared<Observer<U>>();
-            obs->onData = [st, emitIfComplete](const U& v) {
+            obs->onData = [st, emitIfComplete](const U& v) mutable {
                 std::get<I>(st->values) = v;
                 emitIfComplete();
             };

@@ -215,11 +215,11 @@ public:
     {
     }
 
-    void add(const T& value) const { core_->add(value); }
-    void addError(const Error& error) const { core_->addError(error); }
-    void close() const { core_->close(); }
+    void add(const T& value) { core_->add(value); }
+    void addError(const Error& error) { core_->addError(error); }
+    void close() { core_->close(); }
     // Ends every current subscription; the subject stays open for new listeners.
-    void endListeners() const { core_->endListeners(); }
+    void endListeners() { core_->endListeners(); }
     bool isClosed() const { return core_->closed(); }
     bool hasListener() const { return core_->hasListener(); }
     const Stream<T>& stream() const { return *this; }
@@ -257,9 +257,9 @@ public:
         return s;
     }
 
-    void add(const T& value) const { core_->add(value); }
-    void addError(const Error& error) const { core_->addError(error); }
-    void close() const { core_->close(); }
+    void add(const T& value) { core_->add(value); }
+    void addError(const Error& error) { core_->addError(error); }
+    void close() { core_->close(); }
 
     bool hasValue() const { return core_->latest_.value.has_value(); }
     bool hasError() const { return core_->latest_.kind == detail::Event<T>::Failure; }
@@ -274,14 +274,14 @@ public:
     T valueOr(T fallback) const { return core_->latest_.value ? *core_->latest_.value : std::move(fallback); }
 
     // Emits the latest value again (after it was changed in place, for shared objects).
-    void refresh() const
+    void refresh()
     {
         if (hasValue())
             add(value());
     }
     // Changes the latest value in place and emits it.
     template <class F>
-    void update(F change) const
+    void update(F change)
     {
         if (!core_->latest_.value)
             throw std::logic_error("Subject has no value");
@@ -292,10 +292,10 @@ public:
 
     // Forgets the latest value without telling anyone: the subject reads as never set
     // again (a fresh client in tests).
-    void forget() const { core_->latest_ = detail::Event<T>{}; }
+    void forget() { core_->latest_ = detail::Event<T>{}; }
     // Ends every current subscription without telling a value; the subject stays open and
     // replays its latest value to new listeners.
-    void endListeners() const { core_->endListeners(); }
+    void endListeners() { core_->endListeners(); }
 
     bool isClosed() const { return core_->closed(); }
     bool hasListener() const { return core_->hasListener(); }
@@ -352,9 +352,9 @@ class StreamController : public Stream<T> {
 public:
     StreamController() : StreamController(std::make_shared<Core>()) {}
 
-    void add(const T& value) const { core_->push(detail::Event<T>{detail::Event<T>::Data, value, {}, 0}); }
-    void addError(const Error& error) const { core_->push(detail::Event<T>{detail::Event<T>::Failure, std::nullopt, error, 0}); }
-    void close() const { core_->push(detail::Event<T>{detail::Event<T>::End, std::nullopt, {}, 0}); }
+    void add(const T& value) { core_->push(detail::Event<T>{detail::Event<T>::Data, value, {}, 0}); }
+    void addError(const Error& error) { core_->push(detail::Event<T>{detail::Event<T>::Failure, std::nullopt, error, 0}); }
+    void close() { core_->push(detail::Event<T>{detail::Event<T>::End, std::nullopt, {}, 0}); }
     bool hasListener() const { return core_->sink && core_->sink->active(); }
     bool isClosed() const { return core_->closed; }
     std::size_t bufferedCount() const { return core_->buffer.size(); }

@@ -48,7 +48,7 @@ EditTruckPage::EditTruckPage(std::shared_ptr<TrucksBloc> bloc, bool ownHeader, s
     fields->setSpacing(8);
     std::weak_ptr<TrucksBloc> weak = bloc_;
     const auto edited = bloc_->editedTruck().valueOr(nullptr);
-    auto field = [&](const QString& label, void (TrucksBloc::*change)(const QString&) const, const QString& value, bool numeric) {
+    auto field = [&](const QString& label, void (TrucksBloc::*change)(const QString&), const QString& value, bool numeric) {
         AppTextFieldOptions options;
         options.labelText = label;
         if (numeric)
