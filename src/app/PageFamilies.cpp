@@ -7,7 +7,7 @@
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
 #include "pages/products/ProductsPages.h"
-#include "pages/receivables/ReceivablePages.h"
+#include "pages/receivables/ReceivablesPages.h"
 #include "pages/reports/ReportsPages.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/settings/SettingsPages.h"

@@ -67,7 +67,8 @@ protected:
 
     CommisionSubsidyStatePage* openMainPage()
     {
-        auto* page = new CommisionSubsidyStatePage();
+        auto& registry = blocProvider();
+        auto* page = new CommisionSubsidyStatePage({registry.commissionsSubsidies(), registry.recalculateBloc(), registry.customers(), registry.poses()});
         nav.push(page);
         QApplication::processEvents();
         return page;

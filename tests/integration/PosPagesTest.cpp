@@ -15,7 +15,7 @@
 #include "blocs/customers/CustomersBloc.h"
 #include "pages/accounts/AccountListItem.h"
 #include "pages/accounts/AccountsPage.h"
-#include "pages/accounts/LocationGroupCards.h"
+#include "pages/accounts/LocationGroupDetailsCard.h"
 #include "ui/theme/ZizidTheme.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
@@ -312,7 +312,7 @@ TEST_F(PosPagesTest, AddPosFromALocationCardAddsAPointOfSaleAtThatLocation)
     ASSERT_TRUE(owner && group);
     const auto taxed = firstOf(PosType::vending);
     ASSERT_TRUE(taxed);
-    auto* card = new LocationGroupDetailsCard(owner, *group, 0);
+    auto* card = new LocationGroupDetailsCard(owner, *group, 0, blocProvider().customers(), blocProvider().poses());
     nav.push(card);
     QApplication::processEvents();
     card->openMenu();
@@ -350,7 +350,7 @@ TEST_F(PosPagesTest, TheDemoAccountsListShowsADebtorsBalanceRedAndACreditGreen)
 {
     auto customers = blocProvider().customers();
     ASSERT_TRUE(waitUntil([&] { return !customers->customerList().valueOr({}).empty(); }));
-    auto* page = new AccountsPage(customers);
+    auto* page = new AccountsPage(customers, blocProvider().poses());
     nav.push(page);
     QApplication::processEvents();
     std::shared_ptr<UICustomer> debtor;

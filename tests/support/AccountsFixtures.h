@@ -1,12 +1,24 @@
 #pragma once
 
 // What the accounts pages' tests share: a customers backend on hand-fed caches whose
-// balance loads answer at once, and customer messages.
+// balance loads answer at once, customer and point-of-sale builders, and the pages' stand:
+// a navigator over a customers bloc of two accounts.
 
+#include <memory>
 #include <vector>
 
+#include <QApplication>
+#include <QString>
+
+#include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "customers.pb.h"
+#include "models/UICustomer.h"
+#include "models/UIPos.h"
+#include "support/TestPlatform.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
 
 namespace olp::test {
 
@@ -139,5 +151,138 @@ inline customers::Customer customerMessage(int id, const char* title, int ballan
     }
     return c;
 }
+
+// A point of sale of the location cards: active with half its level and no photo unless
+// told otherwise.
+inline std::shared_ptr<UIPos> locationMachine(int id, const QString& code, bool active = true, double level = 0.5, const QString& photo = {})
+{
+    auto pos = std::make_shared<UIPos>();
+    pos->id = id;
+    pos->skuLocationId = id * 10;
+    pos->code = code;
+    pos->title = QStringLiteral("Machine ") + code;
+    pos->active = active;
+    pos->productLevel = level;
+    pos->referenceImageUrl = photo;
+    return pos;
+}
+
+// A location "Dock" (D1) at 1 Dock Road, Springfield 62701.
+inline customers::Location dockLocation()
+{
+    customers::Location l;
+    l.set_id(10);
+    l.set_title("Dock");
+    l.set_code("D1");
+    l.set_address("1 Dock Road");
+    l.set_city("Springfield");
+    l.set_zip("62701");
+    return l;
+}
+
+// Pops and deletes whatever the navigator holds, then lets the deletions run.
+inline void emptyNavigator(Navigator& nav)
+{
+    while (nav.modalCount() > 0 || nav.count() > 0) {
+        if (nav.modalCount() > 0) {
+            nav.pop();
+            continue;
+        }
+        QWidget* w = nav.widget(0);
+        nav.removeWidget(w);
+        delete w;
+    }
+    QApplication::processEvents();
+}
+
+// The accounts pages' stand: a 1280 x 800 navigator over a customers bloc of "beta" (id 1:
+// two locations, web, email, phone and a credit of $12.50, and the active vending machine
+// V-101 "Lobby snacks" at its first location) and "Alpha" (id 2, owing a cent).
+struct AccountsPagesFixture {
+    void setUpAccounts()
+    {
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        nav.resize(1280, 800);
+        bloc = std::make_shared<CustomersBloc>(fake.backend());
+        auto beta = customerMessage(1, "beta", 0, 2);
+        beta.set_web("beta.example");
+        beta.add_emails("ap@beta.example");
+        beta.set_phone_number("(555) 010-1000");
+        beta.set_credit(1250);
+        fake.give({beta, customerMessage(2, "Alpha", -1)});
+        auto poses = std::make_shared<PosesBySkuLocationId>();
+        auto pos = std::make_shared<UIPos>();
+        pos->id = 7;
+        pos->skuLocationId = 70;
+        pos->code = QStringLiteral("V-101");
+        pos->title = QStringLiteral("Lobby snacks");
+        pos->posType = PosType::vending;
+        customers::Location at;
+        at.set_id(10);
+        pos->customerLocation = at;
+        poses->insert(70, pos);
+        bloc->inPosesBySkuLocationId(poses);
+    }
+    void tearDownAccounts()
+    {
+        emptyNavigator(nav);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    FakeCustomersBackend fake;
+    std::shared_ptr<CustomersBloc> bloc;
+    Navigator nav;
+};
+
+// The location cards' stand: a 1280 x 800 navigator over a customers bloc of "Harbor" (id
+// 1, C1, one location) without points of sale, and Harbor as the cards' customer.
+struct LocationCardsFixture {
+    void setUpCards()
+    {
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        nav.resize(1280, 800);
+        bloc = std::make_shared<CustomersBloc>(fake.backend());
+        fake.give({customerMessage(1, "Harbor", 0, 1)});
+        bloc->inPosesBySkuLocationId(std::make_shared<PosesBySkuLocationId>());
+        customer = std::make_shared<UICustomer>();
+        customer->id = 1;
+        customer->code = QStringLiteral("C1");
+        customer->title = QStringLiteral("Harbor");
+    }
+    void tearDownCards()
+    {
+        emptyNavigator(nav);
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    FakeCustomersBackend fake;
+    std::shared_ptr<CustomersBloc> bloc;
+    std::shared_ptr<UICustomer> customer;
+    Navigator nav;
+};
 
 } // namespace olp::test

@@ -1,15 +1,29 @@
 #pragma once
 
-// What the taxes family's tests share: view-model and message builders and a backend that
-// records the calls and answers as told.
+// What the taxes family's tests share: view-model and message builders, a backend that
+// records the calls and answers as told, and the pages' stand: a navigator over the
+// registry's taxes bloc on three stored areas.
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include <QApplication>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/taxes/TaxRules.h"
 #include "blocs/taxes/TaxesBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
 #include "core/rx/Future.h"
 #include "models/UIPos.h"
 #include "models/UITax.h"
+#include "pages/taxes/TaxesPages.h"
+#include "support/TestPlatform.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
 
 namespace olp::test {
 
@@ -116,6 +130,103 @@ struct FakeTaxesBackend {
         };
         return b;
     }
+};
+
+// A stored area with one active tax "T-<code>" ("Sales tax") of two rules: Delivery on All
+// at 8.25 %, and Vending on the product family 3 at a fixed 0.10.
+inline taxes::TaxArea taxAreaWithRules(int id, const char* code, const char* state, const char* county = "", const char* city = "")
+{
+    auto a = areaMessage(id, code, state);
+    a.set_county(county);
+    a.set_city(city);
+    a.set_description(std::string("Area ") + code);
+    auto* tax = a.add_taxes();
+    tax->set_id(id * 10);
+    tax->set_code(std::string("T-") + code);
+    tax->set_description("Sales tax");
+    tax->set_active(true);
+    auto* rule = tax->add_items();
+    rule->set_id(id * 100);
+    rule->set_sale_type("Delivery");
+    rule->set_item_type("All");
+    rule->set_tax_type("Percentage");
+    rule->set_rate(8.25f);
+    rule->set_active(true);
+    auto* family = tax->add_items();
+    family->set_id(id * 100 + 1);
+    family->set_sale_type("Vending");
+    family->set_item_type("ProductFamily");
+    family->set_product_family_id(3);
+    family->set_tax_type("Fixed");
+    family->set_rate(0.1f);
+    family->set_active(true);
+    return a;
+}
+
+// The taxes pages' stand, signed in as an admin with the taxes pages registered: the
+// registry's taxes bloc on the stored areas b1 (WA, King), A2 (CA) and a1 (WA, King,
+// Seattle), the unassigned tax DEPOSIT, the product family 3 "Snacks" and one point of sale
+// in A2; a 1280 x 800 navigator.
+struct TaxesPagesFixture {
+    void setUpTaxes()
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        registerTaxesPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        auto map = std::make_shared<IdMap<taxes::TaxArea>>();
+        for (const auto& a : {taxAreaWithRules(1, "b1", "WA", "King"), taxAreaWithRules(2, "A2", "CA"), taxAreaWithRules(3, "a1", "WA", "King", "Seattle")})
+            map->insert(a.id(), std::make_shared<const taxes::TaxArea>(a));
+        client.cachesForTests().taxAreas.add(map);
+        taxes::Tax loose;
+        loose.set_id(99);
+        loose.set_code("DEPOSIT");
+        loose.set_description("Bottle deposit");
+        client.cachesForTests().unassignedTaxesCache.add(std::make_shared<const std::vector<Shared<taxes::Tax>>>(
+            std::vector<Shared<taxes::Tax>>{std::make_shared<const taxes::Tax>(loose)}));
+        auto families = std::make_shared<IdMap<products::ProductFamily>>();
+        families->insert(3, std::make_shared<const products::ProductFamily>(makeFamily(3, "Snacks")));
+        bloc()->inProductsById(std::make_shared<const OrderedMap<int, std::shared_ptr<UIProduct>>>());
+        bloc()->inProductFamilies(families);
+        bloc()->inPoses({makeTaxPos(1, std::make_shared<UITaxArea>(*taxrules::areaById(bloc()->uiTaxAreas().value(), 2)))});
+    }
+    void tearDownTaxes()
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    static std::shared_ptr<TaxesBloc> bloc() { return blocProvider().taxes(); }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
 };
 
 } // namespace olp::test

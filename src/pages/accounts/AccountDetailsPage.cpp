@@ -8,14 +8,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "models/Money.h"
 #include "models/UICommissionSubsidy.h"
 #include "pages/accounts/AccountsRules.h"
 #include "pages/accounts/CustomerLocationsPage.h"
 #include "pages/accounts/EditCustomerPage.h"
-#include "pages/accounts/LocationGroupCards.h"
+#include "pages/accounts/LocationGroupDetailsCard.h"
 #include "ui/CodeColors.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -72,13 +71,9 @@ QWidget* accountCodeBadge(const QString& code, QWidget* parent)
         parent);
 }
 
-AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, QWidget* parent)
-    : AccountDetailsPage(std::move(customer), blocProvider().customers(), parent)
-{
-}
-
-AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
-    : QWidget(parent), customer_(std::move(customer)), bloc_(std::move(bloc))
+AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses,
+                                       QWidget* parent)
+    : QWidget(parent), customer_(std::move(customer)), bloc_(std::move(bloc)), poses_(std::move(poses))
 {
     setObjectName(QStringLiteral("accountDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -341,7 +336,7 @@ QWidget* AccountDetailsPage::content(QWidget* parent)
     }
     const auto groups = customer_->posGroups();
     for (std::size_t i = 0; i < groups.size(); ++i)
-        col->addWidget(new LocationGroupDetailsCard(customer_, groups[i], static_cast<int>(i), bloc_, blocProvider().poses(), box));
+        col->addWidget(new LocationGroupDetailsCard(customer_, groups[i], static_cast<int>(i), bloc_, poses_, box));
     return box;
 }
 

@@ -16,6 +16,7 @@ namespace olp {
 
 class CustomersBloc;
 class EditDialogHandle;
+class PointOfSalesBloc;
 class UICustomer;
 class ZizidAppBar;
 
@@ -25,8 +26,9 @@ QWidget* accountCodeBadge(const QString& code, QWidget* parent);
 class AccountDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit AccountDetailsPage(std::shared_ptr<UICustomer> customer, QWidget* parent = nullptr);
-    AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, QWidget* parent = nullptr);
+    // The points of sale bloc serves the location cards' "Add POS".
+    AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses,
+                       QWidget* parent = nullptr);
 
     const std::shared_ptr<UICustomer>& customer() const { return customer_; }
     ZizidAppBar* bar() const { return bar_; }
@@ -53,6 +55,7 @@ private:
 
     std::shared_ptr<UICustomer> customer_;
     std::shared_ptr<CustomersBloc> bloc_;
+    std::shared_ptr<PointOfSalesBloc> poses_;
     QVBoxLayout* layout_ = nullptr;
     ZizidAppBar* bar_ = nullptr;
     QWidget* body_ = nullptr;

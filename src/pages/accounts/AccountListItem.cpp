@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
@@ -15,7 +14,7 @@
 #include "models/UIPos.h"
 #include "pages/accounts/AccountDetailsPage.h"
 #include "pages/accounts/AccountsRules.h"
-#include "pages/accounts/LocationGroupCards.h"
+#include "pages/accounts/CompactLocationGroupCard.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
@@ -28,7 +27,8 @@ constexpr int kRowGap = 8;
 constexpr int kRowPadding = 16;
 } // namespace
 
-AccountListItem::AccountListItem(QWidget* parent) : QWidget(parent)
+AccountListItem::AccountListItem(std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent)
+    : QWidget(parent), customers_(std::move(customers)), poses_(std::move(poses))
 {
     setObjectName(QStringLiteral("accountListItem"));
 }
@@ -186,9 +186,9 @@ void AccountListItem::openDetails()
 {
     if (!customer_)
         return;
-    blocProvider().customers()->balance().selectCurrentCustomerId(customer_->id);
+    customers_->balance().selectCurrentCustomerId(customer_->id);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new AccountDetailsPage(customer_));
+        nav->push(new AccountDetailsPage(customer_, customers_, poses_));
 }
 
 } // namespace olp

@@ -18,12 +18,15 @@ class QVBoxLayout;
 
 namespace olp {
 
+class CustomersBloc;
+class PointOfSalesBloc;
 class UICustomer;
 
 class AccountListItem : public QWidget {
     Q_OBJECT
 public:
-    explicit AccountListItem(QWidget* parent = nullptr);
+    // The blocs the account's page is opened with.
+    AccountListItem(std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
     void bind(const std::shared_ptr<UICustomer>& customer, const std::vector<int>& filterPosIds, bool typeFilterSet, bool isMobile);
 
     // The row's height at a width: header, divider and the rows of wrapped location cards.
@@ -58,6 +61,8 @@ private:
     // phone layout changes).
     void buildFrame();
 
+    std::shared_ptr<CustomersBloc> customers_;
+    std::shared_ptr<PointOfSalesBloc> poses_;
     std::shared_ptr<UICustomer> customer_;
     Shown shown_;
     bool built_ = false;

@@ -7,7 +7,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/UICustomer.h"
@@ -47,9 +46,8 @@ std::vector<int> accountsIdsOf(const UIPosList& poses)
 
 } // namespace
 
-AccountsPage::AccountsPage(QWidget* parent) : AccountsPage(blocProvider().customers(), parent) {}
-
-AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent) : ShellPage(parent), bloc_(std::move(bloc))
+AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent)
+    : ShellPage(parent), bloc_(std::move(bloc)), poses_(std::move(poses))
 {
     setObjectName(QStringLiteral("accountsPage"));
     // Every visit starts unfiltered. A filter that is clear already is left alone: each one
@@ -127,7 +125,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent)
     auto shown = std::make_shared<const CategorySearch<UICustomer>*>(nullptr);
     auto b = bloc_;
     QPointer<AccountsPage> self(this);
-    list_->setFactory([](QWidget* parent) -> QWidget* { return new AccountListItem(parent); });
+    auto rowPoses = poses_;
+    list_->setFactory([b, rowPoses](QWidget* parent) -> QWidget* { return new AccountListItem(b, rowPoses, parent); });
     list_->setBinder([shown, b, self](QWidget* widget, int index) {
         if (!*shown || !self)
             return;
@@ -357,14 +356,15 @@ void AccountsPage::createAccount()
 {
     bloc_->editor().createCustomerToEdit();
     auto b = bloc_;
+    auto poses = poses_;
     QPointer<AccountsPage> self(this);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.titleText = QStringLiteral("Create Account");
-    options.onDone = [b, self, handle]() {
+    options.onDone = [b, poses, self, handle]() {
         if (!b->editor().validateCustomer())
             return;
-        b->editor().uploadCustomer().then([b, self, handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
+        b->editor().uploadCustomer().then([b, poses, self, handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
             // A failed upload keeps the editor open with everything typed.
             if (!r.success || !r.data || r.data->empty())
                 return;
@@ -373,14 +373,14 @@ void AccountsPage::createAccount()
             if (!self)
                 return;
             // The saved account opens once the rebuilt list holds it.
-            self->openAfterCreate_ = b->customerList().listen([b, self, id](const UICustomerList& list) {
+            self->openAfterCreate_ = b->customerList().listen([b, poses, self, id](const UICustomerList& list) {
                 const auto saved = customersrules::customerById(list, id);
                 if (!saved || !self)
                     return;
                 self->openAfterCreate_ = rx::Subscription();
                 b->balance().selectCurrentCustomerId(id);
                 if (Navigator* nav = Navigator::of(self))
-                    nav->push(new AccountDetailsPage(saved, b));
+                    nav->push(new AccountDetailsPage(saved, b, poses));
             });
         });
     };

@@ -18,6 +18,7 @@ namespace olp {
 
 class CustomersBloc;
 class LazyListView;
+class PointOfSalesBloc;
 class UICustomer;
 template <class T>
 class CategorySearchBuilder;
@@ -25,8 +26,8 @@ class CategorySearchBuilder;
 class AccountsPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit AccountsPage(QWidget* parent = nullptr);
-    AccountsPage(std::shared_ptr<CustomersBloc> bloc, QWidget* parent = nullptr);
+    // The points of sale bloc is handed to the account pages and their location cards.
+    AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
     ~AccountsPage() override;
 
     enum Chip { accountsChip, routesChip, posChip, posTypesChip, balanceChip };
@@ -52,6 +53,7 @@ private:
     void showChips();
 
     std::shared_ptr<CustomersBloc> bloc_;
+    std::shared_ptr<PointOfSalesBloc> poses_;
     QPushButton* chips_[5] = {};
     QPushButton* deletes_[5] = {};
     CategorySearchBuilder<UICustomer>* search_ = nullptr;

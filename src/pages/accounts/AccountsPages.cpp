@@ -14,7 +14,7 @@ namespace olp {
 
 void registerAccountsPages()
 {
-    setDrawerPage(DrawerPage::accounts, []() -> QWidget* { return new AccountsPage(); });
+    setDrawerPage(DrawerPage::accounts, []() -> QWidget* { return new AccountsPage(blocProvider().customers(), blocProvider().poses()); });
     auto& o = pageOpeners();
     // A customer not (yet) in the list opens nothing.
     o.openCustomer = [](QWidget* from, int id) {
@@ -24,7 +24,7 @@ void registerAccountsPages()
         if (!customer || !nav)
             return;
         customers->balance().selectCurrentCustomerId(id);
-        nav->push(new AccountDetailsPage(customer));
+        nav->push(new AccountDetailsPage(customer, customers, blocProvider().poses()));
     };
     o.pins.customers = [](const Pin& pin) -> QWidget* {
         const auto customers = blocProvider().customers();
@@ -34,7 +34,7 @@ void registerAccountsPages()
         if (!customer)
             return nullptr;
         customers->balance().selectCurrentCustomerId(customer->id);
-        return new AccountDetailsPage(customer);
+        return new AccountDetailsPage(customer, customers, blocProvider().poses());
     };
 }
 

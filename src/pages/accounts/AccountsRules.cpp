@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/ProtoStrings.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 
@@ -32,6 +33,15 @@ QString addressLine(const UICustomer& c)
     for (const QString& p : {c.address1, c.address2, c.address3, c.city, c.zipCode})
         if (!p.isEmpty())
             parts << p;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString locationCardAddress(const customers::Location& location)
+{
+    QStringList parts;
+    for (const std::string& part : {location.address(), location.city(), location.zip()})
+        if (!part.empty())
+            parts << qs(part);
     return parts.join(QStringLiteral(", "));
 }
 

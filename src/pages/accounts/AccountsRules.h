@@ -13,6 +13,10 @@
 #include "models/ModelLists.h"
 #include "models/UIEnums.h"
 
+namespace customers {
+class Location;
+}
+
 namespace olp {
 
 class LocationGroup;
@@ -29,6 +33,10 @@ QString chipLabel(const QString& empty, const QStringList& names, int shown);
 
 // address1, address2, address3, city and zip code, the empty ones left out, joined with ", ".
 QString addressLine(const UICustomer& customer);
+
+// A location as its cards show it: address, city and zip, the empty ones left out, joined
+// with ", ".
+QString locationCardAddress(const customers::Location& location);
 
 // The groups a row shows: those holding an active point of sale (among the filtered ones
 // when a point-of-sale filter is set), in the customer's order.

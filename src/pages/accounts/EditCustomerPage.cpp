@@ -8,7 +8,8 @@
 
 #include "blocs/customers/CustomersBloc.h"
 #include "models/Receivables.h"
-#include "pages/accounts/PaymentPickers.h"
+#include "pages/accounts/PaymentPeriodPicker.h"
+#include "pages/accounts/PaymentTypePicker.h"
 #include "ui/Navigator.h"
 #include "pages/accounts/EditorFieldRows.h"
 #include "ui/inputs/AppTextField.h"

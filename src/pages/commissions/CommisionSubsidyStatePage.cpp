@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/commissions/RecalculateBloc.h"
+#include "pages/commissions/CommissionRangeRules.h"
 #include "pages/commissions/CommissionsAndSubsidiesPage.h"
 #include "pages/commissions/EditCommissionSubsidyPage.h"
 #include "pages/commissions/RecalculationCreationPage.h"
@@ -24,12 +24,7 @@
 
 namespace olp {
 
-QString CommisionSubsidyStatePage::rangeText(const QDate& from, const QDate& to)
-{
-    return from.toString(QStringLiteral("MMM dd, yyyy")) + QLatin1Char('-') + to.toString(QStringLiteral("MMM dd, yyyy"));
-}
-
-CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPage(parent)
+CommisionSubsidyStatePage::CommisionSubsidyStatePage(CommissionsBlocs blocs, QWidget* parent) : ShellPage(parent), blocs_(std::move(blocs))
 {
     setObjectName(QStringLiteral("commissionsMainPage"));
     newRecalculation_ = new QPushButton(QStringLiteral("New Recalculation"));
@@ -88,9 +83,8 @@ CommisionSubsidyStatePage::CommisionSubsidyStatePage(QWidget* parent) : ShellPag
     setBody(content);
 
     // The pay-to list loads once for the default period, whatever asks for it meanwhile.
-    auto commissions = blocProvider().commissionsSubsidies();
-    commissions->payTo().reloadPayToData();
-    commissions->payTo().setDefaultPayToRange();
+    blocs_.commissions->payTo().reloadPayToData();
+    blocs_.commissions->payTo().setDefaultPayToRange();
     selectTab(0);
 }
 
@@ -108,13 +102,13 @@ void CommisionSubsidyStatePage::selectTab(int index)
     // Each tab's page is built anew.
     switch (index) {
     case 0:
-        page_ = new PayToCustomersPage();
+        page_ = new PayToCustomersPage(blocs_.commissions, blocs_.customers);
         break;
     case 1:
-        page_ = new CommissionsAndSubsidiesPage();
+        page_ = new CommissionsAndSubsidiesPage(blocs_.commissions, blocs_.poses);
         break;
     default:
-        page_ = new RecalculationsPage();
+        page_ = new RecalculationsPage(blocs_.recalculate);
         break;
     }
     body_->addWidget(page_, 1);
@@ -155,35 +149,24 @@ void CommisionSubsidyStatePage::placeToTop()
 
 void CommisionSubsidyStatePage::showRange()
 {
-    rangeSubscription_.clear();
+    rangeSubscription_.cancel();
     shownRange_.clear();
     range_->setVisible(false);
     auto show = [this](const std::vector<QDateTime>& range) {
         shownRange_ = range;
         range_->setVisible(!range.empty());
         if (!range.empty())
-            range_->setText(rangeText(range.front().date(), range.back().date()));
+            range_->setText(commissionrange::rangeText(range.front().date(), range.back().date()));
     };
     if (selected_ == 0) {
-        rangeSubscription_ += blocProvider().commissionsSubsidies()->payTo().payToRange().listen(show, [](const rx::Error&) {});
+        rangeSubscription_ = blocs_.commissions->payTo().payToRange().listen(show, [](const rx::Error&) {});
     } else if (selected_ == 2) {
-        rangeSubscription_ += blocProvider().recalculateBloc()->recalculationDateRange().listen(
+        rangeSubscription_ = blocs_.recalculate->recalculationDateRange().listen(
             [show](const std::pair<QDate, QDate>& range) {
                 show({QDateTime(range.first, QTime(0, 0)), QDateTime(range.second, QTime(0, 0))});
             },
             [](const rx::Error&) {});
     }
-}
-
-std::vector<QDateTime> CommisionSubsidyStatePage::shownRangeOf(const std::vector<QDateTime>& picked)
-{
-    std::vector<QDateTime> out;
-    for (const auto& d : picked)
-        if (d.isValid())
-            out.push_back(d);
-    if (out.size() == 1)
-        out.push_back(out.front().addSecs(24 * 60 * 60));
-    return out;
 }
 
 void CommisionSubsidyStatePage::pickRange()
@@ -195,14 +178,16 @@ void CommisionSubsidyStatePage::pickRange()
     picker.modes = std::vector<AvailablePickerMode>{AvailablePickerMode::range};
     picker.maxDaysInPast = 1825;
     auto* content = new CombinedDatePickerPage(shownRange_.back(), shownRange_.front(), [picked](const PickedDates& dates) {
-        *picked = shownRangeOf(presentDates(dates));
+        *picked = commissionrange::shownRangeOf(presentDates(dates));
     });
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 450;
     options.appBarBackgroundColor = QColor(Qt::white);
     const int tab = selected_;
-    options.onDone = [handle, picked, tab]() {
+    auto commissions = blocs_.commissions;
+    auto recalculate = blocs_.recalculate;
+    options.onDone = [handle, picked, tab, commissions, recalculate]() {
         handle->close();
         // Calendar days of the picker as local midnights (the end of a lone day keeps its
         // instant a day later).
@@ -210,12 +195,11 @@ void CommisionSubsidyStatePage::pickRange()
         for (const auto& d : *picked)
             range.push_back(QDateTime(d.date(), QTime(0, 0)));
         if (tab == 0) {
-            auto bloc = blocProvider().commissionsSubsidies();
-            bloc->payTo().clearPayToCustomers();
-            bloc->payTo().selectPayToRange(range);
-            bloc->payTo().reloadPayToData();
+            commissions->payTo().clearPayToCustomers();
+            commissions->payTo().selectPayToRange(range);
+            commissions->payTo().reloadPayToData();
         } else if (range.size() >= 2) {
-            blocProvider().recalculateBloc()->selectRecalculationDateRange({range.front().date(), range.back().date()});
+            recalculate->selectRecalculationDateRange({range.front().date(), range.back().date()});
         }
     };
     *handle = showEditDialog(content, this, std::move(options));
@@ -223,7 +207,7 @@ void CommisionSubsidyStatePage::pickRange()
 
 void CommisionSubsidyStatePage::newRule()
 {
-    auto bloc = blocProvider().commissionsSubsidies();
+    const auto bloc = blocs_.commissions;
     bloc->ruleEdit().createNewCommissionSubsidy();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
@@ -240,12 +224,12 @@ void CommisionSubsidyStatePage::newRule()
                 handle->close();
         });
     };
-    *handle = showEditDialog(new EditCommissionSubsidyPage(), this, std::move(options));
+    *handle = showEditDialog(new EditCommissionSubsidyPage(bloc), this, std::move(options));
 }
 
 void CommisionSubsidyStatePage::newRecalculation()
 {
-    auto bloc = blocProvider().recalculateBloc();
+    const auto bloc = blocs_.recalculate;
     bloc->clearData();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
@@ -260,7 +244,7 @@ void CommisionSubsidyStatePage::newRecalculation()
                 handle->close();
         });
     };
-    *handle = showEditDialog(new RecalculationCreationPage(), this, std::move(options));
+    *handle = showEditDialog(new RecalculationCreationPage(bloc), this, std::move(options));
 }
 
 } // namespace olp

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "core/rx/Subscription.h"
+#include "pages/commissions/CommissionsBlocs.h"
 #include "ui/shell/ShellPage.h"
 
 class QAbstractScrollArea;
@@ -22,7 +23,7 @@ class ToTopButton;
 class CommisionSubsidyStatePage : public ShellPage {
     Q_OBJECT
 public:
-    explicit CommisionSubsidyStatePage(QWidget* parent = nullptr);
+    explicit CommisionSubsidyStatePage(CommissionsBlocs blocs, QWidget* parent = nullptr);
 
     int selectedTab() const { return selected_; }
     void selectTab(int index);
@@ -31,9 +32,6 @@ public:
     QPushButton* rangeLabel() const { return range_; }
     // The range box: the picker in the edit dialog; Done publishes the range to the tab.
     void pickRange();
-    // The picker's report as the shown range: the missing entries dropped, a lone day
-    // followed by the instant a day later.
-    static std::vector<QDateTime> shownRangeOf(const std::vector<QDateTime>& picked);
     QPushButton* newRecalculationButton() const { return newRecalculation_; }
     QPushButton* newRuleButton() const { return newRule_; }
     // "New Commission/Subsidy": the rule editor in the edit dialog; Done validates and
@@ -47,9 +45,6 @@ public:
     QAbstractScrollArea* tabList() const;
     void scrollTabToTop();
 
-    // "Jan 05, 2024-Apr 05, 2024".
-    static QString rangeText(const QDate& from, const QDate& to);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,9 +52,11 @@ private:
     void showRange();
     void placeToTop();
 
+    CommissionsBlocs blocs_;
     int selected_ = 0;
     std::vector<QDateTime> shownRange_;
-    rx::SubscriptionBag rangeSubscription_;
+    // The range of the selected tab; another tab follows another range.
+    rx::Subscription rangeSubscription_;
     QPushButton* tabs_[3] = {};
     QPushButton* range_ = nullptr;
     QPushButton* newRecalculation_ = nullptr;

@@ -163,4 +163,9 @@ QString leadingRateText(const QString& text)
     return match.hasMatch() ? match.captured(0) : QString();
 }
 
+QString rateTypeLabel(CommissionSubsidyItemRateType type)
+{
+    return type == CommissionSubsidyItemRateType::percentage ? QStringLiteral("Rate") : QStringLiteral("Value Per Item");
+}
+
 } // namespace olp::commissionrates

@@ -51,6 +51,10 @@ struct EditorGrid {
 };
 EditorGrid editorGrid(const UICommissionSubsidy& rule, CommissionSubsidyType kind);
 
+// How a line's rate applies, as the line editor and its picker name it: "Rate" for a
+// percentage, "Value Per Item" for an amount per unit.
+QString rateTypeLabel(CommissionSubsidyItemRateType type);
+
 // What the item editor's rate field keeps of a text: its leading digits, at most one
 // point and two more digits ("12.345" gives "12.34"); "" when it does not start with a
 // digit.

@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "models/Money.h"
 #include "models/UICustomer.h"
@@ -70,7 +69,8 @@ private:
 
 } // namespace
 
-CommissionStatementHistory::CommissionStatementHistory(std::function<void(const std::shared_ptr<AggregatedCommissions>&)> onSelect,
+CommissionStatementHistory::CommissionStatementHistory(std::shared_ptr<CommissionSubsidyBloc> bloc,
+                                                       std::function<void(const std::shared_ptr<AggregatedCommissions>&)> onSelect,
                                                        QWidget* parent)
     : QWidget(parent), onSelect_(std::move(onSelect))
 {
@@ -90,7 +90,7 @@ CommissionStatementHistory::CommissionStatementHistory(std::function<void(const 
     cards_->addStretch(1);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
-    blocProvider().commissionsSubsidies()->payTo().commissionsStatementsHistory().listen(
+    bloc->payTo().commissionsStatementsHistory().listen(
         this, [this](const std::vector<AggregatedCommissionsPtr>& list) {
             progress_->setVisible(false);
             statements_ = list;

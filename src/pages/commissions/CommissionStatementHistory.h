@@ -11,14 +11,15 @@ namespace olp {
 
 struct AggregatedCommissions;
 class CircularProgressIndicator;
+class CommissionSubsidyBloc;
 
 // The saved statements as cards, in the order of the history; a tap hands the statement
 // to the caller.
 class CommissionStatementHistory : public QWidget {
     Q_OBJECT
 public:
-    explicit CommissionStatementHistory(std::function<void(const std::shared_ptr<AggregatedCommissions>&)> onSelect,
-                                        QWidget* parent = nullptr);
+    CommissionStatementHistory(std::shared_ptr<CommissionSubsidyBloc> bloc,
+                               std::function<void(const std::shared_ptr<AggregatedCommissions>&)> onSelect, QWidget* parent = nullptr);
 
     int cardCount() const;
     void select(int index);

@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
@@ -27,7 +26,7 @@ namespace olp {
 
 namespace {
 
-QPushButton* barAction(const QString& text, const char* name)
+QPushButton* ruleBarAction(const QString& text, const char* name)
 {
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromUtf8(name));
@@ -53,13 +52,13 @@ QString CommissionSubsidyDetailsPage::archiveText(const QString& name, int posCo
     return QStringLiteral("The commission is assigned to %1 of POS. \nArchive anyway?").arg(posCount);
 }
 
-CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICommissionSubsidy> rule, QWidget* parent)
-    : QWidget(parent), rule_(std::move(rule))
+CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<UICommissionSubsidy> rule,
+                                                           QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), rule_(std::move(rule))
 {
     setObjectName(QStringLiteral("commissionDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#commissionDetailsPage { background: white; }"));
-    auto bloc = blocProvider().commissionsSubsidies();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -67,11 +66,11 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
     bar.title = ZizidTheme::label(rule_ ? rule_->name : QString(), ZizidTheme::appText(18, Qt::black, 500));
     QList<QWidget*> actions;
     if (rule_ && rule_->id != 0) {
-        assign_ = barAction(QStringLiteral("Assign POS"), "commissionAssignPos");
+        assign_ = ruleBarAction(QStringLiteral("Assign POS"), "commissionAssignPos");
         connect(assign_, &QPushButton::clicked, this, &CommissionSubsidyDetailsPage::openAssign);
         actions << assign_;
     }
-    edit_ = barAction(QStringLiteral("Edit"), "commissionEdit");
+    edit_ = ruleBarAction(QStringLiteral("Edit"), "commissionEdit");
     connect(edit_, &QPushButton::clicked, this, &CommissionSubsidyDetailsPage::openEdit);
     actions << edit_;
     ArchiveButton::Inputs inputs;
@@ -123,7 +122,7 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
     search->setObjectName(QStringLiteral("commissionItemsSearch"));
     search->setPlaceholderText(QStringLiteral("Search"));
     search->setMaximumWidth(240);
-    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
+    std::weak_ptr<CommissionSubsidyBloc> weak = bloc_;
     connect(search, &QLineEdit::textChanged, this, [weak](const QString& text) {
         if (auto b = weak.lock())
             b->inItemsSearchTerm(text);
@@ -151,16 +150,16 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<UICom
     scroll->setWidget(body);
     col->addWidget(scroll, 1);
 
-    subscriptions_ += bloc->selectedCommissionSubsidy().listen([this](const std::shared_ptr<UICommissionSubsidy>& rule) {
+    bloc_->selectedCommissionSubsidy().listen(this, [this](const std::shared_ptr<UICommissionSubsidy>& rule) {
         shown_ = rule ? rule : rule_;
         refresh();
     });
-    subscriptions_ += bloc->selectedCommssionSubsidyPoses().listen([this, archive](const UIPosList& poses) {
+    bloc_->selectedCommssionSubsidyPoses().listen(this, [this, archive](const UIPosList& poses) {
         poses_ = poses;
         archive->setTitle(archiveText(rule_ ? rule_->name : QString(), static_cast<int>(poses.size())));
         refresh();
     });
-    subscriptions_ += bloc->itemsSearchTerm().listen([this](const QString& text) {
+    bloc_->itemsSearchTerm().listen(this, [this](const QString& text) {
         search_ = text;
         refresh();
     });
@@ -172,7 +171,7 @@ void CommissionSubsidyDetailsPage::openEdit()
     const auto rule = shown_ ? shown_ : rule_;
     if (!rule)
         return;
-    auto bloc = blocProvider().commissionsSubsidies();
+    const auto bloc = bloc_;
     bloc->ruleEdit().selectCommissionSubsidyToEdit(*rule);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
@@ -192,7 +191,7 @@ void CommissionSubsidyDetailsPage::openEdit()
                 nav->popToFirst();
         });
     };
-    *handle = showEditDialog(new EditCommissionSubsidyPage(rule), this, std::move(options));
+    *handle = showEditDialog(new EditCommissionSubsidyPage(bloc_, rule), this, std::move(options));
 }
 
 void CommissionSubsidyDetailsPage::selectKind(int kind)
@@ -277,7 +276,7 @@ void CommissionSubsidyDetailsPage::openAssign()
     options.onDone = [self, handle]() {
         if (!self)
             return;
-        auto bloc = blocProvider().commissionsSubsidies();
+        auto bloc = self->bloc_;
         bloc->rulePoses().inPosesToAssign(self->picked_);
         bloc->rulePoses().inPosesToUnassign(self->takeOff_);
         bloc->rulePoses().uploadPoses().then([handle](bool ok) {
@@ -301,7 +300,7 @@ void CommissionSubsidyDetailsPage::archive()
 {
     if (!rule_)
         return;
-    auto bloc = blocProvider().commissionsSubsidies();
+    auto bloc = bloc_;
     const int id = rule_->id;
     QPointer<CommissionSubsidyDetailsPage> self(this);
     auto archiveNow = [self, bloc, id]() {

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/ModelLists.h"
 
 class QGridLayout;
@@ -14,6 +13,7 @@ class QVBoxLayout;
 
 namespace olp {
 
+class CommissionSubsidyBloc;
 class UICommissionSubsidy;
 
 // One commission and subsidy rule: its name and back-out flags, its rates of the chosen
@@ -22,7 +22,7 @@ class UICommissionSubsidy;
 class CommissionSubsidyDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit CommissionSubsidyDetailsPage(std::shared_ptr<UICommissionSubsidy> rule, QWidget* parent = nullptr);
+    CommissionSubsidyDetailsPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<UICommissionSubsidy> rule, QWidget* parent = nullptr);
 
     QPushButton* assignButton() const { return assign_; }
     QWidget* archiveButton() const { return archive_; }
@@ -43,6 +43,7 @@ public:
 private:
     void refresh();
 
+    std::shared_ptr<CommissionSubsidyBloc> bloc_;
     std::shared_ptr<UICommissionSubsidy> rule_;
     std::shared_ptr<UICommissionSubsidy> shown_;
     UIPosList poses_;
@@ -60,7 +61,6 @@ private:
     QPushButton* kinds_[2] = {};
     QGridLayout* rates_ = nullptr;
     QVBoxLayout* posList_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
+#include "pages/commissions/CommissionRuleListRules.h"
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-CommissionSubsidyPicker::CommissionSubsidyPicker(OnSelect onSelect, QWidget* parent)
+CommissionSubsidyPicker::CommissionSubsidyPicker(std::shared_ptr<CommissionSubsidyBloc> bloc, OnSelect onSelect, QWidget* parent)
     : QWidget(parent), onSelect_(std::move(onSelect)), shown_(std::make_shared<std::vector<std::shared_ptr<UICommissionSubsidy>>>())
 {
     setObjectName(QStringLiteral("commissionSubsidyPicker"));
@@ -99,16 +99,14 @@ CommissionSubsidyPicker::CommissionSubsidyPicker(OnSelect onSelect, QWidget* par
     auto* grid = grid_;
     auto* empty = empty_;
     body.setItems = [shown, grid, empty](const std::vector<std::shared_ptr<UICommissionSubsidy>>& rules) {
-        *shown = rules;
-        std::stable_sort(shown->begin(), shown->end(),
-                         [](const auto& a, const auto& b) { return a->name.toLower() < b->name.toLower(); });
+        *shown = commissionlist::sortedByName(rules);
         grid->setItemCount(static_cast<int>(shown->size()));
         empty->setVisible(shown->empty());
     };
     CategorySearchBuilder<UICommissionSubsidy>::Options options;
     options.isSearchHide = false;
     options.isMobile = isMobile(this);
-    col->addWidget(new CategorySearchBuilder<UICommissionSubsidy>(body, blocProvider().commissionsSubsidies()->commisionsSubsidiesList(), options,
+    col->addWidget(new CategorySearchBuilder<UICommissionSubsidy>(body, bloc->commisionsSubsidiesList(), options,
                                                                   this),
                    1);
     col->addWidget(empty_, 1);

@@ -9,6 +9,7 @@ class QLabel;
 
 namespace olp {
 
+class CommissionSubsidyBloc;
 class LazyGridView;
 class UICommissionSubsidy;
 
@@ -18,7 +19,7 @@ class CommissionSubsidyPicker : public QWidget {
     Q_OBJECT
 public:
     using OnSelect = std::function<void(const std::shared_ptr<UICommissionSubsidy>&)>;
-    explicit CommissionSubsidyPicker(OnSelect onSelect, QWidget* parent = nullptr);
+    CommissionSubsidyPicker(std::shared_ptr<CommissionSubsidyBloc> bloc, OnSelect onSelect, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UICommissionSubsidy>>& shown() const { return *shown_; }
     LazyGridView* grid() const { return grid_; }

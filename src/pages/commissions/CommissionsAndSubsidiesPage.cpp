@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/UIPos.h"
-#include "pages/commissions/CommissionsPages.h"
+#include "pages/commissions/CommissionNavigation.h"
+#include "pages/commissions/CommissionRuleListRules.h"
 #include "ui/LazyGridView.h"
 #include "ui/cards/CommissionCards.h"
 #include "ui/pickers/PickerFrame.h"
@@ -20,8 +20,9 @@
 
 namespace olp {
 
-CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
-    : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UICommissionSubsidy>>>()),
+CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses,
+                                                         QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), shown_(std::make_shared<std::vector<std::shared_ptr<UICommissionSubsidy>>>()),
       counts_(std::make_shared<std::vector<int>>())
 {
     setObjectName(QStringLiteral("commissionsAndSubsidiesPage"));
@@ -70,11 +71,11 @@ CommissionsAndSubsidiesPage::CommissionsAndSubsidiesPage(QWidget* parent)
     grid_->setVisible(false);
     col->addWidget(grid_, 1);
 
-    blocProvider().poses()->uiPoses().listen(this, [this](const UIPosList& poses) {
+    poses->uiPoses().listen(this, [this](const UIPosList& poses) {
         poses_ = poses;
         rebuild();
     });
-    blocProvider().commissionsSubsidies()->commisionsSubsidiesList().listen(
+    bloc_->commisionsSubsidiesList().listen(
         this, [this](const std::vector<std::shared_ptr<UICommissionSubsidy>>& rules) {
             rules_ = rules;
             rebuild();
@@ -88,12 +89,7 @@ void CommissionsAndSubsidiesPage::rebuild()
     grid_->setVisible(rules_ && !rules_->empty());
     if (!rules_)
         return;
-    const QString term = search_->text().trimmed().toLower();
-    shown_->clear();
-    for (const auto& rule : *rules_)
-        if (rule->active && (term.isEmpty() || rule->name.trimmed().toLower().contains(term)))
-            shown_->push_back(rule);
-    std::stable_sort(shown_->begin(), shown_->end(), [](const auto& a, const auto& b) { return a->name.toLower() < b->name.toLower(); });
+    *shown_ = commissionlist::shownRules(*rules_, search_->text());
     counts_->clear();
     for (const auto& rule : *shown_)
         counts_->push_back(static_cast<int>(commissionrules::posesOfRule(poses_, rule->id).size()));
@@ -104,7 +100,7 @@ void CommissionsAndSubsidiesPage::rebuild()
 void CommissionsAndSubsidiesPage::open(int index)
 {
     if (index >= 0 && index < static_cast<int>(shown_->size()))
-        openCommissionRuleDetails(this, (*shown_)[static_cast<std::size_t>(index)]);
+        openCommissionRuleDetails(this, bloc_, (*shown_)[static_cast<std::size_t>(index)]);
 }
 
 } // namespace olp

@@ -12,7 +12,9 @@ class QLineEdit;
 
 namespace olp {
 
+class CommissionSubsidyBloc;
 class LazyGridView;
+class PointOfSalesBloc;
 class UICommissionSubsidy;
 
 // The "Commission Rules" tab: the active rules by name, searched, as cards with their
@@ -20,7 +22,7 @@ class UICommissionSubsidy;
 class CommissionsAndSubsidiesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit CommissionsAndSubsidiesPage(QWidget* parent = nullptr);
+    CommissionsAndSubsidiesPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UICommissionSubsidy>>& shown() const { return *shown_; }
     QLineEdit* search() const { return search_; }
@@ -31,6 +33,7 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<CommissionSubsidyBloc> bloc_;
     std::optional<std::vector<std::shared_ptr<UICommissionSubsidy>>> rules_;
     UIPosList poses_;
     std::shared_ptr<std::vector<std::shared_ptr<UICommissionSubsidy>>> shown_;

@@ -1,20 +1,22 @@
 #include "pages/commissions/EditCommissionSubsidyPage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "models/ProtoStrings.h"
+#include "pages/commissions/CommissionEditorWidgets.h"
 #include "pages/commissions/CommissionRatesRules.h"
+#include "pages/commissions/EditCommissionSubsidyItemPage.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
@@ -32,67 +34,14 @@ const QString kEditorColumnSuffix[3] = {QStringLiteral(" - Vending"), QStringLit
 constexpr CommissionSubsidyItemSaleType kEditorColumnSale[3] = {CommissionSubsidyItemSaleType::vending, CommissionSubsidyItemSaleType::market,
                                                           CommissionSubsidyItemSaleType::delivery};
 
-QString editorRateTypeLabel(CommissionSubsidyItemRateType type)
-{
-    return type == CommissionSubsidyItemRateType::percentage ? QStringLiteral("Rate") : QStringLiteral("Value Per Item");
-}
-
-QFrame* editorDivider(Qt::Orientation orientation)
-{
-    auto* line = new QFrame();
-    line->setFrameShape(orientation == Qt::Vertical ? QFrame::VLine : QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
-    return line;
-}
-
-// A tappable area (a grid cell, a row of a picker).
-class EditorTappable : public QWidget {
-public:
-    explicit EditorTappable(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
-
-// The header of a page pushed inside the editor: a back arrow that closes it, the title.
-QWidget* editorPanelHeader(QWidget* page, const QString& title)
-{
-    auto* header = new QWidget();
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(icons::icon(QStringLiteral("arrow_back"), Qt::black), QString());
-    back->setObjectName(QStringLiteral("commissionPanelBack"));
-    back->setFlat(true);
-    back->setCursor(Qt::PointingHandCursor);
-    QPointer<QWidget> self(page);
-    QObject::connect(back, &QPushButton::clicked, page, [self]() {
-        if (auto* nav = self ? Navigator::of(self) : nullptr)
-            nav->pop();
-    });
-    row->addWidget(back);
-    auto* label = ZizidTheme::label(title, ZizidTheme::bodyText(16, 600, Qt::black));
-    label->setAlignment(Qt::AlignCenter);
-    row->addWidget(label, 1);
-    row->addSpacing(back->sizeHint().width());
-    return header;
-}
-
 } // namespace
 
-// ---- the rule editor ---------------------------------------------------------------------
-
-EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissionSubsidy> rule, QWidget* parent) : QWidget(parent)
+EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<UICommissionSubsidy> rule,
+                                                     QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editCommissionSubsidyPage"));
-    auto bloc = blocProvider().commissionsSubsidies();
-    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
+    std::weak_ptr<CommissionSubsidyBloc> weak = bloc_;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea();
@@ -177,7 +126,7 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
     }
     headerRow->addSpacing(32);
     col->addWidget(header);
-    col->addWidget(editorDivider(Qt::Horizontal));
+    col->addWidget(commissionEditorDivider(Qt::Horizontal));
     rows_ = new QVBoxLayout();
     rows_->setSpacing(0);
     col->addLayout(rows_);
@@ -196,7 +145,7 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
     scroll->setWidget(body);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc->ruleEdit().editedCommissionSubsidy().listen([this](const std::shared_ptr<UICommissionSubsidy>& edited) {
+    bloc_->ruleEdit().editedCommissionSubsidy().listen(this, [this](const std::shared_ptr<UICommissionSubsidy>& edited) {
         shown_ = edited;
         if (shown_) {
             QSignalBlocker a(backoutTax_), b(backoutCost_);
@@ -205,7 +154,7 @@ EditCommissionSubsidyPage::EditCommissionSubsidyPage(std::shared_ptr<UICommissio
         }
         rebuild();
     });
-    subscriptions_ += bloc->ruleEdit().commissionSubsidyErrors().listen([this](const std::optional<CommissionSubsidyErrorList>& errors) {
+    bloc_->ruleEdit().commissionSubsidyErrors().listen(this, [this](const std::optional<CommissionSubsidyErrorList>& errors) {
         auto has = [&errors](CommissionSubsidyErrors e) { return errors && std::find(errors->begin(), errors->end(), e) != errors->end(); };
         name_->setErrorText(has(CommissionSubsidyErrors::wrongName) ? std::optional<QString>(QStringLiteral("Wrong name")) : std::nullopt);
         noItems_->setVisible(has(CommissionSubsidyErrors::noItems));
@@ -253,8 +202,8 @@ void EditCommissionSubsidyPage::rebuild()
         row->addWidget(label, 2);
         const int rowIndex = static_cast<int>(r);
         for (int c = 0; c < 3; ++c) {
-            row->addWidget(editorDivider(Qt::Vertical));
-            auto* cell = new EditorTappable([this, rowIndex, c]() { openCell(rowIndex, c); });
+            row->addWidget(commissionEditorDivider(Qt::Vertical));
+            auto* cell = new CommissionTappable([this, rowIndex, c]() { openCell(rowIndex, c); });
             cell->setObjectName(QStringLiteral("subsidyItemCell"));
             cell->setMinimumHeight(40);
             auto* cellRow = new QHBoxLayout(cell);
@@ -268,7 +217,7 @@ void EditCommissionSubsidyPage::rebuild()
             cellRow->addStretch(1);
             row->addWidget(cell, 2);
         }
-        row->addWidget(editorDivider(Qt::Vertical));
+        row->addWidget(commissionEditorDivider(Qt::Vertical));
         auto* remove = new QPushButton(QStringLiteral("\u2212"));
         remove->setObjectName(QStringLiteral("subsidyItemRemove"));
         remove->setFixedSize(24, 24);
@@ -278,7 +227,7 @@ void EditCommissionSubsidyPage::rebuild()
         row->addSpacing(4);
         row->addWidget(remove);
         rows_->addWidget(rowWidget);
-        rows_->addWidget(editorDivider(Qt::Horizontal));
+        rows_->addWidget(commissionEditorDivider(Qt::Horizontal));
     }
 }
 
@@ -289,13 +238,13 @@ void EditCommissionSubsidyPage::openCell(int row, int column)
     // The row is copied: a new line rebuilds the grid.
     const GridRow r = grid_[static_cast<std::size_t>(row)];
     const QString title = r.label + kEditorColumnSuffix[column];
-    auto bloc = blocProvider().commissionsSubsidies();
+    const auto bloc = bloc_;
     const auto& item = r.cells[static_cast<std::size_t>(column)];
     Navigator* nav = Navigator::of(this);
     if (item) {
         bloc->ruleEdit().selectCommissionSubsidyItemToEdit(*item);
         if (nav)
-            nav->push(new EditCommissionSubsidyItemPage(title, item));
+            nav->push(new EditCommissionSubsidyItemPage(bloc_, title, item));
         return;
     }
     ItemToApply entity;
@@ -311,7 +260,7 @@ void EditCommissionSubsidyPage::openCell(int row, int column)
     entity.type = kind;
     bloc->ruleEdit().createNewCommissionSubsidyItem(kind, kEditorColumnSale[column], itemType, entity);
     if (nav)
-        nav->push(new EditCommissionSubsidyItemPage(title, nullptr));
+        nav->push(new EditCommissionSubsidyItemPage(bloc_, title, nullptr));
 }
 
 void EditCommissionSubsidyPage::removeRow(int row)
@@ -321,13 +270,14 @@ void EditCommissionSubsidyPage::removeRow(int row)
     ItemToApply apply;
     apply.productOrFamily = grid_[static_cast<std::size_t>(row)].scope;
     apply.type = kind_ == 0 ? CommissionSubsidyType::commission : CommissionSubsidyType::subsidy;
-    blocProvider().commissionsSubsidies()->ruleEdit().removeCommissionSubsidy(apply);
+    bloc_->ruleEdit().removeCommissionSubsidy(apply);
 }
 
 void EditCommissionSubsidyPage::addRule()
 {
     const auto kind = kind_ == 0 ? CommissionSubsidyType::commission : CommissionSubsidyType::subsidy;
     QPointer<EditCommissionSubsidyPage> self(this);
+    std::weak_ptr<CommissionSubsidyBloc> weak = bloc_;
     auto close = [self]() {
         if (auto* nav = self ? Navigator::of(self) : nullptr)
             nav->pop();
@@ -337,19 +287,22 @@ void EditCommissionSubsidyPage::addRule()
     for (int id : familyIds_)
         skipFamilies.push_back(id == 0 ? -1 : id);
     auto* picker = new SubsidyItemPicker(
-        [kind, close](const products::ProductFamily& family) {
+        [kind, close, weak](const products::ProductFamily& family) {
             ItemToApply apply;
             apply.productOrFamily = family;
             apply.type = kind;
-            blocProvider().commissionsSubsidies()->ruleEdit().addNewProductFamily(apply);
+            if (auto b = weak.lock())
+                b->ruleEdit().addNewProductFamily(apply);
             close();
         },
-        [kind, close](const std::optional<products::Product>& product) {
+        [kind, close, weak](const std::optional<products::Product>& product) {
+            auto b = weak.lock();
             ItemToApply apply;
             apply.type = kind;
             if (product) {
                 apply.productOrFamily = *product;
-                blocProvider().commissionsSubsidies()->ruleEdit().addNewProduct(apply);
+                if (b)
+                    b->ruleEdit().addNewProduct(apply);
             } else {
                 products::ProductFamily all;
                 all.set_id(-1);
@@ -357,145 +310,14 @@ void EditCommissionSubsidyPage::addRule()
                 all.set_code("All");
                 all.set_active(true);
                 apply.productOrFamily = all;
-                blocProvider().commissionsSubsidies()->ruleEdit().addNewProductFamily(apply);
+                if (b)
+                    b->ruleEdit().addNewProductFamily(apply);
             }
             close();
         },
         skipFamilies, productIds_);
     if (auto* nav = Navigator::of(this))
         nav->push(picker);
-}
-
-// ---- the line editor ---------------------------------------------------------------------
-
-EditCommissionSubsidyItemPage::EditCommissionSubsidyItemPage(const QString& title, UICommissionSubsidyItemPtr item, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("editCommissionSubsidyItemPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#editCommissionSubsidyItemPage { background: #EEEEEE; border-radius: 8px; }"));
-    auto bloc = blocProvider().commissionsSubsidies();
-    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 16);
-    col->addWidget(editorPanelHeader(this, title));
-    auto* body = new QVBoxLayout();
-    body->setContentsMargins(16, 8, 16, 0);
-    body->setSpacing(12);
-
-    auto* basis = new EditorTappable([this]() { openRateTypes(); });
-    basis->setObjectName(QStringLiteral("commissionRateTypeRow"));
-    basis->setAttribute(Qt::WA_StyledBackground);
-    basis->setStyleSheet(QStringLiteral("#commissionRateTypeRow { background: white; border-radius: 6px; }"));
-    auto* basisRow = new QHBoxLayout(basis);
-    basisRow->addWidget(ZizidTheme::label(QStringLiteral("Calculation basis"), ZizidTheme::bodyText(15, 400, Qt::black)), 1);
-    rateType_ = ZizidTheme::label(QString(), ZizidTheme::bodyText(15, 400, Qt::black));
-    rateType_->setObjectName(QStringLiteral("commissionRateTypeText"));
-    basisRow->addWidget(rateType_);
-    basisRow->addWidget(ZizidTheme::label(QStringLiteral("\u203A"), ZizidTheme::bodyText(18, 600, QColor(ZizidTheme::kGrey))));
-    body->addWidget(basis);
-
-    AppTextFieldOptions options;
-    options.labelText = QStringLiteral("Rate");
-    options.suffixText = QStringLiteral("%");
-    options.keyboardType = AppKeyboardType::number;
-    options.inputFormatters.push_back([](const EditValue&, const EditValue& newValue) {
-        EditValue kept = newValue;
-        kept.text = commissionrates::leadingRateText(newValue.text);
-        const int size = static_cast<int>(kept.text.size());
-        kept.selectionStart = std::min(kept.selectionStart, size);
-        kept.selectionEnd = std::min(kept.selectionEnd, size);
-        return kept;
-    });
-    options.onChanged = [weak](const QString& text) {
-        if (auto b = weak.lock())
-            b->ruleEdit().changeCommissionSubsidyItemRate(text);
-    };
-    rate_ = new AppTextField(options);
-    rate_->setObjectName(QStringLiteral("commissionRateField"));
-    if (item && item->rate) {
-        const QString text = QString::number(*item->rate, 'f', 2);
-        rate_->setText(text);
-        if (rate_->lineEdit())
-            rate_->lineEdit()->setCursorPosition(static_cast<int>(text.size()));
-    }
-    body->addWidget(rate_);
-
-    auto* done = new QPushButton(icons::icon(QStringLiteral("check"), Qt::white), QStringLiteral("Done"));
-    done->setObjectName(QStringLiteral("commissionItemDone"));
-    done->setMinimumHeight(44);
-    done->setCursor(Qt::PointingHandCursor);
-    done->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { background: $brand; color: white; border: none; border-radius: 6px; font-size: 16px; }")));
-    connect(done, &QPushButton::clicked, this, &EditCommissionSubsidyItemPage::done);
-    body->addWidget(done);
-    body->addStretch(1);
-    col->addLayout(body, 1);
-
-    subscriptions_ += bloc->ruleEdit().editedCommissionSubsidyItem().listen([this](const UICommissionSubsidyItemPtr& edited) {
-        current_ = edited ? std::optional<CommissionSubsidyItemRateType>(edited->rateType) : std::nullopt;
-        rateType_->setText(current_ ? editorRateTypeLabel(*current_) : QString());
-        const bool amount = current_ == CommissionSubsidyItemRateType::perUnitAmount;
-        rate_->setLabelText(amount ? QStringLiteral("Amount") : QStringLiteral("Rate"));
-        rate_->setSuffixText(amount ? QStringLiteral("$") : QStringLiteral("%"));
-    });
-    subscriptions_ += bloc->ruleEdit().commissionSubsidyItemErrors().listen([this](const std::optional<CommissionSubsidyItemErrorList>& errors) {
-        const bool wrong = errors && std::find(errors->begin(), errors->end(), CommissionSubsidyItemErrors::wrongRate) != errors->end();
-        rate_->setErrorText(wrong ? std::optional<QString>(QStringLiteral("Wrong rate or amount")) : std::nullopt);
-    });
-}
-
-void EditCommissionSubsidyItemPage::done()
-{
-    if (!blocProvider().commissionsSubsidies()->ruleEdit().saveCommissionSubsidyItem())
-        return;
-    if (auto* nav = Navigator::of(this))
-        nav->pop();
-}
-
-void EditCommissionSubsidyItemPage::openRateTypes()
-{
-    auto* nav = Navigator::of(this);
-    if (!nav)
-        return;
-    nav->push(new CommissionSubsidyRateTypePicker(current_, [](CommissionSubsidyItemRateType type) {
-        blocProvider().commissionsSubsidies()->ruleEdit().changeCommissionSubsidyItemRateType(type);
-    }));
-}
-
-// ---- the rate type picker ----------------------------------------------------------------
-
-CommissionSubsidyRateTypePicker::CommissionSubsidyRateTypePicker(std::optional<CommissionSubsidyItemRateType> rateType,
-                                                                 std::function<void(CommissionSubsidyItemRateType)> onSelect, QWidget* parent)
-    : QWidget(parent), onSelect_(std::move(onSelect))
-{
-    setObjectName(QStringLiteral("commissionRateTypePicker"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#commissionRateTypePicker { background: #EEEEEE; border-radius: 8px; }"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 16);
-    col->setSpacing(0);
-    col->addWidget(editorPanelHeader(this, QString()));
-    for (auto type : {CommissionSubsidyItemRateType::percentage, CommissionSubsidyItemRateType::perUnitAmount}) {
-        auto* row = new EditorTappable([this, type]() { choose(type); });
-        row->setObjectName(QStringLiteral("commissionRateTypeChoice"));
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("#commissionRateTypeChoice { background: white; }"));
-        auto* h = new QHBoxLayout(row);
-        h->addWidget(ZizidTheme::label(editorRateTypeLabel(type), ZizidTheme::bodyText(15, 400, Qt::black)), 1);
-        if (rateType == type)
-            h->addWidget(ZizidTheme::label(QStringLiteral("\u2713"), ZizidTheme::bodyText(16, 600, QColor(0xFFD32F2F))));
-        col->addWidget(row);
-        col->addWidget(editorDivider(Qt::Horizontal));
-    }
-    col->addStretch(1);
-}
-
-void CommissionSubsidyRateTypePicker::choose(CommissionSubsidyItemRateType rateType)
-{
-    if (onSelect_)
-        onSelect_(rateType);
-    if (auto* nav = Navigator::of(this))
-        nav->pop();
 }
 
 } // namespace olp

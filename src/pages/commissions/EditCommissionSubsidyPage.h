@@ -1,15 +1,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <variant>
 #include <vector>
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UICommissionSubsidy.h"
 
 class QCheckBox;
@@ -20,6 +17,7 @@ class QVBoxLayout;
 namespace olp {
 
 class AppTextField;
+class CommissionSubsidyBloc;
 
 // The rule editor inside the edit dialog: name, code, description, the two back-out
 // flags and the grid of the shown kind's lines (the "All" row, families, products by
@@ -28,7 +26,8 @@ class EditCommissionSubsidyPage : public QWidget {
     Q_OBJECT
 public:
     // The rule edited (its fields fill the texts once), or none for a new rule.
-    explicit EditCommissionSubsidyPage(std::shared_ptr<UICommissionSubsidy> rule = nullptr, QWidget* parent = nullptr);
+    explicit EditCommissionSubsidyPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<UICommissionSubsidy> rule = nullptr,
+                                       QWidget* parent = nullptr);
 
     AppTextField* nameField() const { return name_; }
     QLabel* noItemsText() const { return noItems_; }
@@ -44,6 +43,7 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<CommissionSubsidyBloc> bloc_;
     std::shared_ptr<UICommissionSubsidy> shown_;
     int kind_ = 0;
     std::vector<int> familyIds_;
@@ -62,39 +62,6 @@ private:
     QPushButton* kinds_[2] = {};
     QVBoxLayout* rows_ = nullptr;
     QLabel* noItems_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
-};
-
-// The editor of one line: how its rate applies and the rate; Done saves it into the rule.
-class EditCommissionSubsidyItemPage : public QWidget {
-    Q_OBJECT
-public:
-    // The line edited, or none for a new line (already in the rule).
-    EditCommissionSubsidyItemPage(const QString& title, UICommissionSubsidyItemPtr item, QWidget* parent = nullptr);
-
-    AppTextField* rateField() const { return rate_; }
-    QLabel* rateTypeText() const { return rateType_; }
-    void done();
-    void openRateTypes();
-
-private:
-    AppTextField* rate_ = nullptr;
-    QLabel* rateType_ = nullptr;
-    std::optional<CommissionSubsidyItemRateType> current_;
-    rx::SubscriptionBag subscriptions_;
-};
-
-// "Rate" or "Value Per Item", the current one checked; a tap hands it over and closes.
-class CommissionSubsidyRateTypePicker : public QWidget {
-    Q_OBJECT
-public:
-    CommissionSubsidyRateTypePicker(std::optional<CommissionSubsidyItemRateType> rateType,
-                                    std::function<void(CommissionSubsidyItemRateType)> onSelect, QWidget* parent = nullptr);
-
-    void choose(CommissionSubsidyItemRateType rateType);
-
-private:
-    std::function<void(CommissionSubsidyItemRateType)> onSelect_;
 };
 
 } // namespace olp

@@ -3,19 +3,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
-#include "core/NumberText.h"
 #include "documents/CommissionStatementPdf.h"
 #include "models/Money.h"
 #include "models/UICustomer.h"
+#include "pages/commissions/EditAdjustmentDialog.h"
 #include "pages/commissions/PayToPageRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -79,8 +76,9 @@ QWidget* statementTableRow(const paytopages::StatementRow& row)
 
 } // namespace
 
-PayToCustomerDetailPage::PayToCustomerDetailPage(const QString& title, std::shared_ptr<const accounts::Account> account, QWidget* parent)
-    : QWidget(parent), account_(std::move(account))
+PayToCustomerDetailPage::PayToCustomerDetailPage(std::shared_ptr<CommissionSubsidyBloc> bloc, const QString& title,
+                                                 std::shared_ptr<const accounts::Account> account, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), account_(std::move(account))
 {
     setObjectName(QStringLiteral("payToCustomerDetailPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -148,7 +146,7 @@ PayToCustomerDetailPage::PayToCustomerDetailPage(const QString& title, std::shar
     inner->addLayout(tableBox_, 1);
     col->addWidget(body_, 1);
 
-    blocProvider().commissionsSubsidies()->payTo().aggregatedCommissions().listen(
+    bloc_->payTo().aggregatedCommissions().listen(
         this, [this](const AggregatedCommissionsPtr& statement) { show(statement); });
 }
 
@@ -230,11 +228,12 @@ void PayToCustomerDetailPage::openAdjustment()
     EditDialogOptions options;
     options.width = 300;
     options.height = 310;
-    options.onDone = [handle]() {
-        if (blocProvider().commissionsSubsidies()->payTo().applyAdjustment())
+    auto bloc = bloc_;
+    options.onDone = [bloc, handle]() {
+        if (bloc->payTo().applyAdjustment())
             handle->close();
     };
-    *handle = showEditDialog(new EditAdjustmentDialog(*statement_), this, std::move(options));
+    *handle = showEditDialog(new EditAdjustmentDialog(bloc_, *statement_), this, std::move(options));
 }
 
 void PayToCustomerDetailPage::generateStatement()
@@ -257,51 +256,10 @@ void PayToCustomerDetailPage::saveStatement()
 {
     if (!statement_)
         return;
-    auto bloc = blocProvider().commissionsSubsidies();
     if (statement_->statement.id.value_or(0) < 1)
-        bloc->payTo().saveCommissionPayment(statement_);
+        bloc_->payTo().saveCommissionPayment(statement_);
     else
-        bloc->payTo().updateCommisionSubsidy();
-}
-
-EditAdjustmentDialog::EditAdjustmentDialog(const AggregatedCommissions& statement, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("editAdjustmentDialog"));
-    auto bloc = blocProvider().commissionsSubsidies();
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->addWidget(ZizidTheme::label(QStringLiteral("Adjustment"), ZizidTheme::bodyText(13, 500, QColor(ZizidTheme::kGrey))));
-    amount_ = new QLineEdit();
-    amount_->setObjectName(QStringLiteral("adjustmentAmount"));
-    amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    col->addWidget(amount_);
-    error_ = ZizidTheme::label(QStringLiteral("Wrong Adjustment"), ZizidTheme::bodyText(12, 400, QColor(0xFFD32F2F)));
-    error_->setObjectName(QStringLiteral("adjustmentError"));
-    error_->setVisible(false);
-    col->addWidget(error_);
-    col->addWidget(ZizidTheme::label(QStringLiteral("Adjustment Note"), ZizidTheme::bodyText(13, 500, QColor(ZizidTheme::kGrey))));
-    note_ = new QPlainTextEdit();
-    note_->setObjectName(QStringLiteral("adjustmentNote"));
-    note_->setFixedHeight(note_->fontMetrics().lineSpacing() * 3 + 16);
-    col->addWidget(note_);
-    col->addStretch(1);
-
-    // What the fields show is what Done applies, also when nothing is typed.
-    const QString amountText = shortestDoubleText(statement.statement.adjustment);
-    amount_->setText(amountText);
-    note_->setPlainText(statement.statement.adjustmentNote);
-    bloc->payTo().updateAdjustment(amountText);
-    bloc->payTo().updateAdjustmentNote(statement.statement.adjustmentNote);
-    std::weak_ptr<CommissionSubsidyBloc> weak = bloc;
-    connect(amount_, &QLineEdit::textChanged, this, [weak](const QString& text) {
-        if (auto b = weak.lock())
-            b->payTo().updateAdjustment(text);
-    });
-    connect(note_, &QPlainTextEdit::textChanged, this, [this, weak]() {
-        if (auto b = weak.lock())
-            b->payTo().updateAdjustmentNote(note_->toPlainText());
-    });
-    bloc->payTo().wrongAdjustment().listen(this, [this](bool wrong) { error_->setVisible(wrong); });
+        bloc_->payTo().updateCommisionSubsidy();
 }
 
 } // namespace olp

@@ -5,8 +5,6 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -19,6 +17,7 @@ namespace olp {
 
 struct AggregatedCommissions;
 class CircularProgressIndicator;
+class CommissionSubsidyBloc;
 
 // The open statement of a pay-to customer: what is owed, the pay-to customer's address,
 // "Add Adjustment" (a saved statement only), "Generate Statement", "Save Statement", the
@@ -26,7 +25,8 @@ class CircularProgressIndicator;
 class PayToCustomerDetailPage : public QWidget {
     Q_OBJECT
 public:
-    PayToCustomerDetailPage(const QString& title, std::shared_ptr<const accounts::Account> account, QWidget* parent = nullptr);
+    PayToCustomerDetailPage(std::shared_ptr<CommissionSubsidyBloc> bloc, const QString& title, std::shared_ptr<const accounts::Account> account,
+                            QWidget* parent = nullptr);
 
     QPushButton* addAdjustmentButton() const { return addAdjustment_; }
     QWidget* tableArea() const { return table_; }
@@ -38,6 +38,7 @@ public:
 private:
     void show(const std::shared_ptr<AggregatedCommissions>& statement);
 
+    std::shared_ptr<CommissionSubsidyBloc> bloc_;
     std::shared_ptr<const accounts::Account> account_;
     std::shared_ptr<AggregatedCommissions> statement_;
     CircularProgressIndicator* progress_ = nullptr;
@@ -51,22 +52,6 @@ private:
     QVBoxLayout* tableBox_ = nullptr;
     QWidget* table_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-};
-
-// The adjustment of the open statement and its note; a parenthesised amount deducts.
-class EditAdjustmentDialog : public QWidget {
-    Q_OBJECT
-public:
-    explicit EditAdjustmentDialog(const AggregatedCommissions& statement, QWidget* parent = nullptr);
-
-    QLineEdit* amount() const { return amount_; }
-    QPlainTextEdit* note() const { return note_; }
-    QLabel* error() const { return error_; }
-
-private:
-    QLineEdit* amount_ = nullptr;
-    QPlainTextEdit* note_ = nullptr;
-    QLabel* error_ = nullptr;
 };
 
 } // namespace olp

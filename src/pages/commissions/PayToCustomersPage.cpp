@@ -8,17 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "models/Money.h"
+#include "pages/commissions/CommissionNavigation.h"
 #include "pages/commissions/CommissionStatementHistory.h"
-#include "pages/commissions/PayToCustomerDetailPage.h"
 #include "pages/commissions/PayToPageRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyGridView.h"
-#include "ui/Navigator.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -125,17 +123,11 @@ QPushButton* payToListButton(const QString& text, const char* name)
 
 } // namespace
 
-void openPayToCustomerDetail(QWidget* from, const QString& title, std::shared_ptr<const accounts::Account> account)
-{
-    if (auto* nav = Navigator::of(from))
-        nav->push(new PayToCustomerDetailPage(title, std::move(account)));
-}
-
-PayToCustomersPage::PayToCustomersPage(QWidget* parent) : QWidget(parent), shown_(std::make_shared<std::vector<UIPayToCustomer>>())
+PayToCustomersPage::PayToCustomersPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<CustomersBloc> customers, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), shown_(std::make_shared<std::vector<UIPayToCustomer>>())
 {
     setObjectName(QStringLiteral("payToCustomersPage"));
-    auto bloc = blocProvider().commissionsSubsidies();
-    bloc->payTo().setDefaultPayToRange();
+    bloc_->payTo().setDefaultPayToRange();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(8);
@@ -198,10 +190,9 @@ PayToCustomersPage::PayToCustomersPage(QWidget* parent) : QWidget(parent), shown
     grid_->setVisible(false);
     col->addWidget(grid_, 1);
 
-    auto customers = blocProvider().customers();
     account_ = customers->account().valueOr(nullptr);
     customers->account().listen(this, [this](const Shared<accounts::Account>& a) { account_ = a; });
-    bloc->payTo().payToCustomers().listen(this, [this](const std::optional<PayToCustomerList>& list) {
+    bloc_->payTo().payToCustomers().listen(this, [this](const std::optional<PayToCustomerList>& list) {
         customers_ = list;
         rebuild();
     });
@@ -243,16 +234,15 @@ void PayToCustomersPage::openCustomer(int index)
     if (index < 0 || index >= static_cast<int>(shown_->size()))
         return;
     const auto customer = (*shown_)[static_cast<std::size_t>(index)];
-    auto bloc = blocProvider().commissionsSubsidies();
-    bloc->payTo().resetAdjustmentEditor();
-    bloc->payTo().selectAggregatedCommissions(nullptr);
-    bloc->payTo().selectPayToCustomer(customer);
-    openPayToCustomerDetail(this, customer.title, account_);
+    bloc_->payTo().resetAdjustmentEditor();
+    bloc_->payTo().selectAggregatedCommissions(nullptr);
+    bloc_->payTo().selectPayToCustomer(customer);
+    openPayToCustomerDetail(this, bloc_, customer.title, account_);
 }
 
 void PayToCustomersPage::openHistory()
 {
-    auto bloc = blocProvider().commissionsSubsidies();
+    auto bloc = bloc_;
     bloc->payTo().loadCommissionsStatememtsHistory();
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
@@ -260,12 +250,12 @@ void PayToCustomersPage::openHistory()
     options.titleText = QStringLiteral("History");
     QPointer<PayToCustomersPage> self(this);
     auto account = account_;
-    auto* history = new CommissionStatementHistory([self, handle, account](const AggregatedCommissionsPtr& statement) {
+    auto* history = new CommissionStatementHistory(bloc, [self, handle, account, bloc](const AggregatedCommissionsPtr& statement) {
         handle->close();
         if (!self || !statement)
             return;
-        blocProvider().commissionsSubsidies()->payTo().selectAggregatedCommissions(statement);
-        openPayToCustomerDetail(self, statement->payToCustomer ? statement->payToCustomer->title : QString(), account);
+        bloc->payTo().selectAggregatedCommissions(statement);
+        openPayToCustomerDetail(self, bloc, statement->payToCustomer ? statement->payToCustomer->title : QString(), account);
     });
     *handle = showEditDialog(history, this, std::move(options));
 }
@@ -276,9 +266,7 @@ void PayToCustomersPage::generateStatement()
         return;
     auto overlay = showOverlayProgressDialog(this);
     QPointer<PayToCustomersPage> self(this);
-    blocProvider()
-        .commissionsSubsidies()
-        ->payTo()
+    bloc_->payTo()
         .generateCommissionsSubsidiesReport(shownIds_, account_)
         .then([overlay](rx::Unit) { overlay.close(); },
               [overlay, self](const rx::Error& e) {

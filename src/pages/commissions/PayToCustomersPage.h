@@ -19,6 +19,8 @@ class Account;
 namespace olp {
 
 class CircularProgressIndicator;
+class CommissionSubsidyBloc;
+class CustomersBloc;
 class LazyGridView;
 
 // The tab "Commissions Pay-Tos": the pay-to customers of the period as cards, filtered by
@@ -27,7 +29,8 @@ class LazyGridView;
 class PayToCustomersPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PayToCustomersPage(QWidget* parent = nullptr);
+    // The customers bloc gives the operator account the statements are written for.
+    PayToCustomersPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<CustomersBloc> customers, QWidget* parent = nullptr);
 
     void selectFilter(int filter);
     QLineEdit* search() const { return search_; }
@@ -44,6 +47,7 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<CommissionSubsidyBloc> bloc_;
     std::optional<std::vector<UIPayToCustomer>> customers_;
     std::shared_ptr<std::vector<UIPayToCustomer>> shown_;
     std::vector<int> shownIds_;
@@ -55,8 +59,5 @@ private:
     QLabel* empty_ = nullptr;
     LazyGridView* grid_ = nullptr;
 };
-
-// Opens the statement page of the open statement, titled with the customer's title.
-void openPayToCustomerDetail(QWidget* from, const QString& title, std::shared_ptr<const accounts::Account> account);
 
 } // namespace olp

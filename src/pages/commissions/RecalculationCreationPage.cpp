@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -67,14 +66,15 @@ private:
     QLabel* value_ = nullptr;
 };
 
-bool has(const RecalculateErrorList& errors, RecalculateErrors e)
+bool hasRecalculateError(const RecalculateErrorList& errors, RecalculateErrors e)
 {
     return std::find(errors.begin(), errors.end(), e) != errors.end();
 }
 
 } // namespace
 
-RecalculationCreationPage::RecalculationCreationPage(QWidget* parent) : QWidget(parent)
+RecalculationCreationPage::RecalculationCreationPage(std::shared_ptr<RecalculateBloc> bloc, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("recalculationCreationPage"));
     auto* col = new QVBoxLayout(this);
@@ -83,17 +83,16 @@ RecalculationCreationPage::RecalculationCreationPage(QWidget* parent) : QWidget(
     rows_->setSpacing(8);
     col->addLayout(rows_);
     col->addStretch(1);
-    auto bloc = blocProvider().recalculateBloc();
-    subscriptions_ += bloc->reacalculationMode().listen([this](ReacalculationMode mode) {
+    bloc_->reacalculationMode().listen(this, [this](ReacalculationMode mode) {
         mode_ = mode;
         hasMode_ = true;
         rebuild();
     });
-    subscriptions_ += bloc->errors().listen([this](const RecalculateErrorList& errors) {
+    bloc_->errors().listen(this, [this](const RecalculateErrorList& errors) {
         errors_ = errors;
         rebuild();
     });
-    subscriptions_ += bloc->startDate().listen([this](const std::optional<QDate>&) { rebuild(); });
+    bloc_->startDate().listen(this, [this](const std::optional<QDate>&) { rebuild(); });
 }
 
 void RecalculationCreationPage::rebuild()
@@ -106,7 +105,7 @@ void RecalculationCreationPage::rebuild()
     errorLabels_.clear();
     customerRow_ = nullptr;
     posRow_ = nullptr;
-    auto bloc = blocProvider().recalculateBloc();
+    const auto bloc = bloc_;
     auto error = [this](bool shown, const char* text) {
         if (!shown)
             return;
@@ -116,7 +115,7 @@ void RecalculationCreationPage::rebuild()
     };
     QPointer<RecalculationCreationPage> self(this);
     const auto date = bloc->startDate().valueOr(std::nullopt);
-    error(has(errors_, RecalculateErrors::noDate), "Select Date");
+    error(hasRecalculateError(errors_, RecalculateErrors::noDate), "Select Date");
     auto* dateRow = new FieldRow(QStringLiteral("Date"), date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Select"),
                                  date.has_value(), [self]() { if (self) self->pickDate(); }, {});
     dateValue_ = dateRow->value();
@@ -125,7 +124,7 @@ void RecalculationCreationPage::rebuild()
         return;
     std::weak_ptr<RecalculateBloc> weak = bloc;
     if (mode_ == ReacalculationMode::none || mode_ == ReacalculationMode::customer) {
-        error(has(errors_, RecalculateErrors::noCustomer), "Select Customer");
+        error(hasRecalculateError(errors_, RecalculateErrors::noCustomer), "Select Customer");
         const auto customer = bloc->selectedCustomer().valueOr(nullptr);
         auto* row = new FieldRow(QStringLiteral("Customer"), customer ? customer->code : QStringLiteral("Select"), customer != nullptr,
                                  [self]() { if (self) self->pickCustomer(); },
@@ -141,7 +140,7 @@ void RecalculationCreationPage::rebuild()
     if (mode_ == ReacalculationMode::none)
         rows_->addWidget(ZizidTheme::label(QStringLiteral("Or"), ZizidTheme::bodyText(14, 500, QColor(ZizidTheme::kGrey))), 0, Qt::AlignCenter);
     if (mode_ == ReacalculationMode::none || mode_ == ReacalculationMode::pos) {
-        error(has(errors_, RecalculateErrors::noPos), "Select POS");
+        error(hasRecalculateError(errors_, RecalculateErrors::noPos), "Select POS");
         const auto poses = bloc->selectedPoses().valueOr(std::nullopt);
         QString value = QStringLiteral("Select");
         if (poses && !poses->empty()) {
@@ -189,7 +188,7 @@ void RecalculationCreationPage::pickDate()
     // Single-date mode on today; the shared picker keeps "Done" usable from the start
     // (without an end chosen the dialog's "Done" would never enable).
     const QDateTime today(Platform::instance().clock().now().date(), QTime(0, 0));
-    std::weak_ptr<RecalculateBloc> weak = blocProvider().recalculateBloc();
+    std::weak_ptr<RecalculateBloc> weak = bloc_;
     showDatePicker(this, today.addMonths(-18), today, today.addDays(365)).then([weak](const std::optional<QDateTime>& picked) {
         auto b = weak.lock();
         if (!b)
@@ -202,7 +201,7 @@ void RecalculationCreationPage::pickDate()
 
 void RecalculationCreationPage::pickCustomer()
 {
-    std::weak_ptr<RecalculateBloc> weak = blocProvider().recalculateBloc();
+    std::weak_ptr<RecalculateBloc> weak = bloc_;
     QPointer<RecalculationCreationPage> self(this);
     auto* picker = new CustomerPicker([weak, self](const std::shared_ptr<UICustomer>& customer) {
         if (auto b = weak.lock()) {
@@ -219,7 +218,7 @@ void RecalculationCreationPage::pickCustomer()
 
 void RecalculationCreationPage::pickPoses()
 {
-    auto bloc = blocProvider().recalculateBloc();
+    const auto bloc = bloc_;
     std::weak_ptr<RecalculateBloc> weak = bloc;
     QPointer<RecalculationCreationPage> self(this);
     auto* picker = new PosesPicker(bloc->selectedPoses().valueOr(std::nullopt).value_or(UIPosList()), [weak, self](const UIPosList& poses) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 #include "blocs/commissions/RecalculateRules.h"
-#include "core/rx/Subscription.h"
 
 class QLabel;
 class QPushButton;
@@ -11,12 +12,14 @@ class QVBoxLayout;
 
 namespace olp {
 
+class RecalculateBloc;
+
 // The form of a new recalculation, inside the edit dialog whose Done validates and sends:
 // the start date, and a customer or some points of sale.
 class RecalculationCreationPage : public QWidget {
     Q_OBJECT
 public:
-    explicit RecalculationCreationPage(QWidget* parent = nullptr);
+    explicit RecalculationCreationPage(std::shared_ptr<RecalculateBloc> bloc, QWidget* parent = nullptr);
 
     // The field rows' value texts and the shown error lines, for tests.
     QString dateText() const;
@@ -31,6 +34,7 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<RecalculateBloc> bloc_;
     ReacalculationMode mode_ = ReacalculationMode::none;
     bool hasMode_ = false;
     RecalculateErrorList errors_;
@@ -39,7 +43,6 @@ private:
     QLabel* dateValue_ = nullptr;
     QWidget* customerRow_ = nullptr;
     QWidget* posRow_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

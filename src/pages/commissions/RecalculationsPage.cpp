@@ -10,10 +10,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/commissions/RecalculateBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
+#include "pages/commissions/RecalculationsPageRules.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -39,10 +39,10 @@ QLabel* cell(const QString& text, QRgb background = 0)
 
 } // namespace
 
-RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer_(makeUiTimer())
+RecalculationsPage::RecalculationsPage(std::shared_ptr<RecalculateBloc> bloc, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), timer_(makeUiTimer())
 {
     setObjectName(QStringLiteral("recalculationsPage"));
-    auto bloc = blocProvider().recalculateBloc();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);
     progress_ = new CircularProgressIndicator();
@@ -69,7 +69,7 @@ RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer
     connect(now_, &QPushButton::clicked, this, [this]() {
         auto_->setChecked(false);
         setAutoUpdate(false);
-        blocProvider().recalculateBloc()->updateRecalculateTaskItems();
+        bloc_->updateRecalculateTaskItems();
     });
     bar->addWidget(now_);
     toggle_ = new QPushButton(QStringLiteral("\u25C9"));
@@ -102,8 +102,8 @@ RecalculationsPage::RecalculationsPage(QWidget* parent) : QWidget(parent), timer
     col->addWidget(content_, 1);
 
     // Opening the tab loads the last 91 days.
-    bloc->setDefaultRecalculationRange(Platform::instance().clock().now().date());
-    bloc->recalculationTaskItems().listen(this, [this](const std::optional<std::vector<RecalculationTaskItem>>& tasks) {
+    bloc_->setDefaultRecalculationRange(Platform::instance().clock().now().date());
+    bloc_->recalculationTaskItems().listen(this, [this](const std::optional<std::vector<RecalculationTaskItem>>& tasks) {
         tasks_ = tasks;
         rebuild();
     });
@@ -126,7 +126,7 @@ void RecalculationsPage::setAutoUpdate(bool on)
         timer_->stop();
         return;
     }
-    timer_->start(kAutoUpdateMs, true, []() { blocProvider().recalculateBloc()->updateRecalculateTaskItems(); });
+    timer_->start(kAutoUpdateMs, true, [bloc = bloc_]() { bloc->updateRecalculateTaskItems(); });
 }
 
 void RecalculationsPage::rebuild()
@@ -154,16 +154,7 @@ void RecalculationsPage::rebuild()
         if (!recalcrules::matches(task, text))
             continue;
         const QString date = task.createdAt.toString(QStringLiteral("MMM dd, yy"));
-        QString target;
-        if (task.customer)
-            target = task.customer->title + QLatin1Char('\n') + task.customer->code;
-        else if (task.pos.size() > 1 && expanded_)
-            target = recalcrules::expandedTarget(task);
-        else if (!task.pos.empty()) {
-            target = task.pos.front()->title + QLatin1Char('\n') + task.pos.front()->code;
-            if (task.pos.size() > 1)
-                target += QStringLiteral("   +%1").arg(task.pos.size() - 1);
-        }
+        const QString target = recalculationspage::targetText(task, expanded_);
         const QString status = recalcrules::statusText(task.status);
         table_->addWidget(cell(date), row, 0);
         table_->addWidget(cell(target), row, 1);

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace olp {
 
+class RecalculateBloc;
 class UiTimer;
 
 // The "Recalculations" tab: the tasks of the range with their date, target and status,
@@ -24,7 +25,7 @@ class UiTimer;
 class RecalculationsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit RecalculationsPage(QWidget* parent = nullptr);
+    explicit RecalculationsPage(std::shared_ptr<RecalculateBloc> bloc, QWidget* parent = nullptr);
     ~RecalculationsPage() override;
 
     QCheckBox* autoUpdate() const { return auto_; }
@@ -41,6 +42,7 @@ private:
     void setAutoUpdate(bool on);
     void rebuild();
 
+    std::shared_ptr<RecalculateBloc> bloc_;
     std::optional<std::vector<RecalculationTaskItem>> tasks_;
     bool expanded_ = true;
     std::unique_ptr<UiTimer> timer_;

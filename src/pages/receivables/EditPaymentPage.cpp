@@ -11,7 +11,6 @@
 
 #include "blocs/customers/CustomersBloc.h"
 #include "pages/receivables/ReceivableDateRow.h"
-#include "pages/receivables/ReceivablePages.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/inputs/AppTextField.h"

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "accounts.pb.h"
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/customers/CustomersBloc.h"
 #include "blocs/invoice/InvoiceBloc.h"
@@ -19,7 +18,8 @@
 #include "documents/InvoicePdf.h"
 #include "models/Money.h"
 #include "models/UICustomer.h"
-#include "pages/receivables/InvoiceItemEditors.h"
+#include "pages/receivables/InvoiceAddNewItem.h"
+#include "pages/receivables/InvoiceItemSetup.h"
 #include "pages/receivables/InvoicePageRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -104,8 +104,9 @@ QString invoicePdfErrorText(const rx::Error& e)
 
 } // namespace
 
-InvoiceDetailsPage::InvoiceDetailsPage(std::shared_ptr<InvoiceBloc> invoice, std::shared_ptr<CustomersBloc> customers, QWidget* parent)
-    : QWidget(parent), invoice_(std::move(invoice)), customers_(std::move(customers))
+InvoiceDetailsPage::InvoiceDetailsPage(std::shared_ptr<InvoiceBloc> invoice, std::shared_ptr<CustomersBloc> customers, std::shared_ptr<VisitsBloc> visits,
+                                       QWidget* parent)
+    : QWidget(parent), invoice_(std::move(invoice)), customers_(std::move(customers)), visits_(std::move(visits))
 {
     setObjectName(QStringLiteral("invoiceDetailsPage"));
     setAutoFillBackground(true);
@@ -304,9 +305,10 @@ void InvoiceDetailsPage::save()
     const auto visit = calculations_->visit;
     QPointer<InvoiceDetailsPage> self(this);
     auto customers = customers_;
+    auto visits = visits_;
     saving_ = true;
     rebuild();
-    invoice_->saveInvoice(*visit).then([self, visit, customers](bool ok) {
+    invoice_->saveInvoice(*visit).then([self, visit, customers, visits](bool ok) {
         if (self) {
             self->saving_ = false;
             self->rebuild();
@@ -317,7 +319,7 @@ void InvoiceDetailsPage::save()
             return;
         if (visit->customer)
             customers->balance().reloadBalanceData();
-        if (const auto& visits = blocProvider().visits())
+        if (visits)
             visits->days().reloadSelectedDays();
         if (self)
             if (Navigator* nav = Navigator::of(self))
@@ -348,19 +350,20 @@ void InvoiceDetailsPage::openVoidDialog()
     QPointer<QPlainTextEdit> reason(field);
     auto invoice = invoice_;
     auto customers = customers_;
+    auto visits = visits_;
     EditDialogOptions options;
     options.width = 460;
     options.height = 400;
     options.titleText = QStringLiteral("Reason");
     options.onDoneText = QStringLiteral("Done");
-    options.onDone = [self, reason, visit, invoice, customers, handle]() {
+    options.onDone = [self, reason, visit, invoice, customers, visits, handle]() {
         visit->notes = reason ? reason->toPlainText().trimmed() : QString();
-        invoice->voidInvoice(*visit).then([self, visit, customers, handle](bool ok) {
+        invoice->voidInvoice(*visit).then([self, visit, customers, visits, handle](bool ok) {
             if (!ok)
                 return; // the dialog stays, with the reason
             if (visit->customer)
                 customers->balance().selectCurrentCustomerId(visit->customer->id());
-            if (const auto& visits = blocProvider().visits())
+            if (visits)
                 visits->days().reloadSelectedDays();
             handle->close();
             if (self)

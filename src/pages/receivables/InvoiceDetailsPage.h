@@ -23,12 +23,15 @@ namespace olp {
 
 class CustomersBloc;
 class InvoiceBloc;
+class VisitsBloc;
 struct UIInvoiceCalculations;
 
 class InvoiceDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    InvoiceDetailsPage(std::shared_ptr<InvoiceBloc> invoice, std::shared_ptr<CustomersBloc> customers, QWidget* parent = nullptr);
+    // A saved or voided invoice reloads the visits bloc's selected days (when one is given).
+    InvoiceDetailsPage(std::shared_ptr<InvoiceBloc> invoice, std::shared_ptr<CustomersBloc> customers, std::shared_ptr<VisitsBloc> visits,
+                       QWidget* parent = nullptr);
     // Leaving the page ends edit mode and drops the edited lines.
     ~InvoiceDetailsPage() override;
 
@@ -50,6 +53,7 @@ private:
 
     std::shared_ptr<InvoiceBloc> invoice_;
     std::shared_ptr<CustomersBloc> customers_;
+    std::shared_ptr<VisitsBloc> visits_;
     std::shared_ptr<UIInvoiceCalculations> calculations_;
     Shared<accounts::Account> account_;
     bool edit_ = false;

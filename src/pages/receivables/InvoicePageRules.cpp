@@ -5,6 +5,7 @@
 
 #include "models/UIEnums.h"
 #include "models/UICustomer.h"
+#include "models/UIProduct.h"
 #include "models/UIVisit.h"
 
 namespace olp::invoicepage {
@@ -69,6 +70,42 @@ QString lineTitle(const UIVisitItem& item)
         return out + QStringLiteral(" - ") + unit + QStringLiteral(" (") + QString::number(sku.conversion_factor()) + QStringLiteral(")");
     }
     return out + QStringLiteral(" - SKU ") + QString::number(*item.skuId);
+}
+
+namespace {
+
+QString invoiceSkuText(const products::ProductSku& sku)
+{
+    return QString::fromStdString(sku.unit_of_measure()) + QStringLiteral(" - ") + QString::number(sku.conversion_factor());
+}
+
+} // namespace
+
+QString productImageAddress(const products::ProductImage& image)
+{
+    return QString::fromStdString(image.url()) + QStringLiteral("/small-") + QString::fromStdString(image.path());
+}
+
+QString skuLine(const products::Product* product, int skuId)
+{
+    if (product)
+        for (const auto& sku : product->skus())
+            if (sku.id() == skuId)
+                return invoiceSkuText(sku);
+    return QStringLiteral("SKU ") + QString::number(skuId);
+}
+
+QString skuLine(const UIProduct& product, int skuId)
+{
+    for (const auto& sku : product.skus)
+        if (sku && sku->id() == skuId)
+            return invoiceSkuText(*sku);
+    return QStringLiteral("SKU ") + QString::number(skuId);
+}
+
+QString countText(std::optional<int> count)
+{
+    return count ? QString::number(*count) : QStringLiteral("-");
 }
 
 } // namespace olp::invoicepage

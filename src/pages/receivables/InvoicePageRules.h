@@ -8,11 +8,13 @@
 #include <QString>
 
 #include "locations.pb.h"
+#include "products.pb.h"
 
 namespace olp {
 
 class UICustomer;
 class UILocation;
+class UIProduct;
 class UIVisit;
 class UIVisitItem;
 
@@ -36,6 +38,16 @@ bool canEdit(const UIVisit& visit);
 // letter and " (factor)"; a SKU the product lacks gives " - SKU " and its id, without a
 // unit.
 QString lineTitle(const UIVisitItem& item);
+
+// The line editors' product card: the small picture's address (the image's url, then
+// "/small-" and its path).
+QString productImageAddress(const products::ProductImage& image);
+// The unit and factor of the product's SKU of that id, "unit - factor"; a SKU the product
+// lacks (or no product) shows "SKU " and the id.
+QString skuLine(const products::Product* product, int skuId);
+QString skuLine(const UIProduct& product, int skuId);
+// A line's count on the keypad fields: the number, or "-" without one.
+QString countText(std::optional<int> count);
 
 } // namespace invoicepage
 

@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/taxes/EditTaxPage.h"
 #include "pages/taxes/TaxPanelHeader.h"
@@ -41,7 +40,7 @@ void putText(AppTextField* field, const QString& text)
 // A tax of the area: its code and "(description)", the remove button, a tap opens it.
 class TaxCell : public QWidget {
 public:
-    TaxCell(const UITaxPtr& tax, QWidget* parent = nullptr) : QWidget(parent), tax_(tax)
+    TaxCell(std::shared_ptr<TaxesBloc> bloc, const UITaxPtr& tax, QWidget* parent = nullptr) : QWidget(parent), bloc_(std::move(bloc)), tax_(tax)
     {
         setObjectName(QStringLiteral("taxCell"));
         setCursor(Qt::PointingHandCursor);
@@ -57,9 +56,12 @@ public:
         label->setObjectName(QStringLiteral("taxCellText"));
         row->addWidget(label, 1);
         std::weak_ptr<UITax> weak = tax;
-        row->addWidget(taxRemoveButton([weak]() {
-            if (auto t = weak.lock())
-                blocProvider().taxes()->areaEdit().deleteTaxFromTaxArea(t);
+        std::weak_ptr<TaxesBloc> weakBloc = bloc_;
+        row->addWidget(taxRemoveButton([weak, weakBloc]() {
+            auto t = weak.lock();
+            auto b = weakBloc.lock();
+            if (t && b)
+                b->areaEdit().deleteTaxFromTaxArea(t);
         }));
         col->addLayout(row);
         auto* line = new QWidget();
@@ -73,12 +75,13 @@ protected:
     {
         if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
             return;
-        blocProvider().taxes()->taxEdit().selectTaxToEdit(*tax_);
+        bloc_->taxEdit().selectTaxToEdit(*tax_);
         if (auto* nav = Navigator::of(this))
-            nav->push(new EditTaxPage(tax_));
+            nav->push(new EditTaxPage(bloc_, tax_));
     }
 
 private:
+    std::shared_ptr<TaxesBloc> bloc_;
     UITaxPtr tax_;
 };
 
@@ -93,11 +96,10 @@ QString EditTaxAreaPage::titleFor(const UITaxAreaPtr& area)
     return QStringLiteral("State Tax");
 }
 
-EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(parent)
+EditTaxAreaPage::EditTaxAreaPage(std::shared_ptr<TaxesBloc> bloc, UITaxAreaPtr area, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editTaxAreaPage"));
-    auto bloc = blocProvider().taxes();
-    std::weak_ptr<TaxesBloc> weak = bloc;
+    std::weak_ptr<TaxesBloc> weak = bloc_;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea();
@@ -175,7 +177,7 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
         if (auto b = weak.lock())
             b->taxEdit().createNewTax();
         if (auto* nav = Navigator::of(this))
-            nav->push(new EditTaxPage(nullptr));
+            nav->push(new EditTaxPage(bloc_, nullptr));
     });
     addTax->setObjectName(QStringLiteral("taxAreaAddTax"));
     col->addWidget(addTax);
@@ -209,11 +211,11 @@ EditTaxAreaPage::EditTaxAreaPage(UITaxAreaPtr area, QWidget* parent) : QWidget(p
         putText(city_, area->city);
     }
 
-    subscriptions_ += bloc->areaEdit().taxAreaToEdit().listen([this](const UITaxAreaPtr& edited) {
+    bloc_->areaEdit().taxAreaToEdit().listen(this, [this](const UITaxAreaPtr& edited) {
         if (edited)
             showArea(edited);
     });
-    subscriptions_ += bloc->areaEdit().taxAreaErrors().listen([this](const std::optional<TaxAreaErrorList>& errors) {
+    bloc_->areaEdit().taxAreaErrors().listen(this, [this](const std::optional<TaxAreaErrorList>& errors) {
         code_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongCode), "Wrong code"));
         state_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongState), "Wrong State"));
         county_->setErrorText(errorIf(hasError(errors, TaxAreaErrors::wrongCounty), "Wrong County"));
@@ -254,7 +256,7 @@ void EditTaxAreaPage::showArea(const UITaxAreaPtr& area)
         delete item;
     }
     for (const auto& tax : area->taxes)
-        taxes_->addWidget(new TaxCell(tax));
+        taxes_->addWidget(new TaxCell(bloc_, tax));
 }
 
 } // namespace olp

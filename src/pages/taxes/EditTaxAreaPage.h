@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UITax.h"
 
 class QPushButton;
@@ -11,6 +12,7 @@ class QVBoxLayout;
 namespace olp {
 
 class AppTextField;
+class TaxesBloc;
 
 // The tax area editor, inside the edit dialog whose Done validates and saves: code,
 // description, state, county and city (the level grows with "Add Tax County" and "Add Tax
@@ -20,7 +22,7 @@ class EditTaxAreaPage : public QWidget {
     Q_OBJECT
 public:
     // The area being edited, none for a new one.
-    explicit EditTaxAreaPage(UITaxAreaPtr area = nullptr, QWidget* parent = nullptr);
+    explicit EditTaxAreaPage(std::shared_ptr<TaxesBloc> bloc, UITaxAreaPtr area = nullptr, QWidget* parent = nullptr);
 
     AppTextField* codeField() const { return code_; }
     AppTextField* descriptionField() const { return description_; }
@@ -38,6 +40,7 @@ public:
 private:
     void showArea(const UITaxAreaPtr& area);
 
+    std::shared_ptr<TaxesBloc> bloc_;
     AppTextField* code_ = nullptr;
     AppTextField* description_ = nullptr;
     AppTextField* state_ = nullptr;
@@ -49,7 +52,6 @@ private:
     QVBoxLayout* taxes_ = nullptr;
     QWidget* noTaxes_ = nullptr;
     std::optional<TaxType> shownLevel_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

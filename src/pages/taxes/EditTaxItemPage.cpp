@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/taxes/TaxPanelHeader.h"
 #include "ui/Icons.h"
@@ -23,11 +22,11 @@ const QString kFixed = QStringLiteral("Fixed");
 
 } // namespace
 
-EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidget(parent)
+EditTaxItemPage::EditTaxItemPage(std::shared_ptr<TaxesBloc> bloc, const QString& title, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editTaxItemPage"));
     setAutoFillBackground(true);
-    auto bloc = blocProvider().taxes();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 16);
     col->addWidget(taxPanelHeader(this, title));
@@ -44,7 +43,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
     radios->addWidget(fixed_);
     radios->addStretch();
     body->addLayout(radios);
-    std::weak_ptr<TaxesBloc> weak = bloc;
+    std::weak_ptr<TaxesBloc> weak = bloc_;
     connect(percentage_, &QRadioButton::toggled, this, [weak](bool on) {
         if (auto b = weak.lock(); b && on)
             b->itemEdit().changeSelectedTaxItemRuleType(kPercentage);
@@ -78,7 +77,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
 
     // The field takes the rule's text once; the label, suffix and radios follow its type.
     bool first = true;
-    subscriptions_ += bloc->itemEdit().selectedUITaxItem().listen([this, first](const UITaxItemPtr& item) mutable {
+    bloc_->itemEdit().selectedUITaxItem().listen(this, [this, first](const UITaxItemPtr& item) mutable {
         if (!item)
             return;
         if (first) {
@@ -97,7 +96,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
         rate_->setLabelText(fixed ? QStringLiteral("Tax amount") : QStringLiteral("Tax rate"));
         rate_->setSuffixText(fixed ? QStringLiteral("$") : QStringLiteral("%"));
     });
-    subscriptions_ += bloc->itemEdit().taxItemErrors().listen([this](const std::optional<TaxItemErrorList>& errors) {
+    bloc_->itemEdit().taxItemErrors().listen(this, [this](const std::optional<TaxItemErrorList>& errors) {
         const bool wrong = errors && std::find(errors->begin(), errors->end(), TaxItemErrors::wrongTaxRate) != errors->end();
         rate_->setErrorText(wrong ? std::optional<QString>(QStringLiteral("Wrong tax rate or amount")) : std::nullopt);
     });
@@ -105,7 +104,7 @@ EditTaxItemPage::EditTaxItemPage(const QString& title, QWidget* parent) : QWidge
 
 void EditTaxItemPage::done()
 {
-    if (!blocProvider().taxes()->itemEdit().saveTaxItem())
+    if (!bloc_->itemEdit().saveTaxItem())
         return;
     if (auto* nav = Navigator::of(this))
         nav->pop();

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include <memory>
 
-#include "core/rx/Subscription.h"
+#include <QWidget>
 
 class QRadioButton;
 
 namespace olp {
 
 class AppTextField;
+class TaxesBloc;
 
 // The rule editor: "Rate" (a percentage) or "Amount" (fixed), the rate field and "Done",
 // which saves the rule into the tax being edited and closes the page. The sale type and
@@ -16,7 +17,7 @@ class AppTextField;
 class EditTaxItemPage : public QWidget {
     Q_OBJECT
 public:
-    explicit EditTaxItemPage(const QString& title, QWidget* parent = nullptr);
+    EditTaxItemPage(std::shared_ptr<TaxesBloc> bloc, const QString& title, QWidget* parent = nullptr);
 
     AppTextField* rateField() const { return rate_; }
     QRadioButton* rateButton() const { return percentage_; }
@@ -24,11 +25,11 @@ public:
     void done();
 
 private:
+    std::shared_ptr<TaxesBloc> bloc_;
     AppTextField* rate_ = nullptr;
     QRadioButton* percentage_ = nullptr;
     QRadioButton* fixed_ = nullptr;
     QString shownType_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

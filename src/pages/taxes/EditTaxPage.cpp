@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/taxes/EditTaxItemPage.h"
 #include "pages/taxes/TaxPanelHeader.h"
@@ -42,12 +41,11 @@ QWidget* greyLine()
 
 } // namespace
 
-EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
+EditTaxPage::EditTaxPage(std::shared_ptr<TaxesBloc> bloc, UITaxPtr tax, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editTaxPage"));
     setAutoFillBackground(true);
-    auto bloc = blocProvider().taxes();
-    std::weak_ptr<TaxesBloc> weak = bloc;
+    std::weak_ptr<TaxesBloc> weak = bloc_;
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(taxPanelHeader(this, tax ? tax->code : QString()));
@@ -141,7 +139,7 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
     scroll->setVisible(false);
     col->addWidget(scroll, 1);
 
-    subscriptions_ += bloc->taxEdit().taxToEdit().listen([this, scroll](const UITaxPtr& edited) {
+    bloc_->taxEdit().taxToEdit().listen(this, [this, scroll](const UITaxPtr& edited) {
         if (!edited)
             return;
         progress_->setVisible(false);
@@ -160,8 +158,8 @@ EditTaxPage::EditTaxPage(UITaxPtr tax, QWidget* parent) : QWidget(parent)
         }
         rebuildMatrix();
     });
-    subscriptions_ += bloc->areaEdit().addedProductFamilies().listen([this](const std::vector<products::ProductFamily>&) { rebuildMatrix(); });
-    subscriptions_ += bloc->taxEdit().taxErrors().listen([this](const std::optional<TaxErrorList>& errors) {
+    bloc_->areaEdit().addedProductFamilies().listen(this, [this](const std::vector<products::ProductFamily>&) { rebuildMatrix(); });
+    bloc_->taxEdit().taxErrors().listen(this, [this](const std::optional<TaxErrorList>& errors) {
         code_->setErrorText(hasError(errors, TaxErrors::wrongCode) ? std::optional<QString>(QStringLiteral("Wrong code")) : std::nullopt);
         description_->setErrorText(hasError(errors, TaxErrors::wrongDescription) ? std::optional<QString>(QStringLiteral("Description Required"))
                                                                                  : std::nullopt);
@@ -180,7 +178,7 @@ QPushButton* EditTaxPage::cell(int row, int column) const
 
 void EditTaxPage::rebuildMatrix()
 {
-    const auto bloc = blocProvider().taxes();
+    const auto bloc = bloc_;
     const auto tax = bloc->taxEdit().taxToEdit().valueOr(nullptr);
     if (!tax)
         return;
@@ -234,7 +232,7 @@ void EditTaxPage::rebuildMatrix()
 
 void EditTaxPage::openCell(int row, int column)
 {
-    const auto bloc = blocProvider().taxes();
+    const auto bloc = bloc_;
     const auto tax = bloc->taxEdit().taxToEdit().valueOr(nullptr);
     if (!tax)
         return;
@@ -257,12 +255,12 @@ void EditTaxPage::openCell(int row, int column)
         bloc->itemEdit().changeSelectedTaxItemSaleType(saleType);
     }
     if (auto* nav = Navigator::of(this))
-        nav->push(new EditTaxItemPage(taxmatrix::editorTitle(r, saleType)));
+        nav->push(new EditTaxItemPage(bloc_, taxmatrix::editorTitle(r, saleType)));
 }
 
 void EditTaxPage::done()
 {
-    const auto bloc = blocProvider().taxes();
+    const auto bloc = bloc_;
     if (!bloc->taxEdit().validateTax())
         return;
     bloc->areaEdit().addTaxToTaxArea();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UITax.h"
 
 class QCheckBox;
@@ -12,6 +13,7 @@ class QPushButton;
 namespace olp {
 
 class AppTextField;
+class TaxesBloc;
 
 // The tax editor inside the area's edit dialog: code, description, the rule matrix
 // (family rows by sale-type columns, a cell opening the rule editor), "Add Tax Rule",
@@ -20,7 +22,7 @@ class EditTaxPage : public QWidget {
     Q_OBJECT
 public:
     // The tax it was opened for (its code is the title), none for a new tax.
-    explicit EditTaxPage(UITaxPtr tax, QWidget* parent = nullptr);
+    EditTaxPage(std::shared_ptr<TaxesBloc> bloc, UITaxPtr tax, QWidget* parent = nullptr);
 
     AppTextField* codeField() const { return code_; }
     AppTextField* descriptionField() const { return description_; }
@@ -36,6 +38,7 @@ private:
     void rebuildMatrix();
     void openCell(int row, int column);
 
+    std::shared_ptr<TaxesBloc> bloc_;
     AppTextField* code_ = nullptr;
     AppTextField* description_ = nullptr;
     QCheckBox* includes_ = nullptr;
@@ -46,7 +49,6 @@ private:
     int rowCount_ = 0;
     bool filled_ = false;
     bool changed_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

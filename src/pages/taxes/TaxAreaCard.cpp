@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 
 #include "pages/taxes/TaxAreaCardRules.h"
-#include "pages/taxes/TaxesPages.h"
+#include "pages/taxes/TaxNavigation.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
-TaxAreaCard::TaxAreaCard(QWidget* parent) : QWidget(parent)
+TaxAreaCard::TaxAreaCard(std::shared_ptr<TaxesBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("taxAreaCard"));
     setCursor(Qt::PointingHandCursor);
@@ -73,7 +73,7 @@ void TaxAreaCard::mouseReleaseEvent(QMouseEvent* event)
         onTap_(area_);
         return;
     }
-    openTaxAreaDetails(this, area_);
+    openTaxAreaDetails(this, bloc_, area_);
 }
 
 } // namespace olp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QWidget>
@@ -11,6 +12,8 @@ class QLabel;
 
 namespace olp {
 
+class TaxesBloc;
+
 // A tax area in the grid: code, description, its place and level, and the number of its
 // points of sale when given. A tap calls the given callback, or else selects the area and
 // opens its details.
@@ -18,7 +21,7 @@ class TaxAreaCard : public QWidget {
     Q_OBJECT
 public:
     using OnTap = std::function<void(const UITaxAreaPtr&)>;
-    explicit TaxAreaCard(QWidget* parent = nullptr);
+    explicit TaxAreaCard(std::shared_ptr<TaxesBloc> bloc, QWidget* parent = nullptr);
     void bind(const UITaxAreaPtr& area, std::optional<int> posCount, OnTap onTap = {});
 
     const UITaxAreaPtr& area() const { return area_; }
@@ -28,6 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::shared_ptr<TaxesBloc> bloc_;
     UITaxAreaPtr area_;
     OnTap onTap_;
     QLabel* code_ = nullptr;

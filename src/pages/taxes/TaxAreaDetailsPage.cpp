@@ -7,12 +7,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "pages/taxes/TaxInfoWidget.h"
-#include "pages/taxes/TaxesPages.h"
+#include "pages/taxes/TaxNavigation.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -25,7 +24,7 @@ namespace olp {
 
 namespace {
 
-QPushButton* barAction(const QString& text, const char* name)
+QPushButton* taxAreaBarAction(const QString& text, const char* name)
 {
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromUtf8(name));
@@ -78,7 +77,8 @@ QWidget* posWidget(const UIPos& pos)
 
 } // namespace
 
-TaxAreaDetailsPage::TaxAreaDetailsPage(UITaxAreaPtr area, QWidget* parent) : QWidget(parent), area_(std::move(area))
+TaxAreaDetailsPage::TaxAreaDetailsPage(std::shared_ptr<TaxesBloc> bloc, UITaxAreaPtr area, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), area_(std::move(area))
 {
     setObjectName(QStringLiteral("taxAreaDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -93,11 +93,11 @@ TaxAreaDetailsPage::TaxAreaDetailsPage(UITaxAreaPtr area, QWidget* parent) : QWi
     bar.title = title_;
     QList<QWidget*> actions;
     if (area_ && area_->id != 0) {
-        assign_ = barAction(QStringLiteral("Assign POS"), "taxAreaAssignPos");
+        assign_ = taxAreaBarAction(QStringLiteral("Assign POS"), "taxAreaAssignPos");
         connect(assign_, &QPushButton::clicked, this, &TaxAreaDetailsPage::openAssign);
         actions << assign_;
     }
-    edit_ = barAction(QStringLiteral("Edit"), "taxAreaEdit");
+    edit_ = taxAreaBarAction(QStringLiteral("Edit"), "taxAreaEdit");
     connect(edit_, &QPushButton::clicked, this, &TaxAreaDetailsPage::openEditor);
     actions << edit_;
     ArchiveButton::Inputs archive;
@@ -128,16 +128,15 @@ TaxAreaDetailsPage::TaxAreaDetailsPage(UITaxAreaPtr area, QWidget* parent) : QWi
     scroll->setVisible(false);
     col->addWidget(scroll, 1);
 
-    auto bloc = blocProvider().taxes();
-    subscriptions_ += rx::combineLatest(bloc->selectedUITaxArea(), bloc->selectedUITaxAreaPoses(),
-                                        [](const UITaxAreaPtr& a, const UIPosList& p) { return std::make_pair(a, p); })
-                          .listen([this, scroll](const std::pair<UITaxAreaPtr, UIPosList>& value) {
-                              title_->setText(QStringLiteral("Tax Area: ") + (value.first ? value.first->code : QString()));
-                              progress_->setVisible(!value.first);
-                              scroll->setVisible(static_cast<bool>(value.first));
-                              if (value.first)
-                                  showArea(value.first, value.second);
-                          });
+    rx::combineLatest(bloc_->selectedUITaxArea(), bloc_->selectedUITaxAreaPoses(),
+                      [](const UITaxAreaPtr& a, const UIPosList& p) { return std::make_pair(a, p); })
+        .listen(this, [this, scroll](const std::pair<UITaxAreaPtr, UIPosList>& value) {
+            title_->setText(QStringLiteral("Tax Area: ") + (value.first ? value.first->code : QString()));
+            progress_->setVisible(!value.first);
+            scroll->setVisible(static_cast<bool>(value.first));
+            if (value.first)
+                showArea(value.first, value.second);
+        });
 }
 
 void TaxAreaDetailsPage::showArea(const UITaxAreaPtr& area, const UIPosList& poses)
@@ -163,14 +162,13 @@ void TaxAreaDetailsPage::showArea(const UITaxAreaPtr& area, const UIPosList& pos
 void TaxAreaDetailsPage::openEditor()
 {
     if (area_)
-        openTaxAreaEditor(this, area_);
+        openTaxAreaEditor(this, bloc_, area_);
 }
 
 void TaxAreaDetailsPage::openAssign()
 {
     if (!area_)
         return;
-    auto bloc = blocProvider().taxes();
     const UIPosList preselected = picked_.value_or(poses_);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
@@ -181,7 +179,7 @@ void TaxAreaDetailsPage::openAssign()
     options.onDone = [self, handle]() {
         if (!self)
             return;
-        auto b = blocProvider().taxes();
+        auto b = self->bloc_;
         const UIPosList chosen = self->picked_.value_or(UIPosList());
         b->areaPoses().assignPosesToTaxArea(chosen);
         UIPosList deselected;
@@ -205,7 +203,7 @@ void TaxAreaDetailsPage::archive()
 {
     if (!area_)
         return;
-    blocProvider().taxes()->archiveTaxArea(area_->id);
+    bloc_->archiveTaxArea(area_->id);
     if (auto* nav = Navigator::of(this))
         nav->pop();
 }

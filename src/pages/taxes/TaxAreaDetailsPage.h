@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/ModelLists.h"
 #include "models/UITax.h"
 
@@ -12,13 +13,15 @@ class QVBoxLayout;
 
 namespace olp {
 
+class TaxesBloc;
+
 // One tax area: its state, county and city, its taxes with their rule matrices and its
 // points of sale; "Assign POS", "Edit" and the archive button. The caller has selected the
 // area in the taxes bloc.
 class TaxAreaDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TaxAreaDetailsPage(UITaxAreaPtr area, QWidget* parent = nullptr);
+    TaxAreaDetailsPage(std::shared_ptr<TaxesBloc> bloc, UITaxAreaPtr area, QWidget* parent = nullptr);
 
     QLabel* title() const { return title_; }
     QPushButton* assignButton() const { return assign_; }
@@ -33,6 +36,7 @@ public:
 private:
     void showArea(const UITaxAreaPtr& area, const UIPosList& poses);
 
+    std::shared_ptr<TaxesBloc> bloc_;
     UITaxAreaPtr area_;
     UITaxAreaPtr shown_;
     UIPosList poses_;
@@ -45,7 +49,6 @@ private:
     QWidget* progress_ = nullptr;
     QWidget* details_ = nullptr;
     QVBoxLayout* list_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/taxes/LocationPickerWidget.h"
@@ -39,11 +38,10 @@ LazyGridLayout tileLayout(const QWidget* view, int width)
 
 } // namespace
 
-TaxAreasGrid::TaxAreasGrid(QWidget* parent)
+TaxAreasGrid::TaxAreasGrid(std::shared_ptr<TaxesBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent)
     : QWidget(parent), shown_(std::make_shared<UITaxAreaList>()), counts_(std::make_shared<QHash<int, int>>())
 {
     setObjectName(QStringLiteral("taxAreasGrid"));
-    auto bloc = blocProvider().taxes();
     std::weak_ptr<TaxesBloc> weak = bloc;
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +73,7 @@ TaxAreasGrid::TaxAreasGrid(QWidget* parent)
     grid_->setLayoutFunction([grid](int width) { return tileLayout(grid, width); });
     auto shown = shown_;
     auto counts = counts_;
-    grid_->setFactory([](QWidget* p) { return new TaxAreaCard(p); });
+    grid_->setFactory([bloc](QWidget* p) { return new TaxAreaCard(bloc, p); });
     grid_->setBinder([shown, counts](QWidget* w, int index) {
         const auto& area = (*shown)[static_cast<std::size_t>(index)];
         static_cast<TaxAreaCard*>(w)->bind(area, counts->value(area->id, 0));
@@ -95,7 +93,7 @@ TaxAreasGrid::TaxAreasGrid(QWidget* parent)
     options.isMobile = isMobile(this);
     col->addWidget(new CategorySearchBuilder<UITaxArea>(body, bloc->areaFilter().filteredUITaxAreas(), options, this), 1);
 
-    if (auto poses = blocProvider().poses())
+    if (poses)
         poses->uiPoses().listen(this, [counts, grid](const UIPosList& list) {
             *counts = taxareacard::posCounts(list);
             grid->rebind();

@@ -11,13 +11,16 @@ namespace olp {
 
 class LazyGridView;
 class LocationPickerWidget;
+class PointOfSalesBloc;
+class TaxesBloc;
 
 // The "Tax Areas" tab: the State, County and City chips, the search over the areas and a
 // grid of area cards (a list on phones), by code, each with its points of sale counted.
 class TaxAreasGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit TaxAreasGrid(QWidget* parent = nullptr);
+    // The points of sale give each card its count.
+    TaxAreasGrid(std::shared_ptr<TaxesBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
 
     // The shown areas, in order.
     const UITaxAreaList& shown() const { return *shown_; }

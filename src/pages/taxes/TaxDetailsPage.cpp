@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/taxes/TaxInfoWidget.h"
 #include "ui/Navigator.h"
@@ -16,7 +15,8 @@
 
 namespace olp {
 
-TaxDetailsPage::TaxDetailsPage(UITaxPtr tax, QWidget* parent) : QWidget(parent), tax_(std::move(tax))
+TaxDetailsPage::TaxDetailsPage(std::shared_ptr<TaxesBloc> bloc, UITaxPtr tax, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), tax_(std::move(tax))
 {
     setObjectName(QStringLiteral("taxDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -54,7 +54,7 @@ TaxDetailsPage::TaxDetailsPage(UITaxPtr tax, QWidget* parent) : QWidget(parent),
     body_->addWidget(progress, 0, Qt::AlignCenter);
     body_->addStretch(1);
 
-    blocProvider().taxes()->selectedUnassignedUITax().listen(this, [this](const UITaxPtr& selected) {
+    bloc_->selectedUnassignedUITax().listen(this, [this](const UITaxPtr& selected) {
         const UITaxPtr shown = selected ? selected : tax_;
         if (!shown)
             return;
@@ -72,7 +72,7 @@ TaxDetailsPage::TaxDetailsPage(UITaxPtr tax, QWidget* parent) : QWidget(parent),
 void TaxDetailsPage::archive()
 {
     if (tax_)
-        blocProvider().taxes()->archiveTax(tax_->id);
+        bloc_->archiveTax(tax_->id);
     if (auto* nav = Navigator::of(this))
         nav->pop();
 }

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "pages/taxes/TaxAreasGrid.h"
-#include "pages/taxes/TaxesPages.h"
+#include "pages/taxes/TaxNavigation.h"
 #include "pages/taxes/UnassignedTaxesPage.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
@@ -19,7 +19,8 @@ constexpr QRgb kTabIdle = 0xFF607D8B; // blue grey
 
 } // namespace
 
-TaxesMainPage::TaxesMainPage(QWidget* parent) : ShellPage(parent)
+TaxesMainPage::TaxesMainPage(std::shared_ptr<TaxesBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent)
+    : ShellPage(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("taxesMainPage"));
     auto* add = new QPushButton(QStringLiteral("Add Tax Area"));
@@ -51,8 +52,8 @@ TaxesMainPage::TaxesMainPage(QWidget* parent) : ShellPage(parent)
     row->addStretch();
     col->addWidget(tabBar);
     stack_ = new QStackedWidget();
-    areas_ = new TaxAreasGrid();
-    unassigned_ = new UnassignedTaxesPage();
+    areas_ = new TaxAreasGrid(bloc_, std::move(poses));
+    unassigned_ = new UnassignedTaxesPage(bloc_);
     stack_->addWidget(areas_);
     stack_->addWidget(unassigned_);
     col->addWidget(stack_, 1);
@@ -71,7 +72,7 @@ void TaxesMainPage::selectTab(int index)
 
 void TaxesMainPage::addTaxArea()
 {
-    openTaxAreaEditor(this, nullptr);
+    openTaxAreaEditor(this, bloc_, nullptr);
 }
 
 } // namespace olp

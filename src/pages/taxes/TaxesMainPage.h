@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/shell/ShellPage.h"
 
 class QPushButton;
@@ -7,7 +9,9 @@ class QStackedWidget;
 
 namespace olp {
 
+class PointOfSalesBloc;
 class TaxAreasGrid;
+class TaxesBloc;
 class UnassignedTaxesPage;
 
 // The page of the drawer entry "Taxes": the tabs "Tax Areas" and "Unassigned Taxes" (both
@@ -15,7 +19,7 @@ class UnassignedTaxesPage;
 class TaxesMainPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit TaxesMainPage(QWidget* parent = nullptr);
+    TaxesMainPage(std::shared_ptr<TaxesBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
 
     int selectedTab() const { return selected_; }
     void selectTab(int index);
@@ -25,6 +29,7 @@ public:
     void addTaxArea();
 
 private:
+    std::shared_ptr<TaxesBloc> bloc_;
     int selected_ = 0;
     QPushButton* tabs_[2] = {};
     QStackedWidget* stack_ = nullptr;

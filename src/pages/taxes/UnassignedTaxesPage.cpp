@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/taxes/TaxesBloc.h"
 #include "pages/taxes/TaxDetailsPage.h"
 #include "ui/LazyGridView.h"
@@ -20,7 +19,7 @@ namespace {
 // A tax: its code and description; a tap opens its details.
 class TaxTile : public QWidget {
 public:
-    explicit TaxTile(QWidget* parent) : QWidget(parent)
+    TaxTile(std::shared_ptr<TaxesBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
     {
         setObjectName(QStringLiteral("unassignedTaxCard"));
         setCursor(Qt::PointingHandCursor);
@@ -49,12 +48,13 @@ protected:
     {
         if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !tax_)
             return;
-        blocProvider().taxes()->selectUnassignedTax(tax_);
+        bloc_->selectUnassignedTax(tax_);
         if (auto* nav = Navigator::of(this))
-            nav->push(new TaxDetailsPage(tax_));
+            nav->push(new TaxDetailsPage(bloc_, tax_));
     }
 
 private:
+    std::shared_ptr<TaxesBloc> bloc_;
     UITaxPtr tax_;
     QLabel* code_ = nullptr;
     QLabel* description_ = nullptr;
@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-UnassignedTaxesPage::UnassignedTaxesPage(QWidget* parent) : QWidget(parent), shown_(std::make_shared<UITaxList>())
+UnassignedTaxesPage::UnassignedTaxesPage(std::shared_ptr<TaxesBloc> bloc, QWidget* parent) : QWidget(parent), shown_(std::make_shared<UITaxList>())
 {
     setObjectName(QStringLiteral("unassignedTaxesPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -85,11 +85,11 @@ UnassignedTaxesPage::UnassignedTaxesPage(QWidget* parent) : QWidget(parent), sho
         return l;
     });
     auto shown = shown_;
-    grid_->setFactory([](QWidget* p) { return new TaxTile(p); });
+    grid_->setFactory([bloc](QWidget* p) { return new TaxTile(bloc, p); });
     grid_->setBinder([shown](QWidget* w, int index) { static_cast<TaxTile*>(w)->bind((*shown)[static_cast<std::size_t>(index)]); });
     grid_->setVisible(false);
     col->addWidget(grid_, 1);
-    blocProvider().taxes()->unassignedUITaxes().listen(this, [this](const UITaxList& taxes) {
+    bloc->unassignedUITaxes().listen(this, [this](const UITaxList& taxes) {
         *shown_ = taxes;
         progress_->setVisible(false);
         grid_->setVisible(true);

@@ -9,13 +9,14 @@
 namespace olp {
 
 class LazyGridView;
+class TaxesBloc;
 
 // The "Unassigned Taxes" tab: a grid of the taxes no area holds, by code; a card opens the
 // tax's details.
 class UnassignedTaxesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit UnassignedTaxesPage(QWidget* parent = nullptr);
+    explicit UnassignedTaxesPage(std::shared_ptr<TaxesBloc> bloc, QWidget* parent = nullptr);
 
     const UITaxList& shown() const { return *shown_; }
     LazyGridView* grid() const { return grid_; }

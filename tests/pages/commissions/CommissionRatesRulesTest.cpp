@@ -118,4 +118,10 @@ TEST(CommissionRatesRules, TheRateFieldKeepsItsLeadingNumber)
         EXPECT_EQ(leadingRateText(QString::fromUtf8(typed)), QString::fromUtf8(kept)) << typed;
 }
 
+TEST(CommissionRatesRules, TheRateTypeIsNamedAsTheLineEditorShowsIt)
+{
+    EXPECT_EQ(rateTypeLabel(CommissionSubsidyItemRateType::percentage), QStringLiteral("Rate"));
+    EXPECT_EQ(rateTypeLabel(CommissionSubsidyItemRateType::perUnitAmount), QStringLiteral("Value Per Item"));
+}
+
 } // namespace OLP_TEST_FILE

@@ -1,0 +1,67 @@
+// The tax areas grid offscreen: a picked state narrows it and its chip clears it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/taxes/TaxesBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "pages/taxes/EditTaxAreaPage.h"
+#include "pages/taxes/EditTaxItemPage.h"
+#include "pages/taxes/EditTaxPage.h"
+#include "pages/taxes/LocationPickerWidget.h"
+#include "pages/taxes/TaxAreaCard.h"
+#include "pages/taxes/TaxAreaDetailsPage.h"
+#include "pages/taxes/TaxAreasGrid.h"
+#include "pages/taxes/TaxDetailsPage.h"
+#include "pages/taxes/TaxInfoWidget.h"
+#include "pages/taxes/TaxRuleMatrixRules.h"
+#include "pages/taxes/TaxesMainPage.h"
+#include "pages/taxes/TaxesPages.h"
+#include "pages/taxes/UnassignedTaxesPage.h"
+#include "support/TaxFixtures.h"
+#include "support/TestPlatform.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
+#include "ui/Navigator.h"
+#include "ui/inputs/AppTextField.h"
+#include "ui/search/CategorySearchTextField.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class TaxAreasGridTest : public ::testing::Test, public TaxesPagesFixture {
+protected:
+    void SetUp() override { setUpTaxes(); }
+    void TearDown() override { tearDownTaxes(); }
+};
+
+TEST_F(TaxAreasGridTest, APickedStateNarrowsTheGridAndItsChipClearsIt)
+{
+    auto* page = push(new TaxesMainPage(bloc(), blocProvider().poses()));
+    bloc()->areaFilter().inPickedState(QStringLiteral("WA"));
+    QApplication::processEvents();
+    EXPECT_EQ(page->areas()->stateChip()->chip()->text(), "State: WA");
+    EXPECT_TRUE(page->areas()->stateChip()->deleteButton()->isVisible());
+    EXPECT_EQ(page->areas()->shown().size(), 2u);
+    QTest::mouseClick(page->areas()->stateChip()->deleteButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(page->areas()->stateChip()->chip()->text(), "State");
+    EXPECT_EQ(page->areas()->shown().size(), 3u);
+}
+
+} // namespace OLP_TEST_FILE
