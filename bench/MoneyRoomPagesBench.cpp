@@ -131,7 +131,8 @@ struct BagsPageUnderTest {
         clock.now = []() { return kNow; };
         bloc = std::make_shared<olp::MoneyRoomBloc>(b, clock);
         bloc->collectVisits().selectDates(accountWindow());
-        page = std::make_unique<olp::MoneyRoomBagsPage>(bloc, QStringLiteral("All Routes"), accountWindow(), std::nullopt);
+        // No visit is opened from the bags here: the page needs no visits bloc.
+        page = std::make_unique<olp::MoneyRoomBagsPage>(bloc, nullptr, QStringLiteral("All Routes"), accountWindow(), std::nullopt);
         page->resize(1280, 800);
         page->show();
         feed = bloc->bags().allUIReportsForUIRouteCache().listen([this](const olp::moneyroom::ReportList& l) { delivered = l; });

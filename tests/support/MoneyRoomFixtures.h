@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tests of the money room share: collect visit messages, the caches of a fake
-// money-room backend and a clock and timers that move only when told.
+// money-room backend, a clock and timers that move only when told, and the pages' fixture.
 
 #include <cstdint>
 #include <deque>
@@ -9,14 +9,27 @@
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QDateTime>
 #include <QTimeZone>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/BlocTimers.h"
 #include "blocs/MoneyRoomBloc.h"
+#include "blocs/SessionFakes.h"
 #include "clients/Caches.h"
 #include "core/rx/Future.h"
+#include "models/UIRoute.h"
 #include "models/Uuids.h"
+#include "pages/money_room/CoinSound.h"
+#include "pages/money_room/MoneyRoomRoutsPage.h"
+#include "support/FakeUiTimers.h"
+#include "support/TestPlatform.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
+#include "utils/Logger.h"
 
 namespace olp::test {
 
@@ -183,6 +196,92 @@ struct FakeMoneyRoomBackend {
         };
         return b;
     }
+};
+
+// A visit's DEX record: machine SN880000, two products (A1 with its price, A2 without),
+// cash, bills and an event.
+inline QString sampleDexText()
+{
+    return QStringLiteral(
+        "DXS*9252131001*VA*V0/6*1\nST*001*0001\nID1*SN880000*GF5*6014\nCA1*VC*7000\nCA3*0*0*0*5*0*0*0*120\nCA17*0*5*12\nCA17*1*10*7\n"
+        "PA1*A1*125\nPA2*4*500*2*250\nPA1*A2\nEA2*DO*3\nG85*1234\nSE*9*0001\nDXE*1*1\n");
+}
+
+// The money room pages on a fake backend: the registry reset, today 4 March 2024 at 14:05,
+// routes 7 and 8, one counted and one not counted collect visit of the day and three
+// unassigned bags of the day before; the coin sound counted instead of played. The bloc
+// is made by makeBloc() (openRoutes() opens the routes page on it) and its uploads are
+// recorded.
+class MoneyRoomPagesFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProvider::resetForTests();
+        resetPageRegistrationsForTests();
+        scope.clock->set(QDateTime(QDate(2024, 3, 4), QTime(14, 5), Qt::LocalTime));
+        coinsound::setPlayer([this](QString*) {
+            ++sounds;
+            return true;
+        });
+        fake.fillEmpty();
+        auto routes = std::make_shared<IdMap<routes::Route>>();
+        routes->insert(7, test::routeMessage(7, QStringLiteral("R7")));
+        routes->insert(8, test::routeMessage(8, QStringLiteral("R8")));
+        fake.routes.add(routes);
+        const auto t = localSeconds(2024, 3, 4, 9);
+        auto counted = std::make_shared<visits::Visit>(*collectVisit({.id = 1, .bag = QStringLiteral("11"), .started = t, .completed = t}));
+        *counted->add_count_money_operations() = countOperation(QStringLiteral("11"), 1050, 12000, QStringLiteral("c1"), 7, t + 60);
+        fake.counted = {counted};
+        fake.notCounted = {collectVisit({.id = 2, .bag = QStringLiteral("12"), .started = t, .completed = t})};
+        fake.any = {counted, fake.notCounted[0]};
+        for (int i = 0; i < 3; ++i)
+            fake.abandoned.push_back(countOperation(QStringLiteral("9%1").arg(i), 1000, 234, QStringLiteral("a%1").arg(i), i == 0 ? 7 : 0,
+                                                    localSeconds(2024, 3, 3, 10 + i)));
+        nav.resize(1280, 800);
+    }
+    void TearDown() override
+    {
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        bloc.reset();
+        coinsound::resetPlayer();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+    std::shared_ptr<MoneyRoomBloc> makeBloc()
+    {
+        MoneyRoomClock clock;
+        clock.timers = timers.sources();
+        clock.now = [this]() { return scope.clock->now(); };
+        bloc = std::make_shared<MoneyRoomBloc>(fake.backend(), clock);
+        bloc->bags().setUploadSink([this](const UIDiruvurReport& r) { uploaded.push_back(r); });
+        auto r7 = std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(7, QStringLiteral("R7"))));
+        r7->driverName = QStringLiteral("Dana Driver");
+        bloc->routeSummaries().inUiRoutes({r7, std::make_shared<UIRoute>(UIRoute::fromGrpc(*test::routeMessage(8, QStringLiteral("R8"))))});
+        return bloc;
+    }
+    MoneyRoomRoutsPage* openRoutes()
+    {
+        auto* page = new MoneyRoomRoutsPage(makeBloc(), blocProvider().visits());
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    test::TestPlatformScope scope;
+    test::OfflineBackend offline;
+    test::FakeMoneyRoomBackend fake;
+    test::ManualTimers timers;
+    test::FakeUiTimeSources uiTimers;
+    std::shared_ptr<MoneyRoomBloc> bloc;
+    std::vector<UIDiruvurReport> uploaded;
+    int sounds = 0;
+    Navigator nav;
 };
 
 } // namespace olp::test

@@ -12,6 +12,7 @@
 
 #include <QSize>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/Caches.h"
@@ -145,7 +146,7 @@ struct VisitDetailsPageFixture {
             entry->isNew = true;
         bloc->details().inCurrentUIVisit(entry);
         pickOrders->getPickOrderForVisit(*entry);
-        auto page = std::make_unique<VisitDetailsPage>(*bloc, *pickOrders, entry);
+        auto page = std::make_unique<VisitDetailsPage>(*bloc, *pickOrders, blocProvider().calendarSchedule(), entry);
         page->resize(window);
         page->show();
         return page;

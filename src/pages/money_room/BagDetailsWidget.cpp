@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "models/Money.h"
 #include "models/UIVisit.h"
@@ -107,18 +106,20 @@ private:
 
 } // namespace
 
-ModalRouteHandle BagDetailsWidget::openSheet(const std::shared_ptr<MoneyRoomBloc>& bloc, QWidget* from)
+ModalRouteHandle BagDetailsWidget::openSheet(const std::shared_ptr<MoneyRoomBloc>& bloc, const std::shared_ptr<VisitsBloc>& visits,
+                                             QWidget* from)
 {
     auto handle = std::make_shared<ModalRouteHandle>();
     auto close = [handle]() { handle->close(); };
     auto* route = new BagSheetRoute(close);
-    route->setSheet(new BagDetailsWidget(bloc, close));
+    route->setSheet(new BagDetailsWidget(bloc, visits, close));
     *handle = showModalRoute(route, from);
     return *handle;
 }
 
-BagDetailsWidget::BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), close_(std::move(close))
+BagDetailsWidget::BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, std::function<void()> close,
+                                   QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), visits_(std::move(visits)), close_(std::move(close))
 {
     setObjectName(QStringLiteral("bagDetails"));
     setAttribute(Qt::WA_StyledBackground);
@@ -361,8 +362,8 @@ void BagDetailsWidget::openVisit()
     if (!report_ || !report_->visit)
         return;
     auto visit = report_->visit;
-    if (const auto& visits = blocProvider().visits())
-        visits->details().inCurrentUIVisit(visit);
+    if (visits_)
+        visits_->details().inCurrentUIVisit(visit);
     const auto& openers = pageOpeners();
     if (openers.loadVisitPickOrder)
         openers.loadVisitPickOrder(visit);

@@ -22,16 +22,20 @@ namespace olp {
 
 class NumberPad;
 class UnderlinedInput;
+class VisitsBloc;
 
 class BagDetailsWidget : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSheetHeight = 480;
 
-    explicit BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::function<void()> close, QWidget* parent = nullptr);
+    // The visits bloc takes the bag's visit as its current one when the visit is opened.
+    BagDetailsWidget(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, std::function<void()> close,
+                     QWidget* parent = nullptr);
 
     // Opens the editor on the bloc's selected bag in a sheet over the window of `from`.
-    static ModalRouteHandle openSheet(const std::shared_ptr<MoneyRoomBloc>& bloc, QWidget* from);
+    static ModalRouteHandle openSheet(const std::shared_ptr<MoneyRoomBloc>& bloc, const std::shared_ptr<VisitsBloc>& visits,
+                                      QWidget* from);
 
     int selectedField() const { return selectedField_; }
     void selectField(int field);
@@ -61,6 +65,7 @@ private:
     void openVisit();
 
     std::shared_ptr<MoneyRoomBloc> bloc_;
+    std::shared_ptr<VisitsBloc> visits_;
     std::function<void()> close_;
     moneyroom::ReportPtr report_;
     int selectedField_ = 0;

@@ -25,9 +25,9 @@
 
 namespace olp {
 
-MoneyRoomBagsPage::MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, const QString& title, std::vector<QDateTime> dates,
-                                     std::optional<int> routeId, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), title_(title), dates_(std::move(dates)), routeId_(routeId)
+MoneyRoomBagsPage::MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, const QString& title,
+                                     std::vector<QDateTime> dates, std::optional<int> routeId, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), visits_(std::move(visits)), title_(title), dates_(std::move(dates)), routeId_(routeId)
 {
     setObjectName(QStringLiteral("moneyRoomBagsPage"));
     setAutoFillBackground(true);
@@ -169,7 +169,7 @@ void MoneyRoomBagsPage::onBackPressed()
 void MoneyRoomBagsPage::openBag(const std::shared_ptr<UIDiruvurReport>& report)
 {
     bloc_->bags().selectUIReport(report);
-    BagDetailsWidget::openSheet(bloc_, this);
+    BagDetailsWidget::openSheet(bloc_, visits_, this);
     bloc_->bags().selectUIReport(report);
 }
 

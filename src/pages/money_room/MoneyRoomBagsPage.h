@@ -24,12 +24,13 @@ class BagSectionWidget;
 class BluetoothStatusWidget;
 class CountedBagPopupWidget;
 class CupertinoAlert;
+class VisitsBloc;
 
 class MoneyRoomBagsPage : public QWidget {
     Q_OBJECT
 public:
-    MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, const QString& title, std::vector<QDateTime> dates, std::optional<int> routeId,
-                      QWidget* parent = nullptr);
+    MoneyRoomBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, const QString& title,
+                      std::vector<QDateTime> dates, std::optional<int> routeId, QWidget* parent = nullptr);
     ~MoneyRoomBagsPage() override;
 
     const QString& title() const { return title_; }
@@ -54,6 +55,7 @@ private:
     void close();
 
     std::shared_ptr<MoneyRoomBloc> bloc_;
+    std::shared_ptr<VisitsBloc> visits_;
     QString title_;
     std::vector<QDateTime> dates_;
     std::optional<int> routeId_;

@@ -46,8 +46,9 @@ void openPosDex(QWidget* from, int dexId, const std::optional<QDateTime>& date)
 
 void registerMoneyRoomPages()
 {
-    setDrawerPage(DrawerPage::moneyRoom, []() -> QWidget* { return new MoneyRoomRoutsPage(); });
-    setDrawerPage(DrawerPage::remoteDex, []() -> QWidget* { return new RemoteDexPage(); });
+    setDrawerPage(DrawerPage::moneyRoom,
+                  []() -> QWidget* { return new MoneyRoomRoutsPage(blocProvider().moneyRoom(), blocProvider().visits()); });
+    setDrawerPage(DrawerPage::remoteDex, []() -> QWidget* { return new RemoteDexPage(blocProvider().remoteDex()); });
     auto& o = pageOpeners();
     o.openVisitDex = openVisitDex;
     o.openPosDex = openPosDex;

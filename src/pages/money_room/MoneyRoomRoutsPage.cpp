@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/UIRoute.h"
 #include "pages/money_room/BluetoothStatusWidget.h"
 #include "pages/money_room/MoneyRoomBagsPage.h"
@@ -52,9 +51,8 @@ QDateTime nowLocal()
 
 } // namespace
 
-MoneyRoomRoutsPage::MoneyRoomRoutsPage() : MoneyRoomRoutsPage(blocProvider().moneyRoom()) {}
-
-MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWidget* parent) : ShellPage(parent), bloc_(std::move(bloc))
+MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, QWidget* parent)
+    : ShellPage(parent), bloc_(std::move(bloc)), visits_(std::move(visits))
 {
     setObjectName(QStringLiteral("moneyRoomRoutsPage"));
     bloc_->resyncData();
@@ -156,7 +154,8 @@ void MoneyRoomRoutsPage::openBags(const std::shared_ptr<UIRouteWithDate>& summar
         return;
     bloc_->bags().openRouteBags(summary->route->id);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new MoneyRoomBagsPage(bloc_, QStringLiteral("Route: ") + summary->route->code + QStringLiteral(" - Date: ") + dateLabel,
+        nav->push(new MoneyRoomBagsPage(bloc_, visits_,
+                                        QStringLiteral("Route: ") + summary->route->code + QStringLiteral(" - Date: ") + dateLabel,
                                         summary->dates, summary->route->id));
 }
 
@@ -164,8 +163,8 @@ void MoneyRoomRoutsPage::openAllRoutes()
 {
     bloc_->bags().openRouteBags(std::nullopt);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new MoneyRoomBagsPage(bloc_, QStringLiteral("All Routes"), bloc_->collectVisits().outSelectedRoutesDate().valueOr({}),
-                                        std::nullopt));
+        nav->push(new MoneyRoomBagsPage(bloc_, visits_, QStringLiteral("All Routes"),
+                                        bloc_->collectVisits().outSelectedRoutesDate().valueOr({}), std::nullopt));
 }
 
 void MoneyRoomRoutsPage::openUnassigned(const SharedCountOperations& operations)
@@ -175,7 +174,7 @@ void MoneyRoomRoutsPage::openUnassigned(const SharedCountOperations& operations)
     if (const auto range = moneyroom::unassignedTileRange(*operations))
         bloc_->routeSummaries().setUnassignedRange(*range);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new MoneyRoomUnassignegBagsPage(bloc_));
+        nav->push(new MoneyRoomUnassignegBagsPage(bloc_, visits_));
 }
 
 } // namespace olp

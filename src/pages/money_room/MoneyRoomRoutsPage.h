@@ -18,6 +18,7 @@ class BluetoothStatusWidget;
 class LazyGridView;
 class RouteTotalsWidget;
 class UnassignedBagsTileWidget;
+class VisitsBloc;
 class UIRouteWithDate;
 template <class T>
 class CategorySearchBuilder;
@@ -25,9 +26,8 @@ class CategorySearchBuilder;
 class MoneyRoomRoutsPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWidget* parent = nullptr);
-    // The registry's bloc.
-    MoneyRoomRoutsPage();
+    // The visits bloc goes on to the bag editors of the pages it opens.
+    MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, QWidget* parent = nullptr);
 
     BluetoothStatusWidget* bluetooth() const { return bluetooth_; }
     UnassignedBagsTileWidget* tile() const { return tile_; }
@@ -46,6 +46,7 @@ private:
     void showDates(const moneyroom::DateList& dates);
 
     std::shared_ptr<MoneyRoomBloc> bloc_;
+    std::shared_ptr<VisitsBloc> visits_;
     BluetoothStatusWidget* bluetooth_ = nullptr;
     UnassignedBagsTileWidget* tile_ = nullptr;
     RouteTotalsWidget* totals_ = nullptr;

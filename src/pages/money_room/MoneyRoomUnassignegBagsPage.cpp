@@ -85,8 +85,9 @@ private:
 
 } // namespace
 
-MoneyRoomUnassignegBagsPage::MoneyRoomUnassignegBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc))
+MoneyRoomUnassignegBagsPage::MoneyRoomUnassignegBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits,
+                                                         QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), visits_(std::move(visits))
 {
     setObjectName(QStringLiteral("unassignedBagsPage"));
     setAutoFillBackground(true);
@@ -212,7 +213,7 @@ void MoneyRoomUnassignegBagsPage::showBags()
 
 void MoneyRoomUnassignegBagsPage::openBag(const std::shared_ptr<UICountMoneyOperation>& bag)
 {
-    BagDetailsWidget::openSheet(bloc_, this);
+    BagDetailsWidget::openSheet(bloc_, visits_, this);
     auto r = std::make_shared<UIDiruvurReport>();
     r->state = UIDiruvurReportState::notAssigned;
     r->synced = false;

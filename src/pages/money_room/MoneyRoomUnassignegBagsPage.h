@@ -18,11 +18,12 @@ class QVBoxLayout;
 namespace olp {
 
 class RequestChip;
+class VisitsBloc;
 
 class MoneyRoomUnassignegBagsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit MoneyRoomUnassignegBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, QWidget* parent = nullptr);
+    MoneyRoomUnassignegBagsPage(std::shared_ptr<MoneyRoomBloc> bloc, std::shared_ptr<VisitsBloc> visits, QWidget* parent = nullptr);
     ~MoneyRoomUnassignegBagsPage() override;
 
     RequestChip* dateChip() const { return chip_; }
@@ -41,6 +42,7 @@ private:
     void showBags();
 
     std::shared_ptr<MoneyRoomBloc> bloc_;
+    std::shared_ptr<VisitsBloc> visits_;
     CountMoneyOperationList bags_;
     CountMoneyOperationList shown_;
     QStringList headings_;

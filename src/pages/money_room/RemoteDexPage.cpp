@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "ui/dates/DateFields.h"
@@ -118,8 +117,6 @@ QString segmentStyle()
 }
 
 } // namespace
-
-RemoteDexPage::RemoteDexPage() : RemoteDexPage(blocProvider().remoteDex()) {}
 
 RemoteDexPage::RemoteDexPage(std::shared_ptr<RemoteDexBloc> bloc, QWidget* parent) : ShellPage(parent), bloc_(std::move(bloc))
 {

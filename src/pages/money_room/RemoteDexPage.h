@@ -26,7 +26,6 @@ class RemoteDexPage : public ShellPage {
     Q_OBJECT
 public:
     explicit RemoteDexPage(std::shared_ptr<RemoteDexBloc> bloc, QWidget* parent = nullptr);
-    RemoteDexPage();
 
     QLineEdit* searchField() const { return search_; }
     QTableView* table() const { return table_; }

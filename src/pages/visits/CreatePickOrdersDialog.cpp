@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "documents/PickOrderPdf.h"
@@ -35,14 +34,14 @@ std::vector<int> createPickOrdersRouteIds(const UIRouteList& routes)
 
 } // namespace
 
-CreatePickOrdersSteps CreatePickOrdersSteps::fromBlocs()
+CreatePickOrdersSteps CreatePickOrdersSteps::fromBloc(std::shared_ptr<PickOrdersBloc> pickOrders)
 {
     CreatePickOrdersSteps s;
-    s.generate = [](const std::vector<int>& routeIds, const QDateTime& date) {
-        return blocProvider().pickOrders()->generateRoutePickOrders(routeIds, date);
+    s.generate = [pickOrders](const std::vector<int>& routeIds, const QDateTime& date) {
+        return pickOrders->generateRoutePickOrders(routeIds, date);
     };
-    s.dayOrders = [](const QDateTime& date) { return blocProvider().pickOrders()->getListPickOrders(date); };
-    s.fullOrders = [](const std::vector<int>& ids) { return blocProvider().pickOrders()->getListFullPickOrdersByIds(ids); };
+    s.dayOrders = [pickOrders](const QDateTime& date) { return pickOrders->getListPickOrders(date); };
+    s.fullOrders = [pickOrders](const std::vector<int>& ids) { return pickOrders->getListFullPickOrdersByIds(ids); };
     s.writePdf = [](const std::vector<UIPickOrderPtr>& orders) { return createPickOrdersPdf(orders); };
     return s;
 }

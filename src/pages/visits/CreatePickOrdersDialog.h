@@ -20,6 +20,7 @@ class QPushButton;
 namespace olp {
 
 class BarrierDialog;
+class PickOrdersBloc;
 
 // What the dialog asks for: the pick-orders bloc's generation and loads, and the writer of
 // the day's document. Tests give their own.
@@ -29,8 +30,8 @@ struct CreatePickOrdersSteps {
     std::function<rx::Future<std::vector<UIPickOrderPtr>>(const std::vector<int>& ids)> fullOrders;
     std::function<rx::Future<rx::Unit>(const std::vector<UIPickOrderPtr>& orders)> writePdf;
 
-    // The registry's pick-orders bloc and the pick orders' PDF.
-    static CreatePickOrdersSteps fromBlocs();
+    // The pick-orders bloc's calls and the pick orders' PDF.
+    static CreatePickOrdersSteps fromBloc(std::shared_ptr<PickOrdersBloc> pickOrders);
 };
 
 // Generates the missing pick orders of the routes for one day and, unless the box is
@@ -47,7 +48,7 @@ public:
 
     // Shows it over the window of `context`; alerts go to `context` once it has closed.
     static BarrierDialog* open(QWidget* context, const QDateTime& date, const UIRouteList& routes,
-                               const std::vector<int>& pointOfSaleIds, CreatePickOrdersSteps steps = CreatePickOrdersSteps::fromBlocs());
+                               const std::vector<int>& pointOfSaleIds, CreatePickOrdersSteps steps);
 
     bool createPdf() const;
     QCheckBox* createPdfBox() const { return createPdfBox_; }

@@ -3,24 +3,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "blocs/pick_orders/PickOrdersBloc.h"
+#include "pages/visits/PickOrderLineCard.h"
 #include "models/Money.h"
-#include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
-#include "ui/Navigator.h"
-#include "ui/pickers/ProductsSkuPicker.h"
-#include "ui/product_card/ProductCellRules.h"
 #include "ui/SessionFeed.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/NumberPad.h"
 #include "ui/widgets/UnderlinedInput.h"
 #include "utils/Logger.h"
@@ -28,8 +23,6 @@
 namespace olp {
 
 namespace {
-
-constexpr int kSetupThumbnail = 80;
 
 // A label that reports a press (the field labels select their field too).
 class SetupFieldLabel : public QLabel {
@@ -62,67 +55,6 @@ QFrame* setupDivider(QWidget* parent)
 }
 
 } // namespace
-
-PickOrderLineCard::PickOrderLineCard(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("pickOrderLineCard"));
-    setMinimumHeight(kSetupThumbnail + 8);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kSetupThumbnail + 12, 4, 4, 4);
-    auto* column = new QVBoxLayout;
-    title_ = new QLabel(this);
-    title_->setWordWrap(true);
-    title_->setMaximumHeight(44);
-    ZizidTheme::appText(16, Qt::black, 600).applyTo(title_);
-    code_ = new QLabel(this);
-    ZizidTheme::appText(14, QColor(ZizidTheme::kGrey700), 400).applyTo(code_);
-    sku_ = new QLabel(this);
-    ZizidTheme::appText(14, QColor(ZizidTheme::kGrey700), 400).applyTo(sku_);
-    column->addWidget(title_);
-    column->addWidget(code_);
-    column->addWidget(sku_);
-    column->addStretch(1);
-    row->addLayout(column, 1);
-}
-
-void PickOrderLineCard::setLine(const UIPickOrderItem& line)
-{
-    line_ = line;
-    title_->setText(line.product ? line.product->title : QString());
-    code_->setText(line.product ? line.product->code : QString());
-    QString sku;
-    if (line.product)
-        for (const auto& s : line.product->skus)
-            if (s && s->id() == line.productsSkuId)
-                sku = qs(s->unit_of_measure()) + QStringLiteral(" - ") + QString::number(s->conversion_factor());
-    sku_->setText(sku);
-    update();
-}
-
-QString PickOrderLineCard::titleText() const
-{
-    return title_->text();
-}
-QString PickOrderLineCard::codeText() const
-{
-    return code_->text();
-}
-QString PickOrderLineCard::skuText() const
-{
-    return sku_->text();
-}
-
-void PickOrderLineCard::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const QRect square(4, 4, kSetupThumbnail, kSetupThumbnail);
-    const QString address = productThumbnailUrl(line_.product.get());
-    QPixmap picture = networkimage::placeholder();
-    if (!address.isEmpty())
-        if (auto loaded = networkimage::pixmap(address, this, [this] { update(); }))
-            picture = *loaded;
-    p.drawPixmap(square, picture.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
 
 QString PickOrderProductSetupPage::countText(const std::optional<int>& amount)
 {
@@ -316,52 +248,6 @@ void PickOrderProductSetupPage::confirmDelete()
         },
         ZizidTheme::brand());
     alert->present();
-}
-
-} // namespace olp
-
-namespace olp {
-
-AddNewPickOrderItem::AddNewPickOrderItem(std::shared_ptr<PickOrdersBloc> bloc, std::vector<int> skipSkuIds,
-                                         std::function<void()> onAdd, std::optional<ProductsPickerFeed> feed,
-                                         QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), onAdd_(std::move(onAdd))
-{
-    setObjectName(QStringLiteral("addNewPickOrderItem"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    ProductsPickerOptions options;
-    options.backButton = false;
-    options.showVendor = false;
-    options.skipSkuIds = std::move(skipSkuIds);
-    options.feed = std::move(feed);
-    QPointer<AddNewPickOrderItem> self(this);
-    picker_ = new ProductsSkuPicker(
-        [self](const UIProductPtr& product, const ProductSkuPtr& sku) {
-            if (self && sku)
-                self->picked(product, sku->id());
-        },
-        options, this);
-    column->addWidget(picker_);
-}
-
-void AddNewPickOrderItem::picked(const std::shared_ptr<UIProduct>& product, int skuId)
-{
-    if (!bloc_)
-        return;
-    const EditedPickOrderItem created = bloc_->createPickOrderItemFromSku(product, skuId);
-    Navigator* navigator = Navigator::of(this);
-    if (!navigator)
-        return;
-    PickOrderProductSetupPage::Options options;
-    options.isNewItem = true;
-    options.onAdd = onAdd_;
-    auto* page = new PickOrderProductSetupPage(committedPickOrderItem(created), bloc_, options);
-    page->setOptionsCancel([navigator = QPointer<Navigator>(navigator)] {
-        if (navigator)
-            navigator->pop();
-    });
-    navigator->push(page);
 }
 
 } // namespace olp

@@ -10,7 +10,6 @@
 #include "blocs/pick_orders/PickOrderEditingRules.h"
 #include "models/UIEnums.h"
 #include "models/UIPickOrder.h"
-#include "ui/pickers/PickerFeeds.h"
 
 class QLabel;
 class QToolButton;
@@ -18,30 +17,9 @@ class QToolButton;
 namespace olp {
 
 class NumberPad;
+class PickOrderLineCard;
 class PickOrdersBloc;
 class UnderlinedInput;
-
-// The card of one pick-order line on its setup page: thumbnail, title, code and the
-// line's SKU as "unit - factor".
-class PickOrderLineCard : public QWidget {
-    Q_OBJECT
-public:
-    explicit PickOrderLineCard(QWidget* parent = nullptr);
-    void setLine(const UIPickOrderItem& line);
-
-    QString titleText() const;
-    QString codeText() const;
-    QString skuText() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    UIPickOrderItem line_;
-    QLabel* title_ = nullptr;
-    QLabel* code_ = nullptr;
-    QLabel* sku_ = nullptr;
-};
 
 // One pick-order line's count and price, typed on the number pad; for a delivery point of
 // sale also its SKU changed or the line deleted; for an administrator its pick log. It
@@ -101,32 +79,6 @@ private:
     QWidget* log_ = nullptr;
     QLabel* logText_ = nullptr;
     bool admin_ = false;
-};
-
-} // namespace olp
-
-namespace olp {
-
-class ProductsSkuPicker;
-
-// The first step of adding a pick-order line: a product and one of its SKUs (those already
-// on the order are not offered); the pick makes the new line the bloc's edited one and
-// pushes its setup page on the same navigator.
-class AddNewPickOrderItem : public QWidget {
-    Q_OBJECT
-public:
-    // The products come from the registry's feed unless one is given.
-    AddNewPickOrderItem(std::shared_ptr<PickOrdersBloc> bloc, std::vector<int> skipSkuIds, std::function<void()> onAdd,
-                        std::optional<ProductsPickerFeed> feed = std::nullopt, QWidget* parent = nullptr);
-
-    // What a pick in the picker does (public for tests).
-    void picked(const std::shared_ptr<UIProduct>& product, int skuId);
-    ProductsSkuPicker* picker() const { return picker_; }
-
-private:
-    std::shared_ptr<PickOrdersBloc> bloc_;
-    std::function<void()> onAdd_;
-    ProductsSkuPicker* picker_ = nullptr;
 };
 
 } // namespace olp

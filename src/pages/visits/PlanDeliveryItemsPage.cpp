@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,47 +15,20 @@
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
-#include "models/Money.h"
-#include "models/ProtoStrings.h"
 #include "pages/visits/EditPlannedDeliveryItemPage.h"
+#include "pages/visits/PlanDeliveryItemsRules.h"
+#include "pages/visits/PlanDeliveryLineDelegate.h"
+#include "pages/visits/PlanDeliveryLinesModel.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/SessionFeed.h"
 #include "ui/UploadIndicator.h"
 #include "ui/theme/ZizidTheme.h"
-#include "ui/widgets/NetworkImage.h"
 
 namespace olp {
 
 namespace {
-
-constexpr int kLineButton = 32;
-constexpr int kLineCountWidth = 44;
-constexpr int kLineRightMargin = 12;
-constexpr int kLineImage = 60;
-
-struct LineCellRects {
-    QRect image;
-    QRect minus;
-    QRect count;
-    QRect plus;
-    QRect remove;
-    QRect texts;
-};
-
-LineCellRects lineCellRectsOf(const QRect& cell)
-{
-    LineCellRects r;
-    const int midY = cell.center().y();
-    r.image = QRect(cell.left() + 12, midY - kLineImage / 2, kLineImage, kLineImage);
-    r.plus = QRect(cell.right() - kLineRightMargin - kLineButton + 1, midY - kLineButton / 2, kLineButton, kLineButton);
-    r.count = QRect(r.plus.left() - kLineCountWidth, r.plus.top(), kLineCountWidth, kLineButton);
-    r.minus = QRect(r.count.left() - kLineButton, r.plus.top(), kLineButton, kLineButton);
-    r.remove = QRect(r.minus.left() - 12 - kLineButton, r.plus.top(), kLineButton, kLineButton);
-    r.texts = QRect(r.image.right() + 13, cell.top() + 8, r.remove.left() - 8 - (r.image.right() + 13), cell.height() - 16);
-    return r;
-}
 
 bool planDeliveryUploading()
 {
@@ -76,137 +48,7 @@ OpenLineEditor& openLineEditor()
     return open;
 }
 
-QString leaveWarningText(bool isScheduleDelivery)
-{
-    return QStringLiteral("Warning!\n Are you sure you want to cancel your ") +
-           (isScheduleDelivery ? QStringLiteral("schedule order") : QStringLiteral("invoice")) + QStringLiteral(" ?");
-}
-
-QString leaveContinueLabel(bool isScheduleDelivery)
-{
-    return isScheduleDelivery ? QStringLiteral("Continue Order") : QStringLiteral("Continue Invoice");
-}
-
-LineCellPart lineCellPartAt(const QRect& cell, const QPoint& point, bool hovered)
-{
-    const auto r = lineCellRectsOf(cell);
-    if (r.minus.contains(point))
-        return LineCellPart::minus;
-    if (r.plus.contains(point))
-        return LineCellPart::plus;
-    if (hovered && r.remove.contains(point))
-        return LineCellPart::remove;
-    return LineCellPart::body;
-}
-
 } // namespace plandelivery
-
-// ---------------------------------------------------------------------------------------
-// Lines model and delegate
-// ---------------------------------------------------------------------------------------
-
-void PlanDeliveryLinesModel::setLines(std::vector<UIVisitItem> lines)
-{
-    beginResetModel();
-    lines_ = std::move(lines);
-    endResetModel();
-}
-
-int PlanDeliveryLinesModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
-}
-
-QVariant PlanDeliveryLinesModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const auto& line = lineAt(index.row());
-    if (role == Qt::DisplayRole)
-        return line.product ? qs(line.product->title()) : QString();
-    return {};
-}
-
-void PlanDeliveryLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    const auto* model = qobject_cast<const PlanDeliveryLinesModel*>(index.model());
-    if (!model)
-        return;
-    const UIVisitItem& line = model->lineAt(index.row());
-    const auto r = lineCellRectsOf(option.rect);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillRect(option.rect, Qt::white);
-    painter->setPen(QPen(QColor(ZizidTheme::kGrey300), 1));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-
-    // Picture: the product image's small version, the placeholder without one.
-    QPixmap picture;
-    if (line.product && line.productImage) {
-        const QString address = qs(line.productImage->url()) + QStringLiteral("/small-") + qs(line.productImage->path());
-        QPointer<QWidget> view(qobject_cast<QWidget*>(parent()));
-        if (auto loaded = networkimage::pixmap(address, parent(), [view]() {
-                if (view)
-                    view->update();
-            }))
-            picture = *loaded;
-    } else {
-        picture = networkimage::placeholder();
-    }
-    if (!picture.isNull())
-        painter->drawPixmap(r.image, picture.scaled(r.image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-
-    // Title, up to three lines and shrunk to 12 pixels at the least, then the SKU text.
-    const QString title = line.product ? qs(line.product->title()) : QString();
-    const QString skuText = plannedLineSkuText(line);
-    QRect titleBox(r.texts.left(), r.texts.top(), r.texts.width(), r.texts.height() - 20);
-    QFont titleFont = ZizidTheme::font(16, 700);
-    for (int size = 16; size >= 12; --size) {
-        titleFont.setPixelSize(size);
-        const QFontMetrics fm(titleFont);
-        if (fm.boundingRect(titleBox, Qt::TextWordWrap, title + QStringLiteral("  ") + skuText).height() <= titleBox.height())
-            break;
-    }
-    painter->setFont(titleFont);
-    painter->setPen(Qt::black);
-    const QFontMetrics titleMetrics(titleFont);
-    const QString shownTitle = skuText.isEmpty() ? title : title + QStringLiteral(" ") + skuText;
-    painter->drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                      titleMetrics.elidedText(shownTitle, Qt::ElideRight, titleBox.width() * 3));
-    painter->setFont(ZizidTheme::font(13, 400));
-    painter->setPen(QColor(ZizidTheme::kGrey700));
-    const QString price = line.price ? currencyTextFromCents(line.price) : QStringLiteral("0");
-    painter->drawText(QRect(r.texts.left(), r.texts.bottom() - 18, r.texts.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, price);
-
-    // Counter.
-    painter->setPen(QPen(QColor(ZizidTheme::kGrey), 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(r.minus.adjusted(1, 1, -1, -1));
-    painter->drawEllipse(r.plus.adjusted(1, 1, -1, -1));
-    QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(24);
-    painter->setFont(mono);
-    painter->setPen(Qt::black);
-    painter->drawText(r.minus, Qt::AlignCenter, QString(QChar(0x2013)));
-    painter->drawText(r.plus, Qt::AlignCenter, QStringLiteral("+"));
-    painter->setFont(ZizidTheme::font(18, 600));
-    painter->drawText(r.count, Qt::AlignCenter, line.addActual ? QString::number(*line.addActual) : QStringLiteral("?"));
-
-    // The delete button of the hovered line.
-    if (option.state & QStyle::State_MouseOver)
-        painter->drawPixmap(r.remove.adjusted(4, 4, -4, -4), icons::pixmap(QStringLiteral("delete"), 24, ZizidTheme::brand()));
-    painter->restore();
-}
-
-QSize PlanDeliveryLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
-{
-    return QSize(option.rect.width(), kRowHeight);
-}
-
-// ---------------------------------------------------------------------------------------
-// PlanDeliveryItemsPage
-// ---------------------------------------------------------------------------------------
 
 PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<void()> onSave, bool isScheduleDelivery,
                                              std::optional<DeliveryPickOrderState> pickOrderState, QWidget* parent)

@@ -6,14 +6,12 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
-#include <QAbstractListModel>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "blocs/visits/DeliveryPlanningRules.h"
 #include "models/UIVisit.h"
+#include "pages/visits/PlanDeliveryItemsRules.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +23,7 @@ class QScrollArea;
 namespace olp {
 
 class DeliveryPlanningState;
+class PlanDeliveryLinesModel;
 class VisitsBloc;
 
 namespace plandelivery {
@@ -34,41 +33,7 @@ namespace plandelivery {
 using OpenLineEditor = std::function<void(QWidget* from, VisitsBloc& visits, const std::optional<UIVisitItem>& line)>;
 OpenLineEditor& openLineEditor();
 
-// The leave warning's text and its second action.
-QString leaveWarningText(bool isScheduleDelivery);
-QString leaveContinueLabel(bool isScheduleDelivery);
-
-// The parts of a line's cell that react to a press.
-enum class LineCellPart { body, minus, plus, remove };
-// Where a point of the cell's rectangle falls; the delete button is there only while hovered.
-LineCellPart lineCellPartAt(const QRect& cell, const QPoint& point, bool hovered);
-
 } // namespace plandelivery
-
-// The shown lines, as copies; rows are 90 pixels high.
-class PlanDeliveryLinesModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-    void setLines(std::vector<UIVisitItem> lines);
-    const UIVisitItem& lineAt(int row) const { return lines_.at(static_cast<size_t>(row)); }
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    std::vector<UIVisitItem> lines_;
-};
-
-// Draws a line: picture, title with its SKU text, unit price, the "–" quantity "+" counter
-// and, while hovered, the delete button.
-class PlanDeliveryLineDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    static constexpr int kRowHeight = 90;
-    explicit PlanDeliveryLineDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
 
 class PlanDeliveryItemsPage : public QWidget {
     Q_OBJECT

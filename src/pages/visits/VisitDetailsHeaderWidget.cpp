@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "utils/platform/Platform.h"
@@ -109,8 +108,9 @@ QScrollArea* visitHeaderScrollRow(QWidget* content, QWidget* parent)
 
 } // namespace
 
-VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<UIVisit> visit, Actions actions,
-                                       QWidget* parent)
+VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrdersBloc& pickOrders,
+                                                   std::shared_ptr<CalendarScheduleBloc> calendar, std::shared_ptr<UIVisit> visit,
+                                                   Actions actions, QWidget* parent)
     : QWidget(parent), visit_(std::move(visit))
 {
     setObjectName(QStringLiteral("visitDetailsHeader"));
@@ -138,7 +138,7 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
     // "Next Visit" from the schedule of the visit's route: the 151 days from today.
     const QDateTime nowUtc = Platform::instance().clock().now().toUTC();
     std::optional<std::vector<QDateTime>> planned;
-    if (const auto& calendar = blocProvider().calendarSchedule())
+    if (calendar)
         planned = calendar->plannedDays(v.routeId, v.posId.value_or(0), QDateTime(nowUtc.date(), QTime(0, 0), Qt::UTC), 150);
     std::vector<ScheduledVisitDay> scheduled;
     if (planned)

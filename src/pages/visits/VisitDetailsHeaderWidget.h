@@ -13,6 +13,7 @@ class QScrollArea;
 
 namespace olp {
 
+class CalendarScheduleBloc;
 class PickOrdersBloc;
 class UIVisit;
 class VisitHeaderInfoRowWidget;
@@ -32,8 +33,10 @@ public:
         std::function<void()> openNotes;
         std::function<void()> openClientInfo;
     };
-    VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<UIVisit> visit, Actions actions,
-                       QWidget* parent = nullptr);
+    // "Next Visit" comes from the calendar's schedule of the visit's route; without a
+    // calendar the figure is left out.
+    VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<CalendarScheduleBloc> calendar,
+                             std::shared_ptr<UIVisit> visit, Actions actions, QWidget* parent = nullptr);
     ~VisitDetailsHeaderWidget() override;
 
     VisitHeaderInfoRowWidget* infoRow() const { return infoRow_; }

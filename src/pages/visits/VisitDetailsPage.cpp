@@ -92,9 +92,10 @@ EditDialogHandle showDetailsTextDialog(QWidget* from, const QString& title, cons
 
 } // namespace
 
-VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<UIVisit> opened,
-                                   Options options, QWidget* parent)
-    : QWidget(parent), visits_(visits), pickOrders_(pickOrders), shown_(std::move(opened)), options_(std::move(options))
+VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<CalendarScheduleBloc> calendar,
+                                   std::shared_ptr<UIVisit> opened, Options options, QWidget* parent)
+    : QWidget(parent), visits_(visits), pickOrders_(pickOrders), calendar_(std::move(calendar)), shown_(std::move(opened)),
+      options_(std::move(options))
 {
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -342,7 +343,7 @@ void VisitDetailsPage::rebuild()
             if (self)
                 self->openClientInfo();
         };
-        header_ = new VisitDetailsHeaderWidget(visits_, pickOrders_, shown_, actions, body_);
+        header_ = new VisitDetailsHeaderWidget(visits_, pickOrders_, calendar_, shown_, actions, body_);
         infoRow_ = header_->infoRow();
         layout->addWidget(header_);
     }

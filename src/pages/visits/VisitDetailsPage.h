@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace olp {
 
+class CalendarScheduleBloc;
 class PickOrdersBloc;
 class UIVisit;
 class UIVisitItem;
@@ -32,8 +33,9 @@ public:
         // The page closes itself (after "Complete Visit" and "Resend Invoice").
         std::function<void()> onClose;
     };
-    VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<UIVisit> opened, Options options = {},
-                     QWidget* parent = nullptr);
+    // The calendar gives the header its "Next Visit" (none: the figure is left out).
+    VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, std::shared_ptr<CalendarScheduleBloc> calendar,
+                     std::shared_ptr<UIVisit> opened, Options options = {}, QWidget* parent = nullptr);
     ~VisitDetailsPage() override;
 
     const std::shared_ptr<UIVisit>& shownVisit() const { return shown_; }
@@ -91,6 +93,7 @@ private:
 
     VisitsBloc& visits_;
     PickOrdersBloc& pickOrders_;
+    std::shared_ptr<CalendarScheduleBloc> calendar_;
     std::shared_ptr<UIVisit> shown_;
     Options options_;
     bool loading_ = true;

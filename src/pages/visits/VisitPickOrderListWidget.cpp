@@ -18,6 +18,7 @@
 #include "models/UIProduct.h"
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
+#include "pages/visits/AddNewPickOrderItem.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "pages/visits/VisitPickOrderRules.h"
 #include "pages/visits/VisitPosLink.h"

@@ -17,45 +17,7 @@ namespace olp {
 class VisitsBloc;
 
 namespace visitsmedia {
-
-// The small picture of a medium: the image storage base, "static/small-", the uuid, ".jpeg".
-QString thumbnailAddress(const QString& storageBaseUrl, const QString& uuid);
-
-// Columns of at most 180 wide with 8 between them, 16 in from the edges; pictures 4:3.
-struct MediaGridGeometry {
-    int columns = 1;
-    int cellWidth = 0;
-    int cellHeight = 0;
-};
-MediaGridGeometry mediaGridGeometry(int width);
-
-// One medium: its picture cropped to cover the cell, a video with the play icon and its
-// duration (and a spinner while its picture loads). Paints itself.
-class MediaThumbnail : public QWidget {
-    Q_OBJECT
-public:
-    MediaThumbnail(std::shared_ptr<const Media> medium, QString address, QWidget* parent = nullptr);
-
-    const Media& medium() const { return *medium_; }
-    QString address() const { return address_; }
-    bool isVideo() const { return medium_->type() == MediaType::video; }
-    // The duration text shown on a video; empty for a photo.
-    QString durationText() const;
-    QWidget* spinner() const { return spinner_; }
-
-Q_SIGNALS:
-    void tapped();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    std::shared_ptr<const Media> medium_;
-    QString address_;
-    QWidget* spinner_ = nullptr;
-};
-
+class MediaThumbnail;
 } // namespace visitsmedia
 
 // The photos and videos of the visits bloc's media list as a grid of thumbnails; a photo

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 
-#include "core/rx/Subscription.h"
-#include "models/DriverDayMap.h"
 #include "ui/shell/ShellPage.h"
 
 namespace olp {
@@ -21,7 +18,7 @@ class VisitsViewWidget;
 class VisitsPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit VisitsPage(QWidget* parent = nullptr);
+    explicit VisitsPage(std::shared_ptr<VisitsBloc> bloc, QWidget* parent = nullptr);
     ~VisitsPage() override;
 
     VisitsViewWidget* view() const { return view_; }
@@ -35,23 +32,6 @@ private:
     VisitsViewWidget* view_ = nullptr;
     QPointer<QPushButton> driverCheckIn_;
     QList<QPushButton*> actions_;
-    rx::SubscriptionBag subscriptions_;
-};
-
-// The driver check-in documents: "All Visits", "Collect Visits" and "Bring Backs". Each
-// button closes the dialog first; its alerts appear over the page.
-class CreatePdfDialog : public QDialog {
-    Q_OBJECT
-public:
-    CreatePdfDialog(DriverDayMap checkInVisits, QWidget* hostContext, std::shared_ptr<VisitsBloc> bloc);
-    void allVisits();
-    void collectVisits();
-    void bringBacks();
-
-private:
-    DriverDayMap checkInVisits_;
-    QPointer<QWidget> host_;
-    std::shared_ptr<VisitsBloc> bloc_;
 };
 
 } // namespace olp

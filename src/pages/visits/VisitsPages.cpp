@@ -37,7 +37,7 @@ void openVisitDetails(QWidget* from, const std::shared_ptr<UIVisit>& visit)
         if (navigator)
             navigator->pop();
     };
-    nav->push(new VisitDetailsPage(*registry.visits(), *registry.pickOrders(), visit, options));
+    nav->push(new VisitDetailsPage(*registry.visits(), *registry.pickOrders(), registry.calendarSchedule(), visit, options));
 }
 
 // "Create Visit": a point of sale is picked, its new visit is made and the create page
@@ -92,7 +92,7 @@ void openHistoryRowVisit(QWidget* from, const products::ProductTxVisit& visit)
 
 void registerVisitsPages()
 {
-    setDrawerPage(DrawerPage::operations, []() -> QWidget* { return new VisitsPage(); });
+    setDrawerPage(DrawerPage::operations, []() -> QWidget* { return new VisitsPage(blocProvider().visits()); });
 
     auto& o = pageOpeners();
     o.openVisit = openVisitDetails;
@@ -104,7 +104,7 @@ void registerVisitsPages()
     o.createInvoice = [](QWidget* from) { plandelivery::openPlanDelivery(from, false, *blocProvider().visits()); };
     o.scheduleDelivery = [](QWidget* from) { plandelivery::openPlanDelivery(from, true, *blocProvider().visits()); };
     o.generatePickOrders = [](QWidget* from, const QDateTime& day, const UIRouteList& routes, const std::vector<int>& posIds) {
-        CreatePickOrdersDialog::open(from, day, routes, posIds);
+        CreatePickOrdersDialog::open(from, day, routes, posIds, CreatePickOrdersSteps::fromBloc(blocProvider().pickOrders()));
     };
     o.openPlanogram = openVisitPlanogram;
     o.openMedia = [](QWidget* from, const QString& titleSuffix) {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "pages/visits/VisitsTableHeaderView.h"
+#include "pages/visits/VisitsTableHeaderRules.h"
 #include "pages/visits/VisitsTableModel.h"
 #include "pages/visits/VisitsTableRules.h"
 #include "ui/theme/ZizidTheme.h"

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "documents/VisitsReportPdf.h"
 #include "pages/visits/VisitExceptionsRowWidget.h"
@@ -95,27 +94,27 @@ VisitsViewWidget::VisitsViewWidget(std::shared_ptr<VisitsBloc> bloc, QWidget* pa
     rebuildScaffold();
 
     // The Division restore: once, with the first routes.
-    subscriptions_ += pickerFeeds().routes.routes.listen([this](const UIRouteList& routes) {
+    pickerFeeds().routes.routes.listen(this, [this](const UIRouteList& routes) {
         if (divisionsRestored_ || routes.empty())
             return;
         divisionsRestored_ = true;
         restoreDivisions(routes);
     });
-    subscriptions_ += bloc_->days().outSelectedDate().listen([this](const std::vector<QDateTime>&) {
+    bloc_->days().outSelectedDate().listen(this, [this](const std::vector<QDateTime>&) {
         refreshChips();
         refreshToolRow();
     });
-    subscriptions_ += bloc_->filters().selectedRoutes().listen([this](const UIRouteList&) {
+    bloc_->filters().selectedRoutes().listen(this, [this](const UIRouteList&) {
         refreshChips();
         refreshToolRow();
     });
-    subscriptions_ += bloc_->filters().selectedPosTypes().listen([this](const std::vector<PosType>&) { refreshChips(); });
+    bloc_->filters().selectedPosTypes().listen(this, [this](const std::vector<PosType>&) { refreshChips(); });
 }
 
 VisitsViewWidget::~VisitsViewWidget()
 {
-    scaffoldSubscriptions_.clear();
-    subscriptions_.clear();
+    // The totals listen to the view's own list of shown visits: they end first.
+    totalsSubscription_.cancel();
 }
 
 VisitsTableWidget* VisitsViewWidget::table() const
@@ -176,7 +175,7 @@ void VisitsViewWidget::setShowSkipped(bool on)
 
 void VisitsViewWidget::rebuildScaffold()
 {
-    scaffoldSubscriptions_.clear();
+    totalsSubscription_.cancel();
     if (scaffold_) {
         layout_->removeWidget(scaffold_);
         scaffold_->deleteLater();
@@ -292,14 +291,14 @@ void VisitsViewWidget::rebuildScaffold()
 
     if (totalsBand_) {
         QPointer<VisitsTotalsWidget> totals = totalsBand_->totals();
-        scaffoldSubscriptions_ += rx::combineLatest(shownVisits_.stream(), bloc_->filters().visitsWithExceptions(),
-                                                    [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
-                                                        return VisitFiltersState::getVisitsTotals(shown, ex);
-                                                    })
-                                      .listen([totals](const std::optional<VisitsTotal>& t) {
-                                          if (totals)
-                                              totals->setTotals(t);
-                                      });
+        totalsSubscription_ = rx::combineLatest(shownVisits_.stream(), bloc_->filters().visitsWithExceptions(),
+                                                 [](const std::shared_ptr<const UIVisitList>& shown, const SharedUIVisits& ex) {
+                                                     return VisitFiltersState::getVisitsTotals(shown, ex);
+                                                 })
+                                   .listen([totals](const std::optional<VisitsTotal>& t) {
+                                       if (totals)
+                                           totals->setTotals(t);
+                                   });
     }
     refreshChips();
     refreshToolRow();

@@ -117,8 +117,8 @@ private:
     void fillRuleChips(QWidget* strip);
 
     std::shared_ptr<VisitsBloc> bloc_;
-    rx::SubscriptionBag subscriptions_;
-    rx::SubscriptionBag scaffoldSubscriptions_;
+    // The totals band's subscription, replaced with the scaffold.
+    rx::Subscription totalsSubscription_;
     QVBoxLayout* layout_ = nullptr;
     QPointer<CategorySearchScaffold> scaffold_;
     QPointer<LazyListView> body_;

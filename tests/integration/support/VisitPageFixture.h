@@ -130,7 +130,7 @@ protected:
         orders->getPickOrderForVisit(*entry);
         VisitDetailsPage::Options options;
         options.onClose = [this]() { ++closes; };
-        page = std::make_unique<VisitDetailsPage>(*bloc, *orders, entry, options);
+        page = std::make_unique<VisitDetailsPage>(*bloc, *orders, blocProvider().calendarSchedule(), entry, options);
         page->resize(1200, 800);
         page->show();
         EXPECT_TRUE(waitUntil([&] {

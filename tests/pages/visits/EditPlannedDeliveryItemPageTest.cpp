@@ -10,6 +10,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "pages/visits/EditPlannedDeliveryItemPage.h"
+#include "pages/visits/PlannedDeliveryProductCard.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"

@@ -11,6 +11,8 @@
 
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "models/UIProduct.h"
+#include "pages/visits/AddNewPickOrderItem.h"
+#include "pages/visits/PickOrderLineCard.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"

@@ -14,6 +14,7 @@
 #include "clients/StorageClient.h"
 #include "models/UIPos.h"
 #include "pages/visits/PlanDeliveryItemsPage.h"
+#include "pages/visits/PlanDeliveryLinesModel.h"
 #include "support/TestPlatform.h"
 #include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"

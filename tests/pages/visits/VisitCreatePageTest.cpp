@@ -11,6 +11,7 @@
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
 #include "models/UIRoute.h"
+#include "pages/visits/CreateVisitItemsModel.h"
 #include "pages/visits/VisitCreatePage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "clients/StorageClient.h"
@@ -166,7 +167,7 @@ TEST_F(VisitDetailsHeaderWidgetTest, FlagsAreOutlinedAndExceptionTextsAreRedChip
     visit->stockout = true;
     visit->numberOfStockoutExceptions = 0;
     visit->exceptionTexts = {QStringLiteral("Low Sales $12.00"), QStringLiteral("High End Balance")};
-    VisitDetailsHeaderWidget header(*bloc, *pickOrders, visit, {});
+    VisitDetailsHeaderWidget header(*bloc, *pickOrders, blocProvider().calendarSchedule(), visit, {});
     header.resize(1200, 700);
     header.show();
     QApplication::processEvents();

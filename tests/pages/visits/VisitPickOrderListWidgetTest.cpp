@@ -19,6 +19,8 @@
 #include "models/UIRoute.h"
 #include "models/UIVisit.h"
 #include "models/Uuids.h"
+#include "pages/visits/AddNewPickOrderItem.h"
+#include "pages/visits/PickOrderLineCard.h"
 #include "pages/visits/PickOrderProductSetupPage.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
 #include "support/TestPlatform.h"

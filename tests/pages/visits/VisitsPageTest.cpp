@@ -95,7 +95,7 @@ protected:
     VisitsPage* open(UserRoles role = UserRoles::admin)
     {
         VevazizArar::instance().setUser(test::sessionUser({role}));
-        auto* page = new VisitsPage();
+        auto* page = new VisitsPage(blocProvider().visits());
         nav.push(page);
         nav.show();
         QApplication::processEvents();

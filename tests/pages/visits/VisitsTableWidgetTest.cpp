@@ -7,6 +7,7 @@
 
 #include "models/UICustomer.h"
 #include "pages/visits/VisitPosCardDelegate.h"
+#include "pages/visits/VisitsTableHeaderRules.h"
 #include "pages/visits/VisitsTableHeaderView.h"
 #include "pages/visits/VisitsTableHeaderWidget.h"
 #include "pages/visits/VisitsTableModel.h"

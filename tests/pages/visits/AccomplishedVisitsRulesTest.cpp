@@ -4,7 +4,7 @@
 #include <QTimeZone>
 
 #include "models/UIVisit.h"
-#include "pages/visits/AccomplishedVisitsWidget.h"
+#include "pages/visits/AccomplishedVisitsRules.h"
 
 namespace OLP_TEST_FILE {
 
@@ -23,7 +23,7 @@ std::shared_ptr<UIVisit> startedOn(int year, int month, int day, const char* typ
 
 } // namespace
 
-TEST(AccomplishedVisitsWidget, MonthsLatestFirstAndDaysEarliestFirst)
+TEST(AccomplishedVisitsRules, MonthsLatestFirstAndDaysEarliestFirst)
 {
     // Given in no order; one visit late on the last day of February stays in February.
     auto late = std::make_shared<UIVisit>();
@@ -43,7 +43,7 @@ TEST(AccomplishedVisitsWidget, MonthsLatestFirstAndDaysEarliestFirst)
     EXPECT_TRUE(accomplishedVisitMonths({}).empty());
 }
 
-TEST(AccomplishedVisitsWidget, TileLetterIsTheTypeOfWorksFirstLetter)
+TEST(AccomplishedVisitsRules, TileLetterIsTheTypeOfWorksFirstLetter)
 {
     struct Case {
         const char* type;
