@@ -3,6 +3,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ReportsBloc.h"
+#include "pages/reports/ReportPageBlocs.h"
 #include "pages/reports/ReportPresetsPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "ui/SessionFeed.h"
@@ -12,6 +13,13 @@
 namespace olp {
 
 namespace {
+
+// The registry's blocs of the report pages, as they are when a page opens.
+ReportPageBlocs registryReportBlocs()
+{
+    const auto& r = blocProvider();
+    return ReportPageBlocs{r.reports(), r.settings(), r.commissionsSubsidies(), r.taxes(), r.visits()};
+}
 
 // A reports pin: the preset with the pinned filters, range kind and range; nothing for a
 // manager, to whom the reports are not offered.
@@ -39,17 +47,17 @@ QWidget* openReportPin(const Pin& pin)
             filters = list;
         }
     }
-    auto bloc = blocProvider().reports();
-    bloc->selectReportPreset(*preset, range, kind, filters);
-    bloc->results().changeIsEditMode(false);
-    return new ReportsPage(false, preset);
+    const auto blocs = registryReportBlocs();
+    blocs.reports->selectReportPreset(*preset, range, kind, filters);
+    blocs.reports->results().changeIsEditMode(false);
+    return new ReportsPage(blocs, false, preset);
 }
 
 } // namespace
 
 void registerReportsPages()
 {
-    setDrawerPage(DrawerPage::reports, []() -> QWidget* { return new ReportPresetsPage(); });
+    setDrawerPage(DrawerPage::reports, []() -> QWidget* { return new ReportPresetsPage(registryReportBlocs()); });
     pageOpeners().pins.reports = openReportPin;
 }
 

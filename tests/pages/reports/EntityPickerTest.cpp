@@ -1,6 +1,7 @@
-// The entity picker's lists of locations, stock holders and visits: each on its own card,
-// sorted by its key with the keyless last, found by its texts, a tap reporting the id and
-// the title the parameter takes.
+// The entity picker's lists of locations, stock holders, visits, users and the records of
+// the other families: each on its own card, sorted by its key with the keyless last, found by
+// its texts, a tap reporting the id and the title the parameter takes; "No Data" without
+// records.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,13 +20,15 @@
 #include "models/UIProductFamily.h"
 #include "models/UIRoute.h"
 #include "models/UITax.h"
+#include "models/UIUser.h"
 #include "models/UIVisit.h"
-#include "pages/reports/ReportEntityPickers.h"
+#include "pages/reports/EntityPicker.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/cards/CommissionCards.h"
 #include "ui/cards/LocationCards.h"
 #include "ui/cards/TaxCards.h"
+#include "ui/cards/UserCard.h"
 #include "ui/cards/VisitCard.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/pickers/PosPicker.h"
@@ -47,7 +50,7 @@ struct Picked {
     std::optional<QString> title;
 };
 
-class ReportEntityPickersTest : public ::testing::Test {
+class EntityPickerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -95,7 +98,7 @@ std::shared_ptr<UIVisit> visit(int id, const QString& code, const QString& title
     return v;
 }
 
-TEST_F(ReportEntityPickersTest, LocationsListByTitleOnTheirCardsAndReportIdAndTitle)
+TEST_F(EntityPickerTest, LocationsListByTitleOnTheirCardsAndReportIdAndTitle)
 {
     UILocation lobby;
     lobby.id = 4;
@@ -140,7 +143,7 @@ TEST_F(ReportEntityPickersTest, LocationsListByTitleOnTheirCardsAndReportIdAndTi
     EXPECT_FALSE(picker.noData()->isHidden());
 }
 
-TEST_F(ReportEntityPickersTest, StockHoldersListByTitleOnTheirCards)
+TEST_F(EntityPickerTest, StockHoldersListByTitleOnTheirCards)
 {
     UISkuLocation machine;
     machine.id = 40;
@@ -167,7 +170,7 @@ TEST_F(ReportEntityPickersTest, StockHoldersListByTitleOnTheirCards)
     EXPECT_EQ(picked[0].title, QStringLiteral("Lobby Drink"));
 }
 
-TEST_F(ReportEntityPickersTest, VisitsListByTheirPointOfSalesTitleAndReportItsCode)
+TEST_F(EntityPickerTest, VisitsListByTheirPointOfSalesTitleAndReportItsCode)
 {
     auto late = visit(31, QStringLiteral("P100"), QStringLiteral("Zoo Kiosk"), QStringLiteral("completed"));
     auto early = visit(32, QStringLiteral("P200"), QStringLiteral("Airport"), QStringLiteral("scheduled"));
@@ -197,7 +200,7 @@ TEST_F(ReportEntityPickersTest, VisitsListByTheirPointOfSalesTitleAndReportItsCo
     EXPECT_FALSE(picker.noData()->isHidden());
 }
 
-TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnTheirFamiliesCards)
+TEST_F(EntityPickerTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnTheirFamiliesCards)
 {
     auto route = std::make_shared<UIRoute>();
     route->id = 2;
@@ -281,7 +284,7 @@ TEST_F(ReportEntityPickersTest, RoutesCustomersPointsOfSaleAndTaxAreasShowOnThei
     }
 }
 
-TEST_F(ReportEntityPickersTest, CommissionRulesTheirItemsAndTaxItemsListFromTheirBlocsFeeds)
+TEST_F(EntityPickerTest, CommissionRulesTheirItemsAndTaxItemsListFromTheirBlocsFeeds)
 {
     auto rule = [](int id, const QString& code, const QString& name) {
         auto r = std::make_shared<UICommissionSubsidy>();
@@ -367,7 +370,7 @@ TEST_F(ReportEntityPickersTest, CommissionRulesTheirItemsAndTaxItemsListFromThei
     EXPECT_EQ(picked[0].id, 22);
 }
 
-TEST_F(ReportEntityPickersTest, TheTaxCardsShowTheirCaptionedValuesAndATapOnlyCallsItsFunction)
+TEST_F(EntityPickerTest, TheTaxCardsShowTheirCaptionedValuesAndATapOnlyCallsItsFunction)
 {
     auto tax = std::make_shared<UITax>();
     tax->code = QStringLiteral("IL-ST");
@@ -403,7 +406,7 @@ TEST_F(ReportEntityPickersTest, TheTaxCardsShowTheirCaptionedValuesAndATapOnlyCa
     saveWidgetPng(&ruleCard, QStringLiteral("report_entity_picker_tax_item_card"));
 }
 
-TEST_F(ReportEntityPickersTest, TheCommissionCardsShowTheCountOnlyWhenGivenAndATapOnlyCallsItsFunction)
+TEST_F(EntityPickerTest, TheCommissionCardsShowTheCountOnlyWhenGivenAndATapOnlyCallsItsFunction)
 {
     auto rule = std::make_shared<UICommissionSubsidy>();
     rule->name = QStringLiteral("Offices");
@@ -435,7 +438,7 @@ TEST_F(ReportEntityPickersTest, TheCommissionCardsShowTheCountOnlyWhenGivenAndAT
     EXPECT_EQ(tappedLine, line);
 }
 
-TEST_F(ReportEntityPickersTest, AVisitCardWithoutATapFunctionOpensTheVisitWithItsPickOrder)
+TEST_F(EntityPickerTest, AVisitCardWithoutATapFunctionOpensTheVisitWithItsPickOrder)
 {
     QStringList calls;
     pageOpeners().loadVisitPickOrder = [&calls](const std::shared_ptr<UIVisit>& v) { calls << QStringLiteral("load %1").arg(v->id); };
@@ -452,6 +455,28 @@ TEST_F(ReportEntityPickersTest, AVisitCardWithoutATapFunctionOpensTheVisitWithIt
     auto planned = visit(34, QStringLiteral("P1"), QStringLiteral("T"), QStringLiteral("scheduled"));
     planned->startedAt.reset();
     EXPECT_TRUE(visitCardLines(*planned)[2].isEmpty()) << "neither started nor planned";
+}
+
+TEST_F(EntityPickerTest, AUserParameterIsPickedOnItsUserCard)
+{
+    auto user = std::make_shared<UIUser>();
+    user->id = 9;
+    user->name = QStringLiteral("Dana");
+    rx::BehaviorSubject<UIUserList> users;
+    users.add(UIUserList{user});
+    PickerFeeds feeds;
+    feeds.users.users = users;
+    std::vector<int> picked;
+    EntityPicker picker(QStringLiteral("users"), [&picked](int id, const std::optional<QString>&) { picked.push_back(id); }, feeds);
+    settle();
+    auto* card = picker.findChild<UserCard*>();
+    ASSERT_NE(card, nullptr);
+    card->tap();
+    EXPECT_EQ(picked, std::vector<int>{9});
+    // Without records the picker says so.
+    EntityPicker empty(QStringLiteral("visits"), {}, feeds);
+    settle();
+    EXPECT_FALSE(empty.noData()->isHidden());
 }
 
 } // namespace OLP_TEST_FILE

@@ -4,7 +4,7 @@
 
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
-#include "pages/products/product_history_log/ProductHistoryTable.h"
+#include "pages/products/product_history_log/ProductHistoryRow.h"
 #include "support/TestPlatform.h"
 #include "ui/shell/PageOpeners.h"
 

@@ -1,19 +1,10 @@
-#include "pages/reports/ReportEntityPickers.h"
+#include "pages/reports/EntityPickerItems.h"
 
 #include <algorithm>
+#include <initializer_list>
 
-#include <QLabel>
-#include <QLocale>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
-#include "blocs/BlocProvider.h"
-#include "blocs/ReportsBloc.h"
 #include "blocs/commissions/CommissionSubsidyBloc.h"
 #include "blocs/taxes/TaxesBloc.h"
-#include "blocs/settings/SettingsBloc.h"
 #include "locations.pb.h"
 #include "models/UICommissionSubsidy.h"
 #include "models/UICustomer.h"
@@ -28,22 +19,17 @@
 #include "ui/cards/LocationCards.h"
 #include "ui/cards/TaxCards.h"
 #include "ui/cards/VisitCard.h"
-#include "ui/pickers/TagsPicker.h"
 #include "ui/cards/UserCard.h"
 #include "ui/pickers/CustomerPicker.h"
 #include "ui/pickers/PosPicker.h"
 #include "ui/pickers/ProductFamiliesPicker.h"
 #include "ui/pickers/ProductsPicker.h"
-#include "ui/pickers/PosTypePicker.h"
 #include "ui/pickers/RoutesPicker.h"
 #include "ui/pickers/UITaxAreaPicker.h"
 #include "ui/pickers/WarehousePicker.h"
 #include "ui/shell/PageOpeners.h"
-#include "ui/theme/ZizidTheme.h"
 
-namespace olp {
-
-namespace entitypicker {
+namespace olp::entitypicker {
 
 namespace {
 
@@ -103,46 +89,16 @@ Item routeItem(const std::shared_ptr<UIRoute>& r)
 
 } // namespace
 
-Feeds Feeds::ofRegistry()
+Feeds Feeds::of(const PickerFeeds& pickers, const std::shared_ptr<CommissionSubsidyBloc>& commissions, const std::shared_ptr<TaxesBloc>& taxes)
 {
-    const auto& r = blocProvider();
-    Feeds feeds(pickerFeeds());
-    feeds.commissions.rules = r.commissionsSubsidies()->commisionsSubsidiesList();
-    feeds.commissions.items = r.commissionsSubsidies()->commissionSubsidyItems();
-    feeds.taxItems = r.taxes()->uiTaxItems();
+    Feeds feeds(pickers);
+    if (commissions) {
+        feeds.commissions.rules = commissions->commisionsSubsidiesList();
+        feeds.commissions.items = commissions->commissionSubsidyItems();
+    }
+    if (taxes)
+        feeds.taxItems = taxes->uiTaxItems();
     return feeds;
-}
-
-QString commissionItemRateText(const UICommissionSubsidyItem& item)
-{
-    if (!item.rate)
-        return QString();
-    if (item.rateType == CommissionSubsidyItemRateType::percentage)
-        return QString::number(*item.rate, 'f', 2) + QLatin1Char('%');
-    return QLocale().toCurrencyString(*item.rate);
-}
-
-void sortItems(const QString& entityName, std::vector<Item>& items)
-{
-    if (isOneOf(entityName, {"products", "tax_items"}))
-        return;
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (!a.sortKey || !b.sortKey)
-            return a.sortKey.has_value() && !b.sortKey.has_value();
-        return QString::compare(*a.sortKey, *b.sortKey, Qt::CaseSensitive) < 0;
-    });
-}
-
-std::vector<Item> matching(const std::vector<Item>& items, const QString& search)
-{
-    const QString needle = search.trimmed();
-    if (needle.isEmpty())
-        return items;
-    std::vector<Item> out;
-    for (const auto& item : items)
-        if (item.text.contains(needle, Qt::CaseInsensitive) || item.subtitle.contains(needle, Qt::CaseInsensitive))
-            out.push_back(item);
-    return out;
 }
 
 rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
@@ -297,142 +253,4 @@ rx::Stream<std::vector<Item>> itemsFor(const QString& name, const Feeds& feeds)
     return mappedShared(feeds.routes.routes, routeItem);
 }
 
-} // namespace entitypicker
-
-namespace {
-
-// A white card that reports taps.
-class EntityCard : public QWidget {
-public:
-    EntityCard(const entitypicker::Item& item, std::function<void()> onTap) : onTap_(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("entityCard"));
-        setAttribute(Qt::WA_StyledBackground);
-        setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("#entityCard { background: white; border-radius: 8px; }"));
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 8, 12, 8);
-        column->addWidget(ZizidTheme::label(item.text, ZizidTheme::bodyText(15, 600, Qt::black), this));
-        if (!item.subtitle.isEmpty())
-            column->addWidget(ZizidTheme::label(item.subtitle, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)), this));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QWidget::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
-
-} // namespace
-
-EntityPicker::EntityPicker(const QString& entityName, std::function<void(int, const std::optional<QString>&)> onSelect,
-                           const entitypicker::Feeds& feeds, QWidget* parent)
-    : QWidget(parent), entityName_(entityName), onSelect_(std::move(onSelect))
-{
-    setObjectName(QStringLiteral("entityPicker"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#entityPicker { background: #F5F5F5; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
-    search_ = new QLineEdit(this);
-    search_->setPlaceholderText(QStringLiteral("Search"));
-    search_->setClearButtonEnabled(true);
-    column->addWidget(search_);
-    auto* scroll = new QScrollArea(this);
-    scroll_ = scroll;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    cards_ = new QVBoxLayout(content);
-    cards_->setContentsMargins(0, 0, 0, 0);
-    cards_->setSpacing(8);
-    scroll->setWidget(content);
-    column->addWidget(scroll, 1);
-    noData_ = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13, 400, Qt::black), this);
-    noData_->setAlignment(Qt::AlignCenter);
-    column->addWidget(noData_, 1);
-    connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
-    subscriptions_ += entitypicker::itemsFor(entityName, feeds).listen([this](const std::vector<entitypicker::Item>& items) {
-        items_ = items;
-        rebuild();
-    });
-    rebuild();
-}
-
-QStringList EntityPicker::shownTexts() const
-{
-    QStringList out;
-    for (const auto& item : shown_)
-        out << item.text;
-    return out;
-}
-
-bool EntityPicker::tap(const QString& text)
-{
-    for (const auto& item : shown_)
-        if (item.text == text) {
-            pick(entitypicker::Item(item));
-            return true;
-        }
-    return false;
-}
-
-void EntityPicker::pick(const entitypicker::Item& item)
-{
-    // The dialog may close and take the picker with it: what the pick needs is copied first.
-    auto onSelect = onSelect_;
-    auto afterPick = item.afterPick;
-    QPointer<QWidget> from = recordPagesFrom_;
-    if (onSelect)
-        onSelect(item.id, item.title);
-    if (afterPick && from)
-        afterPick(from);
-}
-
-void EntityPicker::rebuild()
-{
-    shown_ = entitypicker::matching(items_, search_->text());
-    entitypicker::sortItems(entityName_, shown_);
-    while (auto* item = cards_->takeAt(0)) {
-        if (auto* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    for (const auto& item : shown_) {
-        auto onTap = [this, item]() { pick(item); };
-        cards_->addWidget(item.makeCard ? item.makeCard(onTap) : new EntityCard(item, onTap));
-    }
-    cards_->addStretch(1);
-    noData_->setVisible(shown_.empty());
-    scroll_->setVisible(!shown_.empty());
-}
-
-StaticEntityPicker::StaticEntityPicker(const QString& name, std::shared_ptr<ReportsBloc> bloc, OnSelect onSelect, QWidget* parent)
-    : QWidget(parent)
-{
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    const QString lower = name.toLower();
-    if (lower.contains(QLatin1String("tag"))) {
-        content_ = new TagsPicker(blocProvider().settings()->tagCategories().combinedModelTags(), tags_,
-                                  [onSelect](const designer::TagSelection& tags) { onSelect(std::nullopt, tags); }, this);
-    } else if (lower == QLatin1String("points_of_sale.pos_type")) {
-        content_ = new PosTypePicker(std::vector<PosType>{}, [onSelect](const std::vector<PosType>& types) {
-            if (!types.empty())
-                onSelect(PosTypePicker::label(types.front()), std::nullopt);
-        }, this);
-    } else {
-        content_ = new QWidget(this);
-    }
-    column->addWidget(content_);
-}
-
-} // namespace olp
+} // namespace olp::entitypicker
