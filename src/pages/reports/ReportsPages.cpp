@@ -4,6 +4,7 @@
 #include "blocs/PinsBloc.h"
 #include "blocs/ReportsBloc.h"
 #include "pages/reports/ReportPageBlocs.h"
+#include "pages/reports/ReportPinRules.h"
 #include "pages/reports/ReportPresetsPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "ui/SessionFeed.h"
@@ -30,25 +31,9 @@ QWidget* openReportPin(const Pin& pin)
     auto preset = std::dynamic_pointer_cast<ReportPreset>(pin.entity);
     if (!preset)
         return nullptr;
-    std::optional<UIDateRange> range;
-    std::optional<DateRangeType> kind;
-    std::optional<std::vector<UIReportFilter>> filters;
-    if (pin.parameters) {
-        const Json params(*pin.parameters);
-        if (params[QStringLiteral("date_range_type")].isString())
-            kind = ReportPreset::dateRangeTypeFromString(params[QStringLiteral("date_range_type")].toString());
-        if (params[QStringLiteral("date_range")].isObject())
-            range = UIDateRange::fromJson(params[QStringLiteral("date_range")]);
-        if (params[QStringLiteral("filters")].isArray()) {
-            std::vector<UIReportFilter> list;
-            for (const auto& f : params[QStringLiteral("filters")].toArray())
-                if (auto filter = UIReportFilter::fromJson(f))
-                    list.push_back(*filter);
-            filters = list;
-        }
-    }
+    const auto pinned = reportpin::pinnedReport(pin.parameters);
     const auto blocs = registryReportBlocs();
-    blocs.reports->selectReportPreset(*preset, range, kind, filters);
+    blocs.reports->selectReportPreset(*preset, pinned.range, pinned.kind, pinned.filters);
     blocs.reports->results().changeIsEditMode(false);
     return new ReportsPage(blocs, false, preset);
 }
