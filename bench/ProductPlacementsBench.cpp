@@ -38,6 +38,7 @@
 #include "pages/products/ProductPlacementsPage.h"
 #include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
 #include "pages/products/product_adjustment/ProductPriceAdjustmentPage.h"
+#include "pages/products/product_adjustment/ProductPriceAdjustmentPreviewPage.h"
 #include "ui/Navigator.h"
 
 namespace {

@@ -22,7 +22,9 @@
 
 #include "pages/feeds/BlocPickerFeeds.h"
 #include "ProductsBenchSupport.h"
+#include "blocs/BlocProvider.h"
 #include "documents/ProductsToXlsConverter.h"
+#include "pages/products/ProductPageBlocs.h"
 #include "pages/products/ProductsMainPage.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerFrame.h"
@@ -44,7 +46,9 @@ void productsPageSearch(benchmark::State& state)
     }
     olp::Navigator window;
     window.resize(1280, 800);
-    auto* page = new olp::ProductsMainPage();
+    const auto& registry = olp::blocProvider();
+    auto* page = new olp::ProductsMainPage(olp::ProductPageBlocs{registry.products(), registry.vendors(), registry.productHistory(),
+                                                                 registry.productPriceAdjustmentBloc()});
     window.push(page);
     window.show();
     QApplication::processEvents();

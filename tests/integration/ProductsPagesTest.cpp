@@ -25,6 +25,7 @@
 #include "pages/settings/UploadImagePages.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "support/ProductFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyScrollView.h"
@@ -89,7 +90,7 @@ protected:
 
     ProductsMainPage* openProducts()
     {
-        auto* page = new ProductsMainPage();
+        auto* page = new ProductsMainPage(productPageBlocs());
         nav.push(page);
         QApplication::processEvents();
         return page;

@@ -77,7 +77,7 @@ ArchiveSkuPage::ArchiveSkuPage(std::shared_ptr<ProductsBloc> bloc, products::Pro
     outer->addWidget(scroll, 1);
 
     const int skuId = sku_.id();
-    subscriptions_ += bloc_->placements().sortedPlacementProducts().listen([this, skuId, cell](const std::optional<SortedPlacementProducts>& sorted) {
+    bloc_->placements().sortedPlacementProducts().listen(this, [this, skuId, cell](const std::optional<SortedPlacementProducts>& sorted) {
         while (auto* item = placementsLayout_->takeAt(0)) {
             if (auto* w = item->widget()) {
                 w->setParent(nullptr);
@@ -99,11 +99,6 @@ ArchiveSkuPage::ArchiveSkuPage(std::shared_ptr<ProductsBloc> bloc, products::Pro
         for (const auto& t : titles)
             placementsLayout_->addWidget(ZizidTheme::label(t, cell));
     });
-}
-
-ArchiveSkuPage::~ArchiveSkuPage()
-{
-    subscriptions_.clear();
 }
 
 QStringList ArchiveSkuPage::placementTexts() const

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "products.pb.h"
 
 class QLabel;
@@ -22,7 +21,6 @@ class ArchiveSkuPage : public QWidget {
     Q_OBJECT
 public:
     ArchiveSkuPage(std::shared_ptr<ProductsBloc> bloc, products::ProductSku sku, QWidget* parent = nullptr);
-    ~ArchiveSkuPage() override;
 
     ArchiveButton* archiveButton() const { return archive_; }
     // "There are no Placements", or "Placements" and the points of sale, or nothing.
@@ -37,7 +35,6 @@ private:
     QWidget* placements_ = nullptr;
     QVBoxLayout* placementsLayout_ = nullptr;
     ArchiveButton* archive_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

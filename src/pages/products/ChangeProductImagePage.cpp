@@ -49,7 +49,7 @@ ChangeProductImagePage::ChangeProductImagePage(std::shared_ptr<ProductsBloc> blo
     col->addWidget(scroll, 1);
     setMinimumHeight(420);
 
-    subscriptions_ += bloc_->pickers().productImagesStream().listen([this](const ProductImageList& images) {
+    bloc_->pickers().productImagesStream().listen(this, [this](const ProductImageList& images) {
         waiting_->hide();
         while (auto* item = grid_->takeAt(0)) {
             if (auto* w = item->widget()) {
@@ -90,11 +90,6 @@ ChangeProductImagePage::ChangeProductImagePage(std::shared_ptr<ProductsBloc> blo
         }
         grid_->setRowStretch(i / columns + 1, 1);
     });
-}
-
-ChangeProductImagePage::~ChangeProductImagePage()
-{
-    subscriptions_.clear();
 }
 
 void ChangeProductImagePage::pick(int index)

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "products.pb.h"
 
 class QGridLayout;
@@ -26,7 +25,6 @@ public:
     using OnPicked = std::function<void(const products::ProductImage&)>;
     ChangeProductImagePage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, OnPicked onPicked,
                            QWidget* parent = nullptr);
-    ~ChangeProductImagePage() override;
 
     QLineEdit* searchField() const { return search_; }
     QStringList shownNames() const { return shownNames_; }
@@ -41,7 +39,6 @@ private:
     QGridLayout* grid_ = nullptr;
     QStringList shownNames_;
     std::vector<products::ProductImage> shown_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -97,7 +97,7 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
     col->addWidget(archive_, 0, Qt::AlignLeft);
     col->addStretch(1);
 
-    subscriptions_ += bloc_->familyEditing().productFamilyErrors().listen([this](const ProductFamilyErrorList& errors) {
+    bloc_->familyEditing().productFamilyErrors().listen(this, [this](const ProductFamilyErrorList& errors) {
         name_->setErrorText(familyPageHas(errors, ProductFamilyErrors::wrongTitle)
                                 ? std::optional<QString>(QStringLiteral("Input product family name"))
                                 : std::nullopt);
@@ -105,16 +105,11 @@ EditProductFamilyPage::EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc,
                                 ? std::optional<QString>(QStringLiteral("Input product family code"))
                                 : std::nullopt);
     });
-    subscriptions_ += bloc_->familyEditing().allProductFamilyUITags().listen([this](const OfferedTagChoices& tags) {
+    bloc_->familyEditing().allProductFamilyUITags().listen(this, [this](const OfferedTagChoices& tags) {
         offered_ = tags;
         rebuildTags();
     });
     rebuildTags();
-}
-
-EditProductFamilyPage::~EditProductFamilyPage()
-{
-    subscriptions_.clear();
 }
 
 void EditProductFamilyPage::rebuildTags()

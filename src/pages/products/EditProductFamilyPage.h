@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include "blocs/products/ProductCatalogueRules.h"
-#include "core/rx/Subscription.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -26,7 +25,6 @@ class EditProductFamilyPage : public QWidget {
     Q_OBJECT
 public:
     EditProductFamilyPage(std::shared_ptr<ProductsBloc> bloc, const std::shared_ptr<UIProductFamily>& family, QWidget* parent = nullptr);
-    ~EditProductFamilyPage() override;
 
     AppTextField* nameField() const { return name_; }
     AppTextField* codeField() const { return code_; }
@@ -46,7 +44,6 @@ private:
     QHBoxLayout* tagsLayout_ = nullptr;
     ArchiveButton* archive_ = nullptr;
     std::optional<OfferedTagChoices> offered_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

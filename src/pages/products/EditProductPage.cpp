@@ -14,6 +14,7 @@
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "pages/products/ArchiveSkuPage.h"
+#include "pages/products/EditProductRules.h"
 #include "pages/products/EditProductSkuPage.h"
 #include "pages/products/SkuDefaultForItem.h"
 #include "pages/products/VendorProductCard.h"
@@ -182,18 +183,13 @@ EditProductPage::EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::
     scroll->setWidget(panel);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc_->productEditing().editedProduct().listen([this](const std::shared_ptr<UIProduct>&) { rebuild(); });
-    subscriptions_ += bloc_->productEditing().productErrors().listen([this](const std::optional<ProductErrorList>&) { rebuild(); });
-    subscriptions_ += bloc_->productEditing().allProductUITags().listen([this](const OfferedTagChoices& tags) {
+    bloc_->productEditing().editedProduct().listen(this, [this](const std::shared_ptr<UIProduct>&) { rebuild(); });
+    bloc_->productEditing().productErrors().listen(this, [this](const std::optional<ProductErrorList>&) { rebuild(); });
+    bloc_->productEditing().allProductUITags().listen(this, [this](const OfferedTagChoices& tags) {
         offeredTags_ = tags;
         rebuild();
     });
     rebuild();
-}
-
-EditProductPage::~EditProductPage()
-{
-    subscriptions_.clear();
 }
 
 bool EditProductPage::isAdmin() const
@@ -416,11 +412,7 @@ QWidget* EditProductPage::skusSection(const UIProduct& product, bool noSku)
     header->addSpacing(48);
     col->addLayout(header);
 
-    std::vector<ProductSkuPtr> shown;
-    for (const auto& sku : product.skus)
-        if (sku->active())
-            shown.push_back(sku);
-    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->conversion_factor() < b->conversion_factor(); });
+    const auto shown = producteditor::shownSkus(product);
     const auto cellStyle = ZizidTheme::bodyText(14, 400, Qt::black);
     for (const auto& sku : shown) {
         auto* entry = new EditorSkuEntry([this, sku]() {
@@ -432,11 +424,7 @@ QWidget* EditProductPage::skusSection(const UIProduct& product, bool noSku)
         auto* row = new QHBoxLayout();
         row->addWidget(ZizidTheme::label(qs(sku->unit_of_measure()), cellStyle), 2);
         row->addWidget(ZizidTheme::label(QString::number(sku->conversion_factor()), cellStyle), 2);
-        QStringList codes;
-        for (const auto& code : sku->barcodes())
-            codes << qs(code);
-        auto* barcodes = ZizidTheme::label(codes.isEmpty() ? QStringLiteral("No Barcode") : codes.join(QLatin1Char('\n')),
-                                           ZizidTheme::bodyText(codes.size() > 1 ? 12 : 14, 400, Qt::black));
+        auto* barcodes = ZizidTheme::label(producteditor::barcodesText(*sku), ZizidTheme::bodyText(sku->barcodes_size() > 1 ? 12 : 14, 400, Qt::black));
         barcodes->setAlignment(Qt::AlignRight);
         row->addWidget(barcodes, 2);
         auto* price = ZizidTheme::label(sku->has_price() ? currencyTextFromCents(sku->price().value()) : QString(), cellStyle);

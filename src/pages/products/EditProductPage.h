@@ -14,7 +14,6 @@
 
 #include "blocs/products/ProductCatalogueRules.h"
 #include "blocs/products/ProductEditingRules.h"
-#include "core/rx/Subscription.h"
 
 class QLabel;
 class QPushButton;
@@ -39,7 +38,6 @@ public:
     // `product` fills the text fields once (none: a new product, empty fields).
     EditProductPage(std::shared_ptr<ProductsBloc> bloc, const std::shared_ptr<UIProduct>& product, Options options = {},
                     QWidget* parent = nullptr);
-    ~EditProductPage() override;
 
     AppTextField* titleField() const { return title_; }
     AppTextField* codeField() const { return code_; }
@@ -72,7 +70,6 @@ private:
     QWidget* sections_ = nullptr;
     QVBoxLayout* sectionsLayout_ = nullptr;
     std::optional<OfferedTagChoices> offeredTags_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

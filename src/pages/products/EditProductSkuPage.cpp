@@ -121,7 +121,7 @@ EditProductSkuPage::EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::
     outer->addWidget(scroll, 1);
     restyleChips();
 
-    subscriptions_ += bloc_->skuEditing().productSkuErrors().listen([this](const std::optional<ProductSkuErrorList>& errors) {
+    bloc_->skuEditing().productSkuErrors().listen(this, [this](const std::optional<ProductSkuErrorList>& errors) {
         unit_->setErrorText(skuPageHas(errors, ProductSkuErrors::wrongUnitOfMeasure) ? std::optional<QString>(QStringLiteral("Wrong unit of measure"))
                                                                                     : std::nullopt);
         factor_->setErrorText(skuPageHas(errors, ProductSkuErrors::wrongConversionFactor)
@@ -129,11 +129,6 @@ EditProductSkuPage::EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::
                                   : std::nullopt);
         price_->setErrorText(skuPageHas(errors, ProductSkuErrors::wrongPrice) ? std::optional<QString>(QStringLiteral("Wrong Price")) : std::nullopt);
     });
-}
-
-EditProductSkuPage::~EditProductSkuPage()
-{
-    subscriptions_.clear();
 }
 
 void EditProductSkuPage::restyleChips()

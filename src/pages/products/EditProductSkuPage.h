@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "products.pb.h"
 
 class QPushButton;
@@ -24,7 +23,6 @@ class EditProductSkuPage : public QWidget {
     Q_OBJECT
 public:
     EditProductSkuPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<products::ProductSku> sku, QWidget* parent = nullptr);
-    ~EditProductSkuPage() override;
 
     AppTextField* unitField() const { return unit_; }
     AppTextField* factorField() const { return factor_; }
@@ -49,7 +47,6 @@ private:
     QPushButton* done_ = nullptr;
     QList<QPushButton*> chips_;
     QSet<QString> chosen_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -69,7 +69,7 @@ PosTypeFilterChip::PosTypeFilterChip(std::shared_ptr<ProductsBloc> bloc, QWidget
         *handle = showEditDialog(picker, this, std::move(options));
         dialog_ = *handle;
     });
-    subscriptions_ += bloc_->placements().selectedPlacementsPosTypes().listen([this](const std::optional<std::vector<PosType>>& types) {
+    bloc_->placements().selectedPlacementsPosTypes().listen(this, [this](const std::optional<std::vector<PosType>>& types) {
         QStringList names;
         for (PosType t : types.value_or(std::vector<PosType>{}))
             names << PosTypePicker::label(t);
@@ -80,7 +80,6 @@ PosTypeFilterChip::PosTypeFilterChip(std::shared_ptr<ProductsBloc> bloc, QWidget
 
 PosTypeFilterChip::~PosTypeFilterChip()
 {
-    subscriptions_.clear();
     dialog_.close();
 }
 

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "ui/EditDialog.h"
 
 class QPushButton;
@@ -35,7 +34,6 @@ private:
     QPushButton* chip_ = nullptr;
     QPushButton* clear_ = nullptr;
     EditDialogHandle dialog_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -133,8 +133,8 @@ PosInventoriesPage::PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::
     // Opening: no sort and every type; the mode is the bloc's.
     bloc_->placements().setProductPlacementSortOrigin(std::nullopt);
     bloc_->placements().changePlacementsPosTypes(std::nullopt);
-    subscriptions_ += bloc_->placementChanges().inventoryPageType().listen([this](InventoryPageType mode) { mode_ = mode; });
-    subscriptions_ += bloc_->placements().sortedInventoryProducts().listen([this](const std::optional<SortedPlacementProducts>& sorted) {
+    bloc_->placementChanges().inventoryPageType().listen(this, [this](InventoryPageType mode) { mode_ = mode; });
+    bloc_->placements().sortedInventoryProducts().listen(this, [this](const std::optional<SortedPlacementProducts>& sorted) {
         sorted_ = sorted;
         showRows();
     });
@@ -142,7 +142,6 @@ PosInventoriesPage::PosInventoriesPage(std::shared_ptr<ProductsBloc> bloc, std::
 
 PosInventoriesPage::~PosInventoriesPage()
 {
-    subscriptions_.clear();
     dialog_.close();
 }
 

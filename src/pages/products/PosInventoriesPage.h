@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include "blocs/products/ProductPlacementRules.h"
-#include "core/rx/Subscription.h"
 #include "pages/products/PlacementRowObjects.h"
 #include "ui/EditDialog.h"
 
@@ -61,7 +60,6 @@ private:
     QStackedLayout* body_ = nullptr;
     AppTable* table_ = nullptr;
     EditDialogHandle dialog_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -190,11 +190,11 @@ ProductAddToMarketsPage::ProductAddToMarketsPage(std::shared_ptr<ProductsBloc> b
     opening_ = draft_;
     showDraft();
 
-    subscriptions_ += bloc_->addToMarkets().selectedMarkets().listen([this](const std::vector<int>& ids) {
+    bloc_->addToMarkets().selectedMarkets().listen(this, [this](const std::vector<int>& ids) {
         selected_ = ids;
         showMarkets();
     });
-    subscriptions_ += bloc_->addToMarkets().markets().listen([this](const UIPosList& markets) {
+    bloc_->addToMarkets().markets().listen(this, [this](const UIPosList& markets) {
         markets_ = markets;
         showMarkets();
     });
@@ -213,7 +213,6 @@ bool ProductAddToMarketsPage::hasChanges() const
 
 ProductAddToMarketsPage::~ProductAddToMarketsPage()
 {
-    subscriptions_.clear();
     dialog_.close();
 }
 

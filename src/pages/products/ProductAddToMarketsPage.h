@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
 #include "products.pb.h"
 #include "ui/EditDialog.h"
@@ -74,7 +73,6 @@ private:
     QStackedLayout* body_ = nullptr;
     AppTable* table_ = nullptr;
     EditDialogHandle dialog_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -19,6 +19,7 @@
 #include "models/UIProduct.h"
 #include "pages/feeds/BlocPickerFeeds.h"
 #include "pages/products/PlacementRowTexts.h"
+#include "pages/products/ProductPlacementsPageRules.h"
 #include "pages/products/PlacementWidgets.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/Alerts.h"
@@ -134,7 +135,7 @@ const PlacementColumn kPlacementColumns[] = {
     {"VDI/DEX ID", 2, ProductPlacementSortOrigin::position},   {"Price", 1, ProductPlacementSortOrigin::price},
 };
 
-QPushButton* barAction(const QString& text, QObject* context, std::function<void()> onPressed)
+QPushButton* placementsBarAction(const QString& text, QObject* context, std::function<void()> onPressed)
 {
     auto* b = new QPushButton(text);
     b->setStyleSheet(QLatin1String(kBarActionStyle));
@@ -228,17 +229,17 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
     bloc_->placements().changePlacementsPosTypes(std::nullopt);
     bloc_->placements().setProductPlacementSortOrigin(std::nullopt);
     rebuildBar();
-    subscriptions_ += bloc_->placementChanges().inventoryPageType().listen([this](InventoryPageType mode) { setMode(mode); });
-    subscriptions_ += bloc_->placementChanges().newInventoryProductPrice().listen([this](std::optional<double> price) {
+    bloc_->placementChanges().inventoryPageType().listen(this, [this](InventoryPageType mode) { setMode(mode); });
+    bloc_->placementChanges().newInventoryProductPrice().listen(this, [this](std::optional<double> price) {
         newPrice_ = price;
         rebuildButtons();
     });
-    subscriptions_ += bloc_->placementChanges().newInventoryProductData().listen([this](const std::optional<NewInventoryProductData>& data) {
+    bloc_->placementChanges().newInventoryProductData().listen(this, [this](const std::optional<NewInventoryProductData>& data) {
         newProduct_ = data;
         rebuildButtons();
     });
-    subscriptions_ += bloc_->placements().sortedPlacementProducts().listen(
-        [this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
+    bloc_->placements().sortedPlacementProducts().listen(
+        this, [this](const std::optional<SortedPlacementProducts>& sorted) { showRows(sorted); });
     if (!bloc_->placements().uiInventoryPlacementsProducts().hasValue())
         showRows(std::nullopt);
     // However the page is left (its arrow, Escape), the next one opens out of change mode.
@@ -252,7 +253,6 @@ ProductPlacementsPage::ProductPlacementsPage(std::shared_ptr<ProductsBloc> bloc,
 
 ProductPlacementsPage::~ProductPlacementsPage()
 {
-    subscriptions_.clear();
     dialog_.close();
 }
 
@@ -297,10 +297,10 @@ void ProductPlacementsPage::rebuildBar()
     options.leading = backButton;
     QList<QWidget*> actions;
     if (mode_ == InventoryPageType::INFO) {
-        actions << barAction(QStringLiteral("Change Price"), this, [this]() { startChangePrice(); });
-        actions << barAction(QStringLiteral("Replace Product"), this, [this]() { startReplaceProduct(); });
+        actions << placementsBarAction(QStringLiteral("Change Price"), this, [this]() { startChangePrice(); });
+        actions << placementsBarAction(QStringLiteral("Replace Product"), this, [this]() { startReplaceProduct(); });
     } else {
-        actions << barAction(QStringLiteral("Cancel"), this, [this]() { cancelChange(); });
+        actions << placementsBarAction(QStringLiteral("Cancel"), this, [this]() { cancelChange(); });
     }
     options.combinedActions = actions;
     options.titleForMultipleActionsMenu = product_ ? product_->title : QString();
@@ -490,18 +490,10 @@ void ProductPlacementsPage::showChangePriceDialog()
     layout->addStretch(1);
     auto bloc = bloc_;
     connect(field, &QLineEdit::textChanged, field, [bloc, error](const QString& text) {
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        if (!ok) {
-            error->clear();
-            return;
-        }
-        if (value < 0) {
-            error->setText(QStringLiteral("The price cannot be negative"));
-            return;
-        }
-        error->clear();
-        bloc->placementChanges().inNewInventoryProductPrice(value);
+        const auto entry = placementspage::readNewPrice(text);
+        error->setText(entry.error);
+        if (entry.value)
+            bloc->placementChanges().inNewInventoryProductPrice(*entry.value);
     });
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;

@@ -16,7 +16,6 @@
 #include <QWidget>
 
 #include "blocs/products/ProductPlacementRules.h"
-#include "core/rx/Subscription.h"
 #include "pages/products/PlacementRowObjects.h"
 #include "ui/EditDialog.h"
 
@@ -107,7 +106,6 @@ private:
     QStackedLayout* body_ = nullptr;
     AppTable* table_ = nullptr;
     EditDialogHandle dialog_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

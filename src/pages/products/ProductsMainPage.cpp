@@ -7,11 +7,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "documents/ProductsToXlsConverter.h"
 #include "pages/products/ProductCard.h"
-#include "pages/products/ProductsPages.h"
+#include "pages/products/ProductOpeners.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
@@ -68,7 +67,8 @@ LazyGridLayout productsGridLayout(const QWidget* view, int width)
 
 } // namespace
 
-ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider().products())
+ProductsMainPage::ProductsMainPage(ProductPageBlocs blocs, QWidget* parent)
+    : ShellPage(parent), blocs_(std::move(blocs)), bloc_(blocs_.products)
 {
     setObjectName(QStringLiteral("productsMainPage"));
     // The pickers' product search starts empty.
@@ -95,13 +95,13 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
     connect(add, &QPushButton::clicked, this, [this]() {
         if (bar())
             bar()->closeMenu();
-        openCreateProduct(this);
+        openCreateProduct(this, bloc_);
     });
     auto* priceChange = makeAction(QStringLiteral("Make Price Change"), true);
     connect(priceChange, &QPushButton::clicked, this, [this]() {
         if (bar())
             bar()->closeMenu();
-        openPriceAdjustment(this);
+        openPriceAdjustment(this, blocs_.priceAdjustment);
     });
     setBar(title, QList<QWidget*>(actions_.begin(), actions_.end()));
 
@@ -119,7 +119,7 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
             return new ProductCard(
                 [self](const std::shared_ptr<UIProduct>& product) {
                     if (self)
-                        openProductHub(self, product);
+                        openProductHub(self, self->blocs_, product);
                 },
                 parent);
         },
@@ -135,15 +135,10 @@ ProductsMainPage::ProductsMainPage(QWidget* parent) : ShellPage(parent), bloc_(b
     setBody(content);
 
     QPointer<QPushButton> saveButton = save;
-    subscriptions_ += bloc_->catalogue().uiProducts().listen([saveButton](const UIProductList&) {
+    bloc_->catalogue().uiProducts().listen(this, [saveButton](const UIProductList&) {
         if (saveButton)
             saveButton->setVisible(true);
     });
-}
-
-ProductsMainPage::~ProductsMainPage()
-{
-    subscriptions_.clear();
 }
 
 QPushButton* ProductsMainPage::action(const QString& text) const

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/rx/Subscription.h"
 #include "models/UIProduct.h"
+#include "pages/products/ProductPageBlocs.h"
 #include "ui/shell/ShellPage.h"
 
 class QPushButton;
@@ -19,8 +19,7 @@ class ProductsBloc;
 class ProductsMainPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit ProductsMainPage(QWidget* parent = nullptr);
-    ~ProductsMainPage() override;
+    explicit ProductsMainPage(ProductPageBlocs blocs, QWidget* parent = nullptr);
 
     QPushButton* action(const QString& text) const;
     LazyScrollView* grid() const { return grid_; }
@@ -30,10 +29,10 @@ public:
     void saveToXls();
 
 private:
+    ProductPageBlocs blocs_;
     std::shared_ptr<ProductsBloc> bloc_;
     QList<QPushButton*> actions_;
     LazyScrollView* grid_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

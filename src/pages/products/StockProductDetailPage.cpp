@@ -9,7 +9,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/ProtoStrings.h"
@@ -19,8 +18,8 @@
 #include "pages/products/PosInventoriesPage.h"
 #include "pages/products/ProductAddToMarketsPage.h"
 #include "pages/products/product_history_log/ProductHistoryLogPage.h"
+#include "pages/products/ProductOpeners.h"
 #include "pages/products/ProductPlacementsPage.h"
-#include "pages/products/ProductsPages.h"
 #include "pages/products/StockProductRules.h"
 #include "pages/products/StockProductSections.h"
 #include "ui/EditDialog.h"
@@ -51,10 +50,10 @@ void hubPopToFirst(QWidget* from)
 
 } // namespace
 
-StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product,
-                                               std::shared_ptr<UIWarehouse> warehouse, std::shared_ptr<VendorsBloc> vendors, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product)), warehouse_(std::move(warehouse)),
-      vendors_(vendors ? std::move(vendors) : blocProvider().vendors())
+StockProductDetailPage::StockProductDetailPage(ProductPageBlocs blocs, std::shared_ptr<UIProduct> product, std::shared_ptr<UIWarehouse> warehouse,
+                                               QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), bloc_(blocs_.products), product_(std::move(product)), warehouse_(std::move(warehouse)),
+      vendors_(blocs_.vendors)
 {
     setObjectName(QStringLiteral("stockProductDetailPage"));
     setAutoFillBackground(true);
@@ -122,7 +121,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         if (bar_)
             bar_->closeMenu();
         auto selected = bloc_->catalogue().selectedProduct().valueOr(nullptr);
-        openEditProduct(this, selected ? selected : product_);
+        openEditProduct(this, bloc_, selected ? selected : product_);
     });
     combined << edit;
     if (product_) {
@@ -160,7 +159,7 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
         if (bar_)
             bar_->closeMenu();
         if (auto* nav = Navigator::of(this))
-            nav->push(new ProductHistoryLogPage(blocProvider().productHistory(), product_, warehouse_));
+            nav->push(new ProductHistoryLogPage(blocs_.history, product_, warehouse_));
     });
     combined << history;
     if (product_) {
@@ -229,19 +228,14 @@ StockProductDetailPage::StockProductDetailPage(std::shared_ptr<ProductsBloc> blo
     showProduct();
     // A save or a new catalogue value refreshes the shown product.
     const int id = product_ ? product_->id : 0;
-    subscriptions_ += bloc_->catalogue().selectedProduct().listen([this, id](const std::shared_ptr<UIProduct>& selected) {
+    bloc_->catalogue().selectedProduct().listen(this, [this, id](const std::shared_ptr<UIProduct>& selected) {
         if (selected && selected->id == id) {
             product_ = selected;
             showProduct();
         }
     });
     if (vendors_)
-        subscriptions_ += vendors_->productStock().productStock().listen([this](const std::shared_ptr<UIProductStock>& stock) { takeStock(stock); });
-}
-
-StockProductDetailPage::~StockProductDetailPage()
-{
-    subscriptions_.clear();
+        vendors_->productStock().productStock().listen(this, [this](const std::shared_ptr<UIProductStock>& stock) { takeStock(stock); });
 }
 
 void StockProductDetailPage::showProduct()

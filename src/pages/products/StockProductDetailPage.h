@@ -12,7 +12,7 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
+#include "pages/products/ProductPageBlocs.h"
 
 class QBoxLayout;
 class QLabel;
@@ -34,11 +34,9 @@ class ZizidAppBar;
 class StockProductDetailPage : public QWidget {
     Q_OBJECT
 public:
-    // Without a vendors bloc the registry's is read.
-    StockProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product,
-                           std::shared_ptr<UIWarehouse> warehouse = nullptr, std::shared_ptr<VendorsBloc> vendors = nullptr,
+    // Without a vendors bloc no stock arrives and the page keeps waiting for it.
+    StockProductDetailPage(ProductPageBlocs blocs, std::shared_ptr<UIProduct> product, std::shared_ptr<UIWarehouse> warehouse = nullptr,
                            QWidget* parent = nullptr);
-    ~StockProductDetailPage() override;
 
     const std::shared_ptr<UIProduct>& product() const { return product_; }
     const std::shared_ptr<UIWarehouse>& warehouse() const { return warehouse_; }
@@ -74,6 +72,7 @@ private:
     void takeStock(const std::shared_ptr<UIProductStock>& stock);
     void showStock();
 
+    ProductPageBlocs blocs_;
     std::shared_ptr<ProductsBloc> bloc_;
     std::shared_ptr<UIProduct> product_;
     std::shared_ptr<UIWarehouse> warehouse_;
@@ -97,7 +96,6 @@ private:
     QWidget* info_ = nullptr;
     QVBoxLayout* infoLayout_ = nullptr;
     QList<QPushButton*> actions_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

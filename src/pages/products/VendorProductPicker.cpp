@@ -1,7 +1,5 @@
 #include "pages/products/VendorProductPicker.h"
 
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include "blocs/ProductsBloc.h"
 #include "models/ProtoStrings.h"
 #include "pages/products/VendorProductCard.h"
+#include "pages/products/VendorProductPickerRules.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"
 #include "utils/ReCase.h"
@@ -27,22 +26,7 @@ QString vendorChipStyle(bool chosen)
                                      : QStringLiteral("QPushButton { background: $grey300; color: black; border: none; border-radius: 14px; padding: 6px 12px; }"));
 }
 
-bool vendorAllowed(const std::vector<int>& allowed, int id)
-{
-    return std::find(allowed.begin(), allowed.end(), id) != allowed.end();
-}
-
 } // namespace
-
-std::vector<vendors::Vendor> vendorPickerChips(const std::vector<vendors::Vendor>& vendors, const std::vector<int>& allowedIds)
-{
-    std::vector<vendors::Vendor> out;
-    for (const auto& v : vendors)
-        if (vendorAllowed(allowedIds, v.id()))
-            out.push_back(v);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.title() < b.title(); });
-    return out;
-}
 
 VendorProductPicker::VendorProductPicker(std::shared_ptr<ProductsBloc> bloc, std::vector<int> allowedVendorIds, OnPicked onPicked,
                                          QWidget* parent)
@@ -96,10 +80,10 @@ VendorProductPicker::VendorProductPicker(std::shared_ptr<ProductsBloc> bloc, std
     col->addWidget(scroll, 1);
 
     showChips();
-    subscriptions_ += bloc_->catalogue().vendorProductVendors().listen([this](const std::vector<vendors::Vendor>&) { showChips(); });
-    subscriptions_ += bloc_->pickers().vendorProductProvider().listen([this](const std::optional<vendors::Vendor>&) { showChips(); });
-    subscriptions_ += bloc_->pickers().pickerVendorProducts().listen(
-        [this](const std::optional<std::vector<std::shared_ptr<VendorProduct>>>& lines) { showLines(lines); });
+    bloc_->catalogue().vendorProductVendors().listen(this, [this](const std::vector<vendors::Vendor>&) { showChips(); });
+    bloc_->pickers().vendorProductProvider().listen(this, [this](const std::optional<vendors::Vendor>&) { showChips(); });
+    bloc_->pickers().pickerVendorProducts().listen(
+        this, [this](const std::optional<std::vector<std::shared_ptr<VendorProduct>>>& lines) { showLines(lines); });
 }
 
 void VendorProductPicker::showChips()
@@ -116,7 +100,7 @@ void VendorProductPicker::showChips()
     all->setStyleSheet(vendorChipStyle(!chosen));
     connect(all, &QPushButton::clicked, this, [this]() { bloc_->pickers().changeVendorProductProvider(std::nullopt); });
     chips_->addWidget(all);
-    for (const auto& vendor : vendorPickerChips(bloc_->catalogue().vendorProductVendors().valueOr({}), allowed_)) {
+    for (const auto& vendor : vendorpicker::chipVendors(bloc_->catalogue().vendorProductVendors().valueOr({}), allowed_)) {
         auto* chip = new QPushButton(titleCase(qs(vendor.title())));
         chip->setStyleSheet(vendorChipStyle(chosen && chosen->id() == vendor.id()));
         connect(chip, &QPushButton::clicked, this, [this, vendor]() { bloc_->pickers().changeVendorProductProvider(vendor); });
@@ -135,12 +119,9 @@ void VendorProductPicker::showLines(const std::optional<std::vector<std::shared_
         delete item;
     }
     shownTitles_.clear();
-    std::vector<std::shared_ptr<VendorProduct>> kept;
-    for (const auto& line : lines.value_or(std::vector<std::shared_ptr<VendorProduct>>{}))
-        if (line->vendor && vendorAllowed(allowed_, line->vendor->id()))
-            kept.push_back(line);
+    const auto kept = vendorpicker::keptLines(lines, allowed_);
     empty_->setVisible(kept.empty());
-    const int columns = std::max(1, (width() - 16 + 4) / 304 + ((width() - 16 + 4) % 304 ? 1 : 0));
+    const int columns = vendorpicker::columnsFor(width());
     int i = 0;
     for (const auto& line : kept) {
         auto onPicked = onPicked_;

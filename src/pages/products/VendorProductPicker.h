@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIVendor.h"
 
 class QGridLayout;
@@ -21,10 +20,6 @@ class QLineEdit;
 namespace olp {
 
 class ProductsBloc;
-
-// The vendors offered as chips: those of the lines whose id is allowed, by title in
-// character codes.
-std::vector<vendors::Vendor> vendorPickerChips(const std::vector<vendors::Vendor>& vendors, const std::vector<int>& allowedIds);
 
 class VendorProductPicker : public QWidget {
     Q_OBJECT
@@ -51,7 +46,6 @@ private:
     QGridLayout* grid_ = nullptr;
     QLabel* empty_ = nullptr;
     QStringList shownTitles_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -18,26 +18,8 @@ class QVBoxLayout;
 
 namespace olp {
 
+class ReportCard;
 class ReportsBloc;
-
-// "MM-dd-yyyy HH:mm" of the creation time in local time; empty without one.
-QString reportCardTime(const UIReportSnapshot& snapshot);
-
-class ReportCard : public QWidget {
-    Q_OBJECT
-public:
-    ReportCard(const UIReportSnapshot& snapshot, std::function<void(const UIReportSnapshot&)> onTap, QWidget* parent = nullptr);
-    QString text() const;
-    void tap();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    UIReportSnapshot snapshot_;
-    std::function<void(const UIReportSnapshot&)> onTap_;
-    QLabel* time_ = nullptr;
-};
 
 class EditedReportsPicker : public QWidget {
     Q_OBJECT

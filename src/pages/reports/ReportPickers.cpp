@@ -1,10 +1,16 @@
 #include "pages/reports/ReportPickers.h"
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ReportsBloc.h"
 #include "blocs/settings/SettingsBloc.h"
-#include "pages/reports/DesignerControls.h"
-#include "pages/reports/RequestValuePages.h"
+#include "pages/reports/BoolRequestPage.h"
+#include "pages/reports/ChoiceListPage.h"
+#include "pages/reports/DateGroupByRequestPage.h"
+#include "pages/reports/DateRequestPage.h"
+#include "pages/reports/FieldsList.h"
+#include "pages/reports/NumberRequestPage.h"
+#include "pages/reports/OperatorsList.h"
+#include "pages/reports/StringRequestPage.h"
+#include "pages/reports/TagsRequestPage.h"
 #include "ui/reports/DesignerRules.h"
 
 namespace olp::reportpickers {
@@ -44,13 +50,13 @@ PopoverBuilder tablesPicker(const QString& title, std::vector<UIReportDataItem> 
 // The tag categories of the field's table, following the bloc's latest map.
 class TagCategoriesPage : public ChoiceListPage {
 public:
-    TagCategoriesPage(const std::shared_ptr<ReportsBloc>& bloc, std::function<void(const QString&)> onCategory)
+    TagCategoriesPage(const std::shared_ptr<SettingsBloc>& settings, std::function<void(const QString&)> onCategory)
         : ChoiceListPage(QString(), {}, [this, onCategory = std::move(onCategory)](int row) {
               if (row >= 0 && row < categories_.size())
                   onCategory(categories_[row]);
           })
     {
-        subscriptions_ += blocProvider().settings()->tagCategories().combinedModelTags().listen([this](const std::optional<modeltags::CategoryTags>& map) {
+        settings->tagCategories().combinedModelTags().listen(this, [this](const std::optional<modeltags::CategoryTags>& map) {
             categories_.clear();
             std::vector<Row> rows;
             if (map)
@@ -64,14 +70,13 @@ public:
 
 private:
     QStringList categories_;
-    rx::SubscriptionBag subscriptions_;
 };
 
-void pushTagCategories(const PopoverContext& popover, const std::shared_ptr<ReportsBloc>& bloc, const UIReportTableField& field,
+void pushTagCategories(const PopoverContext& popover, const std::shared_ptr<SettingsBloc>& settings, const UIReportTableField& field,
                        std::function<void(const QString&)> onCategory)
 {
-    blocProvider().settings()->tagCategories().selectModel(field.dbTableName);
-    popover.push(new TagCategoriesPage(bloc, std::move(onCategory)));
+    settings->tagCategories().selectModel(field.dbTableName);
+    popover.push(new TagCategoriesPage(settings, std::move(onCategory)));
 }
 
 void pushChoices(const PopoverContext& popover, const std::vector<Operator>& choices, std::function<void(const Operator&)> onChoice)
@@ -84,13 +89,14 @@ void pushChoices(const PopoverContext& popover, const std::vector<Operator>& cho
 PopoverBuilder view(const ReportPickerInputs& in)
 {
     auto bloc = in.bloc;
-    FieldAction onField = [bloc](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
+    auto settings = in.settings;
+    FieldAction onField = [bloc, settings](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
         auto add = [bloc, popover](const UIReportView& v) {
             bloc->query().addViewItem(v);
             popover.close();
         };
         if (field.type == QLatin1String("tags")) {
-            pushTagCategories(popover, bloc, field, [add, table, field](const QString& category) {
+            pushTagCategories(popover, settings, field, [add, table, field](const QString& category) {
                 add(designer::viewColumn(table, field, Operator{category, 0}, category));
             });
             return;
@@ -114,8 +120,9 @@ PopoverBuilder view(const ReportPickerInputs& in)
 PopoverBuilder grouping(const ReportPickerInputs& in)
 {
     auto bloc = in.bloc;
+    auto settings = in.settings;
     return tablesPicker(QStringLiteral("Grouped by"), in.tables,
-                        [bloc](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
+                        [bloc, settings](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
                             if (field.type == QLatin1String("datetime")) {
                                 popover.push(new DateGroupByRequestPage(
                                     field.name, [bloc, popover, table, field](const Operator& unit, const std::optional<QString>&, const QString&) {
@@ -126,7 +133,7 @@ PopoverBuilder grouping(const ReportPickerInputs& in)
                             }
                             if (field.type == QLatin1String("tags")) {
                                 // Only the categories page closes: the popover stays on the fields.
-                                pushTagCategories(popover, bloc, field, [bloc, popover, table, field](const QString& category) {
+                                pushTagCategories(popover, settings, field, [bloc, popover, table, field](const QString& category) {
                                     bloc->query().addGroupByItem(designer::grouping(table, field, category));
                                     popover.pop();
                                 });
@@ -140,10 +147,11 @@ PopoverBuilder grouping(const ReportPickerInputs& in)
 PopoverBuilder subgroup(const ReportPickerInputs& in)
 {
     auto bloc = in.bloc;
+    auto settings = in.settings;
     return tablesPicker(QStringLiteral("Subgroup"), designer::subgroupCandidates(in.tables, in.views),
-                        [bloc](const PopoverContext& popover, const UIReportDataItem&, const UIReportTableField& field) {
+                        [bloc, settings](const PopoverContext& popover, const UIReportDataItem&, const UIReportTableField& field) {
                             if (field.type == QLatin1String("tags")) {
-                                pushTagCategories(popover, bloc, field, [bloc, popover, field](const QString& category) {
+                                pushTagCategories(popover, settings, field, [bloc, popover, field](const QString& category) {
                                     bloc->layout().addColumnGroupTitle(designer::subgroupTitle(field, category));
                                     popover.close();
                                 });
@@ -177,8 +185,9 @@ PopoverBuilder subaverage(const ReportPickerInputs& in)
 PopoverBuilder order(const ReportPickerInputs& in)
 {
     auto bloc = in.bloc;
+    auto settings = in.settings;
     return tablesPicker(QStringLiteral("Order by"), in.tables,
-                        [bloc](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
+                        [bloc, settings](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
                             auto directions = [bloc, popover, table, field](std::optional<QString> category) {
                                 pushChoices(popover, designer::sortDirections(), [bloc, popover, table, field, category](const Operator& d) {
                                     bloc->query().addOrder(designer::ordering(table, field, d, category));
@@ -186,7 +195,7 @@ PopoverBuilder order(const ReportPickerInputs& in)
                                 });
                             };
                             if (field.type == QLatin1String("tags")) {
-                                pushTagCategories(popover, bloc, field, [directions](const QString& category) { directions(category); });
+                                pushTagCategories(popover, settings, field, [directions](const QString& category) { directions(category); });
                                 return;
                             }
                             directions(std::nullopt);
@@ -196,10 +205,11 @@ PopoverBuilder order(const ReportPickerInputs& in)
 PopoverBuilder filter(const ReportPickerInputs& in)
 {
     auto bloc = in.bloc;
+    auto settings = in.settings;
     auto now = in.now;
     return tablesPicker(
         QStringLiteral("Filtered by"), in.tables,
-        [bloc, now](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
+        [bloc, settings, now](const PopoverContext& popover, const UIReportDataItem& table, const UIReportTableField& field) {
             auto addAll = [bloc, popover](const std::vector<UIReportFilter>& filters) {
                 for (const auto& f : filters)
                     bloc->query().addReportFilter(f);
@@ -231,8 +241,8 @@ PopoverBuilder filter(const ReportPickerInputs& in)
                 }));
                 return;
             case designer::ValuePage::tags:
-                blocProvider().settings()->tagCategories().selectModel(field.dbTableName);
-                popover.push(new TagsRequestPage(field.name, blocProvider().settings()->tagCategories().combinedModelTags(),
+                settings->tagCategories().selectModel(field.dbTableName);
+                popover.push(new TagsRequestPage(field.name, settings->tagCategories().combinedModelTags(),
                                                  [addAll, table, field](const designer::TagSelection& selection, bool param) {
                                                      addAll(designer::tagFilters(table, field, selection, param));
                                                  }));

@@ -18,9 +18,12 @@
 namespace olp {
 
 class ReportsBloc;
+class SettingsBloc;
 
 struct ReportPickerInputs {
     std::shared_ptr<ReportsBloc> bloc;
+    // The tag categories of the tag fields.
+    std::shared_ptr<SettingsBloc> settings;
     // The tables of the chosen data and the view columns, as the form last saw them.
     std::vector<UIReportDataItem> tables;
     std::vector<UIReportView> views;

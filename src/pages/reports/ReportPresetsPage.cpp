@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "pages/reports/PresetsGridWidget.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/reports/ReportsPageRules.h"
@@ -16,7 +15,8 @@
 
 namespace olp {
 
-ReportPresetsPage::ReportPresetsPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider().reports())
+ReportPresetsPage::ReportPresetsPage(ReportPageBlocs blocs, QWidget* parent)
+    : ShellPage(parent), blocs_(std::move(blocs)), bloc_(blocs_.reports)
 {
     setObjectName(QStringLiteral("reportPresetsPage"));
     auto* title = new QLabel(QStringLiteral("Reports"));
@@ -24,7 +24,7 @@ ReportPresetsPage::ReportPresetsPage(QWidget* parent) : ShellPage(parent), bloc_
     add->setObjectName(QStringLiteral("addReport"));
     add->setFlat(true);
     add->setStyleSheet(ZizidTheme::appBarActionTextStyle().css());
-    connect(add, &QPushButton::clicked, this, [this]() { openNewReport(this); });
+    connect(add, &QPushButton::clicked, this, [this]() { openNewReport(this, blocs_); });
     setBar(title, {add});
 
     auto* body = new QWidget();
@@ -49,7 +49,7 @@ ReportPresetsPage::ReportPresetsPage(QWidget* parent) : ShellPage(parent), bloc_
     auto onTap = [this](const std::shared_ptr<ReportPreset>& p) {
         bloc_->selectReportPreset(*p);
         bloc_->results().changeIsEditMode(false);
-        openPreset(this, p);
+        openPreset(this, blocs_, p);
     };
     globalHeading_ = ZizidTheme::label(QStringLiteral("Global Reports"), ZizidTheme::bodyText(21, 400, QColor(Qt::black)));
     globalHeading_->setObjectName(QStringLiteral("globalReportsHeading"));
@@ -88,17 +88,17 @@ void ReportPresetsPage::rebuild()
     custom_->setPresets(s.custom);
 }
 
-void ReportPresetsPage::openPreset(QWidget* from, const std::shared_ptr<ReportPreset>& preset)
+void ReportPresetsPage::openPreset(QWidget* from, const ReportPageBlocs& blocs, const std::shared_ptr<ReportPreset>& preset)
 {
     if (Navigator* nav = Navigator::of(from))
-        nav->push(new ReportsPage(false, preset));
+        nav->push(new ReportsPage(blocs, false, preset));
 }
 
-void ReportPresetsPage::openNewReport(QWidget* from)
+void ReportPresetsPage::openNewReport(QWidget* from, const ReportPageBlocs& blocs)
 {
-    blocProvider().reports()->createNewPreset();
+    blocs.reports->createNewPreset();
     if (Navigator* nav = Navigator::of(from))
-        nav->push(new ReportsPage(true, nullptr));
+        nav->push(new ReportsPage(blocs, true, nullptr));
 }
 
 } // namespace olp

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "blocs/ReportsBloc.h"
+#include "pages/reports/ReportPageBlocs.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
@@ -19,11 +20,11 @@ class PresetsGridWidget;
 class ReportPresetsPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit ReportPresetsPage(QWidget* parent = nullptr);
+    explicit ReportPresetsPage(ReportPageBlocs blocs, QWidget* parent = nullptr);
 
     // Opens the report page of the preset (its state already in the bloc) or of a new report.
-    static void openPreset(QWidget* from, const std::shared_ptr<ReportPreset>& preset);
-    static void openNewReport(QWidget* from);
+    static void openPreset(QWidget* from, const ReportPageBlocs& blocs, const std::shared_ptr<ReportPreset>& preset);
+    static void openNewReport(QWidget* from, const ReportPageBlocs& blocs);
 
     PresetsGridWidget* globalGrid() const { return global_; }
     PresetsGridWidget* customGrid() const { return custom_; }
@@ -32,6 +33,7 @@ public:
 private:
     void rebuild();
 
+    ReportPageBlocs blocs_;
     std::shared_ptr<ReportsBloc> bloc_;
     ReportPresetList presets_;
     QLineEdit* search_ = nullptr;

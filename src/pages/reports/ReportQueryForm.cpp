@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 
 #include "blocs/ReportsBloc.h"
-#include "pages/reports/DesignerControls.h"
+#include "pages/reports/LimitCounter.h"
 #include "pages/reports/ReportPickers.h"
+#include "pages/reports/RequestContainer.h"
 #include "ui/reports/DesignerRules.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/RequestChip.h"
@@ -46,8 +47,9 @@ QLabel* errorLine(const QString& text)
 
 } // namespace
 
-ReportQueryForm::ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, const std::optional<QString>& description, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), now_([]() { return QDateTime::currentDateTime(); })
+ReportQueryForm::ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, std::shared_ptr<SettingsBloc> settings,
+                                 const std::optional<QString>& description, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), settings_(std::move(settings)), now_([]() { return QDateTime::currentDateTime(); })
 {
     bloc_->run().clearErrors();
     auto* column = new QVBoxLayout(this);
@@ -86,7 +88,7 @@ ReportQueryForm::ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, const std::o
     column->addStretch(1);
 
     auto follow = [this](auto stream, auto store) {
-        subscriptions_ += stream.listen([this, store](const auto& value) {
+        stream.listen(this, [this, store](const auto& value) {
             store(value);
             hasState_ = true;
             scheduleRebuild();
@@ -146,6 +148,7 @@ void ReportQueryForm::rebuild()
 
     ReportPickerInputs in;
     in.bloc = bloc_;
+    in.settings = settings_;
     in.tables = designer::tablesOf(models_, data_);
     in.views = views_;
     in.now = now_;

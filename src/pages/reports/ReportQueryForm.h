@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/reports/ReportQuery.h"
 
 class QLabel;
@@ -26,12 +25,14 @@ namespace olp {
 class LimitCounter;
 class ReportsBloc;
 class RequestContainer;
+class SettingsBloc;
 
 class ReportQueryForm : public QWidget {
     Q_OBJECT
 public:
-    ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, const std::optional<QString>& description = std::nullopt,
-                    QWidget* parent = nullptr);
+    // The settings bloc gives the tag categories of the tag fields.
+    ReportQueryForm(std::shared_ptr<ReportsBloc> bloc, std::shared_ptr<SettingsBloc> settings,
+                    const std::optional<QString>& description = std::nullopt, QWidget* parent = nullptr);
 
     enum class Section { data, filters, view, groups, subgroups, subtotal, subaverage, order };
     // The section's box as last built (null before the first state).
@@ -49,8 +50,8 @@ private:
     void rebuild();
 
     std::shared_ptr<ReportsBloc> bloc_;
+    std::shared_ptr<SettingsBloc> settings_;
     std::function<QDateTime()> now_;
-    rx::SubscriptionBag subscriptions_;
     bool rebuildPending_ = false;
     bool hasState_ = false;
 

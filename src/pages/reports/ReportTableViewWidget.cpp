@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "pages/reports/ReportLinkRules.h"
 #include "ui/Alerts.h"
@@ -57,7 +56,8 @@ ZizidCellStyle linkStyle()
 
 } // namespace
 
-ReportTableViewWidget::ReportTableViewWidget(std::shared_ptr<ReportsBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+ReportTableViewWidget::ReportTableViewWidget(std::shared_ptr<ReportsBloc> bloc, std::shared_ptr<VisitsBloc> visits, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), visits_(std::move(visits))
 {
     setObjectName(QStringLiteral("reportTableView"));
     layout_ = new QVBoxLayout(this);
@@ -184,9 +184,11 @@ void ReportTableViewWidget::openLink(const QString& column, const QString& text)
         return;
     const auto kind = reportlink::kindOf(column);
     if (kind == reportlink::LinkKind::visit) {
+        if (!visits_)
+            return;
         // The full visit loads first; its pick order is asked for as its page opens.
         QPointer<ReportTableViewWidget> self(this);
-        blocProvider().visits()->opening().uiVisitById(*id).then([self](const std::shared_ptr<UIVisit>& visit) {
+        visits_->opening().uiVisitById(*id).then([self](const std::shared_ptr<UIVisit>& visit) {
             const auto& o = pageOpeners();
             if (!self || !visit || !o.openVisit)
                 return;

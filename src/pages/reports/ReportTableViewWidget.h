@@ -14,6 +14,7 @@ class QVBoxLayout;
 namespace olp {
 
 class PaginatedZizidDataTable;
+class VisitsBloc;
 
 // The result table of the reports page: the bloc's grouped result laid out by the table
 // rules, rebuilt when the result, the columns or the table settings change and 500 ms
@@ -22,7 +23,8 @@ class PaginatedZizidDataTable;
 class ReportTableViewWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit ReportTableViewWidget(std::shared_ptr<ReportsBloc> bloc, QWidget* parent = nullptr);
+    // A visit's link cell loads the visit through the visits bloc (none: the cell opens nothing).
+    ReportTableViewWidget(std::shared_ptr<ReportsBloc> bloc, std::shared_ptr<VisitsBloc> visits, QWidget* parent = nullptr);
 
     // The table built last (none before the first build).
     const std::optional<reporttable::Table>& table() const { return table_; }
@@ -41,6 +43,7 @@ private:
     void editSource(int resultRow, const QString& columnAddress);
 
     std::shared_ptr<ReportsBloc> bloc_;
+    std::shared_ptr<VisitsBloc> visits_;
     reporttable::Input input_;
     bool editMode_ = false;
     bool hasGrouped_ = false;

@@ -15,12 +15,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "documents/TableExports.h"
 #include "pages/reports/CreatePdfDilog.h"
 #include "pages/reports/EditReportNamePage.h"
 #include "pages/reports/EditedReportsPicker.h"
+#include "pages/reports/ReportColumnSearch.h"
 #include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportQueryForm.h"
 #include "pages/reports/ReportTableViewWidget.h"
@@ -93,8 +93,8 @@ private:
 
 } // namespace
 
-ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, QWidget* parent)
-    : QWidget(parent), bloc_(blocProvider().reports()), preset_(std::move(preset)), queryEdit_(queryEdit)
+ReportsPage::ReportsPage(ReportPageBlocs blocs, bool queryEdit, std::shared_ptr<ReportPreset> preset, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), bloc_(blocs_.reports), preset_(std::move(preset)), queryEdit_(queryEdit)
 {
     setObjectName(QStringLiteral("reportsPage"));
     setAutoFillBackground(true);
@@ -150,7 +150,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     formBox_ = new QWidget();
     auto* fl = new QVBoxLayout(formBox_);
     fl->setContentsMargins(0, 0, 0, 0);
-    form_ = new ReportQueryForm(bloc_, preset_ ? std::optional<QString>(preset_->description) : std::nullopt);
+    form_ = new ReportQueryForm(bloc_, blocs_.settings, preset_ ? std::optional<QString>(preset_->description) : std::nullopt);
     fl->addWidget(form_);
     bl->addWidget(formBox_);
 
@@ -169,7 +169,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     tl->addWidget(addColumn);
     tl->addWidget(cancel);
     tl->addWidget(saveNotes);
-    params_ = new ReportParameterBar(bloc_, editToolbar_);
+    params_ = new ReportParameterBar(blocs_, editToolbar_);
     bl->addWidget(params_);
     connect(doneEditing_, &QPushButton::clicked, this, [this]() { bloc_->results().inTablePosition(std::nullopt); });
     connect(addColumn, &QPushButton::clicked, this, [this]() { bloc_->results().addColumn(); });
@@ -208,7 +208,7 @@ ReportsPage::ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, Q
     rl->addWidget(noData_);
     runPrompt_ = new RunPromptLayer([this]() { bloc_->run().analyze(); });
     rl->addWidget(runPrompt_, 1);
-    table_ = new ReportTableViewWidget(bloc_);
+    table_ = new ReportTableViewWidget(bloc_, blocs_.visits);
     rl->addWidget(table_, 1);
     bl->addWidget(resultArea_, 1);
     scroll->setWidget(body);

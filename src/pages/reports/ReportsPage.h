@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "blocs/ReportsBloc.h"
+#include "pages/reports/ReportPageBlocs.h"
 #include "ui/EditDialog.h"
 
 class QLabel;
@@ -28,7 +29,7 @@ class ZizidAppBar;
 class ReportsPage : public QWidget {
     Q_OBJECT
 public:
-    ReportsPage(bool queryEdit, std::shared_ptr<ReportPreset> preset, QWidget* parent = nullptr);
+    ReportsPage(ReportPageBlocs blocs, bool queryEdit, std::shared_ptr<ReportPreset> preset, QWidget* parent = nullptr);
     ~ReportsPage() override;
 
     bool isQueryEdit() const { return queryEdit_; }
@@ -77,6 +78,7 @@ private:
     void writeStarted();
     void writeEnded();
 
+    ReportPageBlocs blocs_;
     std::shared_ptr<ReportsBloc> bloc_;
     std::shared_ptr<ReportPreset> preset_;
     bool queryEdit_ = false;

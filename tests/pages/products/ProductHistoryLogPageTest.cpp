@@ -1,6 +1,6 @@
 // A product's history log offscreen: opening without a warehouse shows "No Data" without a
 // load, picking one loads, rows show their texts, the event-type picker filters without a
-// load, a failed load leaves the progress indicator, and the history row texts.
+// load, and a failed load leaves the progress indicator.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/products/product_history_log/HistoryEventTypePicker.h"
-#include "pages/products/product_history_log/HistoryRowTexts.h"
 #include "pages/products/product_history_log/ProductHistoryLogPage.h"
+#include "pages/products/product_history_log/ProductHistoryRow.h"
 #include "pages/products/product_history_log/ProductHistoryTable.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"
@@ -26,79 +26,6 @@ namespace OLP_TEST_FILE {
 
 using namespace olp;
 using namespace olp::test;
-
-products::ProductTxIn input(int sku, int diff, const char* reason = "")
-{
-    products::ProductTxIn in;
-    in.set_sku_id(sku);
-    in.set_diff(diff);
-    in.set_reason(reason);
-    return in;
-}
-
-TEST(HistoryRowTexts, SumsPackagesDetailsHeightsAndLinks)
-{
-    UIProduct cola(QStringLiteral("C-1"), QStringLiteral("Cola"));
-    cola.skus = {std::make_shared<products::ProductSku>(skuMessage(10, "Each", 1)),
-                 std::make_shared<products::ProductSku>(skuMessage(11, "Case", 24))};
-    auto source = std::make_shared<UIWarehouse>();
-    source->code = QStringLiteral("NORTH");
-    auto pos = std::make_shared<UIPos>();
-    pos->code = QStringLiteral("VM-7");
-    struct Case {
-        const char* name;
-        enums::TxType type;
-        std::vector<products::ProductTxIn> ins;
-        std::shared_ptr<UIPos> pos;
-        std::shared_ptr<UIWarehouse> source;
-        QStringList reasons;
-        int linkId;
-        int sum;
-        const char* detail;
-        bool expands;
-        int expandedHeight;
-    } cases[] = {
-        {"no inputs", enums::RECEIPT, {}, nullptr, nullptr, {}, 0, 0, "", false, 55},
-        {"one input", enums::VISIT, {input(10, -3)}, pos, nullptr, {}, 5, -3, "VM-7", false, 55},
-        {"three inputs", enums::INVENTORY, {input(10, 2), input(11, -1), input(10, 4)}, nullptr, nullptr,
-         {QStringLiteral("Damaged"), QStringLiteral("Count Fix")}, 1, 5, "Damaged,Count Fix", true, 165},
-        {"visit of an unknown point of sale", enums::VISIT, {}, nullptr, nullptr, {}, 5, 0, "", false, 55},
-        {"move from an unknown warehouse", enums::MOVE_INVENTORY, {}, nullptr, source, {}, 9, 0, "NORTH->", false, 55},
-        {"pick order", enums::PICK_ORDER, {}, pos, nullptr, {}, 0, 0, "VM-7", false, 55},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        UIProductHistory row;
-        row.eventType = HistoryEventType{QString(), c.type};
-        row.txIns = c.ins;
-        row.pos = c.pos;
-        row.reasons = c.reasons;
-        if (c.type == enums::MOVE_INVENTORY) {
-            row.destinationWarehouse = c.source;
-            std::swap(row.sourceWarehouse, row.destinationWarehouse);
-            row.inventoryTransfer.emplace();
-            row.inventoryTransfer->set_id(c.linkId);
-        }
-        if (c.type == enums::VISIT) {
-            row.visit.emplace();
-            row.visit->set_id(c.linkId);
-        }
-        if (c.type == enums::INVENTORY) {
-            row.warehouseInventory.emplace();
-            row.warehouseInventory->set_id(c.linkId);
-        }
-        if (c.type == enums::RECEIPT)
-            row.receipt.emplace();
-        EXPECT_EQ(historytexts::changeSum(row), c.sum);
-        EXPECT_EQ(historytexts::detailLine(row), QString::fromUtf8(c.detail));
-        EXPECT_EQ(historytexts::canExpand(row), c.expands);
-        EXPECT_EQ(historytexts::rowHeight(row, true), c.expandedHeight);
-        EXPECT_EQ(historytexts::rowHeight(row, false), 55);
-        EXPECT_EQ(historytexts::linkedRecordId(row), c.linkId);
-    }
-    EXPECT_EQ(historytexts::packageText(cola, 11), QStringLiteral("Case - 24"));
-    EXPECT_EQ(historytexts::packageText(cola, 99), QString()) << "a SKU not among the product's shows nothing";
-}
 
 class ProductHistoryLogPageTest : public ::testing::Test {
 protected:
@@ -165,15 +92,15 @@ protected:
         visit.set_active(true);
         visit.mutable_visit()->set_id(12);
         visit.mutable_visit()->set_sku_location_id(41);
-        *visit.add_tx_ins() = input(10, -3);
+        *visit.add_tx_ins() = txInMessage(10, -3);
         products::ProductTxOut count;
         count.set_tx_type(enums::INVENTORY);
         count.mutable_timestamp()->set_seconds(1733300000);
         count.set_sku_id(11);
         count.set_previous_amount(5);
         count.set_amount(8);
-        *count.add_tx_ins() = input(10, 1, "DAMAGED_ITEM");
-        *count.add_tx_ins() = input(11, 2, "COUNT_FIX");
+        *count.add_tx_ins() = txInMessage(10, 1, "DAMAGED_ITEM");
+        *count.add_tx_ins() = txInMessage(11, 2, "COUNT_FIX");
         return {visit, count};
     }
 };

@@ -189,7 +189,9 @@ protected:
     StockProductDetailPage* open(const UIProductPtr& product, const UIWarehousePtr& warehouse = nullptr)
     {
         vendors->productStock().inProducts({product});
-        auto* page = new StockProductDetailPage(blocProvider().products(), product, warehouse, vendors);
+        auto blocs = productPageBlocs();
+        blocs.vendors = vendors;
+        auto* page = new StockProductDetailPage(blocs, product, warehouse);
         nav.push(page);
         nav.show();
         vendors->productStock().setSelectedProductId(product->id);

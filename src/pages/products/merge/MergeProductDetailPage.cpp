@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -15,6 +14,8 @@
 #include "blocs/ProductsBloc.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"
+#include "pages/products/merge/MergeDuplicateCard.h"
+#include "pages/products/merge/MergeProductRules.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -25,46 +26,9 @@
 
 namespace olp {
 
-namespace mergetexts {
-
-QString familyText(const UIProduct& product)
-{
-    if (!product.family)
-        return QStringLiteral("Undefined Family");
-    return QString::fromStdString(product.family->name()) + QStringLiteral(" (") + QString::fromStdString(product.family->code())
-           + QStringLiteral(")");
-}
-
-QString priceText(const UIProduct& product)
-{
-    return QStringLiteral("$") + QString::number(product.price / 100.0, 'f', 2);
-}
-
-QString prekitZoneText(const UIProduct& product)
-{
-    return product.kind.isEmpty() ? QStringLiteral("No Prekit Zone") : product.kind;
-}
-
-QString firstBarcode(const products::ProductSku& sku)
-{
-    return sku.barcodes().empty() ? QStringLiteral("No barcode") : QString::fromStdString(sku.barcodes(0));
-}
-
-QStringList skuLines(const UIProduct& product)
-{
-    QStringList out;
-    const std::size_t shown = product.skus.size() > 3 ? 2 : product.skus.size();
-    for (std::size_t i = 0; i < shown; ++i)
-        if (const auto& sku = product.skus[i])
-            out << QString::fromStdString(sku->unit_of_measure()) + QStringLiteral("  ") + firstBarcode(*sku);
-    return out;
-}
-
-} // namespace mergetexts
-
 namespace {
 
-QLabel* picture(const UIProduct& product, int width)
+QLabel* mainProductPicture(const UIProduct& product, int width)
 {
     auto* label = new QLabel();
     label->setFixedSize(width, static_cast<int>(width / 0.75));
@@ -74,71 +38,6 @@ QLabel* picture(const UIProduct& product, int width)
 }
 
 } // namespace
-
-MergeDuplicateCard::MergeDuplicateCard(std::shared_ptr<UIProduct> product, bool withImage, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), product_(std::move(product)), onTap_(std::move(onTap))
-{
-    setObjectName(QStringLiteral("mergeDuplicateCard"));
-    setCursor(Qt::PointingHandCursor);
-    auto* inner = new QWidget();
-    auto* row = new QHBoxLayout(inner);
-    row->setContentsMargins(12, 12, 12, 12);
-    if (showsBadge()) {
-        auto* badge = ZizidTheme::label(QStringLiteral("✓"), ZizidTheme::bodyText(14, 700, Qt::white));
-        badge->setObjectName(QStringLiteral("mergeBadge"));
-        badge->setFixedSize(25, 25);
-        badge->setAlignment(Qt::AlignCenter);
-        badge->setStyleSheet(QStringLiteral("background: #DB2800; border-radius: 12px; color: white;"));
-        row->addWidget(badge, 0, Qt::AlignTop);
-        row->addSpacing(16);
-    }
-    auto* column = new QVBoxLayout();
-    if (withImage) {
-        column->addWidget(picture(*product_, 140), 0, Qt::AlignHCenter);
-        column->addStretch(1);
-    }
-    // Every text wraps, so a long code, family or SKU line never makes the card wider than a phone.
-    auto wrapped = [](QLabel* label) {
-        label->setWordWrap(true);
-        return label;
-    };
-    column->addWidget(wrapped(ZizidTheme::label(product_->code, ZizidTheme::bodyText(16, 600, Qt::black))));
-    auto* title = ZizidTheme::label(product_->title, ZizidTheme::bodyText(18, 600, Qt::black));
-    title->setWordWrap(true);
-    title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 4);
-    column->addWidget(title);
-    column->addWidget(wrapped(ZizidTheme::label(product_->family ? QString::fromStdString(product_->family->code()) : QStringLiteral("Undefined family"),
-                                                ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700)))));
-    column->addSpacing(16);
-    for (const auto& line : skuLines())
-        column->addWidget(wrapped(ZizidTheme::label(line, ZizidTheme::bodyText(13, 400, QColor(ZizidTheme::kGrey700)))));
-    row->addLayout(column, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ZizidCard(inner, true));
-}
-
-bool MergeDuplicateCard::showsBadge() const
-{
-    return product_ && product_->isDuplicate;
-}
-
-QStringList MergeDuplicateCard::skuLines() const
-{
-    return product_ ? mergetexts::skuLines(*product_) : QStringList();
-}
-
-void MergeDuplicateCard::tap()
-{
-    if (onTap_)
-        onTap_();
-}
-
-void MergeDuplicateCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
-}
 
 MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent)
     : QWidget(parent), bloc_(std::move(bloc)), product_(std::move(product))
@@ -190,7 +89,7 @@ MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> blo
     if (product_) {
         auto* imageRow = new QHBoxLayout();
         imageRow->addStretch(1);
-        imageRow->addWidget(picture(*product_, 140));
+        imageRow->addWidget(mainProductPicture(*product_, 140));
         imageRow->addSpacing(25);
         imageRow->addStretch(1);
         panelColumn->addLayout(imageRow);
@@ -241,13 +140,8 @@ MergeProductDetailPage::MergeProductDetailPage(std::shared_ptr<ProductsBloc> blo
     body_->addWidget(scroll);
     column->addLayout(body_, 1);
 
-    subscriptions_ += bloc_->merge().uiSelectedMergeProducts().listen(
-        [this](const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates) { showDuplicates(duplicates); });
-}
-
-MergeProductDetailPage::~MergeProductDetailPage()
-{
-    subscriptions_.clear();
+    bloc_->merge().uiSelectedMergeProducts().listen(
+        this, [this](const std::optional<std::vector<std::shared_ptr<UIProduct>>>& duplicates) { showDuplicates(duplicates); });
 }
 
 bool MergeProductDetailPage::isLoading() const

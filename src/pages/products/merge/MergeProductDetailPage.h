@@ -10,40 +10,20 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
-
 class QGridLayout;
 class QPushButton;
 class QStackedLayout;
 
 namespace olp {
 
+class MergeDuplicateCard;
 class ProductsBloc;
 class UIProduct;
-
-class MergeDuplicateCard : public QWidget {
-    Q_OBJECT
-public:
-    MergeDuplicateCard(std::shared_ptr<UIProduct> product, bool withImage, std::function<void()> onTap, QWidget* parent = nullptr);
-    const std::shared_ptr<UIProduct>& product() const { return product_; }
-    bool showsBadge() const;
-    // The SKU lines shown (the first two only when the product has more than three).
-    QStringList skuLines() const;
-    void tap();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    std::shared_ptr<UIProduct> product_;
-    std::function<void()> onTap_;
-};
 
 class MergeProductDetailPage : public QWidget {
     Q_OBJECT
 public:
     MergeProductDetailPage(std::shared_ptr<ProductsBloc> bloc, std::shared_ptr<UIProduct> product, QWidget* parent = nullptr);
-    ~MergeProductDetailPage() override;
 
     std::vector<MergeDuplicateCard*> cards() const { return cards_; }
     bool isLoading() const;
@@ -79,18 +59,6 @@ private:
     bool merging_ = false;
     bool placedOnPhone_ = false;
     int placedColumns_ = 0;
-    rx::SubscriptionBag subscriptions_;
 };
-
-namespace mergetexts {
-// "Snacks (SN)", or "Undefined Family".
-QString familyText(const UIProduct& product);
-// "$1.25" for 125 cents.
-QString priceText(const UIProduct& product);
-// The prekit zone, or "No Prekit Zone".
-QString prekitZoneText(const UIProduct& product);
-// "Each" and its first barcode ("No barcode"), for the SKUs shown on a duplicate's card.
-QStringList skuLines(const UIProduct& product);
-} // namespace mergetexts
 
 } // namespace olp

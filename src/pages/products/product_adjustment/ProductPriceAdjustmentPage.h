@@ -4,9 +4,6 @@
 // points of sale whose placements change, each row offered once the row above has a value,
 // then the mode ("Price Change" or "Enhanced Price Change", "By Percent") and the number.
 // Every row shows the price adjustment bloc's state; the page clears it when it opens.
-//
-// ProductPriceAdjustmentPreviewPage: every placement that will change, with its current
-// and new price and the deviation, searchable.
 
 #include <array>
 #include <memory>
@@ -16,7 +13,6 @@
 #include <QWidget>
 
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
-#include "core/rx/Subscription.h"
 #include "pages/products/product_adjustment/PriceAdjustmentTexts.h"
 
 class QCheckBox;
@@ -27,14 +23,10 @@ class QVBoxLayout;
 
 namespace olp {
 
-class AppTable;
-class AppTableGroup;
-
 class ProductPriceAdjustmentPage : public QWidget {
     Q_OBJECT
 public:
     explicit ProductPriceAdjustmentPage(std::shared_ptr<ProductPriceAdjustmentBloc> bloc, QWidget* parent = nullptr);
-    ~ProductPriceAdjustmentPage() override;
 
     // The row of a kind, none while it is hidden.
     QWidget* row(ProductPriceEntityType type) const;
@@ -81,39 +73,6 @@ private:
     QLineEdit* price_ = nullptr;
     QLabel* suffix_ = nullptr;
     QLabel* priceError_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
-};
-
-class ProductPriceAdjustmentPreviewPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit ProductPriceAdjustmentPreviewPage(std::shared_ptr<ProductPriceAdjustmentBloc> bloc, QWidget* parent = nullptr);
-    ~ProductPriceAdjustmentPreviewPage() override;
-
-    QLineEdit* searchField() const { return search_; }
-    AppTable* table() const { return table_; }
-    const ProductPricePlacementList& shownRows() const;
-    bool showsNoItems() const;
-
-private:
-    void showRows();
-
-    std::shared_ptr<ProductPriceAdjustmentBloc> bloc_;
-    // The rows shown, copied from the list searched when asked for.
-    mutable std::optional<ProductPricePlacementList> shown_;
-    // The table's row objects, one per row of the list searched and made when first shown,
-    // so that a row still in view keeps its cells while the search changes.
-    std::vector<std::shared_ptr<AppTableGroup>> rowObjects_;
-    // The bloc's rows, searched a keystroke at a time.
-    adjustmenttexts::PlacementsSearch rowsSearch_;
-    bool anyRows_ = false;
-    // The rows the table shows: the list searched and the positions found in it.
-    std::shared_ptr<const ProductPricePlacementList> shownFrom_;
-    std::vector<std::size_t> shownFound_;
-    QLineEdit* search_ = nullptr;
-    QLabel* empty_ = nullptr;
-    AppTable* table_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/products/ProductHistoryBloc.h"
 #include "blocs/products/ProductHistoryRules.h"
 #include "models/UIProduct.h"
@@ -181,27 +180,27 @@ ProductHistoryLogPage::ProductHistoryLogPage(std::shared_ptr<ProductHistoryBloc>
     bloc_->inProductHistory(std::nullopt);
     bloc_->inSelectedRoute(nullptr);
 
-    subscriptions_ += bloc_->selectedWarehouse().listen([this](const std::shared_ptr<UIWarehouse>& warehouse) {
+    bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
         if (warehouse)
             warehouse_ = warehouse;
         warehouseChip_->setLabel(warehouse ? warehouse->code : QStringLiteral("Warehouse"));
         warehouseChip_->deleteButton()->setVisible(static_cast<bool>(warehouse));
     });
-    subscriptions_ += bloc_->selectedRoute().listen([this](const std::shared_ptr<UIRoute>& route) {
+    bloc_->selectedRoute().listen(this, [this](const std::shared_ptr<UIRoute>& route) {
         routeChip_->setLabel(route ? route->code : QStringLiteral("Route"));
         routeChip_->deleteButton()->setVisible(static_cast<bool>(route));
     });
-    subscriptions_ += bloc_->selectedHistoryEventType().listen([this](const std::optional<HistoryEventType>& type) {
+    bloc_->selectedHistoryEventType().listen(this, [this](const std::optional<HistoryEventType>& type) {
         eventType_ = type;
         eventTypeChip_->setLabel(type ? type->name : QStringLiteral("All Transactions"));
         eventTypeChip_->deleteButton()->setVisible(type.has_value());
     });
-    subscriptions_ += bloc_->dateRange().listen([this](const std::optional<std::vector<QDateTime>>& dates) { showDates(dates); });
-    subscriptions_ += bloc_->historyLoadFailed().listen([this](bool failed) {
+    bloc_->dateRange().listen(this, [this](const std::optional<std::vector<QDateTime>>& dates) { showDates(dates); });
+    bloc_->historyLoadFailed().listen(this, [this](bool failed) {
         loadFailed_ = failed;
         showHistory();
     });
-    subscriptions_ += bloc_->productHistory().listen([this](const std::optional<std::vector<UIProductHistory>>& rows) {
+    bloc_->productHistory().listen(this, [this](const std::optional<std::vector<UIProductHistory>>& rows) {
         history_ = rows;
         showHistory();
     });
@@ -209,7 +208,6 @@ ProductHistoryLogPage::ProductHistoryLogPage(std::shared_ptr<ProductHistoryBloc>
 
 ProductHistoryLogPage::~ProductHistoryLogPage()
 {
-    subscriptions_.clear();
     dialog_.close();
 }
 

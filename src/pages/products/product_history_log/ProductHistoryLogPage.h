@@ -11,7 +11,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
 #include "models/UIProductHistory.h"
 #include "ui/EditDialog.h"
 
@@ -85,7 +84,6 @@ private:
     ProductHistoryTable* table_ = nullptr;
     ToTopButton* toTop_ = nullptr;
     EditDialogHandle dialog_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

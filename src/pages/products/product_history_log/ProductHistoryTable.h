@@ -1,8 +1,7 @@
 #pragma once
 
 // ProductHistoryTable: the transactions of one product at one stock location, newest
-// first, under a header that stays in place. A row with several inputs opens to one line
-// per input; a visit row opens the visit.
+// first, one ProductHistoryRow each, under a header that stays in place.
 
 #include <memory>
 #include <vector>
@@ -10,40 +9,15 @@
 #include <QWidget>
 
 #include "models/UIProductHistory.h"
-#include "ui/shell/PageOpeners.h"
 
-class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
 namespace olp {
 
+class ProductHistoryRow;
 class UIProduct;
 class UIWarehouse;
-
-class ProductHistoryRow : public QWidget {
-    Q_OBJECT
-public:
-    ProductHistoryRow(UIProductHistory row, std::shared_ptr<UIProduct> product, std::shared_ptr<UIWarehouse> warehouse,
-                      QWidget* parent = nullptr);
-
-    const UIProductHistory& transaction() const { return row_; }
-    bool isExpanded() const { return expanded_; }
-    // The record opens through its page's opener (none yet for some kinds).
-    bool opensRecord() const;
-    // The slot that opens the row's pick order or count; none for the other kinds.
-    const PageOpeners::OpenRecord* recordOpener() const;
-    void tapToggle();
-    void tapTransaction();
-
-private:
-    void rebuild();
-
-    UIProductHistory row_;
-    std::shared_ptr<UIProduct> product_;
-    std::shared_ptr<UIWarehouse> warehouse_;
-    bool expanded_ = false;
-};
 
 class ProductHistoryTable : public QWidget {
     Q_OBJECT
