@@ -12,6 +12,7 @@
 #include "pages/settings/AuditLogDetailDetailPage.h"
 #include "pages/settings/AuditLogsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "support/SettingsFixtures.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/shell/SettingsPanes.h"
@@ -75,7 +76,7 @@ protected:
         bag->uuid = QStringLiteral("bag");
         bag->entityKind = QStringLiteral("AuditLogDetail");
         bag->entityTitle = QStringLiteral("Cash Bag Number B17");
-        openAuditLogEntry(page, bag);
+        openAuditLogEntry(page, registryAuditLogsBlocs(), bag);
         QApplication::processEvents();
         auto* details = qobject_cast<AuditLogDetailDetailPage*>(nav.top());
         if (!details)
@@ -93,7 +94,7 @@ protected:
 
 TEST_F(AuditLogsPageRoadsTest, PagesLeftUnderARecordDoNotLoadTheMonthsAgain)
 {
-    auto* page = new AuditLogsPage();
+    auto* page = new AuditLogsPage(registryAuditLogsBlocs());
     nav.push(page);
     ASSERT_TRUE(loaded());
     EXPECT_EQ(callsOf(kAuditLog).size(), 1u) << "the page loads its month";

@@ -22,7 +22,7 @@
 #include "pages/products/merge/MergeProductDetailPage.h"
 #include "pages/products/merge/MergeProductsPage.h"
 #include "pages/products/product_history_log/ProductHistoryLogPage.h"
-#include "pages/settings/UploadImagePages.h"
+#include "pages/settings/ToolTiles.h"
 #include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPages.h"
 #include "support/ProductFixtures.h"

@@ -19,6 +19,7 @@
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
+#include "pages/warehouses/MoveConfirmationDialog.h"
 #include "pages/warehouses/PurchaseDocumentList.h"
 #include "pages/warehouses/WarehouseMoveItemsPage.h"
 #include "pages/warehouses/WarehouseTransferPages.h"

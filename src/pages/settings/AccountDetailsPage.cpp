@@ -4,16 +4,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "documents/DocumentCommon.h"
 #include "models/ProtoStrings.h"
+#include "pages/settings/AccountDetailsEditor.h"
+#include "pages/settings/AccountDetailsRules.h"
 #include "pages/settings/SettingsFrame.h"
-#include "ui/EditDialog.h"
-#include "ui/inputs/AppTextField.h"
 #include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/ZizidCard.h"
 
@@ -22,8 +20,6 @@ namespace olp {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kStatementNoteLimit = 1000;
 
 QWidget* loadingBox()
 {
@@ -66,7 +62,7 @@ AccountDetailsPanel::AccountDetailsPanel(std::shared_ptr<SettingsBloc> bloc, QWi
     auto* grid = new QVBoxLayout(table);
     grid->setContentsMargins(16, 8, 16, 8);
     grid->setSpacing(0);
-    const QStringList labels{u"Title"_s, u"Phone"_s, u"Fax"_s, u"Email"_s, u"Address"_s, u"Time Zone"_s};
+    const QStringList& labels = accountDetailsLabels();
     for (int i = 0; i < labels.size(); ++i) {
         auto* row = new QWidget();
         auto* line = new QHBoxLayout(row);
@@ -95,7 +91,7 @@ AccountDetailsPanel::AccountDetailsPanel(std::shared_ptr<SettingsBloc> bloc, QWi
     stack_->addWidget(details);
     col->addWidget(stack_);
 
-    subscriptions_ += bloc_->accountEditor().account().listen([this](const Shared<accounts::Account>& account) {
+    bloc_->accountEditor().account().listen(this, [this](const Shared<accounts::Account>& account) {
         if (account)
             showAccount(*account);
     });
@@ -116,110 +112,19 @@ QString AccountDetailsPanel::value(const QString& label) const
 
 void AccountDetailsPanel::showAccount(const accounts::Account& account)
 {
-    const auto& c = account.contacts();
-    const QStringList values{qs(account.title()), qs(c.phone()), qs(c.fax()), qs(c.email()), qs(c.address()),
-                             qs(account.time_zone()).replace(u'_', u' ')};
+    const QStringList values = accountDetailsValues(account);
     for (int i = 0; i < rows_.size(); ++i)
         rows_[i].second->setText(values[i]);
-    const QString logo = qs(c.logo());
+    const QString logo = qs(account.contacts().logo());
     networkimage::showOn(logo_, logo.isEmpty() ? QString() : storedImageAddress(logo));
     stack_->setCurrentIndex(1);
 }
 
-QString AccountDetailsEditor::statementNoteError(const QString& note)
-{
-    return note.size() > kStatementNoteLimit ? u"Statement not cannot exceed 1000 characters"_s : QString();
-}
-
-AccountDetailsEditor::AccountDetailsEditor(std::shared_ptr<SettingsBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
-{
-    setObjectName(u"editAddressDetailsPage"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea();
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget();
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(16, 8, 16, 8);
-    col->setSpacing(16);
-    const Shared<accounts::Account> start = bloc_->accountEditor().editingAccount().valueOr(nullptr);
-    const accounts::Account a = start ? *start : accounts::Account();
-    struct Spec {
-        QString label;
-        QString text;
-        std::optional<int> lines;
-        void (AccountEditorState::*change)(const QString&);
-    };
-    const Spec specs[] = {
-        {u"Title"_s, qs(a.title()), 3, &AccountEditorState::changeTitle},
-        {u"Phone"_s, qs(a.contacts().phone()), 1, &AccountEditorState::changePhone},
-        {u"Fax"_s, qs(a.contacts().fax()), 1, &AccountEditorState::changeFax},
-        {u"Email"_s, qs(a.contacts().email()), 1, &AccountEditorState::changeEmail},
-        {u"Address"_s, qs(a.contacts().address()), 7, &AccountEditorState::changeAddress},
-        {u"Invoice Note"_s, qs(a.invoice_permanent_note()), 7, &AccountEditorState::changeInvoiceNote},
-        {u"Statement Note"_s, qs(a.statement_email_body()), 7, &AccountEditorState::changeStatementNote},
-    };
-    for (const auto& spec : specs) {
-        AppTextFieldOptions options;
-        options.labelText = spec.label;
-        options.maxLines = spec.lines;
-        auto change = spec.change;
-        auto target = bloc_;
-        options.onChanged = [target, change](const QString& text) { (target->accountEditor().*change)(text); };
-        auto* field = new AppTextField(options);
-        field->setText(spec.text);
-        col->addWidget(field);
-        fields_.push_back({spec.label, field});
-    }
-    col->addStretch(1);
-    scroll->setWidget(body);
-    outer->addWidget(scroll);
-
-    subscriptions_ += bloc_->accountEditor().editingAccount().listen([this](const Shared<accounts::Account>& copy) {
-        if (!copy)
-            return;
-        const QString error = statementNoteError(qs(copy->statement_email_body()));
-        field(u"Statement Note"_s)->setErrorText(error.isEmpty() ? std::nullopt : std::optional<QString>(error));
-    });
-}
-
-AppTextField* AccountDetailsEditor::field(const QString& label) const
-{
-    for (const auto& [name, f] : fields_)
-        if (name == label)
-            return f;
-    return nullptr;
-}
-
-void openAccountEditor(QWidget* from, const QString& title)
-{
-    auto bloc = blocProvider().settings();
-    if (!bloc || !bloc->accountEditor().editAccount())
-        return;
-    auto editor = std::make_shared<EditDialogHandle>();
-    auto busy = std::make_shared<bool>(false);
-    EditDialogOptions options;
-    options.width = 500;
-    options.titleText = title;
-    options.onDone = [bloc, editor, busy]() {
-        if (*busy)
-            return;
-        *busy = true;
-        bloc->accountEditor().completeEditAccount().then([editor, busy](bool ok) {
-            *busy = false;
-            if (ok)
-                editor->close();
-        });
-    };
-    *editor = showEditDialog(new AccountDetailsEditor(bloc), from, std::move(options));
-}
-
-QWidget* makeAccountDetailsPage()
+QWidget* makeAccountDetailsPage(std::shared_ptr<SettingsBloc> bloc)
 {
     auto* edit = settingsBarAction(u"Edit"_s, {});
-    auto* frame = settingsPage(u"Account Details"_s, new AccountDetailsPanel(blocProvider().settings()), edit);
-    QObject::connect(edit, &QPushButton::clicked, frame, [frame]() { openAccountEditor(frame, u"Edit Account Details"_s); });
+    auto* frame = settingsPage(u"Account Details"_s, new AccountDetailsPanel(bloc), edit);
+    QObject::connect(edit, &QPushButton::clicked, frame, [frame, bloc]() { openAccountEditor(frame, bloc, u"Edit Account Details"_s); });
     return frame;
 }
 

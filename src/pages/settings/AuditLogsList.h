@@ -8,15 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include <QColor>
 #include <QDate>
 #include <QHash>
-#include <QPixmap>
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
 
-#include "accounts.pb.h"
+#include "pages/settings/AuditLogsRules.h"
 #include "ui/LazyScrollView.h"
 #include "ui/search/CategorySearchBuilder.h"
 
@@ -24,61 +22,10 @@ class QPainter;
 
 namespace olp {
 
-class UIAuditLog;
-using UIAuditLogPtr = std::shared_ptr<UIAuditLog>;
-
-// The entries of one local day, in their order.
-struct AuditLogsByDay {
-    QDate day;
-    std::vector<UIAuditLogPtr> entries;
-};
-
-// Groups by the entries' local dates; the groups keep the order of their first entries.
-std::vector<AuditLogsByDay> groupAuditLogsByDay(const std::vector<UIAuditLogPtr>& entries);
-
-// The colour of an event's chip on an entry card: blue for updates and notices, orange for
-// creations, the accent red for deletions, green for archiving, black for anything else.
-QColor auditEventColor(accounts::AuditLogEvent event);
-
 // A rounded rectangle of one colour. A tall one is drawn as a plain middle and two rounded
 // strips: the pixels of the whole outline, without rasterising all of it (which the painter
 // spreads over threads once it is tall).
 void auditFillRounded(QPainter& p, const QRectF& r, qreal radius, const QColor& color);
-
-// One entry: its title and time, its line (the whole line as the tooltip), the user and the
-// event's chip. A tap opens the entry's record.
-class AuditLogsCard : public QWidget {
-    Q_OBJECT
-public:
-    explicit AuditLogsCard(QWidget* parent = nullptr);
-
-    // A day's heading or an entry (the heading when the entry is none).
-    void showHeading(const QDate& day);
-    void showEntry(const UIAuditLogPtr& entry);
-    const UIAuditLogPtr& entry() const { return entry_; }
-    bool isHeading() const { return !entry_; }
-    void setOnTap(std::function<void(const UIAuditLogPtr&)> onTap) { onTap_ = std::move(onTap); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void drawCard(QPainter& p);
-
-    UIAuditLogPtr entry_;
-    QDate day_;
-    // The card as last drawn, until it shows another entry or day.
-    QPixmap drawn_;
-    std::function<void(const UIAuditLogPtr&)> onTap_;
-    // The title, line and user as last fitted, for that entry at that card width: a repaint
-    // measures no text again.
-    const UIAuditLog* fittedFor_ = nullptr;
-    int fittedWidth_ = -1;
-    QString fittedTitle_;
-    QString fittedText_;
-    QString fittedUser_;
-};
 
 class AuditLogsList : public LazyScrollView {
     Q_OBJECT

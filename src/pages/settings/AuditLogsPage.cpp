@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/audit_logs/AuditLogsBloc.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/service_calls/ServiceCallDetailsBloc.h"
@@ -23,6 +22,7 @@
 #include "models/UIUser.h"
 #include "pages/settings/AuditLogDetailDetailPage.h"
 #include "pages/settings/AuditLogsList.h"
+#include "pages/settings/AuditLogsRules.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/search/CategorySearchBuilder.h"
@@ -36,23 +36,6 @@ namespace olp {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A record id of the entry's data: an integer, or a text holding one.
-std::optional<int> auditRecordId(const UIAuditLog& entry, const QString& key)
-{
-    const Json* found = entry.data.find(key);
-    if (!found)
-        return std::nullopt;
-    const Json& v = *found;
-    if (v.isString()) {
-        bool ok = false;
-        const int id = v.toString().trimmed().toInt(&ok);
-        return ok ? std::optional<int>(id) : std::nullopt;
-    }
-    if (const auto id = v.toInteger())
-        return static_cast<int>(*id);
-    return std::nullopt;
-}
 
 QToolButton* auditBarButton(const QString& text, const QString& name, const QString& tip, int size, const QColor& color)
 {
@@ -74,12 +57,11 @@ bool auditPageCovered(const QWidget* page)
 
 } // namespace
 
-void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
+void openAuditLogEntry(QWidget* from, const AuditLogsPageBlocs& blocs, const std::shared_ptr<UIAuditLog>& entry)
 {
     if (!entry)
         return;
-    auto& registry = blocProvider();
-    const auto& bloc = registry.auditLogs();
+    const auto& bloc = blocs.auditLogs;
     const auto& openers = pageOpeners();
     const QString& type = entry->entityKind;
     if (type == u"POS"_s) {
@@ -98,8 +80,8 @@ void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
                 product = bloc->getProductBySkuId(*skuId);
         if (!product || !openers.openProduct)
             return;
-        registry.vendors()->productStock().setSelectedProductId(std::nullopt);
-        registry.vendors()->productStock().setSelectedProductId(product->id);
+        blocs.vendors->productStock().setSelectedProductId(std::nullopt);
+        blocs.vendors->productStock().setSelectedProductId(product->id);
         openers.openProduct(from, product->id);
     } else if (type == u"ServiceCall"_s) {
         const auto id = auditRecordId(*entry, u"service_call_id"_s);
@@ -107,22 +89,22 @@ void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
         if (!call || !openers.openServiceCall)
             return;
         call->auditLog = entry;
-        registry.serviceCallDetails()->currentServiceCall(call);
+        blocs.serviceCallDetails->currentServiceCall(call);
         openers.openServiceCall(from, call);
     } else if (type == u"Route"_s) {
         const auto id = auditRecordId(*entry, u"route_id"_s);
         if (!id || !openers.openRoute)
             return;
-        registry.routes()->setCurrentRouteId(*id);
+        blocs.routes->setCurrentRouteId(*id);
         auto logs = std::make_shared<OrderedMap<int, std::shared_ptr<UIAuditLog>>>();
         logs->insert(*id, entry);
-        registry.routes()->auditLogByRouteIdSink(logs);
+        blocs.routes->auditLogByRouteIdSink(logs);
         openers.openRoute(from, *id);
     } else if (type == u"User"_s) {
         const auto id = auditRecordId(*entry, u"user_id"_s);
         if (!id)
             return;
-        registry.users()->selectUserId(*id);
+        blocs.users->selectUserId(*id);
         const auto user = bloc->getUserById(*id);
         if (!user || !openers.openUser)
             return;
@@ -134,7 +116,8 @@ void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry)
     }
 }
 
-AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider().auditLogs())
+AuditLogsPage::AuditLogsPage(AuditLogsPageBlocs blocs, QWidget* parent)
+    : ShellPage(parent), blocs_(std::move(blocs)), bloc_(blocs_.auditLogs)
 {
     setObjectName(u"auditLogsPage"_s);
     consolePrint(u"[Build] AuditLogsPage"_s);
@@ -181,7 +164,7 @@ AuditLogsPage::AuditLogsPage(QWidget* parent) : ShellPage(parent), bloc_(blocPro
     list_ = new AuditLogsList();
     list_->setOnTap([self](const std::shared_ptr<UIAuditLog>& entry) {
         if (self)
-            openAuditLogEntry(self, entry);
+            openAuditLogEntry(self, self->blocs_, entry);
     });
     auto body = auditLogsSearchBody(list_, [self](const CategorySearch<UIAuditLog>& search) {
         if (self)

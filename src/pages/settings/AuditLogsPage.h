@@ -18,14 +18,28 @@ namespace olp {
 
 class AuditLogsBloc;
 class AuditLogsList;
+class RoutesBloc;
+class ServiceCallDetailsBloc;
 class UIAuditLog;
+class UsersBloc;
+class VendorsBloc;
 template <class T>
 class CategorySearchBuilder;
+
+// The blocs the actions log reads: its entries, and those an entry's record is chosen on
+// before its page opens.
+struct AuditLogsPageBlocs {
+    std::shared_ptr<AuditLogsBloc> auditLogs;
+    std::shared_ptr<VendorsBloc> vendors;
+    std::shared_ptr<ServiceCallDetailsBloc> serviceCallDetails;
+    std::shared_ptr<RoutesBloc> routes;
+    std::shared_ptr<UsersBloc> users;
+};
 
 class AuditLogsPage : public ShellPage {
     Q_OBJECT
 public:
-    explicit AuditLogsPage(QWidget* parent = nullptr);
+    explicit AuditLogsPage(AuditLogsPageBlocs blocs, QWidget* parent = nullptr);
     ~AuditLogsPage() override;
 
     AuditLogsList* list() const { return list_; }
@@ -44,6 +58,7 @@ private:
     void showNoData(bool empty, bool searching);
     void showLoadFailed(bool failed);
 
+    AuditLogsPageBlocs blocs_;
     std::shared_ptr<AuditLogsBloc> bloc_;
     AuditLogsList* list_ = nullptr;
     CategorySearchBuilder<UIAuditLog>* search_ = nullptr;
@@ -58,6 +73,6 @@ private:
 
 // The record page of an entry, by the entry's type, through the families' opener slots;
 // nothing when the record is not cached or the entry names none.
-void openAuditLogEntry(QWidget* from, const std::shared_ptr<UIAuditLog>& entry);
+void openAuditLogEntry(QWidget* from, const AuditLogsPageBlocs& blocs, const std::shared_ptr<UIAuditLog>& entry);
 
 } // namespace olp

@@ -19,7 +19,7 @@ QString GeneralPanel::userText(const QString& userName, const QString& accountCo
     return accountCode.isEmpty() ? userName : userName + QStringLiteral("/") + accountCode;
 }
 
-GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent)
+GeneralPanel::GeneralPanel(std::shared_ptr<LoginBloc> login, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("generalPanel"));
     auto* col = new QVBoxLayout(this);
@@ -40,7 +40,6 @@ GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent)
     userLine->addStretch(1);
     const auto& session = sessionFeed();
     const QString name = session.userName ? session.userName() : QString();
-    auto login = blocProvider().login();
     user_ = new QLabel(userText(name, login ? login->sessionAccountCode() : QString()));
     user_->setObjectName(QStringLiteral("generalUser"));
     user_->setStyleSheet(QStringLiteral("color: grey; font-size: 16px;"));
@@ -74,9 +73,9 @@ void GeneralPanel::signOut()
     });
 }
 
-QWidget* makeGeneralPage()
+QWidget* makeGeneralPage(std::shared_ptr<LoginBloc> login)
 {
-    return settingsPage(QStringLiteral("General"), new GeneralPanel());
+    return settingsPage(QStringLiteral("General"), new GeneralPanel(std::move(login)));
 }
 
 } // namespace olp

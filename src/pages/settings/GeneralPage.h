@@ -3,6 +3,8 @@
 // "General": who is signed in ("name/ACCOUNT") and "Sign Out", which ends the session and
 // puts the home page (now the sign-in page) in place of the page it was opened from.
 
+#include <memory>
+
 #include <QWidget>
 
 class QLabel;
@@ -10,10 +12,13 @@ class QPushButton;
 
 namespace olp {
 
+class LoginBloc;
+
 class GeneralPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit GeneralPanel(QWidget* parent = nullptr);
+    // The account code is the login's session account (none without a login).
+    explicit GeneralPanel(std::shared_ptr<LoginBloc> login, QWidget* parent = nullptr);
 
     // The session user's name, then "/" and the account code when there is one.
     static QString userText(const QString& userName, const QString& accountCode);
@@ -29,6 +34,6 @@ private:
 };
 
 // The phone page: "General" over the panel.
-QWidget* makeGeneralPage();
+QWidget* makeGeneralPage(std::shared_ptr<LoginBloc> login);
 
 } // namespace olp

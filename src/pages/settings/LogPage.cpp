@@ -53,7 +53,7 @@ LogPage::LogPage(QWidget* parent) : QWidget(parent)
     notice_->hide();
     col->addWidget(notice_);
 
-    subscriptions_ += logger().logStream().listen([this](const QString& log) {
+    logLines_ = logger().logStream().listen([this](const QString& log) {
         auto* bar = text_->verticalScrollBar();
         const bool atEnd = bar->value() == bar->maximum();
         text_->setPlainText(log);

@@ -26,7 +26,9 @@ private:
     QPlainTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QLabel* notice_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
+    // The log's lines, ended with the page's members: the log may write a line while the
+    // page's children are taken down.
+    rx::Subscription logLines_;
 };
 
 } // namespace olp

@@ -1,7 +1,5 @@
 #include "pages/settings/PrekitZonePage.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +9,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
-#include "pages/settings/SettingsFrame.h"
+#include "pages/settings/PrekitZoneNamePage.h"
+#include "pages/settings/PrekitZoneRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -25,9 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kEmptyZone = u"Prekit Zone cannot be empty"_s;
-
-QString iconButtonStyle()
+QString prekitIconButtonStyle()
 {
     return ZizidTheme::themed(u"QPushButton { border: none; color: $brand; font-size: 18px; padding: 4px 8px; background: transparent; }"_s);
 }
@@ -48,11 +45,11 @@ public:
         line->addWidget(field_, 1);
         edit_ = new QPushButton(u"\u270E"_s);
         edit_->setToolTip(u"Rename"_s);
-        edit_->setStyleSheet(iconButtonStyle());
+        edit_->setStyleSheet(prekitIconButtonStyle());
         line->addWidget(edit_);
         auto* del = new QPushButton(u"\u2716"_s);
         del->setToolTip(u"Delete"_s);
-        del->setStyleSheet(iconButtonStyle());
+        del->setStyleSheet(prekitIconButtonStyle());
         line->addWidget(del);
         connect(edit_, &QPushButton::clicked, this, [this]() { saveStep(); });
         connect(field_, &QLineEdit::returnPressed, this, [this]() { saveStep(); });
@@ -75,8 +72,8 @@ private:
         }
         const QString text = field_->text();
         setEditing(false);
-        if (text.trimmed().isEmpty()) {
-            showKindErrorDialog(this, kEmptyZone);
+        if (const QString error = prekitZoneNameError(text); !error.isEmpty()) {
+            showKindErrorDialog(this, error);
             return;
         }
         QPointer<ZoneRow> self = this;
@@ -103,12 +100,6 @@ private:
 };
 
 } // namespace
-
-QStringList PrekitZonePage::sortedZones(QStringList zones)
-{
-    std::stable_sort(zones.begin(), zones.end(), [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
-    return zones;
-}
 
 PrekitZonePage::PrekitZonePage(std::shared_ptr<ProductsBloc> bloc, bool withBar, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
 {
@@ -155,8 +146,8 @@ PrekitZonePage::PrekitZonePage(std::shared_ptr<ProductsBloc> bloc, bool withBar,
     margin->setContentsMargins(16, 16, 16, 16);
     margin->addWidget(card);
     col->addLayout(margin, 1);
-    subscriptions_ += bloc_->pickers().pickerProductKinds().listen([this](const QStringList& zones) {
-        zones_ = sortedZones(zones);
+    bloc_->pickers().pickerProductKinds().listen(this, [this](const QStringList& zones) {
+        zones_ = sortedPrekitZoneList(zones);
         rebuild();
     });
 }
@@ -192,67 +183,6 @@ void PrekitZonePage::addZone()
             nav->push(new PrekitZoneNamePage(bloc, [editor]() { editor->close(); }));
     };
     *editor = showEditDialog(picker, this, std::move(options));
-}
-
-PrekitZoneNamePage::PrekitZoneNamePage(std::shared_ptr<ProductsBloc> bloc, std::function<void()> onSaved, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), onSaved_(std::move(onSaved))
-{
-    setObjectName(u"prekitZoneNamePage"_s);
-    setAutoFillBackground(true);
-    auto* col = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    auto* back = new QPushButton(u"\u2190"_s);
-    back->setToolTip(u"Back to the products"_s);
-    back->setStyleSheet(iconButtonStyle());
-    connect(back, &QPushButton::clicked, this, [this]() {
-        if (Navigator* nav = Navigator::of(this))
-            nav->pop();
-    });
-    top->addWidget(back);
-    top->addStretch(1);
-    save_ = settingsBarAction(u"Save"_s, [this]() { save(); });
-    top->addWidget(save_);
-    col->addLayout(top);
-    heading_ = u"Select "_s + QString::number(bloc_->prekitZones().kindProducts().valueOr({}).size()) + u" products"_s;
-    col->addWidget(new QLabel(heading_));
-    field_ = new QLineEdit();
-    field_->setPlaceholderText(u"Prekit Zone value"_s);
-    connect(field_, &QLineEdit::returnPressed, this, [this]() { save(); });
-    col->addWidget(field_);
-    col->addStretch(1);
-}
-
-void PrekitZoneNamePage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The page opens to be typed in: the field has the focus as soon as it shows (a focus
-    // given before the page was placed does not survive the move into its navigator).
-    field_->setFocus(Qt::OtherFocusReason);
-}
-
-QString PrekitZoneNamePage::heading() const
-{
-    return heading_;
-}
-
-void PrekitZoneNamePage::save()
-{
-    if (saving_)
-        return;
-    if (field_->text().trimmed().isEmpty()) {
-        showKindErrorDialog(this, kEmptyZone, true);
-        return;
-    }
-    saving_ = true;
-    QPointer<PrekitZoneNamePage> self = this;
-    bloc_->prekitZones().addNewKind(field_->text()).then([self](const std::optional<PrekitZoneErro>& error) {
-        if (!self)
-            return;
-        self->saving_ = false;
-        // A refused zone keeps the page open with its text.
-        if (!error && self->onSaved_)
-            self->onSaved_();
-    });
 }
 
 } // namespace olp

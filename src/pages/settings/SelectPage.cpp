@@ -6,7 +6,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -91,13 +90,13 @@ SelectedChoice::SelectedChoice(std::shared_ptr<SettingsBloc> bloc, SelectType ty
 
     // Every new page starts from the stored value.
     bloc_->limitsAndBarcode().selectType(type);
-    subscriptions_ += bloc_->accountEditor().account().listen([this](const Shared<accounts::Account>& account) {
+    bloc_->accountEditor().account().listen(this, [this](const Shared<accounts::Account>& account) {
         if (!account || stack_->currentIndex() == 1)
             return;
         stack_->setCurrentIndex(1);
         bloc_->limitsAndBarcode().isSelectValue();
     });
-    subscriptions_ += bloc_->limitsAndBarcode().check().listen([this](bool value) {
+    bloc_->limitsAndBarcode().check().listen(this, [this](bool value) {
         if (bloc_->accountEditor().hasAccount())
             showChoice(value);
     });
@@ -120,9 +119,8 @@ void saveSelect(const std::shared_ptr<SettingsBloc>& bloc)
         bloc->limitsAndBarcode().updateSelect();
 }
 
-QWidget* makeSelectPage(SelectType type)
+QWidget* makeSelectPage(std::shared_ptr<SettingsBloc> bloc, SelectType type)
 {
-    auto bloc = blocProvider().settings();
     auto* save = settingsBarAction(QStringLiteral("Save"), [bloc]() { saveSelect(bloc); });
     return settingsPage(SelectedChoice::title(type), new SelectedChoice(bloc, type), save);
 }

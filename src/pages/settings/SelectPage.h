@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include "blocs/settings/SettingsBloc.h"
-#include "core/rx/Subscription.h"
 
 class QPushButton;
 class QStackedWidget;
@@ -37,13 +36,12 @@ private:
     QPushButton* first_ = nullptr;
     QPushButton* second_ = nullptr;
     int checked_ = -1;
-    rx::SubscriptionBag subscriptions_;
 };
 
 // Saves the shown choice; the console line follows the result.
 void saveSelect(const std::shared_ptr<SettingsBloc>& bloc);
 
 // The phone page with its own "Save".
-QWidget* makeSelectPage(SelectType type);
+QWidget* makeSelectPage(std::shared_ptr<SettingsBloc> bloc, SelectType type);
 
 } // namespace olp

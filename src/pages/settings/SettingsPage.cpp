@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "pages/settings/LogPage.h"
-#include "pages/settings/UsersPages.h"
+#include "pages/settings/EditUserPage.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/SessionFeed.h"

@@ -1,18 +1,23 @@
 #include "pages/settings/SettingsPages.h"
 
 #include "blocs/BlocProvider.h"
+#include "pages/settings/AccountDetailsEditor.h"
 #include "pages/settings/AccountDetailsPage.h"
 #include "pages/settings/AuditLogsPage.h"
+#include "pages/settings/EditReasonCodePage.h"
+#include "pages/settings/EditUserPage.h"
 #include "pages/settings/GeneralPage.h"
+#include "pages/settings/ModelsList.h"
 #include "pages/settings/PrekitZonePage.h"
 #include "pages/settings/ReasonCodesPage.h"
 #include "pages/settings/SelectPage.h"
-#include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsFrame.h"
-#include "pages/settings/TagsPages.h"
+#include "pages/settings/SettingsPage.h"
+#include "pages/settings/TagsListPage.h"
 #include "pages/settings/TemplatesPage.h"
-#include "pages/settings/UploadImagePages.h"
-#include "pages/settings/UsersPages.h"
+#include "pages/settings/UploadImagePage.h"
+#include "pages/settings/UserDetailsPage.h"
+#include "pages/settings/UsersGrid.h"
 #include "pages/settings/ZizidKeyPage.h"
 #include "ui/Navigator.h"
 #include "ui/shell/DrawerPages.h"
@@ -24,12 +29,21 @@ namespace olp {
 void registerSettingsPages()
 {
     setDrawerPage(DrawerPage::settings, []() -> QWidget* { return new SettingsPage(); });
-    setDrawerPage(DrawerPage::actionsLog, []() -> QWidget* { return new AuditLogsPage(); });
+    setDrawerPage(DrawerPage::actionsLog, []() -> QWidget* {
+        const auto& registry = blocProvider();
+        AuditLogsPageBlocs blocs;
+        blocs.auditLogs = registry.auditLogs();
+        blocs.vendors = registry.vendors();
+        blocs.serviceCallDetails = registry.serviceCallDetails();
+        blocs.routes = registry.routes();
+        blocs.users = registry.users();
+        return new AuditLogsPage(std::move(blocs));
+    });
 
     addSettingsPane(SettingsPane{
         QStringLiteral("General"),
-        []() -> QWidget* { return new GeneralPanel(); },
-        []() -> QWidget* { return makeGeneralPage(); },
+        []() -> QWidget* { return new GeneralPanel(blocProvider().login()); },
+        []() -> QWidget* { return makeGeneralPage(blocProvider().login()); },
         QString(),
         {},
     });
@@ -44,31 +58,31 @@ void registerSettingsPages()
     addSettingsPane(SettingsPane{
         QStringLiteral("Zizid Key"),
         []() -> QWidget* { return new ZizidKeyPanel(blocProvider().ble()); },
-        []() -> QWidget* { return makeZizidKeyPage(); },
+        []() -> QWidget* { return makeZizidKeyPage(blocProvider().ble()); },
         QString(),
         {},
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Account Details"),
         []() -> QWidget* { return new AccountDetailsPanel(blocProvider().settings()); },
-        []() -> QWidget* { return makeAccountDetailsPage(); },
+        []() -> QWidget* { return makeAccountDetailsPage(blocProvider().settings()); },
         QStringLiteral("Edit"),
-        [](QWidget* from) { openAccountEditor(from, QStringLiteral("Edit")); },
+        [](QWidget* from) { openAccountEditor(from, blocProvider().settings(), QStringLiteral("Edit")); },
     });
     for (const SelectType type : {SelectType::limits, SelectType::barcode})
         addSettingsPane(SettingsPane{
             SelectedChoice::title(type),
             [type]() -> QWidget* { return new SelectedChoice(blocProvider().settings(), type); },
-            [type]() -> QWidget* { return makeSelectPage(type); },
+            [type]() -> QWidget* { return makeSelectPage(blocProvider().settings(), type); },
             QStringLiteral("Save"),
             [](QWidget*) { saveSelect(blocProvider().settings()); },
         });
     addSettingsPane(SettingsPane{
         QStringLiteral("Users"),
         []() -> QWidget* { return new UsersGrid(blocProvider().users()); },
-        []() -> QWidget* { return makeUsersPage(); },
+        []() -> QWidget* { return makeUsersPage(blocProvider().users()); },
         QStringLiteral("Add User"),
-        [](QWidget* from) { openCreateUser(from); },
+        [](QWidget* from) { openCreateUser(from, blocProvider().users()); },
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Prekit Zones"),
@@ -79,24 +93,24 @@ void registerSettingsPages()
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Account Logo"),
-        []() -> QWidget* { return makeAccountLogoPane(); },
-        []() -> QWidget* { return settingsPage(QStringLiteral("Account Logo"), makeAccountLogoPane()); },
+        []() -> QWidget* { return makeAccountLogoPane(blocProvider().settings()); },
+        []() -> QWidget* { return settingsPage(QStringLiteral("Account Logo"), makeAccountLogoPane(blocProvider().settings())); },
         QString(),
         {},
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Super Admin"),
-        []() -> QWidget* { return makeSuperAdminPane(); },
-        []() -> QWidget* { return settingsPage(QStringLiteral("Super Admin"), makeSuperAdminPane()); },
+        []() -> QWidget* { return makeSuperAdminPane(blocProvider().settings()); },
+        []() -> QWidget* { return settingsPage(QStringLiteral("Super Admin"), makeSuperAdminPane(blocProvider().settings())); },
         QString(),
         {},
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Reason Codes"),
         []() -> QWidget* { return new ReasonCodesList(blocProvider().settings()); },
-        []() -> QWidget* { return makeReasonCodesPage(); },
+        []() -> QWidget* { return makeReasonCodesPage(blocProvider().settings()); },
         QStringLiteral("Add"),
-        [](QWidget* from) { openReasonCodeEditor(from); },
+        [](QWidget* from) { openReasonCodeEditor(from, blocProvider().settings()); },
     });
     addSettingsPane(SettingsPane{
         QStringLiteral("Templates"),
@@ -107,9 +121,10 @@ void registerSettingsPages()
     });
 
     pageOpeners().openUser = [](QWidget* from, int id) {
-        for (const auto& user : blocProvider().users()->uiUsers().valueOr({}))
+        const auto users = blocProvider().users();
+        for (const auto& user : users->uiUsers().valueOr({}))
             if (user && user->id == id) {
-                openUserDetails(from, user);
+                openUserDetails(from, users, user);
                 return;
             }
     };

@@ -1,16 +1,13 @@
 #pragma once
 
 // "Zizid Key": the key device paired by its serial ("Not Linked" without one), "Add Zizid
-// Key" (the serial read by the camera scanner) and "Remove Zizid Key" (asked first).
-// CameraPage shows the scanner's picture in its frame and hands the first code over.
+// Key" (the serial read by the camera scanner, CameraPage) and "Remove Zizid Key" (asked
+// first).
 
-#include <functional>
 #include <memory>
 
 #include <QPointer>
 #include <QWidget>
-
-#include "core/rx/Subscription.h"
 
 class QLabel;
 class QPushButton;
@@ -18,30 +15,6 @@ class QPushButton;
 namespace olp {
 
 class BleBloc;
-
-enum class CameraMode { keyScanner, machineScanner, cashBagScanner };
-QString readerModeText(CameraMode mode);
-
-class CameraPage : public QWidget {
-    Q_OBJECT
-public:
-    CameraPage(CameraMode mode, std::function<void(const QString&)> onScanned, QWidget* parent = nullptr);
-    ~CameraPage() override;
-
-    bool isReady() const { return ready_; }
-    QLabel* notReady() const { return notReady_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void onCode(const QString& code);
-
-    std::function<void(const QString&)> onScanned_;
-    QLabel* notReady_ = nullptr;
-    bool ready_ = false;
-    bool delivered_ = false;
-};
 
 class ZizidKeyPanel : public QWidget {
     Q_OBJECT
@@ -61,9 +34,8 @@ private:
     QPushButton* action_ = nullptr;
     bool paired_ = false;
     QPointer<QWidget> scanner_;
-    rx::SubscriptionBag subscriptions_;
 };
 
-QWidget* makeZizidKeyPage();
+QWidget* makeZizidKeyPage(std::shared_ptr<BleBloc> bloc);
 
 } // namespace olp

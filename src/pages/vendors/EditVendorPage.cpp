@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/vendors/VendorsBloc.h"
+#include "models/UIVendor.h"
+#include "ui/EditDialog.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -134,6 +136,32 @@ void EditVendorPage::showMethods()
     const auto v = bloc_->vendorEditor().editingVendor().valueOr(nullptr);
     for (std::size_t i = 0; i < methodChecks_.size(); ++i)
         static_cast<MethodRow*>(methodChecks_[i])->setChecked(v && v->method.contains(methods()[static_cast<int>(i)]));
+}
+
+void openVendorEditor(QWidget* from, const std::shared_ptr<VendorsBloc>& bloc, const std::shared_ptr<UIVendor>& vendor)
+{
+    if (!bloc)
+        return;
+    if (vendor)
+        bloc->vendorEditor().editVendor(*vendor);
+    else
+        bloc->vendorEditor().createVendor();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = 400;
+    options.titleText = vendor ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor");
+    std::weak_ptr<VendorsBloc> weak = bloc;
+    options.onDone = [weak, handle]() {
+        auto b = weak.lock();
+        if (!b || !b->vendorEditor().validateVendor())
+            return;
+        // A refused save keeps the dialog open with what was typed.
+        b->vendorEditor().uploadVendor().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditVendorPage(bloc), from, std::move(options));
 }
 
 } // namespace olp

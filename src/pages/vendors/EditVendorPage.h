@@ -8,6 +8,7 @@
 namespace olp {
 
 class AppTextField;
+class UIVendor;
 class VendorsBloc;
 
 // The vendor form: code, title, address, phone, e-mail, contact person, account and
@@ -32,5 +33,10 @@ private:
     AppTextField* title_ = nullptr;
     std::vector<QWidget*> methodChecks_;
 };
+
+// The vendor editor in a dialog: a new vendor ("Add Vendor") or a copy of the given one
+// ("Edit Vendor"). Done checks and saves; the dialog closes only after a save that
+// succeeded.
+void openVendorEditor(QWidget* from, const std::shared_ptr<VendorsBloc>& bloc, const std::shared_ptr<UIVendor>& vendor);
 
 } // namespace olp

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"
 #include "models/UIVendor.h"
-#include "pages/vendors/VendorsPages.h"
+#include "pages/vendors/EditVendorPage.h"
+#include "pages/vendors/VendorDetailsRules.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -102,9 +102,8 @@ private:
     std::function<void()> remove_;
 };
 
-vendorproducts::Lines linesOfVendor(const std::shared_ptr<UIVendor>& vendor)
+vendorproducts::Lines linesOfVendor(const std::shared_ptr<ProductsBloc>& products, const std::shared_ptr<UIVendor>& vendor)
 {
-    const auto& products = blocProvider().products();
     if (!products || !vendor || !vendor->id)
         return {};
     const auto byVendor = products->catalogue().vendorProductsByVendorId().valueOr({});
@@ -115,7 +114,9 @@ vendorproducts::Lines linesOfVendor(const std::shared_ptr<UIVendor>& vendor)
 
 } // namespace
 
-VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* parent) : QWidget(parent), vendor_(std::move(vendor))
+VendorDetailsPage::VendorDetailsPage(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, std::shared_ptr<UIVendor> vendor,
+                                     QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), products_(std::move(products)), vendor_(std::move(vendor))
 {
     setObjectName(QStringLiteral("vendorDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -133,13 +134,13 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* 
     edit->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
     connect(edit, &QPushButton::clicked, this, [this]() {
         if (vendor_)
-            openVendorEditor(this, vendor_);
+            openVendorEditor(this, bloc_, vendor_);
     });
     ArchiveButton::Inputs archive;
     archive.title = QStringLiteral("Vendor ") + (vendor_ ? vendor_->code.value_or(QString()) : QString());
     archive.onConfirm = [this]() {
         if (vendor_ && vendor_->id)
-            blocProvider().vendors()->vendorEditor().archiveVendor(*vendor_->id);
+            bloc_->vendorEditor().archiveVendor(*vendor_->id);
     };
     auto* archiveButton = new ArchiveButton(archive);
     archiveButton->setObjectName(QStringLiteral("archiveVendor"));
@@ -214,12 +215,12 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* 
     col->addWidget(body_, 1);
 
     // The form starts without error texts.
-    blocProvider().vendors()->vendorProducts().clearVendorProductErrors();
+    bloc_->vendorProducts().clearVendorProductErrors();
     showVendor(vendor_);
-    blocProvider().vendors()->vendorList().selectedVendor().listen(this, [this](const std::shared_ptr<UIVendor>& v) { showVendor(v); });
-    blocProvider().vendors()->vendorProducts().vendorProductErrors().listen(this, [this](const std::vector<VendorProductErrors>&) { showErrors(); });
-    if (const auto& products = blocProvider().products())
-        products->catalogue().vendorProductsByVendorId().listen(this, [this](const VendorProductsByVendorId&) { showLines(); });
+    bloc_->vendorList().selectedVendor().listen(this, [this](const std::shared_ptr<UIVendor>& v) { showVendor(v); });
+    bloc_->vendorProducts().vendorProductErrors().listen(this, [this](const std::vector<VendorProductErrors>&) { showErrors(); });
+    if (products_)
+        products_->catalogue().vendorProductsByVendorId().listen(this, [this](const VendorProductsByVendorId&) { showLines(); });
 }
 
 void VendorDetailsPage::showVendor(const std::shared_ptr<UIVendor>& vendor)
@@ -233,11 +234,7 @@ void VendorDetailsPage::showVendor(const std::shared_ptr<UIVendor>& vendor)
     const QString address = vendor->address.value_or(QString());
     address_->setText(address);
     address_->setVisible(!address.isEmpty());
-    QStringList contact;
-    for (const auto& text : {vendor->contactPersonName, vendor->phone, vendor->email})
-        if (text && !text->isEmpty())
-            contact << *text;
-    contact_->setText(contact.join(QStringLiteral("   ")));
+    contact_->setText(vendorContactText(*vendor));
     showLines();
 }
 
@@ -250,7 +247,7 @@ void VendorDetailsPage::sortBy(int column)
 
 void VendorDetailsPage::showErrors()
 {
-    const auto errors = blocProvider().vendors()->vendorProducts().vendorProductErrors().valueOr({});
+    const auto errors = bloc_->vendorProducts().vendorProductErrors().valueOr({});
     const QString title = vendorproducts::titleError(errors);
     const QString code = vendorproducts::codeError(errors);
     titleField_->setErrorText(title.isEmpty() ? std::nullopt : std::optional<QString>(title));
@@ -259,12 +256,12 @@ void VendorDetailsPage::showErrors()
 
 void VendorDetailsPage::addVendorProduct()
 {
-    auto bloc = blocProvider().vendors();
+    auto bloc = bloc_;
     if (!vendor_ || !vendor_->id)
         return;
     const QString title = titleField_->text();
     const QString code = codeField_->text();
-    if (!bloc->vendorProducts().createVendorProduct(title, code, linesOfVendor(vendor_)))
+    if (!bloc->vendorProducts().createVendorProduct(title, code, linesOfVendor(products_, vendor_)))
         return;
     QPointer<VendorDetailsPage> self(this);
     bloc->vendorProducts().uploadVendorProduct(vendorproducts::newLine(title, code, *vendor_->id)).then([self](bool ok) {
@@ -284,9 +281,10 @@ void VendorDetailsPage::pickProductFor(const std::shared_ptr<VendorProduct>& lin
     EditDialogOptions options;
     options.width = 450;
     options.onDone = []() {};
-    auto* picker = ProductsPicker::single([handle, line](const UIProductPtr& product) {
+    auto bloc = bloc_;
+    auto* picker = ProductsPicker::single([handle, bloc, line](const UIProductPtr& product) {
         if (product)
-            blocProvider().vendors()->vendorProducts().addAssignedProduct(*line, product);
+            bloc->vendorProducts().addAssignedProduct(*line, product);
         handle->close();
     });
     *handle = showEditDialog(picker, this, std::move(options));
@@ -294,7 +292,7 @@ void VendorDetailsPage::pickProductFor(const std::shared_ptr<VendorProduct>& lin
 
 void VendorDetailsPage::showLines()
 {
-    const auto all = linesOfVendor(vendor_);
+    const auto all = linesOfVendor(products_, vendor_);
     // "No Data" while the vendor has no line at all; a search that hides every line keeps
     // the table's titles.
     noData_->setVisible(all.empty());
@@ -313,7 +311,7 @@ void VendorDetailsPage::showLines()
                        AppTableItem::textItem(QStringLiteral("Assigned Product"), 20), AppTableItem::textItem(QString(), 10)});
     AppTableRows rows;
     for (const auto& line : vendorproducts::shownLines(all, search_->lineEdit()->text(), sortColumn_, ascending_)) {
-        auto bloc = blocProvider().vendors();
+        auto bloc = bloc_;
         rows.push_back(std::make_shared<VendorLineRow>(
             line,
             [self, line]() {
@@ -324,6 +322,17 @@ void VendorDetailsPage::showLines()
             [bloc, line]() { bloc->vendorProducts().deleteVendorProduct(*line); }));
     }
     table_->setRows(std::move(rows));
+}
+
+void openVendorDetails(QWidget* from, const std::shared_ptr<VendorsBloc>& bloc, const std::shared_ptr<ProductsBloc>& products,
+                       const std::shared_ptr<UIVendor>& vendor)
+{
+    Navigator* nav = from ? Navigator::of(from) : nullptr;
+    if (!nav || !vendor || !bloc)
+        return;
+    if (vendor->id)
+        bloc->vendorList().selectVendor(*vendor->id);
+    nav->push(new VendorDetailsPage(bloc, products, vendor));
 }
 
 } // namespace olp

@@ -13,8 +13,10 @@ namespace olp {
 class AppSearchBar;
 class AppTable;
 class AppTextField;
+class ProductsBloc;
 class UIVendor;
 class VendorProduct;
+class VendorsBloc;
 
 // One vendor: "Vendor Info" with "Edit" and "Archive", its title, address and contact texts,
 // a search, the form that adds a line to the vendor's own catalogue, and those lines (title,
@@ -24,7 +26,8 @@ class VendorProduct;
 class VendorDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit VendorDetailsPage(std::shared_ptr<UIVendor> vendor, QWidget* parent = nullptr);
+    VendorDetailsPage(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, std::shared_ptr<UIVendor> vendor,
+                      QWidget* parent = nullptr);
 
     const std::shared_ptr<UIVendor>& shownVendor() const { return vendor_; }
     AppTable* table() const { return table_; }
@@ -46,6 +49,8 @@ private:
     void showLines();
     void showErrors();
 
+    std::shared_ptr<VendorsBloc> bloc_;
+    std::shared_ptr<ProductsBloc> products_;
     std::shared_ptr<UIVendor> vendor_;
     int sortColumn_ = 0;
     bool ascending_ = false;
@@ -61,5 +66,9 @@ private:
     QLabel* noData_ = nullptr;
     AppTable* table_ = nullptr;
 };
+
+// Selects the vendor and pushes its details page on the navigator of `from`.
+void openVendorDetails(QWidget* from, const std::shared_ptr<VendorsBloc>& bloc, const std::shared_ptr<ProductsBloc>& products,
+                       const std::shared_ptr<UIVendor>& vendor);
 
 } // namespace olp

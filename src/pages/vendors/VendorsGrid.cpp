@@ -1,16 +1,14 @@
 #include "pages/vendors/VendorsGrid.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIVendor.h"
-#include "pages/vendors/VendorsPages.h"
+#include "pages/vendors/VendorDetailsPage.h"
+#include "pages/vendors/VendorsGridRules.h"
 #include "ui/LazyListView.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/theme/ZizidTheme.h"
@@ -28,11 +26,6 @@ const WrappedRowShape& vendorRowShape()
 {
     static const WrappedRowShape shape{{3, 3, 3, 1}, QMargins(13, 10, 13, 10), 6, kVendorRowHeight};
     return shape;
-}
-
-QStringList vendorRowTexts(const UIVendor& vendor)
-{
-    return {vendor.title.value_or(QString()), vendor.contactPersonName.value_or(QString()), vendor.phone.value_or(QString())};
 }
 
 // One row of the list's block: three texts of weight 3 and an arrow column of weight 1.
@@ -67,10 +60,12 @@ public:
         layout_->setSpacing(0);
         setCursor(Qt::PointingHandCursor);
     }
-    void show(const std::vector<QWidget*>& content, std::shared_ptr<UIVendor> vendor, VendorsGrid::OnTap onTap)
+    using OpenDetails = std::function<void(QWidget* from, const std::shared_ptr<UIVendor>&)>;
+    void show(const std::vector<QWidget*>& content, std::shared_ptr<UIVendor> vendor, VendorsGrid::OnTap onTap, OpenDetails openDetails)
     {
         vendor_ = std::move(vendor);
         onTap_ = std::move(onTap);
+        openDetails_ = std::move(openDetails);
         header_ = content.size() > 1;
         while (auto* item = layout_->takeAt(0)) {
             if (auto* w = item->widget()) {
@@ -92,35 +87,22 @@ protected:
             return;
         if (onTap_)
             onTap_(vendor_);
-        else
-            openVendorDetails(this, vendor_);
+        else if (openDetails_)
+            openDetails_(this, vendor_);
     }
 
 private:
     QVBoxLayout* layout_;
     std::shared_ptr<UIVendor> vendor_;
     VendorsGrid::OnTap onTap_;
+    OpenDetails openDetails_;
     bool header_ = false;
 };
 
 } // namespace
 
-std::vector<std::shared_ptr<UIVendor>> vendorsGridRows(const std::vector<std::shared_ptr<UIVendor>>& vendors)
-{
-    std::vector<std::pair<QString, std::shared_ptr<UIVendor>>> keyed;
-    keyed.reserve(vendors.size());
-    for (const auto& v : vendors)
-        if (v && v->active)
-            keyed.emplace_back(v->title.value_or(QString()).toLower(), v);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::shared_ptr<UIVendor>> out;
-    out.reserve(keyed.size());
-    for (auto& [key, v] : keyed)
-        out.push_back(std::move(v));
-    return out;
-}
-
-VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIVendor>>>())
+VendorsGrid::VendorsGrid(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, OnTap onTap, QWidget* parent)
+    : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIVendor>>>())
 {
     setObjectName(QStringLiteral("vendorsGrid"));
     auto* col = new QVBoxLayout(this);
@@ -133,12 +115,15 @@ VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_
     list_->setRowHeightFunction([shown](int index, int width) {
         const auto i = static_cast<std::size_t>(index);
         const int rowHeight = i < shown->size() && (*shown)[i]
-                                  ? wrappedRowHeight(vendorRowTexts(*(*shown)[i]), ZizidTheme::bodyText(16, 600, Qt::black).font, vendorRowShape(), width)
+                                  ? wrappedRowHeight(vendorsGridRowTexts(*(*shown)[i]), ZizidTheme::bodyText(16, 600, Qt::black).font, vendorRowShape(), width)
                                   : kVendorRowHeight;
         return index == 0 ? kVendorRowHeight + rowHeight : rowHeight;
     });
     list_->setFactory([](QWidget* parent) { return new VendorListCard(parent); });
-    list_->setBinder([shown, onTap](QWidget* widget, int index) {
+    VendorListCard::OpenDetails openDetails = [bloc, products](QWidget* from, const std::shared_ptr<UIVendor>& vendor) {
+        openVendorDetails(from, bloc, products, vendor);
+    };
+    list_->setBinder([shown, onTap, openDetails](QWidget* widget, int index) {
         auto* row = static_cast<VendorListCard*>(widget);
         const auto i = static_cast<std::size_t>(index);
         const auto& vendor = (*shown)[i];
@@ -146,16 +131,15 @@ VendorsGrid::VendorsGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_
         CornerRadii radii = CornerRadii::all(0);
         if (last)
             radii = CornerRadii{0, 0, 10, 10};
-        auto* card = vendorListRowCard(vendorRowTexts(*vendor), ZizidTheme::bodyText(16, 600, Qt::black), true, radii);
+        auto* card = vendorListRowCard(vendorsGridRowTexts(*vendor), ZizidTheme::bodyText(16, 600, Qt::black), true, radii);
         if (index == 0) {
             auto* header = vendorListRowCard({QStringLiteral("Vendor"), QStringLiteral("Contact Person"), QStringLiteral("Phone")},
                                              ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0});
             header->setFixedHeight(kVendorRowHeight);
-            row->show({header, card}, vendor, onTap);
+            row->show({header, card}, vendor, onTap, openDetails);
         } else
-            row->show({card}, vendor, onTap);
+            row->show({card}, vendor, onTap, openDetails);
     });
-    auto bloc = blocProvider().vendors();
     // The grid starts from every vendor, whatever search the bloc held.
     bloc->vendorList().changeVendorsSearchTerm(QString());
     CategorySearchBody<UIVendor> body;

@@ -9,7 +9,9 @@
 namespace olp {
 
 class LazyListView;
+class ProductsBloc;
 class UIVendor;
+class VendorsBloc;
 
 // The active vendors under the category search, by title ignoring case, in one block: a
 // header row ("Vendor", "Contact Person", "Phone") above the first vendor, then a card per
@@ -19,7 +21,8 @@ class VendorsGrid : public QWidget {
     Q_OBJECT
 public:
     using OnTap = std::function<void(const std::shared_ptr<UIVendor>&)>;
-    explicit VendorsGrid(OnTap onTap = {}, QWidget* parent = nullptr);
+    // The details open with the products bloc's catalogue lines of the vendor.
+    VendorsGrid(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, OnTap onTap = {}, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UIVendor>>& shown() const { return *shown_; }
 
@@ -27,8 +30,5 @@ private:
     std::shared_ptr<std::vector<std::shared_ptr<UIVendor>>> shown_;
     LazyListView* list_ = nullptr;
 };
-
-// The active vendors sorted by lower-cased title.
-std::vector<std::shared_ptr<UIVendor>> vendorsGridRows(const std::vector<std::shared_ptr<UIVendor>>& vendors);
 
 } // namespace olp

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 namespace olp {
 
+class ProductsBloc;
+class VendorsBloc;
 class VendorsGrid;
 
 // The vendors as a page (the settings hub pushes it on phones), with "Add Vendor".
 class VendorsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit VendorsPage(QWidget* parent = nullptr);
+    VendorsPage(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, QWidget* parent = nullptr);
 
     VendorsGrid* grid() const { return grid_; }
 

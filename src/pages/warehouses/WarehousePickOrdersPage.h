@@ -19,13 +19,6 @@ class AppTable;
 class UIWarehouse;
 class WarehousesBloc;
 
-// "Total Items", "Pick Orders" and "Picked" over the listed pick orders.
-class PickOrdersHeader : public QWidget {
-    Q_OBJECT
-public:
-    explicit PickOrdersHeader(const std::vector<UIPickOrderPtr>& orders, QWidget* parent = nullptr);
-};
-
 // One pick order of the table: picker, point of sale (opens the pick order), route, items
 // picked, status and the point of sale's last visit (opens the visit).
 class WarehousePickOrderRow : public AppTableGroup {

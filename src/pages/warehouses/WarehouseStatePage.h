@@ -18,15 +18,6 @@ class UIWarehouse;
 class WarehousesBloc;
 class ZizidAppBar;
 
-// The tab bar of the warehouse page: "Stock Balances", "Pick Orders", "Purchase Orders",
-// "Receiving", "Transfers", "Inventory", then "Active Inventory" while a count runs.
-class WarehouseNavigation : public QWidget {
-    Q_OBJECT
-public:
-    WarehouseNavigation(int shown, bool activeInventory, std::function<void(int)> onTab, QWidget* parent = nullptr);
-    static const std::vector<QString>& tabTitles();
-};
-
 // The warehouse page: "Warehouse CODE" with Edit, Archive and Pin, the stock date picker on
 // the stock tab, the tab bar and the shown tab. Follows the bloc's fresh copy of the
 // warehouse; shows an empty area while there is none.

@@ -6,6 +6,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIWarehouse.h"
+#include "pages/warehouses/WarehousesGridRules.h"
 #include "ui/LazyGridView.h"
 #include "ui/pickers/FixedHeightGrid.h"
 #include "ui/search/CategorySearchBuilder.h"
@@ -14,14 +15,8 @@
 namespace olp {
 
 namespace {
-constexpr FixedHeightGrid kWarehouseGrid{400, 4, 4, 180};
 constexpr int kGridPadding = 8;
 } // namespace
-
-int warehouseGridColumns(double width)
-{
-    return kWarehouseGrid.layout(width).columnCount;
-}
 
 WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
     : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIWarehouse>>>())
@@ -33,13 +28,14 @@ WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
     grid_->setObjectName(QStringLiteral("warehousesCards"));
     grid_->setLayoutFunction([](int width) {
         const double available = std::max(0, width - 2 * kGridPadding);
-        const GridLayout at = kWarehouseGrid.layout(available);
+        const FixedHeightGrid& shape = warehouseGridShape();
+        const GridLayout at = shape.layout(available);
         LazyGridLayout out;
         out.columns = at.columnCount;
         out.itemWidth = static_cast<int>(at.tileWidth);
         out.itemHeight = static_cast<int>(at.tileHeight);
-        out.horizontalSpacing = static_cast<int>(kWarehouseGrid.crossAxisSpacing);
-        out.verticalSpacing = static_cast<int>(kWarehouseGrid.mainAxisSpacing);
+        out.horizontalSpacing = static_cast<int>(shape.crossAxisSpacing);
+        out.verticalSpacing = static_cast<int>(shape.mainAxisSpacing);
         out.padding = QMargins(kGridPadding, kGridPadding, kGridPadding, kGridPadding);
         return out;
     });
@@ -56,10 +52,7 @@ WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
     body.view = grid_;
     auto* grid = grid_;
     body.setItems = [shown, grid, empty](const std::vector<std::shared_ptr<UIWarehouse>>& warehouses) {
-        shown->clear();
-        for (const auto& w : warehouses)
-            if (w->active)
-                shown->push_back(w);
+        *shown = warehouseGridRows(warehouses);
         grid->setItemCount(static_cast<int>(shown->size()));
         empty->setVisible(shown->empty());
     };

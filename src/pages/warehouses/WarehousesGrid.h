@@ -27,7 +27,4 @@ private:
     LazyGridView* grid_ = nullptr;
 };
 
-// The card columns of the grid at a width (cards at most 400 wide, 4 apart).
-int warehouseGridColumns(double width);
-
 } // namespace olp

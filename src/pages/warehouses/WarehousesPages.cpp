@@ -11,6 +11,7 @@
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/EditWarehousePage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "pages/warehouses/WarehouseInventoryDetailPage.h"
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 #include "pages/warehouses/OrderDocumentPage.h"
 #include "pages/warehouses/WarehouseTransferPages.h"

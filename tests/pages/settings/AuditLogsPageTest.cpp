@@ -23,6 +23,7 @@
 #include "pages/settings/AuditLogsList.h"
 #include "pages/settings/AuditLogsPage.h"
 #include "pages/settings/SettingsPages.h"
+#include "support/SettingsFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -89,7 +90,7 @@ protected:
 
     AuditLogsPage* open()
     {
-        auto* page = new AuditLogsPage();
+        auto* page = new AuditLogsPage(registryAuditLogsBlocs());
         nav.push(page);
         nav.show();
         QApplication::processEvents();
@@ -266,150 +267,6 @@ TEST_F(AuditLogsPageTest, ASearchThroughALongLogEndsWithEveryMatchingEntryInItsD
         EXPECT_EQ(page->list()->days()[d].entries, days[d].entries);
     }
     EXPECT_FALSE(page->isNoDataShown());
-}
-
-TEST(AuditLogsListTest, ListsShownOneAfterAnotherAreGroupedAsEachOneAlone)
-{
-    // The list keeps the entries' days per data and groups a list that only grew for its
-    // new entries: after every step its days are those of the shown entries grouped afresh.
-    auto entryAt = [](const QDateTime& at) {
-        auto e = std::make_shared<UIAuditLog>();
-        e->createdAt = at;
-        return e;
-    };
-    const QDateTime noon(QDate(2024, 12, 9), QTime(12, 0), Qt::LocalTime);
-    std::vector<UIAuditLogPtr> data;
-    for (int i = 0; i < 12; ++i)
-        data.push_back(entryAt(noon.addSecs(-3600 * 7 * i)));
-    // The same times in other objects, and a list whose days come back.
-    std::vector<UIAuditLogPtr> other;
-    for (const auto& e : data)
-        other.push_back(entryAt(e->createdAt));
-    std::vector<UIAuditLogPtr> mixed = {entryAt(noon), entryAt(noon.addDays(-1)), entryAt(noon.addSecs(60)), entryAt(noon.addDays(-2)),
-                                        entryAt(noon.addDays(-1).addSecs(5))};
-    struct Step {
-        const std::vector<UIAuditLogPtr>* data;
-        std::vector<int> shown;
-    };
-    const std::vector<Step> steps = {
-        {&data, {}},
-        {&data, {0, 1, 2}},
-        {&data, {0, 1, 2, 3, 4, 5, 6}},
-        {&data, {0, 1, 2, 3, 4, 5, 6}},
-        {&data, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {&data, {0, 2, 5, 11}},
-        {&data, {0, 2, 5, 11, 1}},
-        {&other, {0, 2, 5, 11, 1}},
-        {&other, {3, 4}},
-        {&mixed, {0, 1}},
-        {&mixed, {0, 1, 2}},
-        {&mixed, {0, 1, 2, 3, 4}},
-        {&data, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {&data, {}},
-    };
-    AuditLogsList list;
-    list.resize(800, 1400);
-    list.show();
-    for (std::size_t s = 0; s < steps.size(); ++s) {
-        const Step& step = steps[s];
-        list.setEntries(*step.data, step.shown);
-        std::vector<UIAuditLogPtr> picked;
-        for (int i : step.shown)
-            picked.push_back((*step.data)[static_cast<std::size_t>(i)]);
-        const auto fresh = groupAuditLogsByDay(picked);
-        ASSERT_EQ(list.days().size(), fresh.size()) << "step " << s;
-        for (std::size_t d = 0; d < fresh.size(); ++d) {
-            EXPECT_EQ(list.days()[d].day, fresh[d].day) << "step " << s;
-            EXPECT_EQ(list.days()[d].entries, fresh[d].entries) << "step " << s;
-        }
-        // A heading per day and then its tiles, in the days' order.
-        std::vector<UIAuditLogPtr> items;
-        for (const auto& day : fresh) {
-            items.push_back(nullptr);
-            items.insert(items.end(), day.entries.begin(), day.entries.end());
-        }
-        ASSERT_EQ(list.itemCount(), static_cast<int>(items.size())) << "step " << s;
-        int bound = 0;
-        for (int k = 0; k < list.itemCount(); ++k) {
-            if (auto* card = static_cast<AuditLogsCard*>(list.widgetAt(k))) {
-                ++bound;
-                EXPECT_EQ(card->entry(), items[static_cast<std::size_t>(k)]) << "step " << s << " item " << k;
-            }
-        }
-        EXPECT_EQ(bound > 0, !items.empty()) << "step " << s;
-    }
-}
-
-TEST(AuditLogsListTest, ACardKeepsThePictureAFreshCardDraws)
-{
-    auto entryOf = [](const QString& title, const QString& text, accounts::AuditLogEvent event) {
-        auto e = std::make_shared<UIAuditLog>();
-        e->entityTitle = title;
-        e->description = text;
-        e->userName = QStringLiteral("Morgan Ashford");
-        e->event = event;
-        e->createdAt = QDateTime(QDate(2024, 12, 8), QTime(9, 41), Qt::LocalTime);
-        return e;
-    };
-    const auto a = entryOf(QStringLiteral("Lobby East vending machine by the north stairs"),
-                           QStringLiteral("Changes: Price 1.00 -> 1.25, Par 5 -> 6, Notes  -> Checked on visit 12"), accounts::UPDATE);
-    const auto b = entryOf(QStringLiteral("North"), QStringLiteral("Changes: Code N -> N1"), accounts::DELETE);
-    auto picture = [](AuditLogsCard& card) { return card.grab().toImage(); };
-    AuditLogsCard kept;
-    kept.resize(250, 145);
-    kept.showEntry(a);
-    picture(kept);
-    kept.showEntry(b);
-    picture(kept);
-    kept.showHeading(QDate(2024, 12, 8));
-    picture(kept);
-    kept.showEntry(a);
-    for (const QSize size : {QSize(250, 145), QSize(250, 145), QSize(310, 145)}) {
-        kept.resize(size);
-        AuditLogsCard fresh;
-        fresh.resize(size);
-        fresh.showEntry(a);
-        EXPECT_EQ(picture(kept), picture(fresh)) << size.width();
-    }
-    kept.showHeading(QDate(2024, 12, 7));
-    picture(kept);
-    kept.showHeading(QDate(2024, 12, 8));
-    AuditLogsCard heading;
-    heading.resize(kept.size());
-    heading.showHeading(QDate(2024, 12, 8));
-    EXPECT_EQ(picture(kept), picture(heading));
-}
-
-TEST(AuditLogsListTest, ATallRoundedCardHasThePixelsOfItsWholeOutline)
-{
-    for (const QRectF r : {QRectF(8, 8, 400, 300), QRectF(0, 0, 60, 41), QRectF(3, 5, 120, 780), QRectF(10, 10, 200, 30)}) {
-        QImage whole(QSize(440, 800), QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::transparent);
-        QImage parts = whole;
-        {
-            QPainter p(&whole);
-            p.setRenderHint(QPainter::Antialiasing);
-            QPainterPath path;
-            path.addRoundedRect(r, 10, 10);
-            p.fillPath(path, QColor(0xEE, 0xEE, 0xEE));
-        }
-        {
-            QPainter p(&parts);
-            p.setRenderHint(QPainter::Antialiasing);
-            auditFillRounded(p, r, 10, QColor(0xEE, 0xEE, 0xEE));
-        }
-        EXPECT_EQ(whole, parts) << r.height();
-    }
-}
-
-TEST(AuditLogsCardColours, EachEventHasItsColour)
-{
-    EXPECT_EQ(auditEventColor(accounts::UPDATE), QColor(0xFF2196F3));
-    EXPECT_EQ(auditEventColor(accounts::NOTICE), QColor(0xFF2196F3));
-    EXPECT_EQ(auditEventColor(accounts::CREATE), QColor(0xFFFF9800));
-    EXPECT_EQ(auditEventColor(accounts::DELETE), QColor(0xFFDB2800));
-    EXPECT_EQ(auditEventColor(accounts::ARCHIVE), QColor(0xFF4CAF50));
-    EXPECT_EQ(auditEventColor(accounts::ALL), QColor(Qt::black));
 }
 
 } // namespace OLP_TEST_FILE

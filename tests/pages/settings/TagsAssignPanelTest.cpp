@@ -12,7 +12,7 @@
 #include "clients/VevazizArar.h"
 #include "models/UIRoute.h"
 #include "pages/settings/TagsAssignPanel.h"
-#include "pages/settings/TagsPages.h"
+#include "pages/settings/TagsListPage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/pickers/TagsPicker.h"

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "pages/warehouses/WarehouseCurrentInventoryConfirmationPage.h"
 #include "pages/warehouses/WarehouseCurrentInventoryEditPage.h"
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
 #include "pages/warehouses/WarehouseInventoriesPage.h"
+#include "pages/warehouses/WarehouseInventoryDetailPage.h"
 #include "models/UIProduct.h"
 #include "support/WarehouseFixtures.h"
 #include "support/WidgetSnapshot.h"

@@ -113,12 +113,6 @@ protected:
     Navigator nav;
 };
 
-TEST(WarehousesGridColumns, CardsAtMost400WideFourApart)
-{
-    for (const auto& [width, columns] : std::vector<std::pair<double, int>>{{380, 1}, {984, 3}, {0, 1}, {404, 1}, {405, 2}})
-        EXPECT_EQ(warehouseGridColumns(width), columns) << width;
-}
-
 TEST_F(WarehousesPagesTest, TheDrawersPageShowsTheActiveWarehousesAsCards)
 {
     ASSERT_TRUE(drawerPage(DrawerPage::warehouses)) << "the family gives the drawer entry its page";

@@ -3,15 +3,13 @@
 // The two image uploads: the account logo ("Upload Account Image Tool") and a picture for
 // the product image catalogue ("Upload Product Image Tool", with its title and a
 // confirmation). Both pick one image file (jpg, png, bmp, jpeg); a PNG or BMP goes as JPEG.
-// AccountLogoPage and SuperAdminPage are the tiles that open them.
+// The "Account Logo" and "Super Admin" panes are the tiles (ToolTiles) that open them.
 
-#include <functional>
 #include <memory>
 
 #include <QWidget>
 
 #include "blocs/settings/SettingsBloc.h"
-#include "core/rx/Subscription.h"
 
 class QLabel;
 class QPushButton;
@@ -46,26 +44,12 @@ private:
     QLabel* imageError_ = nullptr;
     QPushButton* upload_ = nullptr;
     bool uploading_ = false;
-    rx::SubscriptionBag subscriptions_;
-};
-
-// A grid of tiles, each a name that runs its action.
-class ToolTiles : public QWidget {
-    Q_OBJECT
-public:
-    struct Tool {
-        QString name;
-        std::function<void(QWidget* from)> open;
-    };
-    explicit ToolTiles(std::vector<Tool> tools, QWidget* parent = nullptr);
-    QStringList names() const;
-    QPushButton* tile(const QString& name) const;
 };
 
 // "Account Logo": the tile "Add Image".
-QWidget* makeAccountLogoPane();
+QWidget* makeAccountLogoPane(std::shared_ptr<SettingsBloc> bloc);
 // "Super Admin": "Add Product Image", then "Merge Tool" (the products family's page, through
 // its opener slot).
-QWidget* makeSuperAdminPane();
+QWidget* makeSuperAdminPane(std::shared_ptr<SettingsBloc> bloc);
 
 } // namespace olp

@@ -1,13 +1,12 @@
-#include "pages/settings/UploadImagePages.h"
+#include "pages/settings/UploadImagePage.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "pages/settings/SettingsFrame.h"
+#include "pages/settings/ToolTiles.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
@@ -80,21 +79,21 @@ UploadImagePage::UploadImagePage(std::shared_ptr<SettingsBloc> bloc, Kind kind, 
     col->addStretch(1);
 
     if (kind_ == Kind::account) {
-        subscriptions_ += bloc_->imageUpload().accountImage().listen([this](const UIAccountImage&) { render(); });
-        subscriptions_ += bloc_->imageUpload().accountImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
+        bloc_->imageUpload().accountImage().listen(this, [this](const UIAccountImage&) { render(); });
+        bloc_->imageUpload().accountImageErrors().listen(this, [this](const std::vector<ImageErrors>&) { render(); });
         // The upload control waits while the backend client writes.
-        subscriptions_ += sessionFeed().isUploading.listen([this](bool up) {
+        sessionFeed().isUploading.listen(this, [this](bool up) {
             uploading_ = up;
             upload_->setText(up ? u"Uploading\u2026"_s : u"Upload Image"_s);
             upload_->setEnabled(!up);
         });
     } else {
-        subscriptions_ += bloc_->imageUpload().productImage().listen([this](const UIProductImage& image) {
+        bloc_->imageUpload().productImage().listen(this, [this](const UIProductImage& image) {
             if (title_ && image.title.value_or(QString()).isEmpty() && !title_->text().isEmpty())
                 title_->setText(QString());
             render();
         });
-        subscriptions_ += bloc_->imageUpload().productImageErrors().listen([this](const std::vector<ImageErrors>&) { render(); });
+        bloc_->imageUpload().productImageErrors().listen(this, [this](const std::vector<ImageErrors>&) { render(); });
     }
 }
 
@@ -148,68 +147,25 @@ void UploadImagePage::upload()
     showErrorDialogWithActions(u"Title: "_s + title, this, {}, [bloc]() { bloc->imageUpload().uploadImageData(); }, u"Confirm"_s);
 }
 
-ToolTiles::ToolTiles(std::vector<Tool> tools, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(u"toolTiles"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
-    auto* grid = new QGridLayout();
-    grid->setSpacing(12);
-    int i = 0;
-    for (auto& tool : tools) {
-        auto* tile = new QPushButton(tool.name);
-        tile->setObjectName(u"toolTile"_s);
-        tile->setCursor(Qt::PointingHandCursor);
-        tile->setMaximumSize(250, 100);
-        tile->setMinimumHeight(100);
-        tile->setStyleSheet(uploadTileStyle());
-        auto open = tool.open;
-        connect(tile, &QPushButton::clicked, this, [this, open]() {
-            if (open)
-                open(this);
-        });
-        grid->addWidget(tile, i / 3, i % 3);
-        ++i;
-    }
-    outer->addLayout(grid);
-    outer->addStretch(1);
-}
-
-QStringList ToolTiles::names() const
-{
-    QStringList out;
-    for (auto* b : findChildren<QPushButton*>(u"toolTile"_s))
-        out << b->text();
-    return out;
-}
-
-QPushButton* ToolTiles::tile(const QString& name) const
-{
-    for (auto* b : findChildren<QPushButton*>(u"toolTile"_s))
-        if (b->text() == name)
-            return b;
-    return nullptr;
-}
-
 namespace {
 
-void pushUploadPage(QWidget* from, UploadImagePage::Kind kind)
+void pushUploadPage(QWidget* from, const std::shared_ptr<SettingsBloc>& bloc, UploadImagePage::Kind kind)
 {
     if (Navigator* nav = Navigator::of(from))
         nav->push(settingsPage(kind == UploadImagePage::Kind::account ? u"Upload Account Image Tool"_s : u"Upload Product Image Tool"_s,
-                               new UploadImagePage(blocProvider().settings(), kind)));
+                               new UploadImagePage(bloc, kind)));
 }
 
 } // namespace
 
-QWidget* makeAccountLogoPane()
+QWidget* makeAccountLogoPane(std::shared_ptr<SettingsBloc> bloc)
 {
-    return new ToolTiles({{u"Add Image"_s, [](QWidget* from) { pushUploadPage(from, UploadImagePage::Kind::account); }}});
+    return new ToolTiles({{u"Add Image"_s, [bloc](QWidget* from) { pushUploadPage(from, bloc, UploadImagePage::Kind::account); }}});
 }
 
-QWidget* makeSuperAdminPane()
+QWidget* makeSuperAdminPane(std::shared_ptr<SettingsBloc> bloc)
 {
-    return new ToolTiles({{u"Add Product Image"_s, [](QWidget* from) { pushUploadPage(from, UploadImagePage::Kind::product); }},
+    return new ToolTiles({{u"Add Product Image"_s, [bloc](QWidget* from) { pushUploadPage(from, bloc, UploadImagePage::Kind::product); }},
                           {u"Merge Tool"_s, [](QWidget* from) {
                                if (const auto& open = pageOpeners().openMergeTool)
                                    open(from);

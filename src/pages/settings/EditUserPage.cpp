@@ -1,4 +1,4 @@
-#include "pages/settings/UsersPages.h"
+#include "pages/settings/EditUserPage.h"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/UIEnums.h"
 #include "models/UIRoute.h"
 #include "pages/settings/SettingsFrame.h"
@@ -36,88 +35,6 @@ bool canManageUsers()
     const auto& session = sessionFeed();
     return session.hasRole(UserRoles::admin) || session.hasRole(UserRoles::superadmin);
 }
-
-// ---- list -------------------------------------------------------------------------------
-
-UIUserList UsersGrid::filtered(const UIUserList& users, const QString& text, bool archived)
-{
-    UIUserList out;
-    for (const auto& u : users) {
-        if (!u || u->active == archived)
-            continue;
-        if (!text.trimmed().isEmpty() && u->returnCategories(text.trimmed()).isEmpty())
-            continue;
-        out.push_back(u);
-    }
-    std::stable_sort(out.begin(), out.end(), [](const std::shared_ptr<UIUser>& a, const std::shared_ptr<UIUser>& b) {
-        return a->name.value_or(QString()).toLower() < b->name.value_or(QString()).toLower();
-    });
-    return out;
-}
-
-UsersGrid::UsersGrid(std::shared_ptr<UsersBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
-{
-    setObjectName(u"usersGrid"_s);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 12, 16, 12);
-    col->setSpacing(8);
-    auto* bar = new QHBoxLayout();
-    search_ = new QLineEdit();
-    search_->setObjectName(u"usersSearch"_s);
-    search_->setPlaceholderText(u"Search"_s);
-    search_->setClearButtonEnabled(true);
-    bar->addWidget(search_, 1);
-    archived_ = new QCheckBox(u"Archived"_s);
-    bar->addWidget(archived_);
-    col->addLayout(bar);
-    auto* scroll = new QScrollArea();
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget();
-    rows_ = new QVBoxLayout(list);
-    rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(0);
-    rows_->addStretch(1);
-    scroll->setWidget(list);
-    col->addWidget(scroll, 1);
-    connect(search_, &QLineEdit::textChanged, this, [this]() { rebuild(); });
-    connect(archived_, &QCheckBox::toggled, this, [this]() { rebuild(); });
-    subscriptions_ += bloc_->uiUsers().listen([this](const UIUserList& users) {
-        all_ = users;
-        rebuild();
-    });
-}
-
-void UsersGrid::rebuild()
-{
-    shown_ = filtered(all_, search_->text(), archived_->isChecked());
-    while (rows_->count() > 1) {
-        QLayoutItem* item = rows_->takeAt(0);
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    if (shown_.empty())
-        return;
-    auto* header = new QWidget();
-    header->setObjectName(u"usersHeader"_s);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(u"#usersHeader { background: white; border-top-left-radius: 8px; border-top-right-radius: 8px; border-bottom: 1px solid #EEEEEE; }"_s);
-    auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(12, 10, 12, 10);
-    for (const auto& [title, share] : {std::pair{u"Name"_s, 2}, std::pair{u"Route"_s, 1}, std::pair{u"Roles"_s, 2}}) {
-        auto* l = new QLabel(title);
-        l->setStyleSheet(u"color: grey; font-size: 14px;"_s);
-        line->addWidget(l, share);
-    }
-    line->addSpacing(16);
-    int at = 0;
-    rows_->insertWidget(at++, header);
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        rows_->insertWidget(at++, new UserCard(shown_[i], {}, i + 1 == shown_.size() && i > 0));
-}
-
-// ---- editor -----------------------------------------------------------------------------
 
 const std::vector<UserRoles>& EditUserPage::offeredRoles()
 {
@@ -225,8 +142,8 @@ EditUserPage::EditUserPage(std::shared_ptr<UsersBloc> bloc, QWidget* parent) : Q
     scroll->setWidget(body);
     outer->addWidget(scroll);
 
-    subscriptions_ += bloc_->editUser().listen([this](const UIUser& user) { showUser(user); });
-    subscriptions_ += bloc_->editUserErrors().listen([this](const std::vector<EditUserError>& errors) {
+    bloc_->editUser().listen(this, [this](const UIUser& user) { showUser(user); });
+    bloc_->editUserErrors().listen(this, [this](const std::vector<EditUserError>& errors) {
         auto has = [&errors](EditUserError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
         name_->setErrorText(has(EditUserError::emptyName) ? std::optional<QString>(UsersBloc::errorText(EditUserError::emptyName)) : std::nullopt);
         password_->setErrorText(has(EditUserError::emptyPassword) ? std::optional<QString>(UsersBloc::errorText(EditUserError::emptyPassword))
@@ -263,13 +180,8 @@ void EditUserPage::showUser(const UIUser& user)
     routeAdd_->setVisible(!user.route);
 }
 
-namespace {
-
-// Done: the password as typed goes in again (it left the user after a failed write), then
-// the checks, then the write; the editor closes only when the write succeeded.
-void openUserEditor(QWidget* from, const QString& title)
+void openUserEditor(QWidget* from, const std::shared_ptr<UsersBloc>& bloc, const QString& title)
 {
-    auto bloc = blocProvider().users();
     auto editor = std::make_shared<EditDialogHandle>();
     auto busy = std::make_shared<bool>(false);
     auto* page = new EditUserPage(bloc);
@@ -296,104 +208,12 @@ void openUserEditor(QWidget* from, const QString& title)
     *editor = showEditDialog(page, from, std::move(options));
 }
 
-} // namespace
-
-void openCreateUser(QWidget* from)
+void openCreateUser(QWidget* from, const std::shared_ptr<UsersBloc>& bloc)
 {
     if (!canManageUsers())
         return;
-    blocProvider().users()->startNewUser();
-    openUserEditor(from, u"Create User"_s);
-}
-
-// ---- details ----------------------------------------------------------------------------
-
-UserDetailsPage::UserDetailsPage(std::shared_ptr<UsersBloc> bloc, std::shared_ptr<UIUser> user, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), user_(std::move(user))
-{
-    setObjectName(u"userDetailsPage"_s);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(0);
-    const QString name = user_ ? user_->name.value_or(QString()) : QString();
-    QList<QWidget*> actions;
-    if (canManageUsers() && user_) {
-        edit_ = settingsBarAction(u"Edit"_s, [this]() {
-            UIUser copy = *user_;
-            bloc_->startEdit(copy);
-            openUserEditor(this, QString());
-        });
-        ArchiveButton::Inputs inputs;
-        inputs.title = u"user "_s + name;
-        const int id = user_->id;
-        auto target = bloc_;
-        inputs.onConfirm = [target, id]() { target->archiveUser(id); };
-        archive_ = new ArchiveButton(inputs);
-        actions << edit_ << archive_;
-    }
-    AppBarOptions bar = AppBarOptions::oldDesign();
-    bar.showPinsDashboard = false;
-    bar.backgroundColor = Qt::white;
-    auto* title = new QLabel(u"User "_s + name);
-    ZizidTheme::appText(18, Qt::black, 500).applyTo(title);
-    bar.title = title;
-    bar.notCombinedActions = actions;
-    column_->addWidget(new ZizidAppBar(bar, this));
-    if (user_ && user_->auditLog) {
-        notice_ = AuditLogWidget::notice(user_->auditLog, this);
-        column_->addWidget(notice_);
-    }
-    body_ = new QLabel();
-    body_->setObjectName(u"userDetailsBody"_s);
-    body_->setTextFormat(Qt::RichText);
-    body_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    body_->setContentsMargins(16, 16, 16, 16);
-    column_->addWidget(body_, 1);
-    auto render = [this](const std::shared_ptr<UIUser>& u) {
-        if (!u) {
-            body_->clear();
-            return;
-        }
-        QStringList roles;
-        for (const auto r : u->roles)
-            roles << valueName(r).toHtmlEscaped();
-        const QString grey = u"<span style='color: grey'>%1</span>"_s;
-        body_->setText(grey.arg(u"Name: "_s) + u->name.value_or(QString()).toHtmlEscaped() + u"<br><br>"_s + grey.arg(u"Route: "_s) +
-                       (u->route ? u->route->code.toHtmlEscaped() : u"-"_s) + u"<br><br>"_s + grey.arg(u"Roles: "_s) + u"<br>"_s +
-                       roles.join(u"<br>"_s));
-    };
-    render(user_);
-    subscriptions_ += bloc_->selectedUser().listen(render);
-}
-
-QString UserDetailsPage::shownText() const
-{
-    QTextDocument doc;
-    doc.setHtml(body_->text());
-    return doc.toPlainText();
-}
-
-void openUserDetails(QWidget* from, const std::shared_ptr<UIUser>& user)
-{
-    if (!user)
-        return;
-    auto bloc = blocProvider().users();
-    bloc->selectUserId(user->id);
-    if (Navigator* nav = Navigator::of(from))
-        nav->push(new UserDetailsPage(bloc, user));
-}
-
-QWidget* makeUsersPage()
-{
-    auto* add = canManageUsers() ? settingsBarAction(u"Add"_s, {}) : nullptr;
-    auto* page = settingsPage(u"Users"_s, new UsersGrid(blocProvider().users()), add);
-    if (add)
-        QObject::connect(add, &QPushButton::clicked, page, [page]() { openCreateUser(page); });
-    return page;
+    bloc->startNewUser();
+    openUserEditor(from, bloc, u"Create User"_s);
 }
 
 } // namespace olp

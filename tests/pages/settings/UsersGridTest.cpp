@@ -1,0 +1,61 @@
+// The users list for an admin and for a manager, and the user's page a card opens.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "blocs/users/UsersBloc.h"
+#include "pages/settings/UserDetailsPage.h"
+#include "pages/settings/UsersGrid.h"
+#include "support/SettingsFixtures.h"
+#include "support/WidgetSnapshot.h"
+#include "ui/cards/UserCard.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class UsersGridTest : public SettingsHubTest {};
+
+TEST_F(UsersGridTest, UsersForAnAdminAndForAManager)
+{
+    auto map = std::make_shared<IdMap<users::User>>();
+    for (const auto& [id, name, role] : {std::tuple{1, "zoe Park", "admin"}, std::tuple{2, "Adam Lee", "manager"}}) {
+        auto u = std::make_shared<users::User>();
+        u->set_id(id);
+        u->set_name(name);
+        u->add_roles(role);
+        u->set_active(true);
+        map->insert(id, u);
+    }
+    Ridozudo::instance().cachesForTests().users.add(map);
+    blocProvider().users()->inRoutes({});
+    for (const bool admin : {true, false}) {
+        SCOPED_TRACE(admin ? "admin" : "manager");
+        VevazizArar::instance().setUser(sessionUser({admin ? UserRoles::admin : UserRoles::manager}));
+        auto* hub = open(QStringLiteral("Users"));
+        auto* grid = qobject_cast<UsersGrid*>(hub->currentPane());
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->shown().size(), 2u);
+        EXPECT_EQ(grid->shown()[0]->name, QStringLiteral("Adam Lee")) << "sorted by the lower-cased name";
+        EXPECT_EQ(hub->paneAction()->isVisible(), admin) << "only an admin adds users";
+        grid->search()->setText(QStringLiteral("zoe"));
+        EXPECT_EQ(grid->shown().size(), 1u);
+        grid->search()->clear();
+        saveWidgetPng(&nav, admin ? QStringLiteral("settings_users_admin") : QStringLiteral("settings_users_manager"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto cards = grid->findChildren<UserCard*>();
+        ASSERT_EQ(cards.size(), 2);
+        cards[0]->tap();
+        QApplication::processEvents();
+        auto* details = qobject_cast<UserDetailsPage*>(nav.top());
+        ASSERT_TRUE(details) << "a card without a tap of its own opens the user";
+        EXPECT_EQ(details->editButton() != nullptr, admin);
+        EXPECT_EQ(details->archiveButton() != nullptr, admin);
+        EXPECT_TRUE(details->shownText().contains(QStringLiteral("Adam Lee")));
+        nav.pop();
+    }
+}
+
+} // namespace OLP_TEST_FILE
