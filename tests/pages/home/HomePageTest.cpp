@@ -78,7 +78,7 @@ TEST_F(HomePageTest, TheSessionChoosesTheView)
             storeSession();
         signIn->refreshAnswer = test::sessionUser(c.roles);
         signIn->refreshFailure = c.failure ? std::optional<SignInFailure>(SignInFailure{*c.failure, QStringLiteral("x")}) : std::nullopt;
-        HomePage home;
+        HomePage home(blocProvider().login());
         EXPECT_EQ(home.currentKind(), c.view) << c.name;
     }
 }
