@@ -2,7 +2,7 @@
 
 #include "pages/accounts/AccountsPages.h"
 #include "pages/commissions/CommissionsPages.h"
-#include "pages/home/HomePage.h"
+#include "pages/home/HomePages.h"
 #include "pages/maintenance/MaintenancePages.h"
 #include "pages/money_room/MoneyRoomPages.h"
 #include "pages/pos/PosPages.h"
@@ -39,11 +39,7 @@ void registerPageFamilies()
     registerWarehousesPages();
     registerTrucksPages();
     registerVendorsPages();
-
-    pageOpeners().openHome = [](QWidget* from) {
-        if (Navigator* nav = Navigator::of(from))
-            nav->replace(new HomePage());
-    };
+    registerHomePages();
 }
 
 } // namespace olp

@@ -43,7 +43,7 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
     navigator_->setObjectName(QStringLiteral("rootNavigator"));
     layout->addWidget(navigator_);
     registerPageFamilies();
-    auto* root = new AppStateTracking(new HomePage());
+    auto* root = new AppStateTracking(new HomePage(blocProvider().login()));
     connect(root, &AppStateTracking::resumed, this, []() { blocProvider().applicationResumed(); });
     navigator_->push(root);
 

@@ -2,10 +2,9 @@
 
 #include <QStackedLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/LoginBloc.h"
+#include "pages/home/BackendUnreachablePage.h"
 #include "pages/home/InsufficientPermissionsPage.h"
-#include "pages/home/PinsOverlay.h"
 #include "pages/home/SplashView.h"
 #include "pages/login/LoginPage.h"
 #include "ui/shell/DrawerPages.h"
@@ -13,29 +12,21 @@
 
 namespace olp {
 
-HomePage::HomePage(QWidget* parent) : QWidget(parent)
+HomePage::HomePage(std::shared_ptr<LoginBloc> login, QWidget* parent) : QWidget(parent), login_(std::move(login))
 {
     setObjectName(QStringLiteral("homePage"));
     views_ = new QStackedLayout(this);
     view_ = new SplashView(this);
     views_->addWidget(view_);
 
-    // The first home page creates the registry; every app bar opens the pins overlay.
-    installPinsDashboard();
-    login_ = blocProvider().login();
-    subscriptions_ += login_->currentUser().listen([this](const CurrentUser& user) {
+    login_->currentUser().listen(this, [this](const CurrentUser& user) {
         session_ = user;
         update();
     });
-    subscriptions_ += login_->backendUnreachable().listen([this](bool unreachable) {
+    login_->backendUnreachable().listen(this, [this](bool unreachable) {
         unreachable_ = unreachable;
         update();
     });
-}
-
-HomePage::~HomePage()
-{
-    subscriptions_.clear();
 }
 
 QWidget* HomePage::currentView() const
@@ -43,20 +34,9 @@ QWidget* HomePage::currentView() const
     return views_->currentWidget();
 }
 
-HomePage::View HomePage::viewFor(const std::optional<CurrentUser>& session, bool backendUnreachable)
-{
-    if (backendUnreachable)
-        return View::backendUnreachable;
-    if (!session)
-        return View::splash;
-    if (session->state() == UserLoginState::unknown)
-        return View::signIn;
-    return session->isValid() ? View::shell : View::insufficientPermissions;
-}
-
 void HomePage::update()
 {
-    const View kind = viewFor(session_, unreachable_);
+    const View kind = homeViewFor(session_, unreachable_);
     if (kind == kind_)
         return; // the view in place follows the session itself
     QWidget* next = nullptr;
@@ -81,7 +61,7 @@ void HomePage::update()
         next = new InsufficientPermissionsPage(this);
         break;
     case View::backendUnreachable:
-        next = new BackendUnreachablePage(this);
+        next = new BackendUnreachablePage(login_, this);
         break;
     }
     views_->addWidget(next);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "clients/CurrentUser.h"
-#include "core/rx/Subscription.h"
+#include "pages/home/HomePageRules.h"
 
 class QStackedLayout;
 
@@ -20,16 +20,12 @@ class LoginBloc;
 class HomePage : public QWidget {
     Q_OBJECT
 public:
-    enum class View { splash, signIn, shell, insufficientPermissions, backendUnreachable };
+    using View = HomeView;
 
-    explicit HomePage(QWidget* parent = nullptr);
-    ~HomePage() override;
+    explicit HomePage(std::shared_ptr<LoginBloc> login, QWidget* parent = nullptr);
 
     QWidget* currentView() const;
     View currentKind() const { return kind_; }
-
-    // Which view a session shows.
-    static View viewFor(const std::optional<CurrentUser>& session, bool backendUnreachable);
 
 private:
     void update();
@@ -40,7 +36,6 @@ private:
     std::shared_ptr<LoginBloc> login_;
     std::optional<CurrentUser> session_;
     bool unreachable_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

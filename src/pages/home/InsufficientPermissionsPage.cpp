@@ -3,9 +3,8 @@
 #include <QPointer>
 
 #include "blocs/BlocProvider.h"
-#include "blocs/LoginBloc.h"
-#include "pages/home/HomePage.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/widgets/RoundButton.h"
 
 namespace olp {
@@ -23,16 +22,9 @@ void InsufficientPermissionsPage::signOut()
     QPointer<Navigator> nav = Navigator::of(this);
     blocProvider().signOut().then([nav](const rx::Unit&) {
         // A failed sign-out still ends here: the new home page follows the new session.
-        if (nav)
-            nav->replace(new HomePage());
+        if (nav && nav->top() && pageOpeners().openHome)
+            pageOpeners().openHome(nav->top());
     });
-}
-
-BackendUnreachablePage::BackendUnreachablePage(QWidget* parent)
-    : ModalCardPage(messageText(), QStringLiteral("Try Again"), {}, parent)
-{
-    setObjectName(QStringLiteral("backendUnreachablePage"));
-    button()->setAction([]() { blocProvider().login()->retryStoredSession(); });
 }
 
 } // namespace olp

@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
+#include "pages/home/PinChip.h"
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
 #include "ui/ZizidAppBar.h"
@@ -41,61 +41,12 @@ constexpr int kTop = 96;
 
 } // namespace
 
-void installPinsDashboard()
-{
-    ZizidAppBar::setPinsDashboardHandler([](ZizidAppBar* bar) { PinsOverlay::showPinsDashboardOverlay(bar); });
-}
-
-// ---- PinChip ---------------------------------------------------------------------------
-
-PinChip::PinChip(Pin pin, QWidget* parent) : QWidget(parent), pin_(std::move(pin))
-{
-    setObjectName(QStringLiteral("pinChip"));
-    setCursor(Qt::PointingHandCursor);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 6, 4);
-    row->setSpacing(4);
-    auto* label = new QLabel(pin_.pinTitle, this);
-    label->setObjectName(QStringLiteral("pinChipTitle"));
-    ZizidTheme::appText(14, Qt::white, 500).applyTo(label);
-    row->addWidget(label);
-    delete_ = new QPushButton(this);
-    delete_->setObjectName(QStringLiteral("pinChipDelete"));
-    delete_->setFlat(true);
-    delete_->setIcon(shellIcons::icon(QStringLiteral("clear"), Qt::white));
-    delete_->setIconSize(QSize(16, 16));
-    delete_->setFixedSize(22, 22);
-    delete_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    connect(delete_, &QPushButton::clicked, this, [this]() { Q_EMIT removed(pin_); });
-    row->addWidget(delete_);
-}
-
-void PinChip::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        Q_EMIT opened(pin_);
-}
-
-void PinChip::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    p.fillPath(path, ZizidTheme::brand());
-}
-
 // ---- PinsOverlay -----------------------------------------------------------------------
 
 QString PinsOverlay::groupLabel(const QString& groupTitle)
 {
     QString text = groupTitle;
     return titleCase(text.replace(QLatin1Char('_'), QLatin1Char(' ')));
-}
-
-PinsOverlay* PinsOverlay::showPinsDashboardOverlay(ZizidAppBar* host)
-{
-    return showPinsDashboardOverlay(host, blocProvider().pinsBloc());
 }
 
 PinsOverlay* PinsOverlay::showPinsDashboardOverlay(QWidget* host, std::shared_ptr<PinsBloc> bloc)
@@ -150,7 +101,7 @@ PinsOverlay::PinsOverlay(QWidget* window, QWidget* host, std::shared_ptr<PinsBlo
         closeOverlay();
     });
 
-    subscriptions_ += bloc_->pinsGroups().listen([this](const PinsGroups& groups) { showGroups(groups); });
+    groups_ = bloc_->pinsGroups().listen([this](const PinsGroups& groups) { showGroups(groups); });
     if (panelLayout_->count() == 0)
         showGroups(nullptr);
     place();
@@ -264,7 +215,7 @@ void PinsOverlay::mouseReleaseEvent(QMouseEvent* event)
 
 void PinsOverlay::closeOverlay()
 {
-    subscriptions_.clear();
+    groups_.cancel();
     hide();
     deleteLater();
 }

@@ -15,31 +15,7 @@ class QVBoxLayout;
 
 namespace olp {
 
-class ZizidAppBar;
-
-// Makes every app bar's pins button open the pins overlay.
-void installPinsDashboard();
-
-// One chip of the overlay: the pin title and its delete mark.
-class PinChip : public QWidget {
-    Q_OBJECT
-public:
-    PinChip(Pin pin, QWidget* parent = nullptr);
-    const Pin& pin() const { return pin_; }
-    QPushButton* deleteButton() const { return delete_; }
-
-Q_SIGNALS:
-    void opened(const Pin& pin);
-    void removed(const Pin& pin);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Pin pin_;
-    QPushButton* delete_ = nullptr;
-};
+class PinChip;
 
 // The pins overlay of an app bar: a search field, the pins in groups by kind and "Clear".
 // Tapping beside them closes it; tapping a chip opens its entity's page, the one the slot
@@ -48,8 +24,7 @@ private:
 class PinsOverlay : public QWidget {
     Q_OBJECT
 public:
-    // Opens the overlay over the window of the app bar with the registry's pins.
-    static PinsOverlay* showPinsDashboardOverlay(ZizidAppBar* host);
+    // Opens the overlay over the window of the host (an app bar) with the bloc's pins.
     static PinsOverlay* showPinsDashboardOverlay(QWidget* host, std::shared_ptr<PinsBloc> bloc);
 
     QLineEdit* searchField() const { return search_; }
@@ -82,7 +57,8 @@ private:
     QWidget* panel_ = nullptr;
     QVBoxLayout* panelLayout_ = nullptr;
     QPushButton* clear_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
+    // Ends when the overlay closes, before it is deleted.
+    rx::Subscription groups_;
 };
 
 } // namespace olp

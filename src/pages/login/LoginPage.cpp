@@ -12,6 +12,7 @@
 #include <QVariantAnimation>
 
 #include "blocs/LoginBloc.h"
+#include "pages/login/ShakeHolder.h"
 #include "ui/Icons.h"
 #include "ui/ShellIcons.h"
 #include "ui/theme/ZizidTheme.h"
@@ -58,50 +59,6 @@ void showFieldError(QLabel* label, const QString& message)
 }
 
 } // namespace
-
-// ---- ShakeHolder -----------------------------------------------------------------------
-
-ShakeHolder::ShakeHolder(QWidget* child, QWidget* parent) : QWidget(parent), child_(child)
-{
-    child_->setParent(this);
-    // The form is not in a layout of the holder: when it grows (a sign-in error line shown),
-    // the holder asks its own layout for the new size, so the Login button keeps its height.
-    child_->installEventFilter(this);
-}
-
-bool ShakeHolder::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == child_ && event->type() == QEvent::LayoutRequest)
-        updateGeometry();
-    return QWidget::eventFilter(watched, event);
-}
-
-void ShakeHolder::setOffset(double offset)
-{
-    offset_ = offset;
-    place();
-}
-
-QSize ShakeHolder::sizeHint() const
-{
-    return child_->sizeHint();
-}
-
-QSize ShakeHolder::minimumSizeHint() const
-{
-    return child_->minimumSizeHint();
-}
-
-void ShakeHolder::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    place();
-}
-
-void ShakeHolder::place()
-{
-    child_->setGeometry(rect().translated(static_cast<int>(std::lround(offset_)), 0));
-}
 
 // ---- LoginPage -------------------------------------------------------------------------
 
@@ -211,14 +168,15 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
     connect(password_, &QLineEdit::textChanged, this, [this](const QString& text) { bloc_->changePassword(text); });
 
     auto follow = [&](const rx::Stream<QString>& stream, QLabel* label) {
-        subscriptions_ += stream.listen([label](const QString&) { showFieldError(label, QString()); },
-                                        [label](const rx::Error& e) { showFieldError(label, rx::errorMessage(e)); });
+        stream.listen(this, [label](const QString&) { showFieldError(label, QString()); },
+                      [label](const rx::Error& e) { showFieldError(label, rx::errorMessage(e)); });
     };
     follow(bloc_->accountCode(), accountCodeError_);
     follow(bloc_->email(), emailError_);
     follow(bloc_->password(), passwordError_);
 
-    subscriptions_ += bloc_->token().listen(
+    bloc_->token().listen(
+        this,
         [this](const QString&) {
             errorLine_->clear();
             errorLine_->setFixedHeight(0);
@@ -230,7 +188,8 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
         });
 
     std::weak_ptr<LoginBloc> weakBloc = bloc_;
-    subscriptions_ += bloc_->submitValid().listen(
+    bloc_->submitValid().listen(
+        this,
         [this, weakBloc](bool) {
             login_->setAction([weakBloc]() {
                 if (auto b = weakBloc.lock())
@@ -238,11 +197,6 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
             });
         },
         [this](const rx::Error&) { login_->setAction({}); });
-}
-
-LoginPage::~LoginPage()
-{
-    subscriptions_.clear();
 }
 
 QLineEdit* LoginPage::makeField(QWidget* parent, const QString& objectName, const QString& hint)

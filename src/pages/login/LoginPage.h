@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
-
 class QLabel;
 class QLineEdit;
 class QAction;
@@ -15,26 +13,7 @@ namespace olp {
 
 class LoginBloc;
 class RoundButton;
-
-// Moves its one child sideways by an offset (the shake of the sign-in form).
-class ShakeHolder : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShakeHolder(QWidget* child, QWidget* parent = nullptr);
-    void setOffset(double offset);
-    double offset() const { return offset_; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void place();
-    QWidget* child_;
-    double offset_ = 0.0;
-};
+class ShakeHolder;
 
 // The sign-in form: account code, user name or e-mail and password, the sign-in error
 // and the Login button.
@@ -42,7 +21,6 @@ class LoginPage : public QWidget {
     Q_OBJECT
 public:
     explicit LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent = nullptr);
-    ~LoginPage() override;
 
     QLineEdit* accountCodeField() const { return accountCode_; }
     QLineEdit* emailField() const { return email_; }
@@ -87,7 +65,6 @@ private:
     QVariantAnimation* shake_ = nullptr;
     bool showPassword_ = false;
     bool focused_ = false;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -10,64 +10,22 @@
 #include <QWidget>
 
 #include "blocs/maintenance/MaintenanceBloc.h"
+#include "pages/maintenance/MaintenanceBlocs.h"
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QVBoxLayout;
 
 namespace olp {
 
+class ServiceCallPartOfPage;
 class ZizidAppBar;
 
 // Tells the blocs which entry is open and pushes the detail page.
-void openMaintenanceEntry(QWidget* from, const UIMaintenancePtr& entry);
-
-// The service-call part: header, status, photos, the problem and resolution fields, the
-// assign button and "Close" or "Update". The fields keep what is typed while the call is
-// republished.
-class ServiceCallPartOfPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit ServiceCallPartOfPage(UIServiceCallPtr call, QWidget* parent = nullptr);
-
-    const UIServiceCallPtr& serviceCall() const { return call_; }
-    // The call as republished (the same call, changed).
-    void showCall(const UIServiceCallPtr& call);
-    QPlainTextEdit* problemField() const { return problem_; }
-    QPlainTextEdit* resolutionField() const { return resolution_; }
-    QPushButton* assignButton() const { return assign_; }
-    QPushButton* closeButton() const { return close_; }
-    QLabel* statusLabel() const { return status_; }
-    // Sends both texts when either differs from the stored one (absent counts as empty);
-    // once only.
-    void leave();
-
-    void assignOrUnassign();
-    void closeOrUpdate();
-
-private:
-    void showFacts();
-
-    UIServiceCallPtr call_;
-    QLabel* header_ = nullptr;
-    QLabel* priority_ = nullptr;
-    QLabel* status_ = nullptr;
-    QLabel* closedAt_ = nullptr;
-    QLabel* created_ = nullptr;
-    QLabel* assignee_ = nullptr;
-    QWidget* photos_ = nullptr;
-    QPlainTextEdit* problem_ = nullptr;
-    QPlainTextEdit* resolution_ = nullptr;
-    QPushButton* assign_ = nullptr;
-    QPushButton* close_ = nullptr;
-    bool left_ = false;
-};
+void openMaintenanceEntry(QWidget* from, const MaintenanceBlocs& blocs, const UIMaintenancePtr& entry);
 
 class MaintenanceDetailPage : public QWidget {
     Q_OBJECT
 public:
-    explicit MaintenanceDetailPage(QWidget* parent = nullptr);
+    explicit MaintenanceDetailPage(MaintenanceBlocs blocs, QWidget* parent = nullptr);
     ~MaintenanceDetailPage() override;
 
     ServiceCallPartOfPage* serviceCallPart() const { return part_; }
@@ -92,6 +50,7 @@ private:
     void showEntry(const UIMaintenancePtr& entry);
     void showHistory(const std::optional<std::vector<EquipmentServiceCall>>& calls);
 
+    MaintenanceBlocs blocs_;
     QVBoxLayout* layout_ = nullptr;
     ZizidAppBar* bar_ = nullptr;
     QWidget* panel_ = nullptr;
@@ -101,8 +60,5 @@ private:
     UIMaintenancePtr entry_;
     bool watchingNavigator_ = false;
 };
-
-// The full-screen photo of a call ("There is no photo" without an address).
-QWidget* makeAttachmentPreviewPage(const QString& address);
 
 } // namespace olp

@@ -9,8 +9,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/service_calls/ServiceCallsBloc.h"
+#include "pages/maintenance/MaintenanceInfoBarRules.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -87,28 +87,9 @@ private:
     bool outlined_ = false;
 };
 
-bool has(const UIServiceCall& call, ServiceCallFilterCategory c)
-{
-    return std::find(call.filterCategories.begin(), call.filterCategories.end(), c) != call.filterCategories.end();
-}
-
 } // namespace
 
-std::vector<int> MaintenanceInfoBar::counts(const std::vector<std::shared_ptr<UIServiceCall>>& calls)
-{
-    std::vector<int> out(6, 0);
-    out[0] = static_cast<int>(calls.size());
-    for (const auto& c : calls) {
-        out[1] += has(*c, ServiceCallFilterCategory::CLOSED) ? 0 : 1;
-        out[2] += has(*c, ServiceCallFilterCategory::HIGH) ? 1 : 0;
-        out[3] += has(*c, ServiceCallFilterCategory::NEW) ? 1 : 0;
-        out[4] += has(*c, ServiceCallFilterCategory::ASSIGNED) ? 1 : 0;
-        out[5] += has(*c, ServiceCallFilterCategory::CLOSED) ? 1 : 0;
-    }
-    return out;
-}
-
-MaintenanceInfoBar::MaintenanceInfoBar(QWidget* parent) : QWidget(parent)
+MaintenanceInfoBar::MaintenanceInfoBar(std::shared_ptr<ServiceCallsBloc> calls, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("maintenanceInfoBar"));
     auto* outer = new QHBoxLayout(this);
@@ -123,7 +104,6 @@ MaintenanceInfoBar::MaintenanceInfoBar(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(row_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto calls = blocProvider().serviceCalls();
     for (const auto& t : kTiles) {
         auto* b = new InfoTile(QString::fromLatin1(t.label), QColor::fromRgba(t.color), row_);
         b->setObjectName(QStringLiteral("tile"));
@@ -167,7 +147,7 @@ void MaintenanceInfoBar::update(const std::vector<std::shared_ptr<UIServiceCall>
     setVisible(calls != nullptr);
     if (!calls)
         return;
-    const auto n = counts(*calls);
+    const auto n = maintenancerules::tileCounts(*calls);
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const auto& t = kTiles[i];
         static_cast<InfoTile*>(tiles_[i])->setCount(n[i], t.category == category);

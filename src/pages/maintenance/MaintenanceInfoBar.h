@@ -4,6 +4,8 @@
 // and "Closed", each with its count of service calls; a tap chooses the category, and the
 // chosen tile is outlined. Nothing shows while the calls have not loaded.
 
+#include <memory>
+
 #include <QWidget>
 
 #include "models/UIServiceCall.h"
@@ -14,15 +16,15 @@ class QScrollArea;
 
 namespace olp {
 
+class ServiceCallsBloc;
+
 class MaintenanceInfoBar : public QWidget {
     Q_OBJECT
 public:
-    explicit MaintenanceInfoBar(QWidget* parent = nullptr);
+    explicit MaintenanceInfoBar(std::shared_ptr<ServiceCallsBloc> calls, QWidget* parent = nullptr);
 
     // The tile of a category (its label and count as "Active\n3").
     QPushButton* tile(ServiceCallFilterCategory category) const;
-    // The count of each tile in order, for the list given.
-    static std::vector<int> counts(const std::vector<std::shared_ptr<UIServiceCall>>& calls);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -7,17 +7,16 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/service_calls/ServiceCallsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIUser.h"
-#include "pages/equipment/EditEquipmentDialog.h"
+#include "pages/maintenance/EditEquipmentDialog.h"
 #include "pages/maintenance/MaintenanceCard.h"
 #include "pages/maintenance/MaintenanceDetailPage.h"
 #include "pages/maintenance/MaintenanceInfoBar.h"
 #include "pages/maintenance/MaintenanceRules.h"
-#include "pages/serviceCalls/EditServiceCallPage.h"
+#include "pages/maintenance/EditServiceCallPage.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/LazyGridView.h"
@@ -83,7 +82,7 @@ QPushButton* chipBox(QWidget* parent, QPushButton** del, QHBoxLayout* row)
 
 } // namespace
 
-MaintenancePage::MaintenancePage(QWidget* parent) : ShellPage(parent)
+MaintenancePage::MaintenancePage(MaintenanceBlocs blocs, QWidget* parent) : ShellPage(parent), blocs_(std::move(blocs))
 {
     setObjectName(QStringLiteral("maintenancePage"));
     QList<QWidget*> actions;
@@ -145,7 +144,7 @@ MaintenancePage::MaintenancePage(QWidget* parent) : ShellPage(parent)
     chips->addWidget(selector);
     chips->addStretch();
     headerCol->addLayout(chips);
-    infoBar_ = new MaintenanceInfoBar(header);
+    infoBar_ = new MaintenanceInfoBar(blocs_.serviceCalls, header);
     headerCol->addWidget(infoBar_);
 
     grid_ = new LazyGridView();
@@ -160,7 +159,7 @@ MaintenancePage::MaintenancePage(QWidget* parent) : ShellPage(parent)
         auto* card = new MaintenanceCard(parent);
         card->setOnTap([self](const UIMaintenancePtr& entry) {
             if (self)
-                openMaintenanceEntry(self, entry);
+                openMaintenanceEntry(self, self->blocs_, entry);
         });
         return card;
     });
@@ -181,7 +180,7 @@ MaintenancePage::MaintenancePage(QWidget* parent) : ShellPage(parent)
     CategorySearchBuilder<UIMaintenance>::Options options;
     options.gridHeader = header;
     options.isMobile = phone_;
-    search_ = new CategorySearchBuilder<UIMaintenance>(body, blocProvider().maintenance()->outUIMaintenance(), options, content);
+    search_ = new CategorySearchBuilder<UIMaintenance>(body, blocs_.maintenance->outUIMaintenance(), options, content);
     col->addWidget(search_, 1);
     setBody(content);
     showChips();
@@ -239,7 +238,7 @@ void MaintenancePage::showList()
         for (const auto& entry : shown_)
             rows.push_back(std::make_shared<MaintenanceRow>(entry, [self, entry]() {
                 if (self)
-                    openMaintenanceEntry(self, entry);
+                    openMaintenanceEntry(self, self->blocs_, entry);
             }));
         AppTableOptions options;
         options.height = qMax(200, (window() ? window()->height() : 800) - 150);
@@ -319,16 +318,15 @@ void MaintenancePage::openUserChip()
 
 void MaintenancePage::addServiceCall()
 {
-    auto calls = blocProvider().serviceCalls();
-    calls->createServiceCall();
-    openCreateServiceCall(this);
+    blocs_.serviceCalls->createServiceCall();
+    openCreateServiceCall(this, blocs_.serviceCalls, blocs_.equipment);
 }
 
 void MaintenancePage::addEquipment()
 {
-    blocProvider().equipment()->createEquipment();
+    blocs_.equipment->createEquipment();
     QPointer<MaintenancePage> self(this);
-    showEditEquipmentDialog(this, QStringLiteral("Create Equipment"), [self]() {
+    showEditEquipmentDialog(this, blocs_, QStringLiteral("Create Equipment"), [self]() {
         if (self)
             (void)showErrorDialog(QStringLiteral("Equipment created successfully"), self);
     });

@@ -10,6 +10,7 @@
 
 #include "blocs/maintenance/MaintenanceBloc.h"
 #include "models/UIEnums.h"
+#include "pages/maintenance/MaintenanceBlocs.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
@@ -26,7 +27,7 @@ class CategorySearchBuilder;
 class MaintenancePage : public ShellPage {
     Q_OBJECT
 public:
-    explicit MaintenancePage(QWidget* parent = nullptr);
+    explicit MaintenancePage(MaintenanceBlocs blocs, QWidget* parent = nullptr);
     ~MaintenancePage() override;
 
     // 0 cards, 1 table.
@@ -60,6 +61,7 @@ private:
     void showList();
     void showChips();
 
+    MaintenanceBlocs blocs_;
     int viewIndex_ = 0;
     std::vector<PosType> selectedPosTypes_;
     std::shared_ptr<UIUser> selectedUser_;

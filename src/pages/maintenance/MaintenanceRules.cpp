@@ -71,6 +71,31 @@ StatusLabel statusLabel(const UIServiceCall& call, StatusDecider decider)
     return {QStringLiteral("Assigned"), QColor(0xFF9FA8DA)};
 }
 
+std::vector<EquipmentServiceCall> serviceHistoryNewestFirst(std::vector<EquipmentServiceCall> calls)
+{
+    std::stable_sort(calls.begin(), calls.end(), [](const EquipmentServiceCall& a, const EquipmentServiceCall& b) { return a.createdAt > b.createdAt; });
+    return calls;
+}
+
+ServiceHistoryTexts serviceHistoryTexts(const EquipmentServiceCall& call, const QString& timeFormat)
+{
+    const auto time = [&timeFormat](const QDateTime& t) { return QLocale::c().toString(t.toLocalTime(), timeFormat); };
+    ServiceHistoryTexts texts;
+    texts.created = QStringLiteral("Created  ") + time(call.createdAt);
+    if (call.createdBy)
+        texts.created += QStringLiteral(" by ") + qs(call.createdBy->name());
+    if (call.closedAt)
+        texts.closed = time(*call.closedAt) + QStringLiteral("  ");
+    if (call.dispatchedTo)
+        texts.closed += qs(call.dispatchedTo->name());
+    UIServiceCall forStatus;
+    forStatus.closedAt = call.closedAt;
+    forStatus.dispatchedAt = call.dispatchedAt;
+    texts.status = statusLabel(forStatus, StatusDecider::dispatchTime);
+    texts.high = call.priority.toLower() == QLatin1String("high");
+    return texts;
+}
+
 QString sizedImageAddress(const QString& address, const QString& size)
 {
     if (address == QLatin1String("small") || address == QLatin1String("medium"))

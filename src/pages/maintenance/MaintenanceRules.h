@@ -1,7 +1,7 @@
 #pragma once
 
 // The pure rules of the maintenance pages: relative times of a service call, its status
-// label, picture addresses, the page's chip filters and the table's cells and order.
+// label, the texts of a service history entry, picture addresses, the page's chip filters and the table's cells and order.
 
 #include <optional>
 #include <vector>
@@ -12,6 +12,7 @@
 
 #include "blocs/maintenance/MaintenanceBloc.h"
 #include "models/UIEnums.h"
+#include "models/UIEquipment.h"
 
 namespace olp::maintenancerules {
 
@@ -48,6 +49,21 @@ struct StatusLabel {
 // "Closed" on green for a closing time, else "Unassigned" on 0xFF90CAF9, else "Assigned"
 // on 0xFF9FA8DA.
 StatusLabel statusLabel(const UIServiceCall& call, StatusDecider decider);
+
+// A piece's service history newest first (equal times keep their order).
+std::vector<EquipmentServiceCall> serviceHistoryNewestFirst(std::vector<EquipmentServiceCall> calls);
+// What one entry of a service history reads, its times in the given format (local time).
+struct ServiceHistoryTexts {
+    // "Created  <time>", then " by <creator>" when known.
+    QString created;
+    // "<closing time>  " when closed, then the assignee's name when dispatched.
+    QString closed;
+    // Decided by the dispatch time.
+    StatusLabel status;
+    // The priority is "high" in any case.
+    bool high = false;
+};
+ServiceHistoryTexts serviceHistoryTexts(const EquipmentServiceCall& call, const QString& timeFormat);
 
 // The thumbnail ("small") or panel ("medium") address of a stored picture: every "static/"
 // becomes "static/small-"; an address that is exactly "small" or "medium" stays.

@@ -9,6 +9,7 @@
 
 #include "blocs/trucks/TrucksBloc.h"
 #include "models/UITruck.h"
+#include "ui/EditDialog.h"
 #include "ui/LeaveGuard.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/inputs/AppTextField.h"
@@ -91,6 +92,29 @@ bool EditTruckPage::hasChanges() const
         if (field->text() != opening)
             return true;
     return false;
+}
+
+void openTruckEditor(QWidget* from, std::shared_ptr<TrucksBloc> bloc, const std::shared_ptr<UITruck>& truck)
+{
+    if (truck)
+        bloc->editTruck(*truck);
+    else
+        bloc->createTruck();
+    auto handle = std::make_shared<EditDialogHandle>();
+    EditDialogOptions options;
+    options.width = truck ? 500 : 400;
+    options.titleText = truck ? QStringLiteral("Edit Truck") : QStringLiteral("Create Truck");
+    std::weak_ptr<TrucksBloc> weak = bloc;
+    options.onDone = [weak, handle]() {
+        auto b = weak.lock();
+        if (!b || !b->validateTruck())
+            return;
+        b->uploadTruck().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
+    };
+    *handle = showEditDialog(new EditTruckPage(bloc), from, std::move(options));
 }
 
 } // namespace olp

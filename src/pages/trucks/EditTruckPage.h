@@ -11,6 +11,7 @@ namespace olp {
 
 class AppTextField;
 class TrucksBloc;
+class UITruck;
 
 // The truck editor's form over the bloc's edited truck: "Name", "Number" (its error when the
 // number is empty or another truck's), "License plate", "GVWR", "Notes". With a header of
@@ -33,5 +34,9 @@ private:
     // Each field with the text it opened with.
     std::vector<std::pair<AppTextField*, QString>> fields_;
 };
+
+// The truck editor: a new truck ("Create Truck", 400 wide) or a copy of the given one
+// ("Edit Truck", 500 wide). Done validates, saves and closes once the save succeeded.
+void openTruckEditor(QWidget* from, std::shared_ptr<TrucksBloc> bloc, const std::shared_ptr<UITruck>& truck);
 
 } // namespace olp

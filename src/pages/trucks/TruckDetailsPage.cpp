@@ -8,33 +8,19 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/trucks/TrucksBloc.h"
 #include "models/UITruck.h"
-#include "pages/trucks/TrucksPages.h"
+#include "pages/trucks/EditTruckPage.h"
+#include "pages/trucks/TruckDetailsMobileLayout.h"
+#include "pages/trucks/TruckDetailsTabletLayout.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
-#include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 
 namespace olp {
 
 namespace {
-
-std::vector<std::pair<QString, QString>> truckFields(const UITruck& t, bool withName)
-{
-    std::vector<std::pair<QString, QString>> out;
-    if (withName)
-        out.emplace_back(QStringLiteral("Name"), t.name);
-    out.emplace_back(QStringLiteral("Route"), t.routeName);
-    out.emplace_back(QStringLiteral("Driver"), t.driverName);
-    out.emplace_back(QStringLiteral("Number"), t.code);
-    out.emplace_back(QStringLiteral("License plate"), t.licensePlate);
-    out.emplace_back(QStringLiteral("GVWR"), t.gvwr);
-    out.emplace_back(QStringLiteral("Notes"), t.notes);
-    return out;
-}
 
 QPushButton* truckAction(const QString& text, QWidget* parent)
 {
@@ -46,76 +32,8 @@ QPushButton* truckAction(const QString& text, QWidget* parent)
 
 } // namespace
 
-TruckDetailsTabletLayout::TruckDetailsTabletLayout(const UITruck& truck, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("truckDetailsTablet"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->addWidget(ZizidTheme::label(truck.name, ZizidTheme::appText(24, Qt::black, 700)));
-    auto* block = new QWidget();
-    block->setObjectName(QStringLiteral("truckFieldsBlock"));
-    block->setAttribute(Qt::WA_StyledBackground);
-    block->setStyleSheet(QStringLiteral("#truckFieldsBlock { background: #F2F2F2; border-radius: 8px; }"));
-    auto* blockCol = new QVBoxLayout(block);
-    auto* row = new QHBoxLayout();
-    QString notes;
-    for (const auto& [label, value] : truckFields(truck, true)) {
-        if (value.isEmpty())
-            continue;
-        if (label == QStringLiteral("Notes")) {
-            notes = value;
-            continue;
-        }
-        auto* pair = new QVBoxLayout();
-        pair->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey))));
-        auto* v = ZizidTheme::label(value, ZizidTheme::bodyText(16, 500, Qt::black));
-        v->setObjectName(QStringLiteral("truckField") + QString(label).remove(QLatin1Char(' ')));
-        pair->addWidget(v);
-        row->addLayout(pair, 1);
-    }
-    blockCol->addLayout(row);
-    if (!notes.isEmpty()) {
-        blockCol->addWidget(ZizidTheme::label(QStringLiteral("Notes"), ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey))));
-        auto* v = ZizidTheme::label(notes, ZizidTheme::bodyText(16, 500, Qt::black));
-        v->setObjectName(QStringLiteral("truckFieldNotes"));
-        v->setWordWrap(true);
-        blockCol->addWidget(v);
-    }
-    col->addWidget(block);
-    // The truck's stock, the location chosen when its card was tapped.
-    const auto& makeInventory = pageOpeners().locationInventoryView;
-    if (!makeInventory) {
-        col->addStretch(1);
-        return;
-    }
-    auto* scroll = new QScrollArea();
-    scroll->setObjectName(QStringLiteral("truckInventoryScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(makeInventory(scroll));
-    col->addSpacing(12);
-    col->addWidget(scroll, 1);
-}
-
-TruckDetailsMobileLayout::TruckDetailsMobileLayout(const UITruck& truck, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("truckDetailsMobile"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->addWidget(ZizidTheme::label(truck.name, ZizidTheme::appText(22, Qt::black, 700)));
-    for (const auto& [label, value] : truckFields(truck, false)) {
-        auto* row = new QHBoxLayout();
-        row->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey))), 1);
-        auto* v = ZizidTheme::label(value, ZizidTheme::bodyText(14, 500, Qt::black));
-        v->setObjectName(QStringLiteral("truckField") + QString(label).remove(QLatin1Char(' ')));
-        row->addWidget(v, 0, Qt::AlignRight);
-        col->addLayout(row);
-    }
-    col->addStretch(1);
-}
-
-TruckDetailsPage::TruckDetailsPage(std::shared_ptr<UITruck> truck, QWidget* parent)
-    : QWidget(parent), opened_(std::move(truck)), shown_(opened_), bloc_(blocProvider().trucks())
+TruckDetailsPage::TruckDetailsPage(std::shared_ptr<TrucksBloc> trucks, std::shared_ptr<UITruck> truck, QWidget* parent)
+    : QWidget(parent), opened_(std::move(truck)), shown_(opened_), bloc_(std::move(trucks))
 {
     setObjectName(QStringLiteral("truckDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -196,7 +114,7 @@ void TruckDetailsPage::resizeEvent(QResizeEvent* event)
 void TruckDetailsPage::editTruck()
 {
     if (shown_)
-        openTruckEditor(this, shown_);
+        openTruckEditor(this, bloc_, shown_);
 }
 
 } // namespace olp

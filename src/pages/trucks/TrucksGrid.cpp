@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/trucks/TrucksBloc.h"
 #include "models/UITruck.h"
 #include "pages/trucks/TruckDetailsPage.h"
+#include "pages/trucks/TrucksGridRules.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBuilder.h"
@@ -28,11 +28,6 @@ const WrappedRowShape& truckRowShape()
 {
     static const WrappedRowShape shape{{1, 1, 1, 1, 1}, QMargins(13, 10, 13, 10), 6, kTruckRowHeight};
     return shape;
-}
-
-QStringList truckRowTexts(const UITruck& truck)
-{
-    return {truck.code, truck.routeName, truck.driverName.isEmpty() ? QStringLiteral("Not assigned") : truck.driverName, truck.licensePlate};
 }
 
 QWidget* truckRowCard(const QStringList& texts, const std::vector<QColor>& colors, const TextStyle& style, bool arrow, CornerRadii radii)
@@ -68,8 +63,9 @@ public:
         layout_->setSpacing(0);
         setCursor(Qt::PointingHandCursor);
     }
-    void show(const std::vector<QWidget*>& content, std::shared_ptr<UITruck> truck, TrucksGrid::OnTap onTap)
+    void show(const std::vector<QWidget*>& content, std::shared_ptr<UITruck> truck, TrucksGrid::OnTap onTap, const TrucksBlocs& blocs)
     {
+        blocs_ = blocs;
         truck_ = std::move(truck);
         onTap_ = std::move(onTap);
         header_ = content.size() > 1;
@@ -94,33 +90,34 @@ protected:
         if (onTap_)
             onTap_(truck_);
         else
-            openTruckDetails(this, truck_);
+            openTruckDetails(this, blocs_, truck_);
     }
 
 private:
     QVBoxLayout* layout_;
     std::shared_ptr<UITruck> truck_;
     TrucksGrid::OnTap onTap_;
+    TrucksBlocs blocs_;
     bool header_ = false;
 };
 
 } // namespace
 
-void openTruckDetails(QWidget* from, const std::shared_ptr<UITruck>& truck)
+void openTruckDetails(QWidget* from, const TrucksBlocs& blocs, const std::shared_ptr<UITruck>& truck)
 {
     Navigator* nav = from ? Navigator::of(from) : nullptr;
     if (!nav || !truck || !truck->id)
         return;
-    blocProvider().trucks()->selectTruck(*truck->id);
-    if (const auto& locationInfo = blocProvider().locationInfo()) {
+    blocs.trucks->selectTruck(*truck->id);
+    if (const auto& locationInfo = blocs.locationInfo) {
         locationInfo->setCurrentLocationId(std::nullopt);
         if (truck->skuLocationId)
             locationInfo->setCurrentLocationId(*truck->skuLocationId);
     }
-    nav->push(new TruckDetailsPage(truck));
+    nav->push(new TruckDetailsPage(blocs.trucks, truck));
 }
 
-TrucksGrid::TrucksGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UITruck>>>())
+TrucksGrid::TrucksGrid(TrucksBlocs blocs, OnTap onTap, QWidget* parent) : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UITruck>>>())
 {
     setObjectName(QStringLiteral("trucksGrid"));
     auto* col = new QVBoxLayout(this);
@@ -138,7 +135,7 @@ TrucksGrid::TrucksGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(s
         return index == 0 ? kTruckRowHeight + rowHeight : rowHeight;
     });
     list_->setFactory([](QWidget* parent) { return new TruckRow(parent); });
-    list_->setBinder([shown, onTap](QWidget* widget, int index) {
+    list_->setBinder([shown, onTap, blocs](QWidget* widget, int index) {
         auto* row = static_cast<TruckRow*>(widget);
         const auto i = static_cast<std::size_t>(index);
         const auto& truck = (*shown)[i];
@@ -150,9 +147,9 @@ TrucksGrid::TrucksGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(s
             auto* header = truckRowCard({QStringLiteral("Truck"), QStringLiteral("Route"), QStringLiteral("Driver"), QStringLiteral("License plate")}, {},
                                         ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey700)), false, CornerRadii{10, 10, 0, 0});
             header->setFixedHeight(kTruckRowHeight);
-            row->show({header, card}, truck, onTap);
+            row->show({header, card}, truck, onTap, blocs);
         } else
-            row->show({card}, truck, onTap);
+            row->show({card}, truck, onTap, blocs);
     });
     auto* empty = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(13));
     empty->setAlignment(Qt::AlignCenter);
@@ -166,7 +163,7 @@ TrucksGrid::TrucksGrid(OnTap onTap, QWidget* parent) : QWidget(parent), shown_(s
         list->setItemCount(static_cast<int>(shown->size()));
         empty->setVisible(shown->empty());
     };
-    auto* search = new CategorySearchBuilder<UITruck>(body, blocProvider().trucks()->allTrucks(), {}, this);
+    auto* search = new CategorySearchBuilder<UITruck>(body, blocs.trucks->allTrucks(), {}, this);
     col->addWidget(search, 1);
     col->addWidget(empty);
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "pages/trucks/TrucksBlocs.h"
+
 namespace olp {
 
 class LazyListView;
@@ -18,7 +20,7 @@ class TrucksGrid : public QWidget {
     Q_OBJECT
 public:
     using OnTap = std::function<void(const std::shared_ptr<UITruck>&)>;
-    explicit TrucksGrid(OnTap onTap = {}, QWidget* parent = nullptr);
+    explicit TrucksGrid(TrucksBlocs blocs, OnTap onTap = {}, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UITruck>>& shown() const { return *shown_; }
 
@@ -28,6 +30,6 @@ private:
 };
 
 // Opens the truck page: the truck selected, its stock location shown by the location view.
-void openTruckDetails(QWidget* from, const std::shared_ptr<UITruck>& truck);
+void openTruckDetails(QWidget* from, const TrucksBlocs& blocs, const std::shared_ptr<UITruck>& truck);
 
 } // namespace olp

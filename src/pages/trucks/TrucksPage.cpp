@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 
 #include "pages/trucks/TrucksGrid.h"
-#include "pages/trucks/TrucksPages.h"
+#include "pages/trucks/EditTruckPage.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
-TrucksPage::TrucksPage(QWidget* parent) : QWidget(parent)
+TrucksPage::TrucksPage(TrucksBlocs blocs, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("trucksPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -27,10 +27,11 @@ TrucksPage::TrucksPage(QWidget* parent) : QWidget(parent)
     auto* add = new QPushButton(QStringLiteral("Add"));
     add->setObjectName(QStringLiteral("addTruck"));
     add->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; color: $brand; font-size: 16px; padding: 8px; }")));
-    connect(add, &QPushButton::clicked, this, [this]() { openTruckEditor(this, nullptr); });
+    auto trucks = blocs.trucks;
+    connect(add, &QPushButton::clicked, this, [this, trucks]() { openTruckEditor(this, trucks, nullptr); });
     bar.notCombinedActions = {add};
     col->addWidget(new ZizidAppBar(bar, this));
-    grid_ = new TrucksGrid({}, this);
+    grid_ = new TrucksGrid(blocs, {}, this);
     col->addWidget(grid_, 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "pages/trucks/TrucksBlocs.h"
+
 namespace olp {
 
 class TrucksGrid;
@@ -10,7 +12,7 @@ class TrucksGrid;
 class TrucksPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TrucksPage(QWidget* parent = nullptr);
+    explicit TrucksPage(TrucksBlocs blocs, QWidget* parent = nullptr);
 
     TrucksGrid* grid() const { return grid_; }
 

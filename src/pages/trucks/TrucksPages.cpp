@@ -6,37 +6,22 @@
 #include "blocs/trucks/TrucksBloc.h"
 #include "models/UITruck.h"
 #include "pages/trucks/EditTruckPage.h"
+#include "pages/trucks/TrucksBlocs.h"
 #include "pages/trucks/TrucksGrid.h"
 #include "pages/trucks/TrucksPage.h"
-#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/shell/SettingsPanes.h"
 
 namespace olp {
 
-void openTruckEditor(QWidget* from, const std::shared_ptr<UITruck>& truck)
+namespace {
+
+TrucksBlocs trucksBlocs()
 {
-    auto bloc = blocProvider().trucks();
-    if (truck)
-        bloc->editTruck(*truck);
-    else
-        bloc->createTruck();
-    auto handle = std::make_shared<EditDialogHandle>();
-    EditDialogOptions options;
-    options.width = truck ? 500 : 400;
-    options.titleText = truck ? QStringLiteral("Edit Truck") : QStringLiteral("Create Truck");
-    std::weak_ptr<TrucksBloc> weak = bloc;
-    options.onDone = [weak, handle]() {
-        auto b = weak.lock();
-        if (!b || !b->validateTruck())
-            return;
-        b->uploadTruck().then([handle](bool ok) {
-            if (ok)
-                handle->close();
-        });
-    };
-    *handle = showEditDialog(new EditTruckPage(bloc), from, std::move(options));
+    return TrucksBlocs{blocProvider().trucks(), blocProvider().locationInfo()};
 }
+
+} // namespace
 
 void registerTrucksPages()
 {
@@ -45,16 +30,16 @@ void registerTrucksPages()
         []() -> QWidget* {
             // The pane is the list; a row opens the trucks page.
             auto at = std::make_shared<QPointer<QWidget>>();
-            auto* grid = new TrucksGrid([at](const std::shared_ptr<UITruck>&) {
+            auto* grid = new TrucksGrid(trucksBlocs(), [at](const std::shared_ptr<UITruck>&) {
                 if (Navigator* nav = *at ? Navigator::of(*at) : nullptr)
-                    nav->push(new TrucksPage());
+                    nav->push(new TrucksPage(trucksBlocs()));
             });
             *at = grid;
             return grid;
         },
-        []() -> QWidget* { return new TrucksPage(); },
+        []() -> QWidget* { return new TrucksPage(trucksBlocs()); },
         QStringLiteral("Add Truck"),
-        [](QWidget* from) { openTruckEditor(from, nullptr); },
+        [](QWidget* from) { openTruckEditor(from, blocProvider().trucks(), nullptr); },
     });
     TrucksBloc::editTruckPageFactory() = [](std::function<void()> onDone) -> QWidget* {
         return new EditTruckPage(blocProvider().trucks(), true, std::move(onDone));

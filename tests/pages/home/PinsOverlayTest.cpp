@@ -17,6 +17,8 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/feeds/BlocFeeds.h"
+#include "pages/home/HomePages.h"
+#include "pages/home/PinChip.h"
 #include "pages/home/PinsOverlay.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -234,13 +236,14 @@ TEST_F(PinsOverlayTest, EveryAppBarOpensTheRegistrysPins)
     test::FakeHelpBackend help;
     deps.helpBackend = [&help]() { return help.backend(); };
     BlocProvider::resetForTests(deps);
-    installPinsDashboard();
+    registerHomePages();
     QTest::mouseClick(qobject_cast<QAbstractButton*>(bar->pinsButton()), Qt::LeftButton);
     auto* overlay = window.findChild<PinsOverlay*>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->isVisible());
     overlay->closeOverlay();
     ZizidAppBar::setPinsDashboardHandler({});
+    resetPageRegistrationsForTests();
     BlocProvider::resetForTests();
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pages/equipment/PlacementHistoryPage.h"
 #include "pages/maintenance/MaintenanceRules.h"
-#include "pages/serviceCalls/ServiceCallPages.h"
 #include "support/TestPlatform.h"
 
 namespace OLP_TEST_FILE {
@@ -143,32 +141,68 @@ TEST(MaintenanceRulesTest, TheTableSortIsStableAndKeepsRowsWithoutTheValueLast)
     EXPECT_EQ(equipmentCells[6], std::nullopt) << "an equipment row has no call cells";
 }
 
-TEST(MaintenanceRulesTest, ViewHistoryAsksForTheMachinesAtTheCallsPointOfSale)
+TEST(MaintenanceRulesTest, AServiceHistoryEntryReadsItsTimesPeopleStatusAndPriority)
 {
-    UIServiceCall c;
-    EXPECT_TRUE(historyEquipmentIds(c).empty());
-    locations::Equipment own;
-    own.set_id(5);
-    c.equipment = own;
-    EXPECT_EQ(historyEquipmentIds(c), std::vector<int>{5});
-    locations::Location at;
-    at.add_equipment()->set_id(3);
-    at.add_equipment()->set_id(7);
-    c.location = at;
-    EXPECT_EQ(historyEquipmentIds(c), (std::vector<int>{3, 7}));
+    const QDateTime created(QDate(2024, 3, 5), QTime(14, 30), Qt::LocalTime);
+    struct Case {
+        const char* what;
+        std::optional<QDateTime> dispatchedAt;
+        std::optional<QDateTime> closedAt;
+        bool withPeople;
+        const char* priority;
+        QString created;
+        QString closed;
+        QString status;
+        bool high;
+    };
+    const std::vector<Case> cases{
+        {"new", std::nullopt, std::nullopt, false, "Low", QStringLiteral("Created  Mar 05, 2024"), QString(), QStringLiteral("Unassigned"), false},
+        {"dispatched", created.addDays(1), std::nullopt, true, "HIGH", QStringLiteral("Created  Mar 05, 2024 by Ann"), QStringLiteral("Bob"),
+         QStringLiteral("Assigned"), true},
+        {"closed", created.addDays(1), created.addDays(2), true, "high", QStringLiteral("Created  Mar 05, 2024 by Ann"),
+         QStringLiteral("Mar 07, 2024  Bob"), QStringLiteral("Closed"), true},
+        {"closed unassigned", std::nullopt, created.addDays(2), false, "", QStringLiteral("Created  Mar 05, 2024"), QStringLiteral("Mar 07, 2024  "),
+         QStringLiteral("Closed"), false},
+    };
+    for (const auto& c : cases) {
+        EquipmentServiceCall call;
+        call.id = 4;
+        call.createdAt = created;
+        call.dispatchedAt = c.dispatchedAt;
+        call.closedAt = c.closedAt;
+        call.priority = QString::fromUtf8(c.priority);
+        if (c.withPeople) {
+            users::User ann;
+            ann.set_name("Ann");
+            users::User bob;
+            bob.set_name("Bob");
+            call.createdBy = ann;
+            call.dispatchedTo = bob;
+        }
+        const auto texts = serviceHistoryTexts(call, QStringLiteral("MMM dd, yyyy"));
+        EXPECT_EQ(texts.created, c.created) << c.what;
+        EXPECT_EQ(texts.closed, c.closed) << c.what;
+        EXPECT_EQ(texts.status.text, c.status) << c.what;
+        EXPECT_EQ(texts.high, c.high) << c.what;
+    }
+    EquipmentServiceCall call;
+    call.createdAt = created;
+    EXPECT_EQ(serviceHistoryTexts(call, QStringLiteral("MMM dd, yyyy hh:mm AP")).created, QStringLiteral("Created  Mar 05, 2024 02:30 PM"));
 }
 
-TEST(MaintenanceRulesTest, PlacementsAreListedNewestFirst)
+TEST(MaintenanceRulesTest, AServiceHistoryIsNewestFirstAndKeepsTheOrderOfEqualTimes)
 {
-    UIEquipmentPlacementHistory a;
-    a.id = 1;
-    a.date = QDateTime(QDate(2023, 5, 5), QTime(0, 0));
-    UIEquipmentPlacementHistory b;
-    b.id = 2;
-    b.date = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
-    const auto sorted = placementsNewestFirst({a, b});
-    EXPECT_EQ(sorted[0].id, 2);
-    EXPECT_EQ(sorted[1].id, 1);
+    const QDateTime day(QDate(2024, 3, 5), QTime(9, 0), Qt::LocalTime);
+    std::vector<EquipmentServiceCall> calls(4);
+    const std::vector<QDateTime> created{day, day.addDays(2), day, day.addDays(1)};
+    for (int i = 0; i < 4; ++i) {
+        calls[i].id = i + 1;
+        calls[i].createdAt = created[i];
+    }
+    std::vector<int> ids;
+    for (const auto& c : serviceHistoryNewestFirst(calls))
+        ids.push_back(c.id);
+    EXPECT_EQ(ids, (std::vector<int>{2, 4, 1, 3}));
 }
 
 } // namespace OLP_TEST_FILE

@@ -4,6 +4,7 @@
 // piece of its equipment, and the issue. Every edit goes into the service calls bloc's edit
 // copy; the dialog's Done saves it.
 
+#include <memory>
 #include <optional>
 
 #include <QWidget>
@@ -17,12 +18,14 @@ class QVBoxLayout;
 
 namespace olp {
 
+class EquipmentBloc;
+class ServiceCallsBloc;
 class UIPos;
 
 class EditServiceCallPage : public QWidget {
     Q_OBJECT
 public:
-    explicit EditServiceCallPage(QWidget* parent = nullptr);
+    explicit EditServiceCallPage(std::shared_ptr<ServiceCallsBloc> calls, QWidget* parent = nullptr);
 
     QCheckBox* prioritySwitch() const { return priority_; }
     QPlainTextEdit* issueField() const { return issue_; }
@@ -40,6 +43,7 @@ protected:
 private:
     void rebuildSections();
 
+    std::shared_ptr<ServiceCallsBloc> calls_;
     QCheckBox* priority_ = nullptr;
     QWidget* posSection_ = nullptr;
     QWidget* equipmentSection_ = nullptr;
@@ -51,8 +55,9 @@ private:
     std::optional<locations::Equipment> chosenEquipment_;
 };
 
-// Opens the dialog on the bloc's edit copy (made by createServiceCall): Done waits for the
-// upload, closes on success and stays open with the input after a failure.
-void openCreateServiceCall(QWidget* from);
+// Opens the dialog on the service calls bloc's edit copy (made by createServiceCall): Done
+// waits for the upload, reloads the equipment and closes on success, and stays open with
+// the input after a failure.
+void openCreateServiceCall(QWidget* from, std::shared_ptr<ServiceCallsBloc> calls, std::shared_ptr<EquipmentBloc> equipment);
 
 } // namespace olp

@@ -5,9 +5,12 @@
 // saves. A 460-wide dialog, or a page on phones.
 
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QWidget>
+
+#include "pages/maintenance/MaintenanceBlocs.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +19,7 @@ class QVBoxLayout;
 namespace olp {
 
 class EditDialogHandle;
+class EquipmentBloc;
 
 // The form: location, description, codes, make, model, manufacturer, serial number, price,
 // purchase date, property tax and asset numbers, each with its error line.
@@ -23,7 +27,7 @@ class EditEquipmentPage : public QWidget {
     Q_OBJECT
 public:
     // edit: the price starts from the piece's cost; else empty.
-    explicit EditEquipmentPage(bool edit, QWidget* parent = nullptr);
+    EditEquipmentPage(std::shared_ptr<EquipmentBloc> equipment, bool edit, QWidget* parent = nullptr);
 
     // The field of a row label ("VEQ Code"), or null.
     QLineEdit* field(const QString& label) const;
@@ -39,6 +43,7 @@ protected:
 private:
     void showCopy();
 
+    std::shared_ptr<EquipmentBloc> equipment_;
     QVBoxLayout* locationRow_ = nullptr;
     QLabel* locationError_ = nullptr;
     QLineEdit* price_ = nullptr;
@@ -46,19 +51,10 @@ private:
     std::vector<std::pair<QString, QLabel*>> errors_;
 };
 
-// The confirmation step's body: the edit copy as it will be saved.
-class EquipmentConfirmationPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit EquipmentConfirmationPage(QWidget* parent = nullptr);
-    // "Label: value" of each row shown.
-    QStringList rowTexts() const;
-
-private:
-    QVBoxLayout* rows_ = nullptr;
-};
-
-// Opens the editor; onDone runs after a successful save, once the editor has closed.
-EditDialogHandle showEditEquipmentDialog(QWidget* from, const QString& title, std::function<void()> onDone = {}, bool edit = false);
+// Opens the editor on the equipment bloc's edit copy; a save also shows the saved piece in
+// the maintenance bloc's open entry. onDone runs after a successful save, once the editor
+// has closed.
+EditDialogHandle showEditEquipmentDialog(QWidget* from, const MaintenanceBlocs& blocs, const QString& title, std::function<void()> onDone = {},
+                                         bool edit = false);
 
 } // namespace olp

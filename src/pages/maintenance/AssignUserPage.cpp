@@ -1,8 +1,7 @@
-#include "pages/serviceCalls/AssignUserPage.h"
+#include "pages/maintenance/AssignUserPage.h"
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "ui/pickers/PickerFeeds.h"
 #include "ui/pickers/UserPicker.h"
 

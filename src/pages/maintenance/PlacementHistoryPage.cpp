@@ -1,33 +1,24 @@
-#include "pages/equipment/PlacementHistoryPage.h"
-
-#include <algorithm>
+#include "pages/maintenance/PlacementHistoryPage.h"
 
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
+#include "pages/maintenance/PlacementHistoryRules.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/LocationPicker.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
 
-std::vector<UIEquipmentPlacementHistory> placementsNewestFirst(const std::vector<UIEquipmentPlacementHistory>& placements)
-{
-    auto out = placements;
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.date > b.date; });
-    return out;
-}
-
-PlacementHistoryPage::PlacementHistoryPage(QWidget* parent) : QWidget(parent)
+PlacementHistoryPage::PlacementHistoryPage(std::shared_ptr<EquipmentBloc> equipment, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("placementHistoryPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#placementHistoryPage { background: white; }"));
-    const auto piece = blocProvider().equipment()->currentUiEquipment().valueOr(nullptr);
+    const auto piece = equipment->currentUiEquipment().valueOr(nullptr);
     title_ = (piece ? piece->keyCode : QString()) + QStringLiteral(" Placement History");
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

@@ -9,10 +9,12 @@
 #include "blocs/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "pages/home/HomePage.h"
+#include "pages/home/BackendUnreachablePage.h"
 #include "pages/home/InsufficientPermissionsPage.h"
 #include "pages/login/LoginPage.h"
 #include "pages/visits/VisitsPage.h"
 #include "pages/visits/VisitsPages.h"
+#include "support/HomeFixtures.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -26,57 +28,16 @@
 namespace OLP_TEST_FILE {
 
 using namespace olp;
+using namespace olp::test;
 
 namespace {
 
 const QStringList kAllEntries = {"Operations", "Schedule", "Manual Schedule", "Money Room", "Maintenance", "Reports", "Warehouses",
                                  "Remote DEX", "Accounts", "Products", "Taxes", "Commissions", "Actions Log", "Settings"};
 
-HomePage* homeOf(Navigator& nav)
-{
-    return qobject_cast<HomePage*>(nav.top());
-}
-
 } // namespace
 
-class HomePageTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        BlocProviderDependencies deps;
-        deps.signIn = [this]() { return signIn; };
-        deps.helpBackend = [this]() { return help.backend(); };
-        BlocProvider::resetForTests(deps);
-        StorageClient().setKey(QStringLiteral("accountCode"), QStringLiteral("ACME"));
-        nav.resize(1100, 760);
-        registerVisitsPages();
-    }
-    void TearDown() override
-    {
-        SidebarPage::clearPagesForTests();
-        resetPageRegistrationsForTests();
-        while (nav.count() > 0) {
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        BlocProvider::resetForTests();
-    }
-    void storeSession() { scope.credentials->secrets[QStringLiteral("refreshToken")] = QStringLiteral("r-1"); }
-    HomePage* open()
-    {
-        nav.push(new HomePage());
-        nav.show();
-        QApplication::processEvents();
-        return homeOf(nav);
-    }
-
-    test::TestPlatformScope scope;
-    test::OfflineBackend offline;
-    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
-    test::FakeHelpBackend help;
-    Navigator nav;
-};
+class HomePageTest : public test::HomePagesFixture {};
 
 TEST_F(HomePageTest, TheSplashStaysUntilTheStoredSessionIsKnown)
 {
@@ -117,7 +78,7 @@ TEST_F(HomePageTest, TheSessionChoosesTheView)
             storeSession();
         signIn->refreshAnswer = test::sessionUser(c.roles);
         signIn->refreshFailure = c.failure ? std::optional<SignInFailure>(SignInFailure{*c.failure, QStringLiteral("x")}) : std::nullopt;
-        HomePage home;
+        HomePage home(blocProvider().login());
         EXPECT_EQ(home.currentKind(), c.view) << c.name;
     }
 }

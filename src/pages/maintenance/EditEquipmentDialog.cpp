@@ -1,4 +1,4 @@
-#include "pages/equipment/EditEquipmentDialog.h"
+#include "pages/maintenance/EditEquipmentDialog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -9,10 +9,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/maintenance/MaintenanceBloc.h"
 #include "models/ProtoStrings.h"
+#include "pages/maintenance/EditEquipmentRules.h"
+#include "pages/maintenance/EquipmentConfirmationPage.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerFeeds.h"
@@ -49,38 +50,6 @@ const Row kRows[] = {
     {"3rd Party Asset Number", Field::assetNumber, "", std::nullopt},
 };
 
-QString fieldText(const UIEquipment& e, Field f)
-{
-    switch (f) {
-    case Field::code:
-        return e.code.value_or(QString());
-    case Field::description:
-        return e.description;
-    case Field::keyCode:
-        return e.keyCode;
-    case Field::make:
-        return e.make;
-    case Field::model:
-        return e.model;
-    case Field::manufacturer:
-        return e.manufacturer;
-    case Field::serialNumber:
-        return e.serialNumber;
-    case Field::purchaseDateNote:
-        return e.purchaseDateNote;
-    case Field::propertyTaxNumber:
-        return e.propertyTaxNumber;
-    case Field::assetNumber:
-        return e.assetNumber;
-    }
-    return {};
-}
-
-QString centsText(int cents)
-{
-    return QString::number(cents / 100.0, 'f', 2);
-}
-
 QWidget* pushedPicker(const QString& title, QWidget* picker)
 {
     auto* page = new QWidget();
@@ -102,10 +71,11 @@ QWidget* pushedPicker(const QString& title, QWidget* picker)
 
 } // namespace
 
-EditEquipmentPage::EditEquipmentPage(bool edit, QWidget* parent) : QWidget(parent)
+EditEquipmentPage::EditEquipmentPage(std::shared_ptr<EquipmentBloc> equipment, bool edit, QWidget* parent)
+    : QWidget(parent), equipment_(std::move(equipment))
 {
     setObjectName(QStringLiteral("editEquipmentPage"));
-    auto bloc = blocProvider().equipment();
+    auto bloc = equipment_;
     bloc->clearEditingEquipmentErrors();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -174,7 +144,7 @@ EditEquipmentPage::EditEquipmentPage(bool edit, QWidget* parent) : QWidget(paren
 
     if (edit)
         if (const auto piece = bloc->returnCurrentEquipment())
-            price_->setText(centsText(piece->costPaid));
+            price_->setText(equipmentCentsText(piece->costPaid));
     bloc->editedEquipment().listen(this, [self](const UIEquipmentPtr&) {
         if (self)
             self->showCopy();
@@ -206,7 +176,7 @@ QStringList EditEquipmentPage::errorTexts() const
 
 void EditEquipmentPage::showCopy()
 {
-    auto bloc = blocProvider().equipment();
+    auto bloc = equipment_;
     const auto piece = bloc->returnCurrentEquipment();
     const auto errors = bloc->outEditingEquipmentErrors().valueOr(std::nullopt).value_or(std::vector<EditEquipmentError>{});
     const auto hasError = [&errors](EditEquipmentError e) { return std::find(errors.begin(), errors.end(), e) != errors.end(); };
@@ -216,7 +186,7 @@ void EditEquipmentPage::showCopy()
         const auto& row = kRows[i];
         QLineEdit* f = fields_[i].second;
         if (row.field) {
-            const QString text = fieldText(*piece, *row.field);
+            const QString text = equipmentFieldText(*piece, *row.field);
             if (f->text() != text)
                 f->setText(text);
         }
@@ -276,7 +246,7 @@ bool EditEquipmentPage::eventFilter(QObject* watched, QEvent* event)
 void EditEquipmentPage::pickPurchaseDate()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    auto bloc = blocProvider().equipment();
+    auto bloc = equipment_;
     showDatePicker(this, now.addDays(-7300), now, now).then([bloc](const std::optional<QDateTime>& day) {
         if (day)
             bloc->changeText(Field::purchaseDateNote, day->toUTC().date().toString(QStringLiteral("yyyy/MM/dd")));
@@ -289,7 +259,7 @@ void EditEquipmentPage::openLocationPicker()
     if (!nav)
         return;
     QPointer<Navigator> navigator(nav);
-    auto bloc = blocProvider().equipment();
+    auto bloc = equipment_;
     auto* picker = new LocationPicker(
         [bloc, navigator](const locations::Location& location) {
             bloc->changeLocation(location);
@@ -306,7 +276,7 @@ void EditEquipmentPage::openWarehousePicker()
     if (!nav)
         return;
     QPointer<Navigator> navigator(nav);
-    auto bloc = blocProvider().equipment();
+    auto bloc = equipment_;
     WarehousePickerOptions options;
     options.feed = pickerFeeds().vendors;
     auto* picker = new WarehousePicker(
@@ -319,75 +289,10 @@ void EditEquipmentPage::openWarehousePicker()
     nav->push(pushedPicker(QStringLiteral("Select Warehouse"), picker));
 }
 
-// ---- confirmation -------------------------------------------------------------------
-
-EquipmentConfirmationPage::EquipmentConfirmationPage(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("equipmentConfirmationPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("confirmationPanel"));
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#confirmationPanel { background: #EEEEEE; border-radius: 16px; }"));
-    rows_ = new QVBoxLayout(panel);
-    rows_->setContentsMargins(30, 30, 30, 30);
-    rows_->setSpacing(10);
-    outer->addWidget(panel);
-    outer->addStretch();
-    QPointer<EquipmentConfirmationPage> self(this);
-    blocProvider().equipment()->editedEquipment().listen(this, [self](const UIEquipmentPtr& piece) {
-        if (!self || !piece)
-            return;
-        while (QLayoutItem* item = self->rows_->takeAt(0)) {
-            if (QWidget* w = item->widget())
-                w->deleteLater();
-            delete item;
-        }
-        std::vector<std::pair<QString, QString>> rows;
-        if (piece->location)
-            rows.emplace_back(QStringLiteral("Location"), locationTitle(*piece->location));
-        rows.emplace_back(QStringLiteral("Description"), piece->description);
-        if (piece->code)
-            rows.emplace_back(QStringLiteral("VEQ Code"), *piece->code);
-        rows.emplace_back(QStringLiteral("Key Code"), piece->keyCode);
-        rows.emplace_back(QStringLiteral("Make"), piece->make);
-        rows.emplace_back(QStringLiteral("Model"), piece->model);
-        rows.emplace_back(QStringLiteral("Manufacturer"), piece->manufacturer);
-        rows.emplace_back(QStringLiteral("Purchase Price"), centsText(piece->costPaid));
-        if (!piece->purchaseDateNote.trimmed().isEmpty())
-            rows.emplace_back(QStringLiteral("Purchase Date"), piece->purchaseDateNote);
-        rows.emplace_back(QStringLiteral("Property Tax Number"), piece->propertyTaxNumber);
-        rows.emplace_back(QStringLiteral("Asset Number"), piece->assetNumber);
-        rows.emplace_back(QStringLiteral("Tags"), piece->tags.join(QStringLiteral(", ")));
-        for (const auto& [label, value] : rows) {
-            auto* line = new QWidget();
-            line->setObjectName(QStringLiteral("confirmationRow"));
-            line->setProperty("rowText", label + QStringLiteral(": ") + value);
-            auto* h = new QHBoxLayout(line);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->setSpacing(10);
-            h->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(16, 600, Qt::black), line));
-            h->addStretch();
-            h->addWidget(ZizidTheme::label(value, ZizidTheme::bodyText(18, 600, Qt::black), line));
-            self->rows_->addWidget(line);
-        }
-    });
-}
-
-QStringList EquipmentConfirmationPage::rowTexts() const
-{
-    QStringList out;
-    for (int i = 0; i < rows_->count(); ++i)
-        if (QWidget* w = rows_->itemAt(i)->widget())
-            out << w->property("rowText").toString();
-    return out;
-}
-
 namespace {
 
 // The confirmation step: back, "Equipment Confirmation", "Apply".
-QWidget* confirmationStep(std::shared_ptr<EditDialogHandle> handle, UIEquipmentPtr taken, std::function<void()> onDone)
+QWidget* confirmationStep(const MaintenanceBlocs& blocs, std::shared_ptr<EditDialogHandle> handle, UIEquipmentPtr taken, std::function<void()> onDone)
 {
     auto* page = new QWidget();
     page->setObjectName(QStringLiteral("equipmentConfirmationStep"));
@@ -414,15 +319,16 @@ QWidget* confirmationStep(std::shared_ptr<EditDialogHandle> handle, UIEquipmentP
     apply->setFixedWidth(apply->fontMetrics().horizontalAdvance(apply->text()) + 24);
     options.notCombinedActions = {apply};
     QPointer<QPushButton> applyButton(apply);
-    QObject::connect(apply, &QPushButton::clicked, page, [handle, taken, onDone, applyButton]() {
+    auto equipment = blocs.equipment;
+    auto maintenance = blocs.maintenance;
+    QObject::connect(apply, &QPushButton::clicked, page, [equipment, maintenance, handle, taken, onDone, applyButton]() {
         if (applyButton)
             applyButton->setEnabled(false);
-        blocProvider().equipment()->uploadEquipment().then([handle, taken, onDone, applyButton](bool ok) {
+        equipment->uploadEquipment().then([maintenance, handle, taken, onDone, applyButton](bool ok) {
             if (applyButton)
                 applyButton->setEnabled(true);
             if (!ok)
                 return;
-            auto maintenance = blocProvider().maintenance();
             if (taken && maintenance)
                 if (const auto current = maintenance->currentUiMaintenance()) {
                     auto next = std::make_shared<UIMaintenance>(*current);
@@ -435,27 +341,27 @@ QWidget* confirmationStep(std::shared_ptr<EditDialogHandle> handle, UIEquipmentP
         });
     });
     col->addWidget(new ZizidAppBar(options, page));
-    col->addWidget(new EquipmentConfirmationPage(page), 1);
+    col->addWidget(new EquipmentConfirmationPage(equipment, page), 1);
     return page;
 }
 
 } // namespace
 
-EditDialogHandle showEditEquipmentDialog(QWidget* from, const QString& title, std::function<void()> onDone, bool edit)
+EditDialogHandle showEditEquipmentDialog(QWidget* from, const MaintenanceBlocs& blocs, const QString& title, std::function<void()> onDone, bool edit)
 {
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.width = 460;
     options.titleText = title;
     options.onDoneText = QStringLiteral("Next");
-    options.onDone = [handle, onDone]() {
-        auto bloc = blocProvider().equipment();
+    options.onDone = [blocs, handle, onDone]() {
+        auto bloc = blocs.equipment;
         if (!bloc->validateEquipment().isValid)
             return;
         if (Navigator* nav = handle->navigator())
-            nav->push(confirmationStep(handle, bloc->returnCurrentEquipment(), onDone));
+            nav->push(confirmationStep(blocs, handle, bloc->returnCurrentEquipment(), onDone));
     };
-    *handle = showEditDialog(new EditEquipmentPage(edit), from, std::move(options));
+    *handle = showEditDialog(new EditEquipmentPage(blocs.equipment, edit), from, std::move(options));
     return *handle;
 }
 

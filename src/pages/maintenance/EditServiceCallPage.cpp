@@ -1,4 +1,4 @@
-#include "pages/serviceCalls/EditServiceCallPage.h"
+#include "pages/maintenance/EditServiceCallPage.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -10,11 +10,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/service_calls/ServiceCallsBloc.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
+#include "pages/maintenance/EditServiceCallRules.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/pickers/PickerFeeds.h"
@@ -56,8 +56,6 @@ QWidget* factRows(const std::vector<std::pair<QString, QString>>& rows, QWidget*
     grid->setContentsMargins(0, 0, 0, 0);
     int r = 0;
     for (const auto& [label, value] : rows) {
-        if (value.trimmed().isEmpty())
-            continue;
         auto* l = ZizidTheme::label(label, ZizidTheme::bodyText(14, 500, QColor(ZizidTheme::kGrey)), box);
         l->setFixedWidth(100);
         grid->addWidget(l, r, 0);
@@ -69,7 +67,7 @@ QWidget* factRows(const std::vector<std::pair<QString, QString>>& rows, QWidget*
 
 } // namespace
 
-EditServiceCallPage::EditServiceCallPage(QWidget* parent) : QWidget(parent)
+EditServiceCallPage::EditServiceCallPage(std::shared_ptr<ServiceCallsBloc> bloc, QWidget* parent) : QWidget(parent), calls_(std::move(bloc))
 {
     setObjectName(QStringLiteral("editServiceCallPage"));
     auto* outer = new QVBoxLayout(this);
@@ -88,7 +86,7 @@ EditServiceCallPage::EditServiceCallPage(QWidget* parent) : QWidget(parent)
     priority_ = new QCheckBox(holder);
     priority_->setObjectName(QStringLiteral("prioritySwitch"));
     priority_->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: #DB2800; border-radius: 3px; }"));
-    auto calls = blocProvider().serviceCalls();
+    auto calls = calls_;
     connect(priority_, &QCheckBox::clicked, this, [calls](bool checked) { calls->changePriority(!checked); });
     priorityRow->addWidget(priority_);
     col->addLayout(priorityRow);
@@ -124,10 +122,7 @@ EditServiceCallPage::EditServiceCallPage(QWidget* parent) : QWidget(parent)
             priority_->setChecked(call->isHighPriority());
     });
     calls->editingServiceCallErrors().listen(this, [this](const std::optional<std::vector<EditServiceCallError>>& errors) {
-        QString text;
-        if (errors && !errors->empty())
-            text = errors->front() == EditServiceCallError::emptyDescription ? QStringLiteral("Describe the issue")
-                                                                               : QStringLiteral("Pick a POS");
+        const QString text = serviceCallErrorText(errors);
         error_->setText(text);
         error_->setVisible(!text.isEmpty());
     });
@@ -197,12 +192,7 @@ void EditServiceCallPage::rebuildSections()
     } else {
         const UIPos& p = *chosenPos_;
         addFacts(posSection_,
-                 factRows({{QStringLiteral("Customer"), p.customer ? qs(p.customer->title()) : QString()},
-                           {QStringLiteral("Location"), p.customerLocation ? qs(p.customerLocation->title()) : QString()},
-                           {QStringLiteral("POS Code"), p.code},
-                           {QStringLiteral("POS Title"), p.title},
-                           {QStringLiteral("Route"), p.routeTitle.value_or(QString())}},
-                          posSection_),
+                 factRows(serviceCallPosFacts(p), posSection_),
                  openPos);
     }
     equipmentSection_->setVisible(chosenPos_ != nullptr);
@@ -213,8 +203,7 @@ void EditServiceCallPage::rebuildSections()
     } else {
         const auto& e = *chosenEquipment_;
         addFacts(equipmentSection_,
-                 factRows({{QStringLiteral("Code"), qs(e.code())}, {QStringLiteral("Make"), qs(e.make())}, {QStringLiteral("Model"), qs(e.model())}},
-                          equipmentSection_),
+                 factRows(serviceCallEquipmentFacts(e), equipmentSection_),
                  openEquipment);
     }
 }
@@ -224,14 +213,14 @@ void EditServiceCallPage::pickPos(const std::shared_ptr<UIPos>& pos)
     if (!pos)
         return;
     chosenPos_ = pos;
-    blocProvider().serviceCalls()->changePos(*pos);
+    calls_->changePos(*pos);
     rebuildSections();
 }
 
 void EditServiceCallPage::pickEquipment(const locations::Equipment& equipment)
 {
     chosenEquipment_ = equipment;
-    blocProvider().serviceCalls()->changeEquip(equipment);
+    calls_->changeEquip(equipment);
     rebuildSections();
 }
 
@@ -261,7 +250,7 @@ void EditServiceCallPage::openEquipmentPicker()
     if (!nav)
         return;
     std::optional<std::vector<locations::Equipment>> pieces;
-    if (const auto call = blocProvider().serviceCalls()->editingServiceCall().valueOr(nullptr); call && call->location)
+    if (const auto call = calls_->editingServiceCall().valueOr(nullptr); call && call->location)
         pieces = std::vector<locations::Equipment>(call->location->equipment().begin(), call->location->equipment().end());
     QPointer<EditServiceCallPage> self(this);
     QPointer<Navigator> navigator(nav);
@@ -274,27 +263,26 @@ void EditServiceCallPage::openEquipmentPicker()
     nav->push(pickerPage(QStringLiteral("Select Equipment"), picker));
 }
 
-void openCreateServiceCall(QWidget* from)
+void openCreateServiceCall(QWidget* from, std::shared_ptr<ServiceCallsBloc> calls, std::shared_ptr<EquipmentBloc> equipment)
 {
-    auto calls = blocProvider().serviceCalls();
     auto handle = std::make_shared<EditDialogHandle>();
     auto busy = std::make_shared<bool>(false);
     EditDialogOptions options;
     options.width = 500;
     options.titleText = QStringLiteral("Create Service Call");
-    options.onDone = [calls, handle, busy]() {
+    options.onDone = [calls, equipment, handle, busy]() {
         if (*busy)
             return;
         *busy = true;
-        calls->submitServiceCall().then([handle, busy](bool ok) {
+        calls->submitServiceCall().then([equipment, handle, busy](bool ok) {
             *busy = false;
             if (!ok)
                 return;
-            blocProvider().equipment()->reloadEquipment();
+            equipment->reloadEquipment();
             handle->close();
         });
     };
-    *handle = showEditDialog(new EditServiceCallPage(), from, std::move(options));
+    *handle = showEditDialog(new EditServiceCallPage(calls), from, std::move(options));
 }
 
 } // namespace olp

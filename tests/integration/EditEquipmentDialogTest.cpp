@@ -1,0 +1,115 @@
+// The equipment editor with the demo account: missing fields, an unreadable price, and
+// creating, editing, moving and archiving, each also refused by the backend.
+#include <gtest/gtest.h>
+
+#include "integration/support/MaintenancePagesFixture.h"
+
+namespace OLP_TEST_FILE {
+
+using namespace olp;
+using namespace olp::test;
+
+class EditEquipmentDialogTest : public MaintenancePagesFixture {};
+
+TEST_F(EditEquipmentDialogTest, TheEditorRefusesMissingFieldsThenCreatesEditsMovesAndArchives)
+{
+    auto* host = new QWidget;
+    nav.push(host);
+    auto equipment = blocProvider().equipment();
+    equipment->createEquipment();
+    auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
+    QTest::qWait(200);
+    auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
+    ASSERT_TRUE(form);
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_EQ(form->errorTexts(), (QStringList{QStringLiteral("Pick POS location "), QStringLiteral("Description is empty"),
+                                               QStringLiteral("VEQ Code is empty")}));
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12.5x"));
+    EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
+    form->field(QStringLiteral("Purchase Price"))->clear();
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("0.29"));
+    QTest::keyClicks(form->field(QStringLiteral("Description")), QStringLiteral("Spare coffee brewer"));
+    QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-NEW-1"));
+    const auto warehouse = Ridozudo::instance().locationsBySkuLocationId.value()->value(1);
+    ASSERT_TRUE(warehouse);
+    equipment->changeLocation(*warehouse);
+    saveWidgetPng(handle.navigator(), QStringLiteral("equipment_editor"));
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(200);
+    auto* confirmation = handle.navigator()->findChild<EquipmentConfirmationPage*>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_TRUE(confirmation->rowTexts().contains(QStringLiteral("Purchase Price: 0.29")));
+    saveWidgetPng(handle.navigator()->window(), QStringLiteral("equipment_confirmation"));
+    auto* apply = handle.navigator()->findChild<QPushButton*>(QStringLiteral("applyEquipment"));
+    ASSERT_TRUE(apply);
+    server().failMethod(kUpsertEquipment, grpc::StatusCode::INTERNAL, "refused");
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertEquipment).empty(); }));
+    QTest::qWait(200);
+    EXPECT_TRUE(handle.navigator() && handle.navigator()->findChild<EquipmentConfirmationPage*>()) << "a refused save stays on the step";
+    server().clearControls();
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& e : equipment->outUiEquipmentList().valueOr({}))
+            if (e->code && *e->code == QStringLiteral("EQ-NEW-1"))
+                return true;
+        return false;
+    }, 15000));
+    UIEquipmentPtr created;
+    for (const auto& e : equipment->outUiEquipmentList().value())
+        if (e->code && *e->code == QStringLiteral("EQ-NEW-1"))
+            created = e;
+    EXPECT_EQ(created->costPaid, 29);
+
+    // Moved to the second warehouse, then archived.
+    equipment->editEquipment(*created);
+    const auto north = Ridozudo::instance().locationsBySkuLocationId.value()->value(2);
+    server().failMethod(kUpsertEquipment, grpc::StatusCode::INTERNAL, "refused");
+    EXPECT_FALSE(await(equipment->moveEquipmentToWarehouse(*north)));
+    EXPECT_EQ(equipment->returnCurrentEquipment()->skuLocationId, 1) << "a refused move keeps the piece where it was";
+    server().clearControls();
+    EXPECT_TRUE(await(equipment->moveEquipmentToWarehouse(*north)));
+    EXPECT_EQ(lastRequest<equipment::UpsertEquipmentRequest>(kUpsertEquipment).equipment(0).sku_location_id(), 2);
+    EXPECT_TRUE(await(equipment->archiveEquipment(*created->id), 15000));
+    EXPECT_EQ(lastRequest<equipment::ArchiveEquipmentsRequest>(kArchive).ids(0), *created->id);
+}
+
+TEST_F(EditEquipmentDialogTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSendsNothing)
+{
+    auto* host = new QWidget;
+    nav.push(host);
+    auto equipment = blocProvider().equipment();
+    equipment->createEquipment();
+    auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
+    QTest::qWait(100);
+    auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
+    ASSERT_TRUE(form);
+    const auto warehouse = Ridozudo::instance().locationsBySkuLocationId.value()->value(1);
+    ASSERT_TRUE(warehouse);
+    equipment->changeLocation(*warehouse);
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12,50"));
+    EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
+    QTest::keyClicks(form->field(QStringLiteral("Description")), QStringLiteral("Spare coffee brewer"));
+    QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-COMMA-1"));
+    EXPECT_TRUE(form->errorTexts().isEmpty()) << "typing elsewhere clears the errors shown";
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_FALSE(handle.navigator()->findChild<EquipmentConfirmationPage*>()) << "Next stays on the form";
+    EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
+    EXPECT_FALSE(await(equipment->uploadEquipment())) << "the copy holding 0.00 is not saved";
+    EXPECT_TRUE(callsOf(kUpsertEquipment).empty());
+
+    // The price mended, Next and Apply go through with it.
+    form->field(QStringLiteral("Purchase Price"))->clear();
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12.50"));
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(100);
+    auto* apply = handle.navigator()->findChild<QPushButton*>(QStringLiteral("applyEquipment"));
+    ASSERT_TRUE(apply);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertEquipment).empty(); }));
+    EXPECT_EQ(lastRequest<equipment::UpsertEquipmentRequest>(kUpsertEquipment).equipment(0).cost_paid(), 1250);
+}
+
+} // namespace OLP_TEST_FILE
