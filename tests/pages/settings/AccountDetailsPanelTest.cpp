@@ -16,9 +16,9 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::test;
 
-class AccountDetailsPageTest : public SettingsHubTest {};
+class AccountDetailsPanelTest : public SettingsHubTest {};
 
-TEST_F(AccountDetailsPageTest, AccountDetailsWaitForTheAccountAndTheEditorWarnsOfALongStatementNote)
+TEST_F(AccountDetailsPanelTest, AccountDetailsWaitForTheAccountAndTheEditorWarnsOfALongStatementNote)
 {
     auto* hub = open(QStringLiteral("Account Details"));
     auto* panel = qobject_cast<AccountDetailsPanel*>(hub->currentPane());
