@@ -119,7 +119,7 @@ private:
     rx::BehaviorSubject<EditEquipmentErrors> errors_ = rx::BehaviorSubject<EditEquipmentErrors>::seeded(std::vector<EditEquipmentError>{});
     rx::BehaviorSubject<UIEquipmentPtr> editedEquipment_;
     // The editor's price text was no number; a new edit copy starts readable.
-    mutable bool priceUnreadable_ = false;
+    bool priceUnreadable_ = false;
     rx::BehaviorSubject<UIEquipmentPtr> currentUiEquipment_;
 };
 

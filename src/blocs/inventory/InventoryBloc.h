@@ -102,8 +102,8 @@ public:
     void setDelive(bool on) { deliveryMode_.add(on); }
     // The next loaded inventory of that location replaces the editing list once (not in
     // delivery mode); clearImportSource drops a choice not applied yet.
-    void chooseImportSource(int skuLocationId) const { importSourceId_ = skuLocationId; }
-    void clearImportSource() const { importSourceId_.reset(); }
+    void chooseImportSource(int skuLocationId) { importSourceId_ = skuLocationId; }
+    void clearImportSource() { importSourceId_.reset(); }
 
     // Sends the editing list; true when the backend took it. The edit stays on a failure.
     rx::Future<bool> saveInventory();
@@ -114,8 +114,8 @@ private:
     InventoryBackend backend_;
     InventorySteps steps_;
     rx::SubscriptionBag subscriptions_;
-    mutable std::optional<int> editingItemIndex_;
-    mutable std::optional<int> importSourceId_;
+    std::optional<int> editingItemIndex_;
+    std::optional<int> importSourceId_;
 
     rx::BehaviorSubject<LocationInfo> currentLocationInfo_;
     rx::BehaviorSubject<std::optional<LocationInfo>> copyLocationInfo_;

@@ -118,7 +118,7 @@ private:
     rx::BehaviorSubject<SharedIdMap<customers::Customer>> customers_;
     rx::BehaviorSubject<SharedIdMap<products::Product>> productsBySkuId_;
     // The place in the visit's lines the line editor was opened on.
-    mutable std::optional<int> editedItemIndex_;
+    std::optional<int> editedItemIndex_;
 };
 
 } // namespace olp
