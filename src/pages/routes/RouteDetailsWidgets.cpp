@@ -17,7 +17,7 @@
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
 #include "models/UIVisit.h"
-#include "pages/schedule/AddToRoutePage.h"
+#include "pages/routes/AddToRoutePage.h"
 #include "ui/Navigator.h"
 #include "ui/TickingLabel.h"
 #include "ui/pickers/PosPicker.h"

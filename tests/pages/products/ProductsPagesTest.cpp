@@ -19,7 +19,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "pages/products/MoneyFieldPrefix.h"
 #include "pages/products/ArchiveSkuPage.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "models/UIPos.h"
-#include "pages/schedule/AddScheduleRanges.h"
+#include "pages/routes/AddScheduleRanges.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 

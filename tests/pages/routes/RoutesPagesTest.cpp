@@ -27,12 +27,12 @@
 #include "pages/routes/RoutesPage.h"
 #include "pages/routes/RoutesPages.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
-#include "pages/schedule/AddToRoutePage.h"
-#include "pages/schedule/CalendarMonthRules.h"
-#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "pages/routes/AddToRoutePage.h"
+#include "pages/routes/CalendarMonthRules.h"
+#include "pages/routes/NewCalendarSchedulePage.h"
 #include "ui/widgets/SmallControls.h"
-#include "pages/schedule/ScheduleEditorPage.h"
-#include "pages/schedule/EditSchedulePage.h"
+#include "pages/routes/EditSchedulePage.h"
+#include "pages/routes/ScheduleEditorPage.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "models/UIPos.h"
 #include "support/TestPlatform.h"
@@ -43,7 +43,7 @@
 #include "ui/shell/SettingsPanes.h"
 #include "utils/Logger.h"
 #include "ui/Alerts.h"
-#include "pages/schedule/ScheduleItemRanges.h"
+#include "pages/routes/ScheduleItemRanges.h"
 
 namespace OLP_TEST_FILE {
 

@@ -1,4 +1,4 @@
-#include "pages/schedule/ScheduleEditorPage.h"
+#include "pages/routes/ScheduleEditorPage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/SchedulesBloc.h"
-#include "pages/schedule/EditSchedulePage.h"
+#include "pages/routes/EditSchedulePage.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"

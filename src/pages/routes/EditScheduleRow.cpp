@@ -1,4 +1,4 @@
-#include "pages/schedule/EditScheduleRow.h"
+#include "pages/routes/EditScheduleRow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pages/schedule/ManualScheduleRules.h"
+#include "pages/routes/ManualScheduleRules.h"
 
 #include <algorithm>
 #include <cmath>

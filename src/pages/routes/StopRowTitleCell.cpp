@@ -1,4 +1,4 @@
-#include "pages/schedule/StopRowTitleCell.h"
+#include "pages/routes/StopRowTitleCell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "models/UIScheduleItem.h"
-#include "pages/schedule/CalendarRowCheckBox.h"
+#include "pages/routes/CalendarRowCheckBox.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/ReCase.h"

@@ -17,7 +17,7 @@
 #include <QSet>
 #include <QWidget>
 
-#include "pages/schedule/CalendarMonthRules.h"
+#include "pages/routes/CalendarMonthRules.h"
 
 class QVariantAnimation;
 

@@ -1,4 +1,4 @@
-#include "pages/schedule/NewCalendarSchedulePage.h"
+#include "pages/routes/NewCalendarSchedulePage.h"
 
 #include <algorithm>
 
@@ -19,9 +19,9 @@
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/CalendarScheduleMonthView.h"
-#include "pages/schedule/EditScheduleRangesDialog.h"
-#include "pages/schedule/EditScheduleRow.h"
+#include "pages/routes/CalendarScheduleMonthView.h"
+#include "pages/routes/EditScheduleRangesDialog.h"
+#include "pages/routes/EditScheduleRow.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBloc.h"

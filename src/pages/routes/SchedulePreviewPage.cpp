@@ -1,4 +1,4 @@
-#include "pages/schedule/SchedulePreviewPage.h"
+#include "pages/routes/SchedulePreviewPage.h"
 
 #include <QLabel>
 #include <QPushButton>

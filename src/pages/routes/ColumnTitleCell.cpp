@@ -1,4 +1,4 @@
-#include "pages/schedule/ColumnTitleCell.h"
+#include "pages/routes/ColumnTitleCell.h"
 
 #include <QLocale>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "pages/schedule/CalendarRowCheckBox.h"
+#include "pages/routes/CalendarRowCheckBox.h"
 
 #include <QPushButton>
 

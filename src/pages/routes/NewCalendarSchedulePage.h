@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/rx/Future.h"
-#include "pages/schedule/CalendarMonthRules.h"
+#include "pages/routes/CalendarMonthRules.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "pages/planogram/InventoryItemEditor.h"
+#include "pages/pos/InventoryItemEditor.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "models/UIProduct.h"
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/ProductsSkuPicker.h"

@@ -1,4 +1,4 @@
-#include "pages/schedule/EditScheduleRangesDialog.h"
+#include "pages/routes/EditScheduleRangesDialog.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "blocs/routes/CalendarEditRules.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "models/UIPos.h"
-#include "pages/schedule/AddScheduleRanges.h"
+#include "pages/routes/AddScheduleRanges.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"

@@ -1,4 +1,4 @@
-#include "pages/schedule/EditSchedulePage.h"
+#include "pages/routes/EditSchedulePage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/SchedulesBloc.h"
-#include "pages/schedule/SchedulePreviewPage.h"
+#include "pages/routes/SchedulePreviewPage.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/theme/ZizidTheme.h"

@@ -1,4 +1,4 @@
-#include "pages/schedule/ScheduleItemRanges.h"
+#include "pages/routes/ScheduleItemRanges.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -11,8 +11,8 @@
 #include "blocs/routes/SchedulesBloc.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/EditSchedulePage.h"
-#include "pages/schedule/ScheduleEditorPage.h"
+#include "pages/routes/EditSchedulePage.h"
+#include "pages/routes/ScheduleEditorPage.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"

@@ -1,4 +1,4 @@
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "pages/schedule/ManualSchedulePage.h"
+#include "pages/routes/ManualSchedulePage.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/ManualScheduleRules.h"
+#include "pages/routes/ManualScheduleRules.h"
 #include "ui/EditDialog.h"
 #include "ui/Icons.h"
 #include "ui/dates/DateFields.h"

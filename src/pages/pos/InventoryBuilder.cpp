@@ -1,4 +1,4 @@
-#include "pages/planogram/InventoryBuilder.h"
+#include "pages/pos/InventoryBuilder.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
-#include "pages/planogram/InventoryItemEditor.h"
+#include "pages/pos/InventoryItemEditor.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"

@@ -1,4 +1,4 @@
-#include "pages/schedule/CalendarScheduleMonthView.h"
+#include "pages/routes/CalendarScheduleMonthView.h"
 
 #include <QHash>
 #include <QResizeEvent>
@@ -10,11 +10,11 @@
 #include "blocs/routes/RangesBuilder.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/CalendarMonthCells.h"
-#include "pages/schedule/ColumnTitleCell.h"
-#include "pages/schedule/LegendCell.h"
-#include "pages/schedule/PosStickyHeader.h"
-#include "pages/schedule/StopRowTitleCell.h"
+#include "pages/routes/CalendarMonthCells.h"
+#include "pages/routes/ColumnTitleCell.h"
+#include "pages/routes/LegendCell.h"
+#include "pages/routes/PosStickyHeader.h"
+#include "pages/routes/StopRowTitleCell.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/LinkedScroll.h"
 #include "ui/table/StickyHeadersTable.h"

@@ -1,4 +1,4 @@
-#include "pages/planogram/PlanogramBuilder.h"
+#include "pages/pos/PlanogramBuilder.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
-#include "pages/planogram/PlanogramBuilderCells.h"
-#include "pages/planogram/PlanogramItemEditor.h"
+#include "pages/pos/PlanogramBuilderCells.h"
+#include "pages/pos/PlanogramItemEditor.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"

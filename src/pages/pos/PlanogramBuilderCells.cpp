@@ -1,4 +1,4 @@
-#include "pages/planogram/PlanogramBuilderCells.h"
+#include "pages/pos/PlanogramBuilderCells.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pages/schedule/PosStickyHeader.h"
+#include "pages/routes/PosStickyHeader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UIScheduleItem.h"
-#include "pages/schedule/CalendarRowCheckBox.h"
+#include "pages/routes/CalendarRowCheckBox.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 

@@ -1,11 +1,11 @@
-#include "pages/schedule/CalendarMonthCells.h"
+#include "pages/routes/CalendarMonthCells.h"
 
 #include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "pages/schedule/CalendarMonthRules.h"
+#include "pages/routes/CalendarMonthRules.h"
 
 namespace olp {
 

@@ -1,4 +1,4 @@
-#include "pages/schedule/AddScheduleRanges.h"
+#include "pages/routes/AddScheduleRanges.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

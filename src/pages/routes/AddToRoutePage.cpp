@@ -1,4 +1,4 @@
-#include "pages/schedule/AddToRoutePage.h"
+#include "pages/routes/AddToRoutePage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
 #include "pages/routes/RouteCardRules.h"
-#include "pages/schedule/ScheduleItemRanges.h"
+#include "pages/routes/ScheduleItemRanges.h"
 #include "ui/LazyListView.h"
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBuilder.h"

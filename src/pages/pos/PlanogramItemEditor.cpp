@@ -1,4 +1,4 @@
-#include "pages/planogram/PlanogramItemEditor.h"
+#include "pages/pos/PlanogramItemEditor.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "models/UIProduct.h"
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"

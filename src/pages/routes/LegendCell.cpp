@@ -1,4 +1,4 @@
-#include "pages/schedule/LegendCell.h"
+#include "pages/routes/LegendCell.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "pages/schedule/CalendarMonthRules.h"
+#include "pages/routes/CalendarMonthRules.h"
 
 #include "models/UIRoute.h"
 #include "ui/pickers/PosTypePicker.h"
