@@ -17,6 +17,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
+#include "pages/pos/InventoryBuilderRules.h"
 #include "pages/pos/InventoryItemEditor.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
@@ -28,39 +29,6 @@
 #include "ui/widgets/CircularProgressIndicator.h"
 
 namespace olp {
-
-std::vector<InventoryBuilderCell> inventoryBuilderCells(const std::vector<locations::InventoryV2>& lines, const UIProductsBySkuId& products,
-                                                        const QString& search)
-{
-    std::vector<InventoryBuilderCell> out;
-    const QString term = search.trimmed().toLower();
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        InventoryBuilderCell cell;
-        cell.index = i;
-        cell.item.inventory = lines[static_cast<std::size_t>(i)];
-        if (products)
-            cell.item.product = products->value(cell.item.inventory.sku_id());
-        if (!term.isEmpty() && (!cell.item.product || !cell.item.product->title.toLower().contains(term)))
-            continue;
-        out.push_back(std::move(cell));
-    }
-    std::stable_sort(out.begin(), out.end(), [](const InventoryBuilderCell& a, const InventoryBuilderCell& b) {
-        if (!a.item.product || !b.item.product)
-            return a.item.product && !b.item.product;
-        return a.item.product->title < b.item.product->title;
-    });
-    return out;
-}
-
-int archivedProductsCount(const std::vector<locations::InventoryV2>& lines, const UIProductsBySkuId& products)
-{
-    int count = 0;
-    for (const auto& l : lines)
-        if (products)
-            if (const auto p = products->value(l.sku_id()); p && !p->active)
-                ++count;
-    return count;
-}
 
 InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {

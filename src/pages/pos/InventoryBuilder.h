@@ -7,6 +7,7 @@
 
 #include "blocs/pos/LocationInfoRules.h"
 #include "models/UIEnums.h"
+#include "pages/pos/InventoryBuilderRules.h"
 #include "ui/EditDialog.h"
 
 class QLineEdit;
@@ -15,20 +16,6 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace olp {
-
-// One shown cell of the builder: its line's place in the editing list and the line with
-// its product.
-struct InventoryBuilderCell {
-    int index = 0;
-    UIInventoryCellItem item;
-};
-
-// The cells the builder shows: those whose product title contains the trimmed search text
-// (ignoring case), by title as the characters compare (lines without a product last).
-std::vector<InventoryBuilderCell> inventoryBuilderCells(const std::vector<locations::InventoryV2>& lines,
-                                                        const UIProductsBySkuId& products, const QString& search);
-// How many lines have a product that is archived.
-int archivedProductsCount(const std::vector<locations::InventoryV2>& lines, const UIProductsBySkuId& products);
 
 // The stock list of a market, non-revenue or delivery point of sale ("Order Builder" for a
 // delivery one): add, edit, select and delete lines, import a market's list, save.

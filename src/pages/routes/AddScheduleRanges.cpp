@@ -10,90 +10,14 @@
 
 #include "blocs/routes/CalendarEditRules.h"
 #include "models/UIPos.h"
+#include "pages/routes/ScheduleRangeFormRules.h"
+#include "pages/routes/ScheduleRangeKindPicker.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
-
-namespace rangeform {
-
-QString kindName(routes::ScheduleRangeKind kind)
-{
-    return kind == routes::Holiday ? QStringLiteral("Holiday") : QStringLiteral("Pick Order Adjustment");
-}
-
-QString dayText(const google::protobuf::Timestamp& at, const QString& placeholder)
-{
-    if (at.seconds() <= 0)
-        return placeholder;
-    return QDateTime::fromSecsSinceEpoch(at.seconds(), Qt::UTC).date().toString(QStringLiteral("MMM dd yyyy"));
-}
-
-std::optional<QString> rangeError(const routes::ScheduleRange& range)
-{
-    if (range.start_at().seconds() <= 0 || range.end_at().seconds() <= 0)
-        return QStringLiteral("Choose a start and an end date");
-    if (range.start_at().seconds() > range.end_at().seconds())
-        return QStringLiteral("The start date must not be after the end date");
-    return std::nullopt;
-}
-
-double adjustmentOf(const QString& text)
-{
-    return editrules::parsedAdjustment(text);
-}
-
-} // namespace rangeform
-
-namespace {
-
-QString rowStyle()
-{
-    return QStringLiteral("QPushButton { border: none; background: white; text-align: left; font-size: 18px; color: black; padding: 10px 12px; }");
-}
-
-} // namespace
-
-ScheduleRangeKindPicker::ScheduleRangeKindPicker(routes::ScheduleRangeKind kind, std::function<void(routes::ScheduleRangeKind)> onChanged,
-                                                 QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("scheduleRangeKindPicker"));
-    setAutoFillBackground(true);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(8, 8, 8, 8);
-    col->setSpacing(1);
-    auto* back = new QPushButton(QStringLiteral("‹"), this);
-    back->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 24px; text-align: left; }"));
-    QPointer<ScheduleRangeKindPicker> self(this);
-    connect(back, &QPushButton::clicked, this, [self]() {
-        if (Navigator* nav = self ? Navigator::of(self) : nullptr)
-            nav->pop();
-    });
-    col->addWidget(back);
-    col->addSpacing(16);
-    for (const auto k : {routes::PickOrderAdjustment, routes::Holiday}) {
-        auto* entry = new QPushButton(rangeform::kindName(k) + (k == kind ? QStringLiteral("   ✓") : QString()), this);
-        entry->setFixedHeight(45);
-        entry->setStyleSheet(rowStyle());
-        connect(entry, &QPushButton::clicked, this, [self, onChanged, k]() {
-            if (onChanged)
-                onChanged(k);
-            if (Navigator* nav = self ? Navigator::of(self) : nullptr)
-                nav->pop();
-        });
-        entries_.push_back(entry);
-        col->addWidget(entry);
-    }
-    col->addStretch(1);
-}
-
-QPushButton* ScheduleRangeKindPicker::entry(routes::ScheduleRangeKind kind) const
-{
-    return entries_[kind == routes::Holiday ? 1 : 0];
-}
 
 AddScheduleRanges* AddScheduleRanges::forStops(const std::vector<std::shared_ptr<UIScheduleItemStop>>& stops, OnDone onDone,
                                                QWidget* parent)
@@ -140,7 +64,7 @@ AddScheduleRanges::AddScheduleRanges(const QStringList& targets, OnDone onDone, 
     kind_ = new QPushButton(form);
     kind_->setObjectName(QStringLiteral("rangeKind"));
     for (auto* b : {start_, end_, kind_}) {
-        b->setStyleSheet(rowStyle());
+        b->setStyleSheet(rangeform::rowStyleSheet());
         b->setCursor(Qt::PointingHandCursor);
         rows->addWidget(b);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 // Adding one schedule range (a holiday or a pick-order adjustment, from a start day to an
-// end day) to several selected stops or point-of-sale rows of the calendar, and the page
-// that picks a range's kind. The form edits a copy of the range; Done hands the range to
-// the caller once it has a start and an end in order.
+// end day) to several selected stops or point-of-sale rows of the calendar. The form edits a
+// copy of the range; Done hands the range to the caller once it has a start and an end in
+// order.
 
 #include <functional>
 #include <memory>
@@ -21,29 +21,6 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace olp {
-
-namespace rangeform {
-// "Holiday", "Pick Order Adjustment".
-QString kindName(routes::ScheduleRangeKind kind);
-// The start or end row's text: "MMM dd yyyy" of its UTC date, or the placeholder.
-QString dayText(const google::protobuf::Timestamp& at, const QString& placeholder);
-// Why Done cannot take the range yet; none when it can.
-std::optional<QString> rangeError(const routes::ScheduleRange& range);
-// The adjustment field's text as a fraction: "15" gives 0.15, no number gives 0.
-double adjustmentOf(const QString& text);
-} // namespace rangeform
-
-// The two kinds, the current one checked; a tap reports the kind.
-class ScheduleRangeKindPicker : public QWidget {
-    Q_OBJECT
-public:
-    ScheduleRangeKindPicker(routes::ScheduleRangeKind kind, std::function<void(routes::ScheduleRangeKind)> onChanged,
-                            QWidget* parent = nullptr);
-    QPushButton* entry(routes::ScheduleRangeKind kind) const;
-
-private:
-    std::vector<QPushButton*> entries_;
-};
 
 class AddScheduleRanges : public QWidget {
     Q_OBJECT

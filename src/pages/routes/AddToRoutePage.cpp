@@ -13,6 +13,7 @@
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
+#include "pages/routes/AddToRouteRules.h"
 #include "pages/routes/RouteCardRules.h"
 #include "pages/routes/ScheduleItemRanges.h"
 #include "ui/LazyListView.h"
@@ -22,16 +23,6 @@
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
-
-bool routeContainsPos(const UIRoute& route, int posId)
-{
-    if (!route.schedules)
-        return false;
-    for (const auto& item : *route.schedules)
-        if (item.point_of_sale_id() == posId)
-            return true;
-    return false;
-}
 
 namespace {
 

@@ -37,9 +37,6 @@ private:
     LazyListView* list_ = nullptr;
 };
 
-// True when some schedule item of the route names the point of sale.
-bool routeContainsPos(const UIRoute& route, int posId);
-
 // The "Edit Schedule" page of a point of sale on a route (the ranges and their editor).
 QWidget* scheduleRangesPage(const std::shared_ptr<UIPos>& pos, const std::shared_ptr<UIRoute>& route, std::function<void()> onDone);
 

@@ -43,11 +43,4 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-// The weeks picker: "1 week" to "24 weeks", the current one checked.
-class WeeksPicker : public QWidget {
-    Q_OBJECT
-public:
-    explicit WeeksPicker(int weeks, QWidget* parent = nullptr);
-};
-
 } // namespace olp

@@ -13,6 +13,7 @@
 #include "models/UIRoute.h"
 #include "models/UIScheduleItem.h"
 #include "pages/routes/CalendarRowCheckBox.h"
+#include "pages/routes/PosStickyHeaderRules.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 
@@ -52,23 +53,6 @@ private:
 };
 
 } // namespace
-
-QString posRowRouteText(const SchedulePos1& row)
-{
-    if (!row.route)
-        return {};
-    return QStringLiteral("  (") + row.route->code + QLatin1Char(')');
-}
-
-bool posRowShowsFill(const SchedulePos1& row)
-{
-    return row.pos && row.pos->posType && (*row.pos->posType == PosType::micromarket || *row.pos->posType == PosType::vending);
-}
-
-QString fillGaugeText(double ratio)
-{
-    return QString::number(std::isfinite(ratio) ? ratio * 100.0 : 0.0, 'f', 2) + QStringLiteral(" %");
-}
 
 PosStickyHeader::PosStickyHeader(std::shared_ptr<SchedulePos1> row, bool isEditingRanges, bool isSelected, Actions actions, QWidget* parent)
     : QWidget(parent), row_(std::move(row)), slide_(isEditingRanges ? 1.0 : 0.0)

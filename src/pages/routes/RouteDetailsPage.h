@@ -48,7 +48,4 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-// "3 / 5": today's completed visits over the points of sale due today.
-QString routeProgressText(const UIRoute& route);
-
 } // namespace olp

@@ -13,19 +13,13 @@
 #include "models/UIRoute.h"
 #include "pages/routes/EditSchedulePage.h"
 #include "pages/routes/ScheduleEditorPage.h"
+#include "pages/routes/ScheduleItemRangesRules.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
-
-QString scheduleRangeText(const QDateTime& start, const std::optional<QDateTime>& end)
-{
-    const QString format = QStringLiteral("MMM dd yyyy");
-    const QString startText = start.isValid() ? start.date().toString(format) : QString();
-    return startText + QStringLiteral(" - ") + (schedulerules::isOpenEnd(end) ? QStringLiteral("Infinite") : end->date().toString(format));
-}
 
 ScheduleItemRanges::ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> pos, QString routeTitle, QWidget* parent)
     : QWidget(parent), posTitle_(std::move(posTitle)), pos_(std::move(pos)), routeTitle_(std::move(routeTitle))

@@ -39,7 +39,4 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-// "Mar 01 2024 - Infinite".
-QString scheduleRangeText(const QDateTime& start, const std::optional<QDateTime>& end);
-
 } // namespace olp

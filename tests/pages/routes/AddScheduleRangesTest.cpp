@@ -10,6 +10,8 @@
 
 #include "models/UIPos.h"
 #include "pages/routes/AddScheduleRanges.h"
+#include "pages/routes/ScheduleRangeFormRules.h"
+#include "pages/routes/ScheduleRangeKindPicker.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 

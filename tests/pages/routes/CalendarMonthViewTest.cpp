@@ -25,6 +25,7 @@
 #include "pages/routes/LegendCell.h"
 #include "pages/routes/NewCalendarSchedulePage.h"
 #include "pages/routes/PosStickyHeader.h"
+#include "pages/routes/PosStickyHeaderRules.h"
 #include "pages/routes/RoutesPages.h"
 #include "pages/routes/StopRowTitleCell.h"
 #include "support/TestPlatform.h"

@@ -1,48 +1,20 @@
 #pragma once
 
-// The pieces of the planogram builder: one slot's cell and one row of cells, in which a
-// cell is dragged to another place of its row.
-
 #include <functional>
 #include <vector>
 
 #include <QPoint>
-#include <QPointer>
 #include <QWidget>
 
 #include "blocs/planogram/PlanogramRules.h"
 
 namespace olp {
 
-// One slot: the product's picture above the slot's label. A slot without a product shows the
-// product placeholder, and a slot without any line a plus on it too; a slot changed since the
-// edit began is drawn on orange with an orange frame around its picture.
-class PlanogramItemWidget : public QWidget {
-    Q_OBJECT
-public:
-    PlanogramItemWidget(planogram::PlanogramItem item, int height, int width, bool changed, QWidget* parent = nullptr);
+class PlanogramItemWidget;
 
-    enum class Picture { placeholder, placeholderWithPlus, image };
-
-    const planogram::PlanogramItem& item() const { return item_; }
-    bool changed() const { return changed_; }
-    // What the picture area shows, and the address of the product's picture ("" without).
-    Picture picture() const;
-    QString imageAddress() const { return address_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    planogram::PlanogramItem item_;
-    bool changed_ = false;
-    bool phone_ = false;
-    QString address_;
-};
-
-// The cells of one row, left to right. A press and a move of a cell drags it along the row at
-// once; dropping it over another cell's place moves the slot there (onMove with the old and the
-// new index). A press released without a move is a tap of the cell.
+// One row of the planogram builder's cells, left to right. A press and a move of a cell drags
+// it along the row at once; dropping it over another cell's place moves the slot there (onMove
+// with the old and the new index). A press released without a move is a tap of the cell.
 class PlanogramReordableRow : public QWidget {
     Q_OBJECT
 public:
