@@ -177,12 +177,12 @@ EditSchedulePage::EditSchedulePage(QString posTitle, QString routeTitle, QWidget
         if (self)
             self->rebuild();
     };
-    subscriptions_ += bloc->editingSchedules().listen(refresh);
-    subscriptions_ += bloc->scheduleErrors().listen(refresh);
-    subscriptions_ += bloc->selectedDays().listen(refresh);
-    subscriptions_ += bloc->weeksInRotation().listen(refresh);
-    subscriptions_ += bloc->rangeStart().listen(refresh);
-    subscriptions_ += bloc->rangeEnd().listen(refresh);
+    bloc->editingSchedules().listen(this, refresh);
+    bloc->scheduleErrors().listen(this, refresh);
+    bloc->selectedDays().listen(this, refresh);
+    bloc->weeksInRotation().listen(this, refresh);
+    bloc->rangeStart().listen(this, refresh);
+    bloc->rangeEnd().listen(this, refresh);
     rebuild();
 }
 

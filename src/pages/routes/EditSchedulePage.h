@@ -3,8 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
-
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -40,7 +38,6 @@ private:
     QGridLayout* grid_ = nullptr;
     QLabel* dayError_ = nullptr;
     QVBoxLayout* settings_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

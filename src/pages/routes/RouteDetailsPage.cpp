@@ -105,7 +105,7 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
     col->addWidget(scroll, 1);
 
     blocProvider().routes()->setCurrentRouteId(routeId_);
-    subscriptions_ += blocProvider().routes()->currentRouteDetails().listen([this](const std::shared_ptr<UIRoute>& route) {
+    blocProvider().routes()->currentRouteDetails().listen(this, [this](const std::shared_ptr<UIRoute>& route) {
         if (route)
             show(route);
     });

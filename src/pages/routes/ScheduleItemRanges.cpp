@@ -48,7 +48,7 @@ ScheduleItemRanges::ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> 
     col->addWidget(clear_);
 
     QPointer<ScheduleItemRanges> self(this);
-    subscriptions_ += blocProvider().schedules()->schedulesGroupedByRange().listen([self](const SchedulesByRange&) {
+    blocProvider().schedules()->schedulesGroupedByRange().listen(this, [self](const SchedulesByRange&) {
         if (self)
             self->rebuild();
     });

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
-
 class QVBoxLayout;
 class QPushButton;
 
@@ -36,7 +34,6 @@ private:
     QString routeTitle_;
     QVBoxLayout* rows_ = nullptr;
     QPushButton* clear_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp
