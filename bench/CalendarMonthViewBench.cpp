@@ -17,8 +17,8 @@
 #include "blocs/routes/CalendarStopRules.h"
 #include "blocs/routes/RangesBuilder.h"
 #include "models/UIPos.h"
-#include "pages/schedule/CalendarMonthCells.h"
-#include "pages/schedule/CalendarMonthRules.h"
+#include "pages/routes/CalendarMonthCells.h"
+#include "pages/routes/CalendarMonthRules.h"
 #include "ui/table/StickyHeadersTable.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIProduct.h"
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"
 #include "utils/Logger.h"

@@ -13,6 +13,7 @@
 #include "models/UIEquipment.h"
 #include "ui/shell/PageOpeners.h"
 #include "pages/pos/UIEquipmentCard.h"
+#include "pages/pos/UIEquipmentCardRules.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/EquipmentPicker.h"

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "models/ProtoStrings.h"
+#include "pages/pos/POSCardRules.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/tags/StatusTags.h"
 #include "ui/theme/ZizidTheme.h"
@@ -14,16 +15,6 @@
 #include "utils/DateText.h"
 
 namespace olp {
-
-PosLevelReading posLevelReading(double productLevel)
-{
-    PosLevelReading r;
-    // The model holds the fill level as a fraction of 1; the gauge reads it in per cent.
-    r.percent = productLevel * 100.0;
-    r.band = r.percent > 50 ? PosLevelReading::Band::high : r.percent > 25 ? PosLevelReading::Band::middle : PosLevelReading::Band::low;
-    r.text = QString::number(r.percent, 'g', 15) + QStringLiteral("%");
-    return r;
-}
 
 POSCard::POSCard(UIPosPtr pos, std::function<void(const UIPosPtr&)> onTap, QWidget* parent)
     : QWidget(parent), pos_(std::move(pos)), onTap_(std::move(onTap))

@@ -8,15 +8,6 @@
 
 namespace olp {
 
-// The level gauge's reading of a fill level (0 to 1): the percentage, its colour band
-// (green above 50, yellow above 25, red otherwise) and the text "87.5%".
-struct PosLevelReading {
-    double percent = 0;
-    enum class Band { high, middle, low } band = Band::low;
-    QString text;
-};
-PosLevelReading posLevelReading(double productLevel);
-
 // The list card of one point of sale: code, location, title, address, last remote DEX, key
 // serial, telemeter and kind on the left; route and fill level on the right. A tap hands
 // the point of sale to the owner, or opens its page.

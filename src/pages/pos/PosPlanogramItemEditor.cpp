@@ -15,7 +15,7 @@
 #include "blocs/ProductsBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/EditDialog.h"
 #include "ui/Icons.h"

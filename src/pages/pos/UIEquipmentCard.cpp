@@ -12,6 +12,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
+#include "pages/pos/UIEquipmentCardRules.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
@@ -20,11 +21,6 @@
 namespace olp {
 
 namespace {
-
-bool blank(const QString& s)
-{
-    return s.trimmed().isEmpty();
-}
 
 // The picture covering the box's width at height 260, clipped to rounded corners.
 QPixmap photoInBox(const QPixmap& picture, const QSize& box)
@@ -44,35 +40,6 @@ QPixmap photoInBox(const QPixmap& picture, const QSize& box)
 }
 
 } // namespace
-
-QString equipmentCardTitle(const QString& make, const QString& model)
-{
-    return make.isEmpty() ? model : make + QStringLiteral(" ") + model;
-}
-
-std::vector<EquipmentCardFact> equipmentCardFacts(const UIEquipment& piece)
-{
-    std::vector<EquipmentCardFact> out;
-    if (piece.location && piece.location->has_point_of_sale() && !blank(qs(piece.location->point_of_sale().title())))
-        out.push_back({QStringLiteral("Location"), qs(piece.location->point_of_sale().title())});
-    if (piece.location && piece.location->has_position() && !blank(qs(piece.location->position().address())))
-        out.push_back({QStringLiteral("Address"), qs(piece.location->position().address())});
-    if (!blank(piece.keyCode))
-        out.push_back({QStringLiteral("Key Code"), piece.keyCode});
-    if (!blank(piece.manufacturer))
-        out.push_back({QStringLiteral("Manufacturer"), piece.manufacturer});
-    out.push_back({QStringLiteral("Purchase Price"), QString::number(piece.costPaid / 100.0, 'f', 2)});
-    if (!blank(piece.propertyTaxNumber))
-        out.push_back({QStringLiteral("Property Tax Number"), piece.propertyTaxNumber});
-    return out;
-}
-
-QString equipmentCardPhotoUrl(const UIEquipment& piece)
-{
-    if (piece.location && piece.location->has_point_of_sale())
-        return qs(piece.location->point_of_sale().reference_image_url());
-    return QString();
-}
 
 UIEquipmentCard::UIEquipmentCard(UIEquipmentPtr piece, QWidget* parent) : QWidget(parent), piece_(std::move(piece))
 {

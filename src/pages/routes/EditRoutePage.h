@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +33,6 @@ private:
     QWidget* warehouseBox_ = nullptr;
     QLabel* warehouseError_ = nullptr;
     QVBoxLayout* tagsBox_ = nullptr;
-    rx::SubscriptionBag subscriptions_;
 };
 
 } // namespace olp

@@ -16,7 +16,12 @@
 #include "models/UITruck.h"
 #include "models/UIVisit.h"
 #include "models/UIWarehouse.h"
-#include "pages/routes/RouteDetailsWidgets.h"
+#include "pages/routes/AddPosPage.h"
+#include "pages/routes/RouteDetailsRules.h"
+#include "pages/routes/RoutePosCard.h"
+#include "pages/routes/RouteProgressBar.h"
+#include "pages/routes/RouteTagsLine.h"
+#include "pages/routes/RouteTitle.h"
 #include "pages/routes/RoutesPages.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -29,13 +34,6 @@
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
-
-QString routeProgressText(const UIRoute& route)
-{
-    const auto done = route.todayVisits ? route.todayVisits->size() : 0;
-    const auto due = route.todayPoses ? route.todayPoses->size() : 0;
-    return QStringLiteral("%1 / %2").arg(done).arg(due);
-}
 
 RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(parent), routeId_(routeId)
 {
@@ -107,7 +105,7 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
     col->addWidget(scroll, 1);
 
     blocProvider().routes()->setCurrentRouteId(routeId_);
-    subscriptions_ += blocProvider().routes()->currentRouteDetails().listen([this](const std::shared_ptr<UIRoute>& route) {
+    blocProvider().routes()->currentRouteDetails().listen(this, [this](const std::shared_ptr<UIRoute>& route) {
         if (route)
             show(route);
     });

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include "core/rx/Subscription.h"
-
 class QLabel;
 class QVBoxLayout;
 
@@ -45,10 +43,6 @@ private:
     FlowLayout* grid_ = nullptr;
     // The search over the codes; one blank (every point of sale) until the user types.
     QString search_ = QStringLiteral(" ");
-    rx::SubscriptionBag subscriptions_;
 };
-
-// "3 / 5": today's completed visits over the points of sale due today.
-QString routeProgressText(const UIRoute& route);
 
 } // namespace olp

@@ -9,6 +9,7 @@
 #include "blocs/BlocProvider.h"
 #include "pages/pos/ManageEquipment.h"
 #include "pages/pos/UIEquipmentCard.h"
+#include "pages/pos/UIEquipmentCardRules.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"

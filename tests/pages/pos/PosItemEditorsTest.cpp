@@ -12,7 +12,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
-#include "pages/planogram/InventoryItemEditor.h"
+#include "pages/pos/InventoryItemEditor.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "support/TestPlatform.h"
 #include "ui/Navigator.h"

@@ -8,7 +8,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
-#include "pages/planogram/PlanogramItemProductCell.h"
+#include "pages/pos/PlanogramItemProductCell.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/ProductsPages.h"

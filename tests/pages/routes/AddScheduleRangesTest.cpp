@@ -9,7 +9,9 @@
 #include <QPushButton>
 
 #include "models/UIPos.h"
-#include "pages/schedule/AddScheduleRanges.h"
+#include "pages/routes/AddScheduleRanges.h"
+#include "pages/routes/ScheduleRangeFormRules.h"
+#include "pages/routes/ScheduleRangeKindPicker.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 

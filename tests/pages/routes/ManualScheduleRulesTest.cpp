@@ -5,7 +5,7 @@
 #include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
-#include "pages/schedule/ManualScheduleRules.h"
+#include "pages/routes/ManualScheduleRules.h"
 #include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace olp {
+
+// The product types the edited point of sale sells, pushed by the point-of-sale editor inside
+// its dialog and closed with its back arrow: a tap toggles one; the picker stays open.
+class PosProductTypePicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosProductTypePicker(QWidget* parent = nullptr);
+    // The rows shown, with " \u2713" after the chosen ones (tests).
+    QStringList rowTexts() const;
+
+private:
+    void rebuild();
+    QWidget* rows_ = nullptr;
+};
+
+} // namespace olp
