@@ -38,7 +38,7 @@ protected:
         await(Ridozudo::instance().loadData(), 30000);
         ASSERT_TRUE(waitUntil([] { return !blocProvider().routes()->uiRoutes().valueOr({}).empty(); }, 10000));
         nav.resize(1280, 900);
-        page = new ManualSchedulePage();
+        page = new ManualSchedulePage(blocProvider().manualSchedule());
         nav.push(page);
         nav.show();
         QApplication::processEvents();

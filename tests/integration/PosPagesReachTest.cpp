@@ -22,6 +22,7 @@
 #include "pages/pos/InventoryView.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosInventoryFilters.h"
+#include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "pages/routes/AddToRoutePage.h"
 #include "support/WidgetSnapshot.h"
@@ -236,7 +237,7 @@ TEST_F(PosPagesReachTest, RemovingALineFromTheMarketsPageReloadsTheProductsPlace
     const locations::InventoryV2 line = inventory->currentInventoryData().value()->inventory->front();
     ASSERT_TRUE(inventory->editInventory());
     inventory->editInventoryItem(line);
-    auto* editor = new PosPlanogramItemEditor(PosType::micromarket, line, {});
+    auto* editor = new PosPlanogramItemEditor(posPageBlocs(), PosType::micromarket, line, {});
     nav.push(editor);
     QApplication::processEvents();
     const auto before = callsOf(kPlacements).size();

@@ -245,7 +245,7 @@ TEST_F(PosPagesTest, TheBreakRoomStockShowsWithoutDexAndAMachinesEquipmentShowsI
     auto equipment = blocProvider().equipment();
     const int pieceId = photographed->equipment->front().id();
     ASSERT_TRUE(waitUntil([&] { return equipment->uiEquipmentById(pieceId) != nullptr; }, 15000));
-    auto* list = new ManageEquipment(photographed);
+    auto* list = new ManageEquipment(blocProvider().equipment(), photographed);
     nav.push(list);
     // The card shown now (a rebuild leaves the old ones hidden until they go).
     ASSERT_TRUE(waitUntil([&] {
@@ -589,7 +589,7 @@ TEST_F(PosPagesTest, AMarketsCatalogueSyncsAndAPieceMovesOntoAPointOfSale)
     const auto piece = equipment->equipmentAtWarehouses().value().front();
     auto target = std::make_shared<UIPos>(market->copy());
     target->equipment.reset();
-    auto* page = new ManageEquipment(target);
+    auto* page = new ManageEquipment(blocProvider().equipment(), target);
     nav.push(page);
     QApplication::processEvents();
     EXPECT_EQ(page->cardTitles().size(), 0);

@@ -245,7 +245,7 @@ void LocationGroupDetailsCard::addPos()
             menu.close();
         });
     };
-    *handle = showEditDialog(new EditPosPage(), this, std::move(options));
+    *handle = showEditDialog(new EditPosPage(poses, blocProvider().equipment()), this, std::move(options));
 }
 
 } // namespace olp

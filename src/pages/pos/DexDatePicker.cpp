@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "blocs/pos/PosRules.h"
 #include "models/Timestamps.h"
@@ -17,8 +16,8 @@
 
 namespace olp {
 
-DexDatePicker::DexDatePicker(std::function<void(const dex::Dex&)> onPicked, QWidget* parent)
-    : QWidget(parent), onPicked_(std::move(onPicked))
+DexDatePicker::DexDatePicker(std::shared_ptr<PointOfSalesBloc> poses, std::function<void(const dex::Dex&)> onPicked, QWidget* parent)
+    : QWidget(parent), poses_(std::move(poses)), onPicked_(std::move(onPicked))
 {
     setObjectName(QStringLiteral("dexDatePicker"));
     auto* column = new QVBoxLayout(this);
@@ -55,7 +54,7 @@ DexDatePicker::DexDatePicker(std::function<void(const dex::Dex&)> onPicked, QWid
     connect(day, &QPushButton::clicked, this, [self]() {
         if (!self)
             return;
-        auto poses = blocProvider().poses();
+        auto poses = self->poses_;
         const QDateTime now = platform().clock().now();
         const QDateTime shown = poses->selectedDexPickerDate().valueOr(now);
         showDatePicker(self, now.addDays(-365), shown, now.addDays(365)).then([poses](const std::optional<QDateTime>& picked) {
@@ -63,18 +62,17 @@ DexDatePicker::DexDatePicker(std::function<void(const dex::Dex&)> onPicked, QWid
                 poses->selectDexPickerDate(*picked);
         });
     });
-    auto poses = blocProvider().poses();
-    poses->selectedDexPickerDate().listen(this, [self](const QDateTime& d) {
+    poses_->selectedDexPickerDate().listen(this, [self](const QDateTime& d) {
         if (self)
             self->day_->setText(dexDayLabel(d, platform().clock().now().toLocalTime().date()));
     });
-    poses->combinedDexList().listen(this, [self](const std::vector<dex::Dex>& reads) {
+    poses_->combinedDexList().listen(this, [self](const std::vector<dex::Dex>& reads) {
         if (self) {
             self->reads_ = reads;
             self->rebuildList();
         }
     });
-    if (!poses->selectedDexPickerDate().hasValue())
+    if (!poses_->selectedDexPickerDate().hasValue())
         day_->setText(QStringLiteral("Today"));
     rebuildList();
 }
@@ -86,13 +84,13 @@ QString DexDatePicker::dayText() const
 
 void DexDatePicker::previousDay()
 {
-    auto poses = blocProvider().poses();
+    auto poses = poses_;
     poses->selectedDexPickerPrevDate(poses->selectedDexPickerDate().valueOr(platform().clock().now()));
 }
 
 void DexDatePicker::nextDay()
 {
-    auto poses = blocProvider().poses();
+    auto poses = poses_;
     poses->selectedDexPickerNextDate(poses->selectedDexPickerDate().valueOr(platform().clock().now()));
 }
 

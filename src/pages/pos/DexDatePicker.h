@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -12,12 +13,14 @@ class QVBoxLayout;
 
 namespace olp {
 
+class PointOfSalesBloc;
+
 // The DEX reads of the selected point of sale by day: a day bar (previous day, the day or
 // "Today", next day; the day opens a calendar) over the reads of that day.
 class DexDatePicker : public QWidget {
     Q_OBJECT
 public:
-    explicit DexDatePicker(std::function<void(const dex::Dex&)> onPicked, QWidget* parent = nullptr);
+    DexDatePicker(std::shared_ptr<PointOfSalesBloc> poses, std::function<void(const dex::Dex&)> onPicked, QWidget* parent = nullptr);
 
     QString dayText() const;
     int readCount() const { return static_cast<int>(reads_.size()); }
@@ -28,6 +31,7 @@ public:
 private:
     void rebuildList();
 
+    std::shared_ptr<PointOfSalesBloc> poses_;
     std::function<void(const dex::Dex&)> onPicked_;
     std::vector<dex::Dex> reads_;
     QLabel* day_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/ProtoStrings.h"
@@ -148,10 +147,10 @@ struct EditPosPage::SectionBuilder {
     }
 };
 
-EditPosPage::EditPosPage(UIPosPtr pos, QWidget* parent) : QWidget(parent), creating_(!pos)
+EditPosPage::EditPosPage(std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, UIPosPtr pos, QWidget* parent)
+    : QWidget(parent), poses_(poses), equipment_(std::move(equipment)), creating_(!pos)
 {
     setObjectName(QStringLiteral("editPosPage"));
-    auto poses = blocProvider().poses();
     auto* outer = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -263,7 +262,7 @@ QStringList EditPosPage::shownErrors() const
 
 void EditPosPage::rebuildSections()
 {
-    auto poses = blocProvider().poses();
+    auto poses = poses_;
     const auto copy = poses->editingPos().valueOr(nullptr);
     const auto errors = poses->editingPosErrors().valueOr(std::nullopt);
     code_->setErrorText(errorIf(errors, EditingPosError::existingCode, QStringLiteral("Code already exist")));
@@ -366,7 +365,7 @@ void EditPosPage::rebuildSections()
         QString piece;
         if (copy->equipment && !copy->equipment->empty())
             piece = qs(copy->equipment->front().code()) + QStringLiteral("\n") + qs(copy->equipment->front().model());
-        auto equipment = blocProvider().equipment();
+        const auto& equipment = equipment_;
         const bool offered = equipment && !equipment->equipmentAtWarehouses().valueOr({}).empty();
         std::function<void()> addPiece;
         if (offered)
@@ -398,7 +397,7 @@ void EditPosPage::rebuildSections()
     const bool vendingOrFood = copy->posType == PosType::vending || copy->posType == PosType::food;
     if (vendingOrFood)
         upper.toggle(QStringLiteral("Has DEX"), copy->hasDex, [poses](bool v) { poses->changePosDexAvailability(v); });
-    upper.row(QStringLiteral("Product Type"), posProductTypesText(copy->productTypes), [push]() { push(new PosProductTypePicker); });
+    upper.row(QStringLiteral("Product Type"), posProductTypesText(copy->productTypes), [poses, push]() { push(new PosProductTypePicker(poses)); });
     upper.toggle(QStringLiteral("Prekit"), copy->hasPrekit, [poses](bool v) { poses->hasPrekit(v); });
     upper.toggle(QStringLiteral("Active"), copy->posActive, [poses](bool v) { poses->changePosActivity(v); });
     upper.toggle(QStringLiteral("Fully Cashless"), copy->cashlessOnly, [poses](bool v) { poses->changeFullyCashless(v); });
@@ -406,7 +405,7 @@ void EditPosPage::rebuildSections()
     if (vendingOrFood) {
         const QString trigger = QString::number(copy->pickOrderTrigger);
         upper.row(QStringLiteral("Pick Order Trigger"), pickOrderTriggerRowText(copy->pickOrderTrigger),
-                  [push, trigger]() { push(new PickOrderTriggerPage(trigger)); });
+                  [poses, push, trigger]() { push(new PickOrderTriggerPage(poses, trigger)); });
     }
     upper.row(QStringLiteral("Warehouse"), copy->warehouse ? copy->warehouse->code : QStringLiteral("None"), [poses, push]() {
         WarehousePickerOptions o;

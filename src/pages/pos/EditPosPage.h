@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 #include "models/UIPos.h"
@@ -9,6 +10,9 @@ class QVBoxLayout;
 
 namespace olp {
 
+class EquipmentBloc;
+class PointOfSalesBloc;
+
 class AppTextField;
 
 // The form of a point of sale being created (no point of sale) or edited: it shows the
@@ -17,7 +21,8 @@ class AppTextField;
 class EditPosPage : public QWidget {
     Q_OBJECT
 public:
-    explicit EditPosPage(UIPosPtr pos = nullptr, QWidget* parent = nullptr);
+    EditPosPage(std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, UIPosPtr pos = nullptr,
+                QWidget* parent = nullptr);
 
     AppTextField* codeField() const { return code_; }
     AppTextField* titleField() const { return title_; }
@@ -32,6 +37,9 @@ private:
     void rebuildSections();
     void copyVdiMarketId();
 
+    std::shared_ptr<PointOfSalesBloc> poses_;
+    // Offers a piece from a warehouse or truck to a new point of sale.
+    std::shared_ptr<EquipmentBloc> equipment_;
     bool creating_ = false;
     AppTextField* code_ = nullptr;
     AppTextField* title_ = nullptr;

@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
@@ -30,10 +29,11 @@
 
 namespace olp {
 
-InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent) : QWidget(parent), kind_(kind)
+InventoryBuilder::InventoryBuilder(PosPageBlocs blocs, std::optional<PosType> kind, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), kind_(kind)
 {
     setObjectName(QStringLiteral("inventoryBuilder"));
-    auto inventory = blocProvider().inventory();
+    auto inventory = blocs_.inventory;
     inventory->setDelive(kind_ == PosType::delivery);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +103,7 @@ InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent)
         if (self)
             self->rebuild();
     });
-    blocProvider().planogram()->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
+    blocs_.planogram->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
         if (self)
             self->rebuild();
     });
@@ -115,7 +115,7 @@ InventoryBuilder::InventoryBuilder(std::optional<PosType> kind, QWidget* parent)
 
 bool InventoryBuilder::hasUnsavedChanges() const
 {
-    const auto data = blocProvider().inventory()->editingInventoryStream().valueOr(nullptr);
+    const auto data = blocs_.inventory->editingInventoryStream().valueOr(nullptr);
     if (!data || !opened_)
         return false;
     return inventoryLinesChanged(*opened_, data->inventory);
@@ -124,7 +124,7 @@ bool InventoryBuilder::hasUnsavedChanges() const
 InventoryBuilder::~InventoryBuilder()
 {
     // An import not applied yet stops applying with the builder.
-    if (auto inventory = blocProvider().inventory())
+    if (auto inventory = blocs_.inventory)
         inventory->clearImportSource();
 }
 
@@ -146,7 +146,7 @@ void InventoryBuilder::setSelectionMode(bool on)
     back_->setVisible(!on);
     cancel_->setVisible(on);
     if (!on)
-        blocProvider().inventory()->removeAllItem();
+        blocs_.inventory->removeAllItem();
     rebuild();
 }
 
@@ -180,9 +180,8 @@ void InventoryBuilder::rebuild()
     body_->addWidget(content_);
     auto* column = new QVBoxLayout(content_);
     cells_.clear();
-    auto& registry = blocProvider();
-    const auto products = registry.planogram()->productsBySkuId();
-    const auto data = registry.inventory()->editingInventoryStream().valueOr(nullptr);
+    const auto products = blocs_.planogram->productsBySkuId();
+    const auto data = blocs_.inventory->editingInventoryStream().valueOr(nullptr);
     if (!products.hasValue()) {
         column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
         return;
@@ -199,7 +198,7 @@ void InventoryBuilder::rebuild()
         notice->setStyleSheet(ZizidTheme::themed(QStringLiteral("border:1px solid $brand; padding:4px;")));
         column->addWidget(notice);
     }
-    const auto selected = registry.inventory()->selectedItems().valueOr({});
+    const auto selected = blocs_.inventory->selectedItems().valueOr({});
     if (selecting_) {
         auto* remove = new QPushButton(
             QStringLiteral("Delete ") + (selected.empty() ? QString() : QString::number(selected.size())) + QStringLiteral(" selected"), content_);
@@ -239,7 +238,7 @@ void InventoryBuilder::tapCell(int shownIndex)
     if (shownIndex < 0 || shownIndex >= static_cast<int>(cells_.size()))
         return;
     const auto cell = cells_[static_cast<std::size_t>(shownIndex)];
-    auto inventory = blocProvider().inventory();
+    auto inventory = blocs_.inventory;
     if (selecting_) {
         // Keyed by the line's place in the list, so the mark stays on it whatever the search.
         inventory->selectItem(cell.index, cell.item.inventory);
@@ -251,18 +250,18 @@ void InventoryBuilder::tapCell(int shownIndex)
 
 void InventoryBuilder::addItem()
 {
-    blocProvider().inventory()->addInventoryItem();
+    blocs_.inventory->addInventoryItem();
     openEditor(locations::InventoryV2());
 }
 
 void InventoryBuilder::openEditor(const locations::InventoryV2& item)
 {
-    auto inventory = blocProvider().inventory();
+    auto inventory = blocs_.inventory;
     std::vector<int> skus;
     if (const auto data = inventory->editingInventoryStream().valueOr(nullptr); data && data->inventory)
         for (const auto& l : *data->inventory)
             skus.push_back(l.sku_id());
-    auto* editor = new InventoryItemEditor(item, kind_, skus);
+    auto* editor = new InventoryItemEditor(blocs_.inventory, blocs_.planogram, item, kind_, skus);
     EditDialogOptions options;
     options.width = 450;
     QPointer<InventoryBuilder> self(this);
@@ -275,13 +274,13 @@ void InventoryBuilder::openEditor(const locations::InventoryV2& item)
 
 void InventoryBuilder::deleteSelected()
 {
-    blocProvider().inventory()->deleteSelectedItems();
+    blocs_.inventory->deleteSelectedItems();
 }
 
 void InventoryBuilder::save()
 {
     QPointer<InventoryBuilder> self(this);
-    auto inventory = blocProvider().inventory();
+    auto inventory = blocs_.inventory;
     inventory->saveInventory().then([self, inventory](bool ok) {
         if (!ok)
             return;
@@ -300,10 +299,9 @@ void InventoryBuilder::openImport()
         [self](const UIPosPtr& pos) {
             if (!self || !pos)
                 return;
-            auto& registry = blocProvider();
-            registry.inventory()->chooseImportSource(pos->skuLocationId);
-            registry.locationInfo()->setCurrentLocationIdInventoryCopy(pos->skuLocationId);
-            registry.inventory()->clearSelectedItems();
+            self->blocs_.inventory->chooseImportSource(pos->skuLocationId);
+            self->blocs_.locationInfo->setCurrentLocationIdInventoryCopy(pos->skuLocationId);
+            self->blocs_.inventory->clearSelectedItems();
             self->importDialog_.close();
             self->rebuild();
         },

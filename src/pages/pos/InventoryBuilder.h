@@ -8,6 +8,7 @@
 #include "blocs/pos/LocationInfoRules.h"
 #include "models/UIEnums.h"
 #include "pages/pos/InventoryBuilderRules.h"
+#include "pages/pos/PosPageBlocs.h"
 #include "ui/EditDialog.h"
 
 class QLineEdit;
@@ -22,7 +23,7 @@ namespace olp {
 class InventoryBuilder : public QWidget {
     Q_OBJECT
 public:
-    explicit InventoryBuilder(std::optional<PosType> kind, QWidget* parent = nullptr);
+    InventoryBuilder(PosPageBlocs blocs, std::optional<PosType> kind, QWidget* parent = nullptr);
     ~InventoryBuilder() override;
 
     QString titleText() const;
@@ -51,6 +52,7 @@ private:
     void openEditor(const locations::InventoryV2& item);
     void close();
 
+    PosPageBlocs blocs_;
     std::optional<PosType> kind_;
     bool selecting_ = false;
     int columns_ = 0;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "models/UIProduct.h"
@@ -21,11 +20,11 @@
 
 namespace olp {
 
-InventoryItemEditor::InventoryItemEditor(locations::InventoryV2 opened, std::optional<PosType> kind, std::vector<int> skuIds, QWidget* parent)
-    : QWidget(parent), kind_(kind), skuIds_(std::move(skuIds))
+InventoryItemEditor::InventoryItemEditor(std::shared_ptr<InventoryBloc> inventory, std::shared_ptr<PlanogramBloc> planogram,
+                                         locations::InventoryV2 opened, std::optional<PosType> kind, std::vector<int> skuIds, QWidget* parent)
+    : QWidget(parent), inventory_(inventory), planogram_(std::move(planogram)), kind_(kind), skuIds_(std::move(skuIds))
 {
     setObjectName(QStringLiteral("inventoryItemEditor"));
-    auto inventory = blocProvider().inventory();
     auto* outer = new QVBoxLayout(this);
     AppTextFieldOptions o;
     o.labelText = QStringLiteral("Price");
@@ -51,9 +50,9 @@ InventoryItemEditor::InventoryItemEditor(locations::InventoryV2 opened, std::opt
 
 void InventoryItemEditor::rebuild()
 {
-    auto inventory = blocProvider().inventory();
+    auto inventory = inventory_;
     const auto item = inventory->editingInventoryItemStream().valueOr(nullptr);
-    const auto products = blocProvider().planogram()->productsBySkuId();
+    const auto products = planogram_->productsBySkuId();
     if (content_ && item && content_->property("skuId").toInt() == item->sku_id() &&
         content_->property("asksForProduct").toBool() == asksForProduct(inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt)))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@ class QVBoxLayout;
 
 namespace olp {
 
+class InventoryBloc;
+class PlanogramBloc;
+
 class AppTextField;
 
 // One line of the inventory builder: product, price, par or quantity, min or restock, cap
@@ -19,7 +23,7 @@ class AppTextField;
 class InventoryItemEditor : public QWidget {
     Q_OBJECT
 public:
-    InventoryItemEditor(locations::InventoryV2 opened, std::optional<PosType> kind, std::vector<int> skuIds, QWidget* parent = nullptr);
+    InventoryItemEditor(std::shared_ptr<InventoryBloc> inventory, std::shared_ptr<PlanogramBloc> planogram, locations::InventoryV2 opened, std::optional<PosType> kind, std::vector<int> skuIds, QWidget* parent = nullptr);
 
     AppTextField* priceField() const { return price_; }
     QStringList fieldLabels() const { return labels_; }
@@ -27,6 +31,8 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<InventoryBloc> inventory_;
+    std::shared_ptr<PlanogramBloc> planogram_;
     std::optional<PosType> kind_;
     std::vector<int> skuIds_;
     AppTextField* price_ = nullptr;

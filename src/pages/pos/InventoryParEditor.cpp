@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemProductCell.h"
@@ -14,7 +13,7 @@
 
 namespace olp {
 
-InventoryParEditor::InventoryParEditor(const UIInventoryCellItem& item, QWidget* parent) : QWidget(parent)
+InventoryParEditor::InventoryParEditor(std::shared_ptr<WarehousesBloc> warehouses, const UIInventoryCellItem& item, QWidget* parent) : QWidget(parent)
 {
     consolePrint(QStringLiteral("[Build] InventoryParEditor"));
     setObjectName(QStringLiteral("inventoryParEditor"));
@@ -44,7 +43,7 @@ InventoryParEditor::InventoryParEditor(const UIInventoryCellItem& item, QWidget*
     AppTextFieldOptions par;
     par.labelText = QStringLiteral("Par");
     par.keyboardType = AppKeyboardType::number;
-    std::weak_ptr<WarehousesBloc> weak = blocProvider().warehouses();
+    std::weak_ptr<WarehousesBloc> weak = warehouses;
     par.onChanged = [weak](const QString& text) {
         if (auto b = weak.lock())
             b->parEditing().inventoryItemParChanged(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 #include "models/UIPos.h"
@@ -9,6 +10,8 @@ class QVBoxLayout;
 
 namespace olp {
 
+class WarehousesBloc;
+
 class AppTextField;
 
 // "Change PAR" of a warehouse's or a truck's stock line: the product, its price, the "Par"
@@ -16,7 +19,7 @@ class AppTextField;
 class InventoryParEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit InventoryParEditor(const UIInventoryCellItem& item, QWidget* parent = nullptr);
+    InventoryParEditor(std::shared_ptr<WarehousesBloc> warehouses, const UIInventoryCellItem& item, QWidget* parent = nullptr);
 
     AppTextField* parField() const { return par_; }
     // The text of a save that failed (empty hides it).

@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "models/UIProduct.h"
@@ -25,8 +24,8 @@
 
 namespace olp {
 
-InventoryView::InventoryView(InventorySource source, InventoryViewType type, QWidget* parent)
-    : QWidget(parent), source_(source), type_(type)
+InventoryView::InventoryView(PosPageBlocs blocs, InventorySource source, InventoryViewType type, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), source_(source), type_(type)
 {
     setObjectName(QStringLiteral("inventoryView"));
     layout_ = new QVBoxLayout(this);
@@ -41,8 +40,8 @@ InventoryView::InventoryView(InventorySource source, InventoryViewType type, QWi
         }
     };
     if (source_ == InventorySource::micromarket)
-        blocProvider().locationInfo()->searchedLocationInfoWithProducts().listen(this, show);
-    else if (const auto& warehouses = blocProvider().warehouses())
+        blocs_.locationInfo->searchedLocationInfoWithProducts().listen(this, show);
+    else if (const auto& warehouses = blocs_.warehouses)
         warehouses->parEditing().parFilteredLocationInfoWithProducts().listen(this, show);
     rebuild();
 }
@@ -142,8 +141,7 @@ void InventoryView::resizeEvent(QResizeEvent* event)
 
 void InventoryView::openItem(const locations::InventoryV2& line)
 {
-    auto& registry = blocProvider();
-    auto inventory = registry.inventory();
+    auto inventory = blocs_.inventory;
     if (!inventory->editInventory())
         return;
     inventory->editInventoryItem(line);
@@ -154,10 +152,10 @@ void InventoryView::openItem(const locations::InventoryV2& line)
     std::optional<PosType> kind;
     if (info_ && info_->location && info_->location->has_point_of_sale())
         kind = UIPosType::posTypeFromProto(info_->location->point_of_sale().kind());
-    auto* editor = new PosPlanogramItemEditor(kind, line, skus);
+    auto* editor = new PosPlanogramItemEditor(blocs_, kind, line, skus);
     EditDialogOptions options;
     options.width = 450;
-    auto locationInfo = registry.locationInfo();
+    auto locationInfo = blocs_.locationInfo;
     QPointer<InventoryView> self(this);
     options.onDone = [self, inventory, locationInfo]() {
         if (!inventory->saveEditingInventoryItem(true))
@@ -176,11 +174,11 @@ void InventoryView::openItem(const locations::InventoryV2& line)
 
 void InventoryView::openParEditor(const UIInventoryCellItem& item)
 {
-    auto warehouses = blocProvider().warehouses();
+    auto warehouses = blocs_.warehouses;
     if (!warehouses)
         return;
     warehouses->parEditing().editInventoryItem(item);
-    auto* editor = new InventoryParEditor(item);
+    auto* editor = new InventoryParEditor(warehouses, item);
     QPointer<InventoryParEditor> editorPtr(editor);
     EditDialogOptions options;
     options.width = 450;

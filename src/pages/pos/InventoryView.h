@@ -8,6 +8,7 @@
 #include "blocs/pos/LocationInfoRules.h"
 #include "models/UIEnums.h"
 #include "pages/pos/InventoryViewRules.h"
+#include "pages/pos/PosPageBlocs.h"
 #include "ui/EditDialog.h"
 
 class QVBoxLayout;
@@ -19,7 +20,7 @@ namespace olp {
 class InventoryView : public QWidget {
     Q_OBJECT
 public:
-    InventoryView(InventorySource source, InventoryViewType type, QWidget* parent = nullptr);
+    InventoryView(PosPageBlocs blocs, InventorySource source, InventoryViewType type, QWidget* parent = nullptr);
 
     int shownCount() const { return shown_; }
     const EditDialogHandle& itemEditorHandle() const { return itemEditor_; }
@@ -34,6 +35,7 @@ private:
     void rebuild();
     int gridColumns() const;
 
+    PosPageBlocs blocs_;
     InventorySource source_;
     InventoryViewType type_;
     std::optional<LocationInfoWithProducts> info_;

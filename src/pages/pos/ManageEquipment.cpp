@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIEquipment.h"
@@ -23,7 +22,8 @@
 
 namespace olp {
 
-ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent), pos_(std::move(pos))
+ManageEquipment::ManageEquipment(std::shared_ptr<EquipmentBloc> equipment, UIPosPtr pos, QWidget* parent)
+    : QWidget(parent), equipment_(std::move(equipment)), pos_(std::move(pos))
 {
     setObjectName(QStringLiteral("manageEquipment"));
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +44,7 @@ ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent
     connect(add, &QPushButton::clicked, this, [self]() {
         if (!self || !self->pos_)
             return;
-        auto equipment = blocProvider().equipment();
+        auto equipment = self->equipment_;
         equipment->createEquipment();
         equipment->changeLocationByPos(*self->pos_);
         if (const auto& open = pageOpeners().openEquipmentEditor)
@@ -67,7 +67,7 @@ ManageEquipment::ManageEquipment(UIPosPtr pos, QWidget* parent) : QWidget(parent
     fromWarehouse->setEnabled(false);
     rebuild();
     // The cards follow the equipment records as they load.
-    blocProvider().equipment()->equipmentAtWarehouses().listen(this, [button, self](const UIEquipmentList& pieces) {
+    equipment_->equipmentAtWarehouses().listen(this, [button, self](const UIEquipmentList& pieces) {
         if (button)
             button->setEnabled(!pieces.empty());
         if (self)
@@ -90,13 +90,13 @@ void ManageEquipment::rebuild()
         column->addWidget(ZizidTheme::label(QStringLiteral("This POS has no Equipment"), ZizidTheme::bodyText(16), content_), 0, Qt::AlignCenter);
         return;
     }
-    auto equipment = blocProvider().equipment();
+    auto equipment = equipment_;
     for (const auto& piece : *pos_->equipment) {
         // The equipment bloc's record when it knows the piece, else what the point of sale
         // carries of it.
         if (const auto model = equipment->uiEquipmentById(piece.id())) {
             titles_ << equipmentCardTitle(model->make, model->model);
-            column->addWidget(new UIEquipmentCard(model, content_));
+            column->addWidget(new UIEquipmentCard(equipment, model, content_));
             continue;
         }
         auto* inner = new QWidget;
@@ -142,7 +142,7 @@ void ManageEquipment::movePiece(const UIEquipment& piece)
     QPointer<ManageEquipment> self(this);
     const auto message = piece.toLocationsGrpc();
     auto pos = pos_;
-    blocProvider().equipment()->uploadEquipmentOnNewPos(piece, *pos_).then([self, message, pos](bool ok) {
+    equipment_->uploadEquipmentOnNewPos(piece, *pos_).then([self, message, pos](bool ok) {
         if (!ok)
             return;
         if (!pos->equipment)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 #include "models/UIPos.h"
@@ -8,6 +9,8 @@
 class QVBoxLayout;
 
 namespace olp {
+
+class EquipmentBloc;
 class UIEquipment;
 }
 
@@ -19,7 +22,7 @@ namespace olp {
 class ManageEquipment : public QWidget {
     Q_OBJECT
 public:
-    explicit ManageEquipment(UIPosPtr pos, QWidget* parent = nullptr);
+    ManageEquipment(std::shared_ptr<EquipmentBloc> equipment, UIPosPtr pos, QWidget* parent = nullptr);
 
     QStringList cardTitles() const { return titles_; }
     void openAddFromWarehouse();
@@ -29,6 +32,7 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<EquipmentBloc> equipment_;
     UIPosPtr pos_;
     QVBoxLayout* list_ = nullptr;
     QWidget* content_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/pickers/PickerFrame.h"
@@ -23,10 +22,10 @@ bool holdsTriggerError(const std::optional<std::vector<EditingPosError>>& errors
 
 } // namespace
 
-PickOrderTriggerPage::PickOrderTriggerPage(std::optional<QString> text, QWidget* parent) : QWidget(parent)
+PickOrderTriggerPage::PickOrderTriggerPage(std::shared_ptr<PointOfSalesBloc> poses, std::optional<QString> text, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("pickOrderTriggerPage"));
-    auto poses = blocProvider().poses();
     auto* outer = new QVBoxLayout(this);
     auto* panel = new PickerPanel(this);
     outer->addWidget(panel);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
 #include <QWidget>
 
 namespace olp {
+
+class PointOfSalesBloc;
 
 class AppTextField;
 
@@ -16,7 +19,7 @@ class AppTextField;
 class PickOrderTriggerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PickOrderTriggerPage(std::optional<QString> text, QWidget* parent = nullptr);
+    PickOrderTriggerPage(std::shared_ptr<PointOfSalesBloc> poses, std::optional<QString> text, QWidget* parent = nullptr);
     AppTextField* field() const { return field_; }
 
 private:

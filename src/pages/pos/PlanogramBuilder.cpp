@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryRules.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
@@ -50,7 +49,7 @@ QPushButton* rowIconButton(const QString& text, int size, QWidget* parent)
 
 } // namespace
 
-PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
+PlanogramBuilder::PlanogramBuilder(PosPageBlocs blocs, QWidget* parent) : QWidget(parent), blocs_(std::move(blocs))
 {
     setObjectName(QStringLiteral("planogramBuilder"));
     auto* layout = new QVBoxLayout(this);
@@ -90,7 +89,7 @@ PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
     }, this);
     toTop_->setObjectName(QStringLiteral("planogramToTop"));
 
-    auto bloc = blocProvider().planogram();
+    auto bloc = blocs_.planogram;
     // The planogram as the edit began: what leaving compares against.
     if (const auto data = bloc->editingPlanogram().valueOr(nullptr))
         opened_ = *data;
@@ -115,7 +114,7 @@ PlanogramBuilder::PlanogramBuilder(QWidget* parent) : QWidget(parent)
 
 bool PlanogramBuilder::hasUnsavedChanges() const
 {
-    const auto data = blocProvider().planogram()->editingPlanogram().valueOr(nullptr);
+    const auto data = blocs_.planogram->editingPlanogram().valueOr(nullptr);
     if (!data || !opened_)
         return false;
     return data->planogram != opened_->planogram || inventoryLinesChanged(opened_->inventory, data->inventory);
@@ -124,7 +123,7 @@ bool PlanogramBuilder::hasUnsavedChanges() const
 PlanogramBuilder::~PlanogramBuilder()
 {
     // A copy source not applied yet stops applying with the builder.
-    if (auto bloc = blocProvider().planogram())
+    if (auto bloc = blocs_.planogram)
         bloc->clearCopySource();
 }
 
@@ -147,7 +146,7 @@ void PlanogramBuilder::rebuild()
     labels_.clear();
     changed_ = 0;
     bodyText_.clear();
-    auto bloc = blocProvider().planogram();
+    auto bloc = blocs_.planogram;
     if ((importChosen_ && !bloc->copyLoaded().valueOr(false)) || !bloc->productsBySkuId().hasValue()) {
         column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);
         return;
@@ -267,12 +266,12 @@ void PlanogramBuilder::placeToTop()
 
 void PlanogramBuilder::openCell(const planogram::PlanogramItem& item)
 {
-    auto bloc = blocProvider().planogram();
+    auto bloc = blocs_.planogram;
     if (!item.inventoryItem)
         bloc->createNewPlanogramItem(item.indexInRow, item.rowIndex, item.position);
     else
         bloc->editPlanogramItem(item);
-    auto* editor = new PlanogramItemEditor();
+    auto* editor = new PlanogramItemEditor(bloc);
     EditDialogOptions options;
     options.width = 450;
     QPointer<PlanogramBuilder> self(this);
@@ -290,7 +289,7 @@ void PlanogramBuilder::openCell(const planogram::PlanogramItem& item)
 void PlanogramBuilder::save()
 {
     QPointer<PlanogramBuilder> self(this);
-    blocProvider().planogram()->savePlanogram().then([self](bool ok) {
+    blocs_.planogram->savePlanogram().then([self](bool ok) {
         // The builder closes once the backend took the planogram; a failure (reported by the
         // client) keeps the edit on screen.
         if (ok && self)
@@ -307,9 +306,8 @@ void PlanogramBuilder::openImport()
         [self](const UIPosPtr& pos) {
             if (!self || !pos)
                 return;
-            auto& registry = blocProvider();
-            registry.locationInfo()->setCurrentLocationIdPlanogramCopy(pos->skuLocationId);
-            registry.planogram()->selectPosForCopy(pos);
+            self->blocs_.locationInfo->setCurrentLocationIdPlanogramCopy(pos->skuLocationId);
+            self->blocs_.planogram->selectPosForCopy(pos);
             self->importDialog_.close();
             self->importChosen_ = true;
             self->rebuild();

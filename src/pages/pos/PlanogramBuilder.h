@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "models/UIPos.h"
+#include "pages/pos/PosPageBlocs.h"
 #include "ui/EditDialog.h"
 
 class QScrollArea;
@@ -22,7 +23,7 @@ struct PlanogramItem;
 class PlanogramBuilder : public QWidget {
     Q_OBJECT
 public:
-    explicit PlanogramBuilder(QWidget* parent = nullptr);
+    explicit PlanogramBuilder(PosPageBlocs blocs, QWidget* parent = nullptr);
     ~PlanogramBuilder() override;
 
     void save();
@@ -49,6 +50,7 @@ private:
     void placeToTop();
 
     bool importChosen_ = false;
+    PosPageBlocs blocs_;
     std::optional<PlanogramData> opened_;
     QVBoxLayout* body_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemProductCell.h"
@@ -27,10 +26,11 @@ QString centsText(int cents)
 
 } // namespace
 
-PlanogramItemEditor::PlanogramItemEditor(QWidget* parent) : QWidget(parent)
+PlanogramItemEditor::PlanogramItemEditor(std::shared_ptr<PlanogramBloc> planogram, QWidget* parent)
+    : QWidget(parent), planogram_(std::move(planogram))
 {
     setObjectName(QStringLiteral("planogramItemEditor"));
-    auto bloc = blocProvider().planogram();
+    auto bloc = planogram_;
     auto* column = new QVBoxLayout(this);
     auto field = [this, column](const QString& label, std::function<void(const QString&)> changed, bool price = false) {
         AppTextFieldOptions o;
@@ -101,7 +101,7 @@ PlanogramItemEditor::PlanogramItemEditor(QWidget* parent) : QWidget(parent)
 
 void PlanogramItemEditor::fill()
 {
-    const auto item = blocProvider().planogram()->tempPlanogramItem().valueOr(nullptr);
+    const auto item = planogram_->tempPlanogramItem().valueOr(nullptr);
     if (!item)
         return;
     const auto* line = item->inventoryItem.get();
@@ -116,7 +116,7 @@ void PlanogramItemEditor::fill()
 void PlanogramItemEditor::showErrors()
 {
     using planogram::EditingPlanogramItemError;
-    const auto errors = blocProvider().planogram()->editingPlanogramItemErrors().valueOr(std::nullopt);
+    const auto errors = planogram_->editingPlanogramItemErrors().valueOr(std::nullopt);
     std::optional<QString> position;
     auto has = [&errors](EditingPlanogramItemError e) { return errors && std::find(errors->begin(), errors->end(), e) != errors->end(); };
     if (errors)
@@ -133,7 +133,7 @@ void PlanogramItemEditor::showErrors()
 
 void PlanogramItemEditor::rebuildProduct()
 {
-    auto bloc = blocProvider().planogram();
+    auto bloc = planogram_;
     const auto item = bloc->tempPlanogramItem().valueOr(nullptr);
     const auto product = item ? item->product : nullptr;
     const int skuId = product && item->inventoryItem ? item->inventoryItem->sku_id() : 0;
@@ -194,7 +194,7 @@ void PlanogramItemEditor::rebuildProduct()
 
 void PlanogramItemEditor::moveTo(bool next)
 {
-    auto bloc = blocProvider().planogram();
+    auto bloc = planogram_;
     const auto temp = bloc->tempPlanogramItem().valueOr(nullptr);
     if (!temp || !temp->inventoryItem)
         return;
@@ -212,7 +212,7 @@ void PlanogramItemEditor::moveTo(bool next)
 void PlanogramItemEditor::deleteItem()
 {
     EditDialogHandle::of(this).close();
-    blocProvider().planogram()->deletePlanogramItem();
+    planogram_->deletePlanogramItem();
 }
 
 } // namespace olp

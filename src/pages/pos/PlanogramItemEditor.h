@@ -9,6 +9,7 @@ class QVBoxLayout;
 namespace olp {
 
 class AppTextField;
+class PlanogramBloc;
 class UIProduct;
 
 // One slot of the planogram being built: position, product and SKU, price, par, cap,
@@ -17,7 +18,7 @@ class UIProduct;
 class PlanogramItemEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit PlanogramItemEditor(QWidget* parent = nullptr);
+    explicit PlanogramItemEditor(std::shared_ptr<PlanogramBloc> planogram, QWidget* parent = nullptr);
 
     AppTextField* positionField() const { return position_; }
     AppTextField* priceField() const { return price_; }
@@ -41,6 +42,7 @@ private:
     QVBoxLayout* productBox_ = nullptr;
     QWidget* productRow_ = nullptr;
     std::shared_ptr<UIProduct> rowProduct_;
+    std::shared_ptr<PlanogramBloc> planogram_;
     int rowSkuId_ = 0;
     QWidget* prev_ = nullptr;
     QWidget* next_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
@@ -74,14 +73,14 @@ QPushButton* posAction(const QString& label, bool enabled, QWidget* parent)
 
 } // namespace
 
-PointOfSaleDetailsPage::PointOfSaleDetailsPage(UIPosPtr pos, QWidget* parent) : QWidget(parent), opened_(std::move(pos))
+PointOfSaleDetailsPage::PointOfSaleDetailsPage(PosPageBlocs blocs, UIPosPtr pos, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), opened_(std::move(pos))
 {
     setObjectName(QStringLiteral("pointOfSaleDetailsPage"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
-    auto& registry = blocProvider();
-    auto poses = registry.poses();
-    auto locationInfo = registry.locationInfo();
+    auto poses = blocs_.poses;
+    auto locationInfo = blocs_.locationInfo;
     const int posId = opened_ ? opened_->id : 0;
     const int skuLocationId = opened_ ? opened_->skuLocationId : 0;
     poses->selectPos(std::nullopt);
@@ -207,9 +206,9 @@ ZizidAppBar* PointOfSaleDetailsPage::buildBar()
     ArchiveButton::Inputs archive;
     archive.title = QStringLiteral("POS ") + (opened_ ? opened_->code : pos->code);
     auto opened = opened_;
-    archive.onConfirm = [opened]() {
+    archive.onConfirm = [poses = blocs_.poses, opened]() {
         if (opened)
-            (void)blocProvider().poses()->archivePOS(*opened);
+            (void)poses->archivePOS(*opened);
     };
     auto* archiveButton = new ArchiveButton(archive, this);
     ZizidAppBar::keepMenuOpenFor(archiveButton);
@@ -271,12 +270,12 @@ void PointOfSaleDetailsPage::rebuild()
     titleRow->addStretch();
     headerColumn->addLayout(titleRow);
     column->addWidget(header);
-    column->addWidget(new PosDetailsGeneralInfoBlock(pos, body));
+    column->addWidget(new PosDetailsGeneralInfoBlock(blocs_, pos, body));
     column->addWidget(statusBlock(body));
     if (hasPlanogram(pos->posType))
-        column->addWidget(new PosPlanogramView(pos, body));
+        column->addWidget(new PosPlanogramView(blocs_, pos, body));
     else
-        column->addWidget(new InventoryView(InventorySource::micromarket,
+        column->addWidget(new InventoryView(blocs_, InventorySource::micromarket,
                                             viewType_ == 1 && pos->posType == PosType::micromarket ? InventoryViewType::list
                                                                                                     : InventoryViewType::grid,
                                             body));
@@ -331,7 +330,7 @@ QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
     row->addWidget(level);
     if (shown_->posType == PosType::micromarket) {
         QPointer<PointOfSaleDetailsPage> self(this);
-        row->addWidget(new PosInventoryFilters(block));
+        row->addWidget(new PosInventoryFilters(blocs_.locationInfo, block));
         // The grid and list glyphs; choosing one rebuilds the page in that view.
         auto* view = new SegmentedControl({QStringLiteral("\u25A6"), QStringLiteral("\u2630")}, viewType_, [self](int at) {
             if (self && at != self->viewType_) {
@@ -354,8 +353,8 @@ QWidget* PointOfSaleDetailsPage::statusBlock(QWidget* parent)
         search->setPlaceholderText(QStringLiteral("Search"));
         search->setClearButtonEnabled(true);
         search->setFixedWidth(300);
-        search->setText(blocProvider().locationInfo()->searchTerm().valueOr(QString()));
-        auto locationInfo = blocProvider().locationInfo();
+        auto locationInfo = blocs_.locationInfo;
+        search->setText(locationInfo->searchTerm().valueOr(QString()));
         connect(search, &QLineEdit::textChanged, this, [locationInfo](const QString& t) { locationInfo->changeSearchTerm(t); });
         row->addWidget(search);
     }
@@ -381,9 +380,9 @@ void PointOfSaleDetailsPage::editPos()
         return;
     if (bar_)
         bar_->closeMenu();
-    auto poses = blocProvider().poses();
+    auto poses = blocs_.poses;
     poses->editPos(*shown_);
-    auto* form = new EditPosPage(shown_);
+    auto* form = new EditPosPage(poses, blocs_.equipment, shown_);
     EditDialogOptions options;
     options.width = 460;
     options.titleText = QStringLiteral("Edit POS");
@@ -408,13 +407,12 @@ void PointOfSaleDetailsPage::manageInventory()
     Navigator* nav = Navigator::of(this);
     if (!nav)
         return;
-    auto& registry = blocProvider();
     if (hasPlanogram(shown_->posType)) {
-        registry.planogram()->editPlanogram();
-        nav->push(new PlanogramBuilder());
+        blocs_.planogram->editPlanogram();
+        nav->push(new PlanogramBuilder(blocs_));
     } else {
-        registry.inventory()->editInventory();
-        nav->push(new InventoryBuilder(shown_->posType));
+        blocs_.inventory->editInventory();
+        nav->push(new InventoryBuilder(blocs_, shown_->posType));
     }
 }
 
@@ -425,7 +423,7 @@ void PointOfSaleDetailsPage::syncVdi()
     if (bar_)
         bar_->closeMenu();
     auto overlay = showOverlayProgressDialog(this);
-    auto poses = blocProvider().poses();
+    auto poses = blocs_.poses;
     poses->syncVdiByPosId(shown_->id).then([overlay, poses](bool ok) {
         overlay.close();
         if (ok)
@@ -437,9 +435,9 @@ void PointOfSaleDetailsPage::showDexHistory()
 {
     auto handle = std::make_shared<EditDialogHandle>();
     QPointer<PointOfSaleDetailsPage> self(this);
-    auto* picker = new DexDatePicker([self, handle](const dex::Dex& read) {
+    auto* picker = new DexDatePicker(blocs_.poses, [self, handle, poses = blocs_.poses](const dex::Dex& read) {
         handle->close();
-        blocProvider().poses()->inSelectedDexId(read.id());
+        poses->inSelectedDexId(read.id());
         if (self && pageOpeners().openPosDex)
             pageOpeners().openPosDex(self, read.id(), localFromSeconds(read.created_at().seconds()));
     });

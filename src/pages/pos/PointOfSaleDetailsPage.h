@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "models/UIPos.h"
+#include "pages/pos/PosPageBlocs.h"
 #include "ui/EditDialog.h"
 
 class QLabel;
@@ -22,7 +23,7 @@ class ZizidAppBar;
 class PointOfSaleDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PointOfSaleDetailsPage(UIPosPtr pos, QWidget* parent = nullptr);
+    PointOfSaleDetailsPage(PosPageBlocs blocs, UIPosPtr pos, QWidget* parent = nullptr);
 
     const UIPosPtr& shownPos() const { return shown_; }
     ZizidAppBar* appBar() const { return bar_; }
@@ -41,6 +42,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    PosPageBlocs blocs_;
     void rebuild();
     QString barKey() const;
     ZizidAppBar* buildBar();

@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "models/UICommissionSubsidy.h"
@@ -22,20 +21,20 @@
 
 namespace olp {
 
-PosDetailsGeneralInfoBlock::PosDetailsGeneralInfoBlock(UIPosPtr pos, QWidget* parent) : QWidget(parent), pos_(std::move(pos))
+PosDetailsGeneralInfoBlock::PosDetailsGeneralInfoBlock(PosPageBlocs blocs, UIPosPtr pos, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), pos_(std::move(pos))
 {
     setObjectName(QStringLiteral("posGeneralInfo"));
     setLayout(new QVBoxLayout);
     layout()->setContentsMargins(8, 8, 8, 8);
-    auto& registry = blocProvider();
     QPointer<PosDetailsGeneralInfoBlock> self(this);
-    registry.poses()->lastVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
+    blocs_.poses->lastVisit().listen(this, [self](const std::shared_ptr<UIVisit>& v) {
         if (self) {
             self->lastVisit_ = v;
             self->rebuild();
         }
     });
-    registry.visits()->details().outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
+    blocs_.visits->details().outMediaFromUIVisit().listen(this, [self](const MediaList& media) {
         if (self) {
             self->mediaCount_ = static_cast<int>(media.size());
             self->rebuild();
@@ -135,7 +134,6 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
     if (!pos_)
         return;
     const auto link = static_cast<PosInfoLink>(linkValue);
-    auto& registry = blocProvider();
     const auto& o = pageOpeners();
     switch (link) {
     case PosInfoLink::none: break;
@@ -165,7 +163,7 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
         break;
     case PosInfoLink::lastVisit:
         if (lastVisit_ && o.openVisit) {
-            registry.visits()->details().inCurrentUIVisit(lastVisit_);
+            blocs_.visits->details().inCurrentUIVisit(lastVisit_);
             if (o.loadVisitPickOrder)
                 o.loadVisitPickOrder(lastVisit_);
             o.openVisit(this, lastVisit_);
@@ -178,7 +176,7 @@ void PosDetailsGeneralInfoBlock::follow(int linkValue)
     case PosInfoLink::remoteDex:
         if (o.openPosDex) {
             const int dexId = pos_->lastRemoteDexId.value_or(0);
-            registry.poses()->inSelectedDexId(dexId);
+            blocs_.poses->inSelectedDexId(dexId);
             o.openPosDex(this, dexId, pos_->lastRemoteDexAt);
         }
         break;

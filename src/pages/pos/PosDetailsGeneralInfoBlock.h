@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "models/UIPos.h"
+#include "pages/pos/PosPageBlocs.h"
 
 class QLayout;
 
@@ -18,12 +19,13 @@ class UIVisit;
 class PosDetailsGeneralInfoBlock : public QWidget {
     Q_OBJECT
 public:
-    explicit PosDetailsGeneralInfoBlock(UIPosPtr pos, QWidget* parent = nullptr);
+    PosDetailsGeneralInfoBlock(PosPageBlocs blocs, UIPosPtr pos, QWidget* parent = nullptr);
 
 private:
     void rebuild();
     void follow(int link);
 
+    PosPageBlocs blocs_;
     UIPosPtr pos_;
     std::shared_ptr<UIVisit> lastVisit_;
     int mediaCount_ = 0;

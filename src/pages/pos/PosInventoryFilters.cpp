@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "ui/EditDialog.h"
 #include "ui/pickers/LevelPicker.h"
@@ -29,13 +28,13 @@ QString levelLabel(std::optional<LevelType> level)
 
 } // namespace
 
-PosInventoryFilters::PosInventoryFilters(QWidget* parent) : QWidget(parent)
+PosInventoryFilters::PosInventoryFilters(std::shared_ptr<LocationInfoBloc> locationInfo, QWidget* parent)
+    : QWidget(parent), locationInfo_(locationInfo)
 {
     setObjectName(QStringLiteral("posInventoryFilters"));
     row_ = new QHBoxLayout(this);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(8);
-    auto locationInfo = blocProvider().locationInfo();
     QPointer<PosInventoryFilters> self(this);
     locationInfo->levelValue().listen(this, [self, locationInfo](const std::optional<LevelType>& level) {
         if (!self)
@@ -112,7 +111,7 @@ RequestChip* PosInventoryFilters::replaceChip(RequestChip* old, const QString& l
 
 void PosInventoryFilters::openLevelPicker()
 {
-    auto locationInfo = blocProvider().locationInfo();
+    auto locationInfo = locationInfo_;
     auto handle = std::make_shared<EditDialogHandle>();
     auto* picker = new LevelPicker(locationInfo->levelValue().valueOr(std::nullopt),
                                    [locationInfo](LevelType level) { locationInfo->inLevelValue(level); });
@@ -126,7 +125,7 @@ void PosInventoryFilters::openLevelPicker()
 
 void PosInventoryFilters::openFamilyPicker()
 {
-    auto locationInfo = blocProvider().locationInfo();
+    auto locationInfo = locationInfo_;
     auto handle = std::make_shared<EditDialogHandle>();
     auto* picker = ProductFamiliesPicker::single([locationInfo, handle](const products::ProductFamily& family) {
         locationInfo->inProductFamily(family);
@@ -140,7 +139,7 @@ void PosInventoryFilters::openFamilyPicker()
 
 void PosInventoryFilters::openTagPicker()
 {
-    auto locationInfo = blocProvider().locationInfo();
+    auto locationInfo = locationInfo_;
     auto handle = std::make_shared<EditDialogHandle>();
     auto* picker = new TagPicker([locationInfo, handle](const QString& tag) {
         locationInfo->inSelectedTag(tag);

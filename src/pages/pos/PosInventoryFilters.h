@@ -4,6 +4,7 @@
 // "Above", "Below"), the product family and the tag. Each shows the location info bloc's
 // current filter, opens its picker on a tap and clears its filter with its delete mark.
 
+#include <memory>
 #include <functional>
 
 #include <QWidget>
@@ -12,12 +13,14 @@ class QHBoxLayout;
 
 namespace olp {
 
+class LocationInfoBloc;
+
 class RequestChip;
 
 class PosInventoryFilters : public QWidget {
     Q_OBJECT
 public:
-    explicit PosInventoryFilters(QWidget* parent = nullptr);
+    explicit PosInventoryFilters(std::shared_ptr<LocationInfoBloc> locationInfo, QWidget* parent = nullptr);
 
     RequestChip* restockChip() const { return restock_; }
     RequestChip* familyChip() const { return family_; }
@@ -32,6 +35,7 @@ private:
     RequestChip* replaceChip(RequestChip* old, const QString& label, bool deletable, std::function<void()> onTap,
                              std::function<void()> onDelete, int index);
 
+    std::shared_ptr<LocationInfoBloc> locationInfo_;
     QHBoxLayout* row_ = nullptr;
     RequestChip* restock_ = nullptr;
     RequestChip* family_ = nullptr;

@@ -2,6 +2,10 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/ProductsBloc.h"
+#include "blocs/VisitsBloc.h"
+#include "blocs/equipment/EquipmentBloc.h"
+#include "blocs/warehouses/WarehousesBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
@@ -23,6 +27,13 @@
 #include "ui/shell/PageOpeners.h"
 
 namespace olp {
+
+PosPageBlocs posPageBlocs()
+{
+    auto& registry = blocProvider();
+    return PosPageBlocs{registry.poses(),     registry.locationInfo(), registry.planogram(), registry.inventory(),
+                        registry.equipment(), registry.warehouses(),   registry.products(),  registry.visits()};
+}
 
 namespace {
 
@@ -65,7 +76,7 @@ void editPlacedItem(QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId,
         if (line == lines.end() || !inventory->editInventory())
             return;
         inventory->editInventoryItem(*line);
-        auto* editor = new PosPlanogramItemEditor(pos->posType, *line, {});
+        auto* editor = new PosPlanogramItemEditor(posPageBlocs(), pos->posType, *line, {});
         EditDialogOptions options;
         options.width = 450;
         auto handle = std::make_shared<EditDialogHandle>();
@@ -101,13 +112,13 @@ void registerPosPages()
 {
     auto& o = pageOpeners();
     o.locationInventoryView = [](QWidget* parent) -> QWidget* {
-        return new InventoryView(InventorySource::warehouseOrTruck, InventoryViewType::grid, parent);
+        return new InventoryView(posPageBlocs(), InventorySource::warehouseOrTruck, InventoryViewType::grid, parent);
     };
     o.openPointOfSale = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);
         const auto pos = blocProvider().poses()->getUiPosById(id);
         if (nav && pos)
-            nav->push(new PointOfSaleDetailsPage(pos));
+            nav->push(new PointOfSaleDetailsPage(posPageBlocs(), pos));
     };
     // The visit's own machine is selected and its location loaded; the builder opens on that
     // machine's editing copy only.
@@ -124,7 +135,7 @@ void registerPosPages()
             if (!ok || !opener)
                 return;
             if (Navigator* nav = Navigator::of(opener))
-                nav->push(new PlanogramBuilder());
+                nav->push(new PlanogramBuilder(posPageBlocs()));
         });
     };
     // "Create POS": the dialog stays open with everything typed until the upload succeeds.
@@ -142,19 +153,19 @@ void registerPosPages()
                     handle->close();
             });
         };
-        *handle = showEditDialog(new EditPosPage(), from, std::move(options));
+        *handle = showEditDialog(new EditPosPage(poses, blocProvider().equipment()), from, std::move(options));
     };
     pageOpeners().editPlacedItem = [](QWidget* from, const std::shared_ptr<UIPos>& pos, int skuId, int waitMs,
                                      std::function<void()> onSaved) { editPlacedItem(from, pos, skuId, waitMs, std::move(onSaved)); };
     pageOpeners().openManageEquipment = [](QWidget* from, const std::shared_ptr<UIPos>& pos) {
         if (Navigator* nav = Navigator::of(from); nav && pos)
-            nav->push(new ManageEquipment(pos));
+            nav->push(new ManageEquipment(blocProvider().equipment(), pos));
     };
     o.pins.pointOfSales = [](const Pin& pin) -> QWidget* {
         auto pos = std::dynamic_pointer_cast<UIPos>(pin.entity);
         if (!pos)
             pos = blocProvider().poses()->getUiPosById(pin.id);
-        return pos ? new PointOfSaleDetailsPage(pos) : nullptr;
+        return pos ? new PointOfSaleDetailsPage(posPageBlocs(), pos) : nullptr;
     };
 }
 

@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/ProductsBloc.h"
@@ -30,14 +29,14 @@
 
 namespace olp {
 
-PosPlanogramItemEditor::PosPlanogramItemEditor(std::optional<PosType> type, locations::InventoryV2 opened, std::vector<int> skipSkuIds,
+PosPlanogramItemEditor::PosPlanogramItemEditor(PosPageBlocs blocs, std::optional<PosType> type, locations::InventoryV2 opened, std::vector<int> skipSkuIds,
                                                QWidget* parent)
-    : QWidget(parent), type_(type), opened_(std::move(opened)), skipSkuIds_(std::move(skipSkuIds))
+    : QWidget(parent), blocs_(std::move(blocs)), type_(type), opened_(std::move(opened)), skipSkuIds_(std::move(skipSkuIds))
 {
     setObjectName(QStringLiteral("posPlanogramItemEditor"));
     layout_ = new QVBoxLayout(this);
     QPointer<PosPlanogramItemEditor> self(this);
-    auto inventory = blocProvider().inventory();
+    auto inventory = blocs_.inventory;
     // The fields are rebuilt when the product or the "Choose Product" line changes; typed numbers update in
     // place so that the cursor stays.
     inventory->editingInventoryItemStream().listen(this, [self](const InventoryLinePtr&) {
@@ -48,7 +47,7 @@ PosPlanogramItemEditor::PosPlanogramItemEditor(std::optional<PosType> type, loca
         if (self)
             self->rebuild();
     });
-    blocProvider().planogram()->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
+    blocs_.planogram->productsBySkuId().listen(this, [self](const UIProductsBySkuId&) {
         if (self)
             self->rebuild();
     });
@@ -62,10 +61,9 @@ QStringList PosPlanogramItemEditor::fieldLabels() const
 
 void PosPlanogramItemEditor::rebuild()
 {
-    auto& registry = blocProvider();
-    auto inventory = registry.inventory();
+    auto inventory = blocs_.inventory;
     const auto item = inventory->editingInventoryItemStream().valueOr(nullptr);
-    const auto products = registry.planogram()->productsBySkuId();
+    const auto products = blocs_.planogram->productsBySkuId();
     // A keystroke changes a number only: the fields keep their widgets and the cursor.
     if (content_ && item && !fields_.empty() && content_->property("skuId").toInt() == item->sku_id() &&
         content_->property("asksForProduct").toBool() == asksForProduct(inventory->edititingInventoryItemErrorsStream().valueOr(std::nullopt)))
@@ -201,10 +199,9 @@ void PosPlanogramItemEditor::rebuild()
 
 void PosPlanogramItemEditor::removeFromInventory()
 {
-    auto& registry = blocProvider();
-    auto inventory = registry.inventory();
-    auto locationInfo = registry.locationInfo();
-    auto products = registry.products();
+    auto inventory = blocs_.inventory;
+    auto locationInfo = blocs_.locationInfo;
+    auto products = blocs_.products;
     const int skuId = opened_.sku_id();
     inventory->removeInventoryItem();
     QPointer<PosPlanogramItemEditor> self(this);

@@ -8,6 +8,7 @@
 #include "locations.pb.h"
 #include "models/UIEnums.h"
 #include "models/UIPos.h"
+#include "pages/pos/PosPageBlocs.h"
 
 class QVBoxLayout;
 
@@ -22,7 +23,7 @@ class AppTextField;
 class PosPlanogramItemEditor : public QWidget {
     Q_OBJECT
 public:
-    PosPlanogramItemEditor(std::optional<PosType> type, locations::InventoryV2 opened, std::vector<int> skipSkuIds,
+    PosPlanogramItemEditor(PosPageBlocs blocs, std::optional<PosType> type, locations::InventoryV2 opened, std::vector<int> skipSkuIds,
                            QWidget* parent = nullptr);
 
     // The labels of the number fields shown, in order (tests).
@@ -34,6 +35,7 @@ public:
 private:
     void rebuild();
 
+    PosPageBlocs blocs_;
     std::optional<PosType> type_;
     locations::InventoryV2 opened_;
     std::vector<int> skipSkuIds_;

@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
@@ -26,27 +25,27 @@
 
 namespace olp {
 
-PosPlanogramView::PosPlanogramView(UIPosPtr pos, QWidget* parent) : QWidget(parent), pos_(std::move(pos))
+PosPlanogramView::PosPlanogramView(PosPageBlocs blocs, UIPosPtr pos, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), pos_(std::move(pos))
 {
     setObjectName(QStringLiteral("posPlanogramView"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
-    auto& registry = blocProvider();
     QPointer<PosPlanogramView> self(this);
-    registry.planogram()->productsBySkuId().listen(this, [self](const UIProductsBySkuId& p) {
+    blocs_.planogram->productsBySkuId().listen(this, [self](const UIProductsBySkuId& p) {
         if (self) {
             self->products_ = p;
             self->rebuild();
         }
     });
-    registry.planogram()->savedPlanogram().listen(this, [self](const std::optional<PlanogramData>& saved) {
+    blocs_.planogram->savedPlanogram().listen(this, [self](const std::optional<PlanogramData>& saved) {
         if (self) {
             self->saved_ = saved;
             self->rebuild();
         }
     });
     // The read is parsed once per read, not per drawing.
-    registry.poses()->lastRemoteDex().listen(this, [self](const Shared<dex::Dex>& d) {
+    blocs_.poses->lastRemoteDex().listen(this, [self](const Shared<dex::Dex>& d) {
         if (self) {
             self->dex_ = d;
             self->dexColumns_ = dexColumnsOf(d.get());
@@ -141,15 +140,14 @@ void PosPlanogramView::rebuild()
 
 void PosPlanogramView::openItem(const locations::InventoryV2& line)
 {
-    auto& registry = blocProvider();
-    auto inventory = registry.inventory();
+    auto inventory = blocs_.inventory;
     if (!inventory->editInventory())
         return;
     inventory->editInventoryItem(line);
-    auto* editor = new PosPlanogramItemEditor(pos_ ? pos_->posType : std::nullopt, line, {});
+    auto* editor = new PosPlanogramItemEditor(blocs_, pos_ ? pos_->posType : std::nullopt, line, {});
     EditDialogOptions options;
     options.width = 450;
-    auto locationInfo = registry.locationInfo();
+    auto locationInfo = blocs_.locationInfo;
     QPointer<PosPlanogramView> self(this);
     options.onDone = [self, inventory, locationInfo]() {
         // A product change replaces the slot's line (a slot holds one line); a line without a

@@ -8,6 +8,7 @@
 #include "blocs/planogram/PlanogramRules.h"
 #include "dex.pb.h"
 #include "models/UIPos.h"
+#include "pages/pos/PosPageBlocs.h"
 #include "ui/EditDialog.h"
 #include "ui/product_card/ProductCellRules.h"
 
@@ -25,7 +26,7 @@ class PointOfSalesBloc;
 class PosPlanogramView : public QWidget {
     Q_OBJECT
 public:
-    PosPlanogramView(UIPosPtr pos, QWidget* parent = nullptr);
+    PosPlanogramView(PosPageBlocs blocs, UIPosPtr pos, QWidget* parent = nullptr);
 
     // The cells shown, row by row (tests).
     int rowCount() const { return rows_; }
@@ -38,6 +39,7 @@ public:
 private:
     void rebuild();
 
+    PosPageBlocs blocs_;
     UIPosPtr pos_;
     std::optional<UIProductsBySkuId> products_;
     std::optional<std::optional<PlanogramData>> saved_;

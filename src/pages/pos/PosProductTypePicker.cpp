@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/pos/PointOfSalesBloc.h"
 #include "pages/pos/PosEditorRules.h"
 #include "ui/pickers/PickerFrame.h"
@@ -30,7 +29,7 @@ QPushButton* choiceRow(const QString& text, bool chosen, bool first, QWidget* pa
 
 } // namespace
 
-PosProductTypePicker::PosProductTypePicker(QWidget* parent) : QWidget(parent)
+PosProductTypePicker::PosProductTypePicker(std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent) : QWidget(parent), poses_(std::move(poses))
 {
     setObjectName(QStringLiteral("posProductTypePicker"));
     auto* outer = new QVBoxLayout(this);
@@ -45,7 +44,7 @@ PosProductTypePicker::PosProductTypePicker(QWidget* parent) : QWidget(parent)
     panel->body()->addWidget(rows_);
     panel->body()->addStretch();
     QPointer<PosProductTypePicker> self(this);
-    blocProvider().poses()->editingPos().listen(this, [self](const UIPosPtr&) {
+    poses_->editingPos().listen(this, [self](const UIPosPtr&) {
         if (self)
             self->rebuild();
     });
@@ -69,7 +68,7 @@ void PosProductTypePicker::rebuild()
         }
         delete item;
     }
-    auto poses = blocProvider().poses();
+    auto poses = poses_;
     const auto copy = poses->editingPos().valueOr(nullptr);
     if (!copy)
         return;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/equipment/EquipmentBloc.h"
 #include "models/ProtoStrings.h"
 #include "pages/pos/UIEquipmentCardRules.h"
@@ -41,7 +40,8 @@ QPixmap photoInBox(const QPixmap& picture, const QSize& box)
 
 } // namespace
 
-UIEquipmentCard::UIEquipmentCard(UIEquipmentPtr piece, QWidget* parent) : QWidget(parent), piece_(std::move(piece))
+UIEquipmentCard::UIEquipmentCard(std::shared_ptr<EquipmentBloc> equipment, UIEquipmentPtr piece, QWidget* parent)
+    : QWidget(parent), piece_(std::move(piece))
 {
     setObjectName(QStringLiteral("uiEquipmentCard"));
     auto* outer = new QVBoxLayout(this);
@@ -83,7 +83,6 @@ UIEquipmentCard::UIEquipmentCard(UIEquipmentPtr piece, QWidget* parent) : QWidge
     title->setWordWrap(true);
     top->addWidget(title, 1, Qt::AlignTop);
     auto* actions = new QVBoxLayout;
-    auto equipment = blocProvider().equipment();
     QPointer<UIEquipmentCard> self(this);
     if (p.active) {
         edit_ = new QPushButton(QStringLiteral("Edit"), inner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,13 +11,15 @@ class QPushButton;
 
 namespace olp {
 
+class EquipmentBloc;
+
 // One piece of equipment: its point of sale's reference photo ("No photo" without one),
 // make and model, "Edit" or "Archived", "Placement History" while the equipment bloc
 // knows the piece, its VEQ code and facts.
 class UIEquipmentCard : public QWidget {
     Q_OBJECT
 public:
-    explicit UIEquipmentCard(UIEquipmentPtr piece, QWidget* parent = nullptr);
+    UIEquipmentCard(std::shared_ptr<EquipmentBloc> equipment, UIEquipmentPtr piece, QWidget* parent = nullptr);
 
     QPushButton* editAction() const { return edit_; }
     QPushButton* historyAction() const { return history_; }

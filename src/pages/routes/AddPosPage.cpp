@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
@@ -12,21 +11,22 @@
 
 namespace olp {
 
-AddPosPage::AddPosPage(std::shared_ptr<UIRoute> route, QWidget* parent) : QWidget(parent), route_(std::move(route))
+AddPosPage::AddPosPage(RoutePageBlocs blocs, std::shared_ptr<UIRoute> route, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), route_(std::move(route))
 {
     setObjectName(QStringLiteral("addPosPage"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     auto routeRef = route_;
     QWidget* self = this;
-    col->addWidget(new PosPicker([routeRef, self](const UIPosPtr& pos) {
+    col->addWidget(new PosPicker([blocs = blocs_, routeRef, self](const UIPosPtr& pos) {
         if (!pos || !routeRef || !routeRef->id)
             return;
-        auto schedules = blocProvider().schedules();
+        const auto& schedules = blocs.schedules;
         schedules->setRouteId(*routeRef->id);
         schedules->setPosId(pos->id);
         if (Navigator* nav = Navigator::of(self))
-            nav->push(scheduleRangesPage(pos, routeRef, {}));
+            nav->push(scheduleRangesPage(blocs, pos, routeRef, {}));
     }));
 }
 

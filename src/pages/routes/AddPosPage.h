@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "pages/routes/RoutePageBlocs.h"
+
 namespace olp {
 
 class UIRoute;
@@ -12,9 +14,10 @@ class UIRoute;
 class AddPosPage : public QWidget {
     Q_OBJECT
 public:
-    explicit AddPosPage(std::shared_ptr<UIRoute> route, QWidget* parent = nullptr);
+    AddPosPage(RoutePageBlocs blocs, std::shared_ptr<UIRoute> route, QWidget* parent = nullptr);
 
 private:
+    RoutePageBlocs blocs_;
     std::shared_ptr<UIRoute> route_;
 };
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "models/UIPos.h"
@@ -110,7 +109,7 @@ private:
 
 } // namespace
 
-QWidget* scheduleRangesPage(const std::shared_ptr<UIPos>& pos, const std::shared_ptr<UIRoute>& route, std::function<void()> onDone)
+QWidget* scheduleRangesPage(const RoutePageBlocs& blocs, const std::shared_ptr<UIPos>& pos, const std::shared_ptr<UIRoute>& route, std::function<void()> onDone)
 {
     auto* page = new QWidget();
     page->setObjectName(QStringLiteral("editSchedulePage"));
@@ -137,12 +136,12 @@ QWidget* scheduleRangesPage(const std::shared_ptr<UIPos>& pos, const std::shared
     }
     col->addLayout(bar);
     const QString posTitle = pos ? pos->title + QStringLiteral(", ") + pos->code : QString();
-    col->addWidget(new ScheduleItemRanges(posTitle, pos, route ? route->code : QString()), 1);
+    col->addWidget(new ScheduleItemRanges(blocs, posTitle, pos, route ? route->code : QString()), 1);
     return page;
 }
 
-AddToRoutePage::AddToRoutePage(std::shared_ptr<UIPos> pos, Options options, QWidget* parent)
-    : QWidget(parent), pos_(std::move(pos)), options_(std::move(options)), shown_(std::make_shared<std::vector<std::shared_ptr<UIRoute>>>())
+AddToRoutePage::AddToRoutePage(RoutePageBlocs blocs, std::shared_ptr<UIPos> pos, Options options, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), pos_(std::move(pos)), options_(std::move(options)), shown_(std::make_shared<std::vector<std::shared_ptr<UIRoute>>>())
 {
     setObjectName(QStringLiteral("addToRoutePage"));
     auto* col = new QVBoxLayout(this);
@@ -157,7 +156,7 @@ AddToRoutePage::AddToRoutePage(std::shared_ptr<UIPos> pos, Options options, QWid
         col->addWidget(back);
     }
     if (options_.loadFirst)
-        blocProvider().routes()->reloadRoutes();
+        blocs_.routes->reloadRoutes();
     list_ = new LazyListView();
     list_->setObjectName(QStringLiteral("addToRouteList"));
     list_->setRowHeight(64);
@@ -185,7 +184,7 @@ AddToRoutePage::AddToRoutePage(std::shared_ptr<UIPos> pos, Options options, QWid
         list->setItemCount(static_cast<int>(shown->size()));
         empty->setVisible(shown->empty());
     };
-    col->addWidget(new CategorySearchBuilder<UIRoute>(body, blocProvider().routes()->uiRoutes(), {}, this), 1);
+    col->addWidget(new CategorySearchBuilder<UIRoute>(body, blocs_.routes->uiRoutes(), {}, this), 1);
     col->addWidget(empty, 2);
 }
 
@@ -193,12 +192,12 @@ void AddToRoutePage::chooseRoute(const std::shared_ptr<UIRoute>& route)
 {
     if (!route || !route->id || !pos_)
         return;
-    auto schedules = blocProvider().schedules();
+    auto schedules = blocs_.schedules;
     schedules->setRouteId(*route->id);
-    blocProvider().routes()->editRoute(*route);
+    blocs_.routes->editRoute(*route);
     schedules->setPosId(pos_->id);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(scheduleRangesPage(pos_, route, options_.onDone));
+        nav->push(scheduleRangesPage(blocs_, pos_, route, options_.onDone));
 }
 
 } // namespace olp

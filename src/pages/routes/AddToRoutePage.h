@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "pages/routes/RoutePageBlocs.h"
+
 namespace olp {
 
 class LazyListView;
@@ -24,13 +26,14 @@ public:
         // Reload the routes and one-day overrides first.
         bool loadFirst = false;
     };
-    AddToRoutePage(std::shared_ptr<UIPos> pos, Options options, QWidget* parent = nullptr);
+    AddToRoutePage(RoutePageBlocs blocs, std::shared_ptr<UIPos> pos, Options options, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UIRoute>>& shown() const { return *shown_; }
     // Opens the point of sale's schedule on the route (what a card's tap does).
     void chooseRoute(const std::shared_ptr<UIRoute>& route);
 
 private:
+    RoutePageBlocs blocs_;
     std::shared_ptr<UIPos> pos_;
     Options options_;
     std::shared_ptr<std::vector<std::shared_ptr<UIRoute>>> shown_;
@@ -38,6 +41,6 @@ private:
 };
 
 // The "Edit Schedule" page of a point of sale on a route (the ranges and their editor).
-QWidget* scheduleRangesPage(const std::shared_ptr<UIPos>& pos, const std::shared_ptr<UIRoute>& route, std::function<void()> onDone);
+QWidget* scheduleRangesPage(const RoutePageBlocs& blocs, const std::shared_ptr<UIPos>& pos, const std::shared_ptr<UIRoute>& route, std::function<void()> onDone);
 
 } // namespace olp

@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "models/UIRoute.h"
 #include "models/UITruck.h"
@@ -87,7 +86,7 @@ void replaceContent(QWidget* box, QWidget* content)
 
 } // namespace
 
-EditRoutePage::EditRoutePage(QWidget* parent) : QWidget(parent)
+EditRoutePage::EditRoutePage(std::shared_ptr<RoutesBloc> routes, QWidget* parent) : QWidget(parent), routes_(std::move(routes))
 {
     setObjectName(QStringLiteral("editRoutePage"));
     auto* outer = new QVBoxLayout(this);
@@ -108,7 +107,7 @@ EditRoutePage::EditRoutePage(QWidget* parent) : QWidget(parent)
     col->addWidget(code_);
     codeError_ = errorLabel(QStringLiteral("routeCodeError"));
     col->addWidget(codeError_);
-    connect(code_, &QLineEdit::textEdited, this, [](const QString& text) { blocProvider().routes()->changeRouteCode(text); });
+    connect(code_, &QLineEdit::textEdited, this, [bloc = routes_](const QString& text) { bloc->changeRouteCode(text); });
 
     col->addSpacing(8);
     col->addWidget(ZizidTheme::label(QStringLiteral("Truck"), ZizidTheme::bodyText(17, 500, Qt::black)));
@@ -141,14 +140,14 @@ EditRoutePage::EditRoutePage(QWidget* parent) : QWidget(parent)
     scroll->setWidget(body);
     outer->addWidget(scroll);
 
-    auto bloc = blocProvider().routes();
+    auto bloc = routes_;
     bloc->editingRoute().listen(this, [this](const std::shared_ptr<UIRoute>&) { showRoute(); });
     bloc->routeErrors().listen(this, [this](const std::optional<std::vector<EditRouteError>>&) { showErrors(); });
 }
 
 void EditRoutePage::showRoute()
 {
-    auto bloc = blocProvider().routes();
+    auto bloc = routes_;
     const auto route = bloc->editingRoute().valueOr(nullptr);
     setEnabled(static_cast<bool>(route));
     if (!route)
@@ -160,23 +159,23 @@ void EditRoutePage::showRoute()
     QPointer<EditRoutePage> self(this);
     replaceContent(truckBox_, choiceCard(
                                   QStringLiteral("routeTruck"), route->truck ? route->truck->code : QString(), QStringLiteral("Add"),
-                                  [self]() {
+                                  [self, bloc]() {
                                       Navigator* nav = self ? Navigator::of(self) : nullptr;
                                       if (!nav)
                                           return;
                                       QPointer<Navigator> at(nav);
-                                      nav->push(new TrucksPicker(TrucksPicker::sync([at](const std::shared_ptr<UITruck>& truck) {
-                                          blocProvider().routes()->setTruck(truck);
+                                      nav->push(new TrucksPicker(TrucksPicker::sync([at, bloc](const std::shared_ptr<UITruck>& truck) {
+                                          bloc->setTruck(truck);
                                           if (at)
                                               at->pop();
                                       })));
                                   },
-                                  []() { blocProvider().routes()->clearTruck(); }));
+                                  [bloc]() { bloc->clearTruck(); }));
     const QString warehouseText =
         route->warehouse ? (route->warehouse->description + QStringLiteral("  ") + route->warehouse->code).trimmed() : QString();
     replaceContent(warehouseBox_, choiceCard(
                                       QStringLiteral("routeWarehouse"), warehouseText, QStringLiteral("Set Warehouse"),
-                                      [self]() {
+                                      [self, bloc]() {
                                           Navigator* nav = self ? Navigator::of(self) : nullptr;
                                           if (!nav)
                                               return;
@@ -184,15 +183,15 @@ void EditRoutePage::showRoute()
                                           WarehousePickerOptions options;
                                           options.backButton = true;
                                           nav->push(new WarehousePicker(
-                                              [at](const locations::Location& location) {
-                                                  blocProvider().routes()->setWarehouse(
+                                              [at, bloc](const locations::Location& location) {
+                                                  bloc->setWarehouse(
                                                       std::make_shared<UIWarehouse>(UIWarehouse::fromGrpc(location)));
                                                   if (at)
                                                       at->pop();
                                               },
                                               options));
                                       },
-                                      []() { blocProvider().routes()->setWarehouse(nullptr); }));
+                                      [bloc]() { bloc->setWarehouse(nullptr); }));
     // The tags card: the route's tags and the account's route categories.
     while (auto* item = tagsBox_->takeAt(0)) {
         if (auto* w = item->widget()) {
@@ -205,12 +204,12 @@ void EditRoutePage::showRoute()
     std::optional<OfferedTags> offered;
     const auto choices = routerules::routeTagChoices(bloc->routeTags().valueOr({}), *route);
     offered = choices;
-    tagsBox_->addWidget(new TagsEditor(route->tags, offered, [](const TagMap& tags) { blocProvider().routes()->setTags(tags); }));
+    tagsBox_->addWidget(new TagsEditor(route->tags, offered, [bloc](const TagMap& tags) { bloc->setTags(tags); }));
 }
 
 void EditRoutePage::showErrors()
 {
-    const auto errors = blocProvider().routes()->routeErrors().valueOr(std::nullopt).value_or(std::vector<EditRouteError>());
+    const auto errors = routes_->routeErrors().valueOr(std::nullopt).value_or(std::vector<EditRouteError>());
     const auto texts = routecard::editorErrorTexts(errors);
     setError(codeError_, texts.code);
     setError(truckError_, texts.truck);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 class QLabel;
@@ -12,10 +14,12 @@ namespace olp {
 // The route editor: code, truck, warehouse and tags of the routes bloc's edited route,
 // with the validation texts under each. It sits in an edit dialog whose Done validates
 // and saves.
+class RoutesBloc;
+
 class EditRoutePage : public QWidget {
     Q_OBJECT
 public:
-    explicit EditRoutePage(QWidget* parent = nullptr);
+    explicit EditRoutePage(std::shared_ptr<RoutesBloc> routes, QWidget* parent = nullptr);
 
     QLineEdit* codeField() const { return code_; }
     QLabel* codeError() const { return codeError_; }
@@ -26,6 +30,7 @@ private:
     void showRoute();
     void showErrors();
 
+    std::shared_ptr<RoutesBloc> routes_;
     QLineEdit* code_ = nullptr;
     QLabel* codeError_ = nullptr;
     QWidget* truckBox_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "pages/routes/SchedulePreviewPage.h"
 #include "pages/routes/WeeksPicker.h"
@@ -86,8 +85,8 @@ void pickDate(QWidget* from, const std::optional<QDateTime>& initial, std::funct
 
 } // namespace
 
-EditSchedulePage::EditSchedulePage(QString posTitle, QString routeTitle, QWidget* parent)
-    : QWidget(parent), posTitle_(std::move(posTitle)), routeTitle_(std::move(routeTitle))
+EditSchedulePage::EditSchedulePage(std::shared_ptr<SchedulesBloc> schedules, QString posTitle, QString routeTitle, QWidget* parent)
+    : QWidget(parent), schedules_(std::move(schedules)), posTitle_(std::move(posTitle)), routeTitle_(std::move(routeTitle))
 {
     setObjectName(QStringLiteral("editSchedulePage"));
     auto* outer = new QVBoxLayout(this);
@@ -104,7 +103,7 @@ EditSchedulePage::EditSchedulePage(QString posTitle, QString routeTitle, QWidget
     col->addWidget(ZizidTheme::label(QStringLiteral("POS: ") + posTitle_, ZizidTheme::bodyText(18, 400, Qt::black)));
     col->addWidget(ZizidTheme::label(QStringLiteral("Route: ") + routeTitle_, ZizidTheme::bodyText(18, 400, Qt::black)));
 
-    auto bloc = blocProvider().schedules();
+    auto bloc = schedules_;
     QPointer<EditSchedulePage> self(this);
     auto* startRow = new QHBoxLayout();
     startRow->addWidget(ZizidTheme::label(QStringLiteral("Start Date: "), ZizidTheme::bodyText(18, 400, Qt::black)));
@@ -139,7 +138,7 @@ EditSchedulePage::EditSchedulePage(QString posTitle, QString routeTitle, QWidget
     col->addWidget(weeks_);
     connect(weeks_, &QPushButton::clicked, this, [this, bloc]() {
         if (Navigator* nav = Navigator::of(this))
-            nav->push(new WeeksPicker(bloc->weeksInRotation().valueOr(1)));
+            nav->push(new WeeksPicker(bloc, bloc->weeksInRotation().valueOr(1)));
     });
 
     auto* gridBox = new QWidget();
@@ -193,7 +192,7 @@ QPushButton* EditSchedulePage::dayCell(int day) const
 
 void EditSchedulePage::rebuild()
 {
-    auto bloc = blocProvider().schedules();
+    auto bloc = schedules_;
     if (!bloc->editingSchedules().hasValue() || !bloc->selectedDays().hasValue() || !bloc->weeksInRotation().hasValue()) {
         setEnabled(false);
         return;

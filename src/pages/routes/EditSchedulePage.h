@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
@@ -14,10 +16,12 @@ namespace olp {
 // weeks in rotation, the rotation's day grid and, for the selected days, the type of
 // work, inventory and visits per day; "Preview" shows the days in a month calendar. It
 // shows and changes only the schedules bloc's state; the page that holds it saves.
+class SchedulesBloc;
+
 class EditSchedulePage : public QWidget {
     Q_OBJECT
 public:
-    EditSchedulePage(QString posTitle, QString routeTitle, QWidget* parent = nullptr);
+    EditSchedulePage(std::shared_ptr<SchedulesBloc> schedules, QString posTitle, QString routeTitle, QWidget* parent = nullptr);
 
     QPushButton* startDateLink() const { return start_; }
     QPushButton* endDateLink() const { return end_; }
@@ -29,6 +33,7 @@ public:
 private:
     void rebuild();
 
+    std::shared_ptr<SchedulesBloc> schedules_;
     QString posTitle_;
     QString routeTitle_;
     QPushButton* start_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
@@ -346,7 +345,7 @@ QWidget* summaryItem(const QString& label, const QString& value, QWidget* parent
 
 } // namespace
 
-ManualSchedulePage::ManualSchedulePage(QWidget* parent) : ShellPage(parent), bloc_(blocProvider().manualSchedule())
+ManualSchedulePage::ManualSchedulePage(std::shared_ptr<ManualScheduleBloc> bloc, QWidget* parent) : ShellPage(parent), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("manualSchedulePage"));
     setBar(new QLabel(QStringLiteral("Manual Schedule")));

@@ -22,7 +22,7 @@ class AppTable;
 class ManualSchedulePage : public ShellPage {
     Q_OBJECT
 public:
-    explicit ManualSchedulePage(QWidget* parent = nullptr);
+    explicit ManualSchedulePage(std::shared_ptr<ManualScheduleBloc> bloc, QWidget* parent = nullptr);
 
     QPushButton* routeChip() const { return routeChip_; }
     AppMultiDatePicker* dayChooser() const { return dayChooser_; }

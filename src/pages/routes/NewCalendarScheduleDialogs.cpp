@@ -40,14 +40,14 @@ void NewCalendarSchedulePage::openAddPos()
     bloc_->sequence().setSequenceDate(dates::today());
     auto handle = std::make_shared<EditDialogHandle>();
     PosPickerOptions pickerOptions;
-    auto* picker = new PosPicker([handle](const UIPosPtr& pos) {
+    auto* picker = new PosPicker([handle, blocs = routeBlocs_](const UIPosPtr& pos) {
         Navigator* nav = handle->navigator();
         if (!pos || !nav)
             return;
         AddToRoutePage::Options options;
         options.showBackButton = true;
         options.onDone = [handle]() { handle->close(); };
-        nav->push(new AddToRoutePage(pos, options));
+        nav->push(new AddToRoutePage(blocs, pos, options));
     }, pickerOptions);
     EditDialogOptions options;
     options.width = 460;

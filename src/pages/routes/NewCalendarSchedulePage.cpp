@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
@@ -68,8 +67,9 @@ public:
 
 } // namespace
 
-NewCalendarSchedulePage::NewCalendarSchedulePage(std::vector<std::shared_ptr<UIRoute>> routes, QWidget* parent)
-    : ShellPage(parent), bloc_(blocProvider().calendarSchedule()), routes_(std::move(routes))
+NewCalendarSchedulePage::NewCalendarSchedulePage(std::shared_ptr<CalendarScheduleBloc> bloc, RoutePageBlocs routeBlocs,
+                                                 std::vector<std::shared_ptr<UIRoute>> routes, QWidget* parent)
+    : ShellPage(parent), bloc_(std::move(bloc)), routeBlocs_(std::move(routeBlocs)), routes_(std::move(routes))
 {
     setObjectName(QStringLiteral("calendarSchedulePage"));
     const bool openedWithRoutes = !routes_.empty();

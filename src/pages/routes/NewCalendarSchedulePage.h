@@ -5,6 +5,7 @@
 
 #include "core/rx/Future.h"
 #include "pages/routes/CalendarMonthRules.h"
+#include "pages/routes/RoutePageBlocs.h"
 #include "ui/shell/ShellPage.h"
 
 class QLabel;
@@ -37,7 +38,8 @@ class NewCalendarSchedulePage : public ShellPage {
 public:
     // Opened with routes (from a visit or a point of sale) it shows a close button in place
     // of the sidebar's and, once settled, filters to them; without, it shows every route.
-    explicit NewCalendarSchedulePage(std::vector<std::shared_ptr<UIRoute>> routes = {}, QWidget* parent = nullptr);
+    NewCalendarSchedulePage(std::shared_ptr<CalendarScheduleBloc> bloc, RoutePageBlocs routeBlocs, std::vector<std::shared_ptr<UIRoute>> routes = {},
+                            QWidget* parent = nullptr);
     ~NewCalendarSchedulePage() override;
 
     // The page settles 450 ms after it opens: until then a progress indicator stands in for
@@ -102,6 +104,8 @@ private:
     void pickPoses();
 
     std::shared_ptr<CalendarScheduleBloc> bloc_;
+    // Handed on to the "Add POS" dialog's schedule pages.
+    RoutePageBlocs routeBlocs_;
     std::vector<std::shared_ptr<UIRoute>> routes_;
     bool ready_ = false;
     bool searchStarted_ = false;

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "models/UIRoute.h"
 #include "pages/routes/RouteCardRules.h"
@@ -39,17 +38,17 @@ QWidget* routeRowCard(const QStringList& texts, const TextStyle& style, bool arr
 
 } // namespace
 
-void openRouteDetails(QWidget* from, const std::shared_ptr<UIRoute>& route)
+void openRouteDetails(QWidget* from, const RoutePageBlocs& blocs, const std::shared_ptr<UIRoute>& route)
 {
     Navigator* nav = Navigator::of(from);
     if (!nav || !route || !route->id)
         return;
-    blocProvider().routes()->setCurrentRouteId(*route->id);
-    nav->push(new RouteDetailsPage(*route->id));
+    blocs.routes->setCurrentRouteId(*route->id);
+    nav->push(new RouteDetailsPage(blocs, *route->id));
 }
 
-RouteCard::RouteCard(std::shared_ptr<UIRoute> route, OnTap onTap, bool lastRow, QWidget* parent)
-    : QWidget(parent), route_(std::move(route)), onTap_(std::move(onTap)), lastRow_(lastRow)
+RouteCard::RouteCard(RoutePageBlocs blocs, std::shared_ptr<UIRoute> route, OnTap onTap, bool lastRow, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), route_(std::move(route)), onTap_(std::move(onTap)), lastRow_(lastRow)
 {
     setObjectName(QStringLiteral("routeCard"));
     setCursor(Qt::PointingHandCursor);
@@ -74,7 +73,7 @@ void RouteCard::mouseReleaseEvent(QMouseEvent* event)
     if (onTap_)
         onTap_(route_);
     else
-        openRouteDetails(this, route_);
+        openRouteDetails(this, blocs_, route_);
 }
 
 } // namespace olp

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "pages/routes/RoutePageBlocs.h"
+
 namespace olp {
 
 class UIRoute;
@@ -16,7 +18,7 @@ class RouteCard : public QWidget {
     Q_OBJECT
 public:
     using OnTap = std::function<void(const std::shared_ptr<UIRoute>&)>;
-    RouteCard(std::shared_ptr<UIRoute> route, OnTap onTap = {}, bool lastRow = false, QWidget* parent = nullptr);
+    RouteCard(RoutePageBlocs blocs, std::shared_ptr<UIRoute> route, OnTap onTap = {}, bool lastRow = false, QWidget* parent = nullptr);
 
     // The header row of the list.
     static QWidget* header();
@@ -28,12 +30,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    RoutePageBlocs blocs_;
     std::shared_ptr<UIRoute> route_;
     OnTap onTap_;
     bool lastRow_;
 };
 
 // Opens the details page of the route (the routes bloc's current route).
-void openRouteDetails(QWidget* from, const std::shared_ptr<UIRoute>& route);
+void openRouteDetails(QWidget* from, const RoutePageBlocs& blocs, const std::shared_ptr<UIRoute>& route);
 
 } // namespace olp

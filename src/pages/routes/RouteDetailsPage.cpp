@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "models/UIPos.h"
 #include "models/UIRoute.h"
@@ -35,7 +34,8 @@
 
 namespace olp {
 
-RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(parent), routeId_(routeId)
+RouteDetailsPage::RouteDetailsPage(RoutePageBlocs blocs, int routeId, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), routeId_(routeId)
 {
     setObjectName(QStringLiteral("routeDetailsPage"));
     setAutoFillBackground(true);
@@ -63,7 +63,7 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
         EditDialogOptions options;
         options.width = 400;
         options.titleText = QStringLiteral("Add POS");
-        showEditDialog(new AddPosPage(route_), this, std::move(options));
+        showEditDialog(new AddPosPage(blocs_, route_), this, std::move(options));
     });
     ArchiveButton::Inputs archive;
     archive.title = QStringLiteral("Route ");
@@ -104,8 +104,8 @@ RouteDetailsPage::RouteDetailsPage(int routeId, QWidget* parent) : QWidget(paren
     scroll->setWidget(body);
     col->addWidget(scroll, 1);
 
-    blocProvider().routes()->setCurrentRouteId(routeId_);
-    blocProvider().routes()->currentRouteDetails().listen(this, [this](const std::shared_ptr<UIRoute>& route) {
+    blocs_.routes->setCurrentRouteId(routeId_);
+    blocs_.routes->currentRouteDetails().listen(this, [this](const std::shared_ptr<UIRoute>& route) {
         if (route)
             show(route);
     });
@@ -184,7 +184,7 @@ void RouteDetailsPage::archive()
         return;
     const int id = *route_->id;
     // The page goes with the pages above the first one; the archive runs after.
-    auto bloc = blocProvider().routes();
+    auto bloc = blocs_.routes;
     if (auto* nav = Navigator::of(this))
         nav->popToFirst();
     bloc->archiveRoute(id);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "pages/routes/RoutePageBlocs.h"
+
 class QLabel;
 class QVBoxLayout;
 
@@ -20,7 +22,7 @@ class UIRoute;
 class RouteDetailsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit RouteDetailsPage(int routeId, QWidget* parent = nullptr);
+    RouteDetailsPage(RoutePageBlocs blocs, int routeId, QWidget* parent = nullptr);
 
     QLabel* progressText() const { return progress_; }
     ArchiveButton* archiveButton() const { return archive_; }
@@ -31,6 +33,7 @@ private:
     void showGrid();
     void archive();
 
+    RoutePageBlocs blocs_;
     int routeId_;
     std::shared_ptr<UIRoute> route_;
     QLabel* title_ = nullptr;

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "models/UIRoute.h"
 #include "pages/routes/RouteCardRules.h"
@@ -47,7 +46,7 @@ constexpr int kRouteRowHeight = 44;
 
 } // namespace
 
-RoutesGrid::RoutesGrid(RouteCard::OnTap onTap, QWidget* parent)
+RoutesGrid::RoutesGrid(RoutePageBlocs blocs, RouteCard::OnTap onTap, QWidget* parent)
     : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIRoute>>>())
 {
     setObjectName(QStringLiteral("routesGrid"));
@@ -60,11 +59,11 @@ RoutesGrid::RoutesGrid(RouteCard::OnTap onTap, QWidget* parent)
     // The first item is the header with the first route's row.
     list_->setRowHeightFunction([](int index, int) { return index == 0 ? 2 * kRouteRowHeight : kRouteRowHeight; });
     list_->setFactory([](QWidget* parent) { return new RouteRow(parent); });
-    list_->setBinder([shown, onTap](QWidget* widget, int index) {
+    list_->setBinder([blocs, shown, onTap](QWidget* widget, int index) {
         auto* row = static_cast<RouteRow*>(widget);
         const auto i = static_cast<std::size_t>(index);
         const bool last = i > 0 && i + 1 == shown->size();
-        auto* card = new RouteCard((*shown)[i], onTap, last);
+        auto* card = new RouteCard(blocs, (*shown)[i], onTap, last);
         if (index == 0)
             row->show({RouteCard::header(), card});
         else
@@ -82,7 +81,7 @@ RoutesGrid::RoutesGrid(RouteCard::OnTap onTap, QWidget* parent)
         list->setItemCount(static_cast<int>(shown->size()));
         empty->setVisible(shown->empty());
     };
-    auto* search = new CategorySearchBuilder<UIRoute>(body, blocProvider().routes()->uiRoutes(), {}, this);
+    auto* search = new CategorySearchBuilder<UIRoute>(body, blocs.routes->uiRoutes(), {}, this);
     col->addWidget(search, 1);
     col->addWidget(empty, 2);
 }

@@ -17,7 +17,7 @@ class UIRoute;
 class RoutesGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit RoutesGrid(RouteCard::OnTap onTap = {}, QWidget* parent = nullptr);
+    explicit RoutesGrid(RoutePageBlocs blocs, RouteCard::OnTap onTap = {}, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UIRoute>>& shown() const { return *shown_; }
 

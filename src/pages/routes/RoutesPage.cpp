@@ -11,7 +11,7 @@
 
 namespace olp {
 
-RoutesPage::RoutesPage(QWidget* parent) : QWidget(parent)
+RoutesPage::RoutesPage(RoutePageBlocs blocs, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("routesPage"));
     setAutoFillBackground(true);
@@ -29,7 +29,7 @@ RoutesPage::RoutesPage(QWidget* parent) : QWidget(parent)
     connect(add, &QPushButton::clicked, this, [this]() { openRouteEditor(this, nullptr, false); });
     bar.notCombinedActions = {add};
     col->addWidget(new ZizidAppBar(bar, this));
-    grid_ = new RoutesGrid({}, this);
+    grid_ = new RoutesGrid(std::move(blocs), {}, this);
     col->addWidget(grid_, 1);
 }
 

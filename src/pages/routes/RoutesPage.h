@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "pages/routes/RoutePageBlocs.h"
+
 namespace olp {
 
 class RoutesGrid;
@@ -11,7 +13,7 @@ class RoutesGrid;
 class RoutesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit RoutesPage(QWidget* parent = nullptr);
+    explicit RoutesPage(RoutePageBlocs blocs, QWidget* parent = nullptr);
 
     RoutesGrid* grid() const { return grid_; }
 

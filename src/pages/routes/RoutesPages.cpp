@@ -4,7 +4,9 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
+#include "blocs/routes/ManualScheduleBloc.h"
 #include "blocs/routes/RoutesBloc.h"
+#include "blocs/routes/SchedulesBloc.h"
 #include "models/UIRoute.h"
 #include "pages/routes/AddToRoutePage.h"
 #include "pages/routes/EditRoutePage.h"
@@ -20,6 +22,12 @@
 #include "ui/shell/SettingsPanes.h"
 
 namespace olp {
+
+RoutePageBlocs routePageBlocs()
+{
+    auto& registry = blocProvider();
+    return RoutePageBlocs{registry.routes(), registry.schedules()};
+}
 
 void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool truckOptional)
 {
@@ -42,18 +50,18 @@ void openRouteEditor(QWidget* from, const std::shared_ptr<UIRoute>& route, bool 
                 handle->close();
         });
     };
-    *handle = showEditDialog(new EditRoutePage(), from, std::move(options));
+    *handle = showEditDialog(new EditRoutePage(bloc), from, std::move(options));
 }
 
 void registerRoutesPages()
 {
-    setDrawerPage(DrawerPage::schedule, []() -> QWidget* { return new NewCalendarSchedulePage(); });
-    setDrawerPage(DrawerPage::manualSchedule, []() -> QWidget* { return new ManualSchedulePage(); });
+    setDrawerPage(DrawerPage::schedule, []() -> QWidget* { return new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs()); });
+    setDrawerPage(DrawerPage::manualSchedule, []() -> QWidget* { return new ManualSchedulePage(blocProvider().manualSchedule()); });
     addSettingsPane(SettingsPane{
         QStringLiteral("Routes"),
         // A route row opens the route's details, as on the routes page.
-        []() -> QWidget* { return new RoutesGrid(); },
-        []() -> QWidget* { return new RoutesPage(); },
+        []() -> QWidget* { return new RoutesGrid(routePageBlocs()); },
+        []() -> QWidget* { return new RoutesPage(routePageBlocs()); },
         QStringLiteral("Add Route"),
         [](QWidget* from) { openRouteEditor(from, nullptr, true); },
     });
@@ -67,20 +75,21 @@ void registerRoutesPages()
         options.width = 450;
         options.titleText = QStringLiteral("Manage Schedule");
         options.appBarBackgroundColor = QColor(Qt::transparent);
-        showEditDialog(new AddToRoutePage(pos, page), from, std::move(options));
+        showEditDialog(new AddToRoutePage(routePageBlocs(), pos, page), from, std::move(options));
     };
     pageOpeners().openRouteCalendar = [](QWidget* from, std::optional<int> routeId) {
         Navigator* nav = Navigator::of(from);
         if (!nav)
             return;
         // The one route of the route list, or none; without it the page is the sidebar's.
-        nav->push(new NewCalendarSchedulePage(blocProvider().calendarSchedule()->filters().routesWithId(routeId)));
+        auto calendar = blocProvider().calendarSchedule();
+        nav->push(new NewCalendarSchedulePage(calendar, routePageBlocs(), calendar->filters().routesWithId(routeId)));
     };
     pageOpeners().openRoute = [](QWidget* from, int id) {
         Navigator* nav = Navigator::of(from);
         if (!nav)
             return;
-        nav->push(new RouteDetailsPage(id));
+        nav->push(new RouteDetailsPage(routePageBlocs(), id));
     };
 }
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "pages/routes/EditSchedulePage.h"
 #include "ui/Alerts.h"
@@ -15,7 +14,8 @@
 
 namespace olp {
 
-ScheduleEditorPage::ScheduleEditorPage(QString posTitle, QString routeTitle, QWidget* parent) : QWidget(parent)
+ScheduleEditorPage::ScheduleEditorPage(std::shared_ptr<SchedulesBloc> schedules, QString posTitle, QString routeTitle, QWidget* parent)
+    : QWidget(parent), schedules_(std::move(schedules))
 {
     setObjectName(QStringLiteral("scheduleEditorPage"));
     setAutoFillBackground(true);
@@ -41,13 +41,13 @@ ScheduleEditorPage::ScheduleEditorPage(QString posTitle, QString routeTitle, QWi
     bar->addWidget(done_);
     col->addLayout(bar);
     col->addSpacing(8);
-    editor_ = new EditSchedulePage(std::move(posTitle), std::move(routeTitle));
+    editor_ = new EditSchedulePage(schedules_, std::move(posTitle), std::move(routeTitle));
     col->addWidget(editor_, 1);
 }
 
 void ScheduleEditorPage::done()
 {
-    auto bloc = blocProvider().schedules();
+    auto bloc = schedules_;
     const int dropped = schedulerules::savedItemsDroppedBySave(bloc->editingSchedules().valueOr({}));
     if (bloc->weeksChanged() && dropped > 0) {
         QPointer<ScheduleEditorPage> self(this);
@@ -73,7 +73,7 @@ void ScheduleEditorPage::save()
     saving_ = true;
     done_->setEnabled(false);
     QPointer<ScheduleEditorPage> self(this);
-    blocProvider().schedules()->saveSchedules().then([self](bool ok) {
+    schedules_->saveSchedules().then([self](bool ok) {
         if (!self)
             return;
         self->saving_ = false;

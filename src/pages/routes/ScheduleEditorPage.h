@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
@@ -8,6 +10,7 @@ class QPushButton;
 namespace olp {
 
 class EditSchedulePage;
+class SchedulesBloc;
 
 // The pushed "Edit Schedule" page: back arrow (leaves without saving), the title and
 // "Done", which saves the range (asking first when a weeks change would delete the
@@ -15,7 +18,7 @@ class EditSchedulePage;
 class ScheduleEditorPage : public QWidget {
     Q_OBJECT
 public:
-    ScheduleEditorPage(QString posTitle, QString routeTitle, QWidget* parent = nullptr);
+    ScheduleEditorPage(std::shared_ptr<SchedulesBloc> schedules, QString posTitle, QString routeTitle, QWidget* parent = nullptr);
 
     QPushButton* doneButton() const { return done_; }
     EditSchedulePage* editor() const { return editor_; }
@@ -26,6 +29,7 @@ public:
 private:
     void done();
 
+    std::shared_ptr<SchedulesBloc> schedules_;
     QPushButton* done_ = nullptr;
     EditSchedulePage* editor_ = nullptr;
     bool saving_ = false;

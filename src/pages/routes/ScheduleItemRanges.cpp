@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/RoutesBloc.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "models/UIPos.h"
@@ -21,8 +20,8 @@
 
 namespace olp {
 
-ScheduleItemRanges::ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> pos, QString routeTitle, QWidget* parent)
-    : QWidget(parent), posTitle_(std::move(posTitle)), pos_(std::move(pos)), routeTitle_(std::move(routeTitle))
+ScheduleItemRanges::ScheduleItemRanges(RoutePageBlocs blocs, QString posTitle, std::shared_ptr<UIPos> pos, QString routeTitle, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), posTitle_(std::move(posTitle)), pos_(std::move(pos)), routeTitle_(std::move(routeTitle))
 {
     setObjectName(QStringLiteral("scheduleItemRanges"));
     auto* col = new QVBoxLayout(this);
@@ -35,7 +34,7 @@ ScheduleItemRanges::ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> 
     add->setMinimumHeight(44);
     add->setStyleSheet(QStringLiteral("QPushButton { background: white; border-radius: 10px; border: 1px solid #E0E0E0; color: #DB2800; font-size: 16px; }"));
     connect(add, &QPushButton::clicked, this, [this]() {
-        blocProvider().schedules()->addDateRange();
+        blocs_.schedules->addDateRange();
         pushScheduleEditor();
     });
     col->addWidget(add);
@@ -48,7 +47,7 @@ ScheduleItemRanges::ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> 
     col->addWidget(clear_);
 
     QPointer<ScheduleItemRanges> self(this);
-    blocProvider().schedules()->schedulesGroupedByRange().listen(this, [self](const SchedulesByRange&) {
+    blocs_.schedules->schedulesGroupedByRange().listen(this, [self](const SchedulesByRange&) {
         if (self)
             self->rebuild();
     });
@@ -58,7 +57,7 @@ ScheduleItemRanges::ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> 
 QStringList ScheduleItemRanges::rangeTexts() const
 {
     QStringList out;
-    for (const auto& group : blocProvider().schedules()->schedulesGroupedByRange().valueOr({}))
+    for (const auto& group : blocs_.schedules->schedulesGroupedByRange().valueOr({}))
         out << scheduleRangeText(group.range.start, group.range.end);
     return out;
 }
@@ -72,7 +71,7 @@ void ScheduleItemRanges::rebuild()
         }
         delete item;
     }
-    const auto groups = blocProvider().schedules()->schedulesGroupedByRange().valueOr({});
+    const auto groups = blocs_.schedules->schedulesGroupedByRange().valueOr({});
     if (groups.empty()) {
         auto* none = ZizidTheme::label(QStringLiteral("Not set"), ZizidTheme::bodyText(18, 500, Qt::black));
         none->setObjectName(QStringLiteral("schedulesNotSet"));
@@ -89,7 +88,7 @@ void ScheduleItemRanges::rebuild()
             row->setStyleSheet(QStringLiteral("QPushButton { border: none; border-bottom: 1px solid #E0E0E0; font-size: 18px; text-align: left; }"));
             const UIDateRange range = group.range;
             connect(row, &QPushButton::clicked, this, [this, range]() {
-                blocProvider().schedules()->selectDateRange(range);
+                blocs_.schedules->selectDateRange(range);
                 pushScheduleEditor();
             });
             list->addWidget(row);
@@ -104,15 +103,15 @@ void ScheduleItemRanges::rebuild()
 void ScheduleItemRanges::pushScheduleEditor()
 {
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new ScheduleEditorPage(posTitle_, routeTitle_));
+        nav->push(new ScheduleEditorPage(blocs_.schedules, posTitle_, routeTitle_));
 }
 
 void ScheduleItemRanges::clearAll()
 {
     if (!pos_)
         return;
-    auto routes = blocProvider().routes();
-    auto schedules = blocProvider().schedules();
+    auto routes = blocs_.routes;
+    auto schedules = blocs_.schedules;
     // Acts on the route shown: the editor gets that route first.
     const auto shown = schedules->currentRoute().valueOr(nullptr);
     if (!shown)

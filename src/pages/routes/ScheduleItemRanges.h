@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "pages/routes/RoutePageBlocs.h"
+
 class QVBoxLayout;
 class QPushButton;
 
@@ -18,7 +20,7 @@ class UIPos;
 class ScheduleItemRanges : public QWidget {
     Q_OBJECT
 public:
-    ScheduleItemRanges(QString posTitle, std::shared_ptr<UIPos> pos, QString routeTitle, QWidget* parent = nullptr);
+    ScheduleItemRanges(RoutePageBlocs blocs, QString posTitle, std::shared_ptr<UIPos> pos, QString routeTitle, QWidget* parent = nullptr);
 
     QPushButton* clearSchedules() const { return clear_; }
     // The range rows' texts, in order.
@@ -29,6 +31,7 @@ private:
     void pushScheduleEditor();
     void clearAll();
 
+    RoutePageBlocs blocs_;
     QString posTitle_;
     std::shared_ptr<UIPos> pos_;
     QString routeTitle_;

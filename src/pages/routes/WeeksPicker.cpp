@@ -4,13 +4,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/routes/SchedulesBloc.h"
 #include "ui/Navigator.h"
 
 namespace olp {
 
-WeeksPicker::WeeksPicker(int weeks, QWidget* parent) : QWidget(parent)
+WeeksPicker::WeeksPicker(std::shared_ptr<SchedulesBloc> schedules, int weeks, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("weeksPicker"));
     setAutoFillBackground(true);
@@ -37,8 +36,8 @@ WeeksPicker::WeeksPicker(int weeks, QWidget* parent) : QWidget(parent)
         row->setObjectName(QStringLiteral("weeks%1").arg(n));
         row->setMinimumHeight(45);
         row->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; font-size: 18px; text-align: left; padding: 0 12px; }"));
-        connect(row, &QPushButton::clicked, this, [this, n]() {
-            blocProvider().schedules()->changeWeeksInRotation(n);
+        connect(row, &QPushButton::clicked, this, [this, schedules, n]() {
+            schedules->changeWeeksInRotation(n);
             if (Navigator* nav = Navigator::of(this))
                 nav->pop();
         });

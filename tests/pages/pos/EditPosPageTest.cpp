@@ -80,7 +80,7 @@ protected:
         } else {
             poses()->createPos();
         }
-        auto* page = new EditPosPage(pos);
+        auto* page = new EditPosPage(blocProvider().poses(), blocProvider().equipment(), pos);
         nav.push(page);
         QApplication::processEvents();
         return page;
@@ -262,7 +262,7 @@ TEST_F(EditPosPageTest, ACustomerLocationPickReturnsToTheFormWithTheLocationAndN
 TEST_F(EditPosPageTest, TheTriggerPageKeepsTheLastValidValueAndShowsItsError)
 {
     openEditor(machine());
-    auto* page = new PickOrderTriggerPage(std::nullopt);
+    auto* page = new PickOrderTriggerPage(blocProvider().poses(), std::nullopt);
     nav.push(page);
     EXPECT_EQ(page->field()->text(), QStringLiteral("0"));
 
@@ -345,7 +345,7 @@ TEST_F(EditPosPageTest, TheDexDayPickerStepsADayAndBackToToday)
 {
     platform.clock->set(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::LocalTime));
     BlocProvider::resetForTests();
-    DexDatePicker picker([](const dex::Dex&) {});
+    DexDatePicker picker(blocProvider().poses(), [](const dex::Dex&) {});
     EXPECT_EQ(picker.dayText(), QStringLiteral("Today"));
     EXPECT_EQ(picker.readCount(), 0);
     picker.previousDay();

@@ -13,6 +13,7 @@
 #include "pages/pos/PlanogramBuilder.h"
 #include "pages/pos/PlanogramItemWidget.h"
 #include "pages/pos/PlanogramReordableRow.h"
+#include "pages/pos/PosPages.h"
 #include "support/TestPlatform.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
@@ -104,7 +105,7 @@ protected:
 
     PlanogramBuilder* open()
     {
-        auto* builder = new PlanogramBuilder();
+        auto* builder = new PlanogramBuilder(posPageBlocs());
         nav.push(builder);
         QApplication::processEvents();
         QApplication::processEvents();

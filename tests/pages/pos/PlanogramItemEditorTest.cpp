@@ -66,7 +66,7 @@ protected:
         item.inventoryItem->set_position("A1");
         item.inventoryItem->set_price(150);
         blocProvider().planogram()->editPlanogramItem(item);
-        auto* editor = new PlanogramItemEditor();
+        auto* editor = new PlanogramItemEditor(blocProvider().planogram());
         nav.push(editor);
         settle();
         return editor;

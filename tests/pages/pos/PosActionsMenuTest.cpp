@@ -12,6 +12,7 @@
 #include "blocs/BlocProvider.h"
 #include "clients/Ridozudo.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
+#include "pages/pos/PosPages.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
@@ -96,7 +97,7 @@ protected:
         opened->id = kPosId;
         opened->skuLocationId = kSkuLocationId;
         opened->code = QStringLiteral("V70");
-        page = new PointOfSaleDetailsPage(opened);
+        page = new PointOfSaleDetailsPage(posPageBlocs(), opened);
         nav->push(page);
         for (int i = 0; i < 100 && !bar(); ++i)
             QTest::qWait(10);

@@ -13,6 +13,7 @@
 #include "blocs/pos/LocationInfoBloc.h"
 #include "pages/pos/PosDetailsGeneralInfoBlock.h"
 #include "pages/pos/PosInventoryFilters.h"
+#include "pages/pos/PosPages.h"
 #include "support/TestPlatform.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -88,7 +89,7 @@ TEST_F(PosDetailsLinksTest, TheRemoteDexRowOpensTheDexPageOfTheLastRemoteRead)
     pos->posType = PosType::vending;
     pos->lastRemoteDexId = 77;
     pos->lastRemoteDexAt = QDateTime(QDate(2026, 12, 14), QTime(10, 30));
-    auto* block = new PosDetailsGeneralInfoBlock(pos);
+    auto* block = new PosDetailsGeneralInfoBlock(posPageBlocs(), pos);
     nav.push(block);
     QApplication::processEvents();
     LinkText* row = link(block, QStringLiteral("infoRemoteDEX"));
@@ -106,7 +107,7 @@ TEST_F(PosDetailsLinksTest, TheFilterChipsShowTheBlocsFiltersAndTheirDeleteMarks
     locationInfo->inLevelValue(std::nullopt);
     locationInfo->inProductFamily(std::nullopt);
     locationInfo->inSelectedTag(std::nullopt);
-    auto* filters = new PosInventoryFilters();
+    auto* filters = new PosInventoryFilters(blocProvider().locationInfo());
     nav.push(filters);
     QApplication::processEvents();
     EXPECT_EQ(filters->restockChip()->label(), QStringLiteral("Min"));
@@ -144,7 +145,7 @@ TEST_F(PosDetailsLinksTest, TheRestockPickerSetsTheLevelAtOnceAndItsCancelClears
 {
     auto locationInfo = blocProvider().locationInfo();
     locationInfo->inLevelValue(std::nullopt);
-    auto* filters = new PosInventoryFilters();
+    auto* filters = new PosInventoryFilters(blocProvider().locationInfo());
     nav.push(filters);
     QApplication::processEvents();
     filters->restockChip()->tap();

@@ -93,7 +93,7 @@ TEST_F(PosEquipmentPagesTest, WithoutEquipmentThePageSaysSoAndNothingToMoveLeave
 {
     auto pos = std::make_shared<UIPos>();
     pos->id = 1;
-    auto* page = new ManageEquipment(pos);
+    auto* page = new ManageEquipment(blocProvider().equipment(), pos);
     nav.push(page);
     QApplication::processEvents();
     bool said = false;
@@ -115,7 +115,7 @@ TEST_F(PosEquipmentPagesTest, APieceTheBlocDoesNotKnowShowsWhatThePointOfSaleCar
     e.set_model("V-500");
     e.set_description("Snack tower");
     pos->equipment = std::vector<locations::Equipment>{e};
-    auto* page = new ManageEquipment(pos);
+    auto* page = new ManageEquipment(blocProvider().equipment(), pos);
     nav.push(page);
     QApplication::processEvents();
     EXPECT_EQ(page->cardTitles(), QStringList{QStringLiteral("#41")});
@@ -130,7 +130,7 @@ TEST_F(PosEquipmentPagesTest, APieceTheBlocDoesNotKnowShowsWhatThePointOfSaleCar
 TEST_F(PosEquipmentPagesTest, TheCardShowsEditOrArchivedAndNoPhotoAwayFromAPointOfSale)
 {
     auto active = std::make_shared<UIEquipment>(piece(QString(), QStringLiteral("V-500")));
-    UIEquipmentCard shown(active);
+    UIEquipmentCard shown(blocProvider().equipment(), active);
     shown.resize(400, 220);
     ASSERT_TRUE(shown.editAction());
     EXPECT_EQ(shown.photo()->text(), QStringLiteral("No photo"));
@@ -141,7 +141,7 @@ TEST_F(PosEquipmentPagesTest, TheCardShowsEditOrArchivedAndNoPhotoAwayFromAPoint
 
     auto archived = std::make_shared<UIEquipment>(piece(QStringLiteral("Crane"), QStringLiteral("V-500")));
     archived->active = false;
-    UIEquipmentCard old(archived);
+    UIEquipmentCard old(blocProvider().equipment(), archived);
     EXPECT_FALSE(old.editAction());
     EXPECT_TRUE(old.shownTexts().contains(QStringLiteral("Archived")));
     EXPECT_FALSE(old.shownTexts().contains(QStringLiteral("Edit")));

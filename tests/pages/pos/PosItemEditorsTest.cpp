@@ -13,6 +13,7 @@
 #include "blocs/inventory/InventoryBloc.h"
 #include "blocs/planogram/PlanogramBloc.h"
 #include "pages/pos/InventoryItemEditor.h"
+#include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "support/TestPlatform.h"
 #include "ui/Navigator.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(PosItemEditorsTest, TheSlotEditorsParKeepsEveryDigitTypedAfterSelectAll)
 {
     const auto line = openLine();
-    auto* editor = new PosPlanogramItemEditor(PosType::vending, line, {});
+    auto* editor = new PosPlanogramItemEditor(posPageBlocs(), PosType::vending, line, {});
     nav.push(editor);
     QApplication::processEvents();
     selectAllAndType(editor, QStringLiteral("fieldPar"), QStringLiteral("34"));
@@ -107,7 +108,7 @@ TEST_F(PosItemEditorsTest, TheSlotEditorsParKeepsEveryDigitTypedAfterSelectAll)
 TEST_F(PosItemEditorsTest, TheInventoryBuildersLineEditorKeepsEveryDigitTypedAfterSelectAll)
 {
     const auto line = openLine();
-    auto* editor = new InventoryItemEditor(line, PosType::vending, {});
+    auto* editor = new InventoryItemEditor(blocProvider().inventory(), blocProvider().planogram(), line, PosType::vending, {});
     nav.push(editor);
     QApplication::processEvents();
     selectAllAndType(editor, QStringLiteral("fieldPar"), QStringLiteral("34"));
@@ -125,13 +126,13 @@ TEST_F(PosItemEditorsTest, AClearedNumberFieldShowsTheStoredZeroOnceLeft)
         std::function<int(const locations::InventoryV2&)> stored;
     };
     const std::vector<Case> cases = {
-        {"slot editor par", [](const auto& l) -> QWidget* { return new PosPlanogramItemEditor(PosType::vending, l, {}); },
+        {"slot editor par", [](const auto& l) -> QWidget* { return new PosPlanogramItemEditor(posPageBlocs(), PosType::vending, l, {}); },
          QStringLiteral("fieldPar"), [](const auto& l) { return l.par(); }},
-        {"slot editor max", [](const auto& l) -> QWidget* { return new PosPlanogramItemEditor(PosType::micromarket, l, {}); },
+        {"slot editor max", [](const auto& l) -> QWidget* { return new PosPlanogramItemEditor(posPageBlocs(), PosType::micromarket, l, {}); },
          QStringLiteral("fieldMax"), [](const auto& l) { return l.capacity(); }},
-        {"line editor par", [](const auto& l) -> QWidget* { return new InventoryItemEditor(l, PosType::vending, {}); },
+        {"line editor par", [](const auto& l) -> QWidget* { return new InventoryItemEditor(blocProvider().inventory(), blocProvider().planogram(), l, PosType::vending, {}); },
          QStringLiteral("fieldPar"), [](const auto& l) { return l.par(); }},
-        {"line editor max", [](const auto& l) -> QWidget* { return new InventoryItemEditor(l, PosType::micromarket, {}); },
+        {"line editor max", [](const auto& l) -> QWidget* { return new InventoryItemEditor(blocProvider().inventory(), blocProvider().planogram(), l, PosType::micromarket, {}); },
          QStringLiteral("fieldMax"), [](const auto& l) { return l.capacity(); }},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/inventory/InventoryBloc.h"
 #include "pages/pos/PlanogramItemProductCell.h"
+#include "pages/pos/PosPages.h"
 #include "pages/pos/PosPlanogramItemEditor.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/ProductsPages.h"
@@ -49,7 +50,7 @@ TEST_F(ProductsPagesTest, AStockedItemsProductCellEditsTheProduct)
     item.set_position("A1");
     item.set_par(6);
     blocProvider().inventory()->editInventoryItem(item);
-    auto* editor = push(new PosPlanogramItemEditor(PosType::vending, item, {}));
+    auto* editor = push(new PosPlanogramItemEditor(posPageBlocs(), PosType::vending, item, {}));
     auto* cell = editor->findChild<PlanogramItemProductCell*>();
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->skuText(), QStringLiteral("(Case - 24)"));

@@ -139,7 +139,7 @@ protected:
 
     NewCalendarSchedulePage* open(UIRouteList routes = {})
     {
-        auto* page = new NewCalendarSchedulePage(std::move(routes));
+        auto* page = new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs(), std::move(routes));
         nav.push(page);
         nav.show();
         EXPECT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));
@@ -287,7 +287,7 @@ TEST_F(CalendarEditingPageTest, ItSettlesFirstThenStartsFromTheDayAndTheRoutesIt
     calendar->filters().selectFilterRoutes({harbor()});
     calendar->selectDate(utc(2023, 3, 1));
     calendar->selection().editNumberOfVisits(4);
-    auto* page = new NewCalendarSchedulePage();
+    auto* page = new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs());
     nav.push(page);
     nav.show();
     QApplication::processEvents();

@@ -140,7 +140,7 @@ protected:
 
     NewCalendarSchedulePage* open()
     {
-        auto* page = new NewCalendarSchedulePage();
+        auto* page = new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs());
         nav.push(page);
         nav.show();
         EXPECT_TRUE(QTest::qWaitFor([page] { return page->isReady(); }, 5000));

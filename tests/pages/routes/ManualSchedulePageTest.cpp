@@ -113,7 +113,7 @@ protected:
 
     ManualSchedulePage* open()
     {
-        auto* page = new ManualSchedulePage();
+        auto* page = new ManualSchedulePage(blocProvider().manualSchedule());
         nav.push(page);
         nav.show();
         QApplication::processEvents();

@@ -134,7 +134,7 @@ protected:
 
 TEST_F(RoutesPagesTest, TheListSortsByCodeAsTextWithTheTruckAndItsPlate)
 {
-    auto* page = push(new RoutesPage());
+    auto* page = push(new RoutesPage(routePageBlocs()));
     const auto& shown = page->grid()->shown();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0]->code, QStringLiteral("10")) << "plain text order";
@@ -179,10 +179,10 @@ TEST(RouteCardRules, ErrorTextsPreferTheExistingCode)
 
 TEST_F(RoutesPagesTest, TheEditorShowsTheValidationTextsAndAnyChangeClearsThem)
 {
-    push(new RoutesPage());
+    push(new RoutesPage(routePageBlocs()));
     auto bloc = blocProvider().routes();
     bloc->createRoute();
-    auto* editor = push(new EditRoutePage());
+    auto* editor = push(new EditRoutePage(blocProvider().routes()));
     EXPECT_FALSE(bloc->validateRoute(false));
     QApplication::processEvents();
     EXPECT_TRUE(editor->codeError()->isVisibleTo(editor));
@@ -204,7 +204,7 @@ TEST_F(RoutesPagesTest, TheEditorShowsTheValidationTextsAndAnyChangeClearsThem)
 
 TEST_F(RoutesPagesTest, TheDetailsPageShowsTheRouteAndItsProgress)
 {
-    auto* page = push(new RouteDetailsPage(1));
+    auto* page = push(new RouteDetailsPage(routePageBlocs(), 1));
     ASSERT_TRUE(page->route());
     EXPECT_EQ(page->route()->code, QStringLiteral("9"));
     EXPECT_EQ(page->progressText()->text(), QStringLiteral("Today: 0 / 0"));
@@ -224,7 +224,7 @@ TEST_F(RoutesPagesTest, TheDetailsPageShowsTheTagsAndArchivesTheRouteAfterGoingB
     QApplication::processEvents();
 
     push(new QWidget());
-    auto* page = push(new RouteDetailsPage(1));
+    auto* page = push(new RouteDetailsPage(routePageBlocs(), 1));
     ASSERT_TRUE(page->route());
     auto* tags = page->findChild<RouteTagsLine*>();
     ASSERT_TRUE(tags);
@@ -248,7 +248,7 @@ TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange
     pos->code = QStringLiteral("V10");
     pos->title = QStringLiteral("Lobby");
     blocProvider().schedules()->inPoses({pos});
-    auto* page = push(new AddToRoutePage(pos, {}));
+    auto* page = push(new AddToRoutePage(routePageBlocs(), pos, {}));
     ASSERT_EQ(page->shown().size(), 3u);
     saveWidgetPng(&nav, QStringLiteral("add-to-route"));
     page->chooseRoute(page->shown()[1]);
@@ -276,7 +276,7 @@ TEST_F(RoutesPagesTest, ManageScheduleListsTheRoutesAndOpensTheEditorOfANewRange
 
 TEST_F(RoutesPagesTest, TheCalendarShowsItsMonthAndChips)
 {
-    auto* page = push(new NewCalendarSchedulePage());
+    auto* page = push(new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs()));
     EXPECT_EQ(page->routesChip()->text(), QStringLiteral("Routes"));
     EXPECT_EQ(page->posTypesChip()->text(), QStringLiteral("Pos Types"));
     EXPECT_FALSE(page->monthTitle()->text().isEmpty());
@@ -314,7 +314,7 @@ TEST_F(RoutesPagesTest, ClearSchedulesAsksFirstAndClearsTheRouteShown)
     schedules->setPosId(10);
     // Another route in the editor: the clear acts on the route shown all the same.
     blocProvider().routes()->editRoute(*blocProvider().routes()->uiRoutesById().value()->value(1));
-    auto* ranges = push(new ScheduleItemRanges(QStringLiteral("Lobby, V10"), pos, QStringLiteral("10")));
+    auto* ranges = push(new ScheduleItemRanges(routePageBlocs(), QStringLiteral("Lobby, V10"), pos, QStringLiteral("10")));
     EXPECT_EQ(ranges->rangeTexts(), (QStringList{"Mar 01 2024 - Infinite"}));
     ASSERT_TRUE(ranges->clearSchedules()->isVisibleTo(ranges));
     ranges->clearSchedules()->click();
@@ -340,7 +340,7 @@ TEST_F(RoutesPagesTest, ClearSchedulesAsksFirstAndClearsTheRouteShown)
 
 TEST_F(RoutesPagesTest, TheRouteCalendarOpensOnTheOneRouteWithACloseButton)
 {
-    auto* from = push(new RoutesPage());
+    auto* from = push(new RoutesPage(routePageBlocs()));
     ASSERT_TRUE(pageOpeners().openRouteCalendar);
     pageOpeners().openRouteCalendar(from, 1);
     QApplication::processEvents();
@@ -443,7 +443,7 @@ TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
     }
     auto calendar = blocProvider().calendarSchedule();
     calendar->inPosesById(poses);
-    auto* page = push(new NewCalendarSchedulePage());
+    auto* page = push(new NewCalendarSchedulePage(blocProvider().calendarSchedule(), routePageBlocs()));
     calendar->recalculate();
     QApplication::processEvents();
     ASSERT_EQ(page->rows().size(), 3u) << "the stop, then its two points of sale";
