@@ -36,7 +36,6 @@ namespace cells = inventorycells;
 namespace {
 
 constexpr int kRefreshMs = 10000;
-constexpr QRgb kReviewFrameRed = 0xFFDB2800;
 
 class CountRow : public AppTableGroup {
 public:

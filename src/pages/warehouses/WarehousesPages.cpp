@@ -14,7 +14,7 @@
 #include "pages/warehouses/WarehouseInventoryDetailPage.h"
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 #include "pages/warehouses/OrderDocumentPage.h"
-#include "pages/warehouses/WarehouseTransferPages.h"
+#include "pages/warehouses/WarehouseTransferDetailPage.h"
 #include "pages/warehouses/WarehouseStatePage.h"
 #include "pages/warehouses/WarehousesPage.h"
 #include "ui/Alerts.h"
