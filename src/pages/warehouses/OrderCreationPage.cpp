@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "pages/warehouses/OrderEditorControls.h"
 #include "ui/Alerts.h"
@@ -165,9 +164,8 @@ void OrderCreationPage::show()
     ordereditor::setError(dateError_, orderCreationHasError(errors, OrderDocumentErrors::noDate), vendorrules::documentErrorText(OrderDocumentErrors::noDate));
 }
 
-void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void(QWidget* from)> onCreated)
+void openOrderCreation(QWidget* from, std::shared_ptr<VendorsBloc> bloc, OrderDocumentType type, std::function<void(QWidget* from)> onCreated)
 {
-    auto bloc = blocProvider().vendors();
     if (!bloc)
         return;
     auto handle = std::make_shared<EditDialogHandle>();

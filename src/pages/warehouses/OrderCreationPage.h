@@ -45,6 +45,6 @@ private:
 
 // Opens the header form for the document being edited: Done takes the choices and, for a
 // new document (`onCreated` given), checks it and calls `onCreated` once it passes.
-void openOrderCreation(QWidget* from, OrderDocumentType type, std::function<void(QWidget* from)> onCreated);
+void openOrderCreation(QWidget* from, std::shared_ptr<VendorsBloc> bloc, OrderDocumentType type, std::function<void(QWidget* from)> onCreated);
 
 } // namespace olp

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "pages/warehouses/InventoryCells.h"
@@ -35,7 +34,8 @@ bool orderItemHasError(const std::optional<std::vector<OrderDocumentItemErrors>>
 
 } // namespace
 
-OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* parent) : QWidget(parent), bloc_(std::move(bloc))
+OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, QWidget* parent)
+    : QWidget(parent), bloc_(std::move(bloc)), products_(std::move(products))
 {
     setObjectName(QStringLiteral("orderItemEditor"));
     setAutoFillBackground(true);
@@ -134,7 +134,7 @@ OrderItemEditor::OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* par
         // Opening the picker empties its vendor choice; the document's vendor is chosen
         // after it, so the picker offers that vendor's products first.
         if (const auto vendor = self->documentVendor())
-            if (auto products = blocProvider().products())
+            if (const auto& products = self->products_)
                 products->pickers().changeProductVendorSelect(vendor);
     });
     const auto line = bloc_->lineEditor().selectedOrderDocumentItem().valueOr(nullptr);
@@ -220,9 +220,9 @@ void OrderItemEditor::show()
         cost_->setErrorText(std::nullopt);
 }
 
-void openOrderItemEditor(QWidget* from, OrderDocumentType type, const std::shared_ptr<OrderDocumentItem>& line)
+void openOrderItemEditor(QWidget* from, std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, OrderDocumentType type,
+                         const std::shared_ptr<OrderDocumentItem>& line)
 {
-    auto bloc = blocProvider().vendors();
     if (!bloc)
         return;
     if (line)
@@ -244,7 +244,7 @@ void openOrderItemEditor(QWidget* from, OrderDocumentType type, const std::share
         b->lineEditor().editOrderDocumentItem(type);
         handle->close();
     };
-    *handle = showEditDialog(new OrderItemEditor(bloc), from, std::move(options));
+    *handle = showEditDialog(new OrderItemEditor(bloc, std::move(products)), from, std::move(options));
 }
 
 } // namespace olp

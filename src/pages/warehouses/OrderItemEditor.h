@@ -15,13 +15,15 @@ class QPushButton;
 namespace olp {
 
 class AppTextField;
+class ProductsBloc;
 class VendorsBloc;
 
 // The line editor, on the line the bloc holds for editing.
 class OrderItemEditor : public QWidget {
     Q_OBJECT
 public:
-    OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, QWidget* parent = nullptr);
+    // The products bloc takes the document's vendor as the product picker's vendor choice.
+    OrderItemEditor(std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, QWidget* parent = nullptr);
 
     AppTextField* quantityField() const { return quantity_; }
     AppTextField* costField() const { return cost_; }
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<UIVendor> documentVendor() const;
 
     std::shared_ptr<VendorsBloc> bloc_;
+    std::shared_ptr<ProductsBloc> products_;
     bool showsLastPurchaseCost_ = false;
     QPushButton* product_ = nullptr;
     QWidget* productCard_ = nullptr;
@@ -52,6 +55,7 @@ private:
 
 // Opens the line editor on a new line (none) or a copy of the line. Done runs every check
 // before the document changes and stays open on a refusal.
-void openOrderItemEditor(QWidget* from, OrderDocumentType type, const std::shared_ptr<OrderDocumentItem>& line);
+void openOrderItemEditor(QWidget* from, std::shared_ptr<VendorsBloc> bloc, std::shared_ptr<ProductsBloc> products, OrderDocumentType type,
+                         const std::shared_ptr<OrderDocumentItem>& line);
 
 } // namespace olp

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/vendors/PurchaseListRules.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/Money.h"
@@ -42,11 +41,11 @@ private:
 
 } // namespace
 
-WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
-    : QWidget(parent), warehouse_(std::move(warehouse))
+WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(WarehousePageBlocs blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), warehouse_(std::move(warehouse))
 {
     setObjectName(QStringLiteral("warehousePurchaseOrdersPage"));
-    auto bloc = blocProvider().vendors();
+    auto bloc = blocs_.vendors;
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     QPointer<WarehousePurchaseOrdersPage> self(this);
@@ -88,7 +87,7 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWareh
                 if (!bb || !self)
                     return;
                 bb->documents().selectPurchaseOrder(order);
-                openOrderDocumentPage(self, OrderDocumentType::PurchaseOrder, self->warehouse_, OrderDocumentPageInputs{order, nullptr});
+                openOrderDocumentPage(self, self->blocs_, OrderDocumentType::PurchaseOrder, self->warehouse_, OrderDocumentPageInputs{order, nullptr});
             };
             rows.push_back(row);
         }
@@ -106,19 +105,19 @@ WarehousePurchaseOrdersPage::WarehousePurchaseOrdersPage(std::shared_ptr<UIWareh
 
 void WarehousePurchaseOrdersPage::newOrder()
 {
-    auto bloc = blocProvider().vendors();
+    auto bloc = blocs_.vendors;
     if (!bloc || !warehouse_)
         return;
     bloc->documents().createNewPurchaseOrder(warehouse_->skuLocationId);
     QPointer<WarehousePurchaseOrdersPage> self(this);
     std::weak_ptr<VendorsBloc> weak = bloc;
-    openOrderCreation(this, OrderDocumentType::PurchaseOrder, [self, weak](QWidget*) {
+    openOrderCreation(this, bloc, OrderDocumentType::PurchaseOrder, [self, weak](QWidget*) {
         auto b = weak.lock();
         if (!b || !self)
             return;
         b->documents().loadPurchaseRecommendations().then([self](bool ok) {
             if (ok && self)
-                openOrderDocumentPage(self, OrderDocumentType::PurchaseOrder, self->warehouse_);
+                openOrderDocumentPage(self, self->blocs_, OrderDocumentType::PurchaseOrder, self->warehouse_);
         });
     });
 }

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "pages/warehouses/WarehousePageBlocs.h"
+
 namespace olp {
 
 class PurchaseDocumentList;
@@ -16,12 +18,13 @@ class UIWarehouse;
 class WarehousePurchaseOrdersPage : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehousePurchaseOrdersPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+    WarehousePurchaseOrdersPage(WarehousePageBlocs blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
     PurchaseDocumentList* list() const { return list_; }
     // "New Order" as its button runs it.
     void newOrder();
 
 private:
+    WarehousePageBlocs blocs_;
     std::shared_ptr<UIWarehouse> warehouse_;
     PurchaseDocumentList* list_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/vendors/PurchaseListRules.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/Money.h"
@@ -43,11 +42,11 @@ private:
 
 } // namespace
 
-WarehouseReceiptsPage::WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
-    : QWidget(parent), warehouse_(std::move(warehouse))
+WarehouseReceiptsPage::WarehouseReceiptsPage(WarehousePageBlocs blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), blocs_(std::move(blocs)), warehouse_(std::move(warehouse))
 {
     setObjectName(QStringLiteral("warehouseReceiptsPage"));
-    auto bloc = blocProvider().vendors();
+    auto bloc = blocs_.vendors;
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     QPointer<WarehouseReceiptsPage> self(this);
@@ -89,7 +88,7 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> wareho
                 if (!bb || !self)
                     return;
                 bb->documents().selectReceipt(receipt);
-                openOrderDocumentPage(self, OrderDocumentType::Receipt, self->warehouse_);
+                openOrderDocumentPage(self, self->blocs_, OrderDocumentType::Receipt, self->warehouse_);
             };
             rows.push_back(row);
         }
@@ -106,14 +105,14 @@ WarehouseReceiptsPage::WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> wareho
 
 void WarehouseReceiptsPage::newReceipt()
 {
-    auto bloc = blocProvider().vendors();
+    auto bloc = blocs_.vendors;
     if (!bloc || !warehouse_)
         return;
     bloc->documents().createNewReceipt(warehouse_->skuLocationId);
     QPointer<WarehouseReceiptsPage> self(this);
-    openOrderCreation(this, OrderDocumentType::Receipt, [self](QWidget*) {
+    openOrderCreation(this, bloc, OrderDocumentType::Receipt, [self](QWidget*) {
         if (self)
-            openOrderDocumentPage(self, OrderDocumentType::Receipt, self->warehouse_);
+            openOrderDocumentPage(self, self->blocs_, OrderDocumentType::Receipt, self->warehouse_);
     });
 }
 

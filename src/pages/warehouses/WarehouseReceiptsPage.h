@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "pages/warehouses/WarehousePageBlocs.h"
+
 namespace olp {
 
 class PurchaseDocumentList;
@@ -15,11 +17,12 @@ class UIWarehouse;
 class WarehouseReceiptsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehouseReceiptsPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+    WarehouseReceiptsPage(WarehousePageBlocs blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
     PurchaseDocumentList* list() const { return list_; }
     void newReceipt();
 
 private:
+    WarehousePageBlocs blocs_;
     std::shared_ptr<UIWarehouse> warehouse_;
     PurchaseDocumentList* list_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/warehouses/TransferRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "documents/WarehouseReports.h"
@@ -105,18 +104,19 @@ QLabel* transferSummaryValue(QVBoxLayout* into, const QString& label)
 
 } // namespace
 
-void openTransferDetail(QWidget* from, const std::shared_ptr<UIInventoryTransfer>& transfer, const std::shared_ptr<UIProduct>& outlined)
+void openTransferDetail(QWidget* from, const std::shared_ptr<WarehousesBloc>& bloc, const std::shared_ptr<UIInventoryTransfer>& transfer,
+                        const std::shared_ptr<UIProduct>& outlined)
 {
-    auto bloc = blocProvider().warehouses();
     if (!bloc || !transfer)
         return;
     bloc->transfers().showTransfer(transfer->id);
     if (Navigator* nav = from ? Navigator::of(from) : nullptr)
-        nav->push(new WarehouseTransferDetailPage(transfer, outlined));
+        nav->push(new WarehouseTransferDetailPage(bloc, transfer, outlined));
 }
 
-WarehouseTransferDetailPage::WarehouseTransferDetailPage(std::shared_ptr<UIInventoryTransfer> transfer, std::shared_ptr<UIProduct> outlined, QWidget* parent)
-    : QWidget(parent), opened_(std::move(transfer)), outlined_(std::move(outlined)), bloc_(blocProvider().warehouses())
+WarehouseTransferDetailPage::WarehouseTransferDetailPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIInventoryTransfer> transfer,
+                                                         std::shared_ptr<UIProduct> outlined, QWidget* parent)
+    : QWidget(parent), opened_(std::move(transfer)), outlined_(std::move(outlined)), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("warehouseTransferDetailPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -321,7 +321,7 @@ void WarehouseTransferDetailPage::edit()
     bloc_->moves().setMoveTransaction(from, to, shown_->id, shown_->uuid, shown_->items);
     // Only this page gives way to the move page; the page beneath it stays.
     if (Navigator* nav = Navigator::of(this))
-        nav->replace(new WarehouseMoveItemsPage(transferrules::routeText(from.get(), to.get())));
+        nav->replace(new WarehouseMoveItemsPage(bloc_, transferrules::routeText(from.get(), to.get())));
 }
 
 void WarehouseTransferDetailPage::changeStatus(const QString& status)

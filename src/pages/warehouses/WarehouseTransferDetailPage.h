@@ -26,8 +26,8 @@ class WarehouseTransferDetailPage : public QWidget {
 public:
     // The transfer gives the title and the warehouses; the lines of `outlined`'s product are
     // outlined in green.
-    WarehouseTransferDetailPage(std::shared_ptr<UIInventoryTransfer> transfer, std::shared_ptr<UIProduct> outlined = nullptr,
-                                QWidget* parent = nullptr);
+    WarehouseTransferDetailPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIInventoryTransfer> transfer,
+                                std::shared_ptr<UIProduct> outlined = nullptr, QWidget* parent = nullptr);
 
     ZizidAppBar* appBar() const { return bar_; }
     AppTable* table() const { return table_; }
@@ -66,7 +66,7 @@ private:
 
 // Shows the transfer (null first, then the loaded one) and pushes its detail page; the
 // product history opens its transfer rows so.
-void openTransferDetail(QWidget* from, const std::shared_ptr<UIInventoryTransfer>& transfer,
+void openTransferDetail(QWidget* from, const std::shared_ptr<WarehousesBloc>& bloc, const std::shared_ptr<UIInventoryTransfer>& transfer,
                         const std::shared_ptr<UIProduct>& outlined = nullptr);
 
 } // namespace olp

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/warehouses/TransferRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIWarehouse.h"
@@ -59,8 +58,8 @@ private:
 
 } // namespace
 
-WarehouseTransfersPage::WarehouseTransfersPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
-    : QWidget(parent), warehouse_(std::move(warehouse)), bloc_(blocProvider().warehouses())
+WarehouseTransfersPage::WarehouseTransfersPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), warehouse_(std::move(warehouse)), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("warehouseTransfersPage"));
     auto* col = new QVBoxLayout(this);
@@ -118,10 +117,10 @@ void WarehouseTransfersPage::openTransfer(const std::shared_ptr<UIInventoryTrans
         bloc_->moves().setMoveTransaction(transfer->srcWarehouse, transfer->dstWarehouse, transfer->id, transfer->uuid, transfer->items);
         bloc_->transfers().showTransfer(transfer->id);
         if (Navigator* nav = Navigator::of(this))
-            nav->push(new WarehouseMoveItemsPage(transferrules::routeText(*transfer)));
+            nav->push(new WarehouseMoveItemsPage(bloc_, transferrules::routeText(*transfer)));
         return;
     }
-    openTransferDetail(this, transfer);
+    openTransferDetail(this, bloc_, transfer);
 }
 
 void WarehouseTransfersPage::newTransfer()
@@ -142,7 +141,7 @@ void WarehouseTransfersPage::newTransfer()
         self->bloc_->moves().setMoveTransaction(from, destination, std::nullopt, std::nullopt, std::nullopt);
         handle->close();
         if (Navigator* nav = Navigator::of(self))
-            nav->push(new WarehouseMoveItemsPage(title));
+            nav->push(new WarehouseMoveItemsPage(self->bloc_, title));
     };
     EditDialogOptions options;
     options.titleText = QStringLiteral("Select Warehouse");

@@ -19,7 +19,7 @@ class WarehousesBloc;
 class WarehouseTransfersPage : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehouseTransfersPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+    WarehouseTransfersPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
     PurchaseDocumentList* list() const { return list_; }
     // "New Transfer": the warehouse picker, then the move page of a new transfer.
     void newTransfer();

@@ -23,6 +23,7 @@
 #include "pages/warehouses/OrderItemEditor.h"
 #include "ui/inputs/AppTextField.h"
 #include "pages/warehouses/OrderDocumentPage.h"
+#include "pages/warehouses/WarehousesPages.h"
 #include "pages/warehouses/OrderDocumentRows.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
@@ -163,7 +164,7 @@ protected:
 
     OrderDocumentPage* open(OrderDocumentType type, OrderDocumentPageInputs inputs = {})
     {
-        auto* page = new OrderDocumentPage(type, warehouse, std::move(inputs));
+        auto* page = new OrderDocumentPage(warehousePageBlocs(), type, warehouse, std::move(inputs));
         nav.push(page);
         QApplication::processEvents();
         return page;
@@ -475,7 +476,7 @@ TEST_F(PurchaseDocumentPagesTest, TheLineEditorShowsTheProductCardAndADistributo
         return nullptr;
     };
 
-    openOrderItemEditor(page, OrderDocumentType::Receipt, distributor);
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::Receipt, distributor);
     QApplication::processEvents();
     auto* editor = shownEditor();
     ASSERT_TRUE(editor);
@@ -493,7 +494,7 @@ TEST_F(PurchaseDocumentPagesTest, TheLineEditorShowsTheProductCardAndADistributo
         nav.pop();
     QApplication::processEvents();
 
-    openOrderItemEditor(page, OrderDocumentType::Receipt, ordinary);
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::Receipt, ordinary);
     QApplication::processEvents();
     editor = shownEditor();
     ASSERT_TRUE(editor);
@@ -511,7 +512,7 @@ TEST_F(PurchaseDocumentPagesTest, TheProductPickerOfAnOrdersLineOffersTheOrdersV
     auto* page = open(OrderDocumentType::PurchaseOrder);
     auto products = blocProvider().products();
     ASSERT_TRUE(products);
-    openOrderItemEditor(page, OrderDocumentType::PurchaseOrder, nullptr);
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::PurchaseOrder, nullptr);
     QApplication::processEvents();
     OrderItemEditor* editor = nullptr;
     for (QWidget* w : QApplication::allWidgets())

@@ -23,6 +23,7 @@
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/OrderItemEditor.h"
 #include "pages/warehouses/OrderDocumentPage.h"
+#include "pages/warehouses/WarehousesPages.h"
 #include "pages/warehouses/PurchaseDocumentList.h"
 #include "pages/warehouses/WarehousePurchaseOrdersPage.h"
 #include "support/TestPlatform.h"
@@ -136,7 +137,7 @@ protected:
 
 TEST_F(PurchasingPagesTest, TheOrdersTabListsTheWarehousesOrdersNewestFirst)
 {
-    auto* page = push(new WarehousePurchaseOrdersPage(warehouse));
+    auto* page = push(new WarehousePurchaseOrdersPage(warehousePageBlocs(), warehouse));
     auto* table = page->list()->table();
     ASSERT_TRUE(table->isVisible());
     ASSERT_EQ(table->rows().size(), 2u);
@@ -147,7 +148,7 @@ TEST_F(PurchasingPagesTest, TheOrdersTabListsTheWarehousesOrdersNewestFirst)
 
     auto empty = std::make_shared<UIWarehouse>(*warehouse);
     empty->skuLocationId = 7;
-    auto* none = push(new WarehousePurchaseOrdersPage(empty));
+    auto* none = push(new WarehousePurchaseOrdersPage(warehousePageBlocs(), empty));
     EXPECT_FALSE(none->list()->table()->isVisible());
     EXPECT_EQ(none->findChild<QLabel*>(QStringLiteral("documentsEmpty"))->text(), QStringLiteral("There are no purchase orders"));
 }
@@ -165,7 +166,7 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     line->qty = 4;
     line->cost = 600;
     order->items.push_back(line);
-    auto* page = push(new OrderDocumentPage(OrderDocumentType::PurchaseOrder, warehouse));
+    auto* page = push(new OrderDocumentPage(warehousePageBlocs(), OrderDocumentType::PurchaseOrder, warehouse));
     ASSERT_EQ(page->table()->rows().size(), 1u);
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("summary:Totals"))->text(), QStringLiteral("$24.00"));
     EXPECT_TRUE(page->action(QStringLiteral("confirmDocument"))->isVisibleTo(page)) << "a draft can be confirmed";
@@ -175,7 +176,7 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     saveWidgetPng(&nav, QStringLiteral("purchase-order-page-phone"));
     nav.resize(1280, 800);
 
-    openOrderItemEditor(page, OrderDocumentType::PurchaseOrder, nullptr);
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::PurchaseOrder, nullptr);
     QApplication::processEvents();
     OrderItemEditor* editor = nullptr;
     for (QWidget* w : QApplication::allWidgets())
@@ -207,7 +208,7 @@ TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput
     EXPECT_EQ(order->items[0]->cost, 550);
 
     // A stored cost shows as its shortest decimal.
-    openOrderItemEditor(page, OrderDocumentType::PurchaseOrder, order->items[0]);
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::PurchaseOrder, order->items[0]);
     QApplication::processEvents();
     OrderItemEditor* again = nullptr;
     for (QWidget* w : QApplication::allWidgets())
@@ -229,7 +230,7 @@ TEST_F(PurchasingPagesTest, AReceiptLineOfAnUnknownSkuStaysReadOnly)
     item.set_cost(125);
     vendorrules::ReceiptLineContext context;
     receipt->items.push_back(vendorrules::receiptLine(item, context));
-    auto* page = push(new OrderDocumentPage(OrderDocumentType::Receipt, warehouse));
+    auto* page = push(new OrderDocumentPage(warehousePageBlocs(), OrderDocumentType::Receipt, warehouse));
     ASSERT_EQ(page->table()->rows().size(), 1u);
     EXPECT_FALSE(page->table()->rows()[0]->onTap) << "an unknown SKU's line opens no editor";
     EXPECT_TRUE(orderLineTexts(*receipt->items[0]).readOnly);
@@ -275,7 +276,7 @@ TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFai
             line->cost = 650;
             receipt->items.push_back(line);
         }
-        auto* page = push(new OrderDocumentPage(c.type, warehouse));
+        auto* page = push(new OrderDocumentPage(warehousePageBlocs(), c.type, warehouse));
         const QString path = scope.documents->dir.filePath(QString::fromLatin1(c.file));
         scope.saveChooser->answers.push_back(path);
         page->action(QString::fromLatin1(c.action))->click();
