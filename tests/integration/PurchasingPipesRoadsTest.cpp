@@ -92,7 +92,7 @@ protected:
         EXPECT_TRUE(loaded) << id;
         auto warehouse = std::make_shared<UIWarehouse>();
         warehouse->code = QStringLiteral("WH-MAIN");
-        auto* page = new OrderDocumentPage(type, warehouse);
+        auto* page = new OrderDocumentPage(warehousePageBlocs(), type, warehouse);
         nav.push(page);
         QApplication::processEvents();
         return page;
@@ -199,7 +199,7 @@ TEST_F(PurchasingPipesRoadsTest, AnOrderWhoseLinesArriveAfterThePageOpensNumbers
 
     // As the orders tab does it: the page opens while the order is still loading.
     auto loading = vendors->documents().selectPurchaseOrder(listed);
-    auto* page = new OrderDocumentPage(OrderDocumentType::PurchaseOrder, main, OrderDocumentPageInputs{listed, nullptr});
+    auto* page = new OrderDocumentPage(warehousePageBlocs(), OrderDocumentType::PurchaseOrder, main, OrderDocumentPageInputs{listed, nullptr});
     nav.push(page);
     ASSERT_TRUE(await(loading, 10000));
     ASSERT_TRUE(waitUntil([page] { return !page->shownLines().empty(); }, 10000));

@@ -22,7 +22,8 @@
 #include "pages/warehouses/MoveConfirmationDialog.h"
 #include "pages/warehouses/PurchaseDocumentList.h"
 #include "pages/warehouses/WarehouseMoveItemsPage.h"
-#include "pages/warehouses/WarehouseTransferPages.h"
+#include "pages/warehouses/WarehouseTransferDetailPage.h"
+#include "pages/warehouses/WarehouseTransfersPage.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
@@ -102,13 +103,13 @@ protected:
 
 TEST_F(TransferPagesRoadsTest, AMoveIsMadeOnTheMovePageAndSavedAsADraft)
 {
-    auto* tab = new WarehouseTransfersPage(main);
+    auto* tab = new WarehouseTransfersPage(bloc, main);
     nav.push(tab);
     ASSERT_TRUE(waitUntil([tab] { return tab->list()->table()->rows().size() >= 3; }, 5000)) << "the completed, the draft and the ready transfer";
     saveWidgetPng(&nav, QStringLiteral("warehouse-transfers"));
 
     bloc->moves().setMoveTransaction(main, north, std::nullopt, std::nullopt, std::nullopt);
-    auto* page = new WarehouseMoveItemsPage(QStringLiteral("WH-MAIN Main Warehouse -> WH-NORTH North Depot"));
+    auto* page = new WarehouseMoveItemsPage(bloc, QStringLiteral("WH-MAIN Main Warehouse -> WH-NORTH North Depot"));
     nav.push(page);
     ASSERT_TRUE(waitUntil([page] { return !page->shownSource().empty(); }, 5000));
     EXPECT_EQ(page->leftTitle(), QStringLiteral("WH-MAIN Main Warehouse "));
@@ -231,7 +232,7 @@ TEST_F(TransferPagesRoadsTest, ARefusedStatusChangeKeepsTheDetailPageAndItsStatu
     const auto ready = transferWithStatus("ReadyToTransfer");
     ASSERT_TRUE(ready);
     nav.push(new QWidget());
-    openTransferDetail(nav.top(), ready);
+    openTransferDetail(nav.top(), bloc, ready);
     auto* page = qobject_cast<WarehouseTransferDetailPage*>(nav.top());
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([page] { return static_cast<bool>(page->shownTransfer()); }, 5000));
@@ -268,7 +269,7 @@ TEST_F(TransferPagesRoadsTest, EditPutsTheMovePageInPlaceOfTheDetailPageOnly)
     ASSERT_TRUE(draft);
     auto* beneath = new QWidget();
     nav.push(beneath);
-    openTransferDetail(beneath, draft);
+    openTransferDetail(beneath, bloc, draft);
     auto* page = qobject_cast<WarehouseTransferDetailPage*>(nav.top());
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([page] { return static_cast<bool>(page->shownTransfer()); }, 5000));

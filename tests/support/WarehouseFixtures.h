@@ -2,12 +2,31 @@
 
 // What the warehouses family's tests share: a warehouses bloc on a stand-in backend with two
 // warehouses (ids 11 and 12 at stock locations 1 and 2), three active products and stock
-// answers that can be held back.
+// answers that can be held back; and, for the purchasing pages, the vendors bloc on the
+// registry with one vendor and a warehouse (WH-MAIN at stock location 1), the builders of
+// products and lines, and the alerts as the pages show them.
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "blocs/BlocProvider.h"
+#include "blocs/SessionFakes.h"
+#include "blocs/vendors/VendorsBloc.h"
+#include "clients/Ridozudo.h"
+#include "clients/VevazizArar.h"
+#include "models/UIWarehouse.h"
+#include "pages/warehouses/OrderDocumentPage.h"
+#include "pages/warehouses/WarehousesPages.h"
+#include "ui/Alerts.h"
+#include "ui/Navigator.h"
+#include "utils/Logger.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
@@ -311,5 +330,241 @@ struct WarehousesFixture {
         return out;
     }
 };
+
+// The purchasing pages' fixtures and builders (their own namespace: the names are common).
+namespace purchasing {
+
+inline std::shared_ptr<UIProduct> productOf(int id, const char* code, const char* title, const char* unit = "Case", int factor = 12)
+{
+    auto p = std::make_shared<UIProduct>(QString::fromLatin1(code), QString::fromLatin1(title));
+    p->id = id;
+    p->active = true;
+    auto sku = std::make_shared<products::ProductSku>();
+    sku->set_id(id * 10);
+    sku->set_unit_of_measure(unit);
+    sku->set_conversion_factor(factor);
+    p->skus.push_back(sku);
+    return p;
+}
+
+template <class Line>
+inline std::shared_ptr<Line> lineOf(std::shared_ptr<UIProduct> product, int qty, int cost, std::optional<int> sequence = std::nullopt)
+{
+    auto line = std::make_shared<Line>();
+    line->product = std::move(product);
+    line->sku = *line->product->skus[0];
+    line->qty = qty;
+    line->cost = cost;
+    line->sequenceNumber = sequence;
+    return line;
+}
+
+inline QStringList titlesOf(const OrderDocumentItems& lines)
+{
+    QStringList out;
+    for (const auto& l : lines)
+        out << (l->product ? l->product->title : QString());
+    return out;
+}
+
+inline CupertinoAlert* shownAlert(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible() && a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+inline QPushButton* alertButton(CupertinoAlert* alert, const QString& text)
+{
+    for (auto* b : alert->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+inline bool alertSays(CupertinoAlert* alert, const QString& text)
+{
+    for (auto* l : alert->findChildren<QLabel*>())
+        if (l->text() == text)
+            return true;
+    return false;
+}
+
+inline vendors::PurchaseOrder orderRecord(int id, int skuLocationId, const char* status, const char* notes)
+{
+    vendors::PurchaseOrder o;
+    o.set_id(id);
+    o.set_vendor_id(1);
+    o.set_status(status);
+    o.set_order_date("2026-12-0" + std::to_string(id));
+    o.set_sku_location_id(skuLocationId);
+    o.set_notes(notes);
+    o.set_total_price(12345);
+    o.mutable_created_at()->set_seconds(1765000000 + id * 86400);
+    o.set_active(true);
+    return o;
+}
+
+inline std::shared_ptr<UIProduct> product()
+{
+    auto p = std::make_shared<UIProduct>(QStringLiteral("CH-1"), QStringLiteral("Chips 1oz"));
+    p->id = 9;
+    p->cost = 0.5;
+    auto sku = std::make_shared<products::ProductSku>();
+    sku->set_id(90);
+    sku->set_unit_of_measure("Case");
+    sku->set_conversion_factor(12);
+    p->skus.push_back(sku);
+    return p;
+}
+
+// The order and receipt pages on the registry's vendors bloc: one vendor, no documents.
+class PurchaseDocumentPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        auto vendors = std::make_shared<IdMap<vendors::Vendor>>();
+        vendors::Vendor v;
+        v.set_id(1);
+        v.set_title("Prairie Wholesale");
+        v.set_active(true);
+        vendors->insert(1, std::make_shared<vendors::Vendor>(v));
+        client.cachesForTests().vendors.add(vendors);
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        client.cachesForTests().purchaseOrders.add(std::make_shared<const IdMap<vendors::PurchaseOrder>>());
+        client.cachesForTests().receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
+        warehouse = std::make_shared<UIWarehouse>();
+        warehouse->id = 1;
+        warehouse->skuLocationId = 1;
+        warehouse->code = QStringLiteral("WH-MAIN");
+        bloc = blocProvider().vendors();
+        beneath = new QWidget();
+        nav.push(beneath);
+        nav.show();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<CupertinoAlert*>(w))
+                a->close();
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    // A draft order of the vendor dated 2026-12-05 with three lines.
+    UIPurchaseOrderPtr draftOrder()
+    {
+        bloc->documents().createNewPurchaseOrder(1);
+        auto order = bloc->documents().currentPurchaseOrder();
+        order->vendor = bloc->vendorList().vendorById(1);
+        order->orderDate = QStringLiteral("2026-12-05");
+        order->items = {lineOf<UIPurchaseOrderItem>(productOf(1, "XY2", "ABC Cola"), 2, 300, 4),
+                        lineOf<UIPurchaseOrderItem>(productOf(2, "XABC1", "Chips"), 5, 100, 2),
+                        lineOf<UIPurchaseOrderItem>(productOf(3, "X10", "Water", "Each", 1), 1, 900)};
+        return order;
+    }
+
+    OrderDocumentPage* open(OrderDocumentType type, OrderDocumentPageInputs inputs = {})
+    {
+        auto* page = new OrderDocumentPage(warehousePageBlocs(), type, warehouse, std::move(inputs));
+        nav.push(page);
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+    QWidget* beneath = nullptr;
+    std::shared_ptr<UIWarehouse> warehouse;
+    std::shared_ptr<VendorsBloc> bloc;
+};
+
+// The purchasing tabs on the registry's vendors bloc: one vendor (V301) and three orders, two
+// of them at WH-MAIN.
+class PurchasingPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto& client = Ridozudo::instance();
+        auto vendors = std::make_shared<IdMap<vendors::Vendor>>();
+        vendors::Vendor v;
+        v.set_id(1);
+        v.set_title("Prairie Wholesale");
+        v.set_code("V301");
+        v.set_active(true);
+        vendors->insert(1, std::make_shared<vendors::Vendor>(v));
+        client.cachesForTests().vendors.add(vendors);
+        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
+        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
+        auto orders = std::make_shared<IdMap<vendors::PurchaseOrder>>();
+        for (const auto& o : {orderRecord(1, 1, "Draft", "Rush"), orderRecord(2, 1, "InProgress", ""), orderRecord(3, 2, "Draft", "")})
+            orders->insert(o.id(), std::make_shared<vendors::PurchaseOrder>(o));
+        client.cachesForTests().purchaseOrders.add(orders);
+        client.cachesForTests().receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
+        warehouse = std::make_shared<UIWarehouse>();
+        warehouse->id = 1;
+        warehouse->skuLocationId = 1;
+        warehouse->code = QStringLiteral("WH-MAIN");
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+    std::shared_ptr<UIWarehouse> warehouse;
+};
+
+} // namespace purchasing
 
 } // namespace olp::test

@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
@@ -18,7 +17,8 @@
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/InventoryCells.h"
-#include "pages/warehouses/OrderDocumentEditors.h"
+#include "pages/warehouses/OrderCreationPage.h"
+#include "pages/warehouses/OrderItemEditor.h"
 #include "pages/warehouses/OrderDocumentRows.h"
 #include "pages/warehouses/StockProductNavigation.h"
 #include "ui/Alerts.h"
@@ -119,8 +119,9 @@ void showErrorDialogWarehouse(QWidget* context, const QString& text, std::functi
     });
 }
 
-OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, OrderDocumentPageInputs inputs, QWidget* parent)
-    : QWidget(parent), type_(type), warehouse_(std::move(warehouse)), inputs_(std::move(inputs)), bloc_(blocProvider().vendors())
+OrderDocumentPage::OrderDocumentPage(WarehousePageBlocs blocs, OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, OrderDocumentPageInputs inputs,
+                                     QWidget* parent)
+    : QWidget(parent), type_(type), warehouse_(std::move(warehouse)), inputs_(std::move(inputs)), bloc_(blocs.vendors), blocs_(std::move(blocs))
 {
     const bool isOrder = type_ == OrderDocumentType::PurchaseOrder;
     setObjectName(isOrder ? QStringLiteral("purchaseOrderPage") : QStringLiteral("receiptPage"));
@@ -178,9 +179,9 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
             bloc_->documents().createReceiptFromPurchaseOrder(*order);
             QPointer<OrderDocumentPage> self(this);
             // The receipt gets its own delivery date and vendor before its page opens.
-            openOrderCreation(this, OrderDocumentType::Receipt, [self](QWidget*) {
+            openOrderCreation(this, bloc_, OrderDocumentType::Receipt, [self](QWidget*) {
                 if (self)
-                    openOrderDocumentPage(self, OrderDocumentType::Receipt, self->warehouse_);
+                    openOrderDocumentPage(self, self->blocs_, OrderDocumentType::Receipt, self->warehouse_);
             });
         });
         saves->addWidget(receiptButton);
@@ -260,7 +261,7 @@ OrderDocumentPage::OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIW
     bloc_->receiptLineSelection().selectedReceiptProducts().listen(this, [this](const OrderDocumentItems&) { showLines(); });
     // The "#" column: the warehouse's shelf sequence of each line's product, kept so that
     // lines shown later (the document arriving after the placements) get theirs too.
-    if (auto warehouses = blocProvider().warehouses())
+    if (const auto& warehouses = blocs_.warehouses)
         warehouses->stock().productWarehousePlacements().listen(this, [this](const std::optional<WarehousePlacements>& placements) {
             if (!placements)
                 return;
@@ -478,7 +479,7 @@ void OrderDocumentPage::showSummary()
     } else {
         auto* links = new QVBoxLayout();
         auto* edit = pageButton(QStringLiteral("Edit"), QStringLiteral("editHeader"));
-        connect(edit, &QPushButton::clicked, this, [this]() { openOrderCreation(this, type_, {}); });
+        connect(edit, &QPushButton::clicked, this, [this]() { openOrderCreation(this, bloc_, type_, {}); });
         links->addWidget(edit);
         if (chips.canExpand) {
             auto* more = pageButton(showAllUnits_ ? QStringLiteral("Hide") : QStringLiteral("Show"), QStringLiteral("showAllUnits"));
@@ -594,7 +595,7 @@ void OrderDocumentPage::showLines()
 void OrderDocumentPage::openLine(const std::shared_ptr<OrderDocumentItem>& line)
 {
     sort_.column = orderlines::kUnsorted;
-    openOrderItemEditor(this, type_, line);
+    openOrderItemEditor(this, bloc_, blocs_.products, type_, line);
 }
 
 void OrderDocumentPage::addLine()
@@ -602,11 +603,11 @@ void OrderDocumentPage::addLine()
     sort_.column = orderlines::kUnsorted;
     // The product picker's vendor choice takes the document's vendor (a second press takes
     // it out again).
-    if (auto products = blocProvider().products()) {
+    if (const auto& products = blocs_.products) {
         const auto* doc = document();
         products->pickers().changeProductVendorSelect(doc ? doc->vendor : nullptr);
     }
-    openOrderItemEditor(this, type_, nullptr);
+    openOrderItemEditor(this, bloc_, blocs_.products, type_, nullptr);
 }
 
 void OrderDocumentPage::writeDone(bool ok, const QString& failure)
@@ -637,10 +638,11 @@ bool OrderDocumentPage::hasChanges() const
     return document() && (typed_ || documentState() != keptState_);
 }
 
-void openOrderDocumentPage(QWidget* from, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse, OrderDocumentPageInputs inputs)
+void openOrderDocumentPage(QWidget* from, WarehousePageBlocs blocs, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse,
+                           OrderDocumentPageInputs inputs)
 {
     if (Navigator* nav = from ? Navigator::of(from) : nullptr)
-        nav->push(new OrderDocumentPage(type, warehouse, std::move(inputs)));
+        nav->push(new OrderDocumentPage(std::move(blocs), type, warehouse, std::move(inputs)));
 }
 
 } // namespace olp

@@ -18,6 +18,7 @@
 
 #include "blocs/vendors/OrderLinesRules.h"
 #include "models/OrderDocument.h"
+#include "pages/warehouses/WarehousePageBlocs.h"
 #include "ui/table/AppTableModels.h"
 
 class QLabel;
@@ -65,7 +66,8 @@ void showErrorDialogWarehouse(QWidget* context, const QString& text, std::functi
 class OrderDocumentPage : public QWidget {
     Q_OBJECT
 public:
-    OrderDocumentPage(OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, OrderDocumentPageInputs inputs = {}, QWidget* parent = nullptr);
+    OrderDocumentPage(WarehousePageBlocs blocs, OrderDocumentType type, std::shared_ptr<UIWarehouse> warehouse, OrderDocumentPageInputs inputs = {},
+                      QWidget* parent = nullptr);
 
     OrderDocumentType type() const { return type_; }
     QString titleText() const;
@@ -116,6 +118,8 @@ private:
     std::shared_ptr<UIWarehouse> warehouse_;
     OrderDocumentPageInputs inputs_;
     std::shared_ptr<VendorsBloc> bloc_;
+    // The stock refresh, the shelf sequences, the pickers' vendor; handed on to the editors.
+    WarehousePageBlocs blocs_;
     QString shownUuid_;
     QByteArray keptState_;
     bool typed_ = false;
@@ -144,7 +148,7 @@ private:
 };
 
 // Opens the detail page of the document the bloc edits, on the navigator of `from`.
-void openOrderDocumentPage(QWidget* from, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse,
+void openOrderDocumentPage(QWidget* from, WarehousePageBlocs blocs, OrderDocumentType type, const std::shared_ptr<UIWarehouse>& warehouse,
                            OrderDocumentPageInputs inputs = {});
 
 } // namespace olp

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "documents/ReceiptExport.h"
@@ -156,7 +155,7 @@ void OrderDocumentPage::confirmOrComplete()
         if (ok) {
             // Received goods change the warehouse's stock figures at once.
             if (!isOrder)
-                if (auto warehouses = blocProvider().warehouses())
+                if (const auto& warehouses = self->blocs_.warehouses)
                     warehouses->stock().refreshStock();
             self->closePage();
             return;

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
@@ -18,7 +17,7 @@
 
 namespace olp {
 
-PickOrderDetailProductHistoryPage::PickOrderDetailProductHistoryPage(QWidget* parent) : QWidget(parent)
+PickOrderDetailProductHistoryPage::PickOrderDetailProductHistoryPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pickOrderDetailPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -30,11 +29,10 @@ PickOrderDetailProductHistoryPage::PickOrderDetailProductHistoryPage(QWidget* pa
     bar.title = ZizidTheme::label(QStringLiteral("Pick Order Detail"), ZizidTheme::appText(20, Qt::black, 500));
     col->addWidget(new ZizidAppBar(bar, this));
 
-    auto& registry = blocProvider();
     VisitPickOrderListWidget::Options options;
     options.isEditable = false;
     options.showPosInfo = true;
-    list_ = new VisitPickOrderListWidget(*registry.visits(), *registry.pickOrders(), options);
+    list_ = new VisitPickOrderListWidget(visits, pickOrders, options);
     scroll_ = new QScrollArea();
     scroll_->setObjectName(QStringLiteral("pickOrderDetailScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -62,12 +60,12 @@ void PickOrderDetailProductHistoryPage::scrollToTop()
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void openPickOrderDetail(QWidget* from, int pickOrderId)
+void openPickOrderDetail(QWidget* from, const std::shared_ptr<VisitsBloc>& visits, const std::shared_ptr<PickOrdersBloc>& pickOrders, int pickOrderId)
 {
-    if (const auto& pickOrders = blocProvider().pickOrders())
+    if (pickOrders)
         pickOrders->getPickOrderById(pickOrderId);
     if (Navigator* nav = Navigator::of(from))
-        nav->push(new PickOrderDetailProductHistoryPage());
+        nav->push(new PickOrderDetailProductHistoryPage(*visits, *pickOrders));
 }
 
 } // namespace olp

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 class QScrollArea;
 
 namespace olp {
 
+class PickOrdersBloc;
 class VisitPickOrderListWidget;
+class VisitsBloc;
 
 // "Pick Order Detail": the pick order the pick-orders bloc edits, read-only, with its point
 // of sale above the table, and a button back to the top.
 class PickOrderDetailProductHistoryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PickOrderDetailProductHistoryPage(QWidget* parent = nullptr);
+    PickOrderDetailProductHistoryPage(VisitsBloc& visits, PickOrdersBloc& pickOrders, QWidget* parent = nullptr);
 
     VisitPickOrderListWidget* list() const { return list_; }
     void scrollToTop();
@@ -24,6 +28,6 @@ private:
 };
 
 // Asks the pick-orders bloc for the pick order and, without waiting, pushes its detail page.
-void openPickOrderDetail(QWidget* from, int pickOrderId);
+void openPickOrderDetail(QWidget* from, const std::shared_ptr<VisitsBloc>& visits, const std::shared_ptr<PickOrdersBloc>& pickOrders, int pickOrderId);
 
 } // namespace olp

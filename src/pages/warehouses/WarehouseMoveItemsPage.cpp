@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/warehouses/TransferRules.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIProduct.h"
@@ -127,8 +126,8 @@ std::vector<AppTableItem> moveTableTitles(const QString& first)
 
 } // namespace
 
-WarehouseMoveItemsPage::WarehouseMoveItemsPage(QString title, QWidget* parent)
-    : QWidget(parent), title_(std::move(title)), bloc_(blocProvider().warehouses())
+WarehouseMoveItemsPage::WarehouseMoveItemsPage(std::shared_ptr<WarehousesBloc> bloc, QString title, QWidget* parent)
+    : QWidget(parent), title_(std::move(title)), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("warehouseMoveItemsPage"));
     setAttribute(Qt::WA_StyledBackground);

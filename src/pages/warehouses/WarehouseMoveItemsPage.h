@@ -30,7 +30,7 @@ class WarehouseMoveItemsPage : public QWidget {
     Q_OBJECT
 public:
     // "WH-MAIN -> WH-NORTH": the parts around "->" title the two columns.
-    explicit WarehouseMoveItemsPage(QString title, QWidget* parent = nullptr);
+    WarehouseMoveItemsPage(std::shared_ptr<WarehousesBloc> bloc, QString title, QWidget* parent = nullptr);
 
     ZizidAppBar* appBar() const { return bar_; }
     AppSearchBar* searchBar() const { return search_; }

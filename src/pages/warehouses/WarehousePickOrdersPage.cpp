@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/VisitsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIPos.h"
@@ -80,7 +79,8 @@ QWidget* pickOrderLastVisitCell(const UIPickOrder& order, QWidget* parent)
 
 } // namespace
 
-WarehousePickOrderRow::WarehousePickOrderRow(UIPickOrderPtr order, QWidget* context) : order_(std::move(order)), context_(context)
+WarehousePickOrderRow::WarehousePickOrderRow(UIPickOrderPtr order, QWidget* context, std::shared_ptr<VisitsBloc> visits, std::shared_ptr<PickOrdersBloc> pickOrders)
+    : order_(std::move(order)), context_(context), visits_(std::move(visits)), pickOrders_(std::move(pickOrders))
 {
 }
 
@@ -88,12 +88,14 @@ std::vector<AppTableItem> WarehousePickOrderRow::data() const
 {
     const UIPickOrderPtr order = order_;
     const QPointer<QWidget> context = context_;
+    const auto visits = visits_;
+    const auto pickOrders = pickOrders_;
     std::vector<AppTableItem> cells;
     cells.push_back(AppTableItem::textItem(warehousepickorders::pickerNames(*order), 10));
     auto pos = AppTableItem::childItem([order](QWidget* parent) { return pickOrderPosCell(*order, parent); }, 19);
-    pos.onTap = [order, context]() {
+    pos.onTap = [order, context, visits, pickOrders]() {
         if (context)
-            openPickOrder(context, *order);
+            openPickOrder(context, visits, pickOrders, *order);
     };
     cells.push_back(pos);
     cells.push_back(AppTableItem::textItem(order->route ? order->route->code : QString(), 10));
@@ -101,9 +103,9 @@ std::vector<AppTableItem> WarehousePickOrderRow::data() const
     cells.push_back(AppTableItem::childItem([order](QWidget* parent) { return new PicKOrderStatusTag(order->status, parent); }, 10));
     auto last = AppTableItem::childItem([order](QWidget* parent) { return pickOrderLastVisitCell(*order, parent); }, 14);
     if (order->lastVisit)
-        last.onTap = [order, context]() {
+        last.onTap = [order, context, visits]() {
             if (context)
-                openLastVisit(context, *order);
+                openLastVisit(context, visits, *order);
         };
     cells.push_back(last);
     return cells;
@@ -138,17 +140,18 @@ std::vector<AppTableItem> WarehousePickOrderRow::titles(PickOrdersTableSorting s
     return titles;
 }
 
-void WarehousePickOrderRow::openPickOrder(QWidget* from, const UIPickOrder& order)
+void WarehousePickOrderRow::openPickOrder(QWidget* from, const std::shared_ptr<VisitsBloc>& visits, const std::shared_ptr<PickOrdersBloc>& pickOrders,
+                                          const UIPickOrder& order)
 {
-    openPickOrderDetail(from, order.id);
+    openPickOrderDetail(from, visits, pickOrders, order.id);
 }
 
-void WarehousePickOrderRow::openLastVisit(QWidget* from, const UIPickOrder& order)
+void WarehousePickOrderRow::openLastVisit(QWidget* from, const std::shared_ptr<VisitsBloc>& visits, const UIPickOrder& order)
 {
     auto visit = order.lastVisit;
     if (!visit)
         return;
-    if (const auto& visits = blocProvider().visits())
+    if (visits)
         visits->details().inCurrentUIVisit(visit);
     const auto& openers = pageOpeners();
     if (openers.loadVisitPickOrder)
@@ -157,8 +160,8 @@ void WarehousePickOrderRow::openLastVisit(QWidget* from, const UIPickOrder& orde
         openers.openVisit(from, visit);
 }
 
-WarehousePickOrdersPage::WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
-    : QWidget(parent), bloc_(std::move(bloc)), warehouse_(std::move(warehouse))
+WarehousePickOrdersPage::WarehousePickOrdersPage(const WarehousePageBlocs& blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), bloc_(blocs.warehouses), visits_(blocs.visits), pickOrders_(blocs.pickOrders), warehouse_(std::move(warehouse))
 {
     setObjectName(QStringLiteral("warehousePickOrdersPage"));
     auto* col = new QVBoxLayout(this);
@@ -259,7 +262,7 @@ void WarehousePickOrdersPage::rebuild()
     AppTableRows rows;
     rows.reserve(orders_.size());
     for (const auto& order : orders_)
-        rows.push_back(std::make_shared<WarehousePickOrderRow>(order, this));
+        rows.push_back(std::make_shared<WarehousePickOrderRow>(order, this, visits_, pickOrders_));
     table_->setRows(std::move(rows));
 }
 

@@ -8,6 +8,7 @@
 
 #include "blocs/warehouses/WarehousePickOrderRules.h"
 #include "models/UIPickOrder.h"
+#include "pages/warehouses/WarehousePageBlocs.h"
 #include "ui/table/AppTableModels.h"
 
 class QLabel;
@@ -23,19 +24,22 @@ class WarehousesBloc;
 // picked, status and the point of sale's last visit (opens the visit).
 class WarehousePickOrderRow : public AppTableGroup {
 public:
-    WarehousePickOrderRow(UIPickOrderPtr order, QWidget* context);
+    WarehousePickOrderRow(UIPickOrderPtr order, QWidget* context, std::shared_ptr<VisitsBloc> visits, std::shared_ptr<PickOrdersBloc> pickOrders);
     std::vector<AppTableItem> data() const override;
     const UIPickOrderPtr& order() const { return order_; }
 
     // The titles of the table with the sorting's arrow; a tap sets the column's sorting.
     static std::vector<AppTableItem> titles(PickOrdersTableSorting sorting, const std::function<void(PickOrdersTableSorting)>& sortBy);
     // The cells' actions, as a tap runs them.
-    static void openPickOrder(QWidget* from, const UIPickOrder& order);
-    static void openLastVisit(QWidget* from, const UIPickOrder& order);
+    static void openPickOrder(QWidget* from, const std::shared_ptr<VisitsBloc>& visits, const std::shared_ptr<PickOrdersBloc>& pickOrders,
+                              const UIPickOrder& order);
+    static void openLastVisit(QWidget* from, const std::shared_ptr<VisitsBloc>& visits, const UIPickOrder& order);
 
 private:
     UIPickOrderPtr order_;
     QPointer<QWidget> context_;
+    std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<PickOrdersBloc> pickOrders_;
 };
 
 // The warehouse's pick orders of the bloc's day: a search, the header figures and the
@@ -44,7 +48,7 @@ private:
 class WarehousePickOrdersPage : public QWidget {
     Q_OBJECT
 public:
-    WarehousePickOrdersPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+    WarehousePickOrdersPage(const WarehousePageBlocs& blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return search_; }
     AppTable* table() const { return table_; }
@@ -59,6 +63,9 @@ private:
     void rebuild();
 
     std::shared_ptr<WarehousesBloc> bloc_;
+    // What the rows open.
+    std::shared_ptr<VisitsBloc> visits_;
+    std::shared_ptr<PickOrdersBloc> pickOrders_;
     std::shared_ptr<UIWarehouse> warehouse_;
     std::optional<std::vector<UIPickOrderPtr>> list_;
     QString loadError_;

@@ -7,7 +7,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/WarehouseCurrentInventoryPage.h"
@@ -15,9 +14,10 @@
 #include "pages/warehouses/WarehouseNavigation.h"
 #include "pages/warehouses/WarehousePickOrdersPage.h"
 #include "blocs/vendors/VendorsBloc.h"
-#include "pages/warehouses/WarehousePurchasingPages.h"
+#include "pages/warehouses/WarehousePurchaseOrdersPage.h"
+#include "pages/warehouses/WarehouseReceiptsPage.h"
 #include "pages/warehouses/WarehouseStockBalancesPage.h"
-#include "pages/warehouses/WarehouseTransferPages.h"
+#include "pages/warehouses/WarehouseTransfersPage.h"
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Navigator.h"
 #include "ui/WhileShown.h"
@@ -49,8 +49,8 @@ QDateTime warehouseLocalNow()
 
 } // namespace
 
-WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
-    : QWidget(parent), opened_(std::move(warehouse)), shown_(opened_), bloc_(blocProvider().warehouses())
+WarehouseStatePage::WarehouseStatePage(WarehousePageBlocs blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent)
+    : QWidget(parent), opened_(std::move(warehouse)), shown_(opened_), bloc_(blocs.warehouses), blocs_(std::move(blocs))
 {
     setObjectName(QStringLiteral("warehouseStatePage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -109,13 +109,13 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     for (int i = 1; i < kWarehouseTabCount; ++i) {
         QWidget* tabPage = nullptr;
         if (i == 1) {
-            tabPage = new WarehousePickOrdersPage(bloc_, opened_);
+            tabPage = new WarehousePickOrdersPage(blocs_, opened_);
         } else if (i == 2) {
-            tabPage = new WarehousePurchaseOrdersPage(opened_);
+            tabPage = new WarehousePurchaseOrdersPage(blocs_, opened_);
         } else if (i == 3) {
-            tabPage = new WarehouseReceiptsPage(opened_);
+            tabPage = new WarehouseReceiptsPage(blocs_, opened_);
         } else if (i == 4) {
-            tabPage = new WarehouseTransfersPage(opened_);
+            tabPage = new WarehouseTransfersPage(bloc_, opened_);
         } else if (i == 5) {
             tabPage = new WarehouseInventoriesPage(bloc_, opened_, [self]() {
                 if (self)
@@ -141,7 +141,7 @@ WarehouseStatePage::WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, Q
     bloc_->selectedWarehouse().listen(this, [this](const std::shared_ptr<UIWarehouse>& warehouse) {
         // The line editors price a SKU at the warehouse's last receipt cost.
         if (warehouse && (!shown_ || shown_->id != warehouse->id || !lastCostsLoaded_))
-            if (const auto& vendors = blocProvider().vendors()) {
+            if (const auto& vendors = blocs_.vendors) {
                 vendors->receiptCosts().inCurrentWarehouse(warehouse);
                 vendors->receiptCosts().getLastReceipts();
                 lastCostsLoaded_ = true;
@@ -276,7 +276,7 @@ void WarehouseStatePage::showTab(int tab)
         bloc_->stock().clearSortingFiltering();
     // The document tabs reload the orders and receipts (one reload for quick switching).
     if (tab >= 1 && tab <= 4)
-        if (const auto& vendors = blocProvider().vendors())
+        if (const auto& vendors = blocs_.vendors)
             vendors->documentLists().reloadOrderDocuments();
     if (tab == 4)
         bloc_->transfers().reloadTransfers();

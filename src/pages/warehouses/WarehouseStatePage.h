@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "pages/warehouses/WarehousePageBlocs.h"
+
 class QDateTime;
 class QHBoxLayout;
 class QLabel;
@@ -24,7 +26,7 @@ class ZizidAppBar;
 class WarehouseStatePage : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehouseStatePage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
+    WarehouseStatePage(WarehousePageBlocs blocs, std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
 
     int shownTab() const { return tab_; }
     void showTab(int tab);
@@ -46,6 +48,8 @@ private:
     std::shared_ptr<UIWarehouse> opened_;
     std::shared_ptr<UIWarehouse> shown_;
     std::shared_ptr<WarehousesBloc> bloc_;
+    // Handed on to the tabs.
+    WarehousePageBlocs blocs_;
     int tab_ = 0;
     bool lastCostsLoaded_ = false;
     ZizidAppBar* bar_ = nullptr;

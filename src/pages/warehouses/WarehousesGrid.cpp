@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "blocs/BlocProvider.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIWarehouse.h"
 #include "pages/warehouses/WarehousesGridRules.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr int kGridPadding = 8;
 } // namespace
 
-WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
+WarehousesGrid::WarehousesGrid(std::shared_ptr<WarehousesBloc> bloc, WarehouseCard::OnTap onTap, QWidget* parent)
     : QWidget(parent), shown_(std::make_shared<std::vector<std::shared_ptr<UIWarehouse>>>())
 {
     setObjectName(QStringLiteral("warehousesGrid"));
@@ -56,7 +55,7 @@ WarehousesGrid::WarehousesGrid(WarehouseCard::OnTap onTap, QWidget* parent)
         grid->setItemCount(static_cast<int>(shown->size()));
         empty->setVisible(shown->empty());
     };
-    auto* search = new CategorySearchBuilder<UIWarehouse>(body, blocProvider().warehouses()->uiWarehouses(), {}, this);
+    auto* search = new CategorySearchBuilder<UIWarehouse>(body, bloc->uiWarehouses(), {}, this);
     col->addWidget(search, 1);
     col->addWidget(empty);
 }

@@ -11,13 +11,14 @@ namespace olp {
 
 class LazyGridView;
 class UIWarehouse;
+class WarehousesBloc;
 
 // The active warehouses as cards (at most 400 wide, 180 high, 4 apart) under the search by
 // code and description; "No Data" when none is left.
 class WarehousesGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehousesGrid(WarehouseCard::OnTap onTap = {}, QWidget* parent = nullptr);
+    explicit WarehousesGrid(std::shared_ptr<WarehousesBloc> bloc, WarehouseCard::OnTap onTap = {}, QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<UIWarehouse>>& shown() const { return *shown_; }
     LazyGridView* grid() const { return grid_; }

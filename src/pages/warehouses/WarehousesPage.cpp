@@ -10,7 +10,7 @@
 
 namespace olp {
 
-WarehousesPage::WarehousesPage(QWidget* parent) : ShellPage(parent)
+WarehousesPage::WarehousesPage(std::shared_ptr<WarehousesBloc> bloc, QWidget* parent) : ShellPage(parent)
 {
     setObjectName(QStringLiteral("warehousesPage"));
     auto* add = new QPushButton(QStringLiteral("Add Warehouse"));
@@ -23,7 +23,7 @@ WarehousesPage::WarehousesPage(QWidget* parent) : ShellPage(parent)
         openWarehouseEditor(this, nullptr);
     });
     setBar(ZizidTheme::label(QStringLiteral("Warehouses"), ZizidTheme::appText(20, Qt::black, 500)), {add});
-    grid_ = new WarehousesGrid();
+    grid_ = new WarehousesGrid(std::move(bloc));
     setBody(grid_);
 }
 

@@ -14,7 +14,7 @@
 #include "pages/warehouses/WarehouseInventoryDetailPage.h"
 #include "pages/warehouses/PickOrderDetailProductHistoryPage.h"
 #include "pages/warehouses/OrderDocumentPage.h"
-#include "pages/warehouses/WarehouseTransferPages.h"
+#include "pages/warehouses/WarehouseTransferDetailPage.h"
 #include "pages/warehouses/WarehouseStatePage.h"
 #include "pages/warehouses/WarehousesPage.h"
 #include "ui/Alerts.h"
@@ -25,13 +25,25 @@
 
 namespace olp {
 
+WarehousePageBlocs warehousePageBlocs()
+{
+    const auto& registry = blocProvider();
+    WarehousePageBlocs blocs;
+    blocs.warehouses = registry.warehouses();
+    blocs.vendors = registry.vendors();
+    blocs.products = registry.products();
+    blocs.visits = registry.visits();
+    blocs.pickOrders = registry.pickOrders();
+    return blocs;
+}
+
 void openWarehousePage(QWidget* from, const std::shared_ptr<UIWarehouse>& warehouse)
 {
     Navigator* nav = from ? Navigator::of(from) : nullptr;
     if (!nav || !warehouse)
         return;
     blocProvider().warehouses()->openWarehouse(warehouse);
-    nav->push(new WarehouseStatePage(warehouse));
+    nav->push(new WarehouseStatePage(warehousePageBlocs(), warehouse));
 }
 
 void openWarehouseEditor(QWidget* from, const std::shared_ptr<UIWarehouse>& warehouse)
@@ -60,9 +72,11 @@ void openWarehouseEditor(QWidget* from, const std::shared_ptr<UIWarehouse>& ware
 
 void registerWarehousesPages()
 {
-    setDrawerPage(DrawerPage::warehouses, []() -> QWidget* { return new WarehousesPage(); });
+    setDrawerPage(DrawerPage::warehouses, []() -> QWidget* { return new WarehousesPage(blocProvider().warehouses()); });
     pageOpeners().openWarehouse = [](QWidget* from, int id) { openWarehousePage(from, blocProvider().warehouses()->getWarehouseById(id)); };
-    pageOpeners().openPickOrder = openPickOrderDetail;
+    pageOpeners().openPickOrder = [](QWidget* from, int pickOrderId) {
+        openPickOrderDetail(from, blocProvider().visits(), blocProvider().pickOrders(), pickOrderId);
+    };
     pageOpeners().openWarehouseInventory = [](QWidget* from, int inventoryId) {
         Navigator* nav = from ? Navigator::of(from) : nullptr;
         if (!nav)
@@ -85,7 +99,7 @@ void registerWarehousesPages()
             transfer->dstWarehouse = it->second;
         if (!bloc->chosenWarehouse() && transfer->srcWarehouse)
             bloc->openWarehouse(transfer->srcWarehouse);
-        openTransferDetail(from, transfer, product);
+        openTransferDetail(from, bloc, transfer, product);
     };
     pageOpeners().openProductHistoryReceipt = [](QWidget* from, const products::ProductTxReceipt& tx, const std::shared_ptr<UIProduct>& product) {
         auto vendors = blocProvider().vendors();
@@ -104,7 +118,7 @@ void registerWarehousesPages()
             if (!ok && opener)
                 showErrorDialog(QStringLiteral("The receipt could not be loaded. Please try again."), opener);
         });
-        openOrderDocumentPage(from, OrderDocumentType::Receipt, warehouse, OrderDocumentPageInputs{nullptr, product});
+        openOrderDocumentPage(from, warehousePageBlocs(), OrderDocumentType::Receipt, warehouse, OrderDocumentPageInputs{nullptr, product});
     };
     pageOpeners().pins.warehouses = [](const Pin& pin) -> QWidget* {
         auto bloc = blocProvider().warehouses();
@@ -114,7 +128,7 @@ void registerWarehousesPages()
         if (!warehouse)
             return nullptr;
         bloc->openWarehouse(warehouse);
-        return new WarehouseStatePage(warehouse);
+        return new WarehouseStatePage(warehousePageBlocs(), warehouse);
     };
 }
 

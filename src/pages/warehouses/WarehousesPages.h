@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "pages/warehouses/WarehousePageBlocs.h"
+
 class QWidget;
 
 namespace olp {
@@ -11,6 +13,9 @@ class UIWarehouse;
 // The warehouses family: the drawer's "Warehouses", the warehouse opener slot and the
 // warehouse pins.
 void registerWarehousesPages();
+
+// The blocs of the warehouse pages, as the registry holds them now.
+WarehousePageBlocs warehousePageBlocs();
 
 // Opens the warehouse page: searches and sortings reset, today's stock day, the warehouse
 // chosen, then the page pushed.

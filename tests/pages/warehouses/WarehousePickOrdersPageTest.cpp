@@ -58,6 +58,13 @@ pick_orders::PickOrder tabListed(int id)
 
 struct TabFixture : test::WarehousesFixture {
     std::shared_ptr<WarehousesBloc> shared{bloc.get(), [](WarehousesBloc*) {}};
+    // The page's blocs: only the fixture's warehouses bloc.
+    WarehousePageBlocs blocs() const
+    {
+        WarehousePageBlocs b;
+        b.warehouses = shared;
+        return b;
+    }
     std::unique_ptr<WarehousePickOrdersPage> page;
 
     TabFixture()
@@ -76,7 +83,7 @@ struct TabFixture : test::WarehousesFixture {
         lastVisits = std::vector<std::shared_ptr<UIVisit>>{visit};
         QTest::qWait(150);
         bloc->openWarehouse(warehouse(11));
-        page = std::make_unique<WarehousePickOrdersPage>(shared, warehouse(11));
+        page = std::make_unique<WarehousePickOrdersPage>(blocs(), warehouse(11));
         page->resize(1280, 700);
         page->show();
     }
@@ -175,7 +182,7 @@ TEST(WarehousePickOrdersPage, AnotherWarehouseShowsProgressNotTheFirstOnesRowsAn
     // The page of the next warehouse opened: progress until its own day is in.
     f.holdPickOrders = true;
     f.bloc->openWarehouse(f.warehouse(12));
-    WarehousePickOrdersPage next(f.shared, f.warehouse(12));
+    WarehousePickOrdersPage next(f.blocs(), f.warehouse(12));
     next.resize(1280, 700);
     next.show();
     f.bloc->pickOrders().setPickOrdersDate(QDateTime(QDate(2024, 5, 14), QTime(9, 0)));

@@ -118,7 +118,7 @@ TEST_F(WarehousesPagesTest, TheDrawersPageShowsTheActiveWarehousesAsCards)
     ASSERT_TRUE(drawerPage(DrawerPage::warehouses)) << "the family gives the drawer entry its page";
     EXPECT_TRUE(pageOpeners().openWarehouse);
     EXPECT_TRUE(pageOpeners().pins.warehouses);
-    auto* page = push(new WarehousesPage());
+    auto* page = push(new WarehousesPage(blocProvider().warehouses()));
     const auto& shown = page->grid()->shown();
     ASSERT_EQ(shown.size(), 2u) << "the archived warehouse is left out";
     EXPECT_EQ(shown[0]->code, QStringLiteral("WH-MAIN"));
@@ -131,7 +131,7 @@ TEST_F(WarehousesPagesTest, TheDrawersPageShowsTheActiveWarehousesAsCards)
 
 TEST_F(WarehousesPagesTest, AddWarehouseStaysOpenOnAnEmptyCodeAndOnAFailedSave)
 {
-    auto* page = push(new WarehousesPage());
+    auto* page = push(new WarehousesPage(blocProvider().warehouses()));
     openWarehouseEditor(page, nullptr);
     QApplication::processEvents();
     auto* editor = findShown<EditWarehousePage>(QStringLiteral("editWarehousePage"));
@@ -162,7 +162,7 @@ TEST_F(WarehousesPagesTest, InTheEveningWestOfUtcTheDateButtonShowsTodaysLocalDa
     // 20:30 on Dec 16 in Chicago: already Dec 17 in UTC.
     scope.clock->set(QDateTime(QDate(2026, 12, 17), QTime(2, 30), Qt::UTC));
     auto bloc = blocProvider().warehouses();
-    push(new WarehousesPage());
+    push(new WarehousesPage(blocProvider().warehouses()));
     openWarehousePage(nav.currentWidget(), bloc->getWarehouseById(1));
     QApplication::processEvents();
     auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
@@ -174,7 +174,7 @@ TEST_F(WarehousesPagesTest, InTheEveningWestOfUtcTheDateButtonShowsTodaysLocalDa
 TEST_F(WarehousesPagesTest, TheWarehousePageFollowsItsWarehouseWithTabsAndPin)
 {
     auto bloc = blocProvider().warehouses();
-    push(new WarehousesPage());
+    push(new WarehousesPage(blocProvider().warehouses()));
     openWarehousePage(nav.currentWidget(), bloc->getWarehouseById(1));
     QApplication::processEvents();
     auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
@@ -202,7 +202,7 @@ TEST_F(WarehousesPagesTest, TheWarehousePageFollowsItsWarehouseWithTabsAndPin)
 TEST_F(WarehousesPagesTest, TheWarehousePageAndItsStockTableFitA1280Window)
 {
     auto bloc = blocProvider().warehouses();
-    push(new WarehousesPage());
+    push(new WarehousesPage(blocProvider().warehouses()));
     openWarehousePage(nav.currentWidget(), bloc->getWarehouseById(1));
     QApplication::processEvents();
     auto* state = qobject_cast<WarehouseStatePage*>(nav.currentWidget());
@@ -217,7 +217,7 @@ TEST_F(WarehousesPagesTest, TheWarehousePageAndItsStockTableFitA1280Window)
 
 TEST_F(WarehousesPagesTest, TheWarehouseCardsHaveACardFrame)
 {
-    push(new WarehousesPage());
+    push(new WarehousesPage(blocProvider().warehouses()));
     auto* card = nav.currentWidget()->findChild<ZizidCard*>();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->style().shadow) << "white cards on the page need their shadow to show their frame";

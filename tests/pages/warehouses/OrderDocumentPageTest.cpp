@@ -1,11 +1,14 @@
 // The purchase order and receipt detail pages offscreen: titles, the summary card and its
 // unit chips, the line table's columns, header sorts, search and selection mode, the
 // invalid-document and zero-quantity alerts, what each receipt state offers, the lines of a
-// product marked when the receipt is opened from its history, and the header form's date
-// and archive control.
+// product marked when the receipt is opened from its history, the order page with its lines
+// at a wide and a phone size, the receipt page of an unknown SKU's line, and the order and
+// receipt PDFs made behind the overlay, a failed one shown.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,16 +20,25 @@
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
+#include "documents/DocumentSave.h"
+#include "documents/DocumentTestSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"
-#include "pages/warehouses/OrderDocumentEditors.h"
-#include "ui/inputs/AppTextField.h"
+#include "pages/warehouses/OrderCreationPage.h"
 #include "pages/warehouses/OrderDocumentPage.h"
 #include "pages/warehouses/OrderDocumentRows.h"
+#include "pages/warehouses/OrderItemEditor.h"
+#include "pages/warehouses/PurchaseDocumentList.h"
+#include "pages/warehouses/WarehousePurchaseOrdersPage.h"
+#include "pages/warehouses/WarehousesPages.h"
 #include "support/TestPlatform.h"
+#include "support/WarehouseFixtures.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
+#include "ui/EditDialog.h"
 #include "ui/Navigator.h"
+#include "ui/inputs/AppSearchBar.h"
+#include "ui/inputs/AppTextField.h"
 #include "ui/table/AppTable.h"
 #include "ui/widgets/SmallControls.h"
 #include "utils/Logger.h"
@@ -35,147 +47,7 @@ namespace OLP_TEST_FILE {
 
 using namespace olp;
 using namespace olp::test;
-
-namespace {
-
-std::shared_ptr<UIProduct> productOf(int id, const char* code, const char* title, const char* unit = "Case", int factor = 12)
-{
-    auto p = std::make_shared<UIProduct>(QString::fromLatin1(code), QString::fromLatin1(title));
-    p->id = id;
-    p->active = true;
-    auto sku = std::make_shared<products::ProductSku>();
-    sku->set_id(id * 10);
-    sku->set_unit_of_measure(unit);
-    sku->set_conversion_factor(factor);
-    p->skus.push_back(sku);
-    return p;
-}
-
-template <class Line>
-std::shared_ptr<Line> lineOf(std::shared_ptr<UIProduct> product, int qty, int cost, std::optional<int> sequence = std::nullopt)
-{
-    auto line = std::make_shared<Line>();
-    line->product = std::move(product);
-    line->sku = *line->product->skus[0];
-    line->qty = qty;
-    line->cost = cost;
-    line->sequenceNumber = sequence;
-    return line;
-}
-
-QStringList titlesOf(const OrderDocumentItems& lines)
-{
-    QStringList out;
-    for (const auto& l : lines)
-        out << (l->product ? l->product->title : QString());
-    return out;
-}
-
-CupertinoAlert* shownAlert(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = qobject_cast<CupertinoAlert*>(w); a && a->isVisible() && a->objectName() == name)
-            return a;
-    return nullptr;
-}
-
-QPushButton* alertButton(CupertinoAlert* alert, const QString& text)
-{
-    for (auto* b : alert->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-bool alertSays(CupertinoAlert* alert, const QString& text)
-{
-    for (auto* l : alert->findChildren<QLabel*>())
-        if (l->text() == text)
-            return true;
-    return false;
-}
-
-} // namespace
-
-class PurchaseDocumentPagesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        setConsoleEnabled(false);
-        BlocProviderDependencies deps;
-        deps.signIn = [this]() { return signIn; };
-        BlocProvider::resetForTests(deps);
-        nav.resize(1280, 800);
-        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
-        auto& client = Ridozudo::instance();
-        auto vendors = std::make_shared<IdMap<vendors::Vendor>>();
-        vendors::Vendor v;
-        v.set_id(1);
-        v.set_title("Prairie Wholesale");
-        v.set_active(true);
-        vendors->insert(1, std::make_shared<vendors::Vendor>(v));
-        client.cachesForTests().vendors.add(vendors);
-        client.cachesForTests().users.add(std::make_shared<const IdMap<users::User>>());
-        client.cachesForTests().locationsBySkuLocationId.add(std::make_shared<const IdMap<locations::Location>>());
-        client.cachesForTests().purchaseOrders.add(std::make_shared<const IdMap<vendors::PurchaseOrder>>());
-        client.cachesForTests().receipts.add(std::make_shared<const IdMap<vendors::Receipt>>());
-        warehouse = std::make_shared<UIWarehouse>();
-        warehouse->id = 1;
-        warehouse->skuLocationId = 1;
-        warehouse->code = QStringLiteral("WH-MAIN");
-        bloc = blocProvider().vendors();
-        beneath = new QWidget();
-        nav.push(beneath);
-        nav.show();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<CupertinoAlert*>(w))
-                a->close();
-        while (nav.modalCount() > 0 || nav.count() > 0) {
-            if (nav.modalCount() > 0) {
-                nav.pop();
-                continue;
-            }
-            QWidget* w = nav.widget(0);
-            nav.removeWidget(w);
-            delete w;
-        }
-        QApplication::processEvents();
-        BlocProvider::resetForTests();
-        setConsoleEnabled(true);
-    }
-
-    // A draft order of the vendor dated 2026-12-05 with three lines.
-    UIPurchaseOrderPtr draftOrder()
-    {
-        bloc->documents().createNewPurchaseOrder(1);
-        auto order = bloc->documents().currentPurchaseOrder();
-        order->vendor = bloc->vendorList().vendorById(1);
-        order->orderDate = QStringLiteral("2026-12-05");
-        order->items = {lineOf<UIPurchaseOrderItem>(productOf(1, "XY2", "ABC Cola"), 2, 300, 4),
-                        lineOf<UIPurchaseOrderItem>(productOf(2, "XABC1", "Chips"), 5, 100, 2),
-                        lineOf<UIPurchaseOrderItem>(productOf(3, "X10", "Water", "Each", 1), 1, 900)};
-        return order;
-    }
-
-    OrderDocumentPage* open(OrderDocumentType type, OrderDocumentPageInputs inputs = {})
-    {
-        auto* page = new OrderDocumentPage(type, warehouse, std::move(inputs));
-        nav.push(page);
-        QApplication::processEvents();
-        return page;
-    }
-
-    TestPlatformScope scope;
-    test::OfflineBackend offline;
-    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
-    Navigator nav;
-    QWidget* beneath = nullptr;
-    std::shared_ptr<UIWarehouse> warehouse;
-    std::shared_ptr<VendorsBloc> bloc;
-};
+using namespace olp::test::purchasing;
 
 TEST_F(PurchaseDocumentPagesTest, TheOrderPageShowsItsTitleSummaryColumnsAndSortsAndSearchesItsLines)
 {
@@ -401,37 +273,6 @@ TEST_F(PurchaseDocumentPagesTest, AReceiptOpenedFromAProductsHistoryMarksThatPro
     saveWidgetPng(&nav, QStringLiteral("receipt-detail-marked"));
 }
 
-TEST_F(PurchaseDocumentPagesTest, AHeaderWithoutADateAsksForOneAndOnlyAStoredDraftOrAConfirmedOrderOffersArchive)
-{
-    bloc->documents().createNewPurchaseOrder(1);
-    auto order = bloc->documents().currentPurchaseOrder();
-    {
-        OrderCreationPage creation(bloc, OrderDocumentType::PurchaseOrder);
-        EXPECT_EQ(creation.dateButton()->text(), QStringLiteral("Estimated Delivery Date:  Select   ›"));
-        EXPECT_FALSE(creation.findChild<ArchiveButton*>(QStringLiteral("archiveDocument"))) << "a new order is not archived";
-        bloc->documents().setNewDocumentVendor(bloc->vendorList().vendorById(1));
-        bloc->documents().editItemDocument(OrderDocumentType::PurchaseOrder);
-        EXPECT_FALSE(order->orderDate) << "no date is taken for the user";
-        EXPECT_FALSE(bloc->documents().validateOrderDocument(OrderDocumentType::PurchaseOrder));
-        QApplication::processEvents();
-        EXPECT_TRUE(creation.dateError()->isVisibleTo(&creation));
-        EXPECT_EQ(creation.dateError()->text(), QStringLiteral("Select Order Date"));
-    }
-    struct Case {
-        int id;
-        const char* status;
-        bool archive;
-    };
-    for (const Case& c : {Case{0, "Draft", false}, Case{4, "draft", true}, Case{0, "InProgress", true}, Case{4, "Completed", false}}) {
-        order->id = c.id;
-        order->status = QString::fromLatin1(c.status);
-        order->orderDate = QStringLiteral("2026-12-05");
-        OrderCreationPage creation(bloc, OrderDocumentType::PurchaseOrder);
-        EXPECT_EQ(creation.findChild<ArchiveButton*>(QStringLiteral("archiveDocument")) != nullptr, c.archive) << c.id << " " << c.status;
-        EXPECT_EQ(creation.dateButton()->text(), QStringLiteral("Estimated Delivery Date:  2026-12-05   ›"));
-    }
-}
-
 TEST_F(PurchaseDocumentPagesTest, AddProductTogglesTheDocumentsVendorInThePickersChoiceAndLeavesTheTableUnsorted)
 {
     draftOrder();
@@ -455,74 +296,160 @@ TEST_F(PurchaseDocumentPagesTest, AddProductTogglesTheDocumentsVendorInThePicker
     EXPECT_TRUE(chosen().isEmpty()) << "a second press takes the vendor out again";
 }
 
-TEST_F(PurchaseDocumentPagesTest, TheLineEditorShowsTheProductCardAndADistributorLineKeepsItsQuantityAndCost)
+TEST_F(PurchasingPagesTest, TheOrderPageShowsItsLinesAndTheEditorRefusesBadInput)
 {
-    bloc->documents().createNewReceipt(1);
-    auto receipt = bloc->documents().currentReceipt();
-    receipt->vendor = bloc->vendorList().vendorById(1);
-    auto distributor = std::make_shared<UIDazevaReceiptItem>();
-    distributor->product = productOf(1, "XY2", "ABC Cola");
-    distributor->qty = 3;
-    distributor->cost = 150;
-    const auto ordinary = lineOf<UIReceiptItem>(productOf(2, "XABC1", "Chips"), 5, 100);
-    receipt->items = {distributor, ordinary};
-    auto* page = open(OrderDocumentType::Receipt);
-    const auto shownEditor = []() -> OrderItemEditor* {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* e = qobject_cast<OrderItemEditor*>(w); e && e->isVisible())
-                return e;
-        return nullptr;
-    };
+    auto bloc = blocProvider().vendors();
+    bloc->documents().createNewPurchaseOrder(1);
+    auto order = bloc->documents().currentPurchaseOrder();
+    order->vendor = bloc->vendorList().vendorById(1);
+    order->orderDate = QStringLiteral("2026-12-10");
+    auto line = std::make_shared<UIPurchaseOrderItem>();
+    line->product = product();
+    line->sku = *line->product->skus[0];
+    line->qty = 4;
+    line->cost = 600;
+    order->items.push_back(line);
+    auto* page = push(new OrderDocumentPage(warehousePageBlocs(), OrderDocumentType::PurchaseOrder, warehouse));
+    ASSERT_EQ(page->table()->rows().size(), 1u);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("summary:Totals"))->text(), QStringLiteral("$24.00"));
+    EXPECT_TRUE(page->action(QStringLiteral("confirmDocument"))->isVisibleTo(page)) << "a draft can be confirmed";
+    saveWidgetPng(&nav, QStringLiteral("purchase-order-page"));
+    nav.resize(390, 800);
+    QApplication::processEvents();
+    saveWidgetPng(&nav, QStringLiteral("purchase-order-page-phone"));
+    nav.resize(1280, 800);
 
-    openOrderItemEditor(page, OrderDocumentType::Receipt, distributor);
-    QApplication::processEvents();
-    auto* editor = shownEditor();
-    ASSERT_TRUE(editor);
-    EXPECT_FALSE(editor->quantityField()->isEnabled()) << "a distributor's quantity";
-    EXPECT_FALSE(editor->costField()->isEnabled()) << "and cost stay";
-    ASSERT_TRUE(editor->productCard()->isVisibleTo(editor));
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderItemProductTitle"))->text(), QStringLiteral("ABC Cola"));
-    auto* remove = editor->findChild<QPushButton*>(QStringLiteral("removeItemProduct"));
-    ASSERT_TRUE(remove && remove->isVisibleTo(editor));
-    remove->click();
-    QApplication::processEvents();
-    EXPECT_FALSE(editor->productCard()->isVisibleTo(editor));
-    EXPECT_TRUE(editor->productButton()->isVisibleTo(editor)) << "the remove icon brings the product choice back";
-    while (nav.modalCount() > 0)
-        nav.pop();
-    QApplication::processEvents();
-
-    openOrderItemEditor(page, OrderDocumentType::Receipt, ordinary);
-    QApplication::processEvents();
-    editor = shownEditor();
-    ASSERT_TRUE(editor);
-    EXPECT_TRUE(editor->quantityField()->isEnabled());
-    EXPECT_TRUE(editor->costField()->isEnabled());
-    EXPECT_EQ(editor->costField()->lineEdit()->text(), QStringLiteral("1.0")) << "the shortest decimal, one digit after the point";
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderItemProductPackage"))->text(), QStringLiteral("(Case - 12)"));
-    EXPECT_FALSE(editor->findChild<QPushButton*>(QStringLiteral("removeItemProduct"))->isVisibleTo(editor));
-    saveWidgetPng(editor->window(), QStringLiteral("order-item-editor-card"));
-}
-
-TEST_F(PurchaseDocumentPagesTest, TheProductPickerOfAnOrdersLineOffersTheOrdersVendor)
-{
-    draftOrder();
-    auto* page = open(OrderDocumentType::PurchaseOrder);
-    auto products = blocProvider().products();
-    ASSERT_TRUE(products);
-    openOrderItemEditor(page, OrderDocumentType::PurchaseOrder, nullptr);
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::PurchaseOrder, nullptr);
     QApplication::processEvents();
     OrderItemEditor* editor = nullptr;
     for (QWidget* w : QApplication::allWidgets())
         if (auto* e = qobject_cast<OrderItemEditor*>(w); e && e->isVisible())
             editor = e;
     ASSERT_TRUE(editor);
-    editor->productButton()->click();
+    const auto handle = EditDialogHandle::of(editor);
+    auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
+    ASSERT_TRUE(done);
+    QTest::keyClicks(editor->costField()->lineEdit(), QStringLiteral("-2"));
+    done->click();
     QApplication::processEvents();
-    QList<int> chosen;
-    for (const auto& v : products->pickers().selectedVendors().valueOr({}))
-        chosen << v->id.value_or(0);
-    EXPECT_EQ(chosen, QList<int>{1}) << "the picker opens on the order's vendor, not on every vendor";
+    EXPECT_TRUE(handle.isOpen());
+    EXPECT_TRUE(editor->productError()->isVisible());
+    EXPECT_EQ(editor->costField()->errorText(), QStringLiteral("Cannot be Negative"));
+    EXPECT_EQ(order->items.size(), 1u) << "a refused line leaves the order as it was";
+    saveWidgetPng(&nav, QStringLiteral("order-item-editor-errors"));
+    bloc->lineEditor().assignProductToOrderDocumentItem(product(), *product()->skus[0]);
+    editor->costField()->lineEdit()->clear();
+    QTest::keyClicks(editor->costField()->lineEdit(), QStringLiteral("1.234"));
+    EXPECT_EQ(editor->costField()->lineEdit()->text(), QStringLiteral("1.23")) << "a third decimal is refused";
+    editor->costField()->lineEdit()->clear();
+    QTest::keyClicks(editor->costField()->lineEdit(), QStringLiteral("5.5"));
+    QTest::keyClicks(editor->quantityField()->lineEdit(), QStringLiteral("2"));
+    done->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(handle.isOpen());
+    ASSERT_EQ(order->items.size(), 2u);
+    EXPECT_EQ(order->items[0]->cost, 550);
+
+    // A stored cost shows as its shortest decimal.
+    openOrderItemEditor(page, blocProvider().vendors(), blocProvider().products(), OrderDocumentType::PurchaseOrder, order->items[0]);
+    QApplication::processEvents();
+    OrderItemEditor* again = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<OrderItemEditor*>(w); e && e->isVisible())
+            again = e;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->costField()->lineEdit()->text(), QStringLiteral("5.5"));
+    EditDialogHandle::of(again).close();
+}
+
+TEST_F(PurchasingPagesTest, AReceiptLineOfAnUnknownSkuStaysReadOnly)
+{
+    auto bloc = blocProvider().vendors();
+    bloc->documents().createNewReceipt(1);
+    auto receipt = bloc->documents().currentReceipt();
+    vendors::ReceiptItem item;
+    item.set_sku_id(777);
+    item.set_qty(3);
+    item.set_cost(125);
+    vendorrules::ReceiptLineContext context;
+    receipt->items.push_back(vendorrules::receiptLine(item, context));
+    auto* page = push(new OrderDocumentPage(warehousePageBlocs(), OrderDocumentType::Receipt, warehouse));
+    ASSERT_EQ(page->table()->rows().size(), 1u);
+    EXPECT_FALSE(page->table()->rows()[0]->onTap) << "an unknown SKU's line opens no editor";
+    EXPECT_TRUE(orderLineTexts(*receipt->items[0]).readOnly);
+    EXPECT_EQ(receipt->toGrpc().items(0).sku_id(), 777) << "the save writes the line back unchanged";
+    saveWidgetPng(&nav, QStringLiteral("receipt-page"));
+}
+
+// The PDF is made on a worker behind the overlay; the saved file reads back with its texts
+// and embedded faces. An order without a date cannot be written: the overlay closes and the
+// order page says "Error on PDF creation".
+TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFailureIsShown)
+{
+    struct Case {
+        OrderDocumentType type;
+        const char* action;
+        const char* file;
+    };
+    for (const Case c : {Case{OrderDocumentType::PurchaseOrder, "orderPdf", "order.pdf"}, Case{OrderDocumentType::Receipt, "receiptPdf", "receipt.pdf"}}) {
+        SCOPED_TRACE(c.action);
+        auto bloc = blocProvider().vendors();
+        std::optional<QString>* date = nullptr;
+        if (c.type == OrderDocumentType::PurchaseOrder) {
+            bloc->documents().createNewPurchaseOrder(1);
+            auto order = bloc->documents().currentPurchaseOrder();
+            order->vendor = bloc->vendorList().vendorById(1);
+            order->orderDate = QStringLiteral("2026-12-10");
+            auto line = std::make_shared<UIPurchaseOrderItem>();
+            line->product = product();
+            line->sku = *line->product->skus[0];
+            line->qty = 4;
+            line->cost = 600;
+            order->items.push_back(line);
+            date = &order->orderDate;
+        } else {
+            bloc->documents().createNewReceipt(1);
+            auto receipt = bloc->documents().currentReceipt();
+            receipt->vendor = bloc->vendorList().vendorById(1);
+            receipt->status = QStringLiteral("Completed"); // only a completed receipt is exported
+            auto line = std::make_shared<UIReceiptItem>();
+            line->product = product();
+            line->sku = *line->product->skus[0];
+            line->qty = 2;
+            line->cost = 650;
+            receipt->items.push_back(line);
+        }
+        auto* page = push(new OrderDocumentPage(warehousePageBlocs(), c.type, warehouse));
+        const QString path = scope.documents->dir.filePath(QString::fromLatin1(c.file));
+        scope.saveChooser->answers.push_back(path);
+        page->action(QString::fromLatin1(c.action))->click();
+        EXPECT_EQ(nav.modalCount(), 1) << "the overlay covers the page while the PDF is made";
+        ASSERT_TRUE(waitUntil([this, &path] { return nav.modalCount() == 0 && QFile::exists(path); }, 15000));
+        ASSERT_TRUE(waitFor(DocumentSaveQueue::whenIdle()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PdfCheck check = checkPdf(file.readAll(), QString::fromLatin1(c.action), 1);
+        EXPECT_TRUE(check.qpdfOk) << check.qpdfOutput.toStdString();
+        EXPECT_TRUE(check.notEmbedded.isEmpty()) << check.notEmbedded.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(check.text.contains(QStringLiteral("Prairie Wholesale"))) << check.text.toStdString();
+        EXPECT_TRUE(check.text.contains(QStringLiteral("Chips 1oz")));
+
+        if (date) {
+            *date = std::nullopt;
+            page->action(QString::fromLatin1(c.action))->click();
+            ASSERT_TRUE(waitUntil([] {
+                for (QWidget* w : QApplication::allWidgets())
+                    if (auto* l = qobject_cast<QLabel*>(w); l && l->isVisible() && l->text() == QStringLiteral("Error on PDF creation"))
+                        return true;
+                return false;
+            }, 5000));
+            EXPECT_EQ(nav.modalCount(), 0) << "the overlay is closed; the error stands over the page";
+        }
+        while (nav.modalCount() > 0)
+            nav.pop();
+        nav.pop();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace OLP_TEST_FILE

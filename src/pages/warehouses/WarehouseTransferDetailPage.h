@@ -1,13 +1,8 @@
 #pragma once
 
-// The "Transfers" tab of a warehouse's page and the transfer detail page.
-//
-// The tab lists the active transfers that leave or enter the warehouse, searchable by the
-// other warehouse's code and sorted by a header tap; "New Transfer" asks for the destination
-// and opens the move page. A draft row opens the move page with its lines, any other row the
-// detail page. The detail page shows the status, the summary and the lines (searchable,
-// sortable), exports them as shown, and offers "Edit", "Complete", "Ready To Transfer" and
-// "Archive" while the transfer is not completed.
+// The transfer detail page: the status, the summary and the lines (searchable, sortable),
+// exported as shown, with "Edit", "Complete", "Ready To Transfer" and "Archive" while the
+// transfer is not completed.
 
 #include <memory>
 
@@ -21,36 +16,18 @@ namespace olp {
 
 class AppSearchBar;
 class AppTable;
-class PurchaseDocumentList;
 class UIInventoryTransfer;
 class UIProduct;
-class UIWarehouse;
 class WarehousesBloc;
 class ZizidAppBar;
-
-class WarehouseTransfersPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit WarehouseTransfersPage(std::shared_ptr<UIWarehouse> warehouse, QWidget* parent = nullptr);
-    PurchaseDocumentList* list() const { return list_; }
-    // "New Transfer": the warehouse picker, then the move page of a new transfer.
-    void newTransfer();
-    // What a row's tap does.
-    void openTransfer(const std::shared_ptr<UIInventoryTransfer>& transfer);
-
-private:
-    std::shared_ptr<UIWarehouse> warehouse_;
-    std::shared_ptr<WarehousesBloc> bloc_;
-    PurchaseDocumentList* list_ = nullptr;
-};
 
 class WarehouseTransferDetailPage : public QWidget {
     Q_OBJECT
 public:
     // The transfer gives the title and the warehouses; the lines of `outlined`'s product are
     // outlined in green.
-    WarehouseTransferDetailPage(std::shared_ptr<UIInventoryTransfer> transfer, std::shared_ptr<UIProduct> outlined = nullptr,
-                                QWidget* parent = nullptr);
+    WarehouseTransferDetailPage(std::shared_ptr<WarehousesBloc> bloc, std::shared_ptr<UIInventoryTransfer> transfer,
+                                std::shared_ptr<UIProduct> outlined = nullptr, QWidget* parent = nullptr);
 
     ZizidAppBar* appBar() const { return bar_; }
     AppTable* table() const { return table_; }
@@ -89,7 +66,7 @@ private:
 
 // Shows the transfer (null first, then the loaded one) and pushes its detail page; the
 // product history opens its transfer rows so.
-void openTransferDetail(QWidget* from, const std::shared_ptr<UIInventoryTransfer>& transfer,
+void openTransferDetail(QWidget* from, const std::shared_ptr<WarehousesBloc>& bloc, const std::shared_ptr<UIInventoryTransfer>& transfer,
                         const std::shared_ptr<UIProduct>& outlined = nullptr);
 
 } // namespace olp
