@@ -111,7 +111,7 @@ void accountsPagePaint(benchmark::State& state)
         window.resize(1280, 800);
         const auto start = AccountsClock::now();
         // No row opens its account here, so the pages go without a points of sale bloc.
-        window.push(new olp::AccountsPage(f.bloc, nullptr));
+        window.push(new olp::AccountsPage(f.bloc, nullptr, nullptr));
         window.show();
         QApplication::processEvents();
         window.repaint();
@@ -148,7 +148,7 @@ void accountsPageSearch(benchmark::State& state)
     }
     olp::Navigator window;
     window.resize(1280, 800);
-    auto* page = new olp::AccountsPage(f.bloc, nullptr);
+    auto* page = new olp::AccountsPage(f.bloc, nullptr, nullptr);
     window.push(page);
     window.show();
     QApplication::processEvents();

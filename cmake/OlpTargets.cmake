@@ -32,12 +32,15 @@ function(olp_refuse_includes)
   endforeach()
 endfunction()
 
-# olp_refuse_lines(PATTERN <regex> WHY <text> SOURCES ...): as olp_refuse_includes, for any
-# line matching the pattern.
+# olp_refuse_lines(PATTERN <regex> [ALLOW <regex>] WHY <text> SOURCES ...): as
+# olp_refuse_includes, for any line matching the pattern and not the allowed one.
 function(olp_refuse_lines)
-  cmake_parse_arguments(ARG "" "PATTERN;WHY" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PATTERN;ALLOW;WHY" "SOURCES" ${ARGN})
   foreach(source ${ARG_SOURCES})
     file(STRINGS ${source} hits REGEX "${ARG_PATTERN}")
+    if(hits AND ARG_ALLOW)
+      list(FILTER hits EXCLUDE REGEX "${ARG_ALLOW}")
+    endif()
     if(hits)
       file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
       message(FATAL_ERROR "${shown}: ${hits}: ${ARG_WHY}")

@@ -123,8 +123,7 @@ Ridozudo& BlocProvider::ridozudo() const
     return Ridozudo::instance();
 }
 
-// The fields, in their order of creation. A bloc that exists is created at its place in
-// this list; the others are still to come (each with its own subsystem):
+// The fields, in their order of creation; each bloc is created at its place in this list:
 //    1 ble (BleBloc)                       20 inventory (InventoryBloc)
 //    2 ridozudo (Ridozudo::instance())     21 moneyRoom (MoneyRoomBloc)
 //    3 login (LoginBloc)                   22 settings (SettingsBloc)

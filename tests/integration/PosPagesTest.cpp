@@ -312,7 +312,7 @@ TEST_F(PosPagesTest, AddPosFromALocationCardAddsAPointOfSaleAtThatLocation)
     ASSERT_TRUE(owner && group);
     const auto taxed = firstOf(PosType::vending);
     ASSERT_TRUE(taxed);
-    auto* card = new LocationGroupDetailsCard(owner, *group, 0, blocProvider().customers(), blocProvider().poses());
+    auto* card = new LocationGroupDetailsCard(owner, *group, 0, blocProvider().customers(), blocProvider().poses(), blocProvider().equipment());
     nav.push(card);
     QApplication::processEvents();
     card->openMenu();
@@ -350,7 +350,7 @@ TEST_F(PosPagesTest, TheDemoAccountsListShowsADebtorsBalanceRedAndACreditGreen)
 {
     auto customers = blocProvider().customers();
     ASSERT_TRUE(waitUntil([&] { return !customers->customerList().valueOr({}).empty(); }));
-    auto* page = new AccountsPage(customers, blocProvider().poses());
+    auto* page = new AccountsPage(customers, blocProvider().poses(), blocProvider().equipment());
     nav.push(page);
     QApplication::processEvents();
     std::shared_ptr<UICustomer> debtor;

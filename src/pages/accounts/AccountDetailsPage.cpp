@@ -71,9 +71,9 @@ QWidget* accountCodeBadge(const QString& code, QWidget* parent)
         parent);
 }
 
-AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses,
+AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment,
                                        QWidget* parent)
-    : QWidget(parent), customer_(std::move(customer)), bloc_(std::move(bloc)), poses_(std::move(poses))
+    : QWidget(parent), customer_(std::move(customer)), bloc_(std::move(bloc)), poses_(std::move(poses)), equipment_(std::move(equipment))
 {
     setObjectName(QStringLiteral("accountDetailsPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -336,7 +336,7 @@ QWidget* AccountDetailsPage::content(QWidget* parent)
     }
     const auto groups = customer_->posGroups();
     for (std::size_t i = 0; i < groups.size(); ++i)
-        col->addWidget(new LocationGroupDetailsCard(customer_, groups[i], static_cast<int>(i), bloc_, poses_, box));
+        col->addWidget(new LocationGroupDetailsCard(customer_, groups[i], static_cast<int>(i), bloc_, poses_, equipment_, box));
     return box;
 }
 

@@ -16,6 +16,7 @@ namespace olp {
 
 class CustomersBloc;
 class EditDialogHandle;
+class EquipmentBloc;
 class PointOfSalesBloc;
 class UICustomer;
 class ZizidAppBar;
@@ -27,7 +28,7 @@ class AccountDetailsPage : public QWidget {
     Q_OBJECT
 public:
     // The points of sale bloc serves the location cards' "Add POS".
-    AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses,
+    AccountDetailsPage(std::shared_ptr<UICustomer> customer, std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment,
                        QWidget* parent = nullptr);
 
     const std::shared_ptr<UICustomer>& customer() const { return customer_; }
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<UICustomer> customer_;
     std::shared_ptr<CustomersBloc> bloc_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<EquipmentBloc> equipment_;
     QVBoxLayout* layout_ = nullptr;
     ZizidAppBar* bar_ = nullptr;
     QWidget* body_ = nullptr;

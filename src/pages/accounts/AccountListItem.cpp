@@ -27,8 +27,8 @@ constexpr int kRowGap = 8;
 constexpr int kRowPadding = 16;
 } // namespace
 
-AccountListItem::AccountListItem(std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent)
-    : QWidget(parent), customers_(std::move(customers)), poses_(std::move(poses))
+AccountListItem::AccountListItem(std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, QWidget* parent)
+    : QWidget(parent), customers_(std::move(customers)), poses_(std::move(poses)), equipment_(std::move(equipment))
 {
     setObjectName(QStringLiteral("accountListItem"));
 }
@@ -188,7 +188,7 @@ void AccountListItem::openDetails()
         return;
     customers_->balance().selectCurrentCustomerId(customer_->id);
     if (Navigator* nav = Navigator::of(this))
-        nav->push(new AccountDetailsPage(customer_, customers_, poses_));
+        nav->push(new AccountDetailsPage(customer_, customers_, poses_, equipment_));
 }
 
 } // namespace olp

@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace olp {
 
 class CustomersBloc;
+class EquipmentBloc;
 class PointOfSalesBloc;
 class UICustomer;
 
@@ -26,7 +27,7 @@ class AccountListItem : public QWidget {
     Q_OBJECT
 public:
     // The blocs the account's page is opened with.
-    AccountListItem(std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
+    AccountListItem(std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, QWidget* parent = nullptr);
     void bind(const std::shared_ptr<UICustomer>& customer, const std::vector<int>& filterPosIds, bool typeFilterSet, bool isMobile);
 
     // The row's height at a width: header, divider and the rows of wrapped location cards.
@@ -63,6 +64,7 @@ private:
 
     std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<EquipmentBloc> equipment_;
     std::shared_ptr<UICustomer> customer_;
     Shown shown_;
     bool built_ = false;

@@ -46,8 +46,8 @@ std::vector<int> accountsIdsOf(const UIPosList& poses)
 
 } // namespace
 
-AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent)
-    : ShellPage(parent), bloc_(std::move(bloc)), poses_(std::move(poses))
+AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, QWidget* parent)
+    : ShellPage(parent), bloc_(std::move(bloc)), poses_(std::move(poses)), equipment_(std::move(equipment))
 {
     setObjectName(QStringLiteral("accountsPage"));
     // Every visit starts unfiltered. A filter that is clear already is left alone: each one
@@ -126,7 +126,8 @@ AccountsPage::AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<
     auto b = bloc_;
     QPointer<AccountsPage> self(this);
     auto rowPoses = poses_;
-    list_->setFactory([b, rowPoses](QWidget* parent) -> QWidget* { return new AccountListItem(b, rowPoses, parent); });
+    auto rowEquipment = equipment_;
+    list_->setFactory([b, rowPoses, rowEquipment](QWidget* parent) -> QWidget* { return new AccountListItem(b, rowPoses, rowEquipment, parent); });
     list_->setBinder([shown, b, self](QWidget* widget, int index) {
         if (!*shown || !self)
             return;
@@ -357,14 +358,15 @@ void AccountsPage::createAccount()
     bloc_->editor().createCustomerToEdit();
     auto b = bloc_;
     auto poses = poses_;
+    auto equipment = equipment_;
     QPointer<AccountsPage> self(this);
     auto handle = std::make_shared<EditDialogHandle>();
     EditDialogOptions options;
     options.titleText = QStringLiteral("Create Account");
-    options.onDone = [b, poses, self, handle]() {
+    options.onDone = [b, poses, equipment, self, handle]() {
         if (!b->editor().validateCustomer())
             return;
-        b->editor().uploadCustomer().then([b, poses, self, handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
+        b->editor().uploadCustomer().then([b, poses, equipment, self, handle](const UpsertResponse<std::vector<customers::Customer>>& r) {
             // A failed upload keeps the editor open with everything typed.
             if (!r.success || !r.data || r.data->empty())
                 return;
@@ -373,14 +375,14 @@ void AccountsPage::createAccount()
             if (!self)
                 return;
             // The saved account opens once the rebuilt list holds it.
-            self->openAfterCreate_ = b->customerList().listen([b, poses, self, id](const UICustomerList& list) {
+            self->openAfterCreate_ = b->customerList().listen([b, poses, equipment, self, id](const UICustomerList& list) {
                 const auto saved = customersrules::customerById(list, id);
                 if (!saved || !self)
                     return;
                 self->openAfterCreate_ = rx::Subscription();
                 b->balance().selectCurrentCustomerId(id);
                 if (Navigator* nav = Navigator::of(self))
-                    nav->push(new AccountDetailsPage(saved, b, poses));
+                    nav->push(new AccountDetailsPage(saved, b, poses, equipment));
             });
         });
     };

@@ -18,6 +18,7 @@ namespace olp {
 
 class CustomersBloc;
 class LazyListView;
+class EquipmentBloc;
 class PointOfSalesBloc;
 class UICustomer;
 template <class T>
@@ -27,7 +28,7 @@ class AccountsPage : public ShellPage {
     Q_OBJECT
 public:
     // The points of sale bloc is handed to the account pages and their location cards.
-    AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
+    AccountsPage(std::shared_ptr<CustomersBloc> bloc, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, QWidget* parent = nullptr);
     ~AccountsPage() override;
 
     enum Chip { accountsChip, routesChip, posChip, posTypesChip, balanceChip };
@@ -54,6 +55,7 @@ private:
 
     std::shared_ptr<CustomersBloc> bloc_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<EquipmentBloc> equipment_;
     QPushButton* chips_[5] = {};
     QPushButton* deletes_[5] = {};
     CategorySearchBuilder<UICustomer>* search_ = nullptr;

@@ -14,7 +14,7 @@ namespace olp {
 
 void registerAccountsPages()
 {
-    setDrawerPage(DrawerPage::accounts, []() -> QWidget* { return new AccountsPage(blocProvider().customers(), blocProvider().poses()); });
+    setDrawerPage(DrawerPage::accounts, []() -> QWidget* { return new AccountsPage(blocProvider().customers(), blocProvider().poses(), blocProvider().equipment()); });
     auto& o = pageOpeners();
     // A customer not (yet) in the list opens nothing.
     o.openCustomer = [](QWidget* from, int id) {
@@ -24,7 +24,7 @@ void registerAccountsPages()
         if (!customer || !nav)
             return;
         customers->balance().selectCurrentCustomerId(id);
-        nav->push(new AccountDetailsPage(customer, customers, blocProvider().poses()));
+        nav->push(new AccountDetailsPage(customer, customers, blocProvider().poses(), blocProvider().equipment()));
     };
     o.pins.customers = [](const Pin& pin) -> QWidget* {
         const auto customers = blocProvider().customers();
@@ -34,7 +34,7 @@ void registerAccountsPages()
         if (!customer)
             return nullptr;
         customers->balance().selectCurrentCustomerId(customer->id);
-        return new AccountDetailsPage(customer, customers, blocProvider().poses());
+        return new AccountDetailsPage(customer, customers, blocProvider().poses(), blocProvider().equipment());
     };
 }
 

@@ -54,10 +54,10 @@ QPushButton* locationMenuEntry(const QString& text, QWidget* parent)
 // ---- full card ----------------------------------------------------------------------------
 
 LocationGroupDetailsCard::LocationGroupDetailsCard(std::shared_ptr<UICustomer> customer, const LocationGroup& group, int groupIndex,
-                                                   std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses,
+                                                   std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment,
                                                    QWidget* parent)
     : QWidget(parent), customer_(std::move(customer)), group_(group), groupIndex_(groupIndex), customers_(std::move(customers)),
-      poses_(std::move(poses))
+      poses_(std::move(poses)), equipment_(std::move(equipment))
 {
     setObjectName(QStringLiteral("locationDetailsCard"));
     setAttribute(Qt::WA_StyledBackground);
@@ -245,7 +245,7 @@ void LocationGroupDetailsCard::addPos()
             menu.close();
         });
     };
-    *handle = showEditDialog(new EditPosPage(poses, blocProvider().equipment()), this, std::move(options));
+    *handle = showEditDialog(new EditPosPage(poses, equipment_), this, std::move(options));
 }
 
 } // namespace olp

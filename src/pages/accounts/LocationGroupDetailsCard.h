@@ -19,6 +19,7 @@ class QPushButton;
 namespace olp {
 
 class CustomersBloc;
+class EquipmentBloc;
 class PointOfSalesBloc;
 
 // The account page's card of one location: the marker, title and address, the contact's
@@ -27,7 +28,7 @@ class LocationGroupDetailsCard : public QWidget {
     Q_OBJECT
 public:
     LocationGroupDetailsCard(std::shared_ptr<UICustomer> customer, const LocationGroup& group, int groupIndex,
-                             std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, QWidget* parent = nullptr);
+                             std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, QWidget* parent = nullptr);
     QList<PosCard*> posCards() const { return cards_; }
     QPushButton* menuButton() const { return menu_; }
     // The labels of the contact facts shown ("Email", "Phone Number", "Contact Name") and
@@ -50,6 +51,7 @@ private:
     int groupIndex_ = 0;
     std::shared_ptr<CustomersBloc> customers_;
     std::shared_ptr<PointOfSalesBloc> poses_;
+    std::shared_ptr<EquipmentBloc> equipment_;
     QList<PosCard*> cards_;
     QPushButton* menu_ = nullptr;
     QStringList factLabels_;

@@ -54,7 +54,7 @@ TEST_F(AccountDetailsPageTest, AccountPageWaitsThenShowsFactsCardsAndActions)
     pageOpeners().applyCredit = [](QWidget*) {};
     const auto beta = bloc->getUICustomerById(1);
     ASSERT_TRUE(beta);
-    auto* page = push(new AccountDetailsPage(beta, bloc, blocProvider().poses()));
+    auto* page = push(new AccountDetailsPage(beta, bloc, blocProvider().poses(), blocProvider().equipment()));
     EXPECT_TRUE(page->isWaiting()) << "nothing before the balance data";
     bloc->balance().selectCurrentCustomerId(1);
     QApplication::processEvents();
@@ -79,7 +79,7 @@ TEST_F(AccountDetailsPageTest, AccountPageWaitsThenShowsFactsCardsAndActions)
 
 TEST_F(AccountDetailsPageTest, NoCustomerOffersNeitherEditNorArchive)
 {
-    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(0), bloc, blocProvider().poses()));
+    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(0), bloc, blocProvider().poses(), blocProvider().equipment()));
     for (auto* w : page->bar()->options().combinedActions.value_or(QList<QWidget*>()))
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             EXPECT_NE(b->text(), QStringLiteral("Edit Account"));

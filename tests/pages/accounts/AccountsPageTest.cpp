@@ -53,7 +53,7 @@ TEST_F(AccountsPageTest, RowsByTitleChipsAndNoData)
     bloc->filters().selectBalanceType(BalanceType::owes);
     bloc->filters().selectFilterCustomers(bloc->customerList().valueOr({}));
     bloc->filters().selectFilterPosTypes({PosType::vending});
-    auto* page = push(new AccountsPage(bloc, blocProvider().poses()));
+    auto* page = push(new AccountsPage(bloc, blocProvider().poses(), blocProvider().equipment()));
     EXPECT_EQ(bloc->filters().selectedBalanceType().value(), BalanceType::all) << "the page opens unfiltered";
     EXPECT_TRUE(bloc->filters().selectedFilterCustomers().value().empty());
     EXPECT_TRUE(bloc->filters().selectedFilterPosTypes().value().empty());
@@ -91,7 +91,7 @@ TEST_F(AccountsPageTest, NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
                 return true;
         return false;
     };
-    auto* page = push(new AccountsPage(bloc, blocProvider().poses()));
+    auto* page = push(new AccountsPage(bloc, blocProvider().poses(), blocProvider().equipment()));
     QApplication::processEvents();
     ASSERT_FALSE(page->rowTitles().isEmpty());
     EXPECT_FALSE(noDataShown(page)) << "rows shown, no placeholder";
@@ -113,7 +113,7 @@ TEST_F(AccountsPageTest, NoDataShowsAfterALaterEmptySearchAndGoesWithTheRows)
 
 TEST_F(AccountsPageTest, PhoneSizedWindowStacksTheMoneyBlock)
 {
-    auto* page = push(new AccountsPage(bloc, blocProvider().poses()));
+    auto* page = push(new AccountsPage(bloc, blocProvider().poses(), blocProvider().equipment()));
     auto rowOf = [page](const QString& title) -> AccountListItem* {
         for (auto* item : page->findChildren<AccountListItem*>())
             if (item->isVisible())
@@ -147,7 +147,7 @@ TEST_F(AccountsPageTest, PhoneSizedWindowStacksTheMoneyBlock)
 
 TEST_F(AccountsPageTest, TheListShowsDebtsInRedAndTheRestInGreen)
 {
-    auto* page = push(new AccountsPage(bloc, blocProvider().poses()));
+    auto* page = push(new AccountsPage(bloc, blocProvider().poses(), blocProvider().equipment()));
     auto rowOf = [page](const QString& title) -> AccountListItem* {
         for (auto* item : page->findChildren<AccountListItem*>())
             if (item->isVisible() && item->customer() && item->customer()->title == title)

@@ -46,7 +46,7 @@ TEST_F(LocationGroupDetailsCardTest, FullCardShowsTheContactsFactsAndNothingWith
     withContact.mutable_contacts()->add_phones("555-0100");
     withContact.mutable_contacts()->set_name("Pat Dock");
     auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(withContact, {locationMachine(1, "A"), locationMachine(2, "B", false)}), 0, bloc,
-                                                   blocProvider().poses()));
+                                                   blocProvider().poses(), blocProvider().equipment()));
     EXPECT_EQ(card->factLabels(), (QStringList{"Email", "Phone Number", "Contact Name"}));
     EXPECT_EQ(card->factValues(), (QStringList{"dock@harbor.example", "555-0100", "Pat Dock"}));
     ASSERT_TRUE(card->phones());
@@ -57,14 +57,14 @@ TEST_F(LocationGroupDetailsCardTest, FullCardShowsTheContactsFactsAndNothingWith
     EXPECT_EQ(card->posCards().size(), 2) << "inactive points of sale are shown too";
     saveWidgetPng(&nav, QStringLiteral("location-details-card"));
 
-    LocationGroupDetailsCard bare(customer, LocationGroup(dockLocation(), {}), 0, bloc, blocProvider().poses());
+    LocationGroupDetailsCard bare(customer, LocationGroup(dockLocation(), {}), 0, bloc, blocProvider().poses(), blocProvider().equipment());
     EXPECT_TRUE(bare.factLabels().isEmpty()) << "no contact record, no facts";
     EXPECT_TRUE(bare.posCards().isEmpty());
 }
 
 TEST_F(LocationGroupDetailsCardTest, TheMenuOffersEditLocationAndAddPos)
 {
-    auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(dockLocation(), {}), 0, bloc, blocProvider().poses()));
+    auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(dockLocation(), {}), 0, bloc, blocProvider().poses(), blocProvider().equipment()));
     card->menuButton()->click();
     QApplication::processEvents();
     ASSERT_TRUE(card->menuOpen());
@@ -72,7 +72,7 @@ TEST_F(LocationGroupDetailsCardTest, TheMenuOffersEditLocationAndAddPos)
 
     auto none = bloc->getUICustomerById(0);
     ASSERT_TRUE(none);
-    auto* noCustomer = push(new LocationGroupDetailsCard(none, none->posGroups().front(), 0, bloc, blocProvider().poses()));
+    auto* noCustomer = push(new LocationGroupDetailsCard(none, none->posGroups().front(), 0, bloc, blocProvider().poses(), blocProvider().equipment()));
     noCustomer->openMenu();
     QApplication::processEvents();
     EXPECT_EQ(noCustomer->menuEntries(), (QStringList{"Add POS"})) << "the synthetic location cannot be edited";
@@ -81,7 +81,7 @@ TEST_F(LocationGroupDetailsCardTest, TheMenuOffersEditLocationAndAddPos)
 TEST_F(LocationGroupDetailsCardTest, AddPosStartsANewPointOfSaleAtTheLocationAndKeepsAnInvalidOne)
 {
     auto poses = blocProvider().poses();
-    auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(dockLocation(), {}), 0, bloc, poses));
+    auto* card = push(new LocationGroupDetailsCard(customer, LocationGroup(dockLocation(), {}), 0, bloc, poses, blocProvider().equipment()));
     card->openMenu();
     QApplication::processEvents();
     const int before = nav.modalCount();
@@ -108,7 +108,7 @@ TEST_F(LocationGroupDetailsCardTest, EditLocationWithoutTitleSendsNothingAndStay
 {
     const auto harbor = bloc->getUICustomerById(1);
     ASSERT_TRUE(harbor);
-    auto* card = push(new LocationGroupDetailsCard(harbor, harbor->posGroups().front(), 0, bloc, blocProvider().poses()));
+    auto* card = push(new LocationGroupDetailsCard(harbor, harbor->posGroups().front(), 0, bloc, blocProvider().poses(), blocProvider().equipment()));
     card->openMenu();
     QApplication::processEvents();
     const int before = nav.modalCount();

@@ -40,10 +40,10 @@ protected:
 
 TEST_F(ReceivablesPagesTest, TheAccountPageTakesTheBalanceTabAndTheActions)
 {
-    auto* before = push(new AccountDetailsPage(bloc->getUICustomerById(1), bloc, blocProvider().poses()));
+    auto* before = push(new AccountDetailsPage(bloc->getUICustomerById(1), bloc, blocProvider().poses(), blocProvider().equipment()));
     EXPECT_FALSE(before->tabLabels().contains(QStringLiteral("Balance"))) << "nothing inert before the family registers";
     registerReceivablesPages();
-    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(1), bloc, blocProvider().poses()));
+    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(1), bloc, blocProvider().poses(), blocProvider().equipment()));
     QApplication::processEvents();
     EXPECT_TRUE(page->tabLabels().contains(QStringLiteral("Balance")));
     QStringList actions;
