@@ -4,7 +4,8 @@
 // warehouses (ids 11 and 12 at stock locations 1 and 2), three active products and stock
 // answers that can be held back; and, for the purchasing pages, the vendors bloc on the
 // registry with one vendor and a warehouse (WH-MAIN at stock location 1), the builders of
-// products and lines, and the alerts as the pages show them.
+// products and lines, and the alerts as the pages show them; for the warehouses pages, the
+// registered family on three warehouses of which one is archived.
 
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "pages/warehouses/WarehousesPages.h"
 #include "ui/Alerts.h"
 #include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
 #include "blocs/warehouses/WarehousesBloc.h"
 #include "models/UIPos.h"
@@ -566,5 +568,82 @@ protected:
 };
 
 } // namespace purchasing
+
+// The warehouses pages' fixture and builders (their own namespace: the names are common).
+namespace warehousepages {
+
+inline locations::Location warehouse(int skuLocationId, int id, const char* code, const char* description, bool active)
+{
+    locations::Location l;
+    l.set_sku_location_id(skuLocationId);
+    l.mutable_warehouse()->set_id(id);
+    l.mutable_warehouse()->set_code(code);
+    l.mutable_warehouse()->set_description(description);
+    l.mutable_warehouse()->set_active(active);
+    return l;
+}
+
+template <class W>
+inline W* findShown(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name && w->isVisible())
+            if (auto* typed = qobject_cast<W*>(w))
+                return typed;
+    return nullptr;
+}
+
+// The registered warehouses pages on WH-MAIN, WH-OLD (archived) and WH-NORTH.
+class WarehousesPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        BlocProviderDependencies deps;
+        deps.signIn = [this]() { return signIn; };
+        BlocProvider::resetForTests(deps);
+        resetPageRegistrationsForTests();
+        registerWarehousesPages();
+        nav.resize(1280, 800);
+        VevazizArar::instance().setUser(test::sessionUser({UserRoles::admin}));
+        auto map = std::make_shared<IdMap<locations::Location>>();
+        for (const auto& l : {warehouse(1, 1, "WH-MAIN", "Main Warehouse", true), warehouse(2, 2, "WH-OLD", "Old Depot", false),
+                              warehouse(3, 3, "WH-NORTH", "North Depot", true)})
+            map->insert(l.sku_location_id(), std::make_shared<locations::Location>(l));
+        Ridozudo::instance().cachesForTests().locationsBySkuLocationId.add(map);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0 || nav.count() > 0) {
+            if (nav.modalCount() > 0) {
+                nav.pop();
+                continue;
+            }
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        resetPageRegistrationsForTests();
+        BlocProvider::resetForTests();
+        setConsoleEnabled(true);
+    }
+
+    template <class W>
+    W* push(W* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    TestPlatformScope scope;
+    test::OfflineBackend offline;
+    std::shared_ptr<test::FakeSignIn> signIn = std::make_shared<test::FakeSignIn>();
+    Navigator nav;
+};
+
+} // namespace warehousepages
 
 } // namespace olp::test
