@@ -39,7 +39,32 @@ QWidget* cellBox(bool highlighted)
     return w;
 }
 
+class CountTableRow : public AppTableGroup {
+public:
+    explicit CountTableRow(std::vector<AppTableItem> items) : items_(std::move(items)) {}
+    std::vector<AppTableItem> data() const override { return items_; }
+
+private:
+    std::vector<AppTableItem> items_;
+};
+
 } // namespace
+
+std::shared_ptr<AppTableGroup> tableRow(std::vector<AppTableItem> items, std::function<void()> onTap)
+{
+    auto row = std::make_shared<CountTableRow>(std::move(items));
+    row->onTap = std::move(onTap);
+    return row;
+}
+
+QLabel* noDataLabel()
+{
+    auto* l = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(14));
+    l->setObjectName(QStringLiteral("countNoData"));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setContentsMargins(0, 150, 0, 0);
+    return l;
+}
 
 QString quantityText(const std::shared_ptr<UIProduct>& product, int quantity)
 {

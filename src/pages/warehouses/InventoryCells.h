@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QRgb>
 #include <QString>
@@ -52,6 +53,11 @@ AppTableItem sortTitle(const QString& text, const QString& subtext, int flex, in
                        std::function<void(int)> onSort);
 
 QPushButton* cardButton(const QString& text, QRgb background, int width, int height, const QString& name);
+
+// A row of a count table over its cells; a tap runs onTap.
+std::shared_ptr<AppTableGroup> tableRow(std::vector<AppTableItem> items, std::function<void()> onTap = {});
+// The "No Data" text a count table shows in its place while it has no rows.
+QLabel* noDataLabel();
 
 // Two segments; a tap on the other one calls onChange with its index.
 class ViewSwitcher : public QWidget {

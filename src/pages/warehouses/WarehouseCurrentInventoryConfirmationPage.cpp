@@ -32,37 +32,6 @@ namespace olp {
 using namespace warehouseinventory;
 namespace cells = inventorycells;
 
-namespace {
-
-constexpr QRgb kReviewFrameRed = 0xFFDB2800;
-
-class ReviewRow : public AppTableGroup {
-public:
-    explicit ReviewRow(std::vector<AppTableItem> items) : items_(std::move(items)) {}
-    std::vector<AppTableItem> data() const override { return items_; }
-
-private:
-    std::vector<AppTableItem> items_;
-};
-
-std::shared_ptr<ReviewRow> reviewRow(std::vector<AppTableItem> items, std::function<void()> onTap = {})
-{
-    auto row = std::make_shared<ReviewRow>(std::move(items));
-    row->onTap = std::move(onTap);
-    return row;
-}
-
-QLabel* reviewNoDataLabel()
-{
-    auto* l = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(14));
-    l->setObjectName(QStringLiteral("countNoData"));
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setContentsMargins(0, 150, 0, 0);
-    return l;
-}
-
-} // namespace
-
 WarehouseCurrentInventoryConfirmationPage::WarehouseCurrentInventoryConfirmationPage(std::shared_ptr<WarehousesBloc> bloc, QWidget* parent)
     : QWidget(parent), bloc_(std::move(bloc))
 {
@@ -84,7 +53,7 @@ WarehouseCurrentInventoryConfirmationPage::WarehouseCurrentInventoryConfirmation
     progress_ = new CircularProgressIndicator();
     progress_->setFixedSize(40, 40);
     col->addWidget(progress_, 0, Qt::AlignCenter);
-    empty_ = reviewNoDataLabel();
+    empty_ = cells::noDataLabel();
     col->addWidget(empty_, 1);
     AppTableOptions options;
     options.fillHeight = true;
@@ -143,12 +112,12 @@ void WarehouseCurrentInventoryConfirmationPage::rebuild()
         for (const auto& g : groups) {
             // A product off by more than a fifth of its stock is framed in red; its cells keep
             // their white and grey.
-            auto row = reviewRow({cells::productItem(g.product, 30, false), cells::textItem(g.userNames.join(QLatin1Char('\n')), 10, false),
+            auto row = cells::tableRow({cells::productItem(g.product, 30, false), cells::textItem(g.userNames.join(QLatin1Char('\n')), 10, false),
                                  cells::moneyItem(g.cog, g.cost, 10, false), cells::textItem(cells::quantityText(g.product, g.expected), 10, false),
                                  cells::textItem(cells::quantityText(g.product, g.quantity), 10, false),
                                  cells::textItem(cells::quantityText(g.product, g.quantity - g.expected), 10, false)});
             if (shouldHighlight(g.invariance, g.expected))
-                row->frameColour = kReviewFrameRed;
+                row->frameColour = cells::kMarkRed;
             rows.push_back(row);
         }
     } else {
@@ -156,7 +125,7 @@ void WarehouseCurrentInventoryConfirmationPage::rebuild()
                            cells::sortTitle(QStringLiteral("Not Present"), {}, 10, 1, -1, false, {})});
         for (const auto& g : groups_->notInventoried)
             if (g.itemToRemove)
-                rows.push_back(reviewRow({cells::productItem(g.product, 30, false), cells::markItem(true, 10)}));
+                rows.push_back(cells::tableRow({cells::productItem(g.product, 30, false), cells::markItem(true, 10)}));
     }
     empty_->setVisible(rows.empty());
     table_->setVisible(!rows.empty());

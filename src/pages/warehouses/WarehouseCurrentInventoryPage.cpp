@@ -37,31 +37,6 @@ namespace {
 
 constexpr int kRefreshMs = 10000;
 
-class CountRow : public AppTableGroup {
-public:
-    explicit CountRow(std::vector<AppTableItem> items) : items_(std::move(items)) {}
-    std::vector<AppTableItem> data() const override { return items_; }
-
-private:
-    std::vector<AppTableItem> items_;
-};
-
-std::shared_ptr<CountRow> countRow(std::vector<AppTableItem> items, std::function<void()> onTap = {})
-{
-    auto row = std::make_shared<CountRow>(std::move(items));
-    row->onTap = std::move(onTap);
-    return row;
-}
-
-QLabel* noDataLabel()
-{
-    auto* l = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(14));
-    l->setObjectName(QStringLiteral("countNoData"));
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setContentsMargins(0, 150, 0, 0);
-    return l;
-}
-
 } // namespace
 
 // ---- the review
@@ -118,7 +93,7 @@ WarehouseCurrentInventoryPage::WarehouseCurrentInventoryPage(std::shared_ptr<War
     connect(finish, &QPushButton::clicked, this, &WarehouseCurrentInventoryPage::openReview);
     top->addWidget(finish);
     body->addWidget(topBar);
-    empty_ = noDataLabel();
+    empty_ = cells::noDataLabel();
     body->addWidget(empty_, 1);
     AppTableOptions options;
     options.fillHeight = true;
@@ -206,7 +181,7 @@ void WarehouseCurrentInventoryPage::rebuild()
             };
             if (!showAllCounts_) {
                 const QStringList names = distinctNames(g.userNames);
-                rows.push_back(countRow({cells::productItem(g.product, 30, hl, [openProduct, g]() { openProduct(g.product); }),
+                rows.push_back(cells::tableRow({cells::productItem(g.product, 30, hl, [openProduct, g]() { openProduct(g.product); }),
                                          cells::textItem(usersCellText(g.userNames), 10, hl, names.size() > 2 ? names.join(QLatin1Char('\n')) : QString()),
                                          cells::moneyItem(g.cog, g.cost, 10, hl), cells::textItem(cells::quantityText(g.product, g.expected), 10, hl),
                                          cells::textItem(cells::quantityText(g.product, g.quantity), 10, hl),
@@ -219,7 +194,7 @@ void WarehouseCurrentInventoryPage::rebuild()
             bool first = true;
             for (const auto& line : linesByUser(g)) {
                 const QString user = line->user && line->user->name ? *line->user->name : QString();
-                rows.push_back(countRow({first ? cells::productItem(g.product, 30, hl) : cells::textItem(QString(), 30, hl),
+                rows.push_back(cells::tableRow({first ? cells::productItem(g.product, 30, hl) : cells::textItem(QString(), 30, hl),
                                          cells::textItem(user, 10, hl),
                                          first ? cells::moneyItem(g.cog, g.cost, 10, hl) : cells::textItem(QString(), 10, hl),
                                          cells::textItem(first ? cells::quantityText(g.product, g.expected) : QString(), 10, hl),
@@ -237,7 +212,7 @@ void WarehouseCurrentInventoryPage::rebuild()
                            cells::sortTitle(QStringLiteral("COG"), QStringLiteral("On Hand x Last Cost"), 10, 3, sortIndex_, ascending_, onSort),
                            cells::sortTitle(QStringLiteral("Not Present"), QStringLiteral("Click to Zero Count"), 10, 4, sortIndex_, ascending_, onSort)});
         for (const auto& g : shown_.notInventoried)
-            rows.push_back(countRow({cells::productItem(g.product, 30, false), cells::textItem(cells::quantityText(g.product, g.quantity), 10, false),
+            rows.push_back(cells::tableRow({cells::productItem(g.product, 30, false), cells::textItem(cells::quantityText(g.product, g.quantity), 10, false),
                                      cells::textItem(cells::quantityText(g.product, g.bringbacks), 10, false),
                                      cells::moneyItem(g.cog, g.cost, 10, false), cells::markItem(g.itemToRemove != nullptr, 10, [self, g]() {
                                          if (self)

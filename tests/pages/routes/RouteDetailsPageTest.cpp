@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "models/UIRoute.h"
 #include "pages/routes/RouteDetailsPage.h"
 #include "pages/routes/RouteTagsLine.h"
 #include "support/RoutesFixtures.h"
