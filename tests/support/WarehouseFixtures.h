@@ -5,7 +5,8 @@
 // answers that can be held back; and, for the purchasing pages, the vendors bloc on the
 // registry with one vendor and a warehouse (WH-MAIN at stock location 1), the builders of
 // products and lines, and the alerts as the pages show them; for the warehouses pages, the
-// registered family on three warehouses of which one is archived.
+// registered family on three warehouses of which one is archived; for the count pages, the
+// bloc on a finished and a running count at the test's window size.
 
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
+#include <QTest>
 
 #include "blocs/BlocProvider.h"
 #include "blocs/SessionFakes.h"
@@ -645,5 +648,54 @@ protected:
 };
 
 } // namespace warehousepages
+
+// The count pages' fixture (their own namespace: the names are common).
+namespace warehousecounts {
+
+// The count pages offscreen at the size of the test's parameter, on a warehouse with a finished
+// count (3) and a running one (5), its users given, the counts watched as the warehouse page
+// does under these pages. The suite's sizes are instantiated once, in
+// WarehouseInventoriesPageTest.cpp; its tests are in the count pages' own files.
+class WarehouseCountPagesTest : public ::testing::TestWithParam<QSize> {
+protected:
+    void SetUp() override
+    {
+        setConsoleEnabled(false);
+        nav.resize(GetParam());
+        f.counts = {WarehousesFixture::countOf(3, "Completed"), WarehousesFixture::countOf(5, "InProgress")};
+        f.giveUsers();
+        // As the warehouse page does while it is shown under these pages.
+        underPage = f.bloc->counts().watchCounts();
+        f.bloc->openWarehouse(f.warehouse(11));
+        QTest::qWait(30);
+    }
+    void TearDown() override
+    {
+        while (nav.modalCount() > 0)
+            nav.pop();
+        while (nav.count() > 0) {
+            QWidget* w = nav.widget(0);
+            nav.removeWidget(w);
+            delete w;
+        }
+        QApplication::processEvents();
+        setConsoleEnabled(true);
+    }
+    std::shared_ptr<WarehousesBloc> bloc() { return std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {}); }
+    template <class Page>
+    Page* show(Page* page)
+    {
+        nav.push(page);
+        nav.show();
+        QApplication::processEvents();
+        return page;
+    }
+
+    WarehousesFixture f;
+    std::shared_ptr<void> underPage;
+    Navigator nav;
+};
+
+} // namespace warehousecounts
 
 } // namespace olp::test
