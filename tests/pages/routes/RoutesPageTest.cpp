@@ -2,6 +2,7 @@
 // and phone widths.
 #include <gtest/gtest.h>
 
+#include "models/UIRoute.h"
 #include "pages/routes/RouteCard.h"
 #include "pages/routes/RouteCardRules.h"
 #include "pages/routes/RoutesGrid.h"

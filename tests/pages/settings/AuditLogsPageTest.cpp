@@ -20,6 +20,7 @@
 #include "clients/VevazizArar.h"
 #include "models/UIAuditLog.h"
 #include "pages/settings/AuditLogDetailDetailPage.h"
+#include "pages/settings/AuditLogsCard.h"
 #include "pages/settings/AuditLogsList.h"
 #include "pages/settings/AuditLogsPage.h"
 #include "pages/settings/SettingsPages.h"
