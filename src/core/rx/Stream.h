@@ -22,98 +22,90 @@ namespace olp::rx {
 template <class T>
 class Stream;
 
-template <class T>
-struct Observer {
-    std::function<void(const T&)> onData;
+namespace detail {
+
+// The untyped half of an observer: what a subscription calls on an error and at the end,
+// and how it hands a value on without knowing its type.
+struct ObserverBase {
+    virtual ~ObserverBase() = default;
     std::function<void(const Error&)> onError;
     std::function<void()> onDone;
+
+    virtual bool takesData() const = 0;
+    virtual void takeData(const void* value) = 0;
+};
+
+} // namespace detail
+
+template <class T>
+struct Observer final : detail::ObserverBase {
+    Observer() = default;
+    Observer(std::function<void(const T&)> data, std::function<void(const Error&)> error = {},
+             std::function<void()> done = {})
+        : onData(std::move(data))
+    {
+        onError = std::move(error);
+        onDone = std::move(done);
+    }
+
+    std::function<void(const T&)> onData;
+
+    bool takesData() const override { return static_cast<bool>(onData); }
+    void takeData(const void* value) override { onData(*static_cast<const T*>(value)); }
 };
 
 namespace detail {
 
 // A child subscription that ends when its parent ends, but whose own end (one input of
 // a combination finishing) does not end the parent.
-inline SubStatePtr childOf(const SubStatePtr& parent)
-{
-    auto child = std::make_shared<SubState>();
-    std::weak_ptr<SubState> weak = child;
-    parent->addTeardown([weak]() {
-        if (auto c = weak.lock())
-            c->cancel();
-    });
-    return child;
-}
+SubStatePtr childOf(const SubStatePtr& parent);
 
-// The receiving end of one subscription. Events reach the observer only while the
-// subscription is active; a done event ends it.
-template <class T>
-class Sink {
+// The receiving end of one subscription, whatever its value type. Events reach the
+// observer only while the subscription is active; a done event ends it. The work is
+// compiled once (Stream.cpp); Sink<T> only adds the value's type.
+class SinkBase {
 public:
-    Sink(SubStatePtr state, std::shared_ptr<Observer<T>> observer)
-        : state_(std::move(state)), observer_(std::move(observer))
-    {
-    }
-
     const SubStatePtr& state() const { return state_; }
     bool active() const { return state_->active(); }
 
-    void data(const T& value) const
-    {
-        if (!state_->active() || !observer_->onData)
-            return;
-        try {
-            observer_->onData(value);
-        } catch (...) {
-            reportUncaught(std::current_exception());
-        }
-    }
+    // Hands a value (of the sink's type) to the observer.
+    void dataUntyped(const void* value) const;
+    void error(const Error& e) const;
+    void done() const;
 
-    void error(const Error& e) const
+protected:
+    SinkBase(SubStatePtr state, std::shared_ptr<ObserverBase> observer)
+        : state_(std::move(state)), observer_(std::move(observer))
     {
-        if (!state_->active())
-            return;
-        if (!observer_->onError) {
-            reportUncaught(e);
-            return;
-        }
-        try {
-            observer_->onError(e);
-        } catch (...) {
-            reportUncaught(std::current_exception());
-        }
     }
+    // A sink for the subscription to an upstream stream, given the observer of its values:
+    // it ends when this one ends, and passes errors and the end on to this one.
+    SinkBase upstreamWith(std::shared_ptr<ObserverBase> observer) const;
 
-    void done() const
-    {
-        if (!state_->active())
-            return;
-        auto observer = observer_;
-        state_->cancel();
-        if (observer->onDone) {
-            try {
-                observer->onDone();
-            } catch (...) {
-                reportUncaught(std::current_exception());
-            }
-        }
-    }
+private:
+    SubStatePtr state_;
+    std::shared_ptr<ObserverBase> observer_;
+};
+
+template <class T>
+class Sink : public SinkBase {
+public:
+    Sink(SubStatePtr state, std::shared_ptr<Observer<T>> observer) : SinkBase(std::move(state), std::move(observer)) {}
+
+    void data(const T& value) const { dataUntyped(&value); }
 
     // A sink for the subscription to an upstream stream: it ends when this one ends, and
     // passes errors and the end on to this one.
     template <class U>
     Sink<U> upstream(std::function<void(const U&)> onData) const
     {
-        auto self = *this;
-        auto obs = std::make_shared<Observer<U>>();
-        obs->onData = std::move(onData);
-        obs->onError = [self](const Error& e) { self.error(e); };
-        obs->onDone = [self]() { self.done(); };
-        return Sink<U>(childOf(state_), std::move(obs));
+        return Sink<U>(upstreamWith(std::make_shared<Observer<U>>(std::move(onData))));
     }
 
 private:
-    SubStatePtr state_;
-    std::shared_ptr<Observer<T>> observer_;
+    template <class>
+    friend class Sink;
+    explicit Sink(SinkBase base) : SinkBase(std::move(base)) {}
 };
 
 struct DeleteLater {
@@ -145,7 +137,7 @@ public:
                                       std::function<void()> onDone = {}) const
     {
         auto state = std::make_shared<detail::SubState>();
-        subscribe(Sink(state, std::make_shared<Observer<T>>(Observer<T>{std::move(onData), std::move(onError), std::move(onDone)})));
+        subscribe(Sink(state, std::make_shared<Observer<T>>(std::move(onData), std::move(onError), std::move(onDone))));
         return Subscription(state);
     }
 

@@ -18,180 +18,57 @@ enum class Delivery { Sync, Deferred };
 
 namespace detail {
 
-template <class T>
+// One event of a subject, whatever its value type: the value is shared, so the latest
+// event, the queue and deferred deliveries hold the one copy made when it was added.
 struct Event {
     enum Kind { Data, Failure, End } kind = Data;
-    std::optional<T> value;
+    std::shared_ptr<const void> value;
     Error error;
     std::uint64_t seq = 0;
 };
 
 // The shared core of a subject: its listeners, its latest event (for replay) and a
 // queue that keeps events in order when a listener adds to the subject it listens to.
-template <class T>
-class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
+// Compiled once (Subject.cpp); the typed subjects only box and unbox values.
+class SubjectCore : public std::enable_shared_from_this<SubjectCore> {
 public:
     SubjectCore(bool replay, Delivery delivery) : replay_(replay), delivery_(delivery) {}
 
-    void attach(const Sink<T>& sink)
-    {
-        if (replay_ && latest_.kind != Event<T>::End && (latest_.value || latest_.error)) {
-            const Event<T> replayed = latest_;
-            deliverTo(sink, replayed);
-        }
-        if (closed_) {
-            if (delivery_ == Delivery::Deferred)
-                Scheduler::post([sink]() { sink.done(); });
-            else
-                sink.done();
-            return;
-        }
-        const auto id = nextId_++;
-        listeners_.push_back(Entry{id, seq_, sink});
-        std::weak_ptr<SubjectCore> weak = this->shared_from_this();
-        sink.state()->addTeardown([weak, id]() {
-            if (auto core = weak.lock())
-                core->detach(id);
-        });
-    }
-
-    void add(const T& value)
-    {
-        if (closed_)
-            throw std::logic_error("Cannot add to a closed subject");
-        Event<T> e;
-        e.kind = Event<T>::Data;
-        e.value = value;
-        e.seq = ++seq_;
-        if (replay_) {
-            latest_ = e;
-        }
-        dispatch(std::move(e));
-    }
-
-    void addError(const Error& error)
-    {
-        if (closed_)
-            throw std::logic_error("Cannot add to a closed subject");
-        Event<T> e;
-        e.kind = Event<T>::Failure;
-        e.error = error;
-        e.seq = ++seq_;
-        if (replay_) {
-            // The last value stays readable; a new listener gets the error as the latest event.
-            latest_.error = error;
-            latest_.kind = Event<T>::Failure;
-            latest_.seq = e.seq;
-        }
-        dispatch(std::move(e));
-    }
-
-    void close()
-    {
-        if (closed_)
-            return;
-        closed_ = true;
-        Event<T> e;
-        e.kind = Event<T>::End;
-        e.seq = ++seq_;
-        dispatch(std::move(e));
-    }
-
+    void attach(const SinkBase& sink);
+    void add(std::shared_ptr<const void> value);
+    void addError(const Error& error);
+    void close();
     // Ends every current subscription (each gets its done event) and keeps the subject
     // open: later listeners attach as usual and get the latest event.
-    void endListeners()
-    {
-        const auto ended = std::move(listeners_);
-        listeners_.clear();
-        for (const auto& l : ended)
-            l.sink.done();
-    }
+    void endListeners();
 
     bool closed() const { return closed_; }
-    bool hasListener() const
-    {
-        for (const auto& l : listeners_)
-            if (l.sink.active())
-                return true;
-        return false;
-    }
+    bool hasListener() const;
     std::size_t listenerCount() const { return listeners_.size(); }
-
     bool replays() const { return replay_; }
-    // The latest event, replayed to new listeners of a replaying subject.
-    Event<T> latest_;
+
+    // The latest value of a replaying subject, or null when it has none.
+    const void* latestValue() const { return latest_.value.get(); }
+    bool latestIsError() const { return latest_.kind == Event::Failure; }
+    // Forgets the latest event without telling anyone.
+    void forget() { latest_ = Event{}; }
+
+    // A stream source that attaches its sinks to this core while it lives.
+    static void attachTo(const std::weak_ptr<SubjectCore>& core, const SinkBase& sink);
+    // Hands one event to one sink now.
+    static void deliverNow(const SinkBase& sink, const Event& e);
 
 private:
     struct Entry {
         std::uint64_t id;
         std::uint64_t since; // events up to this number were already replayed or missed
-        Sink<T> sink;
+        SinkBase sink;
     };
 
-    void detach(std::uint64_t id)
-    {
-        for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-            if (it->id == id) {
-                listeners_.erase(it);
-                return;
-            }
-        }
-    }
-
-    void deliverTo(const Sink<T>& sink, const Event<T>& e)
-    {
-        if (delivery_ == Delivery::Deferred) {
-            Scheduler::post([sink, e]() { deliverNow(sink, e); });
-        } else {
-            deliverNow(sink, e);
-        }
-    }
-
-    static void deliverNow(const Sink<T>& sink, const Event<T>& e)
-    {
-        switch (e.kind) {
-        case Event<T>::Data:
-            sink.data(*e.value);
-            break;
-        case Event<T>::Failure:
-            sink.error(e.error);
-            break;
-        case Event<T>::End:
-            sink.done();
-            break;
-        }
-    }
-
-    void dispatch(Event<T> e)
-    {
-        if (delivery_ == Delivery::Deferred) {
-            auto self = this->shared_from_this();
-            Scheduler::post([self, e]() { self->fanOut(e); });
-            return;
-        }
-        queue_.push_back(std::move(e));
-        if (dispatching_)
-            return;
-        dispatching_ = true;
-        while (!queue_.empty()) {
-            Event<T> next = std::move(queue_.front());
-            queue_.pop_front();
-            fanOut(next);
-        }
-        dispatching_ = false;
-    }
-
-    void fanOut(const Event<T>& e)
-    {
-        const auto snapshot = listeners_;
-        for (const auto& l : snapshot) {
-            if (e.seq <= l.since)
-                continue;
-            deliverNow(l.sink, e);
-        }
-        if (e.kind == Event<T>::End)
-            listeners_.clear();
-    }
+    void detach(std::uint64_t id);
+    void deliverTo(const SinkBase& sink, const Event& e);
+    void dispatch(Event e);
+    void fanOut(const Event& e);
 
     bool replay_;
     Delivery delivery_;
@@ -199,9 +76,35 @@ private:
     bool dispatching_ = false;
     std::uint64_t seq_ = 0;
     std::uint64_t nextId_ = 1;
+    Event latest_;
     std::vector<Entry> listeners_;
-    std::deque<Event<T>> queue_;
+    std::deque<Event> queue_;
 };
+
+// The core of a single-listener stream: events wait in a buffer until it is listened to.
+class ControllerCore {
+public:
+    void push(Event e);
+    // The one listener starts: it gets the buffered events. A second listener is an error.
+    void listen(const SinkBase& sink);
+    bool hasListener() const { return sink_ && sink_->active(); }
+    bool closed() const { return closed_; }
+    std::size_t bufferedCount() const { return buffer_.size(); }
+
+    static void listenTo(const std::weak_ptr<ControllerCore>& core, const SinkBase& sink);
+
+private:
+    std::deque<Event> buffer_;
+    std::optional<SinkBase> sink_;
+    bool listenedTo_ = false;
+    bool closed_ = false;
+};
+
+template <class T>
+std::shared_ptr<const void> box(const T& value)
+{
+    return std::make_shared<const T>(value);
+}
 
 } // namespace detail
 
@@ -211,11 +114,11 @@ template <class T>
 class PublishSubject : public Stream<T> {
 public:
     explicit PublishSubject(Delivery delivery = Delivery::Sync)
-        : PublishSubject(std::make_shared<detail::SubjectCore<T>>(false, delivery))
+        : PublishSubject(std::make_shared<detail::SubjectCore>(false, delivery))
     {
     }
 
-    void add(const T& value) { core_->add(value); }
+    void add(const T& value) { core_->add(detail::box(value)); }
     void addError(const Error& error) { core_->addError(error); }
     void close() { core_->close(); }
     // Ends every current subscription; the subject stays open for new listeners.
@@ -225,15 +128,14 @@ public:
     const Stream<T>& stream() const { return *this; }
 
 protected:
-    explicit PublishSubject(std::shared_ptr<detail::SubjectCore<T>> core)
-        : Stream<T>([weak = std::weak_ptr<detail::SubjectCore<T>>(core)](const detail::Sink<T>& sink) {
-              if (auto c = weak.lock())
-                  c->attach(sink);
+    explicit PublishSubject(std::shared_ptr<detail::SubjectCore> core)
+        : Stream<T>([weak = std::weak_ptr<detail::SubjectCore>(core)](const detail::Sink<T>& sink) {
+              detail::SubjectCore::attachTo(weak, sink);
           }),
           core_(std::move(core))
     {
     }
-    std::shared_ptr<detail::SubjectCore<T>> core_;
+    std::shared_ptr<detail::SubjectCore> core_;
 };
 
 template <class T>
@@ -246,7 +148,7 @@ template <class T>
 class BehaviorSubject : public Stream<T> {
 public:
     explicit BehaviorSubject(Delivery delivery = Delivery::Sync)
-        : BehaviorSubject(std::make_shared<detail::SubjectCore<T>>(true, delivery))
+        : BehaviorSubject(std::make_shared<detail::SubjectCore>(true, delivery))
     {
     }
     // A subject that starts with a value.
@@ -257,21 +159,22 @@ public:
         return s;
     }
 
-    void add(const T& value) { core_->add(value); }
+    void add(const T& value) { core_->add(detail::box(value)); }
     void addError(const Error& error) { core_->addError(error); }
     void close() { core_->close(); }
 
-    bool hasValue() const { return core_->latest_.value.has_value(); }
-    bool hasError() const { return core_->latest_.kind == detail::Event<T>::Failure; }
-    // The latest value; throws when the subject has none.
+    bool hasValue() const { return core_->latestValue() != nullptr; }
+    bool hasError() const { return core_->latestIsError(); }
+    // The latest value; throws when the subject has none. The reference is good until
+    // the next value is added.
     const T& value() const
     {
-        if (!core_->latest_.value)
+        if (!hasValue())
             throw std::logic_error("Subject has no value");
-        return *core_->latest_.value;
+        return latest();
     }
-    std::optional<T> valueOrNull() const { return core_->latest_.value; }
-    T valueOr(T fallback) const { return core_->latest_.value ? *core_->latest_.value : std::move(fallback); }
+    std::optional<T> valueOrNull() const { return hasValue() ? std::optional<T>(latest()) : std::nullopt; }
+    T valueOr(T fallback) const { return hasValue() ? latest() : std::move(fallback); }
 
     // Emits the latest value again (after it was changed in place, for shared objects).
     void refresh()
@@ -283,16 +186,16 @@ public:
     template <class F>
     void update(F change)
     {
-        if (!core_->latest_.value)
+        if (!hasValue())
             throw std::logic_error("Subject has no value");
-        T copy = *core_->latest_.value;
+        T copy = latest();
         change(copy);
         add(copy);
     }
 
     // Forgets the latest value without telling anyone: the subject reads as never set
     // again (a fresh client in tests).
-    void forget() { core_->latest_ = detail::Event<T>{}; }
+    void forget() { core_->forget(); }
     // Ends every current subscription without telling a value; the subject stays open and
     // replays its latest value to new listeners.
     void endListeners() { core_->endListeners(); }
@@ -302,17 +205,17 @@ public:
     const Stream<T>& stream() const { return *this; }
 
 private:
-    explicit BehaviorSubject(std::shared_ptr<detail::SubjectCore<T>> core)
-        : Stream<T>([weak = std::weak_ptr<detail::SubjectCore<T>>(core)](const detail::Sink<T>& sink) {
-              if (auto c = weak.lock())
-                  c->attach(sink);
+    explicit BehaviorSubject(std::shared_ptr<detail::SubjectCore> core)
+        : Stream<T>([weak = std::weak_ptr<detail::SubjectCore>(core)](const detail::Sink<T>& sink) {
+              detail::SubjectCore::attachTo(weak, sink);
           }),
           core_(std::move(core))
     {
     }
+    const T& latest() const { return *static_cast<const T*>(core_->latestValue()); }
     template <class>
     friend class ValueStream;
-    std::shared_ptr<detail::SubjectCore<T>> core_;
+    std::shared_ptr<detail::SubjectCore> core_;
 };
 
 // A read-only view of a replaying subject: it can be listened to and its latest value read,
@@ -328,21 +231,22 @@ public:
     ValueStream() = default;
     ValueStream(const BehaviorSubject<T>& subject) : Stream<T>(subject.stream()), core_(subject.core_) {}
 
-    bool hasValue() const { return core_ && core_->latest_.value.has_value(); }
-    bool hasError() const { return core_ && core_->latest_.kind == detail::Event<T>::Failure; }
+    bool hasValue() const { return core_ && core_->latestValue() != nullptr; }
+    bool hasError() const { return core_ && core_->latestIsError(); }
     // The latest value; throws when the subject has none.
     const T& value() const
     {
         if (!hasValue())
             throw std::logic_error("Subject has no value");
-        return *core_->latest_.value;
+        return latest();
     }
-    std::optional<T> valueOrNull() const { return core_ ? core_->latest_.value : std::nullopt; }
-    T valueOr(T fallback) const { return hasValue() ? *core_->latest_.value : std::move(fallback); }
+    std::optional<T> valueOrNull() const { return hasValue() ? std::optional<T>(latest()) : std::nullopt; }
+    T valueOr(T fallback) const { return hasValue() ? latest() : std::move(fallback); }
     const Stream<T>& stream() const { return *this; }
 
 private:
-    std::shared_ptr<const detail::SubjectCore<T>> core_;
+    const T& latest() const { return *static_cast<const T*>(core_->latestValue()); }
+    std::shared_ptr<const detail::SubjectCore> core_;
 };
 
 // A single-listener stream: events added before anyone listens are kept and delivered,
@@ -350,71 +254,25 @@ private:
 template <class T>
 class StreamController : public Stream<T> {
 public:
-    StreamController() : StreamController(std::make_shared<Core>()) {}
+    StreamController() : StreamController(std::make_shared<detail::ControllerCore>()) {}
 
-    void add(const T& value) { core_->push(detail::Event<T>{detail::Event<T>::Data, value, {}, 0}); }
-    void addError(const Error& error) { core_->push(detail::Event<T>{detail::Event<T>::Failure, std::nullopt, error, 0}); }
-    void close() { core_->push(detail::Event<T>{detail::Event<T>::End, std::nullopt, {}, 0}); }
-    bool hasListener() const { return core_->sink && core_->sink->active(); }
-    bool isClosed() const { return core_->closed; }
-    std::size_t bufferedCount() const { return core_->buffer.size(); }
+    void add(const T& value) { core_->push(detail::Event{detail::Event::Data, detail::box(value), {}, 0}); }
+    void addError(const Error& error) { core_->push(detail::Event{detail::Event::Failure, nullptr, error, 0}); }
+    void close() { core_->push(detail::Event{detail::Event::End, nullptr, {}, 0}); }
+    bool hasListener() const { return core_->hasListener(); }
+    bool isClosed() const { return core_->closed(); }
+    std::size_t bufferedCount() const { return core_->bufferedCount(); }
     const Stream<T>& stream() const { return *this; }
 
 private:
-    struct Core {
-        std::deque<detail::Event<T>> buffer;
-        std::optional<detail::Sink<T>> sink;
-        bool listenedTo = false;
-        bool closed = false;
-
-        void push(detail::Event<T> e)
-        {
-            if (closed)
-                throw std::logic_error("Cannot add to a closed stream");
-            if (e.kind == detail::Event<T>::End)
-                closed = true;
-            if (!listenedTo) {
-                buffer.push_back(std::move(e));
-                return;
-            }
-            if (sink)
-                deliver(*sink, e);
-        }
-
-        static void deliver(const detail::Sink<T>& s, const detail::Event<T>& e)
-        {
-            switch (e.kind) {
-            case detail::Event<T>::Data:
-                s.data(*e.value);
-                break;
-            case detail::Event<T>::Failure:
-                s.error(e.error);
-                break;
-            case detail::Event<T>::End:
-                s.done();
-                break;
-            }
-        }
-    };
-
-    explicit StreamController(std::shared_ptr<Core> core)
-        : Stream<T>([weak = std::weak_ptr<Core>(core)](const detail::Sink<T>& sink) {
-              auto c = weak.lock();
-              if (!c)
-                  return;
-              if (c->listenedTo)
-                  throw std::logic_error("Stream has already been listened to");
-              c->listenedTo = true;
-              c->sink = sink;
-              auto buffered = std::move(c->buffer);
-              c->buffer.clear();
-              for (const auto& e : buffered)
-                  Core::deliver(sink, e);
+    explicit StreamController(std::shared_ptr<detail::ControllerCore> core)
+        : Stream<T>([weak = std::weak_ptr<detail::ControllerCore>(core)](const detail::Sink<T>& sink) {
+              detail::ControllerCore::listenTo(weak, sink);
           }),
           core_(std::move(core))
     {
     }
-    std::shared_ptr<Core> core_;
+    std::shared_ptr<detail::ControllerCore> core_;
 };
 
 } // namespace olp::rx
