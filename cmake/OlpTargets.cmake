@@ -64,3 +64,10 @@ function(olp_one_qobject_per_header)
     endif()
   endforeach()
 endfunction()
+
+# The generated messages that most units of the upper layers read. A target lists them in
+# its precompiled header, so they are parsed once per target instead of once per unit (they
+# are half the lines a page or test unit compiles otherwise).
+set(OLP_COMMON_MESSAGE_HEADERS
+  <zizid/protobuf/enums.pb.h> <locations.pb.h> <products.pb.h> <customers.pb.h> <routes.pb.h>
+  <visits.pb.h> <users.pb.h> <vendors.pb.h> <accounts.pb.h>)

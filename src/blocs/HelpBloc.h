@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include "blocs/HelpBackend.h"
 #include "clients/UpsertResponse.h"
 #include "core/OrderedMap.h"
 #include "core/rx/Stream.h"
@@ -16,15 +17,6 @@
 #include "help.pb.h"
 
 namespace olp {
-
-// The two backend calls of the page help. The application uses the backend client;
-// tests give their own answers.
-struct HelpBackend {
-    std::function<rx::Future<std::optional<help::Entry>>(const QString& key)> load;
-    std::function<rx::Future<UpsertResponse<NoData>>(const help::Entry& entry)> upsert;
-
-    static HelpBackend ridozudo();
-};
 
 using HelpEntries = std::shared_ptr<const OrderedMap<QString, help::Entry>>;
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "clients/CurrentUser.h"
+#include "blocs/SignInService.h"
 #include "clients/VevazizArar.h"
 #include "core/rx/Stream.h"
 #include "core/rx/Subject.h"
@@ -15,21 +16,6 @@
 namespace olp {
 
 class StorageClient;
-
-// What the sign-in bloc asks of the sign-in service. The application uses VevazizArar;
-// tests give their own answers.
-class SignInService {
-public:
-    virtual ~SignInService() = default;
-    virtual rx::Future<std::optional<RedizavUser>> signInWithEmailAndPassword(const QString& accountCode, const QString& email,
-                                                                              const QString& password, const QString& pushToken) = 0;
-    // Never fails: after a failure it gives the fallback user, and lastFailure() tells why.
-    virtual rx::Future<RedizavUser> signInWithRefreshToken(const QString& refreshToken) = 0;
-    virtual std::optional<SignInFailure> lastFailure() const = 0;
-
-    // The service of the application: VevazizArar::instance().
-    static std::shared_ptr<SignInService> vevazizArar();
-};
 
 // The messages of the three form fields; a field is valid when its text is not empty.
 struct Validators {

@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/HelpBloc.h"
+#include "blocs/HelpFakes.h"
+#include "blocs/LoginBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/SessionFakes.h"
 #include "clients/Ridozudo.h"

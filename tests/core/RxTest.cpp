@@ -135,6 +135,27 @@ TEST(Rx, SeededSubjectAndValueAccess)
     EXPECT_THROW(BehaviorSubject<int>().value(), std::logic_error);
 }
 
+// A loop over a subject's list may add to the subject (selecting an entry re-emits it): the
+// reference it holds stays readable and reads the newest value, through the subject and
+// through a read-only view of it.
+TEST(Rx, AReferenceToTheLatestValueStaysGoodAfterLaterAdds)
+{
+    BehaviorSubject<std::vector<QString>> s;
+    s.add({QStringLiteral("a"), QStringLiteral("b")});
+    const auto& fromSubject = s.value();
+    const auto& fromView = ValueStream<std::vector<QString>>(s).value();
+    std::vector<std::vector<QString>> heard;
+    auto sub = s.listen([&heard](const std::vector<QString>& v) { heard.push_back(v); });
+    s.add({QString(200, QLatin1Char('x'))});
+    s.refresh();
+    ASSERT_EQ(fromSubject.size(), 1u);
+    EXPECT_EQ(fromSubject.front().size(), 200);
+    EXPECT_EQ(&fromSubject, &fromView);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].size(), 2u);
+    EXPECT_EQ(heard[2], heard[1]);
+}
+
 TEST(Rx, AReadOnlyViewFollowsItsSubjectAndCannotAddToIt)
 {
     static_assert(CanAddTo<BehaviorSubject<int>>, "the subject takes values");

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/HelpFakes.h"
 #include "blocs/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "pages/home/HomePage.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "blocs/HelpBloc.h"
+#include "blocs/HelpFakes.h"
 #include "blocs/SessionFakes.h"
 #include "pages/feeds/BlocFeeds.h"
 #include "support/TestPlatform.h"

@@ -10,7 +10,7 @@ void SubjectCore::attachTo(const std::weak_ptr<SubjectCore>& core, const SinkBas
 
 void SubjectCore::attach(const SinkBase& sink)
 {
-    if (replay_ && latest_.kind != Event::End && (latest_.value || latest_.error)) {
+    if (latestSlot_ && latest_.kind != Event::End && (latest_.value || latest_.error)) {
         const Event replayed = latest_;
         deliverTo(sink, replayed);
     }
@@ -38,8 +38,13 @@ void SubjectCore::add(std::shared_ptr<const void> value)
     e.kind = Event::Data;
     e.value = std::move(value);
     e.seq = ++seq_;
-    if (replay_)
+    if (latestSlot_) {
         latest_ = e;
+        if (latestValue_)
+            latestSlot_->assign(latestValue_.get(), e.value.get());
+        else
+            latestValue_ = latestSlot_->make(e.value.get());
+    }
     dispatch(std::move(e));
 }
 
@@ -51,7 +56,7 @@ void SubjectCore::addError(const Error& error)
     e.kind = Event::Failure;
     e.error = error;
     e.seq = ++seq_;
-    if (replay_) {
+    if (latestSlot_) {
         // The last value stays readable; a new listener gets the error as the latest event.
         latest_.error = error;
         latest_.kind = Event::Failure;

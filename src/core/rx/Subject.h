@@ -27,12 +27,27 @@ struct Event {
     std::uint64_t seq = 0;
 };
 
+// How a replaying subject keeps its latest value readable: one typed copy that every new
+// value is assigned to in place, so a reference from value() stays good (and reads the newer
+// value) after later adds, as with a plain member.
+struct LatestSlot {
+    std::shared_ptr<void> (*make)(const void* value);
+    void (*assign)(void* slot, const void* value);
+};
+
+template <class T>
+inline constexpr LatestSlot latestSlotOf{
+    [](const void* value) -> std::shared_ptr<void> { return std::make_shared<T>(*static_cast<const T*>(value)); },
+    [](void* slot, const void* value) { *static_cast<T*>(slot) = *static_cast<const T*>(value); },
+};
+
 // The shared core of a subject: its listeners, its latest event (for replay) and a
 // queue that keeps events in order when a listener adds to the subject it listens to.
 // Compiled once (Subject.cpp); the typed subjects only box and unbox values.
 class SubjectCore : public std::enable_shared_from_this<SubjectCore> {
 public:
-    SubjectCore(bool replay, Delivery delivery) : replay_(replay), delivery_(delivery) {}
+    // A replaying core is given the way to keep its latest value; a broadcast one is not.
+    SubjectCore(const LatestSlot* latest, Delivery delivery) : latestSlot_(latest), delivery_(delivery) {}
 
     void attach(const SinkBase& sink);
     void add(std::shared_ptr<const void> value);
@@ -45,13 +60,17 @@ public:
     bool closed() const { return closed_; }
     bool hasListener() const;
     std::size_t listenerCount() const { return listeners_.size(); }
-    bool replays() const { return replay_; }
+    bool replays() const { return latestSlot_ != nullptr; }
 
     // The latest value of a replaying subject, or null when it has none.
-    const void* latestValue() const { return latest_.value.get(); }
+    const void* latestValue() const { return latestValue_.get(); }
     bool latestIsError() const { return latest_.kind == Event::Failure; }
     // Forgets the latest event without telling anyone.
-    void forget() { latest_ = Event{}; }
+    void forget()
+    {
+        latest_ = Event{};
+        latestValue_.reset();
+    }
 
     // A stream source that attaches its sinks to this core while it lives.
     static void attachTo(const std::weak_ptr<SubjectCore>& core, const SinkBase& sink);
@@ -70,13 +89,14 @@ private:
     void dispatch(Event e);
     void fanOut(const Event& e);
 
-    bool replay_;
+    const LatestSlot* latestSlot_;
     Delivery delivery_;
     bool closed_ = false;
     bool dispatching_ = false;
     std::uint64_t seq_ = 0;
     std::uint64_t nextId_ = 1;
     Event latest_;
+    std::shared_ptr<void> latestValue_;
     std::vector<Entry> listeners_;
     std::deque<Event> queue_;
 };
@@ -114,7 +134,7 @@ template <class T>
 class PublishSubject : public Stream<T> {
 public:
     explicit PublishSubject(Delivery delivery = Delivery::Sync)
-        : PublishSubject(std::make_shared<detail::SubjectCore>(false, delivery))
+        : PublishSubject(std::make_shared<detail::SubjectCore>(nullptr, delivery))
     {
     }
 
@@ -148,7 +168,7 @@ template <class T>
 class BehaviorSubject : public Stream<T> {
 public:
     explicit BehaviorSubject(Delivery delivery = Delivery::Sync)
-        : BehaviorSubject(std::make_shared<detail::SubjectCore>(true, delivery))
+        : BehaviorSubject(std::make_shared<detail::SubjectCore>(&detail::latestSlotOf<T>, delivery))
     {
     }
     // A subject that starts with a value.
@@ -165,8 +185,7 @@ public:
 
     bool hasValue() const { return core_->latestValue() != nullptr; }
     bool hasError() const { return core_->latestIsError(); }
-    // The latest value; throws when the subject has none. The reference is good until
-    // the next value is added.
+    // The latest value; throws when the subject has none.
     const T& value() const
     {
         if (!hasValue())

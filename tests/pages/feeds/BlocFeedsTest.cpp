@@ -8,6 +8,7 @@
 #include "blocs/HelpBloc.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/HelpFakes.h"
 #include "blocs/SessionFakes.h"
 #include "models/UIProduct.h"
 #include "pages/feeds/BlocFeeds.h"

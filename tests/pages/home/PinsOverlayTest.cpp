@@ -10,6 +10,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
+#include "blocs/HelpFakes.h"
 #include "blocs/SessionFakes.h"
 #include "clients/StorageClient.h"
 #include "models/UICustomer.h"

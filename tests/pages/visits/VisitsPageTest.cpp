@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "blocs/BlocProvider.h"
+#include "blocs/HelpFakes.h"
 #include "blocs/SessionFakes.h"
 #include "blocs/VisitsBloc.h"
 #include "clients/StorageClient.h"
