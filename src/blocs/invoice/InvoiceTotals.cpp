@@ -59,7 +59,7 @@ std::optional<ExactDecimal> exactRate(float rate)
     return ExactDecimal{negative ? -units : units, scale};
 }
 
-std::int64_t roundHalfAwayFromZero(__int128 numerator, __int128 denominator)
+std::int64_t quotientRoundedHalfAway(__int128 numerator, __int128 denominator)
 {
     const bool negative = numerator < 0;
     const __int128 magnitude = negative ? -numerator : numerator;
@@ -107,9 +107,9 @@ std::int64_t ruleTaxCents(const taxes::TaxItem& rule, std::int64_t lineCents, in
         return 0;
     const __int128 scale = powerOfTen(rate->scale);
     if (rule.tax_type() == "Percentage")
-        return roundHalfAwayFromZero(static_cast<__int128>(lineCents) * rate->units, scale * 100);
+        return quotientRoundedHalfAway(static_cast<__int128>(lineCents) * rate->units, scale * 100);
     if (rule.tax_type() == "Fixed")
-        return roundHalfAwayFromZero(static_cast<__int128>(quantity) * rate->units * 100, scale);
+        return quotientRoundedHalfAway(static_cast<__int128>(quantity) * rate->units * 100, scale);
     return 0;
 }
 

@@ -33,7 +33,7 @@ struct ExactDecimal {
 std::optional<ExactDecimal> exactRate(float rate);
 
 // n / d rounded to a whole number, halves away from zero (d > 0).
-std::int64_t roundHalfAwayFromZero(__int128 numerator, __int128 denominator);
+std::int64_t quotientRoundedHalfAway(__int128 numerator, __int128 denominator);
 
 // The rule a tax applies to a line: among its active "Delivery" rules, the first "Product"
 // rule of the line's product, else the first "ProductFamily" rule of its family, else the

@@ -107,8 +107,8 @@ TEST(InvoiceTotalsTest, RatesAreTheirShortestDecimal)
     EXPECT_EQ(exactRate(0.7f), (ExactDecimal{7, 1}));
     EXPECT_EQ(exactRate(-1.5f), (ExactDecimal{-15, 1}));
     EXPECT_FALSE(exactRate(std::numeric_limits<float>::quiet_NaN()));
-    EXPECT_EQ(roundHalfAwayFromZero(-5, 10), -1) << "halves away from zero below 0 too";
-    EXPECT_EQ(roundHalfAwayFromZero(-4, 10), 0);
+    EXPECT_EQ(quotientRoundedHalfAway(-5, 10), -1) << "halves away from zero below 0 too";
+    EXPECT_EQ(quotientRoundedHalfAway(-4, 10), 0);
 }
 
 TEST(InvoiceKeypadTest, Transitions)
