@@ -172,7 +172,7 @@ rx::Future<bool> AccountCalls::loadAuditLogs(const std::optional<AuditLogRequest
     consolePrint(u"AuditLog request params "_s + (params ? params->toString() : u"null"_s));
     return c.load(
                 OLP_RPC(accounts::AccountsService, ListAuditLog), auditLogRequest(params),
-                [&c, load, published](accounts::ListAuditLogResponse& r, const Stopwatch&) {
+                [load, published](accounts::ListAuditLogResponse& r, const Stopwatch&) {
                     const int n = r.audit_logs_size();
                     if (load != latestAuditLogLoad) {
                         consolePrint(u"AuditLogs answer of an earlier request dropped ("_s + QString::number(n) + u" record(s))"_s);
