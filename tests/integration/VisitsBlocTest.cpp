@@ -122,9 +122,19 @@ TEST_P(VisitsBlocIntegrationTest, OfTwoSelectionsAnsweredInReverseTheNewerWins)
     ASSERT_NE(newerCall, 0);
     server().holdMethod(kListVisits, false);
     server().releaseCall(newerCall);
-    const auto shown = loaded();
+    ASSERT_TRUE(loaded());
+    // The other inputs of the list (points of sale, pick orders) may still come in and show the
+    // newer day again, later on a loaded machine: the list settles before the older answer goes.
+    int shownCount = bloc->days().dateRangeLoadsShown();
+    for (int round = 0; round < 20; ++round) {
+        waitUntil([] { return false; }, 250);
+        const int now = bloc->days().dateRangeLoadsShown();
+        if (now == shownCount)
+            break;
+        shownCount = now;
+    }
+    const auto shown = bloc->days().visitsOnDateRangeResult().valueOr(nullptr);
     ASSERT_TRUE(shown);
-    const int shownCount = bloc->days().dateRangeLoadsShown();
     server().releaseCall(olderCall);
     waitUntil([] { return false; }, 500);
     EXPECT_EQ(bloc->days().visitsOnDateRangeResult().value(), shown) << "the late answer of the older selection is dropped";
