@@ -4,6 +4,9 @@ function(olp_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   # Plain QString concatenation: a lazily built string captured by `auto` outlives its parts.
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  if(OLP_MOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${OLP_MOC})
+  endif()
 endfunction()
 
 # olp_add_library(<name> SOURCES ... [DEPS ...] [PCH ...])
