@@ -261,9 +261,11 @@ TEST_F(BackendSimHostileTest, RequestsWithoutAValidTokenAreNotKept)
         EXPECT_EQ(calls[0].request, nullptr);
         EXPECT_EQ(calls[0].statusCode, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
     }
-    // With a valid token the request is kept for the tests to look at.
+    // With a valid token the request is kept for the tests to look at (the token is taken
+    // first: a test run alone signs in here, and that call is not the one looked at).
+    const std::string token = adminToken();
     server().clearCalls();
-    EXPECT_TRUE(rawCall("/users.UsersService/ListUsers", "", nullptr, adminToken()).ok());
+    EXPECT_TRUE(rawCall("/users.UsersService/ListUsers", "", nullptr, token).ok());
     ASSERT_EQ(server().calls().size(), 1u);
     EXPECT_NE(server().calls()[0].request, nullptr);
 
@@ -326,6 +328,8 @@ TEST(BackendSimRecords, KeptInABoundedRingOnlyWhenRecording)
 // answered: here the call waits for the store while the test holds it.
 TEST_F(BackendSimHostileTest, CallsAreRecordedOnceTheirStatusIsKnown)
 {
+    // Signed in before anything listens: a test run alone signs in here.
+    const std::string token = adminToken();
     std::vector<sim::CallRecord> heard;
     std::mutex heardMutex;
     server().controls().setListener([&](const sim::CallRecord& r) {
@@ -334,7 +338,6 @@ TEST_F(BackendSimHostileTest, CallsAreRecordedOnceTheirStatusIsKnown)
     });
     routes::ArchiveRoutesRequest request;
     request.add_ids(424242);
-    const std::string token = adminToken();
     server().clearCalls();
     std::future<grpc::Status> call;
     {

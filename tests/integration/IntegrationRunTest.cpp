@@ -17,6 +17,10 @@ TEST(IntegrationRun, FailedSignInsFailTheirTestsAndTheRunGoesOn)
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OLP_TEST_SIGN_IN_FAILS"), QStringLiteral("1"));
+    // The inner run takes the named suites whole, whichever share of the tests this run has.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    env.remove(QStringLiteral("GTEST_SHARD_STATUS_FILE"));
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
     // A suite that signs in inside its tests, and suites of both fixtures that sign in first.
