@@ -30,6 +30,7 @@
 #include "ProductsBenchSupport.h"
 #include "blocs/products/PriceAdjustmentRules.h"
 #include "blocs/products/ProductPlacementRules.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "models/ProductPriceEntity.h"
 #include "models/UICustomer.h"

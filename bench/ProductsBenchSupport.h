@@ -26,6 +26,7 @@
 #include "SimServer.h"
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "models/UIProduct.h"
 #include "utils/Logger.h"
 

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "blocs/products/ProductCatalogueState.h"
 #include "pages/feeds/BlocPickerFeeds.h"
 #include "SeedGenerator.h"
 #include "Timings.h"

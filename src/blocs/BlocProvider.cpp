@@ -5,6 +5,7 @@
 #include "blocs/CountOperationUploadBloc.h"
 #include "blocs/HelpBloc.h"
 #include "blocs/invoice/InvoiceBloc.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "blocs/trucks/TrucksBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "blocs/warehouses/WarehousesBloc.h"

@@ -1,5 +1,15 @@
 #include "blocs/ProductsBloc.h"
 
+#include "blocs/products/AddToMarketsState.h"
+#include "blocs/products/PlacementChangesState.h"
+#include "blocs/products/PrekitZonesState.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductFamilyEditingState.h"
+#include "blocs/products/ProductMergeState.h"
+#include "blocs/products/ProductPickersState.h"
+#include "blocs/products/ProductPlacementsState.h"
+#include "blocs/products/ProductSkuEditingState.h"
 #include "clients/Ridozudo.h"
 #include "models/UIProduct.h"
 

@@ -13,7 +13,8 @@
 //   addToMarkets()      placing the product in the chosen markets
 //   merge()             merging duplicate products
 //
-// Pages read the helpers' read-only streams and call their named actions. ProductsBloc.cpp
+// Pages read the helpers' read-only streams and call their named actions, and include the
+// headers of the helpers they use (this one only names them). ProductsBloc.cpp
 // builds each helper's backend from the bloc's and wires the helpers to one another; the
 // rules are in blocs/products/.
 
@@ -22,16 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include "blocs/products/AddToMarketsState.h"
-#include "blocs/products/PlacementChangesState.h"
-#include "blocs/products/PrekitZonesState.h"
-#include "blocs/products/ProductCatalogueState.h"
-#include "blocs/products/ProductEditingState.h"
-#include "blocs/products/ProductFamilyEditingState.h"
-#include "blocs/products/ProductMergeState.h"
-#include "blocs/products/ProductPickersState.h"
-#include "blocs/products/ProductPlacementsState.h"
-#include "blocs/products/ProductSkuEditingState.h"
+#include "blocs/products/ProductPlacementRules.h"
 #include "clients/Caches.h"
 #include "clients/UpsertResponse.h"
 #include "core/rx/Future.h"
@@ -41,6 +33,17 @@
 #include "vendors.pb.h"
 
 namespace olp {
+
+class AddToMarketsState;
+class PlacementChangesState;
+class PrekitZonesState;
+class ProductCatalogueState;
+class ProductEditingState;
+class ProductFamilyEditingState;
+class ProductMergeState;
+class ProductPickersState;
+class ProductPlacementsState;
+class ProductSkuEditingState;
 
 // What the bloc reads of the backend: the application's client, or a stand-in in tests.
 struct ProductsBackend {

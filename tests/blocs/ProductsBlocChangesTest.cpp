@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/AddToMarketsState.h"
+#include "blocs/products/PlacementChangesState.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "support/ProductFixtures.h"

@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductMergeState.h"
 #include "models/UIProduct.h"
 #include "support/ProductFixtures.h"
 #include "support/TestPlatform.h"

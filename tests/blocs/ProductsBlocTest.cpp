@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/PrekitZonesState.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductFamilyEditingState.h"
+#include "blocs/products/ProductPlacementsState.h"
+#include "blocs/products/ProductSkuEditingState.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"

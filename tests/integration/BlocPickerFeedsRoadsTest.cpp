@@ -2,6 +2,7 @@
 // real channel to the stand-in backend.
 #include <QSet>
 
+#include "blocs/products/ProductCatalogueState.h"
 #include "blocs/trucks/TrucksBloc.h"
 #include "blocs/users/UsersBloc.h"
 #include "blocs/customers/CustomersBloc.h"

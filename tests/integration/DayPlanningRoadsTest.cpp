@@ -10,6 +10,7 @@
 #include "blocs/VisitsBloc.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "clients/StorageClient.h"
 #include "documents/PickOrderPdf.h"
 #include "integration/support/FieldCallsSupport.h"

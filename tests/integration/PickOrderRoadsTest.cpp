@@ -3,6 +3,7 @@
 // one added and one deleted, with only pinned lines sent; the day's generation and lists.
 #include "blocs/ProductsBloc.h"
 #include "blocs/pick_orders/PickOrdersBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

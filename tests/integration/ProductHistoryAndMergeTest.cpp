@@ -7,7 +7,9 @@
 #include <set>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "blocs/products/ProductHistoryBloc.h"
+#include "blocs/products/ProductMergeState.h"
 #include "integration/support/ClientFixture.h"
 #include "locations.pb.h"
 #include "models/UIPos.h"

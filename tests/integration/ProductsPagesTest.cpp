@@ -10,6 +10,9 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"

@@ -6,6 +6,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIProduct.h"
 #include "models/UIWarehouse.h"

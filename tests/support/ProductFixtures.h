@@ -22,6 +22,8 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/SessionFakes.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "clients/Caches.h"
 #include "clients/StorageClient.h"
 #include "clients/VevazizArar.h"

@@ -10,6 +10,8 @@
 #include "blocs/equipment/EquipmentBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
 #include "blocs/pos/PointOfSalesBloc.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductPickersState.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "blocs/routes/CalendarScheduleBloc.h"
 #include "blocs/routes/RoutesBloc.h"

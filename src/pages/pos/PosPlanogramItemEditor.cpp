@@ -13,6 +13,7 @@
 #include "blocs/planogram/PlanogramBloc.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/pos/LocationInfoBloc.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/shell/PageOpeners.h"

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductPlacementsState.h"
+#include "blocs/products/ProductSkuEditingState.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"
 #include "ui/Navigator.h"

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductPickersState.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductSkuEditingState.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"

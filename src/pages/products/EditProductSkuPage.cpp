@@ -10,6 +10,7 @@
 
 #include "blocs/ProductsBloc.h"
 #include "blocs/products/ProductEditingRules.h"
+#include "blocs/products/ProductSkuEditingState.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
 #include "ui/theme/ZizidTheme.h"

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "models/Money.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/AddToMarketsState.h"
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UIPos.h"

@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductFamilyEditingState.h"
+#include "blocs/products/ProductPickersState.h"
 #include "models/UIProductFamily.h"
 #include "pages/products/EditProductFamilyPage.h"
 #include "pages/products/ProductCardRules.h"

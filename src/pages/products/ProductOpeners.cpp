@@ -8,6 +8,9 @@
 #include <QPointer>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "blocs/products/ProductPriceAdjustmentBloc.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"

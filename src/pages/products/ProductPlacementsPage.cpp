@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/PlacementChangesState.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "models/Money.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"

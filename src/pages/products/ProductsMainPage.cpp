@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductPickersState.h"
 #include "documents/ProductsToXlsConverter.h"
 #include "pages/products/ProductCard.h"
 #include "pages/products/ProductOpeners.h"

@@ -5,6 +5,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/PinsBloc.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "models/UIProduct.h"
 #include "pages/products/merge/MergeProductsPage.h"
 #include "pages/products/ProductFamiliesGrid.h"

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductPickersState.h"
 #include "models/ProtoStrings.h"
 #include "pages/products/VendorProductCard.h"
 #include "pages/products/VendorProductPickerRules.h"

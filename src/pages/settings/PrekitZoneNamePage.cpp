@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/PrekitZonesState.h"
 #include "pages/settings/PrekitZoneRules.h"
 #include "pages/settings/SettingsFrame.h"
 #include "ui/Alerts.h"

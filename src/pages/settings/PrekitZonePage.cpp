@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/PrekitZonesState.h"
+#include "blocs/products/ProductPickersState.h"
 #include "pages/settings/PrekitZoneNamePage.h"
 #include "pages/settings/PrekitZoneRules.h"
 #include "ui/Alerts.h"

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "models/UIProduct.h"
 #include "models/UIVendor.h"

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductPickersState.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "pages/warehouses/InventoryCells.h"
 #include "pages/warehouses/OrderEditorControls.h"

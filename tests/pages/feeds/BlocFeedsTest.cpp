@@ -10,6 +10,7 @@
 #include "blocs/ProductsBloc.h"
 #include "blocs/HelpFakes.h"
 #include "blocs/SessionFakes.h"
+#include "blocs/products/ProductEditingState.h"
 #include "models/UIProduct.h"
 #include "pages/feeds/BlocFeeds.h"
 #include "support/TestPlatform.h"

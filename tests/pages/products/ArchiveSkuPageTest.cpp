@@ -6,6 +6,9 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "models/UIPos.h"
 #include "pages/products/ArchiveSkuPage.h"
 #include "support/ProductFixtures.h"

@@ -7,6 +7,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "pages/products/ChangeProductImagePage.h"
 #include "pages/products/StockProductDetailPage.h"
 #include "support/ProductFixtures.h"

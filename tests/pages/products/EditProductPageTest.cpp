@@ -7,6 +7,8 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/MoneyFieldPrefix.h"
 #include "pages/products/VendorProductPicker.h"

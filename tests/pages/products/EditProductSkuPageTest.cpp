@@ -6,6 +6,8 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
+#include "blocs/products/ProductEditingState.h"
 #include "pages/products/EditProductSkuPage.h"
 #include "pages/products/MoneyFieldPrefix.h"
 #include "support/ProductFixtures.h"

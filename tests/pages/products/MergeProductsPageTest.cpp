@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductCatalogueState.h"
 #include "pages/products/merge/MergeDuplicateCard.h"
 #include "pages/products/merge/MergeProductCard.h"
 #include "pages/products/merge/MergeProductDetailPage.h"

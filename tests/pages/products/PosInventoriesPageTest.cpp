@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductPlacementsState.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "support/ProductFixtures.h"

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/AddToMarketsState.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "support/ProductFixtures.h"

@@ -7,6 +7,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductFamilyEditingState.h"
 #include "pages/products/ProductFamiliesGrid.h"
 #include "pages/products/ProductFamilyCard.h"
 #include "pages/settings/SettingsPage.h"

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/PlacementChangesState.h"
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "support/ProductFixtures.h"

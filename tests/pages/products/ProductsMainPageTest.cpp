@@ -11,6 +11,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductEditingState.h"
 #include "pages/products/EditProductPage.h"
 #include "pages/products/EditProductSkuPage.h"
 #include "pages/products/ProductCard.h"

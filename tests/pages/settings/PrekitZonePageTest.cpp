@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/PrekitZonesState.h"
 #include "models/UIProduct.h"
 #include "pages/settings/PrekitZoneNamePage.h"
 #include "pages/settings/PrekitZonePage.h"

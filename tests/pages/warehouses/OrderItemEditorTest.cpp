@@ -11,6 +11,7 @@
 #include "blocs/BlocProvider.h"
 #include "blocs/ProductsBloc.h"
 #include "blocs/SessionFakes.h"
+#include "blocs/products/ProductPickersState.h"
 #include "blocs/vendors/VendorsBloc.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductMergeState.h"
 #include "models/UIProduct.h"
 #include "pages/products/ProductCardRules.h"
 #include "pages/products/merge/MergeDuplicateCard.h"

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "blocs/ProductsBloc.h"
+#include "blocs/products/ProductMergeState.h"
+#include "blocs/products/ProductPickersState.h"
 #include "models/UIProduct.h"
 #include "pages/products/merge/MergeProductCard.h"
 #include "pages/products/merge/MergeProductDetailPage.h"
