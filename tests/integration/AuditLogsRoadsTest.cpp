@@ -1,6 +1,7 @@
 // The actions log against the stand-in backend: the demo month's entries with their texts,
 // the entries the log leaves out, the month before, a failed load that ends the wait and
 // keeps the entries, and a slower earlier answer that does not replace the later one.
+#include "Handlers.h"
 #include "blocs/audit_logs/AuditLogsBloc.h"
 #include "integration/support/FieldCallsSupport.h"
 #include "models/UIUser.h"
@@ -83,6 +84,7 @@ TEST_F(AuditLogsRoadsTest, AUsersEditMadeNowIsInTheLogWithItsChange)
     const QString renamed = was + QStringLiteral(" Jr");
     user.name = renamed;
     user.password = QStringLiteral("never-logged-1");
+    const std::int64_t before = server().env().now();
     const auto updated = await(Ridozudo::instance().updateUser(user));
     ASSERT_TRUE(updated.success) << updated.error.value_or(QString()).toStdString();
 
@@ -93,7 +95,10 @@ TEST_F(AuditLogsRoadsTest, AUsersEditMadeNowIsInTheLogWithItsChange)
     EXPECT_EQ((*entry)->event, accounts::UPDATE);
     EXPECT_EQ((*entry)->description, QStringLiteral("Changes:  Name ") + was + QStringLiteral(" -> ") + renamed);
     EXPECT_FALSE((*entry)->description.contains(QStringLiteral("never-logged"))) << "no password reaches the log";
-    EXPECT_LE((*entry)->createdAtSeconds, now().toSecsSinceEpoch() + 1);
+    // Dated by the stand-in's clock when the edit came, never after it. (The client's clock
+    // stands still at the test's start: a slow run must not compare with it.)
+    EXPECT_GE((*entry)->createdAtSeconds, before);
+    EXPECT_LE((*entry)->createdAtSeconds, server().env().now());
 }
 
 TEST_F(AuditLogsRoadsTest, AFailedLoadEndsTheWaitAndKeepsTheEntries)
