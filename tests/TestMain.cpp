@@ -2,16 +2,24 @@
 #include <ctime>
 
 #include <gtest/gtest.h>
+#include <openssl/crypto.h>
 
 #include <QApplication>
 #include <QLocale>
+#include <QThreadPool>
 
 #include "app/WidgetFeeds.h"
 #include "blocs/BlocProvider.h"
+#include "clients/GrpcAnswerParsers.h"
 #include "utils/Logger.h"
 
 int main(int argc, char** argv)
 {
+    // OpenSSL stays set up until the process is gone. Its own clean-up at exit would run
+    // while gRPC's and Qt's network threads are still ending; a thread that ends after it
+    // cannot free its OpenSSL thread state any more, and the leak checker reports that
+    // state at the end of a run, now and then. (This must come before any other use.)
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     // Tests run without a display, in a fixed zone and locale.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("TZ", "America/Chicago", 1);
@@ -27,5 +35,9 @@ int main(int argc, char** argv)
     const int status = RUN_ALL_TESTS();
     // The blocs the tests left go while the application object lives.
     olp::BlocProvider::shutDown();
+    // Every pooled thread ends here, not on its own idle timeout while the process goes (the
+    // leak checker stops all threads at exit and fails on one that is just ending).
+    olp::finishGrpcAnswerParsers();
+    QThreadPool::globalInstance()->waitForDone();
     return status;
 }

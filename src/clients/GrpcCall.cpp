@@ -1,4 +1,5 @@
 #include "clients/GrpcCall.h"
+#include "clients/GrpcAnswerParsers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -158,6 +159,11 @@ void grpcCallParseLarge(std::shared_ptr<GrpcUnaryCall> call)
 }
 
 } // namespace
+
+void finishGrpcAnswerParsers()
+{
+    grpcCallAnswerParsers().waitForDone();
+}
 
 rx::Future<MessagePtr> grpcCallMessage(const char* service, const char* method, std::shared_ptr<const google::protobuf::Message> request,
                                        MessagePtr response, const CallMetadata& metadata)
