@@ -11,6 +11,7 @@
 #include "app/WidgetFeeds.h"
 #include "blocs/BlocProvider.h"
 #include "clients/GrpcAnswerParsers.h"
+#include "clients/ImageLoader.h"
 #include "utils/Logger.h"
 
 int main(int argc, char** argv)
@@ -35,9 +36,11 @@ int main(int argc, char** argv)
     const int status = RUN_ALL_TESTS();
     // The blocs the tests left go while the application object lives.
     olp::BlocProvider::shutDown();
-    // Every pooled thread ends here, not on its own idle timeout while the process goes (the
-    // leak checker stops all threads at exit and fails on one that is just ending).
+    // Our threads end here, not while the process goes: the leak checker stops every thread at
+    // exit and fails on one that is just ending or still at work (a pooled thread's idle
+    // timeout, the images' network thread closing a connection the stand-in dropped).
     olp::finishGrpcAnswerParsers();
+    olp::ImageLoader::instance().closeNetwork();
     QThreadPool::globalInstance()->waitForDone();
     return status;
 }

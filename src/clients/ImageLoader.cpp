@@ -202,4 +202,9 @@ void ImageLoader::resetForTests()
         network_->clearConnectionCache();
 }
 
+void ImageLoader::closeNetwork()
+{
+    network_.reset();
+}
+
 } // namespace olp

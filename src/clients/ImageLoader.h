@@ -71,6 +71,9 @@ public:
     // Tests only: forget the cache, the failures, the count and the open connections (loads
     // under way still end).
     void resetForTests();
+    // The end of a process: the network access and its thread go before the process does
+    // (a load after this makes them again).
+    void closeNetwork();
 
 private:
     ImageLoader();
