@@ -36,9 +36,8 @@ int main(int argc, char** argv)
     const int status = RUN_ALL_TESTS();
     // The blocs the tests left go while the application object lives.
     olp::BlocProvider::shutDown();
-    // Our threads end here, not while the process goes: the leak checker stops every thread at
-    // exit and fails on one that is just ending or still at work (a pooled thread's idle
-    // timeout, the images' network thread closing a connection the stand-in dropped).
+    // Our own threads end here rather than during exit, where the leak checker stops every
+    // thread that is left (a pooled thread on its idle timeout, the images' network thread).
     olp::finishGrpcAnswerParsers();
     olp::ImageLoader::instance().closeNetwork();
     QThreadPool::globalInstance()->waitForDone();
