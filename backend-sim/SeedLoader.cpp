@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include <QDate>
@@ -323,6 +324,20 @@ bool readSeedFile(const std::string& path, olp_sim::Seed* seed, std::string* err
         return false;
     }
     const QByteArray text = f.readAll();
+    // Parsing the demo account is most of a start; a process that starts the stand-in again
+    // and again (as the test programs do) parses the same file once. The whole text is
+    // compared, so a file written anew is parsed anew.
+    static std::mutex lastMutex;
+    static std::string lastPath;
+    static QByteArray lastText;
+    static olp_sim::Seed lastSeed;
+    {
+        std::lock_guard lock(lastMutex);
+        if (!lastText.isNull() && lastPath == path && lastText == text) {
+            *seed = lastSeed;
+            return true;
+        }
+    }
     google::protobuf::util::JsonParseOptions opts;
     opts.ignore_unknown_fields = false;
     auto st = google::protobuf::util::JsonStringToMessage(text.toStdString(), seed, opts);
@@ -330,6 +345,10 @@ bool readSeedFile(const std::string& path, olp_sim::Seed* seed, std::string* err
         *error = "the data file " + path + " is not a valid account: " + std::string(st.message());
         return false;
     }
+    std::lock_guard lock(lastMutex);
+    lastPath = path;
+    lastText = text;
+    lastSeed = *seed;
     return true;
 }
 

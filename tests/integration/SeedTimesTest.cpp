@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include "Calendar.h"
@@ -226,6 +228,48 @@ TEST(SeedTimes, ASavedTablesYearlessDatesMoveWithTheAccount)
     EXPECT_EQ(stored->description(), R"([{"report.date":{"value":"Dec 16 09:40","type":"datetime"}},{"report.date":{"value":"Dec 02","type":"date"}}])")
         << "Dec 31 of a table saved in January is of the year before";
     EXPECT_EQ(stored->data(), "14;Color(0xffffffff);Dec 16 09:40,14;Color(0xffffffff);Sunset Snack");
+}
+
+TEST(SeedFiles, AFileWrittenAgainIsReadAgainWhileAReadFileIsNotParsedTwice)
+{
+    // The same path, read, written anew with a text of the same length, read again, and a
+    // file that is no account read in between: every read gives what the file holds then.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("account.json")).toStdString();
+    const auto write = [&](const olp_sim::Seed& seed) {
+        std::string error;
+        ASSERT_TRUE(sim::writeSeedFile(path, seed, &error)) << error;
+    };
+    const auto read = [&] {
+        olp_sim::Seed seed;
+        std::string error;
+        EXPECT_TRUE(sim::readSeedFile(path, &seed, &error)) << error;
+        return seed;
+    };
+    olp_sim::Seed first = smallSeed();
+    first.mutable_account()->set_time_zone("America/Chicago");
+    write(first);
+    EXPECT_EQ(read().account().time_zone(), "America/Chicago");
+    EXPECT_EQ(read().visits_size(), 2) << "a second read of the same text gives the whole account";
+
+    olp_sim::Seed second = first;
+    second.mutable_account()->set_time_zone("America/Detroit");
+    write(second);
+    EXPECT_EQ(read().account().time_zone(), "America/Detroit");
+
+    QFile broken(QString::fromStdString(path));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("{\"account\": ");
+    broken.close();
+    olp_sim::Seed seed;
+    std::string error;
+    EXPECT_FALSE(sim::readSeedFile(path, &seed, &error));
+    EXPECT_NE(error.find("is not a valid account"), std::string::npos) << error;
+
+    second.mutable_visits()->RemoveLast();
+    write(second);
+    EXPECT_EQ(read().visits_size(), 1) << "after a failed read, the file is read again";
 }
 
 } // namespace OLP_TEST_FILE
