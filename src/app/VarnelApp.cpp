@@ -60,6 +60,9 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
 VarnelApp::~VarnelApp()
 {
     subscriptions_.clear();
+    // The pages go while the window is whole (a page's destructor may still reach it).
+    delete navigator_;
+    navigator_ = nullptr;
 }
 
 Navigator* VarnelApp::navigator()

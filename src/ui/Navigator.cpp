@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVariant>
 
+#include "core/rx/Subscription.h"
 #include "ui/LeaveGuard.h"
 
 namespace olp {
@@ -12,10 +13,25 @@ Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {}
 
 Navigator::~Navigator()
 {
-    // The routes are deleted with the navigator's children, after this object is gone.
-    for (const auto& modal : modals_)
-        if (modal)
+    // Every route stops listening before the first one goes: a route's destructor may write
+    // to a bloc that the others read, and the window around may be half gone already, so
+    // nothing may be rebuilt in it now. Then the routes go here, the topmost first, while
+    // the navigator is whole, not later with its children.
+    blockSignals(true);
+    rx::endSubscriptionsOf(this);
+    const QList<QPointer<QWidget>> modals = modals_;
+    modals_.clear();
+    for (auto it = modals.crbegin(); it != modals.crend(); ++it) {
+        if (QWidget* modal = it->data()) {
             disconnect(modal, &QObject::destroyed, this, &Navigator::forgetModal);
+            delete modal;
+        }
+    }
+    while (count() > 0) {
+        QWidget* page = widget(count() - 1);
+        removeWidget(page);
+        delete page;
+    }
 }
 
 void Navigator::push(QWidget* page)
@@ -57,6 +73,7 @@ void Navigator::replace(QWidget* page)
     setCurrentWidget(page);
     if (old) {
         removeWidget(old);
+        rx::endSubscriptionsOf(old);
         old->deleteLater();
         Q_EMIT routeRemoved(old);
     }
@@ -123,6 +140,8 @@ bool Navigator::removeRoute(QWidget* route)
     removeWidget(route);
     if (wasCurrent)
         setCurrentIndex(count() - 1);
+    // A page taken out listens no more: its destructor may write to the blocs it read.
+    rx::endSubscriptionsOf(route);
     route->deleteLater();
     Q_EMIT routeRemoved(route);
     if (wasCurrent)
@@ -217,6 +236,7 @@ void Navigator::dropModal(QWidget* route)
     }
     disconnect(route, &QObject::destroyed, this, &Navigator::forgetModal);
     route->hide();
+    rx::endSubscriptionsOf(route);
     route->deleteLater();
     Q_EMIT routeRemoved(route);
     focusTopRoute();

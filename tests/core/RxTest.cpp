@@ -454,6 +454,33 @@ TEST(Rx, SubscriptionsEndWithTheirHandleOrOwner)
     EXPECT_FALSE(s.hasListener());
 }
 
+TEST(Rx, SubscriptionsOfATreeEndBeforeItsObjectsAreDestroyed)
+{
+    PublishSubject<int> s;
+    auto root = std::make_unique<QObject>();
+    auto* child = new QObject(root.get());
+    auto* grandchild = new QObject(child);
+    QObject outside;
+    int byRoot = 0, byGrandchild = 0, byOutside = 0;
+    s.listen(root.get(), [&](int) { ++byRoot; });
+    s.listen(grandchild, [&](int) { ++byGrandchild; });
+    s.listen(&outside, [&](int) { ++byOutside; });
+    s.add(1);
+    endSubscriptionsOf(root.get());
+    s.add(2);
+    EXPECT_EQ(byRoot, 1);
+    EXPECT_EQ(byGrandchild, 1);
+    EXPECT_EQ(byOutside, 2) << "only the tree stops listening";
+
+    // The owner binds again after that (a page refilled): the new one lives until the owner goes.
+    s.listen(grandchild, [&](int) { ++byGrandchild; });
+    s.add(3);
+    root.reset();
+    s.add(4);
+    EXPECT_EQ(byGrandchild, 2);
+    EXPECT_EQ(byOutside, 4);
+}
+
 TEST(Rx, CancellingInsideAListenerStopsFurtherDelivery)
 {
     PublishSubject<int> s;

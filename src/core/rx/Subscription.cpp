@@ -1,7 +1,11 @@
 #include "core/rx/Subscription.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace olp::rx {
 
@@ -84,6 +88,66 @@ void Subscription::cancel()
         state->cancel();
 }
 
+namespace {
+
+// The subscriptions bound to each living owner, so that they can be ended before the owner
+// is deleted as well as when it is. Ended ones are dropped as the list grows.
+class BoundSubscriptions {
+public:
+    static BoundSubscriptions& instance()
+    {
+        // Never destroyed: owners may still go during the exit of the process.
+        static auto* bound = new BoundSubscriptions;
+        return *bound;
+    }
+
+    void add(QObject* owner, detail::SubStatePtr state)
+    {
+        bool first = false;
+        {
+            std::lock_guard lock(mutex_);
+            auto [it, inserted] = byOwner_.try_emplace(owner);
+            first = inserted;
+            auto& entry = it->second;
+            if (entry.states.size() >= entry.prunedAt * 2) {
+                std::erase_if(entry.states, [](const detail::SubStatePtr& s) { return !s->active(); });
+                entry.prunedAt = std::max<std::size_t>(entry.states.size(), 8);
+            }
+            entry.states.push_back(std::move(state));
+        }
+        if (first)
+            QObject::connect(owner, &QObject::destroyed, [this, owner]() { end(owner, true); });
+    }
+
+    // Ends what is bound to the owner; `gone` when the owner is being destroyed.
+    void end(const QObject* owner, bool gone)
+    {
+        std::vector<detail::SubStatePtr> states;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = byOwner_.find(owner);
+            if (it == byOwner_.end())
+                return;
+            states = std::move(it->second.states);
+            it->second.states.clear();
+            if (gone)
+                byOwner_.erase(it);
+        }
+        for (auto& state : states)
+            state->cancel();
+    }
+
+private:
+    struct Entry {
+        std::vector<detail::SubStatePtr> states;
+        std::size_t prunedAt = 8;
+    };
+    std::mutex mutex_;
+    std::unordered_map<const QObject*, Entry> byOwner_;
+};
+
+} // namespace
+
 void Subscription::bindTo(QObject* owner) &&
 {
     auto state = std::move(state_);
@@ -93,7 +157,18 @@ void Subscription::bindTo(QObject* owner) &&
         state->cancel();
         return;
     }
-    QObject::connect(owner, &QObject::destroyed, [state]() { state->cancel(); });
+    if (state->active())
+        BoundSubscriptions::instance().add(owner, std::move(state));
+}
+
+void endSubscriptionsOf(QObject* root)
+{
+    if (!root)
+        return;
+    auto& bound = BoundSubscriptions::instance();
+    bound.end(root, false);
+    for (QObject* child : root->findChildren<QObject*>())
+        bound.end(child, false);
 }
 
 void SubscriptionBag::clear()

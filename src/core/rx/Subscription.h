@@ -64,7 +64,8 @@ public:
     bool isActive() const { return state_ && state_->active(); }
 
     // Hands the subscription to an owner: it then ends when the owner is destroyed
-    // (or when the stream ends), whatever happens to this handle.
+    // (or when the stream ends, or endSubscriptionsOf reaches the owner), whatever
+    // happens to this handle.
     void bindTo(QObject* owner) &&;
 
     // Gives up the handle without cancelling: the subscription lives until its stream ends.
@@ -73,6 +74,12 @@ public:
 private:
     detail::SubStatePtr state_;
 };
+
+// Ends every subscription bound to the object or to any object below it. Whoever is about
+// to delete a widget tree calls it first: QObject::destroyed comes only after the
+// destructors of the derived classes have run, and a value written to a subject from one of
+// those destructors would otherwise reach listeners of an object that is half gone.
+void endSubscriptionsOf(QObject* root);
 
 // A set of subscriptions that ends them all together; a page or bloc keeps one as a
 // member so that its subscriptions end with it.
