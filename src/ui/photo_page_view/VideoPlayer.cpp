@@ -1,9 +1,15 @@
 #include "ui/photo_page_view/VideoPlayer.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMediaFormat>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QMouseEvent>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
@@ -58,6 +64,10 @@ public:
             finish(videoAddressRefusal());
             return;
         }
+        if (const auto problem = videoPlaybackProblem()) {
+            finish(*problem);
+            return;
+        }
         player_ = std::make_unique<QMediaPlayer>();
         audio_ = std::make_unique<QAudioOutput>();
         player_->setAudioOutput(audio_.get());
@@ -69,8 +79,16 @@ public:
                 finish(player_->errorString().isEmpty() ? QStringLiteral("the video cannot be played") : player_->errorString());
             }
         });
-        QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
-                         [this](QMediaPlayer::Error, const QString& text) { finish(text); });
+        QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(), [this](QMediaPlayer::Error, const QString& text) {
+            // Before it was ready the page hears why; later the player stops where it is and the
+            // view stays black.
+            if (!initialized_) {
+                finish(text.isEmpty() ? QStringLiteral("the video cannot be played") : text);
+                return;
+            }
+            if (player_)
+                player_->stop();
+        });
         player_->setSource(url);
     }
     bool isInitialized() const override { return initialized_; }
@@ -145,7 +163,51 @@ std::function<std::unique_ptr<VideoPlayer>()>& playerFactory()
     return factory;
 }
 
+// The media backend the toolkit would load: the one named in its environment variable, else
+// its own default on this system.
+QString videoMediaBackendName()
+{
+    const QString named = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    if (!named.isEmpty())
+        return named;
+#if defined(Q_OS_LINUX)
+    return QStringLiteral("gstreamer");
+#else
+    return QString();
+#endif
+}
+
+// Whether a multimedia plugin of that key is installed (read from the plugins' metadata,
+// without loading them).
+bool videoMediaBackendInstalled(const QString& key)
+{
+    for (const QString& path : QCoreApplication::libraryPaths()) {
+        const QDir dir(path + QStringLiteral("/multimedia"));
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
+            if (meta.value(QStringLiteral("Keys")).toArray().contains(key))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+std::optional<QString> videoPlaybackProblem()
+{
+    static const std::optional<QString> problem = []() -> std::optional<QString> {
+        const QString backend = videoMediaBackendName();
+        if (!backend.isEmpty() && !videoMediaBackendInstalled(backend))
+            return QStringLiteral("videos cannot be played here: the media backend \"%1\" is not installed").arg(backend);
+        // The backend's list of containers is known to leave out ones it reads (MPEG-4 among
+        // them); its decoders are listed in full, and without its plugins it lists none.
+        if (!QMediaFormat().supportedVideoCodecs(QMediaFormat::Decode).contains(QMediaFormat::VideoCodec::H264))
+            return QStringLiteral("videos cannot be played here: the media backend has no H.264 decoder");
+        return std::nullopt;
+    }();
+    return problem;
+}
 
 QString videoAddressRefusal()
 {

@@ -39,6 +39,12 @@ public:
     static void setFactory(std::function<std::unique_ptr<VideoPlayer>()> factory);
 };
 
+// Why this machine cannot play the backend's videos (H.264), or none when it
+// can. Asked once, before any player is built: without a media backend the toolkit ends the
+// process at its first multimedia call, and a backend without its decoders and converters
+// crashes as a player is built.
+std::optional<QString> videoPlaybackProblem();
+
 // The refusal of an address that is not https.
 QString videoAddressRefusal();
 bool isPlayableVideoAddress(const QUrl& url);
