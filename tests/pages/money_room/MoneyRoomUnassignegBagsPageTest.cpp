@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "ui/Navigator.h"
 
 #include "pages/money_room/MoneyRoomUnassignegBagsPage.h"
 #include "support/MoneyRoomFixtures.h"
@@ -38,6 +41,26 @@ TEST_F(MoneyRoomUnassignegBagsPageTest, TheUnassignedPageCountsEveryBagAndGroups
     EXPECT_EQ(bloc->routeSummaries().unassignedRange().value(), range) << "one picked day changes nothing";
     test::saveWidgetPng(&nav, QStringLiteral("money_room_unassigned_bags"));
     page->leave();
+    EXPECT_NE(bloc->routeSummaries().unassignedRange().value(), range);
+}
+
+TEST_F(MoneyRoomUnassignegBagsPageTest, TheWindowClosedOverThePageGivesTheOtherPagesTheDefaultRangeAgain)
+{
+    openRoutes();
+    UIDateRange range;
+    range.start = QDateTime(QDate(2024, 3, 3), QTime(11, 0), Qt::LocalTime);
+    range.end = range.start;
+    bloc->routeSummaries().setUnassignedRange(range);
+    auto window = std::make_unique<QWidget>();
+    window->resize(1280, 800);
+    auto* layout = new QVBoxLayout(window.get());
+    auto* windowNav = new Navigator(window.get());
+    layout->addWidget(windowNav);
+    windowNav->push(new QLabel(QStringLiteral("first page")));
+    windowNav->push(new MoneyRoomUnassignegBagsPage(bloc, blocProvider().visits()));
+    window->show();
+    QApplication::processEvents();
+    window.reset();
     EXPECT_NE(bloc->routeSummaries().unassignedRange().value(), range);
 }
 

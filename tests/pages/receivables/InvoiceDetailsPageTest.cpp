@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "accounts.pb.h"
 #include "blocs/invoice/InvoiceBloc.h"
@@ -188,6 +189,31 @@ TEST_F(InvoiceDetailsPageTest, APdfThatCannotBeMadeShowsItsError)
         for (auto* l : alert->findChildren<QLabel*>())
             shown = shown || l->text() == QStringLiteral("Create PDF File Error");
     EXPECT_TRUE(shown);
+}
+
+TEST_F(InvoiceDetailsPageTest, TheWindowClosedOverTheInvoiceEndsItsEditWithoutRebuildingThePage)
+{
+    // The window's close deletes the pages in place, with the navigator around them: the
+    // page's own end of the edit must not rebuild the page as it goes.
+    auto visit = std::make_shared<UIVisit>();
+    visit->id = 70;
+    visit->posType = PosType::delivery;
+    visit->items = {invoiceLine("Cola", 125, 3, 5)};
+    invoice->inLoadedVisit(visit);
+    auto window = std::make_unique<QWidget>();
+    window->resize(900, 900);
+    auto* layout = new QVBoxLayout(window.get());
+    auto* windowNav = new Navigator(window.get());
+    layout->addWidget(windowNav);
+    windowNav->push(new QLabel(QStringLiteral("first page")));
+    windowNav->push(new InvoiceDetailsPage(invoice, customers, nullptr));
+    window->show();
+    QApplication::processEvents();
+    invoice->changeIsEdit();
+    QApplication::processEvents();
+    ASSERT_TRUE(invoice->isEdit().value());
+    window.reset();
+    EXPECT_FALSE(invoice->isEdit().value()) << "the page ended its edit as it went";
 }
 
 } // namespace OLP_TEST_FILE
