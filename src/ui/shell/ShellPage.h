@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+#include <QToolButton>
 
 #include "ui/widgets/Scaffold.h"
 
@@ -26,8 +28,13 @@ public:
     // without title or actions over an empty white body.
     static ShellPage* empty(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     ZizidAppBar* bar_ = nullptr;
+    QPointer<QWidget> menuButton_;
+    QPointer<QToolButton> backButton_;
 };
 
 } // namespace olp

@@ -58,6 +58,8 @@ protected:
                 ++writes_;
         });
         timers_ = std::make_unique<FakeUiTimeSources>();
+        // The crawl closes its window and opens a new one: the last one closed ends nothing.
+        QApplication::setQuitOnLastWindowClosed(false);
         root_ = std::make_unique<VarnelApp>();
         root_->show();
         QApplication::setActiveWindow(root_.get());
@@ -81,7 +83,23 @@ protected:
 
     CrawlHooks hooks()
     {
-        return {root_.get(), [this] { return callCount(); }, [this] { return writeCount(); }, [this] { return uploadErrors_; }};
+        return {root_.get(), [this] { return callCount(); }, [this] { return writeCount(); }, [this] { return uploadErrors_; },
+                [this] { return freshWindow(); }};
+    }
+
+    // The closed window goes with what it still shows (its pages deleted in place, as when the
+    // application quits), and a new one opens on the signed-in session.
+    QWidget* freshWindow()
+    {
+        root_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetPageRegistrationsForTests();
+        root_ = std::make_unique<VarnelApp>();
+        root_->show();
+        QApplication::setActiveWindow(root_.get());
+        EXPECT_TRUE(waitUntil([&] { return usable(menuButton()); }, 30000)) << "a fresh window opens on the signed-in session";
+        quiet();
+        return root_.get();
     }
 
     // Types the demo admin's sign-in into the sign-in page and presses "Login".
@@ -163,7 +181,11 @@ protected:
     {
         const QStringList labels = drawerLabels();
         EXPECT_GE(labels.size(), 10) << "the admin's drawer: " << labels.join(", ").toStdString();
+        // OLP_CRAWL_ONLY (a drawer or hub entry) crawls that one alone, to look into a finding.
+        const QString only = qEnvironmentVariable("OLP_CRAWL_ONLY");
         for (const QString& label : labels) {
+            if (!only.isEmpty() && label != only)
+                continue;
             QWidget* page = openDrawerEntry(label);
             if (!page) {
                 report.add({finding::unreachable, label, QStringLiteral("the drawer entry shows no page")});
@@ -176,6 +198,8 @@ protected:
         const QStringList entries = hubEntries(settings);
         EXPECT_GE(entries.size(), 5) << "the hub's entries: " << entries.join(", ").toStdString();
         for (const QString& title : entries) {
+            if (!only.isEmpty() && title != only)
+                continue;
             QWidget* pane = openHubEntry(title);
             auto* panes = pane ? pane->findChild<QStackedWidget*>(QStringLiteral("settingsPanes")) : nullptr;
             if (!panes || !panes->currentWidget()) {
@@ -266,11 +290,13 @@ TEST_F(AppCrawl, EveryPageOpensAndEveryDialogLetsTheUserOut)
     CrawlReport report;
     const Footprint before = footprintOnSettings();
     AppCrawler crawler(hooks(), report);
+    crawler.setClosingInPlace(true);
     ASSERT_NO_FATAL_FAILURE(crawlEverything(crawler, report));
     compareFootprints(before, footprintOnSettings(), report);
     print(QStringLiteral("== the crawl"), report);
     EXPECT_GE(report.pages().size(), 20u) << "every drawer page and hub pane is reached";
     EXPECT_GE(report.dialogs().size(), 10u) << "dialogs and pushed pages are reached";
+    EXPECT_GE(report.closedInPlace, static_cast<int>(report.pages().size())) << "the window was closed over every page";
     EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
 }
 

@@ -1,5 +1,6 @@
 #include "integration/crawler/AppCrawler.h"
 
+#include <cstdio>
 #include <deque>
 
 #include <QAbstractButton>
@@ -154,6 +155,8 @@ AppCrawler::Opened AppCrawler::press(const Pressable& p)
 {
     const Scene before = scene();
     ++report_.presses;
+    if (qEnvironmentVariableIsSet("OLP_CRAWL_TRACE"))
+        std::fprintf(stderr, "TRACE press %s in %s\n", qPrintable(p.label), qPrintable(describe(p.widget)));
     click(p.widget, p.at);
     settle(hooks_.calls);
     Opened opened = openedSince(before);
@@ -199,27 +202,69 @@ QString AppCrawler::routeName(const Opened& opened) const
 void AppCrawler::crawlScope(QWidget* scope, const QString& name, const std::function<QWidget*()>& restore)
 {
     report_.visitedPage(name);
-    crawlPressables(scope, name, 0, restore);
     QPointer<QWidget> current = scope;
+    crawlPressables(scope, name, 0, restore);
     if ((!current || !current->isVisible()) && restore)
         current = restore();
     if (current)
-        crawlMenus(current, name, 0);
+        crawlMenus(current, name, 0, restore);
+    if (closingInPlace_ && !failingWrites_ && restore && closedInPlace_.insert(name).second)
+        closeWindowInPlace(name, [restore]() { return restore() != nullptr; });
+}
+
+void AppCrawler::closeWindowInPlace(const QString& name, const std::function<bool()>& reach)
+{
+    if (!hooks_.replaceWindow)
+        return;
+    // Reached again in a fresh window, so that nothing the crawl did on the way is still
+    // there to be asked about.
+    hooks_.window = hooks_.replaceWindow();
+    ++windows_;
+    if (!reach())
+        return;
+    QPointer<QWidget> window = hooks_.window;
+    const Scene before = scene();
+    // As the window manager's close: a close event that goes through the routes' guards.
+    window->close();
+    settle(hooks_.calls);
+    QStringList question;
+    for (QWidget* w : shownWindows(hooks_.window))
+        if (!before.windows.contains(w))
+            question << shownTexts(w);
+    bool asked = false;
+    answerAsks(before, &asked);
+    if (asked)
+        report_.add({finding::closeAsked, name,
+                     QStringLiteral("the window's close asked with nothing typed: ") + question.join(QStringLiteral(" / "))});
+    if (window && window->isVisible()) {
+        report_.add({finding::closeRefused, name, QStringLiteral("the window stayed open after its close")});
+        window->hide();
+    }
+    ++report_.closedInPlace;
+    // The pages go in place, with the window around them, as when the application quits.
+    hooks_.window = hooks_.replaceWindow();
+    ++windows_;
+    settle(hooks_.calls, 3000, 16);
 }
 
 void AppCrawler::crawlPressables(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore)
 {
     const auto skip = [this](const QWidget* w) { return skipWidget(w); };
-    QPointer<QWidget> current = scope;
+    // The scope as it stands now: shown again by `restore` once a press took it away, or
+    // once the window it was in was closed.
+    const auto current = std::make_shared<QPointer<QWidget>>(scope);
+    const auto shown = [current, restore]() -> QWidget* {
+        if ((!*current || !(*current)->isVisible()) && restore)
+            *current = restore();
+        return *current && (*current)->isVisible() ? current->data() : nullptr;
+    };
     const QList<Pressable> all = pressablesIn(scope, skip);
     const int cap = depth == 0 ? 40 : 15;
     for (int i = 0; i < all.size() && i < cap; ++i) {
-        if (!current || !current->isVisible()) {
-            current = restore ? restore() : nullptr;
-            if (!current)
-                return;
-        }
-        const auto p = findPressable(current, all[i].key, skip);
+        QWidget* now = shown();
+        if (!now)
+            return;
+        const auto p = findPressable(now, all[i].key, skip);
         if (!p)
             continue;
         if (leavesTheApp(p->label)) {
@@ -229,26 +274,37 @@ void AppCrawler::crawlPressables(QWidget* scope, const QString& name, int depth,
         const Scene before = scene();
         const Opened opened = press(*p);
         const QString key = all[i].key;
-        const auto reopen = [this, current, key, skip]() -> Opened {
-            if (!current || !current->isVisible())
-                return {};
-            const auto again = findPressable(current, key, skip);
-            return again ? press(*again) : Opened{};
+        const auto reopen = [this, shown, key, skip]() -> Opened {
+            QWidget* again = shown();
+            const auto p = again ? findPressable(again, key, skip) : std::nullopt;
+            return p ? press(*p) : Opened{};
         };
         visitOpened(opened, reopen, depth);
         restoreScene(before);
     }
 }
 
-void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
+void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore)
 {
     const auto skip = [this](const QWidget* w) { return skipWidget(w); };
-    for (ZizidAppBar* found : menuBarsIn(scope)) {
-        QPointer<ZizidAppBar> bar = found;
+    const QList<ZizidAppBar*> bars = menuBarsIn(scope);
+    for (qsizetype index = 0; index < bars.size(); ++index) {
+        // The bar as it stands now: found again in the scope shown anew once the window it
+        // was in was closed.
+        const auto bar = std::make_shared<QPointer<ZizidAppBar>>(bars[index]);
+        const auto barNow = [bar, restore, index]() -> ZizidAppBar* {
+            if (!*bar && restore)
+                if (QWidget* again = restore()) {
+                    const QList<ZizidAppBar*> found = menuBarsIn(again);
+                    if (index < found.size())
+                        *bar = found[index];
+                }
+            return bar->data();
+        };
         const QString menuName = name + QStringLiteral(" actions menu");
         // Opened twice, each time closed with a press outside it.
-        for (int opening = 0; opening < 2 && bar; ++opening) {
-            click(bar->menuButton());
+        for (int opening = 0; opening < 2 && barNow(); ++opening) {
+            click(barNow()->menuButton());
             settle(hooks_.calls);
             QWidget* menu = openMenuBarrier();
             if (!menu) {
@@ -260,20 +316,20 @@ void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
             settle(hooks_.calls);
             if (openMenuBarrier()) {
                 report_.add({finding::menuTrap, name, QStringLiteral("a press outside the actions menu did not close it")});
-                if (bar)
-                    bar->closeMenu();
+                if (ZizidAppBar* b = barNow())
+                    b->closeMenu();
             }
         }
-        if (!bar)
+        if (!barNow())
             continue;
         // Each entry, the menu opened afresh for it.
-        click(bar->menuButton());
+        click(barNow()->menuButton());
         settle(hooks_.calls);
         QList<Pressable> entries;
         if (QWidget* menu = openMenuBarrier())
             entries = pressablesIn(menu, skip);
-        if (bar)
-            bar->closeMenu();
+        if (ZizidAppBar* b = barNow())
+            b->closeMenu();
         settle(hooks_.calls);
         for (const Pressable& entry : entries) {
             if (leavesTheApp(entry.label)) {
@@ -281,7 +337,8 @@ void AppCrawler::crawlMenus(QWidget* scope, const QString& name, int depth)
                 continue;
             }
             const QString key = entry.key;
-            const auto pressEntry = [this, bar, key, skip]() -> Opened {
+            const auto pressEntry = [this, barNow, key, skip]() -> Opened {
+                QPointer<ZizidAppBar> bar = barNow();
                 if (!bar || !usable(bar->menuButton()))
                     return {};
                 // A menu that stayed open under what its entry opened is there again: the
@@ -365,10 +422,15 @@ void AppCrawler::visitRoute(const Opened& opened, const std::function<Opened()>&
     if (depth < maxDepth_ && crawledRoutes_.insert(name).second) {
         // What the route itself offers, reopened when a press closed it.
         int reopenings = 0;
+        int windowsSeen = windows_;
         const auto restore = [&]() -> QWidget* {
             if (isOpen(current))
                 return current.route;
-            if (++reopenings > 3)
+            // A route gone with its window (closed over another one) is reached again freely;
+            // one that a press inside it closed, three times.
+            if (windows_ != windowsSeen)
+                windowsSeen = windows_;
+            else if (++reopenings > 3)
                 return nullptr;
             const Opened again = reopen();
             if (again.kind != Opened::modal && again.kind != Opened::pushed)
@@ -378,7 +440,7 @@ void AppCrawler::visitRoute(const Opened& opened, const std::function<Opened()>&
         };
         crawlPressables(current.route, name, depth + 1, restore);
         if (QWidget* scope = restore())
-            crawlMenus(scope, name, depth + 1);
+            crawlMenus(scope, name, depth + 1, restore);
         if (!restore())
             return;
     }
@@ -392,6 +454,11 @@ void AppCrawler::visitRoute(const Opened& opened, const std::function<Opened()>&
     const Opened again = reopen();
     if (again.kind == Opened::modal || again.kind == Opened::pushed)
         leaveRoute(again, name, true);
+    if (closingInPlace_ && closedInPlace_.insert(name).second)
+        closeWindowInPlace(name, [this, &reopen]() {
+            const Opened last = reopen();
+            return (last.kind == Opened::modal || last.kind == Opened::pushed) && isOpen(last);
+        });
 }
 
 bool AppCrawler::awaitClosed(const Opened& opened, const Scene& before, bool* asked)
@@ -469,8 +536,10 @@ void AppCrawler::leaveRoute(const Opened& opened, const QString& name, bool with
         } else {
             QWidget* control = leaveControlOf(route);
             QPoint at(-1, -1);
-            if (!control && (route->objectName() == QLatin1String("popoverRoute") || qobject_cast<BarrierDialog*>(route))) {
-                // A popover or barrier dialog is left with a press beside its panel.
+            if (!control && (route->objectName() == QLatin1String("popoverRoute") || qobject_cast<BarrierDialog*>(route) ||
+                             !route->childAt(QPoint(2, 2)))) {
+                // A popover, a barrier dialog or a sheet over a dimmed cover is left with a
+                // press beside its panel.
                 control = route;
                 at = QPoint(2, 2);
             }

@@ -5,7 +5,9 @@
 // pushed page that opens it types into the first text field and leaves, once with the
 // page's own control and once with Escape, checking that it closed and that typed changes
 // were saved or asked about. With the backend failing its writes it saves instead and
-// checks that the editor stays open with the typed value and an error.
+// checks that the editor stays open with the typed value and an error. Once for each page
+// and route it reaches it also closes the whole window over it, as the window manager's
+// close does, and goes on in a fresh window.
 //
 // Nothing here names a page: what it crawls it finds in the widgets shown.
 
@@ -33,6 +35,9 @@ struct CrawlHooks {
     std::function<std::size_t()> writes;
     // How many upload errors the backend client has reported so far.
     std::function<int()> uploadErrors;
+    // Deletes the window, closed already, with whatever it still shows, and shows a fresh
+    // one in its place (signed in as before); returns it.
+    std::function<QWidget*()> replaceWindow;
 };
 
 class AppCrawler {
@@ -43,6 +48,8 @@ public:
     void setMaxDepth(int depth) { maxDepth_ = depth; }
     // The backend fails every write: editors are saved and checked instead of left.
     void setFailingWrites(bool on) { failingWrites_ = on; }
+    // Each page and route, once, has the window closed over it (needs hooks.replaceWindow).
+    void setClosingInPlace(bool on) { closingInPlace_ = on; }
 
     // Crawls what `scope` shows (a page, or a pane of it). `restore` shows it again after a
     // press took the app elsewhere and returns the new scope (null: it cannot).
@@ -86,7 +93,10 @@ private:
     void answerAsks(const Scene& before, bool* asked);
     void forceClose(const Opened& opened);
     bool isOpen(const Opened& opened) const;
-    void crawlMenus(QWidget* scope, const QString& name, int depth);
+    void crawlMenus(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);
+    // Reaches the page or route again in a fresh window (`reach`, false when it cannot),
+    // closes the window over it and goes on in another fresh window.
+    void closeWindowInPlace(const QString& name, const std::function<bool()>& reach);
     void crawlPressables(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);
     // The name of what a route shows ("VisitDetailsPage", "EditDialog: Edit Product").
     QString routeName(const Opened& opened) const;
@@ -96,9 +106,13 @@ private:
     CrawlReport& report_;
     int maxDepth_ = 2;
     bool failingWrites_ = false;
+    bool closingInPlace_ = false;
     // Routes whose controls were crawled already: a dialog met again is only left again.
     std::set<QString> crawledRoutes_;
     std::set<QString> leftRoutes_;
+    std::set<QString> closedInPlace_;
+    // How many times the window was replaced.
+    int windows_ = 0;
 };
 
 } // namespace olp::test::crawl

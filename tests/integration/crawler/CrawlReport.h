@@ -23,6 +23,8 @@ inline const QString failedSaveSilent = QStringLiteral("failed save showed no er
 inline const QString leftAlive = QStringLiteral("left alive");           // windows or pages that outlive a round
 inline const QString callForHiddenPage = QStringLiteral("call for a page not shown");
 inline const QString unreachable = QStringLiteral("unreachable");        // a drawer or hub entry that does not open
+inline const QString closeAsked = QStringLiteral("close asked");         // the window's close asked with nothing typed
+inline const QString closeRefused = QStringLiteral("close refused");     // the window stayed open after its close
 inline const QString unsafeToPress = QStringLiteral("unsafe to press");  // left out: pressing it brings the app down
 } // namespace finding
 
@@ -49,6 +51,7 @@ public:
     int asked = 0;
     int saved = 0;
     int failedSaves = 0;
+    int closedInPlace = 0;
 
     const QList<Finding>& findings() const { return findings_; }
     const QList<Finding>& known() const { return known_; }

@@ -1,5 +1,6 @@
 #include "integration/crawler/CrawlWidgets.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include "ui/LazyScrollView.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
+#include "ui/widgets/NumberPad.h"
 #include "ui/widgets/ZizidMultipleActionsButton.h"
 
 namespace olp::test::crawl {
@@ -96,6 +98,24 @@ bool crawlIsToggle(const QAbstractButton* button)
            qobject_cast<const QTabBar*>(button->parentWidget());
 }
 
+// A widget that shows the pointing hand of its own and is pressed as a whole (a tile, a
+// banner, a thumbnail): not a button, and not a piece of a list item, a button or another
+// such tile, which are pressed as they are.
+bool crawlIsTile(const QWidget* widget, const QWidget* scope)
+{
+    if (qobject_cast<const QAbstractButton*>(widget) || !widget->testAttribute(Qt::WA_SetCursor) ||
+        widget->cursor().shape() != Qt::PointingHandCursor)
+        return false;
+    for (const QWidget* w = widget->parentWidget(); w && w != scope; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const LazyScrollView*>(w) ||
+            qobject_cast<const QAbstractItemView*>(w))
+            return false;
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QList<Pressable> pressablesIn(QWidget* scope, const std::function<bool(const QWidget*)>& skip)
@@ -121,6 +141,10 @@ QList<Pressable> pressablesIn(QWidget* scope, const std::function<bool(const QWi
                 key += QLatin1Char('@') + QString::number(button->parentWidget()->children().indexOf(button));
             }
             add({key, QStringLiteral("button \"%1\"").arg(text.isEmpty() ? button->objectName() : text), button, QPoint(-1, -1)});
+        } else if (crawlIsTile(w, scope)) {
+            const QString name = w->objectName().isEmpty() ? classNameOf(w) : w->objectName();
+            const int place = w->parentWidget() ? w->parentWidget()->children().indexOf(w) : 0;
+            add({crawlPathKey(w, scope) + QStringLiteral("|tile@%1").arg(place), QStringLiteral("tile %1").arg(name), w, QPoint(-1, -1)});
         } else if (auto* lazy = qobject_cast<LazyScrollView*>(w)) {
             // An item may paint rows of its own that open different things: pressed at the
             // top, the middle and the bottom.
@@ -129,7 +153,8 @@ QList<Pressable> pressablesIn(QWidget* scope, const std::function<bool(const QWi
                     for (int quarter = 1; quarter <= 3; ++quarter)
                         add({crawlPathKey(lazy, scope) + QStringLiteral("|first|%1").arg(quarter),
                              QStringLiteral("first item of %1 (%2/4 down)").arg(classNameOf(lazy)).arg(quarter), first,
-                             QPoint(first->width() / 2, first->height() * quarter / 4)});
+                             // Near its start: an item that holds a row of cards has its first one there.
+                             QPoint(std::min(first->width() / 2, 80), first->height() * quarter / 4)});
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             const auto* model = view->model();
             // Each cell of the first row: a table may open different pages from its columns.
@@ -271,6 +296,10 @@ bool isLeaveControl(const QAbstractButton* button)
     static const QRegularExpression names(QStringLiteral("^[A-Za-z]*(back|close|cancel|Back|Close|Cancel)$"));
     if (!button)
         return false;
+    // A keypad's "←" takes back the last digit; it leaves nothing.
+    for (const QWidget* w = button->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const NumberPad*>(w))
+            return false;
     const QString text = button->text().trimmed();
     if (marks.contains(text))
         return true;
@@ -318,13 +347,15 @@ void click(QWidget* widget, QPoint at)
     if (!widget)
         return;
     QPoint p = at.x() < 0 ? widget->rect().center() : at;
-    // The press goes where a user's would: to whatever covers the spot (a barrier over the
-    // page takes it), not straight to the widget. A user waits a moment for a passing
-    // cover (a progress overlay while a page loads) to go.
+    // The press goes where a user's would: to the innermost widget at the spot (a child of
+    // the widget, or a barrier that covers the page), not straight to the widget; what that
+    // one leaves unhandled goes up to its parents. A user waits a moment for a passing cover
+    // (a progress overlay while a page loads) to go.
     QPointer<QWidget> target(widget);
     QWidget* window = widget->window();
+    const auto hitAt = [&]() -> QWidget* { return target ? window->childAt(target->mapTo(window, p)) : nullptr; };
     const auto cover = [&]() -> QWidget* {
-        QWidget* hit = target ? window->childAt(target->mapTo(window, p)) : nullptr;
+        QWidget* hit = hitAt();
         return hit && hit != target && !target->isAncestorOf(hit) ? hit : nullptr;
     };
     QElapsedTimer waited;
@@ -335,7 +366,7 @@ void click(QWidget* widget, QPoint at)
     }
     if (!target)
         return;
-    if (QWidget* hit = cover()) {
+    if (QWidget* hit = hitAt(); hit && hit != widget) {
         p = hit->mapFrom(window, widget->mapTo(window, p));
         widget = hit;
     }
