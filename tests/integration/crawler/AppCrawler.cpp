@@ -214,37 +214,38 @@ void AppCrawler::crawlScope(QWidget* scope, const QString& name, const std::func
 
 void AppCrawler::closeWindowInPlace(const QString& name, const std::function<bool()>& reach)
 {
-    if (!hooks_.replaceWindow)
+    if (!hooks_.replaceWindow || !reach())
         return;
-    // Reached again in a fresh window, so that nothing the crawl did on the way is still
-    // there to be asked about.
-    hooks_.window = hooks_.replaceWindow();
-    ++windows_;
-    if (!reach())
-        return;
-    QPointer<QWidget> window = hooks_.window;
-    const Scene before = scene();
-    // As the window manager's close: a close event that goes through the routes' guards.
-    window->close();
-    settle(hooks_.calls);
+    // A question may come from what the crawl changed on the way there: the route is then
+    // reached again in a fresh window, where nothing was typed, and closed over once more.
     QStringList question;
-    for (QWidget* w : shownWindows(hooks_.window))
-        if (!before.windows.contains(w))
-            question << shownTexts(w);
-    bool asked = false;
-    answerAsks(before, &asked);
-    if (asked)
-        report_.add({finding::closeAsked, name,
-                     QStringLiteral("the window's close asked with nothing typed: ") + question.join(QStringLiteral(" / "))});
-    if (window && window->isVisible()) {
-        report_.add({finding::closeRefused, name, QStringLiteral("the window stayed open after its close")});
-        window->hide();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QPointer<QWidget> window = hooks_.window;
+        const Scene before = scene();
+        // As the window manager's close: a close event that goes through the routes' guards.
+        window->close();
+        settle(hooks_.calls);
+        question.clear();
+        for (QWidget* w : shownWindows(hooks_.window))
+            if (!before.windows.contains(w))
+                question << shownTexts(w);
+        bool asked = false;
+        answerAsks(before, &asked);
+        if (window && window->isVisible()) {
+            report_.add({finding::closeRefused, name, QStringLiteral("the window stayed open after its close")});
+            window->hide();
+        }
+        ++report_.closedInPlace;
+        // The pages go in place, with the window around them, as when the application quits.
+        hooks_.window = hooks_.replaceWindow();
+        ++windows_;
+        if (!asked)
+            return;
+        if (attempt == 0 && !reach())
+            return;
     }
-    ++report_.closedInPlace;
-    // The pages go in place, with the window around them, as when the application quits.
-    hooks_.window = hooks_.replaceWindow();
-    ++windows_;
-    settle(hooks_.calls, 3000, 16);
+    report_.add({finding::closeAsked, name,
+                 QStringLiteral("the window's close asked with nothing typed: ") + question.join(QStringLiteral(" / "))});
 }
 
 void AppCrawler::crawlPressables(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore)

@@ -94,8 +94,8 @@ private:
     void forceClose(const Opened& opened);
     bool isOpen(const Opened& opened) const;
     void crawlMenus(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);
-    // Reaches the page or route again in a fresh window (`reach`, false when it cannot),
-    // closes the window over it and goes on in another fresh window.
+    // Reaches the page or route again (`reach`, false when it cannot), closes the window over
+    // it and goes on in a fresh window; a close that asks is tried once more from a fresh one.
     void closeWindowInPlace(const QString& name, const std::function<bool()>& reach);
     void crawlPressables(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);
     // The name of what a route shows ("VisitDetailsPage", "EditDialog: Edit Product").
