@@ -158,7 +158,36 @@ void grpcCallParseLarge(std::shared_ptr<GrpcUnaryCall> call)
     grpcCallParsePiece(call, pieces, 0);
 }
 
+GrpcDeadlines& grpcCallDeadlineSlot()
+{
+    static GrpcDeadlines deadlines;
+    return deadlines;
+}
+
 } // namespace
+
+bool isWriteMethod(std::string_view method)
+{
+    // MergeCandidates reads; MergeProducts writes. Generate makes a report or pick orders.
+    static constexpr std::string_view writes[] = {"Upsert", "Archive", "Update", "Delete", "Push", "Send", "Sync",
+                                                  "Generate", "Ration", "Assign", "Replace", "MergeProducts", "Global",
+                                                  "ProductPriceChange", "Remove", "Save", "Set", "Create", "Complete",
+                                                  "Void", "Recalculate"};
+    for (std::string_view prefix : writes)
+        if (method.substr(0, prefix.size()) == prefix)
+            return true;
+    return false;
+}
+
+const GrpcDeadlines& grpcDeadlines()
+{
+    return grpcCallDeadlineSlot();
+}
+
+void setGrpcDeadlinesForTests(GrpcDeadlines deadlines)
+{
+    grpcCallDeadlineSlot() = deadlines;
+}
 
 void finishGrpcAnswerParsers()
 {
@@ -173,6 +202,8 @@ rx::Future<MessagePtr> grpcCallMessage(const char* service, const char* method, 
     call->response = std::move(response);
     for (const auto& [key, value] : metadata)
         call->context.AddMetadata(key, value);
+    const auto& deadlines = grpcDeadlines();
+    call->context.set_deadline(std::chrono::system_clock::now() + (isWriteMethod(method) ? deadlines.write : deadlines.read));
     auto future = call->promise.future();
 
     bool ownBuffer = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,8 +50,23 @@ GrpcError toGrpcError(const grpc::Status& status);
 // The answer of a call before its type is restored.
 using MessagePtr = std::shared_ptr<google::protobuf::Message>;
 
+// Whether the method changes what the backend holds (by its name: Upsert…, Archive…, Push…)
+// rather than reads it.
+bool isWriteMethod(std::string_view method);
+
+// How long a call may take before it ends as DEADLINE_EXCEEDED: a read a half-minute, a
+// write (and a report's generation) a minute. A backend that stopped answering, or a path
+// that dropped without a reset, thus never keeps a call waiting for ever.
+struct GrpcDeadlines {
+    std::chrono::milliseconds read{30000};
+    std::chrono::milliseconds write{60000};
+};
+const GrpcDeadlines& grpcDeadlines();
+// Tests: shorter deadlines (the defaults again with GrpcDeadlines{}).
+void setGrpcDeadlinesForTests(GrpcDeadlines deadlines);
+
 // Runs one unary call of "/<service>/<method>" on the shared channel with the given metadata
-// and no deadline, reading the answer into `response`. The future completes on the
+// and the method's deadline, reading the answer into `response`. The future completes on the
 // user-interface thread with the response, or fails with a GrpcError.
 rx::Future<MessagePtr> grpcCallMessage(const char* service, const char* method, std::shared_ptr<const google::protobuf::Message> request,
                                        MessagePtr response, const CallMetadata& metadata);

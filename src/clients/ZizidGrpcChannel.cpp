@@ -43,6 +43,13 @@ std::shared_ptr<grpc::Channel> create(const QString& userAgent)
     args.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, 1000);
     args.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, 1000);
     args.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, 120 * 1000);
+    // While calls are out, a ping every 25 s that must be answered within 10 s: a path that
+    // dropped without a reset fails its calls as UNAVAILABLE within 35 s. No pings while
+    // idle (a server may answer those with GOAWAY); two per minute stay within what servers
+    // allow by default.
+    args.SetInt(GRPC_ARG_KEEPALIVE_TIME_MS, 25 * 1000);
+    args.SetInt(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 10 * 1000);
+    args.SetInt(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 0);
     // A page of visits, or the visits of a long date range, is far above the default 4 MB.
     args.SetMaxReceiveMessageSize(-1);
     args.SetMaxSendMessageSize(64 * 1024 * 1024);
