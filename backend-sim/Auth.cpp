@@ -96,7 +96,12 @@ std::string Auth::sign(const std::string& data) const
 {
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()),
+    std::string secret;
+    {
+        std::lock_guard lock(mutex_);
+        secret = secret_;
+    }
+    HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
         reinterpret_cast<const unsigned char*>(data.data()), data.size(), mac, &len);
     return std::string(reinterpret_cast<const char*>(mac), len);
 }
@@ -160,6 +165,14 @@ std::string Auth::issueRefreshToken(int userId)
     std::lock_guard lock(mutex_);
     refreshTokens_[token] = userId;
     return token;
+}
+
+void Auth::rotate()
+{
+    std::string secret = randomBytes(32);
+    std::lock_guard lock(mutex_);
+    secret_ = std::move(secret);
+    refreshTokens_.clear();
 }
 
 std::optional<int> Auth::refreshTokenUser(const std::string& refreshToken) const

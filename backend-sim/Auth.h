@@ -37,6 +37,10 @@ public:
     std::string issueRefreshToken(int userId);
     std::optional<int> refreshTokenUser(const std::string& refreshToken) const;
 
+    // A new signing secret, and no refresh token of before: every session signed so far is
+    // refused, as by a backend that restarted with a new key or revoked its sessions.
+    void rotate();
+
 private:
     std::string sign(const std::string& data) const;
 

@@ -435,6 +435,11 @@ void SimServer::advanceClock(std::int64_t seconds)
     d->env.clockOffsetSeconds += seconds;
 }
 
+void SimServer::rotateSigningKey()
+{
+    d->env.auth.rotate();
+}
+
 std::string SimServer::tokenFor(int userId)
 {
     std::lock_guard lock(d->env.store.mutex());

@@ -76,6 +76,8 @@ public:
     void clearControls();
     // Moves the server's clock (token expiry, record times) by the seconds given.
     void advanceClock(std::int64_t seconds);
+    // Refuses every session signed so far (a new signing key): as a restart would.
+    void rotateSigningKey();
 
     // A valid session token of the user, as sign-in would give it.
     std::string tokenFor(int userId);

@@ -178,6 +178,7 @@ int main(int argc, char** argv)
     }
     if (!parser.values(hold).isEmpty())
         std::printf("  Held answers: type \"held\", \"release <id>\" or \"release all\".\n");
+    std::printf("  Type \"rotate\" to refuse every session signed so far (as a restart with a new key would).\n");
     std::printf("Stop with Ctrl+C.\n");
     std::fflush(stdout);
 
@@ -205,6 +206,9 @@ int main(int argc, char** argv)
                 std::printf("held call %d\n", id);
         } else if (cmd == "release all") {
             server.releaseAll();
+        } else if (cmd == "rotate") {
+            server.rotateSigningKey();
+            std::printf("every session signed so far is refused now\n");
         } else if (cmd.startsWith("release ")) {
             if (!server.releaseCall(cmd.mid(8).toInt()))
                 std::printf("no held call %s\n", qPrintable(cmd.mid(8)));

@@ -43,9 +43,7 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
     navigator_->setObjectName(QStringLiteral("rootNavigator"));
     layout->addWidget(navigator_);
     registerPageFamilies();
-    auto* root = new AppStateTracking(new HomePage(blocProvider().login()));
-    connect(root, &AppStateTracking::resumed, this, []() { blocProvider().applicationResumed(); });
-    navigator_->push(root);
+    navigator_->push(makeRootRoute());
 
     // The title follows the build text once it is known; start-up does not wait for it.
     QTimer::singleShot(0, this, [this]() { setWindowTitle(titlePrefix() + getBuildInfo()); });
@@ -55,6 +53,34 @@ VarnelApp::VarnelApp(QWidget* parent) : QWidget(parent)
     auto& client = Ridozudo::instance();
     subscriptions_ += client.uploadingError().listen([this](const QString& text) { showErrorDialog(text, this); });
     subscriptions_ += client.collapsedUploadingError().listen([this](const GrpcError& e) { showCollapsed(e); });
+    subscriptions_ += blocProvider().sessionRefused().listen([this](const rx::Unit&) { onSessionRefused(); });
+}
+
+QWidget* VarnelApp::makeRootRoute()
+{
+    auto* root = new AppStateTracking(new HomePage(blocProvider().login()));
+    connect(root, &AppStateTracking::resumed, this, []() { blocProvider().applicationResumed(); });
+    return root;
+}
+
+void VarnelApp::onSessionRefused()
+{
+    if (sessionEndedShown_)
+        return;
+    sessionEndedShown_ = true;
+    QPointer<VarnelApp> self(this);
+    showErrorDialog(QStringLiteral("Your session has ended. Sign in again to go on."), this).then([self](const rx::Unit&) {
+        if (!self)
+            return;
+        blocProvider().endRefusedSession().then([self](const rx::Unit&) {
+            if (!self)
+                return;
+            self->sessionEndedShown_ = false;
+            // What the ended session showed goes; the sign-in page of the new blocs opens.
+            self->navigator_->popToFirst();
+            self->navigator_->replace(self->makeRootRoute());
+        });
+    });
 }
 
 VarnelApp::~VarnelApp()

@@ -39,6 +39,11 @@ protected:
 private:
     void onFirstFrame();
     void showCollapsed(const GrpcError& error);
+    // The backend refused the session: the user is told over what the pages still show,
+    // and the sign-in page opens once the box is closed.
+    void onSessionRefused();
+    // The first route: the home page, tracking the application's state.
+    QWidget* makeRootRoute();
 
     Navigator* navigator_ = nullptr;
     std::unique_ptr<ErrorHandler> errorHandler_;
@@ -46,6 +51,7 @@ private:
     rx::SubscriptionBag subscriptions_;
     bool closeAsking_ = false;
     bool closeAgreed_ = false;
+    bool sessionEndedShown_ = false;
 };
 
 } // namespace olp

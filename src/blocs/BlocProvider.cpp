@@ -422,6 +422,28 @@ void BlocProvider::destroyBlocs()
     ble_.reset();
 }
 
+rx::Stream<rx::Unit> BlocProvider::sessionRefused() const
+{
+    return deps_.signIn()->sessionRefused();
+}
+
+rx::Future<rx::Unit> BlocProvider::endRefusedSession()
+{
+    rx::Promise<rx::Unit> done;
+    const QString code = login_->sessionAccountCode();
+    auto login = login_;
+    login->storedEmail().then(
+        [this, done, code, login](const QString& email) {
+            signOut().then([this, done, code, email](const rx::Unit&) {
+                login_->changeAccountCode(code);
+                login_->changeEmail(email);
+                done.resolve(rx::Unit{});
+            });
+        },
+        [this, done](const rx::Error&) { signOut().then([done](const rx::Unit&) { done.resolve(rx::Unit{}); }); });
+    return done.future();
+}
+
 rx::Future<rx::Unit> BlocProvider::signOut()
 {
     rx::Promise<rx::Unit> done;

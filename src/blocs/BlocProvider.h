@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/rx/Future.h"
+#include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
 #include "models/ModelLists.h"
 
@@ -129,6 +130,13 @@ public:
     // created anew with its pipes. Completes when the new blocs are in place.
     rx::Future<rx::Unit> signOut();
     bool isSigningOut() const { return signingOut_; }
+
+    // One event each time the backend refused the session that was open: no call goes out
+    // any more, and the pages keep what they show until the user was told.
+    rx::Stream<rx::Unit> sessionRefused() const;
+    // Ends a session the backend refused, as signOut() does, and fills the sign-in form
+    // with the account code and e-mail of that session.
+    rx::Future<rx::Unit> endRefusedSession();
 
     // The application came back to the foreground: the saved count reports are restored
     // and the counter link's scan restarts.

@@ -45,6 +45,7 @@ public:
         return VevazizArar::instance().signInWithRefreshToken(refreshToken);
     }
     std::optional<SignInFailure> lastFailure() const override { return VevazizArar::instance().lastFailure(); }
+    rx::Stream<rx::Unit> sessionRefused() const override { return VevazizArar::instance().sessionRefused(); }
 };
 
 } // namespace
@@ -287,6 +288,11 @@ rx::Future<bool> LoginBloc::checkLocalStorage()
             },
             fail);
     return done.future();
+}
+
+rx::Future<QString> LoginBloc::storedEmail() const
+{
+    return storage_->getKey(kEmailKey).map([](const std::optional<QString>& email) { return email.value_or(QString()); });
 }
 
 rx::Future<bool> LoginBloc::retryStoredSession()

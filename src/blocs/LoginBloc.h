@@ -45,6 +45,8 @@ public:
     rx::Stream<QString> accountCode() const;
     // The session's account code: typed at sign-in or restored with the stored session.
     QString sessionAccountCode() const { return accountCode_.valueOr(QString()); }
+    // The e-mail in the form now ("" before any).
+    QString currentEmail() const { return email_.valueOr(QString()); }
     void changeEmail(const QString& text);
     void changePassword(const QString& text);
     void changeAccountCode(const QString& text);
@@ -70,6 +72,8 @@ public:
     bool isBackendUnreachable() const { return backendUnreachable_.valueOr(false); }
     // Tries the stored session again.
     rx::Future<bool> retryStoredSession();
+    // The e-mail of the latest sign-in, as stored with the session ("" when none is).
+    rx::Future<QString> storedEmail() const;
 
     // The account code of the current session (the stored one until a sign-in succeeds).
     const std::optional<QString>& currentAccountCode() const { return currentAccountCode_; }

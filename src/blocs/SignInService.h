@@ -7,6 +7,7 @@
 
 #include "clients/VevazizArar.h"
 #include "core/rx/Future.h"
+#include "core/rx/Stream.h"
 
 namespace olp {
 
@@ -20,6 +21,9 @@ public:
     // Never fails: after a failure it gives the fallback user, and lastFailure() tells why.
     virtual rx::Future<RedizavUser> signInWithRefreshToken(const QString& refreshToken) = 0;
     virtual std::optional<SignInFailure> lastFailure() const = 0;
+    // One event each time the backend refused the open session (none from a service that
+    // never refuses one).
+    virtual rx::Stream<rx::Unit> sessionRefused() const { return {}; }
 
     // The service of the application: VevazizArar::instance().
     static std::shared_ptr<SignInService> vevazizArar();

@@ -1,6 +1,9 @@
 #include "clients/RidozudoCore.h"
 
 #include "clients/VevazizArar.h"
+
+#include <google/protobuf/message.h>
+#include <grpcpp/support/status.h>
 #include "utils/Logger.h"
 
 namespace olp {
@@ -31,25 +34,54 @@ rx::Future<MessagePtr> RidozudoCore::callMessage(const char* service, const char
         sendLog(QStringLiteral("[Network] ") + QString::fromLatin1(method) + QStringLiteral(" not sent: no session"));
         return result.future();
     }
-    const quint64 session = session_;
+    sendSessionCall(SessionCall{service, method, std::move(request), std::move(response), result, session_}, false);
+    return result.future();
+}
+
+void RidozudoCore::sendSessionCall(SessionCall call, bool again) const
+{
     options().then(
-        [this, service, method, request = std::move(request), response = std::move(response), result,
-         session](const CallMetadata& metadata) mutable {
-            if (session != session_)
+        [this, call, again](const CallMetadata& metadata) mutable {
+            if (call.session != session_)
                 return;
-            grpcCallMessage(service, method, std::move(request), std::move(response), metadata)
+            if (!VevazizArar::instance().sessionOpen()) {
+                // The refresh before it found the session refused.
+                call.result.reject(std::make_exception_ptr(sessionEndedError()));
+                return;
+            }
+            grpcCallMessage(call.service, call.method, call.request, call.response, metadata)
                 .then(
-                    [this, result, session](const MessagePtr& answer) {
-                        if (session == session_)
-                            result.resolve(answer);
+                    [this, call](const MessagePtr& answer) {
+                        if (call.session == session_)
+                            call.result.resolve(answer);
                     },
-                    [this, result, session](const rx::Error& error) {
-                        if (session == session_)
-                            result.reject(error);
+                    [this, call, again](const rx::Error& error) {
+                        if (call.session != session_)
+                            return;
+                        const auto g = GrpcError::from(error);
+                        if (again || !g || g->code() != static_cast<int>(grpc::StatusCode::UNAUTHENTICATED)) {
+                            call.result.reject(error);
+                            return;
+                        }
+                        // Refused while its token looked valid: one refresh, then once more.
+                        VevazizArar::instance().refreshAfterRefusal().then([this, call, error](bool open) {
+                            if (call.session != session_)
+                                return;
+                            if (!open) {
+                                call.result.reject(error);
+                                return;
+                            }
+                            call.response->Clear();
+                            sendSessionCall(call, true);
+                        });
                     });
         },
-        [result](const rx::Error& error) { result.reject(error); });
-    return result.future();
+        [call](const rx::Error& error) { call.result.reject(error); });
+}
+
+GrpcError RidozudoCore::sessionEndedError()
+{
+    return GrpcError(static_cast<int>(grpc::StatusCode::UNAUTHENTICATED), QStringLiteral("the session has ended"), QString());
 }
 
 rx::Future<rx::Unit> RidozudoCore::loadMessage(rx::Future<MessagePtr> call, LoadOk onOk, LoadFailure onFailure) const

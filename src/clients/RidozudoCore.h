@@ -194,8 +194,27 @@ public:
     // The session number; it changes when the session ends.
     quint64 session() const { return session_; }
 
+    // The error of a call that could not go out because the backend refused the session.
+    static GrpcError sessionEndedError();
+
 protected:
     RidozudoCore();
+
+private:
+    // One session call with what it needs to be sent once more.
+    struct SessionCall {
+        const char* service;
+        const char* method;
+        std::shared_ptr<const google::protobuf::Message> request;
+        MessagePtr response;
+        rx::Promise<MessagePtr> result;
+        quint64 session;
+    };
+    // Sends it with the session's options; a first refusal of a token that looked valid
+    // refreshes the session and sends it `again`, once.
+    void sendSessionCall(SessionCall call, bool again) const;
+
+protected:
     // Drops every cache's content and every answer still on its way (sign-out), then ends
     // every subscription to the caches and the visits refresh made during the session.
     void endSession(bool forgetCaches = false);

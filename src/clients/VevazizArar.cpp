@@ -29,6 +29,12 @@ SignInFailure failureOf(const rx::Error& error)
     return SignInFailure{SignInFailure::BadToken, rx::errorMessage(error)};
 }
 
+bool isRefusal(const rx::Error& error)
+{
+    const auto g = GrpcError::from(error);
+    return g && g->code() == static_cast<int>(grpc::StatusCode::UNAUTHENTICATED);
+}
+
 QString errorText(const rx::Error& error)
 {
     if (auto g = GrpcError::from(error))
@@ -205,14 +211,41 @@ rx::Future<RedizavUser> VevazizArar::refresh(const QString& refreshToken)
                 result.resolve(user);
             },
             [this, result, session, refreshToken](const rx::Error& error) {
-                auto user = RedizavUser::fallback(refreshToken);
-                if (session == session_) {
-                    user_ = user;
-                    lastFailure_ = failureOf(error);
+                if (session != session_) {
+                    result.resolve(RedizavUser::fallback(refreshToken));
+                    return;
                 }
-                result.resolve(user);
+                lastFailure_ = failureOf(error);
+                if (isRefusal(error) && user_.isSignedIn) {
+                    // The backend no longer takes this session: it is over, not a user with
+                    // fewer rights. Nothing more goes out until the user signs in again.
+                    logger().addToLog(QStringLiteral("[Network] The backend refused the session: ") + errorText(error));
+                    user_ = RedizavUser::placeholder();
+                    result.resolve(user_);
+                    sessionRefused_.add(rx::Unit{});
+                    return;
+                }
+                user_ = RedizavUser::fallback(refreshToken);
+                result.resolve(user_);
             });
     return result.future();
+}
+
+rx::Future<bool> VevazizArar::refreshAfterRefusal()
+{
+    if (refusalRefresh_)
+        return *refusalRefresh_;
+    if (!user_.isSignedIn || !user_.refreshToken || user_.refreshToken->isEmpty())
+        return rx::Future<bool>::ready(user_.isSignedIn);
+    rx::Promise<bool> done;
+    refusalRefresh_ = done.future();
+    const quint64 session = session_;
+    refresh(*user_.refreshToken).then([this, done, session](const RedizavUser&) {
+        if (session == session_)
+            refusalRefresh_.reset();
+        done.resolve(session == session_ && user_.isSignedIn);
+    });
+    return done.future();
 }
 
 rx::Future<RedizavUser> VevazizArar::signInWithRefreshToken(const QString& refreshToken)
@@ -228,6 +261,7 @@ rx::Future<RedizavUser> VevazizArar::refreshToken(const QString& refreshToken)
 void VevazizArar::signOut()
 {
     ++session_;
+    refusalRefresh_.reset();
     user_ = RedizavUser::placeholder();
     lastFailure_.reset();
 }

@@ -7,6 +7,7 @@
 
 #include "core/Json.h"
 #include "core/rx/Future.h"
+#include "core/rx/Subject.h"
 #include "models/UIEnums.h"
 
 namespace olp {
@@ -67,9 +68,19 @@ public:
     rx::Future<std::optional<RedizavUser>> signInWithEmailAndPassword(const QString& accountCode, const QString& email,
                                                                       const QString& password, const QString& pushToken);
     // Renews the session from a refresh token. Never fails: after a failure it installs and
-    // returns the fallback user; lastRefreshFailure() then tells why.
+    // returns the fallback user; lastRefreshFailure() then tells why. A refresh the backend
+    // refuses (UNAUTHENTICATED) during a session ends that session instead: the user is no
+    // longer signed in, no call goes out, and sessionRefused() tells so.
     rx::Future<RedizavUser> signInWithRefreshToken(const QString& refreshToken);
     rx::Future<RedizavUser> refreshToken(const QString& refreshToken);
+
+    // After a call the backend refused while its token looked valid (a revoked session, a
+    // new signing key, a user made inactive): one refresh, shared by every call refused
+    // meanwhile. True when the session is still open afterwards, so that the call may be
+    // sent once more.
+    rx::Future<bool> refreshAfterRefusal();
+    // One event each time the backend refused the session that was open.
+    rx::Stream<rx::Unit> sessionRefused() const { return sessionRefused_.stream(); }
 
     // The reason of the latest failed sign-in or refresh (none after a success).
     const std::optional<SignInFailure>& lastFailure() const { return lastFailure_; }
@@ -92,6 +103,8 @@ private:
     RedizavUser user_;
     std::optional<SignInFailure> lastFailure_;
     quint64 session_ = 0; // bumped at sign-out so that late answers are dropped
+    std::optional<rx::Future<bool>> refusalRefresh_;
+    rx::PublishSubject<rx::Unit> sessionRefused_;
 };
 
 } // namespace olp

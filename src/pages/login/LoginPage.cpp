@@ -157,6 +157,8 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
     // The account-code field starts with the session's account code, the e-mail field
     // empty; neither start counts as a change.
     accountCode_->setText(bloc_->currentAccountCode().value_or(QString()));
+    // Filled after a session the backend ended, so that only the password is left to type.
+    email_->setText(bloc_->currentEmail());
     connect(accountCode_, &QLineEdit::textChanged, this, [this]() {
         handleTab(accountCode_, email_);
         bloc_->changeAccountCode(accountCode_->text());
@@ -287,7 +289,10 @@ void LoginPage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!focused_) {
         focused_ = true;
-        accountCode_->setFocus(Qt::OtherFocusReason);
+        QLineEdit* first = accountCode_;
+        if (!accountCode_->text().isEmpty() && !email_->text().isEmpty())
+            first = password_;
+        first->setFocus(Qt::OtherFocusReason);
     }
 }
 
