@@ -1,5 +1,8 @@
 #include "ui/Alerts.h"
 
+#include "ui/ErrorHandler.h"
+#include "ui/ErrorSentenceRules.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,7 +184,13 @@ void CupertinoAlert::paintEvent(QPaintEvent*)
 rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context)
 {
     auto* alert = new CupertinoAlert(context);
-    alert->setMessage(message, 16);
+    // A failure of the transport leads with a sentence; its whole text is behind "Details".
+    if (const auto sentence = errorsentence::fromText(message)) {
+        alert->setMessage(sentence->sentence, 16);
+        alert->addContent(new CollapsedMessage(sentence->details, alert, QStringLiteral("Details")));
+    } else {
+        alert->setMessage(message, 16);
+    }
     alert->addAction(QStringLiteral("OK"));
     return alert->present();
 }

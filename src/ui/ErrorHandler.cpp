@@ -13,13 +13,14 @@
 
 namespace olp {
 
-CollapsedMessage::CollapsedMessage(const QString& fullText, QWidget* parent) : QWidget(parent), fullText_(fullText)
+CollapsedMessage::CollapsedMessage(const QString& fullText, QWidget* parent, const QString& buttonText)
+    : QWidget(parent), fullText_(fullText)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    infoButton_ = new QPushButton(QStringLiteral("Error Info"), this);
+    infoButton_ = new QPushButton(buttonText, this);
     infoButton_->setFlat(true);
     infoButton_->setCursor(Qt::PointingHandCursor);
     infoButton_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; %1 }")

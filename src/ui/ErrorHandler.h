@@ -17,7 +17,7 @@ class ZizidCard;
 class CollapsedMessage : public QWidget {
     Q_OBJECT
 public:
-    explicit CollapsedMessage(const QString& fullText, QWidget* parent = nullptr);
+    explicit CollapsedMessage(const QString& fullText, QWidget* parent = nullptr, const QString& buttonText = QStringLiteral("Error Info"));
 
     bool isCollapsed() const { return collapsed_; }
     bool isCopied() const { return copied_; }
