@@ -16,6 +16,9 @@ SessionFeed clientSessionFeed()
     f.isUploadingNow = []() { return Ridozudo::instance().isUploadingNow(); };
     // Each listener subscribes to the client's flag as it is then (tests replace it).
     f.isUploading = rx::Stream<bool>([](const rx::Stream<bool>::Sink& sink) { Ridozudo::instance().isUploading().subscribe(sink); });
+    f.backendUnreachable = rx::Stream<std::optional<QDateTime>>([](const rx::Stream<std::optional<QDateTime>>::Sink& sink) {
+        Ridozudo::instance().backendUnreachable().subscribe(sink);
+    });
     f.imageStorageBaseUrl = []() { return DeploymentSettings::current().imageStorageBaseUrl; };
     return f;
 }

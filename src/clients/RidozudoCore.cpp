@@ -5,6 +5,7 @@
 #include <google/protobuf/message.h>
 #include <grpcpp/support/status.h>
 #include "utils/Logger.h"
+#include "utils/platform/Platform.h"
 
 namespace olp {
 
@@ -52,13 +53,17 @@ void RidozudoCore::sendSessionCall(SessionCall call, bool again) const
             grpcCallMessage(call.service, call.method, call.request, call.response, metadata)
                 .then(
                     [this, call](const MessagePtr& answer) {
-                        if (call.session == session_)
-                            call.result.resolve(answer);
+                        if (call.session != session_)
+                            return;
+                        noteAnswer();
+                        call.result.resolve(answer);
                     },
                     [this, call, again](const rx::Error& error) {
                         if (call.session != session_)
                             return;
                         const auto g = GrpcError::from(error);
+                        if (g)
+                            noteFailure(g->code());
                         if (again || !g || g->code() != static_cast<int>(grpc::StatusCode::UNAUTHENTICATED)) {
                             call.result.reject(error);
                             return;
@@ -77,6 +82,25 @@ void RidozudoCore::sendSessionCall(SessionCall call, bool again) const
                     });
         },
         [call](const rx::Error& error) { call.result.reject(error); });
+}
+
+void RidozudoCore::noteAnswer() const
+{
+    lastAnswerAt_ = platform().clock().now();
+    if (backendUnreachable_.value())
+        backendUnreachable_.add(std::nullopt);
+}
+
+void RidozudoCore::noteFailure(int code) const
+{
+    // The path or the backend, not the request: the call did not get through.
+    const bool unreachable = code == static_cast<int>(grpc::StatusCode::UNAVAILABLE) ||
+                             code == static_cast<int>(grpc::StatusCode::DEADLINE_EXCEEDED) ||
+                             code == static_cast<int>(grpc::StatusCode::RESOURCE_EXHAUSTED);
+    if (unreachable && !backendUnreachable_.value())
+        backendUnreachable_.add(lastAnswerAt_.isValid() ? lastAnswerAt_ : platform().clock().now());
+    else if (!unreachable)
+        noteAnswer(); // an answer, if a refusal: the backend is there
 }
 
 GrpcError RidozudoCore::sessionEndedError()
@@ -123,6 +147,9 @@ GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
 void RidozudoCore::endSession(bool forgetCaches)
 {
     ++session_;
+    lastAnswerAt_ = QDateTime();
+    if (backendUnreachable_.value())
+        backendUnreachable_.add(std::nullopt);
     // Every cache that holds something is emptied, so that no page or bloc keeps showing
     // the data of the account that signed out. Forgetting (tests) leaves them never set.
     auto clearMap = [forgetCaches](auto& cache) {

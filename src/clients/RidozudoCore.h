@@ -150,6 +150,13 @@ public:
     void pushUploadingError(const QString& text) { uploadingError_.add(text); }
     void pushCollapsedUploadingError(const GrpcError& error) { collapsedUploadingError_.add(error); }
 
+    // ---- whether the backend answers ------------------------------------------------
+    // None while the backend answers; once a call could not reach it (UNAVAILABLE,
+    // DEADLINE_EXCEEDED, RESOURCE_EXHAUSTED), the time of the last answer that came, so
+    // that a page can say how old what it shows is. Back to none with the next answer, and
+    // at the end of the session.
+    const rx::ValueStream<std::optional<QDateTime>>& backendUnreachable() const { return backendUnreachableStream_; }
+
     // ---- the call frame ----------------------------------------------------------------
     // The session call options: "bearer" with the session token (refreshed first when it
     // has expired) and "grpc-accept-encoding" with "gzip".
@@ -261,6 +268,13 @@ private:
 
     rx::PublishSubject<bool> isUploading_;
     bool uploadingNow_ = false;
+    // What the calls' outcomes tell of the path to the backend.
+    void noteAnswer() const;
+    void noteFailure(int code) const;
+    mutable QDateTime lastAnswerAt_;
+    mutable rx::BehaviorSubject<std::optional<QDateTime>> backendUnreachable_ =
+        rx::BehaviorSubject<std::optional<QDateTime>>::seeded(std::nullopt);
+    const rx::ValueStream<std::optional<QDateTime>> backendUnreachableStream_{backendUnreachable_};
     rx::StreamController<QString> uploadingError_;
     rx::StreamController<GrpcError> collapsedUploadingError_;
 

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 #include "core/rx/Stream.h"
@@ -31,6 +33,9 @@ struct SessionFeed {
     // Whether a write is on its way now (false before the first), and each change of it.
     std::function<bool()> isUploadingNow = []() { return false; };
     rx::Stream<bool> isUploading;
+    // None while the backend answers; once it cannot be reached, the time of the last answer
+    // (what the pages show dates from then). Each change of it, the latest first.
+    rx::Stream<std::optional<QDateTime>> backendUnreachable;
     // The base address of the image storage, from the deployment settings.
     std::function<QString()> imageStorageBaseUrl = []() { return QString(); };
 

@@ -14,6 +14,7 @@
 
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/UploadIndicator.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/DraggableBottomMenu.h"
@@ -198,6 +199,7 @@ ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), op
     }
 
     auto* row = new QHBoxLayout(this);
+    row_ = row;
     row->setContentsMargins(8, 0, 12, 0);
     row->setSpacing(8);
 
@@ -271,6 +273,7 @@ ZizidAppBar::ZizidAppBar(Options options, QWidget* parent) : QWidget(parent), op
     }
     for (QWidget* w : actionWidgets_)
         row->addWidget(w);
+    sessionFeed().backendUnreachable.listen(this, [this](const std::optional<QDateTime>& lastAnswer) { showBackendNotice(lastAnswer); });
 }
 
 ZizidAppBar::~ZizidAppBar()
@@ -310,6 +313,43 @@ void ZizidAppBar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     updateBackButton();
+}
+
+QString ZizidAppBar::backendNoticeText(const QDateTime& lastAnswer)
+{
+    return QStringLiteral("Cannot reach the server. Showing the data of %1.").arg(lastAnswer.toLocalTime().toString(QStringLiteral("HH:mm")));
+}
+
+void ZizidAppBar::showBackendNotice(const std::optional<QDateTime>& lastAnswer)
+{
+    // Under the bar's own row, which keeps its 56 pixels: the page below moves down while
+    // the notice is there and back up once the backend answers again.
+    constexpr int kNoticeHeight = 24;
+    if (lastAnswer) {
+        if (!backendNotice_) {
+            backendNotice_ = new QLabel(this);
+            backendNotice_->setObjectName(QStringLiteral("backendNotice"));
+            backendNotice_->setAlignment(Qt::AlignCenter);
+            backendNotice_->setStyleSheet(QStringLiteral("QLabel#backendNotice { background: #FFE9A8; color: #4A3800; }"));
+            ZizidTheme::appText(13, QColor(0x4A, 0x38, 0x00), 500).applyTo(backendNotice_);
+        }
+        backendNotice_->setText(backendNoticeText(*lastAnswer));
+        backendNotice_->setGeometry(0, 56, width(), kNoticeHeight);
+        backendNotice_->show();
+        row_->setContentsMargins(8, 0, 12, kNoticeHeight);
+        setFixedHeight(56 + kNoticeHeight);
+    } else if (backendNotice_ && !backendNotice_->isHidden()) {
+        backendNotice_->hide();
+        row_->setContentsMargins(8, 0, 12, 0);
+        setFixedHeight(56);
+    }
+}
+
+void ZizidAppBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (backendNotice_)
+        backendNotice_->setGeometry(0, 56, width(), backendNotice_->height());
 }
 
 void ZizidAppBar::updateBackButton()

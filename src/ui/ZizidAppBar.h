@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -87,8 +88,13 @@ public:
     // What the pins button opens (the pins dashboard installs itself here).
     static void setPinsDashboardHandler(std::function<void(ZizidAppBar*)> handler);
 
+    // The slim notice under the bar while the backend cannot be reached (hidden otherwise).
+    QLabel* backendNotice() const { return backendNotice_; }
+    static QString backendNoticeText(const QDateTime& lastAnswer);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -119,6 +125,9 @@ private:
     QList<CoverBaseline> menuBaseline_;
     bool menuAside_ = false;
     QWidget* foldedHolder_ = nullptr;
+    QLabel* backendNotice_ = nullptr;
+    QHBoxLayout* row_ = nullptr;
+    void showBackendNotice(const std::optional<QDateTime>& lastAnswer);
 };
 
 } // namespace olp

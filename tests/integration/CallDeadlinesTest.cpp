@@ -64,6 +64,38 @@ TEST_F(CallDeadlinesTest, AHeldReadEndsByItsDeadlineAndAHeldWriteByItsLongerOne)
     EXPECT_GE(writeMs, 1400) << "a write is given longer";
 }
 
+TEST_F(CallDeadlinesTest, ABackendThatStopsAnsweringIsToldUntilItAnswersAgain)
+{
+    const std::string list = "/taxes.TaxesService/ListTaxes";
+    auto& client = Ridozudo::instance();
+    std::vector<std::optional<QDateTime>> seen;
+    auto sub = client.backendUnreachable().listen([&](const std::optional<QDateTime>& v) { seen.push_back(v); });
+    ASSERT_FALSE(client.backendUnreachable().value());
+
+    const auto answered = [&] {
+        bool done = false;
+        client.call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([&](const auto&) { done = true; });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+    };
+    answered();
+    const QDateTime lastAnswer = now();
+    EXPECT_FALSE(client.backendUnreachable().value());
+
+    server().holdMethod(list);
+    heldCall(list, client.call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()));
+    ASSERT_TRUE(client.backendUnreachable().value()) << "a call that ran out of time tells it";
+    EXPECT_LE(qAbs(client.backendUnreachable().value()->secsTo(lastAnswer)), 1) << "the data shown dates from the last answer";
+
+    server().releaseAll();
+    server().holdMethod(list, false);
+    answered();
+    EXPECT_FALSE(client.backendUnreachable().value()) << "gone with the next answer";
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_FALSE(seen.front());
+    EXPECT_TRUE(seen[seen.size() - 2]);
+    EXPECT_FALSE(seen.back());
+}
+
 TEST(CallDeadlines, WritesAreToldFromReadsByTheirMethodNames)
 {
     struct Case {

@@ -12,12 +12,14 @@
 #include <QVBoxLayout>
 
 #include "clients/Ridozudo.h"
+#include "core/rx/Subject.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
 #include "ui/ErrorHandler.h"
 #include "ui/Navigator.h"
+#include "ui/SessionFeed.h"
 #include "ui/UploadIndicator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/ZizidNotification.h"
@@ -372,6 +374,35 @@ TEST(ZizidAppBar, AMenuDeletedByAnotherHandGivesTheActionsBackToTheBar)
     ASSERT_NE(bar->openMenu(), nullptr);
     EXPECT_NE(buttonWithText(bar->openMenu(), QStringLiteral("Action 2")), nullptr);
     bar->closeMenu();
+}
+
+TEST(ZizidAppBar, TheBackendNoticeShowsUnderTheRowWhileTheBackendCannotBeReached)
+{
+    const SessionFeed saved = sessionFeed();
+    auto reach = std::make_shared<rx::BehaviorSubject<std::optional<QDateTime>>>(
+        rx::BehaviorSubject<std::optional<QDateTime>>::seeded(std::nullopt));
+    SessionFeed feed = saved;
+    feed.backendUnreachable = reach->stream();
+    setSessionFeed(feed);
+    {
+        ZizidAppBar bar(AppBarOptions::oldDesign());
+        bar.resize(800, bar.height());
+        bar.show();
+        EXPECT_FALSE(bar.backendNotice() && bar.backendNotice()->isVisible());
+        EXPECT_EQ(bar.height(), 56);
+
+        reach->add(QDateTime(QDate(2026, 12, 29), QTime(14, 5), Qt::LocalTime));
+        ASSERT_TRUE(bar.backendNotice());
+        EXPECT_TRUE(bar.backendNotice()->isVisible());
+        EXPECT_EQ(bar.backendNotice()->text(), QStringLiteral("Cannot reach the server. Showing the data of 14:05."));
+        EXPECT_EQ(bar.height(), 80) << "the page below moves down, the bar's row keeps its room";
+        EXPECT_EQ(bar.backendNotice()->geometry(), QRect(0, 56, 800, 24));
+
+        reach->add(std::nullopt);
+        EXPECT_FALSE(bar.backendNotice()->isVisible());
+        EXPECT_EQ(bar.height(), 56);
+    }
+    setSessionFeed(saved);
 }
 
 TEST(UploadIndicator, FollowsOnlyLaterUploadStates)

@@ -614,6 +614,10 @@ void AppCrawler::saveFailing(const Opened& opened, const QString& name)
     for (QWidget* w : shownWindows(hooks_.window))
         if (!before.windows.contains(w)) {
             alerted = true;
+            // The box leads with a sentence; the transport's text is only behind its Details.
+            const QStringList texts = shownTexts(w);
+            if (!texts.isEmpty() && (texts.first().contains(QLatin1String("codeName")) || texts.first().contains(QLatin1String("rawResponse"))))
+                report_.add({finding::rawError, name, QStringLiteral("the failed save's box leads with: ") + texts.first()});
             answerWindow(w, crawlStayAnswers());
         }
     settle(hooks_.calls);

@@ -23,6 +23,7 @@ inline const QString failedSaveSilent = QStringLiteral("failed save showed no er
 inline const QString leftAlive = QStringLiteral("left alive");           // windows or pages that outlive a round
 inline const QString callForHiddenPage = QStringLiteral("call for a page not shown");
 inline const QString unreachable = QStringLiteral("unreachable");        // a drawer or hub entry that does not open
+inline const QString rawError = QStringLiteral("raw error");             // a box leads with the transport's text
 inline const QString closeAsked = QStringLiteral("close asked");         // the window's close asked with nothing typed
 inline const QString closeRefused = QStringLiteral("close refused");     // the window stayed open after its close
 inline const QString unsafeToPress = QStringLiteral("unsafe to press");  // left out: pressing it brings the app down
