@@ -46,6 +46,7 @@ public:
     }
     std::optional<SignInFailure> lastFailure() const override { return VevazizArar::instance().lastFailure(); }
     rx::Stream<rx::Unit> sessionRefused() const override { return VevazizArar::instance().sessionRefused(); }
+    void dropSession() override { VevazizArar::instance().signOut(); }
 };
 
 } // namespace
@@ -139,42 +140,58 @@ bool LoginBloc::hasAllowedRole(const std::vector<UserRoles>& roles)
 
 rx::Future<rx::Unit> LoginBloc::submit()
 {
+    rx::Promise<rx::Unit> done;
+    // A second press while the first sign-in runs would sign in, and load, twice.
+    if (signingIn_.value()) {
+        done.resolve(rx::Unit{});
+        return done.future();
+    }
     const QString email = email_.valueOr(QString());
     const QString password = password_.valueOr(QString());
     const QString pushToken = pushToken_.valueOr(QString());
     const QString code = accountCode_.valueOr(QString());
 
-    rx::Promise<rx::Unit> done;
+    signingIn_.add(true);
     QPointer<LoginBloc> self(this);
-    auto fail = [done](const rx::Error& e) {
-        consolePrint(rx::errorMessage(e));
+    const auto finish = [self, done]() {
+        if (self)
+            self->signingIn_.add(false);
         done.resolve(rx::Unit{});
+    };
+    auto fail = [finish](const rx::Error& e) {
+        consolePrint(rx::errorMessage(e));
+        finish();
     };
     signIn_->signInWithEmailAndPassword(code, email, password, pushToken)
         .then(
-            [self, done, fail, email, code, pushToken](const std::optional<RedizavUser>& user) {
+            [self, finish, fail, email, code, pushToken](const std::optional<RedizavUser>& user) {
                 if (!self) {
-                    done.resolve(rx::Unit{});
+                    finish();
                     return;
                 }
                 if (!user) {
                     consolePrint(QStringLiteral("Login failed"));
-                    self->token_.addError(errorText(QStringLiteral("Login failed. Try again")));
-                    done.resolve(rx::Unit{});
+                    // A backend out of reach is not a wrong password.
+                    const auto failure = self->signIn_->lastFailure();
+                    const bool unreachable = failure && failure->kind == SignInFailure::Unreachable;
+                    self->token_.addError(errorText(unreachable ? unreachableText() : signInFailedText()));
+                    finish();
                     return;
                 }
                 const RedizavUser signedIn = *user;
                 signedIn.getIdToken().then(
-                    [self, done, signedIn, email, code, pushToken](const QString& token) {
+                    [self, finish, signedIn, email, code, pushToken](const QString& token) {
                         if (!self) {
-                            done.resolve(rx::Unit{});
+                            finish();
                             return;
                         }
                         if (!hasAllowedRole(signedIn.roles)) {
-                            const QString text = QStringLiteral("You do not have permissions to log in");
+                            const QString text = noPermissionText();
                             consolePrint(text);
+                            // The user may not use the application: the session goes at once.
+                            self->signIn_->dropSession();
                             self->token_.addError(errorText(text));
-                            done.resolve(rx::Unit{});
+                            finish();
                             return;
                         }
                         self->roles_.add(signedIn.roles);
@@ -185,7 +202,7 @@ rx::Future<rx::Unit> LoginBloc::submit()
                         self->storage_->setKey(kPushTokenKey, pushToken);
                         self->storage_->setKey(StorageClient::refreshTokenKey(), signedIn.refreshToken.value_or(QString()));
                         self->token_.add(token);
-                        done.resolve(rx::Unit{});
+                        finish();
                     },
                     fail);
             },

@@ -54,8 +54,15 @@ public:
     // True whenever a field changes and all three are valid (the sign-in error under the
     // form is cleared first); an error event while any field is not valid.
     rx::Stream<bool> submitValid() const;
-    // Signs in with the form's values.
+    // Signs in with the form's values. While a sign-in runs, another press starts none.
     rx::Future<rx::Unit> submit();
+    // True while a sign-in (with the start of its session) runs.
+    rx::ValueStream<bool> signingIn() const { return signingIn_; }
+
+    // The sign-in's error lines.
+    static QString signInFailedText() { return QStringLiteral("Login failed. Try again"); }
+    static QString unreachableText() { return QStringLiteral("Cannot reach the server. Check the connection and try again."); }
+    static QString noPermissionText() { return QStringLiteral("You do not have permissions to log in"); }
 
     // The session: a record whenever the token or the roles change and both are known.
     rx::Stream<CurrentUser> currentUser() const;
@@ -99,6 +106,7 @@ private:
     rx::BehaviorSubject<QString> pushToken_;
     rx::BehaviorSubject<std::optional<std::vector<UserRoles>>> roles_;
     rx::BehaviorSubject<bool> backendUnreachable_ = rx::BehaviorSubject<bool>::seeded(false);
+    rx::BehaviorSubject<bool> signingIn_ = rx::BehaviorSubject<bool>::seeded(false);
 };
 
 } // namespace olp

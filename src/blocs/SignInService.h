@@ -24,6 +24,9 @@ public:
     // One event each time the backend refused the open session (none from a service that
     // never refuses one).
     virtual rx::Stream<rx::Unit> sessionRefused() const { return {}; }
+    // Drops a session that signed in but may not use the application (its role allows none
+    // of it): the backend client then sends nothing for it.
+    virtual void dropSession() {}
 
     // The service of the application: VevazizArar::instance().
     static std::shared_ptr<SignInService> vevazizArar();

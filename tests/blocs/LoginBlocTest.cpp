@@ -136,6 +136,55 @@ TEST_F(LoginBlocTest, RefusedAndRoleLessSignInsShowTheirErrorAndStoreNothing)
     }
 }
 
+TEST_F(LoginBlocTest, ABackendOutOfReachIsNotAWrongPasswordAndARoleLessSessionIsDropped)
+{
+    struct Case {
+        std::optional<RedizavUser> answer;
+        SignInFailure::Kind kind;
+        QString error;
+        int dropped;
+    };
+    const Case cases[] = {{std::nullopt, SignInFailure::Rejected, QStringLiteral("Login failed. Try again"), 0},
+                          {std::nullopt, SignInFailure::Unreachable,
+                           QStringLiteral("Cannot reach the server. Check the connection and try again."), 0},
+                          {test::sessionUser({UserRoles::driver}), SignInFailure::Rejected,
+                           QStringLiteral("You do not have permissions to log in"), 1}};
+    for (const Case& c : cases) {
+        auto bloc = makeBloc();
+        signIn->dropped = 0;
+        signIn->signInAnswer = c.answer;
+        signIn->signInFailureKind = c.kind;
+        bloc->changeAccountCode(QStringLiteral("ACME"));
+        bloc->changeEmail(QStringLiteral("jo"));
+        bloc->changePassword(QStringLiteral("pw"));
+        bloc->submit();
+        EXPECT_EQ(lastError(bloc->token()), c.error);
+        EXPECT_EQ(signIn->dropped, c.dropped) << c.error.toStdString();
+        EXPECT_FALSE(bloc->signingIn().value());
+    }
+}
+
+TEST_F(LoginBlocTest, ASecondPressWhileTheSignInRunsStartsNoSecondOne)
+{
+    auto bloc = makeBloc();
+    signIn->holdSignIn = true;
+    signIn->signInAnswer = test::sessionUser({UserRoles::admin});
+    bloc->changeAccountCode(QStringLiteral("ACME"));
+    bloc->changeEmail(QStringLiteral("jo"));
+    bloc->changePassword(QStringLiteral("pw"));
+    bloc->submit();
+    EXPECT_TRUE(bloc->signingIn().value());
+    bloc->submit();
+    EXPECT_EQ(signIn->signIns.size(), 1u);
+    ASSERT_TRUE(signIn->heldSignIn);
+    signIn->heldSignIn->resolve(signIn->signInAnswer);
+    EXPECT_FALSE(bloc->signingIn().value());
+    ASSERT_FALSE(sessions.empty());
+    EXPECT_NE(sessions.back().state(), UserLoginState::unknown);
+    bloc->submit();
+    EXPECT_EQ(signIn->signIns.size(), 2u) << "once it has ended, a press signs in again";
+}
+
 TEST_F(LoginBlocTest, SignInStoresTheSessionKeysAndThenLogsIn)
 {
     auto bloc = makeBloc();

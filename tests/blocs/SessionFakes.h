@@ -38,9 +38,14 @@ public:
                                                                       const QString& password, const QString& pushToken) override
     {
         signIns.push_back({accountCode, email, password, pushToken});
-        failure = signInAnswer ? std::nullopt : std::optional<SignInFailure>(SignInFailure{SignInFailure::Rejected, QStringLiteral("denied")});
+        failure = signInAnswer ? std::nullopt : std::optional<SignInFailure>(SignInFailure{signInFailureKind, QStringLiteral("denied")});
+        if (holdSignIn) {
+            heldSignIn = rx::Promise<std::optional<RedizavUser>>();
+            return heldSignIn->future();
+        }
         return rx::Future<std::optional<RedizavUser>>::ready(signInAnswer);
     }
+    void dropSession() override { ++dropped; }
     rx::Future<RedizavUser> signInWithRefreshToken(const QString& refreshToken) override
     {
         refreshes.append(refreshToken);
@@ -63,6 +68,10 @@ public:
     }
 
     std::optional<RedizavUser> signInAnswer;
+    SignInFailure::Kind signInFailureKind = SignInFailure::Rejected;
+    bool holdSignIn = false;
+    std::optional<rx::Promise<std::optional<RedizavUser>>> heldSignIn;
+    int dropped = 0;
     RedizavUser refreshAnswer = sessionUser({UserRoles::admin});
     std::optional<SignInFailure> refreshFailure;
     std::optional<SignInFailure> failure;

@@ -1,6 +1,12 @@
 #include "pages/home/BackendUnreachablePage.h"
 
+#include <QPointer>
+#include <QPushButton>
+
+#include "blocs/BlocProvider.h"
 #include "blocs/LoginBloc.h"
+#include "ui/Navigator.h"
+#include "ui/shell/PageOpeners.h"
 #include "ui/widgets/RoundButton.h"
 
 namespace olp {
@@ -10,6 +16,19 @@ BackendUnreachablePage::BackendUnreachablePage(std::shared_ptr<LoginBloc> login,
 {
     setObjectName(QStringLiteral("backendUnreachablePage"));
     button()->setAction([login = std::move(login)]() { login->retryStoredSession(); });
+    // Or leave the stored session and sign in anew (another account, another backend).
+    signOut_ = addTextButton(QStringLiteral("Sign Out"), [this]() { signOut(); });
+    signOut_->setObjectName(QStringLiteral("unreachableSignOut"));
+}
+
+void BackendUnreachablePage::signOut()
+{
+    signOut_->setEnabled(false); // one sign-out at a time
+    QPointer<Navigator> nav = Navigator::of(this);
+    blocProvider().signOut().then([nav](const rx::Unit&) {
+        if (nav && nav->top() && pageOpeners().openHome)
+            pageOpeners().openHome(nav->top());
+    });
 }
 
 } // namespace olp

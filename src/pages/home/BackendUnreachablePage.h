@@ -9,7 +9,8 @@ namespace olp {
 class LoginBloc;
 
 // Shown when a stored session could not be restored because the backend cannot be
-// reached: the stored session is kept, and "Try Again" restores it once it can.
+// reached: the stored session is kept, and "Try Again" restores it once it can; "Sign Out"
+// leaves it for the sign-in page.
 class BackendUnreachablePage : public ModalCardPage {
     Q_OBJECT
 public:
@@ -19,6 +20,10 @@ public:
     {
         return QStringLiteral("The server cannot be reached. Check your connection and try again.");
     }
+
+private:
+    void signOut();
+    QPushButton* signOut_ = nullptr;
 };
 
 } // namespace olp

@@ -1,6 +1,7 @@
 #include "pages/home/ModalCardPage.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/Icons.h"
@@ -38,6 +39,7 @@ ModalCardPage::ModalCardPage(const QString& message, const QString& buttonLabel,
 
     auto* card = new QWidget();
     auto* body = new QVBoxLayout(card);
+    body_ = body;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     message_ = new QLabel(message, card);
@@ -53,6 +55,22 @@ ModalCardPage::ModalCardPage(const QString& message, const QString& buttonLabel,
     frame->setObjectName(QStringLiteral("modalCard"));
     col->addWidget(frame);
     col->addStretch(1);
+}
+
+QPushButton* ModalCardPage::addTextButton(const QString& label, std::function<void()> action)
+{
+    auto* button = new QPushButton(label, button_->parentWidget());
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; background: transparent; color: $brand; "
+                                                            "font-size: 16px; padding: 10px; }")));
+    connect(button, &QPushButton::clicked, this, [action = std::move(action)]() {
+        if (action)
+            action();
+    });
+    body_->addSpacing(8);
+    body_->addWidget(button, 0, Qt::AlignHCenter);
+    return button;
 }
 
 } // namespace olp

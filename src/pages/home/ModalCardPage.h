@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 
 namespace olp {
 
@@ -19,8 +21,11 @@ public:
 
     QLabel* message() const { return message_; }
     RoundButton* button() const { return button_; }
+    // A second, quieter way on under the button ("Sign Out" beside "Try Again").
+    QPushButton* addTextButton(const QString& label, std::function<void()> action);
 
 private:
+    QVBoxLayout* body_ = nullptr;
     QLabel* message_ = nullptr;
     RoundButton* button_ = nullptr;
 };

@@ -189,6 +189,12 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
             shake();
         });
 
+    // While the sign-in runs the button says so and takes no second press.
+    bloc_->signingIn().listen(this, [this](bool busy) {
+        login_->setText(busy ? QStringLiteral("Signing in…") : QStringLiteral("Login"));
+        login_->setEnabled(!busy);
+    });
+
     std::weak_ptr<LoginBloc> weakBloc = bloc_;
     bloc_->submitValid().listen(
         this,

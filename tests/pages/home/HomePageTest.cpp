@@ -103,6 +103,20 @@ TEST_F(HomePageTest, AnUnreachableBackendIsSaidPlainlyAndCanBeTriedAgain)
     EXPECT_EQ(signIn->refreshes.size(), 2);
 }
 
+TEST_F(HomePageTest, AnUnreachableBackendAlsoLetsTheUserSignOut)
+{
+    storeSession();
+    signIn->refreshFailure = SignInFailure{SignInFailure::Unreachable, QStringLiteral("UNAVAILABLE")};
+    auto* home = open();
+    ASSERT_EQ(home->currentKind(), HomePage::View::backendUnreachable);
+    auto* signOut = home->findChild<QPushButton*>(QStringLiteral("unreachableSignOut"));
+    ASSERT_TRUE(signOut);
+    EXPECT_EQ(signOut->text(), QStringLiteral("Sign Out"));
+    QTest::mouseClick(signOut, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return nav.findChild<LoginPage*>() != nullptr; }, 5000)) << "the sign-in page opens";
+    EXPECT_EQ(scope.credentials->secrets.count(QStringLiteral("refreshToken")), 0u) << "the stored session is left";
+}
+
 TEST_F(HomePageTest, TheRealClientTellsAnUnreachableBackendFromARefusal)
 {
     BlocProvider::resetForTests(); // the application's own sign-in service, on a port where nothing listens
