@@ -192,7 +192,7 @@ LoginPage::LoginPage(std::shared_ptr<LoginBloc> bloc, QWidget* parent) : QWidget
     // While the sign-in runs the button says so and takes no second press.
     bloc_->signingIn().listen(this, [this](bool busy) {
         login_->setText(busy ? QStringLiteral("Signing in…") : QStringLiteral("Login"));
-        login_->setEnabled(!busy);
+        login_->setEnabled(!busy && login_->hasAction());
     });
 
     std::weak_ptr<LoginBloc> weakBloc = bloc_;

@@ -151,6 +151,21 @@ TEST_F(LoginPageTest, AFailedSignInShowsTheErrorAndShakesTheForm)
     EXPECT_EQ(page->errorLine()->height(), 0);
 }
 
+TEST_F(LoginPageTest, WhileTheSignInRunsLoginSaysSoAndTakesNoSecondPress)
+{
+    auto page = openPage();
+    signIn->holdSignIn = true;
+    signIn->signInAnswer = test::sessionUser({UserRoles::admin});
+    fill(*page);
+    QTest::mouseClick(page->loginButton(), Qt::LeftButton);
+    EXPECT_EQ(page->loginButton()->text(), QStringLiteral("Signing in…"));
+    EXPECT_FALSE(page->loginButton()->isEnabled());
+    QTest::mouseClick(page->loginButton(), Qt::LeftButton);
+    EXPECT_EQ(signIn->signIns.size(), 1u);
+    signIn->heldSignIn->resolve(signIn->signInAnswer);
+    EXPECT_EQ(page->loginButton()->text(), QStringLiteral("Login"));
+}
+
 TEST_F(LoginPageTest, TheShakeSwingsTwoAndAHalfTimes)
 {
     EXPECT_DOUBLE_EQ(LoginPage::shakeAt(0.0), 0.0);
