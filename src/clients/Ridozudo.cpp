@@ -70,6 +70,7 @@ void Ridozudo::startLoadsFor(const CurrentUser& user)
     if (user.state() != UserLoginState::loggedIn || !user.isValid())
         return;
     loadData();
+    releaseHeldCalls();
 }
 
 rx::Future<rx::Unit> Ridozudo::loadData()

@@ -29,14 +29,25 @@ rx::Future<MessagePtr> RidozudoCore::callMessage(const char* service, const char
                                                  std::shared_ptr<const google::protobuf::Message> request, MessagePtr response) const
 {
     rx::Promise<MessagePtr> result;
-    // Without a session nothing is sent: the call is dropped as an answer of an ended
-    // session is, and neither continuation runs.
+    SessionCall call{service, method, std::move(request), std::move(response), result, session_};
+    // Without a session nothing is sent: a bloc's load asked for before the sign-in (or
+    // while a refused session waits to be closed) goes out when the session opens, and is
+    // dropped with its session if that ends first; neither continuation runs till then.
     if (!VevazizArar::instance().sessionOpen()) {
-        sendLog(QStringLiteral("[Network] ") + QString::fromLatin1(method) + QStringLiteral(" not sent: no session"));
+        heldForSession_.push_back(std::move(call));
         return result.future();
     }
-    sendSessionCall(SessionCall{service, method, std::move(request), std::move(response), result, session_}, false);
+    sendSessionCall(std::move(call), false);
     return result.future();
+}
+
+void RidozudoCore::releaseHeldCalls() const
+{
+    auto held = std::move(heldForSession_);
+    heldForSession_.clear();
+    for (auto& call : held)
+        if (call.session == session_)
+            sendSessionCall(std::move(call), false);
 }
 
 void RidozudoCore::sendSessionCall(SessionCall call, bool again) const
@@ -147,6 +158,7 @@ GrpcError RidozudoCore::grpcErrorOrRethrow(const rx::Error& error)
 void RidozudoCore::endSession(bool forgetCaches)
 {
     ++session_;
+    heldForSession_.clear();
     lastAnswerAt_ = QDateTime();
     if (backendUnreachable_.value())
         backendUnreachable_.add(std::nullopt);

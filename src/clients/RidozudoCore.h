@@ -164,7 +164,8 @@ public:
 
     // One session call on the shared channel. Answers that arrive after the session ended
     // (sign-out) are dropped: neither continuation runs. Without a session (before the
-    // sign-in, after the sign-out) the call is not sent and is dropped the same way.
+    // sign-in, after the sign-out) the call waits and goes out when the session opens
+    // (releaseHeldCalls), or is dropped the same way when its session ends first.
     rx::Future<MessagePtr> callMessage(const char* service, const char* method, std::shared_ptr<const google::protobuf::Message> request,
                                        MessagePtr response) const;
     template <class Service, class Req, class Resp>
@@ -205,6 +206,12 @@ public:
     static GrpcError sessionEndedError();
 
 protected:
+    // Sends the calls that waited for the session, now that it is open.
+    void releaseHeldCalls() const;
+
+public:
+
+protected:
     RidozudoCore();
 
 private:
@@ -220,6 +227,7 @@ private:
     // Sends it with the session's options; a first refusal of a token that looked valid
     // refreshes the session and sends it `again`, once.
     void sendSessionCall(SessionCall call, bool again) const;
+    mutable std::vector<SessionCall> heldForSession_;
 
 protected:
     // Drops every cache's content and every answer still on its way (sign-out), then ends

@@ -89,6 +89,34 @@ TEST_F(SessionRefusedTest, ARefusedRefreshEndsTheSessionAndNothingMoreGoesOut)
     EXPECT_FALSE(answered);
 }
 
+TEST_F(SessionRefusedTest, ALoadAskedForBeforeTheSessionGoesOutWhenItOpensAndOneOfAnEndedSessionNever)
+{
+    bool answered = false;
+    Ridozudo::instance().call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([&](const auto&) { answered = true; });
+    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(callsOf(kListTaxes).empty()) << "nothing goes out before the session";
+
+    RedizavUser user;
+    ASSERT_NO_FATAL_FAILURE(user = signIn());
+    CurrentUser session;
+    session.token = user.token;
+    session.roles = user.roles;
+    Ridozudo::instance().inCurrentUser(session);
+    EXPECT_TRUE(waitUntil([&] { return answered; })) << "the load waited for the session and went out with it";
+    EXPECT_EQ(callsOf(kListTaxes).size(), 1u);
+
+    // Asked for after the sign-out: it would belong to the next session's blocs, never to this.
+    VevazizArar::instance().signOut();
+    Ridozudo::instance().signOut();
+    bool late = false;
+    Ridozudo::instance().call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([&](const auto&) { late = true; });
+    Ridozudo::instance().signOut();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    Ridozudo::instance().inCurrentUser(session);
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(late) << "a call held in an ended session is dropped";
+}
+
 class SessionRefusedWindowTest : public ClientFixture {
 protected:
     void SetUp() override
