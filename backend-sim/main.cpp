@@ -35,7 +35,8 @@ grpc::StatusCode codeByName(const QString& name, bool* ok)
         {"DEADLINE_EXCEEDED", grpc::StatusCode::DEADLINE_EXCEEDED}, {"NOT_FOUND", grpc::StatusCode::NOT_FOUND},
         {"ALREADY_EXISTS", grpc::StatusCode::ALREADY_EXISTS}, {"PERMISSION_DENIED", grpc::StatusCode::PERMISSION_DENIED},
         {"RESOURCE_EXHAUSTED", grpc::StatusCode::RESOURCE_EXHAUSTED}, {"FAILED_PRECONDITION", grpc::StatusCode::FAILED_PRECONDITION},
-        {"ABORTED", grpc::StatusCode::ABORTED}, {"UNIMPLEMENTED", grpc::StatusCode::UNIMPLEMENTED},
+        {"ABORTED", grpc::StatusCode::ABORTED}, {"OUT_OF_RANGE", grpc::StatusCode::OUT_OF_RANGE},
+        {"UNIMPLEMENTED", grpc::StatusCode::UNIMPLEMENTED}, {"DATA_LOSS", grpc::StatusCode::DATA_LOSS},
         {"INTERNAL", grpc::StatusCode::INTERNAL}, {"UNAVAILABLE", grpc::StatusCode::UNAVAILABLE},
         {"UNAUTHENTICATED", grpc::StatusCode::UNAUTHENTICATED}};
     bool isNumber = false;

@@ -72,14 +72,22 @@ void PayToState::loadPayToList()
         payToCustomers_.add(std::nullopt);
         return;
     }
+    if (payToLoadFailed_.value())
+        payToLoadFailed_.add(false);
     const auto self = guard_.watch(this);
+    const auto failed = [self, generation]() {
+        if (!self || generation != self->payToGeneration_)
+            return;
+        self->payToCustomers_.add(std::nullopt);
+        self->payToLoadFailed_.add(true);
+    };
     backend_.listPayTos(range.front(), range.back())
         .then(
-            [self, generation](const std::optional<std::vector<commissions_subsidies::PayToCustomer>>& answer) {
+            [self, generation, failed](const std::optional<std::vector<commissions_subsidies::PayToCustomer>>& answer) {
                 if (!self || generation != self->payToGeneration_)
                     return;
                 if (!answer) {
-                    self->payToCustomers_.add(std::nullopt);
+                    failed();
                     return;
                 }
                 PayToCustomerList list;
@@ -88,10 +96,7 @@ void PayToState::loadPayToList()
                     list.push_back(UIPayToCustomer::fromGrpc(c));
                 self->payToCustomers_.add(std::move(list));
             },
-            [self, generation](const rx::Error&) {
-                if (self && generation == self->payToGeneration_)
-                    self->payToCustomers_.add(std::nullopt);
-            });
+            [failed](const rx::Error&) { failed(); });
 }
 
 std::optional<paytorules::Lookups> PayToState::lookups() const

@@ -73,6 +73,8 @@ public:
 
     // None while a list loads and after a failed load.
     rx::ValueStream<std::optional<PayToCustomerList>> payToCustomers() const { return payToCustomers_; }
+    // True once the latest load of the list failed (till the next one starts).
+    rx::ValueStream<bool> payToLoadFailed() const { return payToLoadFailed_; }
     // [start, end], local midnights.
     rx::ValueStream<std::vector<QDateTime>> payToRange() const { return payToRange_; }
     // The open statement; none while it loads and after a failed load.
@@ -119,6 +121,7 @@ private:
     LifeGuard guard_;
     rx::SubscriptionBag subscriptions_;
     rx::BehaviorSubject<std::optional<PayToCustomerList>> payToCustomers_;
+    rx::BehaviorSubject<bool> payToLoadFailed_ = rx::BehaviorSubject<bool>::seeded(false);
     rx::BehaviorSubject<std::vector<QDateTime>> payToRange_;
     rx::BehaviorSubject<AggregatedCommissionsPtr> aggregated_;
     rx::BehaviorSubject<std::vector<AggregatedCommissionsPtr>> history_;

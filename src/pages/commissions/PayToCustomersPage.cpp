@@ -20,6 +20,7 @@
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "ui/widgets/ZizidCard.h"
 #include "utils/Logger.h"
 #include "utils/ReCase.h"
@@ -192,8 +193,15 @@ PayToCustomersPage::PayToCustomersPage(std::shared_ptr<CommissionSubsidyBloc> bl
 
     account_ = customers->account().valueOr(nullptr);
     customers->account().listen(this, [this](const Shared<accounts::Account>& a) { account_ = a; });
+    failed_ = new LoadFailedView(QStringLiteral("the pay-to customers"), [this]() { bloc_->payTo().reloadPayToData(); });
+    failed_->hide();
+    col->addWidget(failed_, 1);
     bloc_->payTo().payToCustomers().listen(this, [this](const std::optional<PayToCustomerList>& list) {
         customers_ = list;
+        rebuild();
+    });
+    bloc_->payTo().payToLoadFailed().listen(this, [this](bool failed) {
+        loadFailed_ = failed;
         rebuild();
     });
     selectFilter(0);
@@ -211,7 +219,9 @@ void PayToCustomersPage::selectFilter(int filter)
 
 void PayToCustomersPage::rebuild()
 {
-    progress_->setVisible(!customers_);
+    // A failed load says so; it is neither an empty list nor one still on its way.
+    failed_->setVisible(!customers_ && loadFailed_);
+    progress_->setVisible(!customers_ && !loadFailed_);
     if (!customers_) {
         empty_->setVisible(false);
         grid_->setVisible(false);

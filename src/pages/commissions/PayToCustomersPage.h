@@ -19,6 +19,7 @@ class Account;
 namespace olp {
 
 class CircularProgressIndicator;
+class LoadFailedView;
 class CommissionSubsidyBloc;
 class CustomersBloc;
 class LazyGridView;
@@ -36,6 +37,8 @@ public:
     QLineEdit* search() const { return search_; }
     QLabel* emptyText() const { return empty_; }
     LazyGridView* grid() const { return grid_; }
+    // "Could not load the pay-to customers." with "Try Again", while the latest load failed.
+    LoadFailedView* loadFailedView() const { return failed_; }
     const std::vector<UIPayToCustomer>& shown() const { return *shown_; }
     const std::vector<int>& shownIds() const { return shownIds_; }
     void openCustomer(int index);
@@ -58,6 +61,8 @@ private:
     CircularProgressIndicator* progress_ = nullptr;
     QLabel* empty_ = nullptr;
     LazyGridView* grid_ = nullptr;
+    LoadFailedView* failed_ = nullptr;
+    bool loadFailed_ = false;
 };
 
 } // namespace olp

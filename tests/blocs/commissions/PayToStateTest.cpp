@@ -171,6 +171,28 @@ TEST_F(PayToStateTest, ABurstOfReloadsLoadsOnceForTheDefaultPeriodAndTheNewestAn
     EXPECT_FALSE(state->payToCustomers().value().has_value()) << "a failed load leaves none";
 }
 
+TEST_F(PayToStateTest, AFailedLoadIsToldFromOneStillOnItsWayUntilTheNextStarts)
+{
+    state->reloadPayToData();
+    debounce()->fire();
+    ASSERT_EQ(fake.listCalls.size(), 1u);
+    EXPECT_FALSE(state->payToLoadFailed().value()) << "loading is not failing";
+    fake.listAnswers[0].resolve(std::nullopt);
+    EXPECT_TRUE(state->payToLoadFailed().value());
+    EXPECT_FALSE(state->payToCustomers().value().has_value());
+
+    state->reloadPayToData();
+    debounce()->fire();
+    EXPECT_FALSE(state->payToLoadFailed().value()) << "trying again clears it";
+    fake.listAnswers[1].reject(std::make_exception_ptr(std::runtime_error("down")));
+    EXPECT_TRUE(state->payToLoadFailed().value()) << "a fault fails it too";
+    state->reloadPayToData();
+    debounce()->fire();
+    fake.listAnswers[2].resolve(std::vector<cs::PayToCustomer>{payTo(1, "Back")});
+    EXPECT_FALSE(state->payToLoadFailed().value());
+    EXPECT_TRUE(state->payToCustomers().value().has_value());
+}
+
 TEST_F(PayToStateTest, TheAdjustmentReplacesTheLastOneAndUnreadableTextChangesNothing)
 {
     const auto open = openStatement(0);

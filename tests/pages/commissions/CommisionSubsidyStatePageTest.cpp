@@ -31,6 +31,8 @@
 #include "pages/commissions/EditCommissionSubsidyPage.h"
 #include "pages/commissions/PayToCustomerDetailPage.h"
 #include "pages/commissions/PayToCustomersPage.h"
+#include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "pages/commissions/RecalculationCreationPage.h"
 #include "pages/commissions/RecalculationsPage.h"
 #include "support/CommissionsFixtures.h"
@@ -83,6 +85,26 @@ TEST_F(CommisionSubsidyStatePageTest, TheThreeTabsAreBuiltAnewWithTheRangeOnTheP
     EXPECT_FALSE(page->newRuleButton()->isVisible());
     const std::vector<QDateTime> day{QDateTime(QDate(2024, 5, 1), QTime(0, 0))};
     EXPECT_EQ(commissionrange::shownRangeOf(day).back(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
+}
+
+TEST_F(CommisionSubsidyStatePageTest, APayToListThatCouldNotBeLoadedSaysSoInsteadOfSpinning)
+{
+    // The backend cannot be reached here: the list's load fails.
+    auto* page = push(new CommisionSubsidyStatePage(registryBlocs()));
+    auto* list = qobject_cast<PayToCustomersPage*>(page->tabPage());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return list->loadFailedView()->isVisible(); }, 5000));
+    EXPECT_EQ(list->loadFailedView()->message()->text(), QStringLiteral("Could not load the pay-to customers."));
+    EXPECT_FALSE(list->emptyText()->isVisible()) << "not an empty list";
+    for (auto* spinner : list->findChildren<CircularProgressIndicator*>())
+        EXPECT_FALSE(spinner->isVisible()) << "not a load still on its way";
+    saveWidgetPng(&nav, QStringLiteral("commissions-pay-tos-load-failed"));
+    std::vector<bool> failedStates;
+    auto sub = blocProvider().commissionsSubsidies()->payTo().payToLoadFailed().listen([&](bool failed) { failedStates.push_back(failed); });
+    failedStates.clear();
+    QTest::mouseClick(list->loadFailedView()->tryAgainButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return failedStates.size() >= 2; }, 3000));
+    EXPECT_EQ(failedStates, (std::vector<bool>{false, true})) << "Try Again loads once more (and fails again here)";
 }
 
 TEST_F(CommisionSubsidyStatePageTest, ToTopBringsTheSelectedTabsListBackOnAnEaseInOf300Ms)
