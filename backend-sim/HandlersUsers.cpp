@@ -18,7 +18,11 @@ grpc::Status unauthenticated(const std::string& message)
 grpc::Status answerToken(Call& call, const users::User& user, std::string* token)
 {
     Auth::Claims c;
-    c.userName = user.name();
+    // The token names the user by the login, as a real backend's carries ids: a display name
+    // of any length would make every call's metadata too large to be accepted.
+    const auto cred = call.env.credentials.find(user.id());
+    c.userName = cred != call.env.credentials.end() && !cred->second.email.empty() ? cred->second.email
+                                                                                     : "user-" + std::to_string(user.id());
     c.userId = user.id();
     c.accountId = call.env.accountId();
     c.roles.assign(user.roles().begin(), user.roles().end());

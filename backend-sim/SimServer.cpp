@@ -449,7 +449,9 @@ std::string SimServer::tokenFor(int userId)
     c.accountId = d->env.accountId();
     c.expiresAt = d->env.now() + d->env.tokenLifetimeSeconds;
     if (user) {
-        c.userName = strOf(*user, "name");
+        const auto cred = d->env.credentials.find(userId);
+        c.userName = cred != d->env.credentials.end() && !cred->second.email.empty() ? cred->second.email
+                                                                                       : "user-" + std::to_string(userId);
         c.roles = strsOf(*user, "roles");
     }
     return d->env.auth.issueToken(c);

@@ -15,6 +15,7 @@
 #include "integration/support/ClientFixture.h"
 #include "integration/support/SignInThroughPage.h"
 #include "taxes.grpc.pb.h"
+#include "users.grpc.pb.h"
 #include "ui/Alerts.h"
 #include "ui/shell/PageOpeners.h"
 #include "utils/Logger.h"
@@ -87,6 +88,30 @@ TEST_F(SessionRefusedTest, ARefusedRefreshEndsTheSessionAndNothingMoreGoesOut)
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(server().calls().empty()) << "no call after the refusal";
     EXPECT_FALSE(answered);
+}
+
+TEST_F(SessionRefusedTest, AUserWithAVeryLongNameStillSignsInAndIsAnswered)
+{
+    // The session token rides on every call's metadata; a display name in it would make
+    // every call too large to be taken once the name is long.
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    const std::string name(20000, 'n');
+    users::CreateUserRequest create;
+    create.set_name(name);
+    create.add_roles("admin");
+    create.set_password("long-name-pass");
+    bool created = false;
+    Ridozudo::instance().call(OLP_RPC(users::UsersService, CreateUser), create)
+        .then([&](const auto&) { created = true; }, [](const rx::Error&) {});
+    ASSERT_TRUE(waitUntil([&] { return created; }, 10000));
+    VevazizArar::instance().signOut();
+
+    const auto user = await(VevazizArar::instance().signInWithEmailAndPassword(
+        QString::fromStdString(sim::demoLogins().front().accountCode), QString::fromStdString(name),
+        QStringLiteral("long-name-pass"), QString()));
+    ASSERT_TRUE(user.has_value());
+    const Outcome out = listTaxes();
+    EXPECT_TRUE(out.answered) << "failed with " << out.code;
 }
 
 TEST_F(SessionRefusedTest, ALoadAskedForBeforeTheSessionGoesOutWhenItOpensAndOneOfAnEndedSessionNever)
