@@ -13,6 +13,7 @@
 #include "blocs/BlocProvider.h"
 #include "clients/Ridozudo.h"
 #include "pages/home/HomePage.h"
+#include "ui/AlertInputBlock.h"
 #include "ui/Alerts.h"
 #include "ui/ErrorHandler.h"
 #include "ui/LeaveGuard.h"
@@ -137,6 +138,8 @@ void VarnelApp::closeEvent(QCloseEvent* event)
     event->ignore();
     if (closeAsking_)
         return;
+    // A box that is up (an error, a question) goes first: the routes then ask as always.
+    closeAlertsOver(this);
     closeAsking_ = true;
     auto routes = std::make_shared<QList<QPointer<QWidget>>>();
     for (QWidget* route : navigator_->routesTopmostFirst())

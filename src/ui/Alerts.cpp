@@ -1,5 +1,6 @@
 #include "ui/Alerts.h"
 
+#include "ui/AlertInputBlock.h"
 #include "ui/ErrorHandler.h"
 #include "ui/ErrorSentenceRules.h"
 
@@ -38,7 +39,6 @@ CupertinoAlert::CupertinoAlert(QWidget* parent, const QString& title) : QDialog(
     // Without a compositor a translucent window has black corners: a mask rounds them, or
     // they stay square.
     shape_ = setUpRoundedWindow(this);
-    setWindowModality(Qt::WindowModal);
     setMinimumWidth(270);
     setMaximumWidth(420);
 
@@ -151,7 +151,11 @@ rx::Future<rx::Unit> CupertinoAlert::present()
         const QPoint centre = p->mapToGlobal(p->rect().center());
         move(centre - QPoint(width() / 2, height() / 2));
     }
-    open();
+    // Not window-modal: the window under it is blocked here, so that its close still asks.
+    blockInputUnder(this);
+    show();
+    raise();
+    activateWindow();
     return closed.future();
 }
 

@@ -22,7 +22,8 @@ class UIProduct;
 
 // A compact alert: optional title, content, and a row of text actions divided by hairlines
 // (one above the other when the row would not fit the alert's widest width).
-// It is window-modal, does not block the caller, and deletes itself when closed.
+// While it is up its window takes no input (ui/AlertInputBlock.h); it does not block the
+// caller, and deletes itself when closed.
 class CupertinoAlert : public QDialog {
     Q_OBJECT
 public:

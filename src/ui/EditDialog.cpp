@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/Alerts.h"
 #include "ui/LeaveGuard.h"
 #include "ui/ModalBarrier.h"
 #include "ui/Navigator.h"
@@ -33,6 +34,8 @@ struct ModalRouteState {
     QPointer<QWidget> header;
     QPointer<QWidget> cancel;
     QPointer<QWidget> done;
+    // Done started a write that has not answered yet: leaving asks first.
+    bool saving = false;
 
     void markClosed()
     {
@@ -178,7 +181,8 @@ QPushButton* editorTextButton(const QString& label, const QString& objectName, Q
 // be running) and followed from then on.
 class EditorActions : public QWidget {
 public:
-    EditorActions(const EditDialogOptions& options, QWidget* parent) : QWidget(parent), onDone_(options.onDone)
+    EditorActions(const EditDialogOptions& options, const RouteStatePtr& state, QWidget* parent)
+        : QWidget(parent), onDone_(options.onDone), state_(state)
     {
         setObjectName(QStringLiteral("editDialogActions"));
         auto* row = new QHBoxLayout(this);
@@ -196,7 +200,11 @@ public:
         }
         const SessionFeed& session = sessionFeed();
         uploading_ = session.isUploadingNow();
-        subscriptions_ += session.isUploading.listen([this](bool uploading) { uploading_ = uploading; });
+        subscriptions_ += session.isUploading.listen([this](bool uploading) {
+            uploading_ = uploading;
+            if (auto s = state_.lock(); s && !uploading)
+                s->saving = false;
+        });
     }
 
     QPushButton* doneButton() const { return done_; }
@@ -206,10 +214,15 @@ private:
     {
         if (uploading_ || !onDone_)
             return;
+        // Held: Done may close the editor, and the state goes with its last handle.
+        auto s = state_.lock();
         onDone_();
+        if (s && s->open && sessionFeed().isUploadingNow())
+            s->saving = true;
     }
 
     std::function<void()> onDone_;
+    std::weak_ptr<detail::ModalRouteState> state_;
     QPushButton* done_ = nullptr;
     bool uploading_ = false;
     rx::SubscriptionBag subscriptions_;
@@ -241,13 +254,16 @@ QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWi
         QPushButton* cancel = editorTextButton(QStringLiteral("Cancel"), QStringLiteral("editDialogCancel"), nullptr);
         cancel->setMaximumWidth(100);
         std::weak_ptr<detail::ModalRouteState> weak = state;
-        QObject::connect(cancel, &QPushButton::clicked, cancel, [weak, onCancel = options.onCancel]() {
-            // Held across onCancel, which may drop the opener's last handle.
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [weak]() {
+            // Cancel leaves as the system back does: through the editor's guards.
             auto s = weak.lock();
-            if (onCancel)
-                onCancel();
-            if (s)
-                ModalRouteHandle(s).close();
+            if (!s || !s->open || !s->route)
+                return;
+            askToLeave(s->route, [weak](bool go) {
+                auto s = weak.lock();
+                if (go && s && s->open && s->route)
+                    runLeaveAction(s->route);
+            });
         });
         bar.leading = cancel;
         state->cancel = cancel;
@@ -256,7 +272,7 @@ QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWi
     // the editor themselves), so they are shown with or without onDone.
     const bool extrasOnly = options.hideDefaultButtons && !options.extraHeaderButtons.isEmpty();
     if (options.onDone || extrasOnly) {
-        auto* actions = new EditorActions(options, nullptr);
+        auto* actions = new EditorActions(options, state, nullptr);
         bar.combinedActions = QList<QWidget*>{actions};
         state->done = actions->doneButton();
     } else {
@@ -268,6 +284,39 @@ QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWi
     stripLayout->addWidget(appBar);
     state->header = strip;
     return strip;
+}
+
+// While the write that Done started runs, leaving asks first: on a failure the box says what
+// was not saved, and the editor, still open, keeps what was typed for another try.
+LeaveGuard savingGuard(std::weak_ptr<detail::ModalRouteState> weak)
+{
+    return [weak](std::function<void(bool)> proceed) {
+        auto s = weak.lock();
+        if (!s || !s->open || !s->saving || !s->route) {
+            proceed(true);
+            return;
+        }
+        auto* alert = new CupertinoAlert(s->route, QStringLiteral("Still Saving"));
+        alert->setObjectName(QString::fromLatin1(kSavingAlertName));
+        alert->setMessage(QStringLiteral("The save is still running. Leave anyway?"));
+        auto answered = std::make_shared<bool>(false);
+        auto answer = [answered, proceed](bool leave) {
+            if (*answered)
+                return;
+            *answered = true;
+            proceed(leave);
+        };
+        alert->addAction(QStringLiteral("Keep Editing"), [answer]() { answer(false); }, QColor(0xFF007AFF), 17, true);
+        alert->addAction(QStringLiteral("Leave"), [answer]() { answer(true); }, QColor(0xFFDB2800));
+        QObject::connect(alert, &QObject::destroyed, [answer]() { answer(false); });
+        // The editor that closes by itself (its save went through) takes the question along.
+        QPointer<CupertinoAlert> shown(alert);
+        s->removed.future().then([shown](const rx::Unit&) {
+            if (shown)
+                shown->close();
+        });
+        alert->present();
+    };
 }
 
 Navigator* editorNavigatorFor(QWidget* from)
@@ -424,11 +473,13 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
     std::weak_ptr<detail::ModalRouteState> weakState = state;
     auto leaveAction = [weakState, onCancel = options.onCancel]() {
         auto s = weakState.lock();
+        if (!s || !s->open)
+            return;
         if (onCancel)
             onCancel();
-        if (s)
-            ModalRouteHandle(s).close();
+        ModalRouteHandle(s).close();
     };
+    setLeaveGuard(frame, savingGuard(weakState));
 
     auto* nested = new Navigator();
     nested->setObjectName(QStringLiteral("editDialogNavigator"));

@@ -15,9 +15,12 @@
 //     ...
 //     void save() { client.upsert(...).then([this](auto ok) { if (ok) editor_.close(); }); }
 //
-// Cancel runs `onCancel` and closes its own editor; so does the system back (Escape,
-// Navigator::goBack()) once the content's leave guard agrees (ui/LeaveGuard.h). Done calls `onDone` and does nothing
-// while the backend client is writing. `EditDialogHandle::close()` closes that editor and
+// Cancel runs `onCancel` and closes its own editor once the content's leave guard agrees
+// (ui/LeaveGuard.h); so does the system back (Escape, Navigator::goBack()). Done calls
+// `onDone` and does nothing while the backend client is writing. While a write that Done
+// started runs, leaving asks "The save is still running. Leave anyway?" first: an editor
+// closes itself once its write went through, so on a failure it is still there with what
+// was typed. `EditDialogHandle::close()` closes that editor and
 // nothing else, however often it is called; Navigator::of(this)->pop() on the opener's
 // navigator also closes the topmost editor. A content widget reaches its own editor with
 // EditDialogHandle::of(this).
@@ -44,6 +47,9 @@ class QWidget;
 namespace olp {
 
 class Navigator;
+
+// The object name of the question asked when an editor is left while its save runs.
+inline constexpr const char* kSavingAlertName = "savingAlert";
 
 struct EditDialogOptions {
     // Width of the dialog form (the page form ignores it).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -193,6 +195,43 @@ TEST_F(VarnelAppTest, ClosingTheWindowOverAnEditorWithTypedTextAsksFirst)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(app.isVisible());
+}
+
+// An error box blocks the window's input but not its close: a window-modal box made the
+// window system's close go nowhere. Closing then takes the box away and asks as always.
+TEST_F(VarnelAppTest, AnErrorBoxBlocksTheWindowButNotItsClose)
+{
+    VarnelApp app;
+    app.show();
+    QApplication::processEvents();
+    auto* editor = new QWidget();
+    auto* field = new QLineEdit(editor);
+    auto* button = new QPushButton(QStringLiteral("Under the box"), editor);
+    button->move(0, 40);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    app.nav()->pushModal(editor);
+    QApplication::processEvents();
+    QTest::keyClicks(field, QStringLiteral("typed"));
+
+    showErrorDialog(QStringLiteral("The tax could not be saved."), &app);
+    QApplication::processEvents();
+    ASSERT_EQ(openAlerts().size(), 1);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "a modal window would swallow the window's close";
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClicks(field, QStringLiteral("x"));
+    EXPECT_EQ(pressed, 0) << "the window under the box takes no click";
+    EXPECT_EQ(field->text(), QStringLiteral("typed")) << "nor keys";
+
+    EXPECT_FALSE(app.close());
+    const auto up = openAlerts();
+    ASSERT_EQ(up.size(), 1);
+    EXPECT_EQ(up.front()->objectName(), QLatin1String(kLeaveAlertName)) << "the box went, and the typed text asks";
+
+    for (auto* a : openAlerts())
+        delete a;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1) << "with the boxes gone the window takes input again";
 }
 
 } // namespace OLP_TEST_FILE

@@ -170,7 +170,8 @@ TEST_F(BackendSimTest, SignInChecksAccountUserAndPassword)
         if (c.expected != grpc::StatusCode::OK)
             continue;
         const QJsonObject payload = payloadOf(out.token());
-        EXPECT_EQ(payload.value("uid").toString(), "Dana Whitlock") << c.name;
+        // The token names its user by the login, never by the display name.
+        EXPECT_EQ(payload.value("uid").toString(), QString::fromStdString(admin.email)) << c.name;
         const qint64 exp = payload.value("exp").toInteger();
         EXPECT_NEAR(static_cast<double>(exp), static_cast<double>(server().env().now() + 600), 5) << c.name;
         const QJsonObject claims = payload.value("claims").toObject();

@@ -9,7 +9,9 @@
 
 #include "clients/Ridozudo.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 
 namespace olp {
@@ -198,6 +200,113 @@ TEST(EditDialog, CancelRunsOnCancelFirstThenClosesOnlyItsEditor)
     editor.close();
     editor.close();
     EXPECT_EQ(w.nav->depth(), 1);
+}
+
+// The question asked while a save runs, when one is up.
+CupertinoAlert* savingQuestion()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* alert = qobject_cast<CupertinoAlert*>(w); alert && alert->isVisible() && alert->objectName() == QLatin1String(kSavingAlertName))
+            return alert;
+    return nullptr;
+}
+
+void answer(CupertinoAlert* alert, const QString& action)
+{
+    ASSERT_NE(alert, nullptr);
+    for (auto* b : alert->findChildren<QPushButton*>())
+        if (b->text() == action) {
+            click(b);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
+    FAIL() << "no " << action.toStdString();
+}
+
+// Done began a write; until it answers, Cancel, the system back and a guarded leave ask
+// first, and "Keep Editing" keeps the editor with what it holds; once the write answered
+// the editor leaves at once again.
+TEST(EditDialog, LeavingWhileItsSaveRunsAsksFirst)
+{
+    struct Way {
+        const char* name;
+        std::function<void(EditDialogHandle&, Navigator*)> leave;
+    };
+    const std::vector<Way> ways = {
+        {"Cancel", [](EditDialogHandle& e, Navigator*) { click(e.cancelButton()); }},
+        {"Escape", [](EditDialogHandle&, Navigator* nav) { nav->goBack(); }},
+    };
+    for (const auto& way : ways) {
+        for (const int width : {1000, 390}) {
+            SCOPED_TRACE(std::string(way.name) + " at " + std::to_string(width));
+            UploadFlag flag;
+            EditorWindow w(width, 800);
+            int cancelled = 0;
+            EditDialogOptions options;
+            options.onDone = [&] { flag.set(true); };
+            options.onCancel = [&] { ++cancelled; };
+            auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+            QApplication::processEvents();
+
+            click(editor.doneButton());
+            way.leave(editor, w.nav);
+            ASSERT_NE(savingQuestion(), nullptr) << "asked while the save runs";
+            answer(savingQuestion(), QStringLiteral("Keep Editing"));
+            EXPECT_TRUE(editor.isOpen());
+            EXPECT_EQ(cancelled, 0);
+
+            way.leave(editor, w.nav);
+            answer(savingQuestion(), QStringLiteral("Leave"));
+            EXPECT_FALSE(editor.isOpen()) << "left when the user says so";
+            EXPECT_EQ(cancelled, 1);
+        }
+    }
+}
+
+TEST(EditDialog, AfterItsSaveAnsweredAnEditorLeavesAtOnceAndASaveThatClosedItTakesTheQuestionAlong)
+{
+    UploadFlag flag;
+    EditorWindow w(1000, 800);
+    EditDialogOptions options;
+    options.onDone = [&] { flag.set(true); };
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+    click(editor.doneButton());
+    flag.set(false); // the save failed: the editor stays, and nothing more is running
+    click(editor.cancelButton());
+    EXPECT_EQ(savingQuestion(), nullptr);
+    EXPECT_FALSE(editor.isOpen());
+
+    EditDialogOptions again;
+    again.onDone = [&] { flag.set(true); };
+    auto second = showEditDialog(editorContent(), w.page, std::move(again));
+    QApplication::processEvents();
+    click(second.doneButton());
+    click(second.cancelButton());
+    ASSERT_NE(savingQuestion(), nullptr);
+    // The save went through and its editor closed itself: the question goes with it.
+    flag.set(false);
+    second.close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(savingQuestion(), nullptr);
+}
+
+// A content guard is asked by Cancel as by the system back.
+TEST(EditDialog, CancelAsksTheContentsGuard)
+{
+    EditorWindow w(1000, 800);
+    QWidget* content = editorContent();
+    int asked = 0;
+    setLeaveGuard(content, [&](std::function<void(bool)> proceed) {
+        ++asked;
+        proceed(false);
+    });
+    auto editor = showEditDialog(content, w.page, {});
+    QApplication::processEvents();
+    click(editor.cancelButton());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(editor.isOpen());
 }
 
 // An opener may drop the handle: the content still reaches and closes its own editor,
