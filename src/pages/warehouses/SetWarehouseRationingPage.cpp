@@ -240,7 +240,11 @@ void openRationingDialog(QWidget* from, const std::shared_ptr<WarehousesBloc>& b
         auto b = weak.lock();
         if (!b || !b->rationing().validateRationProduct())
             return;
-        b->rationing().upsertRationProduct().then([handle](bool) { handle->close(); });
+        // A refused save keeps the dialog open with what was chosen.
+        b->rationing().upsertRationProduct().then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
     };
     *handle = showEditDialog(new SetWarehouseRationingPage(bloc, nullptr), from, std::move(options));
 }

@@ -70,6 +70,30 @@ protected:
         return page;
     }
 
+    // The rationing dialog of the stock's second line, which suggests a rationing.
+    SetWarehouseRationingPage* openRationing()
+    {
+        auto stock = test::linesFor({1, 2});
+        stock[1].set_suggested_rationing(true);
+        f.stock = stock;
+        auto* page = open();
+        f.bloc->openWarehouse(f.warehouse(11));
+        QTest::qWait(30);
+        UIWarehouseStockItemPtr rationed;
+        for (const auto& item : page->shownItems())
+            if (item->suggestedRationing)
+                rationed = item;
+        if (!rationed)
+            return nullptr;
+        auto bloc = std::shared_ptr<WarehousesBloc>(f.bloc.get(), [](WarehousesBloc*) {});
+        openRationingDialog(page, bloc, 11, rationed);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* r = qobject_cast<SetWarehouseRationingPage*>(w); r && r->isVisible())
+                return r;
+        return nullptr;
+    }
+
     test::WarehousesFixture f;
     Navigator nav;
 };
@@ -310,6 +334,36 @@ TEST_F(WarehouseStockBalancesPageTest, TheRationingDialogAsksForADateBeforeItSen
     QApplication::processEvents();
     ASSERT_EQ(f.rations.size(), 1u);
     EXPECT_TRUE(f.rations[0].has_reduce_par()) << "the switch starts on for a suggested rationing";
+    EXPECT_FALSE(handle.isOpen());
+}
+
+// The dialog closes once the backend took the rationing: a refusal leaves it open with the
+// date chosen, for another Done.
+TEST_F(WarehouseStockBalancesPageTest, ARefusedRationingKeepsTheDialogOpenWithItsDate)
+{
+    SetWarehouseRationingPage* rationing = openRationing();
+    ASSERT_TRUE(rationing);
+    const auto handle = EditDialogHandle::of(rationing);
+    auto* done = qobject_cast<QAbstractButton*>(handle.doneButton());
+    ASSERT_TRUE(done);
+    f.bloc->rationing().updateRationingDate(QDate(2024, 5, 21));
+    f.rationOk = false;
+    done->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.rations.size(), 1u);
+    EXPECT_TRUE(handle.isOpen()) << "refused: the dialog stays";
+    QStringList shownDates;
+    for (auto* l : rationing->findChildren<QLabel*>(QStringLiteral("rationDateText")))
+        if (l->isVisibleTo(rationing))
+            shownDates << l->text();
+    ASSERT_EQ(shownDates.size(), 1);
+    EXPECT_NE(shownDates[0], QStringLiteral("Ration Date")) << "the chosen date is still shown";
+
+    f.rationOk = true;
+    done->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.rations.size(), 2u);
+    EXPECT_EQ(f.rations[1].SerializeAsString(), f.rations[0].SerializeAsString()) << "the same rationing goes again";
     EXPECT_FALSE(handle.isOpen());
 }
 
