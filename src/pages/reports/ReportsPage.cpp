@@ -414,10 +414,15 @@ void ReportsPage::saveQuery()
         if (!self)
             return;
         self->saveNamedQuery([self, handle](bool saved) {
-            // Without a name the dialog stays, saying so, for the name to be typed; otherwise
-            // it closes (after a failed save the form stays in edit mode with the query).
-            if (!saved && self && self->bloc_->preset().currentPresetName().isEmpty())
-                return;
+            // The dialog closes once the backend stored the query. Without a name it stays,
+            // saying so, for the name to be typed; a save the backend refused keeps it with
+            // the typed name for another Done. A query without a view is nothing the name
+            // could mend: the dialog goes and the form says so.
+            if (!saved && self) {
+                const auto& preset = self->bloc_->preset();
+                if (preset.currentPresetName().isEmpty() || preset.writeErrorText().valueOr(std::nullopt))
+                    return;
+            }
             handle->close();
         });
     };

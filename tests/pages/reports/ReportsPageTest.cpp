@@ -227,6 +227,43 @@ TEST_F(ReportsPageTest, SaveAsksForTheNameAndStaysUntilOneIsTyped)
     EXPECT_FALSE(page->isQueryEdit()) << "saved: back to the result";
 }
 
+// The name dialog stays while the backend has not stored the query: a refused save leaves
+// it open with the typed name, and the next Done sends that name again and closes it.
+TEST_F(ReportsPageTest, ARefusedSaveKeepsTheNameDialogWithTheTypedName)
+{
+    auto* page = openReport(salesPreset());
+    page->setQueryEdit(true);
+    settle();
+    page->saveQuery();
+    settle();
+    EditReportNamePage* namePage = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* found = w->findChild<EditReportNamePage*>())
+            namePage = found;
+    ASSERT_NE(namePage, nullptr);
+    QLineEdit* field = namePage->nameField()->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Route Sales"));
+    settle();
+    auto handle = EditDialogHandle::of(namePage);
+    fake.saveAnswer = std::nullopt;
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    settle();
+    ASSERT_EQ(fake.saved.size(), 1u);
+    EXPECT_TRUE(handle.isOpen()) << "refused: the dialog stays";
+    EXPECT_EQ(field->text(), QStringLiteral("Route Sales"));
+    EXPECT_TRUE(page->isQueryEdit()) << "the form keeps the edit";
+
+    fake.saveAnswer = std::vector<int>{41};
+    static_cast<QPushButton*>(handle.doneButton())->click();
+    settle();
+    ASSERT_EQ(fake.saved.size(), 2u);
+    EXPECT_EQ(fake.saved[1].name(), "Route Sales");
+    EXPECT_FALSE(handle.isOpen());
+    EXPECT_FALSE(page->isQueryEdit());
+}
+
 TEST_F(ReportsPageTest, ALinkCellOpensItsRecordThroughTheSlot)
 {
     std::vector<int> opened;
