@@ -66,10 +66,14 @@ void NewCalendarSchedulePage::openSequence()
     options.onDoneText = QStringLiteral("Save");
     auto handle = std::make_shared<EditDialogHandle>();
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    // The picker closes once the backend took the order; a refusal keeps it, in the order
+    // given, for another Save.
     options.onDone = [weak, handle]() {
         if (auto b = weak.lock())
-            b->sequence().saveSequence();
-        handle->close();
+            b->sequence().saveSequence().then([handle](bool ok) {
+                if (ok)
+                    handle->close();
+            });
     };
     *handle = showEditDialog(picker, this, options);
 }
@@ -79,12 +83,16 @@ void NewCalendarSchedulePage::openAddRanges(bool stops)
     bloc_->ranges().editScheduleRange(routes::ScheduleRange());
     auto handle = std::make_shared<EditDialogHandle>();
     std::weak_ptr<CalendarScheduleBloc> weak = bloc_;
+    // The form closes once the backend took the ranges; a refusal keeps what was typed.
     const auto onDone = [weak, handle, stops](const routes::ScheduleRange& range) {
-        if (auto b = weak.lock()) {
-            b->ranges().updateEditingScheduleRange(range);
-            stops ? b->ranges().addStopsRanges() : b->ranges().addPosesRanges();
-        }
-        handle->close();
+        auto b = weak.lock();
+        if (!b)
+            return;
+        b->ranges().updateEditingScheduleRange(range);
+        (stops ? b->ranges().addStopsRanges() : b->ranges().addPosesRanges()).then([handle](bool ok) {
+            if (ok)
+                handle->close();
+        });
     };
     AddScheduleRanges* form = stops ? AddScheduleRanges::forStops(bloc_->selection().selectedStops().value(), onDone)
                                     : AddScheduleRanges::forPoses(bloc_->selection().selectedPoses().value(), onDone);

@@ -1,5 +1,6 @@
-// The calendar schedule page offscreen: its month and chips, and the cells of the month's
-// visits and ranges with the stop's customer link.
+// The calendar schedule page offscreen: its month and chips, the cells of the month's
+// visits and ranges with the stop's customer link, and its sequence and ranges dialogs
+// against a held write.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,10 +8,15 @@
 #include <QTest>
 
 #include "blocs/routes/CalendarScheduleBloc.h"
+#include "models/UIPos.h"
+#include "models/UIRoute.h"
+#include "pages/routes/AddScheduleRanges.h"
 #include "pages/routes/CalendarMonthRules.h"
 #include "pages/routes/NewCalendarSchedulePage.h"
 #include "support/RoutesFixtures.h"
 #include "support/WidgetSnapshot.h"
+#include "ui/EditDialog.h"
+#include "ui/pickers/SequencePosesPicker.h"
 #include "ui/widgets/SmallControls.h"
 
 namespace OLP_TEST_FILE {
@@ -130,6 +136,96 @@ TEST_F(RoutesPagesTest, TheCalendarCellsShowTheMonthsVisitsAndRanges)
     QTest::mouseClick(link, Qt::LeftButton);
     pageOpeners().openCustomer = kept;
     EXPECT_EQ(opened, std::vector<int>{3});
+}
+
+// The stop sequence and the new ranges go to the backend from their dialogs' Done: each
+// dialog stays while its write runs, stays with what was given after a refusal, and closes
+// once a write went through.
+TEST_F(RoutesPagesTest, TheSequenceAndRangesDialogsCloseOnlyOnceTheirWriteWentThrough)
+{
+    std::vector<rx::Promise<bool>> held;
+    int routeSaves = 0;
+    int rangeSaves = 0;
+    const auto hold = [&held]() {
+        held.emplace_back();
+        return held.back().future();
+    };
+    CalendarScheduleBackend backend;
+    backend.loadOneDayOverrides = [](const QDateTime&, const QDateTime&) {};
+    backend.loadScheduleRanges = []() {};
+    backend.updateRoute = [&](const routes::Route&) {
+        ++routeSaves;
+        return hold();
+    };
+    backend.upsertScheduleRanges = [&](const std::vector<routes::ScheduleRange>&) {
+        ++rangeSaves;
+        return hold();
+    };
+    auto calendar = std::make_shared<CalendarScheduleBloc>(backend);
+    auto route = std::make_shared<UIRoute>(UIRoute::fromGrpc(routeRecord(1, "9")));
+    calendar->filters().selectFilterRoutes({route});
+    auto pos = std::make_shared<UIPos>();
+    pos->id = 10;
+    pos->code = QStringLiteral("P10");
+    calendar->selection().selectPos(std::make_shared<SchedulePos1>(pos), true);
+    ASSERT_EQ(calendar->selection().selectedPoses().value().size(), 1u);
+    auto* page = push(new NewCalendarSchedulePage(calendar, routePageBlocs()));
+
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;  // opens the dialog and gives what it shows
+        std::function<bool(QWidget*)> keptWhatWasGiven;
+        const int* writes;
+    };
+    const std::vector<Case> cases = {
+        {"stop sequence",
+         [&]() -> QWidget* {
+             page->openSequence();
+             QApplication::processEvents();
+             return nav.findChild<SequencePosesPicker*>();
+         },
+         [&](QWidget*) { return calendar->sequence().sequenceRoute().value() == route; }, &routeSaves},
+        {"pick order adjustment ranges",
+         [&]() -> QWidget* {
+             page->openAddRanges(false);
+             QApplication::processEvents();
+             auto* form = nav.findChild<AddScheduleRanges*>();
+             if (!form)
+                 return nullptr;
+             form->adjustmentField()->setText(QStringLiteral("15"));
+             form->setStart(QDateTime(QDate(2027, 5, 10), QTime(0, 0), Qt::UTC));
+             form->setEnd(QDateTime(QDate(2027, 5, 12), QTime(0, 0), Qt::UTC));
+             return form;
+         },
+         [](QWidget* shown) { return static_cast<AddScheduleRanges*>(shown)->adjustmentField()->text() == QStringLiteral("15"); }, &rangeSaves},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        held.clear();
+        QWidget* shown = c.open();
+        ASSERT_NE(shown, nullptr);
+        const auto handle = EditDialogHandle::of(shown);
+        ASSERT_TRUE(handle.isOpen());
+        auto* done = qobject_cast<QPushButton*>(handle.doneButton());
+        ASSERT_NE(done, nullptr);
+        const int before = *c.writes;
+        done->click();
+        QApplication::processEvents();
+        ASSERT_EQ(*c.writes, before + 1);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_TRUE(handle.isOpen()) << "open while the write runs";
+        held[0].resolve(false);
+        QApplication::processEvents();
+        EXPECT_TRUE(handle.isOpen()) << "refused: the dialog stays";
+        EXPECT_TRUE(c.keptWhatWasGiven(shown));
+
+        done->click();
+        QApplication::processEvents();
+        ASSERT_EQ(held.size(), 2u);
+        held[1].resolve(true);
+        QApplication::processEvents();
+        EXPECT_FALSE(handle.isOpen()) << "saved: the dialog closes";
+    }
 }
 
 } // namespace OLP_TEST_FILE
