@@ -210,6 +210,9 @@ int main(int argc, char** argv)
         } else if (cmd == "rotate") {
             server.rotateSigningKey();
             std::printf("every session signed so far is refused now\n");
+        } else if (cmd == "clear") {
+            server.clearControls();
+            std::printf("no call is failed, delayed or held any more\n");
         } else if (cmd.startsWith("release ")) {
             if (!server.releaseCall(cmd.mid(8).toInt()))
                 std::printf("no held call %s\n", qPrintable(cmd.mid(8)));

@@ -17,6 +17,7 @@ VisitsBackend VisitsBackend::ridozudo()
     b.customers = r.customers;
     b.oneDayOverrides = r.oneDayOverrides();
     b.defaultVisits = r.defaultVisits();
+    b.recentVisitsFailed = r.recentVisitsFailed;
     b.account = r.account;
     b.loadVisitsOnDate = [](const std::vector<std::optional<QDateTime>>& dates) { return Ridozudo::instance().loadVisitsOnDate(dates); };
     b.loadPickOrders = [](const QDateTime& day) { return Ridozudo::instance().loadPickOrders(day); };
@@ -72,6 +73,7 @@ VisitsBloc::VisitsBloc(VisitsBackend backend, std::shared_ptr<StorageClient> sto
     days.customers = caches_->customers();
     days.oneDayOverrides = caches_->oneDayOverrides();
     days.defaultVisits = caches_->defaultVisits();
+    days.recentVisitsFailed = backend_.recentVisitsFailed;
     days.uiLocationsById = caches_->uiLocationsById();
     days.poses = caches_->poses();
     days.lookups = [this]() { return caches_->lookups(); };

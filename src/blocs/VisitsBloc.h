@@ -79,6 +79,7 @@ struct VisitsBackend {
     rx::Stream<SharedIdMap<customers::Customer>> customers;
     rx::Stream<SharedList<routes::OneDayOverride>> oneDayOverrides;
     rx::Stream<SharedList<visits::Visit>> defaultVisits;
+    rx::ValueStream<bool> recentVisitsFailed;
     rx::Stream<Shared<accounts::Account>> account;
     // The calls.
     std::function<rx::Future<SharedList<visits::Visit>>(const std::vector<std::optional<QDateTime>>&)> loadVisitsOnDate;

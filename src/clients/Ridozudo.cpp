@@ -192,8 +192,15 @@ rx::Stream<SharedList<visits::Visit>> Ridozudo::defaultVisits() const
             request.set_page_size(5000);
             const quint64 session = self->session();
             self->loadVisitsOrNone(request).then([self, sink, watch, given, session](const std::optional<SharedList<visits::Visit>>& list) {
-                if (!list)
-                    return; // keep the last list rather than showing none
+                if (!list) {
+                    // Keep the last list rather than showing none; whoever waits for a
+                    // first one is told.
+                    if (self->session() == session && !self->caches_.recentVisitsFailed.valueOr(false))
+                        self->caches_.recentVisitsFailed.add(true);
+                    return;
+                }
+                if (self->caches_.recentVisitsFailed.valueOr(false))
+                    self->caches_.recentVisitsFailed.add(false);
                 consolePrint(QStringLiteral("[Visits Transformer] Downloaded ") + QString::number((*list)->size()) +
                              QStringLiteral(" visits (") + watch.seconds() + QStringLiteral("s)"));
                 const quint64 answer = ++given->answers;

@@ -172,6 +172,7 @@ void RidozudoCore::endSession(bool forgetCaches)
             cache.add(Ptr(std::make_shared<typename Ptr::element_type>()));
     };
     forEachSessionSubject([&clearMap](auto& cache) { clearMap(cache); }, [](auto&) {});
+    caches_.recentVisitsFailed.forget();
     if (forgetCaches) {
         caches_.account.forget();
         caches_.grpcReportModelsCache.forget();

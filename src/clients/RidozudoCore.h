@@ -67,6 +67,8 @@ public:
         ListCache<accounts::ReasonCode> reasonCodes;
         rx::BehaviorSubject<Shared<accounts::Account>> account;
         rx::BehaviorSubject<bool> visitsRefresh;
+        // True while the latest load of the recent visits failed.
+        rx::BehaviorSubject<bool> recentVisitsFailed;
         MapCache<equipment::Equipment> equipment;
         rx::BehaviorSubject<std::shared_ptr<const OneDayOverridesByDate>> oneDayOverridesByDate;
         rx::BehaviorSubject<std::optional<SharedList<reports::ReportModel>>> grpcReportModelsCache;
@@ -105,6 +107,7 @@ public:
     const rx::ValueStream<SharedList<accounts::ReasonCode>> reasonCodes{caches_.reasonCodes};
     const rx::ValueStream<Shared<accounts::Account>> account{caches_.account};
     const rx::ValueStream<bool> visitsRefresh{caches_.visitsRefresh};
+    const rx::ValueStream<bool> recentVisitsFailed{caches_.recentVisitsFailed};
     const rx::ValueStream<SharedIdMap<equipment::Equipment>> equipment{caches_.equipment};
     const rx::ValueStream<std::shared_ptr<const OneDayOverridesByDate>> oneDayOverridesByDate{caches_.oneDayOverridesByDate};
     // None after a failed load ("absent value").
@@ -272,6 +275,7 @@ private:
         onOther(caches_.account);
         onOther(caches_.grpcReportModelsCache);
         onOther(caches_.visitsRefresh);
+        onOther(caches_.recentVisitsFailed);
     }
 
     rx::PublishSubject<bool> isUploading_;

@@ -125,6 +125,38 @@ TEST_F(PosPagesTest, AMachinesPageShowsItsPlanogramWithTheMachinesOwnLines)
     saveWidgetPng(&nav, QStringLiteral("pos_machine_page_phone"));
 }
 
+TEST_F(PosPagesTest, APointOfSaleThatCouldNotBeLoadedSaysSoAndLoadsOnTryAgain)
+{
+    const auto machine = firstOf(PosType::vending, true);
+    ASSERT_TRUE(machine);
+    server().failMethod("/locations.LocationsService/GetLocations", grpc::StatusCode::UNAVAILABLE, "down");
+    auto* page = openPage(machine);
+    ASSERT_TRUE(page);
+    QPushButton* again = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto* view = page->findChild<PosPlanogramView*>();
+        if (!view)
+            return false;
+        for (auto* b : view->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Try Again") && b->isVisible())
+                again = b;
+        return again != nullptr;
+    }, 15000)) << "no endless spinner, no \"No Data for this POS\"";
+    QStringList texts;
+    for (auto* label : page->findChild<PosPlanogramView*>()->findChildren<QLabel*>())
+        if (label->isVisible())
+            texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Could not load the point of sale."))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("No Data for this POS")));
+
+    server().clearControls();
+    QTest::mouseClick(again, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] {
+        auto* view = page->findChild<PosPlanogramView*>();
+        return view && view->rowCount() > 0;
+    }, 15000)) << "the planogram once the load went through";
+}
+
 TEST_F(PosPagesTest, AMachinesPageFitsItsWindowWithExportToPdfInSight)
 {
     const auto machine = firstOf(PosType::vending, true);

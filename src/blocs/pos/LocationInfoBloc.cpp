@@ -23,15 +23,20 @@ LocationInfoBloc::LocationInfoBloc(LocationInfoBackend backend, QObject* parent)
     subscriptions_ += currentLocationId_.debounce(50)
                           .switchMap([this](const std::optional<int>& id) {
                               currentLocationInfo_.add(std::nullopt);
+                              if (loadFailed_.value())
+                                  loadFailed_.add(false);
                               if (!id)
                                   return rx::Future<std::optional<LocationInfo>>::ready(std::nullopt);
                               consolePrint(QStringLiteral("going to load locations for ids: ") + QString::number(*id));
                               ++loadsStarted_;
-                              return load(*id);
+                              lastLoadFailed_ = std::make_shared<bool>(false);
+                              return load(*id, lastLoadFailed_);
                           })
                           .listen([this](const std::optional<LocationInfo>& info) {
                               if (info)
                                   currentLocationInfo_.add(info);
+                              else if (lastLoadFailed_ && *lastLoadFailed_)
+                                  loadFailed_.add(true);
                           });
 
     subscriptions_ += rx::combineLatest(currentLocationInfo_, routes_,
@@ -67,7 +72,7 @@ void LocationInfoBloc::reloadSkuLocation()
     currentLocationId_.add(currentLocationId_.valueOr(std::nullopt));
 }
 
-rx::Future<std::optional<LocationInfo>> LocationInfoBloc::load(int skuLocationId) const
+rx::Future<std::optional<LocationInfo>> LocationInfoBloc::load(int skuLocationId, std::shared_ptr<bool> failed) const
 {
     using R = std::optional<LocationInfo>;
     if (!backend_.getLocations || !backend_.getLocationsInventory)
@@ -75,8 +80,11 @@ rx::Future<std::optional<LocationInfo>> LocationInfoBloc::load(int skuLocationId
     // Both requests leave before either is waited for.
     auto locations = backend_.getLocations({skuLocationId});
     auto inventories = backend_.getLocationsInventory({skuLocationId});
-    return locations.map([inventories](const std::optional<std::vector<locations::Location>>& found) {
-        return inventories.map([found](const std::optional<std::vector<locations::LocationV2>>& lines) -> R {
+    return locations.map([inventories, failed](const std::optional<std::vector<locations::Location>>& found) {
+        return inventories.map([found, failed](const std::optional<std::vector<locations::LocationV2>>& lines) -> R {
+            // No answer (as against an answer without the location) is a failed load.
+            if (failed && (!found || !lines))
+                *failed = true;
             if (!found || found->empty() || !lines)
                 return std::nullopt;
             LocationInfo info;

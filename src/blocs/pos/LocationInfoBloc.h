@@ -60,6 +60,9 @@ public:
     // ---- outputs ----------------------------------------------------------------------
     // The shown location: an empty, loading record while one is on its way.
     rx::ValueStream<LocationInfo> locationInfo() const { return locationInfo_; }
+    // True when the shown location could not be loaded (its record then stays the empty,
+    // loading one); false again once a load starts.
+    rx::ValueStream<bool> loadFailed() const { return loadFailed_; }
     rx::ValueStream<LocationInfoWithProducts> locationInfoWithProducts() const { return locationInfoWithProducts_; }
     rx::ValueStream<LocationInfoWithProducts> searchedLocationInfoWithProducts() const { return searched_; }
     rx::ValueStream<OrderedMap<QString, QStringList>> allAvailableTags() const { return allAvailableTags_; }
@@ -77,12 +80,14 @@ public:
 
 private:
     // Loads one location; none after a failure or when nothing came back.
-    rx::Future<std::optional<LocationInfo>> load(int skuLocationId) const;
+    rx::Future<std::optional<LocationInfo>> load(int skuLocationId, std::shared_ptr<bool> failed = nullptr) const;
     void pipeCopy(const rx::BehaviorSubject<int>& ids, rx::BehaviorSubject<std::optional<LocationInfo>>& out);
 
     LocationInfoBackend backend_;
     rx::SubscriptionBag subscriptions_;
     int loadsStarted_ = 0;
+    // Set when the latest load of the shown location got no answer.
+    std::shared_ptr<bool> lastLoadFailed_;
 
     rx::BehaviorSubject<UIProductsBySkuId> uiProductsBySkuId_;
     rx::BehaviorSubject<SharedIdMap<routes::Route>> routes_;
@@ -90,6 +95,7 @@ private:
     rx::BehaviorSubject<int> planogramCopyLocationId_;
     rx::BehaviorSubject<int> inventoryCopyLocationId_;
     rx::BehaviorSubject<std::optional<LocationInfo>> currentLocationInfo_;
+    rx::BehaviorSubject<bool> loadFailed_ = rx::BehaviorSubject<bool>::seeded(false);
     rx::BehaviorSubject<LocationInfo> locationInfo_;
     rx::BehaviorSubject<LocationInfoWithProducts> locationInfoWithProducts_;
     rx::BehaviorSubject<LocationInfoWithProducts> searched_;

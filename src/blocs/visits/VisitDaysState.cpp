@@ -24,11 +24,11 @@ VisitDaysState::VisitDaysState(VisitDaysBackend backend) : backend_(std::move(ba
     loading_.add(true);
 
     // The first default visits select today (and so load its visits).
-    subscriptions_ += defaultUIVisits_.listen([this](const SharedUIVisits&) {
-        if (firstSelectionDone_)
-            return;
-        firstSelectionDone_ = true;
-        outSelectedDate_.add({dates::today()});
+    subscriptions_ += defaultUIVisits_.listen([this](const SharedUIVisits&) { selectTodayFirst(); });
+    // Recent visits that cannot be loaded do not hold today back: its own load tells.
+    subscriptions_ += backend_.recentVisitsFailed.listen([this](bool failed) {
+        if (failed)
+            selectTodayFirst();
     });
 
     // The recent visits as view models, again for every change of their lookups.
@@ -59,6 +59,14 @@ VisitDaysState::VisitDaysState(VisitDaysBackend backend) : backend_(std::move(ba
 VisitDaysState::~VisitDaysState()
 {
     subscriptions_.clear();
+}
+
+void VisitDaysState::selectTodayFirst()
+{
+    if (firstSelectionDone_)
+        return;
+    firstSelectionDone_ = true;
+    outSelectedDate_.add({dates::today()});
 }
 
 void VisitDaysState::lookupsChanged()
@@ -96,6 +104,8 @@ void VisitDaysState::handleSelection(const std::vector<QDateTime>& selection)
 {
     const std::uint64_t number = ++selectionNumber_;
     loading_.add(true);
+    if (loadFailed_.value())
+        loadFailed_.add(false);
     loaded_.reset();
     filtered_.reset();
     recorded_.reset();
@@ -132,7 +142,7 @@ void VisitDaysState::handleSelection(const std::vector<QDateTime>& selection)
             },
             [self, number, kind](const rx::Error&) {
                 if (self)
-                    self->answered(number, kind, nullptr);
+                    self->answered(number, kind, nullptr, true);
             });
     } else {
         selectionKind_ = SelectionKind::future;
@@ -148,10 +158,12 @@ void VisitDaysState::pickOrdersArrived(std::uint64_t number, std::shared_ptr<con
     recomputeDateRange();
 }
 
-void VisitDaysState::answered(std::uint64_t number, SelectionKind kind, const SharedList<visits::Visit>& visits)
+void VisitDaysState::answered(std::uint64_t number, SelectionKind kind, const SharedList<visits::Visit>& visits, bool failed)
 {
     if (number != selectionNumber_)
         return; // a newer selection is being answered
+    if (loadFailed_.value() != failed)
+        loadFailed_.add(failed);
     selectionKind_ = kind;
     recorded_ = visits ? std::make_shared<VisitMessages>(*visits) : std::make_shared<VisitMessages>();
     if (kind == SelectionKind::today)

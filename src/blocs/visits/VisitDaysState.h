@@ -42,6 +42,8 @@ struct VisitDaysBackend {
     rx::ValueStream<SharedIdMap<customers::Customer>> customers;
     rx::ValueStream<SharedList<routes::OneDayOverride>> oneDayOverrides;
     rx::ValueStream<SharedList<visits::Visit>> defaultVisits;
+    // True when the recent visits could not be loaded (none: never told).
+    rx::ValueStream<bool> recentVisitsFailed;
     rx::ValueStream<SharedUILocationsById> uiLocationsById;
     rx::ValueStream<SharedUIPoses> poses;
     std::function<VisitLookups()> lookups;
@@ -60,6 +62,9 @@ public:
     // The selected days (UTC midnights); [today] once the first default visits are built.
     rx::ValueStream<std::vector<QDateTime>> outSelectedDate() const { return outSelectedDate_; }
     rx::ValueStream<bool> loading() const { return loading_; }
+    // True when the visits of the selected days could not be loaded: the list then holds
+    // what could be built without them, and is no answer of the backend.
+    rx::ValueStream<bool> loadFailed() const { return loadFailed_; }
     rx::ValueStream<bool> showSkippedVisits() const { return showSkippedVisits_; }
     // A visit created by hand, listed at once; cleared by the next load starting today.
     rx::ValueStream<Shared<visits::Visit>> pushedVisit() const { return pushedVisit_; }
@@ -83,15 +88,21 @@ public:
     void showPushedVisit(const Shared<visits::Visit>& visit) { pushedVisit_.add(visit); }
 
     // ---- tests only ----
-    // Publishes a list as the visits of the selected days (the filters and check-in follow).
-    void publishVisitsOnDateRangeForTests(const SharedUIVisits& list) { visitsOnDateRangeResult_.add(list); }
+    // Publishes a list as the answered visits of the selected days (the filters and check-in follow).
+    void publishVisitsOnDateRangeForTests(const SharedUIVisits& list)
+    {
+        if (loadFailed_.value())
+            loadFailed_.add(false);
+        visitsOnDateRangeResult_.add(list);
+    }
 
 private:
     // The selection being answered: whether it starts today, before or after.
     enum class SelectionKind { none, past, today, future };
 
     void handleSelection(const std::vector<QDateTime>& selection);
-    void answered(std::uint64_t number, SelectionKind kind, const SharedList<visits::Visit>& visits);
+    void answered(std::uint64_t number, SelectionKind kind, const SharedList<visits::Visit>& visits, bool failed = false);
+    void selectTodayFirst();
     void pickOrdersArrived(std::uint64_t number, std::shared_ptr<const PickOrderMessages> orders);
     void lookupsChanged();
     void replan();
@@ -105,6 +116,7 @@ private:
 
     rx::BehaviorSubject<std::vector<QDateTime>> outSelectedDate_;
     rx::BehaviorSubject<bool> loading_;
+    rx::BehaviorSubject<bool> loadFailed_ = rx::BehaviorSubject<bool>::seeded(false);
     rx::BehaviorSubject<bool> showSkippedVisits_;
     rx::BehaviorSubject<Shared<visits::Visit>> pushedVisit_;
     rx::BehaviorSubject<SharedUIVisits> defaultUIVisits_;

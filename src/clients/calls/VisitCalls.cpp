@@ -243,15 +243,24 @@ rx::Future<SharedList<visits::Visit>> VisitCalls::loadVisitsOnDate(const std::ve
     request.set_till(static_cast<int>(end.toSecsSinceEpoch()));
     request.set_page_size(50000);
 
+    // A download that failed is told as a failure, never as a day without visits.
     rx::Promise<VisitList> result;
-    loadVisits(request).then(
-        [result, watch, start, end](const VisitList& visits) {
-            consolePrint(u"[Network] Downloaded ["_s + QString::number(visits->size()) + u"] visits for ["_s +
+    loadVisitsOrNone(request).then(
+        [result, watch, start, end, failed](const std::optional<VisitList>& visits) {
+            if (!visits) {
+                failed(u"the visits could not be loaded"_s);
+                result.reject(std::make_exception_ptr(std::runtime_error("the visits could not be loaded")));
+                return;
+            }
+            consolePrint(u"[Network] Downloaded ["_s + QString::number((*visits)->size()) + u"] visits for ["_s +
                          start.toString(Qt::ISODateWithMs) + u"] to ["_s + end.toString(Qt::ISODateWithMs) + u"]"_s);
             frame::log(u"[Network] Visits download took "_s + watch.seconds() + u"s"_s);
-            result.resolve(visits);
+            result.resolve(*visits);
         },
-        [result, failed](const rx::Error& error) { result.resolve(failed(frame::failureText(error))); });
+        [result, failed](const rx::Error& error) {
+            failed(frame::failureText(error));
+            result.reject(error);
+        });
     return result.future();
 }
 

@@ -21,6 +21,7 @@
 #include "ui/product_card/AppProductCard.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "utils/Logger.h"
 
 namespace olp {
@@ -41,6 +42,12 @@ PosPlanogramView::PosPlanogramView(PosPageBlocs blocs, UIPosPtr pos, QWidget* pa
     blocs_.planogram->savedPlanogram().listen(this, [self](const std::optional<PlanogramData>& saved) {
         if (self) {
             self->saved_ = saved;
+            self->rebuild();
+        }
+    });
+    blocs_.locationInfo->loadFailed().listen(this, [self](bool failed) {
+        if (self && failed != self->loadFailed_) {
+            self->loadFailed_ = failed;
             self->rebuild();
         }
     });
@@ -66,6 +73,13 @@ void PosPlanogramView::rebuild()
     column->setContentsMargins(0, 0, 0, 0);
     layout_->addWidget(content_);
     rows_ = 0;
+    if (loadFailed_) {
+        // No answer for this point of sale: neither "no data" nor a load still running.
+        content_->setMinimumHeight(300);
+        auto locationInfo = blocs_.locationInfo;
+        column->addWidget(new LoadFailedView(QStringLiteral("the point of sale"), [locationInfo]() { locationInfo->reloadSkuLocation(); }, content_));
+        return;
+    }
     if (!products_ || !saved_) {
         content_->setMinimumHeight(300);
         column->addWidget(new CircularProgressIndicator(content_), 0, Qt::AlignCenter);

@@ -47,6 +47,7 @@ private:
     std::vector<DexRecord> dexColumns_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;
+    bool loadFailed_ = false;
     int rows_ = 0;
     EditDialogHandle itemEditor_;
 };

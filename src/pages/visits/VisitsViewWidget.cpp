@@ -26,6 +26,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "utils/DatePicking.h"
 #include "utils/Logger.h"
 #include "utils/platform/Platform.h"
@@ -109,6 +110,7 @@ VisitsViewWidget::VisitsViewWidget(std::shared_ptr<VisitsBloc> bloc, QWidget* pa
         refreshToolRow();
     });
     bloc_->filters().selectedPosTypes().listen(this, [this](const std::vector<PosType>&) { refreshChips(); });
+    bloc_->days().loadFailed().listen(this, [this](bool) { refreshBody(); });
 }
 
 VisitsViewWidget::~VisitsViewWidget()
@@ -476,8 +478,13 @@ void VisitsViewWidget::refreshBody()
 {
     if (!body_)
         return;
+    // Days whose visits could not be loaded say so: what the schedules plan alone is no
+    // answer for them, and an empty list would read as a day without visits.
+    const bool failed = bloc_->days().loadFailed().valueOr(false);
     int count = 0;
-    if (segment_ == 1)
+    if (failed)
+        count = 0;
+    else if (segment_ == 1)
         count = static_cast<int>(shownList_.size());
     else if (viewMode_ == ViewMode::table)
         count = shownList_.empty() ? 0 : 1;
@@ -489,6 +496,18 @@ void VisitsViewWidget::refreshBody()
     body_->setItemCount(count);
     body_->setSpacing(0);
     QWidget* placeholder = body_->placeholder();
+    if (failed) {
+        if (!placeholder || placeholder->objectName() != QLatin1String("visitsLoadFailed")) {
+            auto* view = new LoadFailedView(QStringLiteral("the visits"), [this]() { bloc_->days().reloadSelectedDays(); });
+            view->setObjectName(QStringLiteral("visitsLoadFailed"));
+            body_->setPlaceholder(view, 2.0 / 3.0);
+        }
+        return;
+    }
+    if (placeholder && placeholder->objectName() == QLatin1String("visitsLoadFailed")) {
+        body_->setPlaceholder(nullptr);
+        placeholder = nullptr;
+    }
     const bool mine = placeholder && placeholder->objectName() == QLatin1String("visitsNoData");
     if (count == 0 && scaffold_ && scaffold_->hasFilteredData() && !scaffold_->isLoadingShown()) {
         if (!mine) {

@@ -196,4 +196,32 @@ TEST(LocationInfoBlocTest, ALocationWithoutInventoryGivesNoItemsAndNoTags)
     EXPECT_TRUE(bloc.allAvailableTags().value().empty());
 }
 
+TEST(LocationInfoBlocTest, ALoadWithoutAnAnswerIsToldAsFailedUntilTheNextLoadStarts)
+{
+    FakeLocations fake;
+    LocationInfoBloc bloc(fake.backend());
+    fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+    bloc.setCurrentLocationId(40);
+    QTest::qWait(120);
+    EXPECT_FALSE(bloc.loadFailed().value());
+    fake.locationAnswers[0].resolve(std::nullopt);
+    fake.inventoryAnswers[0].resolve(std::nullopt);
+    EXPECT_TRUE(bloc.loadFailed().value()) << "no answer is not a location without data";
+    EXPECT_TRUE(bloc.locationInfo().value().isLoading);
+
+    bloc.reloadSkuLocation();
+    QTest::qWait(120);
+    EXPECT_FALSE(bloc.loadFailed().value()) << "a new load runs";
+    fake.answer(1, 40, 12, 1);
+    EXPECT_FALSE(bloc.loadFailed().value());
+    EXPECT_FALSE(bloc.locationInfo().value().isLoading);
+
+    // An answer without the location is no failure of the load.
+    bloc.setCurrentLocationId(41);
+    QTest::qWait(120);
+    fake.locationAnswers[2].resolve(std::vector<locations::Location>{});
+    fake.inventoryAnswers[2].resolve(std::vector<locations::LocationV2>{});
+    EXPECT_FALSE(bloc.loadFailed().value());
+}
+
 } // namespace OLP_TEST_FILE

@@ -46,6 +46,7 @@ struct FakeDays {
     MapCache<customers::Customer> customers;
     ListCache<routes::OneDayOverride> overrides;
     ListCache<visits::Visit> defaultVisits;
+    rx::BehaviorSubject<bool> recentVisitsFailed;
     rx::BehaviorSubject<SharedUILocationsById> uiLocations;
     rx::BehaviorSubject<SharedUIPoses> poses;
     std::vector<std::vector<std::optional<QDateTime>>> visitRequests;
@@ -78,6 +79,7 @@ struct FakeDays {
         b.customers = customers;
         b.oneDayOverrides = overrides;
         b.defaultVisits = defaultVisits;
+        b.recentVisitsFailed = recentVisitsFailed;
         b.uiLocationsById = uiLocations;
         b.poses = poses;
         b.lookups = []() { return VisitLookups(); };
@@ -136,11 +138,39 @@ TEST_F(VisitDaysStateTest, AFailedDownloadListsNoRecordedVisits)
     state->selectDates({lastWeek});
     EXPECT_EQ(fake.overrideRequests.back(), std::make_pair(lastWeek, lastWeek.addDays(1)));
     EXPECT_EQ(state->visitsOnDateRangeResult().valueOr(std::make_shared<UIVisitList>()), nullptr) << "absent while loading";
+    EXPECT_FALSE(state->loadFailed().value());
     fake.visitAnswers[0].reject(rx::makeError(std::runtime_error("UNAVAILABLE")));
     ASSERT_TRUE(state->visitsOnDateRangeResult().value());
     EXPECT_TRUE(state->visitsOnDateRangeResult().value()->empty());
     EXPECT_FALSE(state->loading().value());
     EXPECT_EQ(state->dateRangeLoadsShown(), 1);
+    EXPECT_TRUE(state->loadFailed().value()) << "told as a failure, not as a day without visits";
+
+    // Loading the days again clears it while it runs and for good once answered.
+    state->reloadSelectedDays();
+    EXPECT_FALSE(state->loadFailed().value());
+    ASSERT_EQ(fake.visitAnswers.size(), 2u);
+    fake.visitAnswers[1].resolve(visitList({}));
+    EXPECT_FALSE(state->loadFailed().value());
+    EXPECT_FALSE(state->loading().value());
+}
+
+TEST_F(VisitDaysStateTest, RecentVisitsThatCannotBeLoadedDoNotHoldTodayBack)
+{
+    auto state = makeState();
+    EXPECT_FALSE(state->outSelectedDate().hasValue());
+    fake.recentVisitsFailed.add(true);
+    ASSERT_TRUE(state->outSelectedDate().hasValue()) << "today is selected and asked for by itself";
+    EXPECT_EQ(state->outSelectedDate().value(), std::vector<QDateTime>{dates::today()});
+    ASSERT_EQ(fake.visitRequests.size(), 1u);
+    fake.visitAnswers[0].reject(rx::makeError(std::runtime_error("UNAVAILABLE")));
+    EXPECT_FALSE(state->loading().value()) << "no endless loading";
+    EXPECT_TRUE(state->loadFailed().value());
+
+    // The recent visits that come later select nothing more.
+    fake.recentVisitsFailed.add(false);
+    fake.defaultVisits.add(visitList({}));
+    EXPECT_EQ(fake.visitRequests.size(), 1u);
 }
 
 TEST_F(VisitDaysStateTest, SkippedVisitsAreListedOnlyWhenAskedFor)

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <set>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -257,6 +258,38 @@ TEST_F(VisitsPageTest, AnEmptyDayShowsNoDataAndZeroTotals)
     EXPECT_EQ(view->totals()->valueOf(QStringLiteral("Visit Progress")), QStringLiteral("0 of 0"));
     EXPECT_FALSE(view->pickOrdersLink()->isEnabled());
     EXPECT_FALSE(view->visitsOnDayLink()->isEnabled());
+}
+
+// Without an answer for the day (the offline backend answers nothing) the page says so
+// and offers another try, never "No Data" nor an endless "Loading Data...".
+TEST_F(VisitsPageTest, ADayWhoseVisitsCouldNotBeLoadedSaysSoAndTriesAgain)
+{
+    auto* page = open();
+    auto bloc = blocProvider().visits();
+    bloc->days().selectDates({QDateTime(QDate(2023, 3, 7), QTime(0, 0), Qt::UTC)});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->days().loading().value(); }, 3000));
+    QApplication::processEvents();
+    auto* view = page->view();
+    QWidget* placeholder = view->body()->placeholder();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->objectName(), QStringLiteral("visitsLoadFailed"));
+    QStringList texts;
+    for (auto* label : placeholder->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Could not load the visits."))) << texts.join(u'|').toStdString();
+    QPushButton* again = nullptr;
+    for (auto* b : placeholder->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Try Again"))
+            again = b;
+    ASSERT_NE(again, nullptr);
+    QTest::mouseClick(again, Qt::LeftButton);
+    EXPECT_TRUE(bloc->days().loading().value()) << "the day is asked for again";
+
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !bloc->days().loading().value(); }, 3000));
+    bloc->days().publishVisitsOnDateRangeForTests(std::make_shared<const UIVisitList>(day()));
+    QApplication::processEvents();
+    EXPECT_GT(view->body()->itemCount(), 0) << "an answer shows its visits";
+    EXPECT_TRUE(!view->body()->placeholder() || view->body()->placeholder()->objectName() != QLatin1String("visitsLoadFailed"));
 }
 
 TEST_F(VisitsPageTest, DriverCheckInIsInertUntilRoutesHaveCompletedVisits)
