@@ -34,7 +34,8 @@ public:
         prune();
         QList<CupertinoAlert*> out;
         for (const auto& a : alerts_)
-            if (a && a->parentWidget() && a->parentWidget()->window() == window)
+            // A closed alert waits for its deletion hidden: it blocks nothing any more.
+            if (a && a->isVisible() && a->parentWidget() && a->parentWidget()->window() == window)
                 out.append(a);
         return out;
     }

@@ -15,7 +15,7 @@ class CupertinoAlert;
 
 // The alert blocks its parent's window until it is destroyed.
 void blockInputUnder(CupertinoAlert* alert);
-// The alerts up over the window, oldest first.
+// The alerts shown over the window, oldest first.
 QList<CupertinoAlert*> alertsOver(const QWidget* window);
 // Closes every alert up over the window at once, as their own close would (a question
 // closed so answers "stay").

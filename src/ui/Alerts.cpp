@@ -185,11 +185,11 @@ void CupertinoAlert::paintEvent(QPaintEvent*)
     painter.drawPath(path);
 }
 
-rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context)
+rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context, const QString& action)
 {
     auto* alert = new CupertinoAlert(context);
     // A failure of the transport leads with a sentence; its whole text is behind "Details".
-    if (const auto sentence = errorsentence::fromText(message)) {
+    if (const auto sentence = errorsentence::fromText(message, action)) {
         alert->setMessage(sentence->sentence, 16);
         alert->addContent(new CollapsedMessage(sentence->details, alert, QStringLiteral("Details")));
     } else {

@@ -65,7 +65,9 @@ private:
 };
 
 // An alert with the message and "OK".
-rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context);
+// `action` names what failed in the sentence ("The zone could not be renamed") where the
+// words before the dump would not.
+rx::Future<rx::Unit> showErrorDialog(const QString& message, QWidget* context, const QString& action = {});
 // The alert of a document or order that was not made: the text and "OK"; completes when
 // it has closed.
 rx::Future<rx::Unit> showPdfErrorDialog(QWidget* context, const QString& text);

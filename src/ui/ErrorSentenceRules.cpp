@@ -87,7 +87,7 @@ QString sentenceFor(const QString& action, int code, const QString& message, boo
     return action + QStringLiteral(": ") + reasonFor(code, message, keepsChanges);
 }
 
-std::optional<ErrorSentence> fromText(const QString& text)
+std::optional<ErrorSentence> fromText(const QString& text, const QString& given)
 {
     // The dump's form is fixed (its message is read back out of it elsewhere too): the
     // message runs to ", details: ".
@@ -99,8 +99,8 @@ std::optional<ErrorSentence> fromText(const QString& text)
     const int code = match.captured(1).toInt();
     const QString message = match.captured(2);
     const auto action = actionOf(text.left(match.capturedStart(0)));
-    const QString subject = action ? action->first : QStringLiteral("The change could not be saved");
-    const bool keeps = action ? action->second : true;
+    const QString subject = !given.isEmpty() ? given : action ? action->first : QStringLiteral("The change could not be saved");
+    const bool keeps = !given.isEmpty() || !action ? true : action->second;
     return ErrorSentence{sentenceFor(subject, code, message, keeps), text};
 }
 

@@ -24,7 +24,8 @@ struct ErrorSentence {
 // The action comes from the words before the dump ("Error updating tax", "Error while
 // archiving payment", "error loading pick order"); where they name none a person would
 // read, "The change could not be saved".
-std::optional<ErrorSentence> fromText(const QString& text);
+// A non-empty `action` is used in place of the one the words name.
+std::optional<ErrorSentence> fromText(const QString& text, const QString& action = {});
 
 // The same for a status code and the server's message alone (a failure that only kept the
 // message), with the action in words: "The report could not be renamed".

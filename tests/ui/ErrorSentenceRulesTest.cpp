@@ -68,4 +68,14 @@ TEST(ErrorSentenceRules, AMessageAloneGetsTheSameForm)
               QStringLiteral("The report could not be renamed: the server refused it: down."));
 }
 
+TEST(ErrorSentenceRules, AGivenActionNamesWhatFailed)
+{
+    const QString dump = QStringLiteral(
+        "Error updating product: gRPC Error (code: 14, codeName: UNAVAILABLE, message: down, details: [], rawResponse: null, trailers: {})");
+    const auto s = errorsentence::fromText(dump, QStringLiteral("The zone could not be renamed"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sentence, QStringLiteral("The zone could not be renamed: the server cannot be reached. Your changes are kept; try again."));
+    EXPECT_EQ(s->details, dump);
+}
+
 } // namespace OLP_TEST_FILE

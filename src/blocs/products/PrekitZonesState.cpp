@@ -24,11 +24,11 @@ rx::Future<std::optional<PrekitZoneErro>> PrekitZonesState::addNewKind(const QSt
                 badFactors.push_back(product);
     }
     if (!backend_.upsertProducts)
-        return rx::Future<std::optional<PrekitZoneErro>>::ready(PrekitZoneErro{QString(), badFactors});
+        return rx::Future<std::optional<PrekitZoneErro>>::ready(PrekitZoneErro{QString(), badFactors, QString()});
     return backend_.upsertProducts(messages, false).map([badFactors](const UpsertResponse<std::vector<products::Product>>& answer) {
         if (!answer.error || answer.error->isEmpty())
             return std::optional<PrekitZoneErro>();
-        return std::optional<PrekitZoneErro>(PrekitZoneErro{producteditrules::backendMessage(*answer.error), badFactors});
+        return std::optional<PrekitZoneErro>(PrekitZoneErro{producteditrules::backendMessage(*answer.error), badFactors, *answer.error});
     });
 }
 

@@ -51,6 +51,8 @@ inline const QStringList& skuEditableDefaultForKeys()
 struct PrekitZoneErro {
     QString errorText;
     std::vector<std::shared_ptr<UIProduct>> listProdError;
+    // The failure's whole text, as the client gave it (empty when nothing was sent).
+    QString fullText;
 };
 
 namespace producteditrules {

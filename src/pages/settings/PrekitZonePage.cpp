@@ -14,6 +14,7 @@
 #include "pages/settings/PrekitZoneNamePage.h"
 #include "pages/settings/PrekitZoneRules.h"
 #include "ui/Alerts.h"
+#include "ui/ErrorSentenceRules.h"
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -79,9 +80,19 @@ private:
             return;
         }
         QPointer<ZoneRow> self = this;
-        bloc_->prekitZones().renameKide(zone_, text).then([self](const std::optional<PrekitZoneErro>& error) {
-            if (self && error)
+        bloc_->prekitZones().renameKide(zone_, text).then([self, text](const std::optional<PrekitZoneErro>& error) {
+            if (!self || !error)
+                return;
+            // A failure of the write reads as one sentence with its text behind "Details",
+            // and the typed name is back in its field for another try; the products the zone
+            // could not take are listed as before.
+            if (errorsentence::fromText(error->fullText)) {
+                self->setEditing(true);
+                self->field_->setText(text);
+                showErrorDialog(error->fullText, self, QStringLiteral("The zone could not be renamed"));
+            } else {
                 showKindErrorDialog(self, error->errorText, false, error->listProdError);
+            }
         });
     }
 

@@ -110,4 +110,18 @@ TEST_F(PrekitZonesStateTest, RemovingAZoneSendsItsNameAndAnswersTheCallsSuccess)
     EXPECT_FALSE(bare.removeKind(QStringLiteral("Cooler")).value());
 }
 
+// A rename the backend did not take hands on the failure's whole text too: the page makes
+// its sentence of it, where the message cut out of it would read only "down, ".
+TEST_F(PrekitZonesStateTest, AFailedRenameKeepsTheFailuresWholeText)
+{
+    fake.catalogue.add({zoned(1, "Cooler")});
+    const QString dump = QStringLiteral(
+        "Error updating product: gRPC Error (code: 14, codeName: UNAVAILABLE, message: down, details: [], rawResponse: null, trailers: {})");
+    fake.answer = UpsertResponse<std::vector<products::Product>>::failed(dump);
+    const auto error = answerOf(zones->renameKide(QStringLiteral("Cooler"), QStringLiteral("Fridge")));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorText, QStringLiteral("down, "));
+    EXPECT_EQ(error->fullText, dump);
+}
+
 } // namespace OLP_TEST_FILE
