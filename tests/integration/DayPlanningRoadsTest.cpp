@@ -19,6 +19,7 @@
 #include "models/UIRoute.h"
 #include "models/Uuids.h"
 #include "pages/visits/CreatePickOrdersDialog.h"
+#include "ui/Alerts.h"
 #include "ui/widgets/BarrierDialog.h"
 
 namespace OLP_TEST_FILE {
@@ -156,6 +157,10 @@ TEST_P(DayPlanningRoadsTest, TheDaysGenerationWithAndWithoutItsDocument)
     ASSERT_TRUE(waitUntil([&] { return callsOf(kGenerateRoutes).size() == 1u && dialog->createButton()->isEnabled(); }));
     EXPECT_TRUE(dialogOpen());
     EXPECT_FALSE(QFile::exists(path));
+    // The failure's box is read and closed; the window under it takes no click while it is up.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* alert = qobject_cast<CupertinoAlert*>(top); alert && alert->isVisible())
+            alert->close();
     QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !dialogOpen(); }, 15000));
     EXPECT_EQ(callsOf(kGenerateRoutes).size(), 2u);
