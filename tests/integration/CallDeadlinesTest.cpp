@@ -96,6 +96,34 @@ TEST_F(CallDeadlinesTest, ABackendThatStopsAnsweringIsToldUntilItAnswersAgain)
     EXPECT_FALSE(seen.back());
 }
 
+// What tells that the path to the backend is gone: no answer in time, no connection, and
+// answers too large to be taken (a session whose metadata grew past the limit); a refusal
+// of the server is an answer.
+TEST_F(CallDeadlinesTest, TheCodesOfAPathThatIsGoneRaiseTheNoticeAndARefusalDoesNot)
+{
+    const std::string list = "/taxes.TaxesService/ListTaxes";
+    auto& client = Ridozudo::instance();
+    const struct {
+        grpc::StatusCode code;
+        bool unreachable;
+    } cases[] = {{grpc::StatusCode::UNAVAILABLE, true},
+                 {grpc::StatusCode::RESOURCE_EXHAUSTED, true},
+                 {grpc::StatusCode::INVALID_ARGUMENT, false},
+                 {grpc::StatusCode::NOT_FOUND, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        bool done = false;
+        client.call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([&](const auto&) { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        ASSERT_FALSE(client.backendUnreachable().value());
+        server().failMethod(list, c.code, "x", 1);
+        bool failed = false;
+        client.call(OLP_RPC(taxes::TaxesService, ListTaxes), taxes::Empty()).then([](const auto&) {}, [&](const rx::Error&) { failed = true; });
+        ASSERT_TRUE(waitUntil([&] { return failed; }));
+        EXPECT_EQ(client.backendUnreachable().value().has_value(), c.unreachable);
+    }
+}
+
 TEST(CallDeadlines, WritesAreToldFromReadsByTheirMethodNames)
 {
     struct Case {
