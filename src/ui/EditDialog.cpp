@@ -309,10 +309,16 @@ LeaveGuard savingGuard(std::weak_ptr<detail::ModalRouteState> weak)
         alert->addAction(QStringLiteral("Keep Editing"), [answer]() { answer(false); }, QColor(0xFF007AFF), 17, true);
         alert->addAction(QStringLiteral("Leave"), [answer]() { answer(true); }, QColor(0xFFDB2800));
         QObject::connect(alert, &QObject::destroyed, [answer]() { answer(false); });
-        // The editor that closes by itself (its save went through) takes the question along.
+        // Once the save has answered the question is moot: an editor whose save went
+        // through closes by itself and takes it along; after a failure the editor stays, with
+        // the failure's box in place of the question.
         QPointer<CupertinoAlert> shown(alert);
         s->removed.future().then([shown](const rx::Unit&) {
             if (shown)
+                shown->close();
+        });
+        sessionFeed().isUploading.listen(alert, [shown](bool uploading) {
+            if (!uploading && shown)
                 shown->close();
         });
         alert->present();

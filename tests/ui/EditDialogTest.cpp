@@ -285,11 +285,26 @@ TEST(EditDialog, AfterItsSaveAnsweredAnEditorLeavesAtOnceAndASaveThatClosedItTak
     click(second.cancelButton());
     ASSERT_NE(savingQuestion(), nullptr);
     // The save went through and its editor closed itself: the question goes with it.
-    flag.set(false);
     second.close();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(savingQuestion(), nullptr);
+    flag.set(false);
+
+    // The save failed: the editor stays with its text and the failure's box, and the question
+    // is gone, so that nothing hides that box.
+    EditDialogOptions third;
+    third.onDone = [&] { flag.set(true); };
+    auto failing = showEditDialog(editorContent(), w.page, std::move(third));
+    QApplication::processEvents();
+    click(failing.doneButton());
+    click(failing.cancelButton());
+    ASSERT_NE(savingQuestion(), nullptr);
+    flag.set(false);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(savingQuestion(), nullptr);
+    EXPECT_TRUE(failing.isOpen());
 }
 
 // A content guard is asked by Cancel as by the system back.
