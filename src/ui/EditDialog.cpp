@@ -24,7 +24,7 @@ namespace olp {
 namespace detail {
 
 // What a handle knows of its route: where it is shown and whether it is still open.
-struct ModalRouteState {
+struct ModalRouteState : std::enable_shared_from_this<ModalRouteState> {
     QPointer<Navigator> host;
     QPointer<QWidget> route;
     bool open = true;
@@ -34,8 +34,12 @@ struct ModalRouteState {
     QPointer<QWidget> header;
     QPointer<QWidget> cancel;
     QPointer<QWidget> done;
-    // Done started a write that has not answered yet: leaving asks first.
+    // Done started a write that has not answered yet: leaving asks first (the frame holds
+    // that guard only meanwhile, so that at other times an editor without a guard of its own
+    // still asks before typed text goes with the window).
     bool saving = false;
+    QPointer<QWidget> frame;
+    void setSaving(bool on);
 
     void markClosed()
     {
@@ -203,7 +207,7 @@ public:
         subscriptions_ += session.isUploading.listen([this](bool uploading) {
             uploading_ = uploading;
             if (auto s = state_.lock(); s && !uploading)
-                s->saving = false;
+                s->setSaving(false);
         });
     }
 
@@ -218,7 +222,7 @@ private:
         auto s = state_.lock();
         onDone_();
         if (s && s->open && sessionFeed().isUploadingNow())
-            s->saving = true;
+            s->setSaving(true);
     }
 
     std::function<void()> onDone_;
@@ -324,6 +328,19 @@ LeaveGuard savingGuard(std::weak_ptr<detail::ModalRouteState> weak)
         alert->present();
     };
 }
+
+} // namespace
+
+void detail::ModalRouteState::setSaving(bool on)
+{
+    if (saving == on)
+        return;
+    saving = on;
+    if (frame)
+        setLeaveGuard(frame, on ? savingGuard(weak_from_this()) : LeaveGuard());
+}
+
+namespace {
 
 Navigator* editorNavigatorFor(QWidget* from)
 {
@@ -485,7 +502,7 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
             onCancel();
         ModalRouteHandle(s).close();
     };
-    setLeaveGuard(frame, savingGuard(weakState));
+    state->frame = frame;
 
     auto* nested = new Navigator();
     nested->setObjectName(QStringLiteral("editDialogNavigator"));

@@ -307,6 +307,23 @@ TEST(EditDialog, AfterItsSaveAnsweredAnEditorLeavesAtOnceAndASaveThatClosedItTak
     EXPECT_TRUE(failing.isOpen());
 }
 
+// Only while its save runs does an editor hold a guard of its own: otherwise closing the
+// window would take an editor without one for guarded and skip asking for its typed text.
+TEST(EditDialog, TheSavingGuardIsHeldOnlyWhileTheSaveRuns)
+{
+    UploadFlag flag;
+    EditorWindow w(1000, 800);
+    EditDialogOptions options;
+    options.onDone = [&] { flag.set(true); };
+    auto editor = showEditDialog(editorContent(), w.page, std::move(options));
+    QApplication::processEvents();
+    EXPECT_FALSE(hasLeaveGuard(editor.route()));
+    click(editor.doneButton());
+    EXPECT_TRUE(hasLeaveGuard(editor.route()));
+    flag.set(false);
+    EXPECT_FALSE(hasLeaveGuard(editor.route()));
+}
+
 // A content guard is asked by Cancel as by the system back.
 TEST(EditDialog, CancelAsksTheContentsGuard)
 {
