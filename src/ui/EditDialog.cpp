@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/Alerts.h"
 #include "ui/LeaveGuard.h"
 #include "ui/ModalBarrier.h"
 #include "ui/Navigator.h"
@@ -300,23 +299,13 @@ LeaveGuard savingGuard(std::weak_ptr<detail::ModalRouteState> weak)
             proceed(true);
             return;
         }
-        auto* alert = new CupertinoAlert(s->route, QStringLiteral("Still Saving"));
+        QWidget* alert = askStayOrLeave(s->route, QStringLiteral("Still Saving"), QStringLiteral("The save is still running. Leave anyway?"),
+                                        QStringLiteral("Leave"), std::move(proceed));
         alert->setObjectName(QString::fromLatin1(kSavingAlertName));
-        alert->setMessage(QStringLiteral("The save is still running. Leave anyway?"));
-        auto answered = std::make_shared<bool>(false);
-        auto answer = [answered, proceed](bool leave) {
-            if (*answered)
-                return;
-            *answered = true;
-            proceed(leave);
-        };
-        alert->addAction(QStringLiteral("Keep Editing"), [answer]() { answer(false); }, QColor(0xFF007AFF), 17, true);
-        alert->addAction(QStringLiteral("Leave"), [answer]() { answer(true); }, QColor(0xFFDB2800));
-        QObject::connect(alert, &QObject::destroyed, [answer]() { answer(false); });
         // Once the save has answered the question is moot: an editor whose save went
         // through closes by itself and takes it along; after a failure the editor stays, with
         // the failure's box in place of the question.
-        QPointer<CupertinoAlert> shown(alert);
+        QPointer<QWidget> shown(alert);
         s->removed.future().then([shown](const rx::Unit&) {
             if (shown)
                 shown->close();
@@ -325,7 +314,6 @@ LeaveGuard savingGuard(std::weak_ptr<detail::ModalRouteState> weak)
             if (!uploading && shown)
                 shown->close();
         });
-        alert->present();
     };
 }
 

@@ -195,6 +195,33 @@ bool runLeaveAction(QWidget* route)
     return true;
 }
 
+QWidget* askStayOrLeave(QWidget* context, const QString& title, const QString& message, const QString& leaveLabel,
+                        std::function<void(bool)> proceed, std::function<void()> onLeave)
+{
+    auto* alert = new CupertinoAlert(context, title);
+    alert->setMessage(message);
+    // Whatever closes the alert answers once: a choice, else stay.
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [answered, proceed = std::move(proceed)](bool leave) {
+        if (*answered)
+            return;
+        *answered = true;
+        proceed(leave);
+    };
+    alert->addAction(QStringLiteral("Keep Editing"), [answer]() { answer(false); }, QColor(0xFF007AFF), 17, true);
+    alert->addAction(
+        leaveLabel,
+        [answer, onLeave = std::move(onLeave)]() {
+            if (onLeave)
+                onLeave();
+            answer(true);
+        },
+        QColor(0xFFDB2800));
+    QObject::connect(alert, &QObject::destroyed, [answer]() { answer(false); });
+    alert->present();
+    return alert;
+}
+
 LeaveGuard askIfUnsaved(QWidget* context, std::function<bool()> hasChanges, std::function<void()> onDiscard, const QString& message)
 {
     QPointer<QWidget> where(context);
@@ -203,28 +230,8 @@ LeaveGuard askIfUnsaved(QWidget* context, std::function<bool()> hasChanges, std:
             proceed(true);
             return;
         }
-        auto* alert = new CupertinoAlert(where, QStringLiteral("Unsaved Changes"));
-        alert->setObjectName(QString::fromLatin1(kLeaveAlertName));
-        alert->setMessage(message);
-        // Whatever closes the alert answers once: a choice, else stay.
-        auto answered = std::make_shared<bool>(false);
-        auto answer = [answered, proceed](bool leave) {
-            if (*answered)
-                return;
-            *answered = true;
-            proceed(leave);
-        };
-        alert->addAction(QStringLiteral("Keep Editing"), [answer]() { answer(false); }, QColor(0xFF007AFF), 17, true);
-        alert->addAction(
-            QStringLiteral("Discard"),
-            [answer, onDiscard]() {
-                if (onDiscard)
-                    onDiscard();
-                answer(true);
-            },
-            QColor(0xFFDB2800));
-        QObject::connect(alert, &QObject::destroyed, [answer]() { answer(false); });
-        alert->present();
+        askStayOrLeave(where, QStringLiteral("Unsaved Changes"), message, QStringLiteral("Discard"), std::move(proceed), onDiscard)
+            ->setObjectName(QString::fromLatin1(kLeaveAlertName));
     };
 }
 

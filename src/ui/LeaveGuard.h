@@ -51,6 +51,12 @@ bool holdsTypedText(const QWidget* route);
 // that holds typed text asks as askIfUnsaved() does before its text goes with the window.
 void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then);
 
+// The question such a guard asks, in the app's alert: "Keep Editing" (stay, first) or
+// `leaveLabel` (leave; onLeave runs first); closing the alert without a choice stays. The
+// alert is returned shown, for a caller that may close it when the question is moot.
+QWidget* askStayOrLeave(QWidget* context, const QString& title, const QString& message, const QString& leaveLabel,
+                        std::function<void(bool)> proceed, std::function<void()> onLeave = {});
+
 // The object name of that alert (tests find it by it).
 inline constexpr const char* kLeaveAlertName = "leaveAlert";
 
