@@ -22,6 +22,7 @@ MoneyRoomBackend MoneyRoomBackend::ridozudo()
     b.oneDayOverrides = v.oneDayOverrides;
     (void)r;
     b.loadVisits = [](const visits::ListVisitsRequest& request) { return Ridozudo::instance().loadVisits(request); };
+    b.loadVisitsOrNone = [](const visits::ListVisitsRequest& request) { return Ridozudo::instance().loadVisitsOrNone(request); };
     b.loadAbandonedCountOperations = []() { return Ridozudo::instance().loadAbandonedCountOperations(); };
     b.deleteBag = [](const visits::DeleteAbandonedCountOperationsRequest& request) { return Ridozudo::instance().deleteBag(request); };
     return b;
@@ -58,6 +59,7 @@ MoneyRoomBloc::MoneyRoomBloc(MoneyRoomBackend backend, MoneyRoomClock clock, QOb
     // The downloads of the chosen days (today at once), the tick and the delayed refresh.
     CollectVisitsBackend collect;
     collect.loadVisits = backend_.loadVisits;
+    collect.loadVisitsOrNone = backend_.loadVisitsOrNone;
     collect.loadAbandonedCountOperations = backend_.loadAbandonedCountOperations;
     collect.users = caches_->users();
     collect.locations = caches_->locations();

@@ -53,6 +53,7 @@ struct MoneyRoomBackend {
     rx::Stream<SharedList<routes::OneDayOverride>> oneDayOverrides;
     // An empty list after a failure (the client logs it).
     std::function<rx::Future<SharedList<visits::Visit>>(const visits::ListVisitsRequest&)> loadVisits;
+    std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const visits::ListVisitsRequest&)> loadVisitsOrNone;
     std::function<rx::Future<std::vector<visits::CountOperation>>()> loadAbandonedCountOperations;
     std::function<rx::Future<bool>(const visits::DeleteAbandonedCountOperationsRequest&)> deleteBag;
 

@@ -34,29 +34,23 @@ CollectVisitsState::CollectVisitsState(CollectVisitsBackend backend) : backend_(
     auto visitsOf = [self](visits::WorkCompleted completed, const char* line) {
         return [self, completed, line](bool) {
             if (!self)
-                return rx::Future<SharedList<visits::Visit>>::ready(nullptr);
+                return rx::Future<Download>::ready(Download{});
             auto timer = std::make_shared<QElapsedTimer>();
             timer->start();
-            return self->downloadVisits(completed).map([timer, line](const SharedList<visits::Visit>& list) {
+            return self->downloadVisits(completed).map([timer, line](const Download& d) {
                 consolePrint(QString::fromLatin1(line)
-                                 .arg(collectListOf(list).size())
+                                 .arg(d.list ? collectListOf(*d.list).size() : 0)
                                  .arg(QString::number(static_cast<double>(timer->elapsed()) / 1000.0)));
-                return list;
+                return d;
             });
         };
     };
     subscriptions_ += downloadTrigger_.stream()
                           .switchMap(visitsOf(visits::NotCompleted, "[Visits Transformer] notCountedVisits Downloaded %1 visits (%2s)"))
-                          .listen([this](const SharedList<visits::Visit>& list) {
-                              isLoading_.add(false);
-                              notCountedVisitCache_.add(list);
-                          });
+                          .listen([this](const Download& d) { downloaded(d, notCountedVisitCache_, notCountedAnswered_, notCountedFailed_); });
     subscriptions_ += downloadTrigger_.stream()
                           .switchMap(visitsOf(visits::Completed, "[Visits Transformer] Downloaded countedVisits %1 visits (%2s)"))
-                          .listen([this](const SharedList<visits::Visit>& list) {
-                              isLoading_.add(false);
-                              countedVisitCache_.add(list);
-                          });
+                          .listen([this](const Download& d) { downloaded(d, countedVisitCache_, countedAnswered_, countedFailed_); });
     subscriptions_ += downloadTrigger_.stream()
                           .switchMap([self](bool) {
                               if (!self || !self->backend_.loadAbandonedCountOperations)
@@ -120,7 +114,26 @@ void CollectVisitsState::resync()
     refreshSignal_.add(true);
 }
 
-rx::Future<SharedList<visits::Visit>> CollectVisitsState::downloadVisits(visits::WorkCompleted completed)
+void CollectVisitsState::downloaded(const Download& d, rx::BehaviorSubject<SharedList<visits::Visit>>& cache,
+                                    std::optional<DateList>& answered, bool& failed)
+{
+    isLoading_.add(false);
+    // The flag first: the lists built of the cache read it.
+    const bool keep = !d.list && answered == d.dates;
+    if (!keep)
+        failed = !d.list;
+    if (d.list)
+        answered = d.dates;
+    const bool either = notCountedFailed_ || countedFailed_;
+    if (loadFailed_.value() != either)
+        loadFailed_.add(either);
+    if (d.list)
+        cache.add(*d.list);
+    else if (!keep)
+        cache.add(nullptr); // no list for these days at all
+}
+
+rx::Future<CollectVisitsState::Download> CollectVisitsState::downloadVisits(visits::WorkCompleted completed)
 {
     const DateList dates = selectedDates_.valueOr({});
     const UIDateRange range = rangeOfDates(dates, backend_.now());
@@ -130,9 +143,13 @@ rx::Future<SharedList<visits::Visit>> CollectVisitsState::downloadVisits(visits:
     request.set_page_size(5000);
     request.set_since(static_cast<qint32>(range.start.toMSecsSinceEpoch() / 1000));
     request.set_till(static_cast<qint32>(range.end->toMSecsSinceEpoch() / 1000));
+    if (backend_.loadVisitsOrNone)
+        return backend_.loadVisitsOrNone(request).map([dates](const std::optional<SharedList<visits::Visit>>& list) {
+            return Download{dates, list};
+        });
     if (!backend_.loadVisits)
-        return rx::Future<SharedList<visits::Visit>>::ready(nullptr);
-    return backend_.loadVisits(request);
+        return rx::Future<Download>::ready(Download{dates, SharedList<visits::Visit>()});
+    return backend_.loadVisits(request).map([dates](const SharedList<visits::Visit>& list) { return Download{dates, list}; });
 }
 
 } // namespace olp

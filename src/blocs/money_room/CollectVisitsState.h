@@ -33,6 +33,8 @@ using SharedCountOperations = std::shared_ptr<const std::vector<visits::CountOpe
 struct CollectVisitsBackend {
     // An empty list after a failure (the client logs it).
     std::function<rx::Future<SharedList<visits::Visit>>(const visits::ListVisitsRequest&)> loadVisits;
+    // None after a failure; used instead of loadVisits when set.
+    std::function<rx::Future<std::optional<SharedList<visits::Visit>>>(const visits::ListVisitsRequest&)> loadVisitsOrNone;
     std::function<rx::Future<std::vector<visits::CountOperation>>()> loadAbandonedCountOperations;
     // What it reads of the bloc: the caches the visits are built with, "now" (local) and the
     // timers.
@@ -59,6 +61,9 @@ public:
     // The chosen days (UTC midnights of local calendar dates); [today] at first.
     rx::ValueStream<moneyroom::DateList> outSelectedRoutesDate() const { return selectedDates_; }
     rx::ValueStream<bool> isLoading() const { return isLoading_; }
+    // True when the visits of the chosen days could not be loaded. A refresh of days already
+    // answered that fails keeps their lists and tells nothing here.
+    rx::ValueStream<bool> loadFailed() const { return loadFailed_; }
     rx::ValueStream<SharedCountOperations> outAbandonedCountOperations() const { return abandoned_; }
     rx::ValueStream<UIVisitList> countedUIVisits() const { return countedUIVisits_; }
     rx::ValueStream<UIVisitList> notCountedUIVisits() const { return notCountedUIVisits_; }
@@ -76,7 +81,14 @@ public:
     void delayedRefresh() { delayed_.add(true); }
 
 private:
-    rx::Future<SharedList<visits::Visit>> downloadVisits(visits::WorkCompleted completed);
+    // One download: its days and its list (none when it failed).
+    struct Download {
+        moneyroom::DateList dates;
+        std::optional<SharedList<visits::Visit>> list;
+    };
+    rx::Future<Download> downloadVisits(visits::WorkCompleted completed);
+    void downloaded(const Download& d, rx::BehaviorSubject<SharedList<visits::Visit>>& cache, std::optional<moneyroom::DateList>& answered,
+                    bool& failed);
 
     CollectVisitsBackend backend_;
     LifeGuard guard_;
@@ -88,6 +100,9 @@ private:
     rx::BehaviorSubject<SharedCountOperations> abandoned_;
     rx::BehaviorSubject<moneyroom::DateList> selectedDates_;
     rx::BehaviorSubject<bool> isLoading_;
+    rx::BehaviorSubject<bool> loadFailed_ = rx::BehaviorSubject<bool>::seeded(false);
+    std::optional<moneyroom::DateList> notCountedAnswered_, countedAnswered_;
+    bool notCountedFailed_ = false, countedFailed_ = false;
     rx::BehaviorSubject<bool> downloadTrigger_;
     rx::BehaviorSubject<UIVisitList> notCountedUIVisits_;
     rx::BehaviorSubject<UIVisitList> countedUIVisits_;

@@ -16,6 +16,7 @@
 #include "pages/money_room/RouteCardWidget.h"
 #include "pages/money_room/RouteTotalsWidget.h"
 #include "pages/money_room/UnassignedBagsTileWidget.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "ui/LazyGridView.h"
 #include "ui/Navigator.h"
 #include "ui/dates/DateFields.h"
@@ -99,11 +100,25 @@ MoneyRoomRoutsPage::MoneyRoomRoutsPage(std::shared_ptr<MoneyRoomBloc> bloc, std:
     auto setShown = body.setShown;
     QPointer<LazyGridView> grid = grid_;
     // "No Data" is made when the list turns empty: the grid owns it from then and deletes it
-    // when it lets go of it, so a label made beforehand would outlive the page unplaced.
-    body.setShown = [setShown, grid](const CategorySearch<UIRouteWithDate>& s) {
+    // when it lets go of it, so a label made beforehand would outlive the page unplaced. Days
+    // whose visits could not be loaded say so instead.
+    auto roomBloc = bloc_;
+    body.setShown = [setShown, grid, roomBloc](const CategorySearch<UIRouteWithDate>& s) {
         setShown(s);
         if (!grid)
             return;
+        const bool failed = roomBloc->collectVisits().loadFailed().valueOr(false);
+        const bool failedShown = grid->placeholder() && grid->placeholder()->objectName() == QLatin1String("routesLoadFailed");
+        if (s.shownCount() == 0 && failed) {
+            if (!failedShown) {
+                auto* view = new LoadFailedView(QStringLiteral("the routes' visits"), [roomBloc]() { roomBloc->collectVisits().resync(); });
+                view->setObjectName(QStringLiteral("routesLoadFailed"));
+                grid->setPlaceholder(view, 2.0 / 3.0);
+            }
+            return;
+        }
+        if (failedShown)
+            grid->setPlaceholder(nullptr);
         const bool shown = grid->placeholder() && grid->placeholder()->objectName() == QLatin1String("routesNoData");
         if (s.shownCount() == 0 && !shown) {
             auto* noData = ZizidTheme::label(QStringLiteral("No Data"), ZizidTheme::bodyText(18, 500, Qt::black));

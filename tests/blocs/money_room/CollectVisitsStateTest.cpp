@@ -103,6 +103,47 @@ TEST_F(CollectVisitsStateTest, TodayDownloadsAtOnceAndTheVisitsAreBuiltWithTheCa
     EXPECT_EQ(state->countedUIVisits().value().size(), 2u);
 }
 
+// A refresh of days already answered that fails keeps their lists; days never answered say
+// they could not be loaded, rather than reading as days without visits.
+TEST_F(CollectVisitsStateTest, AFailedDownloadKeepsTheDaysAnsweredAndTellsOfDaysNeverAnswered)
+{
+    std::vector<rx::Promise<std::optional<SharedList<visits::Visit>>>> answers;
+    auto backend = fake.slice(timers, [this]() { return now; });
+    backend.loadVisitsOrNone = [&](const visits::ListVisitsRequest&) {
+        answers.emplace_back();
+        return answers.back().future();
+    };
+    CollectVisitsState state(std::move(backend));
+    ASSERT_EQ(answers.size(), 2u);
+    const auto t = localSeconds(2024, 3, 4, 9);
+    answers[0].resolve(listOfVisits({collectVisit({.id = 1, .started = t})}));
+    answers[1].resolve(listOfVisits({}));
+    fake.bagAnswers[0].resolve({});
+    ASSERT_EQ(state.notCountedUIVisits().value().size(), 1u);
+    EXPECT_FALSE(state.loadFailed().value());
+
+    state.resync();
+    ASSERT_EQ(answers.size(), 4u);
+    answers[2].resolve(std::nullopt);
+    answers[3].resolve(std::nullopt);
+    EXPECT_FALSE(state.loadFailed().value()) << "the answered day is kept, as it was";
+    EXPECT_EQ(state.notCountedUIVisits().value().size(), 1u);
+    EXPECT_FALSE(state.isLoading().value());
+
+    state.selectDates({QDateTime(QDate(2024, 3, 3), QTime(0, 0), Qt::UTC)});
+    ASSERT_EQ(answers.size(), 6u);
+    answers[4].resolve(std::nullopt);
+    answers[5].resolve(std::nullopt);
+    EXPECT_TRUE(state.loadFailed().value()) << "a day never answered";
+    EXPECT_TRUE(state.notCountedUIVisits().value().empty()) << "nothing of the other day";
+    EXPECT_FALSE(state.isLoading().value());
+
+    state.resync();
+    answers[6].resolve(listOfVisits({}));
+    answers[7].resolve(listOfVisits({}));
+    EXPECT_FALSE(state.loadFailed().value());
+}
+
 TEST_F(CollectVisitsStateTest, OfOverlappingDownloadsTheNewestWins)
 {
     auto state = make();
