@@ -35,8 +35,10 @@ RemoteDexBloc::RemoteDexBloc(RemoteDexBackend backend, QObject* parent) : QObjec
     auto b = backend_;
     subscriptions_ += rx::combineLatest(poses_.stream(), date_.stream(),
                                         [](const UIRemoteDex::PosesById& poses, const QDateTime& day) { return DayLoad{poses, day}; })
-                          .switchMap([b](const DayLoad& load) {
+                          .switchMap([this, b](const DayLoad& load) {
                               using Result = std::optional<UIRemoteDexState>;
+                              if (loadFailed_.value())
+                                  loadFailed_.add(false);
                               if (!b.loadRemoteDex || !b.loadRemoteDexProviders)
                                   return rx::Future<Result>::ready(std::nullopt);
                               const QString dayText = load.day.date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -51,9 +53,11 @@ RemoteDexBloc::RemoteDexBloc(RemoteDexBackend backend, QObject* parent) : QObjec
                               });
                           })
                           .listen([this](const std::optional<UIRemoteDexState>& state) {
-                              // A failed load publishes nothing: the page keeps waiting.
+                              // A failed load publishes no list, and says it failed.
                               if (state)
                                   state_.add(std::make_shared<const UIRemoteDexState>(*state));
+                              else
+                                  loadFailed_.add(true);
                           });
 }
 
@@ -63,6 +67,13 @@ void RemoteDexBloc::setDefault()
 {
     state_.add(nullptr);
     date_.add(remotedex::todayAsUtcMidnight(backend_.now()));
+}
+
+void RemoteDexBloc::reload()
+{
+    state_.add(nullptr);
+    if (date_.hasValue())
+        date_.add(date_.value());
 }
 
 void RemoteDexBloc::selectPreviousDate()

@@ -41,6 +41,11 @@ public:
     rx::ValueStream<SharedRemoteDexState> lastRemoteDexList() const { return state_; }
     // The chosen day, a UTC midnight.
     rx::ValueStream<QDateTime> date() const { return date_; }
+    // True when the chosen day's list could not be loaded (the list stays pending); false
+    // again once another load starts.
+    rx::ValueStream<bool> loadFailed() const { return loadFailed_; }
+    // Loads the chosen day again.
+    void reload();
     void posesByIdSink(const UIRemoteDex::PosesById& poses) { poses_.add(poses); }
 
     // Loading, then today.
@@ -56,6 +61,7 @@ public:
 private:
     RemoteDexBackend backend_;
     rx::BehaviorSubject<SharedRemoteDexState> state_;
+    rx::BehaviorSubject<bool> loadFailed_ = rx::BehaviorSubject<bool>::seeded(false);
     rx::BehaviorSubject<QDateTime> date_;
     rx::BehaviorSubject<UIRemoteDex::PosesById> poses_;
     rx::SubscriptionBag subscriptions_;

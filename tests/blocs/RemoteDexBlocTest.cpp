@@ -98,4 +98,34 @@ TEST(RemoteDexBloc, LoadsWhenBothInputsAreThereAndTheNewestDayWins)
     EXPECT_EQ(states.back()->items.size(), 1u) << "the older day's late answer is dropped";
 }
 
+TEST(RemoteDexBloc, AFailedLoadSaysSoAndReloadTriesTheDayAgain)
+{
+    std::vector<rx::Promise<std::optional<std::vector<dex::ListRemoteDexResponse_Item>>>> pending;
+    RemoteDexBackend backend;
+    const QDateTime now(QDate(2024, 3, 1), QTime(9, 0), Qt::LocalTime);
+    backend.now = [now]() { return now; };
+    backend.loadRemoteDex = [&](const QString&) {
+        pending.emplace_back();
+        return pending.back().future();
+    };
+    backend.loadRemoteDexProviders = []() {
+        return rx::Future<std::optional<std::vector<dex::Provider>>>::ready(std::vector<dex::Provider>{provider(1, "P")});
+    };
+    RemoteDexBloc bloc(backend);
+    bloc.posesByIdSink({});
+    bloc.setDefault();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_FALSE(bloc.loadFailed().value());
+    pending[0].resolve(std::nullopt);
+    EXPECT_TRUE(bloc.loadFailed().value()) << "no endless wait";
+    EXPECT_FALSE(bloc.lastRemoteDexList().value());
+
+    bloc.reload();
+    ASSERT_EQ(pending.size(), 2u) << "the same day again";
+    EXPECT_FALSE(bloc.loadFailed().value());
+    pending[1].resolve(std::vector<dex::ListRemoteDexResponse_Item>{item(1, 1, now)});
+    EXPECT_FALSE(bloc.loadFailed().value());
+    ASSERT_TRUE(bloc.lastRemoteDexList().value());
+}
+
 } // namespace OLP_TEST_FILE

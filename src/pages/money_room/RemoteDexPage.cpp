@@ -16,6 +16,7 @@
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -143,9 +144,12 @@ RemoteDexPage::RemoteDexPage(std::shared_ptr<RemoteDexBloc> bloc, QWidget* paren
 
     waiting_ = new QWidget(body);
     auto* waitCol = new QVBoxLayout(waiting_);
-    auto* ring = new CircularProgressIndicator(waiting_);
-    ring->setFixedSize(40, 40);
-    waitCol->addWidget(ring, 0, Qt::AlignCenter);
+    ring_ = new CircularProgressIndicator(waiting_);
+    ring_->setFixedSize(40, 40);
+    waitCol->addWidget(ring_, 0, Qt::AlignCenter);
+    failed_ = new LoadFailedView(QStringLiteral("the remote DEX reads"), [this]() { bloc_->reload(); }, waiting_);
+    failed_->hide();
+    waitCol->addWidget(failed_, 0, Qt::AlignCenter);
     col->addWidget(waiting_, 1);
 
     content_ = new QWidget(body);
@@ -206,6 +210,10 @@ RemoteDexPage::RemoteDexPage(std::shared_ptr<RemoteDexBloc> bloc, QWidget* paren
 
     bloc_->setDefault();
     bloc_->lastRemoteDexList().listen(this, [this](const SharedRemoteDexState& s) { showState(s); });
+    bloc_->loadFailed().listen(this, [this](bool failed) {
+        ring_->setVisible(!failed);
+        failed_->setVisible(failed);
+    });
     bloc_->date().listen(this, [this](const QDateTime& day) {
         const QDateTime now = Platform::instance().clock().now();
         dayPicker_->setInputs({{day}, remotedexpage::dayLabel(day, now), [this]() { bloc_->selectPreviousDate(); },

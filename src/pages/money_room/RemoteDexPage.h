@@ -58,6 +58,8 @@ private:
     QLineEdit* search_ = nullptr;
     AppDatePicker* dayPicker_ = nullptr;
     QWidget* waiting_ = nullptr;
+    QWidget* ring_ = nullptr;
+    QWidget* failed_ = nullptr; // "Could not load …", in place of the ring after a failed load
     QWidget* content_ = nullptr;
     QLabel* notice_ = nullptr;
     QWidget* providers_ = nullptr;
