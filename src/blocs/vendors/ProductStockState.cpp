@@ -8,6 +8,7 @@ namespace olp {
 
 ProductStockState::ProductStockState(ProductStockBackend backend) : backend_(std::move(backend))
 {
+    stockLoadFailed_.add(false);
     // No product in between makes the same product chosen again fetch its stock anew, even
     // when the quiet period swallows the gap.
     subscriptions_ += selectedProductId_.listen([this](const std::optional<int>& id) {
@@ -56,6 +57,8 @@ void ProductStockState::buildProductStock()
     if (!productId) {
         lastStockProductId_.reset();
         stockAnswer_.reset();
+        if (stockLoadFailed_.valueOr(false))
+            stockLoadFailed_.add(false);
         ++stockLoadSeq_;
         productStock_.add(nullptr);
         return;
@@ -68,6 +71,8 @@ void ProductStockState::buildProductStock()
     }
     lastStockProductId_ = productId;
     stockAnswer_.reset();
+    if (stockLoadFailed_.valueOr(false))
+        stockLoadFailed_.add(false);
     const int seq = ++stockLoadSeq_;
     const auto self = guard_.watch(this);
     const int id = *productId;
@@ -75,13 +80,20 @@ void ProductStockState::buildProductStock()
         if (!self || seq != self->stockLoadSeq_)
             return;
         if (!answer) {
-            // Chosen again, it is fetched again.
+            // Chosen again, or tried again, it is fetched again.
             self->lastStockProductId_.reset();
+            self->stockLoadFailed_.add(true);
             return;
         }
         self->stockAnswer_ = *answer;
         self->publishStock(id, *answer);
     });
+}
+
+void ProductStockState::reloadStock()
+{
+    lastStockProductId_.reset();
+    buildProductStock();
 }
 
 } // namespace olp

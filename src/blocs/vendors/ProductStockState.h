@@ -46,6 +46,10 @@ public:
     rx::ValueStream<std::optional<int>> selectedProductId() const { return selectedProductId_; }
     // The stock of the chosen product; null for none. A failed load publishes nothing.
     rx::ValueStream<std::shared_ptr<UIProductStock>> productStock() const { return productStock_; }
+    // Whether the last fetch of the chosen product's stock failed; a new fetch clears it.
+    rx::ValueStream<bool> stockLoadFailed() const { return stockLoadFailed_; }
+    // Fetches the chosen product's stock again (after a failed load).
+    void reloadStock();
 
 private:
     void buildProductStock();
@@ -56,6 +60,7 @@ private:
     rx::SubscriptionBag subscriptions_;
     rx::BehaviorSubject<std::shared_ptr<UIProductStock>> productStock_;
     rx::BehaviorSubject<std::optional<int>> selectedProductId_;
+    rx::BehaviorSubject<bool> stockLoadFailed_;
     rx::BehaviorSubject<UIProductPtrList> products_;
     rx::BehaviorSubject<UITransferPtrList> warehouseTransfers_;
     // The product whose stock was fetched last; a repeated choice fetches nothing.

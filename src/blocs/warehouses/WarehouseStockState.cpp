@@ -12,6 +12,8 @@ WarehouseStockState::WarehouseStockState(WarehouseStockBackend backend) : backen
         savedSequenceNumbers_.add(std::nullopt);
         placements_.add(std::nullopt);
         rawStockItems_.add(nullptr);
+        if (stockLoadFailed_.value())
+            stockLoadFailed_.add(false);
     });
 
     // The stock load: the refresh, the warehouse and the date, 5 ms after the last change.
@@ -70,6 +72,8 @@ void WarehouseStockState::startStockLoad(const std::shared_ptr<UIWarehouse>& war
     const int seq = ++*stockLoadSeq_;
     std::weak_ptr<int> alive = stockLoadSeq_;
     const int warehouseId = warehouse->id;
+    if (stockLoadFailed_.value())
+        stockLoadFailed_.add(false);
     const bool today = date == warehousestock::todayStockDay(now());
     auto placementsLoad = backend_.loadPlacements;
     backend_.loadWarehouseStock(warehouseId, warehousestock::stockDateText(date))
@@ -90,6 +94,8 @@ void WarehouseStockState::startStockLoad(const std::shared_ptr<UIWarehouse>& war
                 }
                 placements_.add(placements);
                 rawStockItems_.add(lines ? std::make_shared<const StockLines>(*lines) : nullptr);
+                if (!lines || !placements)
+                    stockLoadFailed_.add(true);
             });
         });
 }

@@ -55,6 +55,8 @@ public:
     void clearSortingFiltering();
     // Empties the stock and loads it again.
     void refreshStock() { stockRefresh_.add(true); }
+    // Whether the last stock load failed (the stock stays null); a new load clears it.
+    rx::ValueStream<bool> stockLoadFailed() const { return stockLoadFailed_; }
     // Another warehouse is about to be chosen: its lines, placements and saved numbers are
     // emptied and today's stock is no longer held.
     void forgetWarehouse();
@@ -111,6 +113,7 @@ private:
     rx::BehaviorSubject<std::optional<WarehouseVendorList>> vendors_;
     rx::BehaviorSubject<std::optional<int>> autoParRange_;
     rx::BehaviorSubject<bool> autoParRangeError_ = rx::BehaviorSubject<bool>::seeded(false);
+    rx::BehaviorSubject<bool> stockLoadFailed_ = rx::BehaviorSubject<bool>::seeded(false);
 
     // The stock load answered last is the one started last: earlier answers (another
     // warehouse, date or refresh) are dropped.

@@ -30,6 +30,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/SegmentedControl.h"
 #include "ui/widgets/SmallControls.h"
@@ -225,6 +226,10 @@ StockProductDetailPage::StockProductDetailPage(ProductPageBlocs blocs, std::shar
     bodyCol->addStretch(1);
     scroll->setWidget(body);
     stack_->addWidget(scroll);
+    stack_->addWidget(new LoadFailedView(QStringLiteral("the product's stock"), [this]() {
+        if (vendors_)
+            vendors_->productStock().reloadStock();
+    }));
     col->addWidget(stack_, 1);
 
     showProduct();
@@ -236,8 +241,16 @@ StockProductDetailPage::StockProductDetailPage(ProductPageBlocs blocs, std::shar
             showProduct();
         }
     });
-    if (vendors_)
+    if (vendors_) {
         vendors_->productStock().productStock().listen(this, [this](const std::shared_ptr<UIProductStock>& stock) { takeStock(stock); });
+        // A failed fetch of the stock says so in place of the progress indicator.
+        vendors_->productStock().stockLoadFailed().listen(this, [this](bool failed) {
+            if (failed && !stock_)
+                stack_->setCurrentIndex(2);
+            else if (!failed && stack_->currentIndex() == 2)
+                stack_->setCurrentIndex(0);
+        });
+    }
 }
 
 void StockProductDetailPage::showProduct()

@@ -23,6 +23,7 @@
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
+#include "ui/widgets/LoadFailedView.h"
 
 namespace olp {
 
@@ -416,6 +417,9 @@ WarehouseStockBalancesPage::WarehouseStockBalancesPage(std::shared_ptr<Warehouse
     empty_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     empty_->setContentsMargins(0, 150, 0, 0);
     bodyCol->addWidget(empty_, 1);
+    failed_ = new LoadFailedView(QStringLiteral("the warehouse's stock"), [this]() { bloc_->stock().refreshStock(); });
+    failed_->setVisible(false);
+    bodyCol->addWidget(failed_, 1);
     AppTableOptions options;
     options.fillHeight = true;
     table_ = new AppTable(titles(), {}, options);
@@ -426,6 +430,10 @@ WarehouseStockBalancesPage::WarehouseStockBalancesPage(std::shared_ptr<Warehouse
     bloc_->stock().stockData().listen(this, [this](const SharedWarehouseData& data) {
         data_ = data;
         rebuild();
+    });
+    bloc_->stock().stockLoadFailed().listen(this, [this](bool failed) {
+        loadFailed_ = failed;
+        showFiltered();
     });
     rebuild();
 }
@@ -597,7 +605,8 @@ void WarehouseStockBalancesPage::rebuild()
 
 void WarehouseStockBalancesPage::showFiltered()
 {
-    progress_->setVisible(!data_);
+    progress_->setVisible(!data_ && !loadFailed_);
+    failed_->setVisible(!data_ && loadFailed_);
     if (!data_) {
         shown_.clear();
         empty_->setVisible(false);

@@ -87,6 +87,8 @@ private:
     QPushButton* toggle_ = nullptr;
     QWidget* progress_ = nullptr;
     QLabel* empty_ = nullptr;
+    QWidget* failed_ = nullptr;
+    bool loadFailed_ = false;
     AppTable* table_ = nullptr;
 };
 

@@ -86,6 +86,21 @@ TEST_F(ProductStockStateTest, FetchedOncePerProductAndJoinedAgainWhenTheDocument
     EXPECT_EQ(stock.productStock().value()->facings, 20);
 }
 
+TEST_F(ProductStockStateTest, AFailedLoadSaysSoAndTryingAgainFetchesTheSameProduct)
+{
+    fake.answer = false;
+    stock.setSelectedProductId(1);
+    settle();
+    EXPECT_TRUE(stock.stockLoadFailed().value()) << "the page shows the failure, not a spinner for ever";
+    fake.answer = true;
+    stock.reloadStock();
+    EXPECT_FALSE(stock.stockLoadFailed().value()) << "a new fetch clears it";
+    settle();
+    EXPECT_EQ(fake.calls, (std::vector<int>{1, 1}));
+    ASSERT_TRUE(stock.productStock().value());
+    EXPECT_EQ(stock.productStock().value()->facings, 10);
+}
+
 TEST_F(ProductStockStateTest, NoProductClearsAndAFailureFetchesAgainNextTime)
 {
     fake.answer = false;

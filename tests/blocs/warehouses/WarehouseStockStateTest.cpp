@@ -127,6 +127,14 @@ TEST(WarehouseStockState, AFailedLoadShowsNoStockAndHoldsNothingOfToday)
     EXPECT_EQ(f.todayArrivals, 0);
     EXPECT_TRUE(f.state->todayWarehouseStock().empty());
     ASSERT_TRUE(f.state->productWarehousePlacements().value().has_value()) << "the placements came in all the same";
+    EXPECT_TRUE(f.state->stockLoadFailed().value()) << "the page says the load failed";
+
+    f.stockFails = false;
+    f.state->refreshStock();
+    EXPECT_FALSE(f.state->stockLoadFailed().value()) << "trying again clears it";
+    QTest::qWait(30);
+    EXPECT_EQ(f.shownProducts(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(f.state->stockLoadFailed().value());
 }
 
 TEST(WarehouseStockState, OnlyTheAnswerOfTheLatestLoadIsShown)

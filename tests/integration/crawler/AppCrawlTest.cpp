@@ -28,6 +28,7 @@
 #include "support/FakeUiTimers.h"
 #include "ui/Navigator.h"
 #include "ui/shell/PageOpeners.h"
+#include "ui/widgets/CircularProgressIndicator.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -311,6 +312,119 @@ TEST_F(AppCrawl, EveryEditorKeepsWhatWasTypedWhenItsSaveFails)
     ASSERT_NO_FATAL_FAILURE(crawlEverything(crawler, report));
     print(QStringLiteral("== the crawl with every write failing"), report);
     EXPECT_GT(report.failedSaves, 0) << "editors were saved with the writes failing";
+    EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
+}
+
+// What a page shows of its load: whether it says it could not load, says "No Data" or
+// still spins.
+struct LoadLook {
+    bool failed = false;
+    bool noData = false;
+    bool spinning = false;
+};
+LoadLook loadLookOf(QWidget* scope)
+{
+    LoadLook look;
+    for (const QString& text : shownTexts(scope)) {
+        look.failed = look.failed || text.startsWith(QLatin1String("Could not load"));
+        look.noData = look.noData || text.startsWith(QLatin1String("No Data"));
+    }
+    for (auto* spinner : scope->findChildren<CircularProgressIndicator*>())
+        look.spinning = look.spinning || (spinner->isVisible() && spinner->isSpinning());
+    return look;
+}
+
+// Where the spinner shown in the scope sits, to find it in the code.
+QString spinnerPlace(QWidget* scope)
+{
+    for (auto* spinner : scope->findChildren<CircularProgressIndicator*>())
+        if (spinner->isVisible() && spinner->isSpinning())
+            return describe(spinner);
+    return {};
+}
+
+TEST_F(AppCrawl, EveryPageWhoseLoadFailsSaysSoOrKeepsItsData)
+{
+    // Signed in with the start-up load answered; from here on the backend refuses every read,
+    // so that each page opened for the first time meets a failed load.
+    const auto failReads = [this](bool on) {
+        for (const std::string& method : proto::apiMethodPaths()) {
+            if (isWriteMethod(method) || method.find("Token") != std::string::npos || method.find("Login") != std::string::npos)
+                continue;
+            if (on)
+                server().failMethod(method, grpc::StatusCode::UNAVAILABLE, "down");
+        }
+        if (!on)
+            server().clearControls();
+    };
+    failReads(true);
+    // Each drawer page, each hub pane, and what the first item of each of their lists opens.
+    struct Seen {
+        QString name;
+        std::function<QWidget*()> reach;
+    };
+    QList<Seen> places;
+    for (const QString& label : drawerLabels())
+        if (label != QLatin1String("Settings"))
+            places.push_back({label, [this, label] { return openDrawerEntry(label); }});
+    if (QWidget* settings = openDrawerEntry(QStringLiteral("Settings")))
+        for (const QString& title : hubEntries(settings))
+            places.push_back({QStringLiteral("Settings: ") + title, [this, title] { return openHubEntry(title); }});
+
+    const auto settleLoad = [this](QWidget* scope) {
+        quiet();
+        waitUntil([&] { return !loadLookOf(scope).spinning; }, 3000);
+        return loadLookOf(scope);
+    };
+    // The places that looked wrong, with what they showed.
+    std::map<QString, QString> suspects;
+    const auto look = [&](const QString& name, QWidget* scope) {
+        const LoadLook l = settleLoad(scope);
+        std::printf("looked at %s (%s)\n", name.toUtf8().constData(), classNameOf(scope).toUtf8().constData());
+        if (l.spinning)
+            suspects[name] = QStringLiteral("still spins after its load failed (%1)").arg(spinnerPlace(scope));
+        else if (l.noData && !l.failed)
+            suspects[name] = QStringLiteral("says \"No Data\" after its load failed");
+    };
+    int looked = 0;
+    for (const Seen& place : places) {
+        QWidget* scope = place.reach();
+        if (!scope)
+            continue;
+        ++looked;
+        look(place.name, scope);
+        const auto skipNothing = [](const QWidget*) { return false; };
+        for (const Pressable& p : pressablesIn(scope, skipNothing)) {
+            if (!p.label.startsWith(QLatin1String("first item of")))
+                continue;
+            const int before = root_->nav()->count();
+            click(p.widget, p.at);
+            quiet();
+            if (root_->nav()->count() > before && root_->nav()->top())
+                look(place.name + QStringLiteral(" → ") + p.label, root_->nav()->top());
+            break;
+        }
+        for (QWidget* w : shownWindows(root_.get()))
+            answerWindow(w, {QStringLiteral("OK"), QStringLiteral("Leave"), QStringLiteral("Discard")});
+    }
+    EXPECT_GE(looked, 15) << "the drawer's pages and the hub's panes were looked at";
+
+    // A place that shows "No Data" with every read answered is empty, not failed.
+    failReads(false);
+    CrawlReport report;
+    for (const auto& [name, what] : suspects) {
+        const QString placeName = name.section(QStringLiteral(" → "), 0, 0);
+        const auto it = std::find_if(places.begin(), places.end(), [&](const Seen& s) { return s.name == placeName; });
+        QWidget* scope = it == places.end() ? nullptr : it->reach();
+        bool emptyAnyway = false;
+        if (scope && !name.contains(QStringLiteral(" → "))) {
+            const LoadLook l = settleLoad(scope);
+            emptyAnyway = l.noData && !l.spinning && what.contains(QLatin1String("No Data"));
+        }
+        if (!emptyAnyway)
+            report.add({finding::failedLoadHidden, name, what});
+    }
+    print(QStringLiteral("== the pages with every read failing"), report);
     EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
 }
 

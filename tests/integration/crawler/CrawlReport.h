@@ -26,6 +26,7 @@ inline const QString unreachable = QStringLiteral("unreachable");        // a dr
 inline const QString rawError = QStringLiteral("raw error");             // a box leads with the transport's text
 inline const QString closeAsked = QStringLiteral("close asked");         // the window's close asked with nothing typed
 inline const QString closeRefused = QStringLiteral("close refused");     // the window stayed open after its close
+inline const QString failedLoadHidden = QStringLiteral("failed load hidden"); // "No Data" or a spinner over a refused load
 inline const QString unsafeToPress = QStringLiteral("unsafe to press");  // left out: pressing it brings the app down
 } // namespace finding
 

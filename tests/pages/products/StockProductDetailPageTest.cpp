@@ -21,6 +21,7 @@
 #include "pages/products/StockProductSections.h"
 #include "pages/warehouses/StockProductNavigation.h"
 #include "support/ProductFixtures.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Navigator.h"
@@ -270,6 +271,23 @@ TEST_F(StockProductDetailPageTest, ProgressUntilTheStockThenTheOpenedWarehouseAn
     EXPECT_EQ(page->figure(QStringLiteral("Last Receipt")), QStringLiteral("Dec 01, 26 / 24ea5ea"));
     EXPECT_EQ(page->warehouseSwitcher()->current(), 0);
     EXPECT_EQ(stockCalls, std::vector<int>{23}) << "switching warehouses fetches nothing";
+}
+
+TEST_F(StockProductDetailPageTest, AStockThatCouldNotBeLoadedSaysSoAndTriesAgain)
+{
+    auto* page = open(stockedProduct());
+    ASSERT_TRUE(waitUntilCalled());
+    answer.resolve(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->isWaitingForStock()) << "no progress indicator for ever";
+    auto* failed = page->findChild<LoadFailedView*>();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->isVisible());
+    EXPECT_EQ(failed->message()->text(), QStringLiteral("Could not load the product's stock."));
+    ASSERT_NO_FATAL_FAILURE(click(failed->tryAgainButton()));
+    for (int i = 0; i < 50 && stockCalls.size() < 2; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(stockCalls.size(), 2u) << "Try Again fetches the stock once more";
 }
 
 TEST_F(StockProductDetailPageTest, ChoosingAnActivityKindAddsItsColumnsAndAnotherWarehouseDropsIt)

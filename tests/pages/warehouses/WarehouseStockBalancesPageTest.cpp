@@ -23,6 +23,7 @@
 #include "ui/inputs/AppTextField.h"
 #include "ui/table/AppTable.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/LoadFailedView.h"
 #include "utils/Logger.h"
 
 namespace OLP_TEST_FILE {
@@ -137,6 +138,30 @@ TEST_F(WarehouseStockBalancesPageTest, ShowsProgressThenTheRowsAndSearches)
     nav.resize(390, 800);
     QApplication::processEvents();
     test::saveWidgetPng(&nav, QStringLiteral("warehouse-stock-balances-phone"));
+}
+
+TEST_F(WarehouseStockBalancesPageTest, AStockThatCouldNotBeLoadedSaysSoAndTriesAgain)
+{
+    f.holdStock = true;
+    auto* page = open();
+    f.bloc->openWarehouse(f.warehouse(11));
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), 1u);
+    f.stockCalls[0].answer.resolve(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("stockProgress"))->isVisible()) << "no progress indicator for ever";
+    auto* failed = page->findChild<LoadFailedView*>();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->isVisible());
+    EXPECT_EQ(failed->message()->text(), QStringLiteral("Could not load the warehouse's stock."));
+    failed->tryAgainButton()->click();
+    QTest::qWait(30);
+    ASSERT_EQ(f.stockCalls.size(), 2u) << "Try Again loads the stock once more";
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("stockProgress"))->isVisible());
+    EXPECT_FALSE(failed->isVisible());
+    f.stockCalls[1].answer.resolve(test::linesFor({1, 2}));
+    QApplication::processEvents();
+    EXPECT_EQ(ids(page->shownItems()), (std::vector<int>{1, 2}));
 }
 
 TEST_F(WarehouseStockBalancesPageTest, APurchaseSoonCellShowsItsWholeText)
