@@ -12,6 +12,7 @@
 #include "blocs/BlocProvider.h"
 #include "clients/GrpcAnswerParsers.h"
 #include "clients/ImageLoader.h"
+#include "ui/LabelClickFocus.h"
 #include "utils/Logger.h"
 
 int main(int argc, char** argv)
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // The session and the blocs reach the widgets as in the application.
     olp::installWidgetFeeds();
+    // A press on a field's label puts the caret in it, as in the application.
+    olp::installLabelClickFocus();
     const int status = RUN_ALL_TESTS();
     // The blocs the tests left go while the application object lives.
     olp::BlocProvider::shutDown();

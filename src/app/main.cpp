@@ -6,6 +6,7 @@
 #include "app/WidgetFeeds.h"
 #include "blocs/BlocProvider.h"
 #include "core/LocalTimeZone.h"
+#include "ui/LabelClickFocus.h"
 #include "ui/theme/ZizidTheme.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     olp::OlpApplication::installTopLevelErrorHandlers();
     olp::installDesktopPlatform();
     olp::installWidgetFeeds();
+    olp::installLabelClickFocus();
     olp::ZizidTheme::applyTheme(app);
 
     int status = 0;
