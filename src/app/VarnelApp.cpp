@@ -116,7 +116,7 @@ void askRoutesFrom(const std::shared_ptr<QList<QPointer<QWidget>>>& routes, int 
         return;
     }
     const bool first = at == routes->size() - 1;
-    auto ask = first ? &askToLeave : &askToLeaveWithTheWindow;
+    auto ask = first ? &askToLeave : &askBeforeLeaving;
     ask((*routes)[at], [routes, at, then](bool go) {
         if (!go) {
             then(false);

@@ -1,12 +1,16 @@
 #include "ui/EditDialog.h"
 
+#include <QAbstractSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/LeaveGuard.h"
@@ -262,7 +266,7 @@ QWidget* buildHeader(EditDialogOptions& options, const RouteStatePtr& state, QWi
             auto s = weak.lock();
             if (!s || !s->open || !s->route)
                 return;
-            askToLeave(s->route, [weak](bool go) {
+            askBeforeLeaving(s->route, [weak](bool go) {
                 auto s = weak.lock();
                 if (go && s && s->open && s->route)
                     runLeaveAction(s->route);
@@ -376,6 +380,29 @@ void presentModalRoute(const RouteStatePtr& state, QWidget* route, QWidget* from
     route->show();
     route->raise();
     route->setFocus();
+}
+
+// The one editable text field of the content; null when it has none or several.
+QWidget* onlyTextField(QWidget* content)
+{
+    QWidget* only = nullptr;
+    int count = 0;
+    for (QWidget* w : content->findChildren<QWidget*>()) {
+        bool text = false;
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            text = !line->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            text = !plain->isReadOnly();
+        else if (auto* rich = qobject_cast<QTextEdit*>(w))
+            text = !rich->isReadOnly();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            text = !spin->isReadOnly();
+        if (text && w->isVisibleTo(content) && w->isEnabled()) {
+            only = w;
+            ++count;
+        }
+    }
+    return count == 1 ? only : nullptr;
 }
 
 } // namespace
@@ -519,8 +546,13 @@ EditDialogHandle showEditDialog(QWidget* content, QWidget* from, EditDialogOptio
     }
     if (QWidget* route = state->route)
         setLeaveAction(route, leaveAction);
-    if (content)
-        content->setFocus();
+    if (content) {
+        // An editor that takes one text opens with the caret in it.
+        if (QWidget* only = onlyTextField(content))
+            only->setFocus(Qt::OtherFocusReason);
+        else
+            content->setFocus();
+    }
     return EditDialogHandle(state);
 }
 

@@ -28,6 +28,7 @@ using LeaveGuardHolder = LeaveHolder<LeaveGuard>;
 using LeaveActionHolder = LeaveHolder<std::function<void()>>;
 
 constexpr const char* kLeaveAskingProperty = "olpLeaveAsking";
+constexpr const char* kUnsavedProperty = "olpUnsavedChanges";
 
 template <typename Holder>
 Holder* leaveOwnHolder(const QWidget* widget)
@@ -132,15 +133,43 @@ bool holdsTypedText(const QWidget* route)
     return leaveHoldsTypedDocument<QPlainTextEdit>(route) || leaveHoldsTypedDocument<QTextEdit>(route);
 }
 
-void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then)
+void setUnsavedChanges(QWidget* widget, bool unsaved)
+{
+    if (widget)
+        widget->setProperty(kUnsavedProperty, unsaved);
+}
+
+bool holdsUnsavedChanges(const QWidget* route)
+{
+    if (!route)
+        return false;
+    if (route->property(kUnsavedProperty).toBool())
+        return true;
+    for (const QWidget* w : route->findChildren<QWidget*>())
+        if (w->property(kUnsavedProperty).toBool())
+            return true;
+    return holdsTypedText(route);
+}
+
+void askBeforeLeaving(QWidget* route, std::function<void(bool)> then)
 {
     if (!then)
         then = [](bool) {};
-    if (!route || hasLeaveGuard(route) || !holdsTypedText(route)) {
+    if (!route || hasLeaveGuard(route) || !holdsUnsavedChanges(route)) {
         askToLeave(route, std::move(then));
         return;
     }
-    askIfUnsaved(route, []() { return true; })(std::move(then));
+    if (route->property(kLeaveAskingProperty).toBool()) {
+        then(false);
+        return;
+    }
+    route->setProperty(kLeaveAskingProperty, true);
+    QPointer<QWidget> asked(route);
+    askIfUnsaved(route, []() { return true; })([asked, then = std::move(then)](bool leave) {
+        if (asked)
+            asked->setProperty(kLeaveAskingProperty, false);
+        then(leave);
+    });
 }
 
 void setLeaveGuard(QWidget* route, LeaveGuard guard)
@@ -230,7 +259,7 @@ LeaveGuard askIfUnsaved(QWidget* context, std::function<bool()> hasChanges, std:
             proceed(true);
             return;
         }
-        askStayOrLeave(where, QStringLiteral("Unsaved Changes"), message, QStringLiteral("Discard"), std::move(proceed), onDiscard)
+        askStayOrLeave(where, QStringLiteral("Discard changes?"), message, QStringLiteral("Discard"), std::move(proceed), onDiscard)
             ->setObjectName(QString::fromLatin1(kLeaveAlertName));
     };
 }

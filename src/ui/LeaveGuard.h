@@ -38,18 +38,26 @@ void setLeaveAction(QWidget* route, std::function<void()> action);
 bool runLeaveAction(QWidget* route);
 
 // The guard of a route with unsaved changes: leaves at once while hasChanges() is false,
-// and otherwise asks in the app's alert whether to "Keep Editing" (stay) or "Discard"
-// (leave); closing the alert without a choice stays. onDiscard, when given, runs before
+// and otherwise asks in the app's alert "Discard changes?" with "Keep Editing" (stay, first)
+// or "Discard" (leave); closing the alert without a choice stays. onDiscard, when given, runs before
 // the route is left.
 LeaveGuard askIfUnsaved(QWidget* context, std::function<bool()> hasChanges, std::function<void()> onDiscard = {},
                         const QString& message = QStringLiteral("Your changes have not been saved."));
 
+// Marks the widget, and so the route that holds it, as holding changes the user made and
+// has not saved (a line added, a choice made), or no longer. Text the user typed counts
+// without a mark.
+void setUnsavedChanges(QWidget* widget, bool unsaved);
 // Whether the route holds text the user typed: a shown, editable line or text field inside
 // it whose content the user changed since it was last set (search fields aside).
 bool holdsTypedText(const QWidget* route);
-// Closing the window: the route's guard as askToLeave() asks it; a route without a guard
-// that holds typed text asks as askIfUnsaved() does before its text goes with the window.
-void askToLeaveWithTheWindow(QWidget* route, std::function<void(bool)> then);
+// Typed text, or a widget inside the route marked with setUnsavedChanges().
+bool holdsUnsavedChanges(const QWidget* route);
+// Leaving a route as the user does (its back arrow, Escape, Cancel, the drawer, closing the
+// window): the route's guards as askToLeave() asks them; a route without a guard that holds
+// unsaved changes asks as askIfUnsaved() does ("Discard changes?", "Keep Editing" first)
+// before they go.
+void askBeforeLeaving(QWidget* route, std::function<void(bool)> then);
 
 // The question such a guard asks, in the app's alert: "Keep Editing" (stay, first) or
 // `leaveLabel` (leave; onLeave runs first); closing the alert without a choice stays. The

@@ -179,7 +179,7 @@ bool Navigator::leave(QWidget* route)
         return false;
     QPointer<QWidget> target(route);
     QPointer<Navigator> self(this);
-    askToLeave(route, [target, self](bool go) {
+    askBeforeLeaving(route, [target, self](bool go) {
         if (!go || !target || !self || !self->holds(target))
             return;
         if (!runLeaveAction(target))

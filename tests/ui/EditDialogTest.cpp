@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "clients/Ridozudo.h"
+#include "support/LeaveAlerts.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
@@ -339,6 +341,55 @@ TEST(EditDialog, CancelAsksTheContentsGuard)
     click(editor.cancelButton());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(editor.isOpen());
+}
+
+TEST(EditDialog, CancelWithTypedTextAsksAndWithoutItClosesAtOnce)
+{
+    EditorWindow w(1000, 800);
+    auto* content = new QLineEdit();
+    auto editor = showEditDialog(content, w.page, {});
+    QApplication::processEvents();
+    click(editor.cancelButton());
+    EXPECT_FALSE(editor.isOpen()) << "nothing typed: Cancel closes at once";
+
+    auto* typed = new QLineEdit();
+    editor = showEditDialog(typed, w.page, {});
+    QApplication::processEvents();
+    QTest::keyClicks(typed, QStringLiteral("new name"));
+    click(editor.cancelButton());
+    ASSERT_TRUE(editor.isOpen()) << "typed text: Cancel asks first";
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Keep Editing")));
+    ASSERT_TRUE(editor.isOpen());
+    EXPECT_EQ(typed->text(), QStringLiteral("new name"));
+    click(editor.cancelButton());
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Discard")));
+    QApplication::processEvents();
+    EXPECT_FALSE(editor.isOpen());
+}
+
+TEST(EditDialog, AnEditorThatTakesOneTextOpensWithTheCaretInIt)
+{
+    EditorWindow w(1000, 800);
+    QApplication::setActiveWindow(&w.window);
+    auto* content = new QWidget();
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(new QLabel(QStringLiteral("Category")));
+    auto* field = new QLineEdit();
+    column->addWidget(field);
+    auto editor = showEditDialog(content, w.page, {});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), field) << "text typed at once lands in the field";
+    editor.close();
+
+    // With two fields the editor does not choose.
+    auto* two = new QWidget();
+    auto* rows = new QVBoxLayout(two);
+    rows->addWidget(new QLineEdit());
+    rows->addWidget(new QLineEdit());
+    editor = showEditDialog(two, w.page, {});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), two);
+    editor.close();
 }
 
 // An opener may drop the handle: the content still reaches and closes its own editor,

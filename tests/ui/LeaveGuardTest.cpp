@@ -313,6 +313,73 @@ TEST(WayBack, UnsavedChangesAskAndDiscardLeaves)
     EXPECT_EQ(discarded, 1);
 }
 
+TEST(WayBack, TypedTextOrAMarkedChangeAsksBeforeEveryWayOutAndKeepEditingKeepsIt)
+{
+    BackWindow w;
+    struct Way {
+        const char* name;
+        std::function<void(BarPage*)> leave;
+    };
+    const Way ways[] = {
+        {"Escape", [](BarPage* p) { pressEscape(p->field); }},
+        {"the back arrow", [](BarPage* p) { click(p->bar->findChild<QToolButton*>(QStringLiteral("appBarBack"))); }},
+    };
+    for (const Way& way : ways) {
+        // Nothing typed: the page goes at once.
+        BarPage* clean = w.pushPage();
+        way.leave(clean);
+        EXPECT_EQ(w.nav->depth(), 1) << way.name;
+
+        QPointer<BarPage> page = w.pushPage();
+        QTest::keyClicks(page->field, QStringLiteral("typed"));
+        way.leave(page);
+        CupertinoAlert* alert = openLeaveAlert(w.window);
+        ASSERT_NE(alert, nullptr) << way.name << ": typed text asks";
+        ASSERT_TRUE(alertButton(alert, QStringLiteral("Keep Editing")));
+        click(alertButton(alert, QStringLiteral("Keep Editing")));
+        settle();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(w.nav->depth(), 2) << way.name;
+        EXPECT_EQ(page->field->text(), QStringLiteral("typed"));
+        way.leave(page);
+        click(alertButton(openLeaveAlert(w.window), QStringLiteral("Discard")));
+        settle();
+        EXPECT_EQ(w.nav->depth(), 1) << way.name;
+    }
+
+    // A change that is no text (a line added) is marked by the page, and unmarked once saved.
+    QPointer<BarPage> page = w.pushPage();
+    setUnsavedChanges(page->field, true);
+    EXPECT_TRUE(holdsUnsavedChanges(page));
+    pressEscape(page->field);
+    ASSERT_NE(openLeaveAlert(w.window), nullptr);
+    click(alertButton(openLeaveAlert(w.window), QStringLiteral("Keep Editing")));
+    setUnsavedChanges(page->field, false);
+    pressEscape(page->field);
+    EXPECT_EQ(w.nav->depth(), 1) << "nothing left unsaved: no question";
+}
+
+TEST(WayBack, TheQuestionIsDiscardChangesWithKeepEditingFirst)
+{
+    BackWindow w;
+    BarPage* page = w.pushPage();
+    QTest::keyClicks(page->field, QStringLiteral("x"));
+    pressEscape(page->field);
+    CupertinoAlert* alert = openLeaveAlert(w.window);
+    ASSERT_NE(alert, nullptr);
+    bool titled = false;
+    for (QLabel* l : alert->findChildren<QLabel*>())
+        titled = titled || l->text() == QStringLiteral("Discard changes?");
+    EXPECT_TRUE(titled);
+    QList<QPushButton*> answers;
+    for (QPushButton* b : alert->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Keep Editing") || b->text() == QStringLiteral("Discard"))
+            answers << b;
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.first()->text(), QStringLiteral("Keep Editing"));
+    click(alertButton(alert, QStringLiteral("Discard")));
+}
+
 TEST(WayBack, GuardsInsideOneRouteAreAskedInTurn)
 {
     QWidget route;

@@ -174,7 +174,9 @@ void SidebarPage::open(const SidebarEntry& entry)
     // saves or asks first, and stays when the user keeps editing.
     QPointer<Navigator> target(nav);
     auto page = entry.page;
-    askToLeave(nav->top(), [target, page](bool go) {
+    // The first page's fields search and filter: only its guards are asked.
+    auto ask = nav->count() > 1 || nav->modalCount() > 0 ? &askBeforeLeaving : &askToLeave;
+    ask(nav->top(), [target, page](bool go) {
         if (go && target)
             target->replace(page());
     });

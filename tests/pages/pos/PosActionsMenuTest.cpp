@@ -13,6 +13,7 @@
 #include "clients/Ridozudo.h"
 #include "pages/pos/PointOfSaleDetailsPage.h"
 #include "pages/pos/PosPages.h"
+#include "support/LeaveAlerts.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/EditDialog.h"
@@ -193,7 +194,9 @@ TEST_P(PosActionsMenuKeptTest, TheMenuStepsAsideForWhatTheActionOpensAndIsBackWi
     QApplication::processEvents();
     ASSERT_TRUE(bar() && bar()->openMenu()) << "the menu outlives the page's rebuild";
 
+    // Escape asks first, as the typed text would go.
     escape();
+    EXPECT_TRUE(test::answerLeaveAlert(QStringLiteral("Discard")));
     EXPECT_EQ(nav->depth(), pages);
     EXPECT_EQ(nav->modalCount(), 0);
     QWidget* menu = bar()->openMenu();

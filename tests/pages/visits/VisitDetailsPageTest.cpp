@@ -21,6 +21,7 @@
 #include "pages/visits/VisitHeaderInfoRowWidget.h"
 #include "pages/visits/VisitItemsTableWidget.h"
 #include "pages/visits/VisitPickOrderListWidget.h"
+#include "support/LeaveAlerts.h"
 #include "support/TestPlatform.h"
 #include "support/VisitFixtures.h"
 #include "support/WidgetSnapshot.h"
@@ -233,8 +234,10 @@ TEST_F(VisitDetailsPageTest, AnEditorOfTheHeaderSurvivesAReloadOfTheShownVisitWi
     EXPECT_EQ(editor->bagField()->text(), QStringLiteral("B-12"));
     test::saveWidgetPng(page->window(), QStringLiteral("visit_details_header_editor_kept"));
 
-    // Once it closes, the page follows: the header is built for the reloaded visit.
+    // Once it closes, the page follows: the header is built for the reloaded visit. Cancel
+    // asks first, as the bag number typed would go.
     QTest::mouseClick(info->dialogHandle().cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Discard")));
     settle();
     EXPECT_FALSE(header) << "the header of the earlier build is gone";
     ASSERT_TRUE(page->header());
