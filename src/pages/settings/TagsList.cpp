@@ -50,14 +50,28 @@ TagsList::TagsList(std::shared_ptr<SettingsBloc> bloc, bool editable, QWidget* p
     });
 }
 
+namespace {
+
+// The item goes with its widget, or with the widgets of its layout (the row of "+ Add
+// Category"): a layout does not own the widgets it places.
+void deleteLayoutItem(QLayoutItem* item)
+{
+    if (!item)
+        return;
+    if (QWidget* w = item->widget())
+        w->deleteLater();
+    if (QLayout* inner = item->layout())
+        while (QLayoutItem* child = inner->takeAt(0))
+            deleteLayoutItem(child);
+    delete item;
+}
+
+} // namespace
+
 void TagsList::rebuild(const std::vector<accounts::Tag>& tags)
 {
-    while (column_->count() > 1) {
-        QLayoutItem* item = column_->takeAt(0);
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    while (column_->count() > 1)
+        deleteLayoutItem(column_->takeAt(0));
     categories_.clear();
     addCategory_ = nullptr;
     int at = 0;

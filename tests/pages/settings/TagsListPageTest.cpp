@@ -232,4 +232,23 @@ TEST_F(TagsListPageTest, TheTagDialogsFieldSitsAtTheTopAtItsOwnHeight)
     EXPECT_GT(form->height(), field->height() + 20) << "the room stays below the field";
 }
 
+TEST_F(TagsListPageTest, ARebuiltListLeavesNoOldAddCategoryButtonBehind)
+{
+    giveSegmentTags({QStringLiteral("Office")});
+    VevazizArar::instance().setUser(sessionUser({UserRoles::admin}));
+    auto* page = new TagsListPage(blocProvider().settings(), QStringLiteral("Customers"));
+    nav.push(page);
+    QApplication::processEvents();
+    for (const char* value : {"Healthcare", "Retail", "School"}) {
+        giveSegmentTags({QStringLiteral("Office"), QString::fromLatin1(value)});
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_EQ(page->list()->values(QStringLiteral("Segment")), (QStringList{"Office", "School"})) << "the list was rebuilt";
+    int buttons = 0;
+    for (auto* b : page->findChildren<QPushButton*>(QStringLiteral("addCategoryChip")))
+        buttons += b ? 1 : 0;
+    EXPECT_EQ(buttons, 1) << "each rebuild deletes the row of \"+ Add Category\" with its button";
+}
+
 } // namespace OLP_TEST_FILE
