@@ -1,5 +1,6 @@
 #include "pages/visits/VisitCreatePage.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -217,7 +218,10 @@ bool VisitCreatePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // An Enter that comes up from an open count field is the delegate's: it commits the
+        // field and moves on when the field closes. Only an Enter on the table itself moves here.
+        const bool fromField = QApplication::focusWidget() && QApplication::focusWidget() != table_;
+        if (!fromField && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             const QModelIndex next = nextField(table_->currentIndex());
             if (next.isValid()) {
                 table_->setCurrentIndex(next);

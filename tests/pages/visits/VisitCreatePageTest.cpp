@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include <QLineEdit>
@@ -102,6 +103,33 @@ TEST_F(VisitCreatePageTest, TypedCountsAndTheRouteGoIntoThePushedVisit)
     auto* notice = page.window()->findChild<QLabel*>(QStringLiteral("visitCreatedNotice"));
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text(), QStringLiteral("Visit Created"));
+}
+
+TEST_F(VisitCreatePageTest, EnterInACountFieldMovesOneRowDown)
+{
+    bloc->visitCreation().createVisit(900);
+    VisitCreatePage page(*bloc, QStringLiteral("Lobby (VM-31)"), []() {});
+    page.resize(1000, 500);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_EQ(page.model()->rowCount(), 3);
+    QTableView* table = page.table();
+    const QModelIndex first = page.model()->index(0, 3);
+    table->setCurrentIndex(first);
+    table->edit(first);
+    QApplication::processEvents();
+    // Counts typed row by row, each ended with Enter, land in their own rows.
+    for (const char* count : {"4", "6"}) {
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(field) << "a count field is open for typing";
+        QTest::keyClicks(field, QString::fromLatin1(count));
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(page.model()->data(page.model()->index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("4"));
+    EXPECT_EQ(page.model()->data(page.model()->index(1, 3), Qt::DisplayRole).toString(), QStringLiteral("6"));
+    EXPECT_EQ(table->currentIndex(), page.model()->index(2, 3)) << "one Enter, one row";
 }
 
 TEST_F(VisitCreatePageTest, ARefusedPushKeepsThePageAndAnnouncesNothing)
