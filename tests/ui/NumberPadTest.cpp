@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -128,6 +129,37 @@ TEST(NumberPadTest, DecimalPointKeyOnlyWithTheFlag)
     EXPECT_TRUE(hasColour(image, five.adjusted(20, 15, -20, -15), qRgb(0xDB, 0x28, 0x00))); // the label
     EXPECT_TRUE(hasReddish(image, QRect(five.left() + 28, five.top(), 9, 3)));                // the outline
     test::saveWidgetPng(&withPoint, QStringLiteral("number_pad_with_point"));
+}
+
+TEST(NumberPadTest, TheKeyboardsDigitsPointAndBackspacePressItsKeys)
+{
+    QStringList pressed;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* pad = new NumberPad([&pressed](const QString& key) { pressed << key; }, 220, 290, QMargins(), true);
+    auto* field = new QLineEdit();
+    column->addWidget(pad);
+    column->addWidget(field);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(&window, QStringLiteral("12.5"));
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_EQ(pressed, (QStringList{"1", "2", ".", "5", NumberPad::kBackspace})) << "a letter presses nothing";
+
+    // A text field with the caret types for itself.
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("9"));
+    EXPECT_EQ(field->text(), QStringLiteral("9"));
+    EXPECT_EQ(pressed.size(), 5);
+
+    // A hidden pad takes no keys.
+    window.setFocus();
+    pad->hide();
+    QTest::keyClicks(&window, QStringLiteral("3"));
+    EXPECT_EQ(pressed.size(), 5);
 }
 
 TEST(UnderlinedInputTest, UnderlineFollowsTheSelectedFlag)

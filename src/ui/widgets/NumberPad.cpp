@@ -1,7 +1,13 @@
 #include "ui/widgets/NumberPad.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/theme/ZizidTheme.h"
@@ -98,6 +104,56 @@ NumberPad::NumberPad(KeyCallback onKey, int width, int height, QMargins margin, 
         rowWidgets.push_back(row);
     }
     spreadBetween(column, rowWidgets);
+}
+
+QString NumberPad::keyFor(int key, const QString& text) const
+{
+    if (key == Qt::Key_Backspace)
+        return kBackspace;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QString(QChar(u'0' + (key - Qt::Key_0)));
+    if (decimalPoint_ && (key == Qt::Key_Period || text == QLatin1String(".")))
+        return QStringLiteral(".");
+    return QString();
+}
+
+void NumberPad::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Key presses go to the window's focus widget, wherever it is: the application's
+    // filter sees them all.
+    qApp->installEventFilter(this);
+}
+
+void NumberPad::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    qApp->removeEventFilter(this);
+}
+
+bool NumberPad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible() || !onKey_)
+        return QWidget::eventFilter(watched, event);
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != window() || target != QApplication::focusWidget())
+        return QWidget::eventFilter(watched, event);
+    // A field with the caret types for itself.
+    if (qobject_cast<QLineEdit*>(target) || qobject_cast<QAbstractSpinBox*>(target) || qobject_cast<QPlainTextEdit*>(target) ||
+        qobject_cast<QTextEdit*>(target))
+        return QWidget::eventFilter(watched, event);
+    // Only where the pad is the one shown: not under another route that covers it.
+    QWidget* covering = window()->childAt(mapTo(window(), rect().center()));
+    if (covering && covering != this && !isAncestorOf(covering))
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QWidget::eventFilter(watched, event);
+    const QString pressed = keyFor(key->key(), key->text());
+    if (pressed.isEmpty())
+        return QWidget::eventFilter(watched, event);
+    onKey_(pressed);
+    return true;
 }
 
 QAbstractButton* NumberPad::key(const QString& text) const

@@ -10,7 +10,9 @@ namespace olp {
 
 // An on-screen keypad for typing amounts without a keyboard: "1" to "9" in three rows, then
 // "." (or an empty slot), "0" and "←". It keeps no value: each press hands the key's text to
-// the owner, who applies it to the field being typed into and redraws.
+// the owner, who applies it to the field being typed into and redraws. While it is shown the
+// keyboard's digit keys, "." and Backspace press its keys too (unless a text field has the
+// caret, which takes them itself).
 class NumberPad : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,14 @@ public:
     bool hasDecimalPoint() const { return decimalPoint_; }
     // The key with that text, or nullptr ("." without the decimal point).
     QAbstractButton* key(const QString& text) const;
+
+    // The key a keyboard key presses; empty for none.
+    QString keyFor(int key, const QString& text) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KeyCallback onKey_;
