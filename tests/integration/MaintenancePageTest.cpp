@@ -2,7 +2,11 @@
 // filters, and the cards or the sorted table, also at phone width.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include "integration/support/MaintenancePagesFixture.h"
+#include "ui/LazyListView.h"
+#include "ui/table/AppTable.h"
 
 namespace OLP_TEST_FILE {
 
@@ -62,6 +66,19 @@ TEST_F(MaintenancePageTest, ThePageCountsCallsFiltersByTileAndChipAndShowsCardsO
         }
     }
     saveWidgetPng(&nav, QStringLiteral("maintenance_table"));
+
+    // A reload of the same list, or a new order, keeps the table and its place in the list.
+    auto* bar = table->list()->verticalScrollBar();
+    bar->setValue(std::min(bar->maximum(), 60));
+    const int place = bar->value();
+    page->setSelectedPosTypes({});
+    QTest::qWait(50);
+    EXPECT_EQ(page->findChild<AppTable*>(QStringLiteral("maintenanceTable")), table) << "the same table";
+    EXPECT_EQ(bar->value(), place) << "the list keeps its place";
+    page->sortBy(1);
+    QTest::qWait(50);
+    EXPECT_EQ(page->findChild<AppTable*>(QStringLiteral("maintenanceTable")), table) << "new rows in the same table";
+    EXPECT_EQ(table->rows().size(), page->shownEntries().size());
     nav.resize(400, 800);
     page->setViewIndex(0);
     QTest::qWait(300);

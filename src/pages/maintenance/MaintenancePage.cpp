@@ -226,28 +226,44 @@ void MaintenancePage::showList()
                                              selectedUser_ ? std::optional<int>(selectedUser_->id) : std::nullopt);
     if (viewIndex_ == 1) {
         maintenancerules::sortTableRows(shown_, sortColumn_, sortAscending_);
-        std::vector<AppTableItem> titles;
-        const auto& names = maintenancerules::tableTitles();
+        // A reload that changes nothing shown leaves the table as it is; one that does refills
+        // the rows of the same table, which keeps its place in the list.
+        std::vector<std::vector<std::optional<QString>>> cells;
+        cells.reserve(shown_.size());
+        for (const auto& entry : shown_)
+            cells.push_back(maintenancerules::tableCells(*entry));
+        const bool sameTable = table_ && grid_->placeholder() == table_ && tableSort_ == std::make_pair(sortColumn_, sortAscending_);
+        if (sameTable && cells == tableCells_)
+            return;
         QPointer<MaintenancePage> self(this);
-        for (int i = 0; i < names.size(); ++i)
-            titles.push_back(AppTableItem::textItem(names[i], i == 0 ? 10 : 20, [self, i]() {
-                if (self)
-                    self->sortBy(i);
-            }));
         AppTableRows rows;
         for (const auto& entry : shown_)
             rows.push_back(std::make_shared<MaintenanceRow>(entry, [self, entry]() {
                 if (self)
                     openMaintenanceEntry(self, self->blocs_, entry);
             }));
+        tableCells_ = std::move(cells);
+        tableSort_ = {sortColumn_, sortAscending_};
+        if (table_ && grid_->placeholder() == table_) {
+            table_->setRows(std::move(rows));
+            return;
+        }
+        std::vector<AppTableItem> titles;
+        const auto& names = maintenancerules::tableTitles();
+        for (int i = 0; i < names.size(); ++i)
+            titles.push_back(AppTableItem::textItem(names[i], i == 0 ? 10 : 20, [self, i]() {
+                if (self)
+                    self->sortBy(i);
+            }));
         AppTableOptions options;
         options.height = qMax(200, (window() ? window()->height() : 800) - 150);
-        auto* table = new AppTable(std::move(titles), std::move(rows), options);
-        table->setObjectName(QStringLiteral("maintenanceTable"));
+        table_ = new AppTable(std::move(titles), std::move(rows), options);
+        table_->setObjectName(QStringLiteral("maintenanceTable"));
         grid_->setItemCount(0);
-        grid_->setPlaceholder(table, 1.0);
+        grid_->setPlaceholder(table_, 1.0);
         return;
     }
+    tableCells_.clear();
     grid_->setPlaceholder(nullptr);
     grid_->setItemCount(static_cast<int>(shown_.size()));
     grid_->rebind();

@@ -6,7 +6,10 @@
 // open the editors.
 
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include <QPointer>
 
 #include "blocs/maintenance/MaintenanceBloc.h"
 #include "models/UIEnums.h"
@@ -18,6 +21,7 @@ class QPushButton;
 
 namespace olp {
 
+class AppTable;
 class LazyGridView;
 class MaintenanceInfoBar;
 class UIUser;
@@ -78,6 +82,10 @@ private:
     LazyGridView* grid_ = nullptr;
     CategorySearchBuilder<UIMaintenance>* search_ = nullptr;
     UIMaintenanceList searched_;
+    // The table view, while it is shown, and the cells and order its rows were made of.
+    QPointer<AppTable> table_;
+    std::vector<std::vector<std::optional<QString>>> tableCells_;
+    std::pair<int, bool> tableSort_{-1, false};
     UIMaintenanceList shown_;
     bool noDataShown_ = false;
 };
