@@ -21,6 +21,7 @@
 #include "pages/visits/PlanDeliveryLinesModel.h"
 #include "ui/Alerts.h"
 #include "ui/Icons.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/SessionFeed.h"
 #include "ui/UploadIndicator.h"
@@ -195,6 +196,14 @@ PlanDeliveryItemsPage::PlanDeliveryItemsPage(VisitsBloc& visits, std::function<v
     });
 
     QPointer<PlanDeliveryItemsPage> self(this);
+    // Every way out (the back arrow, Escape, closing the window) warns first: the lines and
+    // the note of the order go with the page.
+    setLeaveGuard(this, [self](std::function<void(bool)> proceed) {
+        if (self)
+            self->askToLeave(std::move(proceed));
+        else
+            proceed(true);
+    });
     planning_.plannedDelivery().listen(this, [self](const std::shared_ptr<PlannedDelivery>&) {
         if (self)
             self->refresh();
@@ -266,15 +275,25 @@ void PlanDeliveryItemsPage::pressLine(int row, plandelivery::LineCellPart part)
 
 void PlanDeliveryItemsPage::leave()
 {
-    QPointer<PlanDeliveryItemsPage> self(this);
+    // The back arrow leaves as Escape does: through the warning below.
+    if (Navigator* nav = Navigator::of(this))
+        nav->leave(this);
+}
+
+void PlanDeliveryItemsPage::askToLeave(std::function<void(bool)> proceed)
+{
+    // Whatever closes the warning answers once: a choice, else stay.
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [answered, proceed = std::move(proceed)](bool leave) {
+        if (*answered)
+            return;
+        *answered = true;
+        proceed(leave);
+    };
     showErrorDialogWithActions(
-        plandelivery::leaveWarningText(isScheduleDelivery_), this,
-        [self]() {
-            if (self)
-                if (Navigator* nav = Navigator::of(self))
-                    nav->pop();
-        },
-        [] {}, plandelivery::leaveContinueLabel(isScheduleDelivery_));
+        plandelivery::leaveWarningText(isScheduleDelivery_), this, [answer]() { answer(true); }, [answer]() { answer(false); },
+        plandelivery::leaveContinueLabel(isScheduleDelivery_))
+        .then([answer](const rx::Unit&) { answer(false); });
 }
 
 void PlanDeliveryItemsPage::showLineMenu(const QPoint& at)

@@ -57,6 +57,8 @@ public:
     void pressLine(int row, plandelivery::LineCellPart part);
     void addLine();
     void leave();
+    // The warning before the order is left; proceed(true) leaves.
+    void askToLeave(std::function<void(bool)> proceed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

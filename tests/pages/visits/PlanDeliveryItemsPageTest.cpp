@@ -245,6 +245,26 @@ TEST_F(PlanDeliveryItemsPageTest, TheLeaveWarningKeepsOrLeavesWithTheLinesKept)
     }
 }
 
+TEST_F(PlanDeliveryItemsPageTest, EscapeWarnsAsTheBackArrowDoesAndKeepsTheLinesAndTheNote)
+{
+    auto* page = open(true);
+    const int depth = nav.depth();
+    planning().changeDeliveryNote(QStringLiteral("Leave at the dock"));
+    nav.goBack();
+    auto* alert = shownAlert();
+    ASSERT_NE(alert, nullptr) << "Escape asks before the order goes";
+    ASSERT_NE(alertButton(alert, QStringLiteral("Continue Order")), nullptr);
+    QTest::mouseClick(alertButton(alert, QStringLiteral("Continue Order")), Qt::LeftButton);
+    EXPECT_EQ(nav.top(), page);
+    EXPECT_EQ(items().size(), 2u);
+    EXPECT_EQ(planning().plannedDelivery().value()->note, QStringLiteral("Leave at the dock"));
+    nav.goBack();
+    alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    QTest::mouseClick(alertButton(alert, QStringLiteral("Cancel")), Qt::LeftButton);
+    EXPECT_EQ(nav.depth(), depth - 1);
+}
+
 TEST_F(PlanDeliveryItemsPageTest, DiscardingThePendingOrderClosesThePageOnlyOnSuccess)
 {
     discardSucceeds = false;
