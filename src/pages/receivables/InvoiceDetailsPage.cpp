@@ -23,6 +23,7 @@
 #include "pages/receivables/InvoicePageRules.h"
 #include "ui/Alerts.h"
 #include "ui/EditDialog.h"
+#include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
 #include "ui/theme/ZizidTheme.h"
@@ -128,6 +129,10 @@ InvoiceDetailsPage::InvoiceDetailsPage(std::shared_ptr<InvoiceBloc> invoice, std
         edit_ = on;
         rebuild();
     });
+    // Lines changed in edit mode and not saved yet (also after a failed save) ask before the
+    // page goes by any way out.
+    QPointer<InvoiceDetailsPage> self(this);
+    setLeaveGuard(this, askIfUnsaved(this, [self]() { return self && self->edit_ && self->linesChanged_; }));
     customers_->account().listen(this, [this](const Shared<accounts::Account>& a) {
         account_ = a;
         rebuild();
@@ -317,6 +322,8 @@ void InvoiceDetailsPage::save()
         // edited lines for another try.
         if (!ok)
             return;
+        if (self)
+            self->linesChanged_ = false;
         if (visit->customer)
             customers->balance().reloadBalanceData();
         if (visits)
@@ -404,13 +411,18 @@ void InvoiceDetailsPage::editLine(int index)
     options.width = 460;
     options.titleText = QStringLiteral("Product Setup");
     options.onDoneText = QStringLiteral("Change");
-    options.onDone = [invoice, visit, handle]() {
+    QPointer<InvoiceDetailsPage> self(this);
+    options.onDone = [self, invoice, visit, handle]() {
         invoice->replaceItem(*visit);
+        if (self)
+            self->linesChanged_ = true;
         handle->close();
     };
-    auto* editor = new InvoiceItemSetup(invoice_, visit->items[static_cast<std::size_t>(index)], [invoice, visit, handle]() {
+    auto* editor = new InvoiceItemSetup(invoice_, visit->items[static_cast<std::size_t>(index)], [self, invoice, visit, handle]() {
         handle->close();
         invoice->deleteItem(*visit);
+        if (self)
+            self->linesChanged_ = true;
     });
     *handle = showEditDialog(editor, this, std::move(options));
 }
@@ -425,9 +437,12 @@ void InvoiceDetailsPage::addProduct()
     EditDialogOptions options;
     options.width = 460;
     options.titleText = QStringLiteral("Pick Product");
-    auto* adder = new InvoiceAddNewItem(invoice_, [invoice, visit, handle]() {
+    QPointer<InvoiceDetailsPage> self(this);
+    auto* adder = new InvoiceAddNewItem(invoice_, [self, invoice, visit, handle]() {
         handle->close();
         invoice->addPickOrderItem(*visit);
+        if (self)
+            self->linesChanged_ = true;
     });
     *handle = showEditDialog(adder, this, std::move(options));
 }

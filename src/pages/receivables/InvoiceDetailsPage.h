@@ -59,6 +59,8 @@ private:
     bool edit_ = false;
     // A save sent and not answered yet.
     bool saving_ = false;
+    // A line was changed, added or deleted since edit mode began (or the last save).
+    bool linesChanged_ = false;
     QVBoxLayout* layout_ = nullptr;
     QWidget* body_ = nullptr;
     QPushButton* pdf_ = nullptr;

@@ -17,6 +17,7 @@
 #include "pages/receivables/InvoiceItemSetup.h"
 #include "pages/receivables/InvoiceKeypadFields.h"
 #include "pages/receivables/InvoicePageRules.h"
+#include "support/LeaveAlerts.h"
 #include "support/AccountsFixtures.h"
 #include "support/ReceivablesFixtures.h"
 #include "support/TestPlatform.h"
@@ -174,6 +175,38 @@ TEST_F(InvoiceDetailsPageTest, TheLineEditorTypesOnACopyAndChangePutsItInTheLine
     QTest::mouseClick(done, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(visit->items[0].addActual, 34);
+}
+
+TEST_F(InvoiceDetailsPageTest, LeavingWithAChangedLineAsksAlsoAfterAFailedSave)
+{
+    nav.push(new QLabel(QStringLiteral("the invoices")));
+    auto* page = open({invoiceLine("Cola", 125, 3, 5)});
+    const int depth = nav.depth();
+    invoice->changeIsEdit();
+    QApplication::processEvents();
+    page->editLine(0);
+    auto* setup = nav.findChild<InvoiceItemSetup*>();
+    ASSERT_TRUE(setup);
+    QTest::mouseClick(setup->findChild<NumberPad*>()->key(QStringLiteral("4")), Qt::LeftButton);
+    QTest::mouseClick(EditDialogHandle::of(setup).doneButton(), Qt::LeftButton);
+    QApplication::processEvents();
+
+    nav.goBack();
+    ASSERT_TRUE(test::shownLeaveAlert()) << "the changed line would go";
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Keep Editing")));
+    EXPECT_EQ(nav.depth(), depth);
+
+    // The backend refuses the save: the lines are kept, and leaving still asks.
+    page->editOrSave();
+    QApplication::processEvents();
+    ASSERT_EQ(sent.size(), 1u);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != nav.window() && !test::shownLeaveAlert())
+            top->close();
+    nav.goBack();
+    ASSERT_TRUE(test::shownLeaveAlert()) << "after the failed save the changes are still unsaved";
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Discard")));
+    EXPECT_EQ(nav.depth(), depth - 1);
 }
 
 TEST_F(InvoiceDetailsPageTest, APdfThatCannotBeMadeShowsItsError)
