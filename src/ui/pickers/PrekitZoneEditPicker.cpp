@@ -26,7 +26,16 @@ PrekitZoneEditPicker::PrekitZoneEditPicker(QWidget* zonePicker, ProductsPickerFe
     auto* header = new QWidget(panel);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    cancel_ = new PickerTextAction(QStringLiteral("Cencel"), QColor(pickerColors::kAccent), [this]() { closeTopmost(this); }, header);
+    cancel_ = new PickerTextAction(
+        QStringLiteral("Cencel"), QColor(pickerColors::kAccent),
+        [this]() {
+            QPointer<PrekitZoneEditPicker> self(this);
+            askToLeave(this, [self](bool go) {
+                if (go && self)
+                    closeTopmost(self);
+            });
+        },
+        header);
     auto* title = new QLabel(QStringLiteral("Add Prekit Zone"), header);
     title->setAlignment(Qt::AlignCenter);
     ZizidTheme::appText(18, Qt::black, 600).applyTo(title);
@@ -43,7 +52,7 @@ PrekitZoneEditPicker::PrekitZoneEditPicker(QWidget* zonePicker, ProductsPickerFe
                               .arg(ZizidTheme::appText(16, Qt::black, 400).css()));
     panel->body()->addWidget(field_);
     panel->body()->addStretch(1);
-    // "Cencel" drops a typed zone; Escape and the back arrow ask first.
+    // A typed zone asks before it goes, by "Cencel", Escape or the back arrow.
     QPointer<QLineEdit> field = field_;
     setLeaveGuard(this, askIfUnsaved(this, [field]() { return field && !field->text().isEmpty(); }));
 }

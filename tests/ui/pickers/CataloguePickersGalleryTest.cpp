@@ -350,20 +350,26 @@ TEST(PrekitZonePickerGallery, EscapeOnATypedZoneAsksBeforeDroppingIt)
                 return a;
         return nullptr;
     };
-    // Typed or not, then Escape in the field, then (when asked) the answer.
+    // Typed or not, then Escape in the field or "Cencel", then (when asked) the answer.
     struct Case {
         const char* typed;
         const char* answer;
         bool staysOpen;
+        bool byCancel;
     };
-    const Case cases[] = {{"", nullptr, false}, {"Cooler 2", "Keep Editing", true}, {"Cooler 2", "Discard", false}};
+    const Case cases[] = {{"", nullptr, false, false},          {"Cooler 2", "Keep Editing", true, false},
+                          {"Cooler 2", "Discard", false, false}, {"", nullptr, false, true},
+                          {"Cooler 2", "Keep Editing", true, true}, {"Cooler 2", "Discard", false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"" + (c.byCancel ? ", Cencel" : ", Escape"));
         pickerClick(picker->addButton());
         QPointer<PrekitZoneEditPicker> edit = qobject_cast<PrekitZoneEditPicker*>(host.nav->top());
         ASSERT_TRUE(edit);
         QTest::keyClicks(edit->field(), QString::fromUtf8(c.typed));
-        QTest::keyClick(edit->field(), Qt::Key_Escape);
+        if (c.byCancel)
+            pickerClick(edit->cancelButton());
+        else
+            QTest::keyClick(edit->field(), Qt::Key_Escape);
         PickerHostWindow::settle();
         CupertinoAlert* alert = shownLeaveAlert();
         EXPECT_EQ(alert != nullptr, c.answer != nullptr);
