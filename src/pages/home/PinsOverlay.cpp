@@ -1,6 +1,7 @@
 #include "pages/home/PinsOverlay.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "pages/home/PinChip.h"
+#include "ui/Alerts.h"
 #include "ui/Navigator.h"
 #include "ui/ShellIcons.h"
 #include "ui/ZizidAppBar.h"
@@ -96,10 +98,8 @@ PinsOverlay::PinsOverlay(QWidget* window, QWidget* host, std::shared_ptr<PinsBlo
     clear_->setCursor(Qt::PointingHandCursor);
     clear_->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; border-radius: 10px; padding: 8px 24px; %1 }")
                               .arg(ZizidTheme::appBarActionTextStyle().css()));
-    connect(clear_, &QPushButton::clicked, this, [this]() {
-        bloc_->clear();
-        closeOverlay();
-    });
+    // "Clear" takes every pin at once: it asks first.
+    connect(clear_, &QPushButton::clicked, this, [this]() { askToClear(); });
 
     groups_ = bloc_->pinsGroups().listen([this](const PinsGroups& groups) { showGroups(groups); });
     if (panelLayout_->count() == 0)
@@ -211,6 +211,35 @@ void PinsOverlay::mouseReleaseEvent(QMouseEvent* event)
 {
     if (childAt(event->pos()) == nullptr)
         closeOverlay();
+}
+
+void PinsOverlay::askToClear()
+{
+    auto* alert = new CupertinoAlert(this, QStringLiteral("Clear all pins?"));
+    alert->setObjectName(QStringLiteral("clearPinsAlert"));
+    alert->setMessage(QStringLiteral("Every pin is removed."));
+    alert->addAction(QStringLiteral("Cancel"), []() {}, QColor(0xFF007AFF), 17, true);
+    QPointer<PinsOverlay> self(this);
+    alert->addAction(
+        QStringLiteral("Clear"),
+        [self]() {
+            if (!self)
+                return;
+            self->bloc_->clear();
+            self->closeOverlay();
+        },
+        QColor(0xFFDB2800));
+    alert->present();
+}
+
+void PinsOverlay::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the overlay as a tap beside it does.
+    if (event->key() == Qt::Key_Escape) {
+        closeOverlay();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PinsOverlay::closeOverlay()

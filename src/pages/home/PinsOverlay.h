@@ -37,11 +37,14 @@ public:
 
     void closeOverlay();
     void openPin(const Pin& pin);
+    // "Clear": asks "Clear all pins?" and clears them on "Clear".
+    void askToClear();
 
     // "point_of_sales" shows as "Point Of Sales".
     static QString groupLabel(const QString& groupTitle);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -217,7 +217,24 @@ TEST_F(PinsOverlayTest, ClearEmptiesThePinsAndClosesTheOverlay)
     feed();
     auto* overlay = PinsOverlay::showPinsDashboardOverlay(bar, bloc);
     QPointer<PinsOverlay> alive(overlay);
+    const auto answer = [](const QString& text) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String("clearPinsAlert"))
+                for (auto* b : top->findChildren<QPushButton*>())
+                    if (b->text() == text) {
+                        b->click();
+                        QApplication::processEvents();
+                        return true;
+                    }
+        return false;
+    };
+    // "Clear" asks first; "Cancel" keeps every pin.
     QTest::mouseClick(overlay->clearButton(), Qt::LeftButton);
+    ASSERT_TRUE(answer(QStringLiteral("Cancel")));
+    EXPECT_FALSE(bloc->heldPins().empty());
+    ASSERT_TRUE(alive && alive->isVisible());
+    QTest::mouseClick(overlay->clearButton(), Qt::LeftButton);
+    ASSERT_TRUE(answer(QStringLiteral("Clear")));
     EXPECT_TRUE(alive.isNull() || !alive->isVisible());
     EXPECT_TRUE(bloc->heldPins().empty());
     EXPECT_EQ(StorageClient().getKey(QStringLiteral("ACME_pins")).value(), QString());
@@ -227,6 +244,12 @@ TEST_F(PinsOverlayTest, ClearEmptiesThePinsAndClosesTheOverlay)
     QPointer<PinsOverlay> second(again);
     QTest::mouseClick(again, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(second.isNull() || !second->isVisible());
+
+    // And so does Escape, from its search field.
+    auto* third = PinsOverlay::showPinsDashboardOverlay(bar, bloc);
+    QPointer<PinsOverlay> last(third);
+    QTest::keyClick(third->searchField(), Qt::Key_Escape);
+    EXPECT_TRUE(last.isNull() || !last->isVisible());
 }
 
 TEST_F(PinsOverlayTest, EveryAppBarOpensTheRegistrysPins)
