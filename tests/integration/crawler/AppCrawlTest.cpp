@@ -6,6 +6,7 @@
 //
 // Its own ctest entry (olp_crawl): the plain integration run leaves it out.
 #include <atomic>
+#include <malloc.h>
 #include <cstdio>
 #include <set>
 
@@ -426,6 +427,49 @@ TEST_F(AppCrawl, EveryPageWhoseLoadFailsSaysSoOrKeepsItsData)
     }
     print(QStringLiteral("== the pages with every read failing"), report);
     EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
+}
+
+// The bytes the heap hands out now, after what is free went back.
+std::size_t heapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
+{
+    const QStringList labels = drawerLabels();
+    ASSERT_GE(labels.size(), 10);
+    // Live widgets by class after a walk over every drawer page.
+    const auto walk = [&]() {
+        for (const QString& label : labels)
+            openDrawerEntry(label);
+        openDrawerEntry(labels.first());
+        quiet();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::map<QString, int> live;
+        for (QWidget* w : QApplication::allWidgets())
+            ++live[classNameOf(w)];
+        return live;
+    };
+    walk();
+    const auto second = walk();
+    const std::size_t heapAfterSecond = heapInUse();
+    std::map<QString, int> last;
+    std::vector<long long> heap;
+    for (int round = 0; round < 4; ++round) {
+        last = walk();
+        heap.push_back(static_cast<long long>(heapInUse()) - static_cast<long long>(heapAfterSecond));
+    }
+    std::printf("heap in use after each walk, against the second: %lld %lld %lld %lld bytes\n", heap[0], heap[1], heap[2], heap[3]);
+    QStringList grown;
+    for (const auto& [name, n] : last) {
+        const auto it = second.find(name);
+        const int was = it == second.end() ? 0 : it->second;
+        if (n > was)
+            grown << QStringLiteral("%1: %2 after the second walk, %3 after the sixth").arg(name).arg(was).arg(n);
+    }
+    EXPECT_TRUE(grown.isEmpty()) << grown.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(AppCrawlRules, ActionsThatLeaveTheAppAreLeftOut)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -471,9 +472,10 @@ bool AppCrawler::awaitClosed(const Opened& opened, const Scene& before, bool* as
     return false;
 }
 
-void AppCrawler::answerAsks(const Scene& before, bool* asked)
+void AppCrawler::answerAsks(const Scene& before, bool* asked, const std::function<void()>& keepFirst)
 {
     settle(hooks_.calls);
+    bool kept = false;
     for (int round = 0; round < 3; ++round) {
         bool answered = false;
         for (QWidget* w : shownWindows(hooks_.window)) {
@@ -481,6 +483,13 @@ void AppCrawler::answerAsks(const Scene& before, bool* asked)
                 continue;
             if (asked)
                 *asked = true;
+            if (keepFirst && !kept && answerWindow(w, {QStringLiteral("Keep Editing")})) {
+                kept = true;
+                settle(hooks_.calls);
+                keepFirst();
+                answered = true;
+                break;
+            }
             answerWindow(w, crawlDiscardAnswers());
             answered = true;
         }
@@ -507,13 +516,23 @@ void AppCrawler::leaveRoute(const Opened& opened, const QString& name, bool with
     if (!isOpen(opened))
         return;
     QWidget* route = opened.route;
+    if (!withEscape)
+        clickLabels(opened, name);
+    if (!isOpen(opened))
+        return;
     bool changed = false;
+    QPointer<QWidget> typedField;
+    QString typedText;
     if (QWidget* field = firstTextField(route)) {
         QPointer<QWidget> guard(field);
         const QString was = fieldText(field);
         typeInto(field, kCrawlTyped);
         settle(hooks_.calls);
         changed = guard && fieldText(guard) != was && !isSearchField(guard);
+        if (changed) {
+            typedField = guard;
+            typedText = fieldText(guard);
+        }
         ++report_.typed;
     }
     if (!isOpen(opened))
@@ -522,13 +541,12 @@ void AppCrawler::leaveRoute(const Opened& opened, const QString& name, bool with
     const std::size_t writesBefore = hooks_.writes();
     const Scene before = scene();
     bool asked = false;
-    // "Cancel" is the user's own word for dropping the edits; the back arrow, a cross and
-    // Escape are not.
-    bool cancelled = false;
     QStringList how;
+    bool keptOnce = false;
     // A user presses the way out again while it leads somewhere (a form inside the page
-    // closes first, a field drops its popup first): at most three times.
-    for (int step = 0; step < 3 && isOpen(opened); ++step) {
+    // closes first, a field drops its popup first): at most three times, and once more after
+    // "Keep Editing".
+    for (int step = 0; step < 4 && isOpen(opened); ++step) {
         if (withEscape) {
             QWidget* focus = route->window()->focusWidget();
             const bool inside = focus && (focus == route || route->isAncestorOf(focus));
@@ -552,16 +570,22 @@ void AppCrawler::leaveRoute(const Opened& opened, const QString& name, bool with
                 break;
             }
             auto* button = qobject_cast<QAbstractButton*>(control);
-            if (button && (button->objectName() == QLatin1String("editDialogCancel") ||
-                           button->text().trimmed().compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0 ||
-                           button->text().trimmed().compare(QLatin1String("Cencel"), Qt::CaseInsensitive) == 0))
-                cancelled = true;
             how << (control == route ? QStringLiteral("a press beside it")
                                      : QStringLiteral("its own \"%1\"").arg(button && !button->text().isEmpty() ? button->text()
                                                                                                       : control->objectName()));
             click(control, at);
         }
-        answerAsks(before, &asked);
+        // The first question is answered "Keep Editing": the editor stays with what was typed.
+        // The way out is then taken again and the question answered to leave.
+        const bool keepThisTime = !keptOnce;
+        answerAsks(before, &asked, keepThisTime ? std::function<void()>([&]() {
+            keptOnce = true;
+            ++report_.keptEditing;
+            if (!isOpen(opened) || (typedField && fieldText(typedField) != typedText) || (!typedField && changed))
+                report_.add({finding::keptEditingLost, name, QStringLiteral("left with ") + how.join(QStringLiteral(", then "))});
+        }) : std::function<void()>());
+        if (keptOnce && keepThisTime)
+            continue;
     }
     (withEscape ? report_.leftByEscape : report_.leftByOwnControl) += 1;
     const bool closed = !isOpen(opened);
@@ -574,7 +598,7 @@ void AppCrawler::leaveRoute(const Opened& opened, const QString& name, bool with
     const QString steps = how.join(QStringLiteral(", then "));
     if (!closed)
         report_.add({finding::trap, name, QStringLiteral("stays open after ") + steps});
-    else if (changed && editor && !cancelled && opened.kind == Opened::pushed && !asked && !saved)
+    else if (changed && editor && !asked && !saved)
         report_.add({finding::lostEdits, name, QStringLiteral("typed into its first field, left with ") + steps});
 }
 
@@ -635,13 +659,87 @@ void AppCrawler::saveFailing(const Opened& opened, const QString& name)
     }
     if (!guard || fieldText(guard) != typed)
         report_.add({finding::failedSaveLostText, name, QStringLiteral("saved with every write failing")});
-    // Left without saving again.
+    // Escape right after the failure: the editor still holds what was typed, so it asks.
     const Scene still = scene();
-    if (QWidget* control = leaveControlOf(route))
-        click(control);
-    else
-        pressEscape(route);
-    awaitClosed(opened, still, nullptr);
+    QWidget* focus = route->window()->focusWidget();
+    pressEscape(focus && route->isAncestorOf(focus) ? focus : route);
+    bool asked = false;
+    answerAsks(still, &asked);
+    if (!isOpen(opened) && !asked && guard)
+        report_.add({finding::lostEdits, name, QStringLiteral("Escape right after a failed save closed it without a question")});
+    if (isOpen(opened)) {
+        if (QWidget* control = leaveControlOf(route))
+            click(control);
+        else
+            pressEscape(route);
+        awaitClosed(opened, scene(), nullptr);
+    }
+}
+
+namespace {
+
+// The label a user reads as the field's: the nearest one that ends just to its left on the
+// same line, or sits just above it over its left part.
+QLabel* crawlLabelOf(QWidget* field, QWidget* route)
+{
+    QWidget* window = field->window();
+    const QRect f(field->mapTo(window, QPoint(0, 0)), field->size());
+    QLabel* best = nullptr;
+    int bestDistance = 1 << 30;
+    for (QLabel* label : route->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty() || label->window() != window || label->isAncestorOf(field) ||
+            !label->pixmap().isNull() || label->openExternalLinks() || label->cursor().shape() == Qt::PointingHandCursor ||
+            label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive))
+            continue;
+        const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
+        const int textRight = l.left() + std::min(l.width(), label->fontMetrics().horizontalAdvance(label->text()) + 8);
+        int distance = 1 << 30;
+        if (l.top() < f.bottom() && l.bottom() > f.top() && textRight <= f.left() + 2 && f.left() - textRight <= 40)
+            distance = f.left() - textRight;
+        if (l.bottom() <= f.top() + 2 && f.top() - l.bottom() <= 24 && l.left() <= f.left() + f.width() / 2 && l.right() >= f.left())
+            distance = std::min(distance, f.top() - l.bottom());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = label;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void AppCrawler::clickLabels(const Opened& opened, const QString& name)
+{
+    QWidget* route = opened.route;
+    int fields = 0;
+    for (QWidget* field : textFieldsOf(route)) {
+        if (!isOpen(opened) || ++fields > 8)
+            return;
+        if (!usable(field) || isSearchField(field))
+            continue;
+        QLabel* label = crawlLabelOf(field, route);
+        if (!label)
+            continue;
+        // A user scrolls the label into view first.
+        for (QWidget* up = label->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up))
+                scroll->ensureWidgetVisible(label);
+        QApplication::processEvents();
+        // Something else first takes the caret, as after a press elsewhere.
+        QApplication::setActiveWindow(field->window());
+        route->setFocus(Qt::OtherFocusReason);
+        const Scene before = scene();
+        click(label, QPoint(std::min(label->width() / 2, label->fontMetrics().horizontalAdvance(label->text()) / 2 + 2), label->height() / 2));
+        settle(hooks_.calls);
+        ++report_.labelsClicked;
+        if (!isOpen(opened))
+            return;
+        QWidget* focus = field->window()->focusWidget();
+        restoreScene(before);
+        if (!(focus == field || field->isAncestorOf(focus) || (focus && focus->isAncestorOf(field) && focus->focusProxy() == field)))
+            report_.add({finding::labelIgnored, name, QStringLiteral("\"%1\" (the caret went to %2)").arg(label->text(),
+                                                                                                     focus ? describe(focus) : QStringLiteral("nothing"))});
+    }
 }
 
 } // namespace olp::test::crawl

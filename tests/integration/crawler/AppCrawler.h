@@ -84,13 +84,17 @@ private:
     void visitRoute(const Opened& opened, const std::function<Opened()>& reopen, int depth);
     // Types into the route's first field and leaves it with its own control or Escape.
     void leaveRoute(const Opened& opened, const QString& name, bool withEscape);
+    // Clicks the label of each text field of the route and checks the caret went there.
+    void clickLabels(const Opened& opened, const QString& name);
     // Types, saves with the backend failing and checks the editor.
     void saveFailing(const Opened& opened, const QString& name);
     // Waits for the route to close, answers what leaving asks, closes it by force when it
     // stays; true when it closed by itself. `asked` tells whether an alert asked.
     bool awaitClosed(const Opened& opened, const Scene& before, bool* asked);
-    // Answers, to leave without saving, each alert that opened since `before`.
-    void answerAsks(const Scene& before, bool* asked);
+    // Answers, to leave without saving, each alert that opened since `before`. With
+    // `keepFirst`, the first question is answered "Keep Editing" and keepFirst() is called
+    // before the way out is taken again.
+    void answerAsks(const Scene& before, bool* asked, const std::function<void()>& keepFirst = {});
     void forceClose(const Opened& opened);
     bool isOpen(const Opened& opened) const;
     void crawlMenus(QWidget* scope, const QString& name, int depth, const std::function<QWidget*()>& restore);

@@ -38,9 +38,9 @@ QString CrawlReport::summary() const
     out += crawlCountLines(QStringLiteral("alerts and windows"), windows_);
     out += crawlCountLines(QStringLiteral("actions menus"), menus_);
     out += QStringLiteral("presses %1, fields typed into %2, left by own control %3, by Escape %4, asked %5, saved %6, "
-                          "failed saves checked %7, window closed in place %8\n")
+                          "failed saves checked %7, window closed in place %8, fields whose label was clicked %9, kept editing after a question %10\n")
                .arg(presses).arg(typed).arg(leftByOwnControl).arg(leftByEscape).arg(asked).arg(saved).arg(failedSaves)
-               .arg(closedInPlace);
+               .arg(closedInPlace).arg(labelsClicked).arg(keptEditing);
     if (!skipped_.isEmpty())
         out += QStringLiteral("left out (they leave the app): %1\n").arg(skipped_.join(QStringLiteral(", ")));
     for (const Finding& f : known_)

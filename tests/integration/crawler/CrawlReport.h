@@ -26,6 +26,8 @@ inline const QString unreachable = QStringLiteral("unreachable");        // a dr
 inline const QString rawError = QStringLiteral("raw error");             // a box leads with the transport's text
 inline const QString closeAsked = QStringLiteral("close asked");         // the window's close asked with nothing typed
 inline const QString closeRefused = QStringLiteral("close refused");     // the window stayed open after its close
+inline const QString labelIgnored = QStringLiteral("label ignores a click"); // a press on a field's label left the caret elsewhere
+inline const QString keptEditingLost = QStringLiteral("keep editing lost the text"); // "Keep Editing" and the typed text was gone
 inline const QString failedLoadHidden = QStringLiteral("failed load hidden"); // "No Data" or a spinner over a refused load
 inline const QString unsafeToPress = QStringLiteral("unsafe to press");  // left out: pressing it brings the app down
 } // namespace finding
@@ -54,6 +56,8 @@ public:
     int saved = 0;
     int failedSaves = 0;
     int closedInPlace = 0;
+    int labelsClicked = 0;
+    int keptEditing = 0;
 
     const QList<Finding>& findings() const { return findings_; }
     const QList<Finding>& known() const { return known_; }

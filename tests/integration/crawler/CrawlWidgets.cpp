@@ -178,21 +178,28 @@ std::optional<Pressable> findPressable(QWidget* scope, const QString& key, const
     return std::nullopt;
 }
 
-QWidget* firstTextField(QWidget* scope)
+QList<QWidget*> textFieldsOf(QWidget* scope)
 {
+    QList<QWidget*> out;
     if (!scope)
-        return nullptr;
+        return out;
     for (QWidget* w : scope->findChildren<QWidget*>()) {
         if (!usable(w) || crawlHiddenInNavigator(w, scope))
             continue;
         if (auto* line = qobject_cast<QLineEdit*>(w); line && !line->isReadOnly())
-            return line;
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(w); plain && !plain->isReadOnly())
-            return plain;
-        if (auto* rich = qobject_cast<QTextEdit*>(w); rich && !rich->isReadOnly())
-            return rich;
+            out << line;
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w); plain && !plain->isReadOnly())
+            out << plain;
+        else if (auto* rich = qobject_cast<QTextEdit*>(w); rich && !rich->isReadOnly())
+            out << rich;
     }
-    return nullptr;
+    return out;
+}
+
+QWidget* firstTextField(QWidget* scope)
+{
+    const QList<QWidget*> fields = textFieldsOf(scope);
+    return fields.isEmpty() ? nullptr : fields.first();
 }
 
 QStringList shownTexts(QWidget* scope)

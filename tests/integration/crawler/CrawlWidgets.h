@@ -45,7 +45,9 @@ QList<Pressable> pressablesIn(QWidget* scope, const std::function<bool(const QWi
 // The control of that key in the scope again, if it is there.
 std::optional<Pressable> findPressable(QWidget* scope, const QString& key, const std::function<bool(const QWidget*)>& skip);
 
-// The first text field of the scope that takes typing (line edits and text editors).
+// The text fields of the scope that take typing (line edits and text editors), in order.
+QList<QWidget*> textFieldsOf(QWidget* scope);
+// The first of them.
 QWidget* firstTextField(QWidget* scope);
 // The texts of the labels shown in the scope.
 QStringList shownTexts(QWidget* scope);
