@@ -56,6 +56,7 @@ protected:
         calendar->inUiRoutesById(routes->uiRoutesById().value());
         manual = std::make_unique<ManualScheduleBloc>(ManualScheduleBackend::ridozudo(), calendar);
         manual->inRouteList(routes->uiRoutes().value());
+        manual->setShown(true); // as the page does while it is shown
         pipe_ = calendar->currentMonthScheduleStops().listen([this](const ScheduleStopList& stops) { manual->inScheduleStops(stops); });
         manual->setDefault();
         manual->selectRouteById(*routes->uiRoutes().value().front()->id);

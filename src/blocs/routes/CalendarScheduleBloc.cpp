@@ -244,10 +244,7 @@ std::optional<std::vector<QDateTime>> CalendarScheduleBloc::plannedDays(int rout
     CalendarStopInputs in;
     in.poses = {*pos};
     in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*routes_);
-    if (const auto shown = overrides_->shownOneDayOverrides())
-        for (const auto& o : *shown)
-            if (o->point_of_sale_id() == posId)
-                in.overrides.push_back(*o);
+    in.overrides = calendarrules::overridesOfRunningRoutes(overrides_->shownOneDayOverrides(), *routes_, posId);
     in.routeIds = {routeId};
     in.includeUnscheduledPos = true;
     in.windowStart = from;
@@ -286,9 +283,7 @@ void CalendarScheduleBloc::recalculate()
             in.posFilter.posIds.push_back(p->id);
     in.posFilter.posTypes = filters_->filterPosTypes().value();
     in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(*routes_);
-    if (const auto shown = overrides_->shownOneDayOverrides())
-        for (const auto& o : *shown)
-            in.overrides.push_back(*o);
+    in.overrides = calendarrules::overridesOfRunningRoutes(overrides_->shownOneDayOverrides(), *routes_);
     if (cachedRanges_)
         for (const auto& r : *cachedRanges_)
             in.scheduleRanges.push_back(*r);

@@ -48,7 +48,7 @@ ScheduleItemsByPosId scheduleItemsByPosId(const IdMap<routes::Route>& routes)
 {
     ScheduleItemsByPosId out;
     for (const auto& [id, route] : routes) {
-        if (!route)
+        if (!route || !routeRuns(*route))
             continue;
         for (const auto& item : route->schedule()) {
             auto* list = out.find(item.point_of_sale_id());
@@ -59,6 +59,19 @@ ScheduleItemsByPosId scheduleItemsByPosId(const IdMap<routes::Route>& routes)
             list->push_back(item);
         }
     }
+    return out;
+}
+
+std::vector<routes::OneDayOverride> overridesOfRunningRoutes(const SharedList<routes::OneDayOverride>& shown,
+                                                             const IdMap<routes::Route>& routes, std::optional<int> posId)
+{
+    std::vector<routes::OneDayOverride> out;
+    if (!shown)
+        return out;
+    const QSet<int> stopped = stoppedRouteIds(routes);
+    for (const auto& o : *shown)
+        if (o && !stopped.contains(o->route_id()) && (!posId || o->point_of_sale_id() == *posId))
+            out.push_back(*o);
     return out;
 }
 

@@ -62,8 +62,13 @@ struct CalendarStops {
 
 namespace calendarrules {
 
-// The schedule items of every route by point-of-sale id, in route and schedule order.
+// The schedule items of every route that still runs by point-of-sale id, in route and
+// schedule order.
 ScheduleItemsByPosId scheduleItemsByPosId(const IdMap<routes::Route>& routes);
+// The overrides shown, less those of routes that no longer run (and, with `posId`, of other
+// points of sale), in their order.
+std::vector<routes::OneDayOverride> overridesOfRunningRoutes(const SharedList<routes::OneDayOverride>& shown,
+                                                             const IdMap<routes::Route>& routes, std::optional<int> posId = std::nullopt);
 
 // The points of sale of the list that pass the filter, in the list's order: each filter is
 // empty or names the point of sale (by id, its customer, its customer location, its type),

@@ -135,6 +135,7 @@ void ManualScheduleBloc::selectRoute(const std::shared_ptr<UIRoute>& route)
         // The rows of another route are no longer the answer.
         ++generation_;
         queue_.clear();
+        latest_.reset();
         withPickOrders_.forget();
         withoutPickOrders_.forget();
     }
@@ -173,6 +174,7 @@ void ManualScheduleBloc::setDefault()
 {
     ++generation_;
     queue_.clear();
+    latest_.reset();
     withPickOrders_.forget();
     withoutPickOrders_.forget();
     chosenRoute_.add(nullptr);
@@ -235,18 +237,39 @@ void ManualScheduleBloc::inScheduleStops(const std::vector<std::shared_ptr<UISch
     updateScheduleCache(manualschedule::rowsOf(stops));
 }
 
+void ManualScheduleBloc::setShown(bool shown)
+{
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    if (!shown) {
+        ++generation_;
+        queue_.clear();
+        if (!busy_)
+            loading_.add(false);
+        return;
+    }
+    if (latest_ && routeChosen()) {
+        queue_.push_back(*latest_);
+        processNext();
+    }
+}
+
 void ManualScheduleBloc::updateScheduleCache(const ScheduleRowList& rows)
 {
     if (!routeChosen())
         return;
     withoutPickOrders_.add(rows);
+    latest_ = rows;
+    if (!shown_)
+        return;
     queue_.push_back(rows);
     processNext();
 }
 
 void ManualScheduleBloc::processNext()
 {
-    if (busy_ || queue_.empty())
+    if (busy_ || queue_.empty() || !shown_)
         return;
     // Only the newest waiting list matters once the loads of the one before have ended.
     while (queue_.size() > 1)

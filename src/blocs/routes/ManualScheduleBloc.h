@@ -87,6 +87,10 @@ public:
     // No route, today, the calendar's window today to today + 150 days, no filters, and
     // unscheduled points of sale kept.
     void setDefault();
+    // The page tells whether it is shown: pick orders and totals are loaded only while it is.
+    // Going away drops the lists still waiting and the answer of a running load; coming back
+    // loads the newest list.
+    void setShown(bool shown);
     // Schedules the row's point of sale on the chosen day, or cancels its visit of that day;
     // true once saved and the overrides around the day reloaded.
     rx::Future<bool> toggleSchedule(const std::shared_ptr<SchedulePos1>& row);
@@ -106,6 +110,9 @@ private:
     UIRouteList routeList_;
     // Lists waiting for their pick orders, in arrival order; the first is being loaded.
     std::deque<ScheduleRowList> queue_;
+    // The newest list of the chosen route, loaded when the page comes back.
+    std::optional<ScheduleRowList> latest_;
+    bool shown_ = false;
     bool busy_ = false;
     int generation_ = 0;
     rx::BehaviorSubject<QDateTime> chosenDate_;

@@ -68,6 +68,20 @@ std::int64_t dayNumberOf(const routes::Date& date)
     return plannedDaysFromCivil(year, month, 1) + (static_cast<std::int64_t>(date.day()) - 1);
 }
 
+bool routeRuns(const routes::Route& route)
+{
+    return !route.has_active() || route.active();
+}
+
+QSet<int> stoppedRouteIds(const IdMap<routes::Route>& routes)
+{
+    QSet<int> out;
+    for (const auto& [id, route] : routes)
+        if (route && !routeRuns(*route))
+            out.insert(route->id());
+    return out;
+}
+
 VisitMessages getVisitsFromScheduleItems(const IdMap<routes::Route>& routes, const IdMap<locations::Location>& locations,
                                          const OverrideMessages& overrides, const QDateTime& first, const QDateTime& last,
                                          std::vector<int>* skippedItemIds)
@@ -92,8 +106,11 @@ VisitMessages getVisitsFromScheduleItems(const IdMap<routes::Route>& routes, con
     auto skuLocationOf = [&](int posId) { return skuLocationByPos.value(posId, 0); };
 
     // The overrides of the range, by the UTC day of their planned date.
+    const QSet<int> stopped = stoppedRouteIds(routes);
     std::vector<const routes::OneDayOverride*> inRange;
     for (const auto& o : overrides) {
+        if (stopped.contains(o->route_id()))
+            continue;
         const std::int64_t day = plannedFloorDiv(plannedTimestampMs(o->planned_date()), kPlannedDayMs) * kPlannedDayMs;
         if (s <= day && day <= e)
             inRange.push_back(o.get());
@@ -102,6 +119,8 @@ VisitMessages getVisitsFromScheduleItems(const IdMap<routes::Route>& routes, con
     // The items whose cycle falls on the range, once each, in the order of their first hit.
     OrderedMap<int, const routes::ScheduleItem*> hits;
     for (const auto& [routeId, route] : routes) {
+        if (!routeRuns(*route))
+            continue;
         for (const auto& item : route->schedule()) {
             if (!(dayNumberOf(item.range_start()) <= eDay && sDay <= dayNumberOf(item.range_end())))
                 continue;

@@ -12,6 +12,8 @@
 #include "locations.pb.h"
 #include "models/UIRoute.h"
 #include "routes.pb.h"
+#include <QSet>
+
 #include "visits.pb.h"
 
 namespace olp {
@@ -24,10 +26,16 @@ using OverrideMessages = std::vector<Shared<routes::OneDayOverride>>;
 // unset message {0, 0, 0} reads as 30 November of the year -1: long before any selection.
 std::int64_t dayNumberOf(const routes::Date& date);
 
+// Whether a route still runs: every route but an archived one. A route that no longer runs
+// plans no visits, neither from its schedule items nor from its one-day overrides.
+bool routeRuns(const routes::Route& route);
+// The ids of the routes that no longer run.
+QSet<int> stoppedRouteIds(const IdMap<routes::Route>& routes);
+
 // The planned visits of the days from `first` to `last` (both UTC midnights; the same day
 // for one day): every schedule item of the routes whose cycle falls on one of those days
 // becomes one "Scheduled" visit (one for the whole range however many of its stops fall in
-// it), unless a cancelling one-day override of its point of sale and route lies in the
+// it; routes that no longer run plan nothing), unless a cancelling one-day override of its point of sale and route lies in the
 // range; a non-cancelling override changes its type of work, and every override left over
 // adds a visit of its own. A schedule item whose weeksInRotation is 0 or less has no cycle:
 // it is skipped and its id is added to `skippedItemIds` (when given).

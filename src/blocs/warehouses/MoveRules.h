@@ -42,6 +42,9 @@ struct MoveEditor {
     std::shared_ptr<UIWarehouse> destination;
     std::vector<TransactionItem> sourceItems;
     std::vector<TransactionItem> movedItems;
+    // The source's stock as it was filled, every product (also those moved in full), so a
+    // moved line replaced later still learns its product's stock.
+    std::vector<TransactionItem> stock;
 };
 
 int productIdOf(const TransactionItem& item);

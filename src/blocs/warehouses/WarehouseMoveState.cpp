@@ -80,6 +80,7 @@ void WarehouseMoveState::fillMoveSource(const SharedMoveEditor& editor, const UI
         source.push_back(std::move(item));
     }
     moves::giveMovedTheirStock(editor->movedItems, source);
+    editor->stock = source;
     editor->sourceItems = moves::sourceItemsAfterMoves(std::move(source), editor->movedItems);
 }
 
@@ -133,8 +134,11 @@ void WarehouseMoveState::setMoveTransaction(const UIWarehousePtr& from, const UI
 void WarehouseMoveState::takeStoredLines(const UIInventoryTransfer& transfer)
 {
     if (const auto editor = moveTransaction_.valueOr(nullptr); editor && editor->transferId && *editor->transferId == transfer.id) {
+        // The stored lines replace the moved side; their stock comes from the whole source
+        // stock, as the source list has dropped the products moved in full.
         editor->movedItems = movedItemsOfLines(transfer.items.value_or(std::vector<UIInventoryTransferItem>{}));
-        moves::giveMovedTheirStock(editor->movedItems, editor->sourceItems);
+        moves::giveMovedTheirStock(editor->movedItems, editor->stock);
+        editor->sourceItems = moves::sourceItemsAfterMoves(editor->stock, editor->movedItems);
         moveTransaction_.add(editor);
     }
 }

@@ -89,9 +89,13 @@ UIWarehouseStockItems stockItems(const std::vector<locations::WarehouseStockItem
     UIWarehouseStockItems items;
     items.reserve(lines.size());
     for (const auto& line : lines) {
-        auto item = std::make_shared<UIWarehouseStockItem>(UIWarehouseStockItem::fromGrpc(
-            line, productsById, productsBySkuId, Purchase::fromGrpc(line.last_purchase()), Purchase::fromGrpc(line.next_purchase()),
-            byProduct));
+        // A line without a purchase has none (never received, nothing ordered), not one of 0.
+        const auto purchaseOf = [](bool present, const locations::WarehouseStockPurchase& message) {
+            return present ? std::optional<Purchase>(Purchase::fromGrpc(message)) : std::nullopt;
+        };
+        auto item = std::make_shared<UIWarehouseStockItem>(
+            UIWarehouseStockItem::fromGrpc(line, productsById, productsBySkuId, purchaseOf(line.has_last_purchase(), line.last_purchase()),
+                                           purchaseOf(line.has_next_purchase(), line.next_purchase()), byProduct));
         if (item->product && item->product->active)
             items.push_back(std::move(item));
     }

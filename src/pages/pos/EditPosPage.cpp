@@ -465,18 +465,31 @@ void EditPosPage::rebuildSections()
         static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
         for (int i : workDaysRowOrder()) {
             const bool open = copy->workDays[static_cast<std::size_t>(i)];
-            auto* day = new QPushButton(QString::fromLatin1(names[i]) + QStringLiteral("\n\u2715"), days);
+            // The day's name in dark type above a small white card; the card's cross is
+            // black on a closed day and white, so unseen, on an open one.
+            auto* cell = new QWidget(days);
+            auto* stack = new QVBoxLayout(cell);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(4);
+            auto* name = new QLabel(QString::fromLatin1(names[i]), cell);
+            name->setObjectName(QStringLiteral("dayName"));
+            name->setAlignment(Qt::AlignCenter);
+            name->setStyleSheet(QStringLiteral("color: black;"));
+            auto* day = new QPushButton(QStringLiteral("\u2715"), cell);
             day->setObjectName(QStringLiteral("workDay") + QString::fromLatin1(names[i]));
+            day->setAccessibleName(QString::fromLatin1(names[i]));
             day->setProperty("open", open);
             day->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #e0e0e0; border-radius: 6px; padding: 4px; color: %1; }")
                                    .arg(open ? QStringLiteral("white") : QStringLiteral("black")));
+            stack->addWidget(name);
+            stack->addWidget(day);
             connect(day, &QPushButton::clicked, this, [poses, i]() {
                 if (auto p = poses->editingPos().valueOr(nullptr); p && p->workDays.size() == 7) {
                     p->workDays[static_cast<std::size_t>(i)] = !p->workDays[static_cast<std::size_t>(i)];
                     poses->republishEditingPos(false);
                 }
             });
-            row->addWidget(day);
+            row->addWidget(cell);
         }
         sections_->layout()->addWidget(days);
     }

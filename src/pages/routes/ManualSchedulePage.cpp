@@ -486,6 +486,23 @@ ManualSchedulePage::ManualSchedulePage(std::shared_ptr<ManualScheduleBloc> bloc,
     });
 }
 
+ManualSchedulePage::~ManualSchedulePage()
+{
+    bloc_->setShown(false);
+}
+
+void ManualSchedulePage::showEvent(QShowEvent* event)
+{
+    ShellPage::showEvent(event);
+    bloc_->setShown(true);
+}
+
+void ManualSchedulePage::hideEvent(QHideEvent* event)
+{
+    ShellPage::hideEvent(event);
+    bloc_->setShown(false);
+}
+
 void ManualSchedulePage::showRoute(const std::shared_ptr<UIRoute>& route)
 {
     routeChip_->setText(route ? route->code : QStringLiteral("Select Route"));

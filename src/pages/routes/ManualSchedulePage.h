@@ -23,6 +23,7 @@ class ManualSchedulePage : public ShellPage {
     Q_OBJECT
 public:
     explicit ManualSchedulePage(std::shared_ptr<ManualScheduleBloc> bloc, QWidget* parent = nullptr);
+    ~ManualSchedulePage() override;
 
     QPushButton* routeChip() const { return routeChip_; }
     AppMultiDatePicker* dayChooser() const { return dayChooser_; }
@@ -36,6 +37,11 @@ public:
     bool ascending() const { return ascending_; }
     void selectSegment(int segment);
     void onSort(int key);
+
+protected:
+    // The bloc loads the day's pick orders and totals only while the page is shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showRoute(const std::shared_ptr<UIRoute>& route);

@@ -210,7 +210,11 @@ VendorDetailsPage::VendorDetailsPage(std::shared_ptr<VendorsBloc> bloc, std::sha
     // "No Data" takes the table's room while it stands in for it, so the vendor's texts
     // stay together at the top.
     b->addWidget(noData_, 1);
-    table_ = new AppTable({}, {});
+    // The table takes the room left under the form and scrolls within it, so its last row
+    // can be reached whatever the window's height.
+    AppTableOptions tableOptions;
+    tableOptions.fillHeight = true;
+    table_ = new AppTable({}, {}, tableOptions);
     table_->setObjectName(QStringLiteral("vendorLinesTable"));
     b->addWidget(table_, 1);
     col->addWidget(body_, 1);

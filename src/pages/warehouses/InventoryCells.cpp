@@ -14,6 +14,7 @@
 #include "ui/product_card/ProductCellRules.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/NetworkImage.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/TextUtils.h"
 
 namespace olp::inventorycells {
@@ -121,6 +122,32 @@ AppTableItem textItem(const QString& text, int flex, bool highlighted, const QSt
             if (!tooltip.isEmpty())
                 label->setToolTip(tooltip);
             col->addWidget(label);
+            return w;
+        },
+        flex, false);
+}
+
+AppTableItem linesItem(const QStringList& lines, int flex, bool highlighted, const QString& tooltip)
+{
+    return AppTableItem::childItem(
+        [lines, highlighted, tooltip](QWidget*) -> QWidget* {
+            auto* w = cellBox(highlighted);
+            w->setObjectName(QStringLiteral("linesCell"));
+            auto* col = new QVBoxLayout(w);
+            col->setContentsMargins(4, 0, 4, 0);
+            col->setSpacing(0);
+            col->addStretch(1);
+            const TextStyle style = ZizidTheme::bodyText(14, 400, Qt::black);
+            for (const auto& line : lines) {
+                auto* label = new ShrinkToFitLabel(line, style, 1, w);
+                label->setObjectName(QStringLiteral("cellLine"));
+                label->setAlignment(Qt::AlignCenter);
+                label->setMinimumFontSize(style.font.pixelSize() > 0 ? style.font.pixelSize() : 14);
+                col->addWidget(label);
+            }
+            col->addStretch(1);
+            if (!tooltip.isEmpty())
+                w->setToolTip(tooltip);
             return w;
         },
         flex, false);

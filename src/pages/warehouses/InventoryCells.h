@@ -39,6 +39,9 @@ void showProductThumbnail(QLabel* image, const UIProduct* product);
 AppTableItem productItem(const std::shared_ptr<UIProduct>& product, int flex, bool highlighted, std::function<void()> onTap = {});
 // A centred text (lines split at line breaks), amber when highlighted.
 AppTableItem textItem(const QString& text, int flex, bool highlighted, const QString& tooltip = QString());
+// Centred lines, each on one line of its own and cut with an ellipsis where the cell is too
+// narrow (names never wrap into the rows around), amber when highlighted.
+AppTableItem linesItem(const QStringList& lines, int flex, bool highlighted, const QString& tooltip = QString());
 // Whether money cells show their amounts as they are or without a sign: the running count
 // and its review show sizes ("of the absolute value"), a finished count's variance keeps its
 // minus, so a shortage never reads as a gain.

@@ -1,5 +1,6 @@
 #include "pages/warehouses/OrderDocumentPage.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +49,30 @@ QPushButton* pageButton(const QString& text, const QString& name, const QString&
     return b;
 }
 
+// A field of a stored text: shown, a long text reads from its start; reached without a
+// click (Tab, or focus given), the caret goes to the end, so typing adds to the text instead
+// of going in front of it or replacing it.
+class StoredTextField : public QLineEdit {
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason)
+            end(false);
+    }
+};
+
+// Shows a stored text in its field from its start (the end while the field is being typed in).
+void showStoredText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    if (!field->hasFocus())
+        field->setCursorPosition(0);
+}
+
 QLineEdit* pageField(const QString& placeholder, const QString& name)
 {
-    auto* e = new QLineEdit();
+    auto* e = new StoredTextField();
     e->setObjectName(name);
     e->setPlaceholderText(placeholder);
     e->setFixedWidth(220);
@@ -411,8 +433,8 @@ void OrderDocumentPage::showDocument()
     // document's own republications.
     if (uuid != shownUuid_) {
         shownUuid_ = uuid;
-        notes_->setText(notes);
-        number_->setText(number);
+        showStoredText(notes_, notes);
+        showStoredText(number_, number);
         typed_ = false;
         error_->setVisible(false);
         keepState();

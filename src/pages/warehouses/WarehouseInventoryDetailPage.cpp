@@ -305,7 +305,8 @@ void WarehouseInventoryDetailPage::rebuild()
             }
             auto row = std::make_shared<InventoryDetailRow>(std::vector<AppTableItem>{
                 cells::productItem(g.product, 30, hl, openProduct(g.product)), cells::textItem(cellsOf.family, 10, hl),
-                cells::textItem(users, 10, hl, names.size() > 2 ? names.join(QLatin1Char('\n')) : QString()), cells::textItem(cellsOf.spoiled, 10, hl),
+                cells::linesItem(users.split(QLatin1Char('\n')), 10, hl, names.size() > 2 ? names.join(QLatin1Char('\n')) : QString()),
+                cells::textItem(cellsOf.spoiled, 10, hl),
                 cells::textItem(counted, 10, hl), cells::moneyItem(g.cog, g.cost, 10, hl, cells::MoneySign::kept),
                 cells::textItem(cellsOf.expected, 10, hl),
                 cells::moneyItem((g.quantity - g.invariance) * g.cost, g.cost, 10, hl, cells::MoneySign::kept),

@@ -286,3 +286,46 @@ TEST(CalendarMonthStops, EachRoutesOverrideShapesOnlyThatRoutesVisitOfTheDay)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+// An archived route plans no stop: its schedule items and its overrides are left out of the
+// month, so neither its visits nor its counts show.
+TEST(CalendarMonthStops, AnArchivedRoutePlansNoVisit)
+{
+    IdMap<routes::Route> routes;
+    for (const auto& [id, active] : std::vector<std::pair<int, std::optional<bool>>>{{5, false}, {6, std::nullopt}}) {
+        auto r = std::make_shared<routes::Route>();
+        r->set_id(id);
+        if (active)
+            r->set_active(*active);
+        *r->add_schedule() = item(id * 10, 1, id, 2, 1);
+        routes.insert(id, r);
+    }
+    auto shown = std::make_shared<std::vector<Shared<routes::OneDayOverride>>>();
+    shown->push_back(std::make_shared<routes::OneDayOverride>(override(1, 5, utc(2026, 3, 12), false)));
+    shown->push_back(std::make_shared<routes::OneDayOverride>(override(1, 6, utc(2026, 3, 13), false)));
+    shown->push_back(std::make_shared<routes::OneDayOverride>(override(2, 6, utc(2026, 3, 13), false)));
+
+    CalendarStopInputs in = window({});
+    in.scheduleItemsByPosId = calendarrules::scheduleItemsByPosId(routes);
+    in.overrides = calendarrules::overridesOfRunningRoutes(shown, routes);
+    ASSERT_EQ(in.overrides.size(), 2u);
+    EXPECT_EQ(calendarrules::overridesOfRunningRoutes(shown, routes, 1).size(), 1u) << "of one point of sale";
+    const auto out = calendarrules::monthStops(in);
+    int visits = 0;
+    for (const auto& stop : out.stops)
+        for (const auto& row : stop->poses())
+            for (const auto& v : row->scheduledVisits) {
+                EXPECT_EQ(v.routeId, 6) << v.date.date().toString(Qt::ISODate).toStdString();
+                ++visits;
+            }
+    EXPECT_EQ(visits, 7) << "six weekly visits and the override";
+    ASSERT_TRUE(out.visitsCountByDate);
+    int counted = 0;
+    for (int n : *out.visitsCountByDate)
+        counted += n;
+    EXPECT_EQ(counted, 7);
+}
+
+} // namespace OLP_TEST_FILE

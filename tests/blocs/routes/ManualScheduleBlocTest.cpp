@@ -104,6 +104,7 @@ struct Fixture {
         };
         bloc = std::make_unique<ManualScheduleBloc>(m, calendar);
         bloc->inRouteList({route(5), route(6)});
+        bloc->setShown(true);
     }
 };
 
@@ -191,6 +192,41 @@ TEST(ManualSchedule, AListWaitsForTheLoadsOfTheOneBefore)
     first.resolve(std::vector<pick_orders::PickOrder>{});
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 2}));
     EXPECT_FALSE(f.bloc->loading().value());
+}
+
+// Pick orders and totals are loaded only while the page is shown: lists that arrive while it
+// is away wait, a load answered after it went is dropped, and coming back loads the newest.
+TEST(ManualSchedule, LoadsRunOnlyWhileThePageIsShown)
+{
+    Fixture f;
+    f.bloc->selectRoute(route(5));
+    f.bloc->setShown(false);
+    std::vector<std::size_t> sizes;
+    rx::SubscriptionBag subs;
+    subs += f.bloc->schedulesList().listen([&](const ScheduleRowList& rows) { sizes.push_back(rows.size()); });
+    f.bloc->inScheduleStops({stop(1, {row(10, route(5))})});
+    f.bloc->inScheduleStops({stop(1, {row(10, route(5)), row(11, route(5))})});
+    EXPECT_TRUE(f.pickOrderDays.empty()) << "a save, a count or a product change elsewhere loads nothing";
+    EXPECT_TRUE(f.totalsIds.empty());
+    EXPECT_EQ(f.bloc->schedulesWithoutPickOrdersList().value().size(), 2u);
+
+    f.heldOrders.emplace();
+    f.bloc->setShown(true);
+    EXPECT_EQ(f.pickOrderDays.size(), 1u) << "the newest list, once";
+    f.bloc->inScheduleStops({stop(1, {row(12, route(5))})});
+    f.bloc->setShown(false);
+    EXPECT_FALSE(f.bloc->loading().value() && f.pickOrderDays.size() > 1);
+    auto held = *f.heldOrders;
+    f.heldOrders.reset();
+    held.resolve(std::vector<pick_orders::PickOrder>{});
+    EXPECT_TRUE(sizes.empty()) << "the answer after the page went is dropped";
+    EXPECT_EQ(f.pickOrderDays.size(), 1u) << "the list waiting is not loaded";
+    EXPECT_FALSE(f.bloc->loading().value());
+
+    f.bloc->setShown(true);
+    EXPECT_EQ(f.pickOrderDays.size(), 2u);
+    EXPECT_EQ(f.totalsIds.back(), std::vector<int>{12});
+    EXPECT_EQ(sizes, std::vector<std::size_t>{1});
 }
 
 TEST(ManualSchedule, DaySteps)

@@ -269,3 +269,30 @@ TEST(MergeSort, SortsStablyAndSurvivesComparisonsThatAreNoOrder)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+// An archived route no longer runs: neither its schedule items nor its overrides plan a
+// visit, while a route without the flag runs.
+TEST(PlannedVisits, AnArchivedRoutePlansNothing)
+{
+    const QDateTime day = utc(2024, 1, 8);
+    Item other;
+    other.id = 2;
+    other.routeId = 8;
+    other.posId = 51;
+    auto routes = routesWith({Item{}, other});
+    auto archived = std::make_shared<routes::Route>(**routes.find(8));
+    archived->set_active(false);
+    routes.insert(8, archived);
+    const auto locations = locationsFor({{900, 50}, {901, 51}});
+    const OverrideMessages overrides = {override(8, 50, day, false), override(7, 51, day, false)};
+    std::vector<std::pair<int, int>> seen; // route, sku location
+    for (const auto& v : getVisitsFromScheduleItems(routes, locations, overrides, day, day))
+        seen.emplace_back(v->route_id(), v->sku_location_id());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{7, 900}, {7, 901}}));
+    EXPECT_TRUE(routeRuns(routes::Route{})) << "no flag: the route runs";
+    EXPECT_EQ(stoppedRouteIds(routes), QSet<int>{8});
+}
+
+} // namespace OLP_TEST_FILE

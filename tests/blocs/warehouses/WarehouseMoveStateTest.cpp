@@ -232,3 +232,34 @@ TEST(WarehouseMoveState, OnlyTheMoveOfAStoredTransferTakesItsLines)
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+// A reopened draft: the stored lines arrive after the editor was filled and replace its moved
+// side. A product moved in full has left the source list, yet taking its line back returns it.
+TEST(WarehouseMoveState, ALineOfAReopenedDraftTakenBackReturnsItsProduct)
+{
+    FakeMoves f;
+    f.todaysRows[11] = {f.rowOf(1, 8), f.rowOf(2, 10)};
+    UIInventoryTransfer stored;
+    stored.id = 5;
+    UIInventoryTransferItem line;
+    line.product = f.productsById.value()->at(1);
+    line.sku = std::make_shared<products::ProductSku>(*line.product->skus[0]);
+    line.skuId = line.sku->id();
+    line.amount = 8;
+    stored.items = std::vector<UIInventoryTransferItem>{line};
+
+    for (const bool linesAtStart : {true, false}) {
+        SCOPED_TRACE(linesAtStart ? "the list held the lines" : "the lines came with the loaded transfer");
+        f.state->setMoveTransaction(test::warehouseOf(1, 11, "WH-MAIN"), test::warehouseOf(2, 12, "WH-NORTH"), 5, QStringLiteral("transfer-5"),
+                                    linesAtStart ? stored.items : std::nullopt);
+        f.state->takeStoredLines(stored);
+        EXPECT_EQ(f.sourceAmounts(), (std::map<int, int>{{2, 10}}));
+        f.state->removeMoveItem(0);
+        EXPECT_TRUE(f.state->moveTransaction().value()->movedItems.empty());
+        EXPECT_EQ(f.sourceAmounts(), (std::map<int, int>{{1, 8}, {2, 10}}));
+    }
+}
+
+} // namespace OLP_TEST_FILE

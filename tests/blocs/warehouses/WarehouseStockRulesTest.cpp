@@ -109,8 +109,8 @@ TEST(WarehouseStockRules, RowsKeepTheActiveKnownProductsInOrderWithTheLaterPlace
     EXPECT_EQ(productIds(items), (std::vector<int>{3, 1}));
     ASSERT_TRUE(items[0]->lastPurchase);
     EXPECT_EQ(items[0]->lastPurchase->quantity, 24);
-    ASSERT_TRUE(items[1]->lastPurchase);
-    EXPECT_EQ(*items[1]->lastPurchase, Purchase{});
+    EXPECT_FALSE(items[0]->nextPurchase) << "nothing ordered";
+    EXPECT_FALSE(items[1]->lastPurchase) << "never received: no purchase, not one of 0";
     EXPECT_EQ(items[1]->sequenceNumber(), 7);
 
     EXPECT_TRUE(groupedStock({}).groups.empty());

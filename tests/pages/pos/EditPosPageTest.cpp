@@ -174,6 +174,19 @@ TEST_F(EditPosPageTest, CreatingShowsEmptyFieldsAndAnInertEquipmentCardWithoutPi
     olp::test::saveWidgetPng(&nav, QStringLiteral("pos_editor_create_phone"));
 }
 
+// The dark pixels of a widget's area as its window draws it (with what lies beneath).
+int darkPixelsDrawn(QWidget* w)
+{
+    QWidget* window = w->window();
+    const QImage image = window->grab(QRect(w->mapTo(window, QPoint(0, 0)), w->size())).toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 90)
+                ++dark;
+    return dark;
+}
+
 TEST_F(EditPosPageTest, WorkDaysReadSundayFirstAndATapClosesADay)
 {
     auto pos = machine();
@@ -191,13 +204,34 @@ TEST_F(EditPosPageTest, WorkDaysReadSundayFirstAndATapClosesADay)
     ASSERT_TRUE(days);
     const auto buttons = days->findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 7);
-    EXPECT_TRUE(buttons.front()->text().startsWith(QStringLiteral("Sun")));
-    for (auto* b : buttons)
-        EXPECT_TRUE(b->property("open").toBool()) << "no cross shows on an open day";
+    QStringList names;
+    for (auto* b : buttons) {
+        auto* name = b->parentWidget()->findChild<QLabel*>(QStringLiteral("dayName"));
+        QWidget* cross = b;
+        ASSERT_TRUE(name);
+        names << name->text();
+        EXPECT_TRUE(b->property("open").toBool());
+        // What is drawn: the name in dark type, the cross of an open day unseen on its card.
+        EXPECT_GT(darkPixelsDrawn(name), 0) << name->text().toStdString();
+        EXPECT_EQ(darkPixelsDrawn(cross), 0) << "no cross shows on an open day";
+    }
+    EXPECT_EQ(names, (QStringList{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
     QTest::mouseClick(days->findChild<QPushButton*>(QStringLiteral("workDaySun")), Qt::LeftButton);
     const auto after = poses()->editingPos().value()->workDays;
     EXPECT_FALSE(after[6]);
     EXPECT_TRUE(after[0]);
+
+    // The closed day's cross is drawn black; its name stays dark.
+    QApplication::processEvents();
+    QPushButton* sunday = nullptr;
+    for (auto* b : page->findChildren<QPushButton*>(QStringLiteral("workDaySun")))
+        if (b->isVisible())
+            sunday = b;
+    ASSERT_TRUE(sunday);
+    EXPECT_FALSE(sunday->property("open").toBool());
+    EXPECT_GT(darkPixelsDrawn(sunday), 0);
+    EXPECT_GT(darkPixelsDrawn(sunday->parentWidget()->findChild<QLabel*>(QStringLiteral("dayName"))), 0);
+    test::saveWidgetPng(sunday->parentWidget()->parentWidget(), QStringLiteral("EditPosWorkDays"));
 }
 
 TEST_F(EditPosPageTest, ACustomerLocationPickReturnsToTheFormWithTheLocationAndNoErrors)

@@ -175,7 +175,9 @@ TEST_F(ProductPriceAdjustmentPageTest, LongChoicesAreCutToTheDialogsWidthWithThe
     ASSERT_TRUE(page->row(ProductPriceEntityType::customer));
     EXPECT_TRUE(page->rowText(ProductPriceEntityType::customer).endsWith(QStringLiteral("  +13")));
     const QString shown = page->shownValueText(ProductPriceEntityType::customer);
-    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "cut with an ellipsis: " << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString(QChar(0x2026)) + QStringLiteral("  +13")))
+        << "the title cut with an ellipsis, the count kept in view: " << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Cedar"))) << shown.toStdString();
     const int right = page->width();
     for (const auto type : {ProductPriceEntityType::productFamily, ProductPriceEntityType::customer, ProductPriceEntityType::pos}) {
         auto* icon = page->trailingIcon(type);

@@ -95,3 +95,32 @@ TEST_F(VendorDetailsPageTest, TheDetailsPageChecksTheAddFormAndSearchesAndSortsT
 }
 
 } // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+// The lines' table ends inside the window at 1280 x 800 and 1280 x 1000, so its last row can
+// be scrolled into view.
+TEST_F(VendorDetailsPageTest, TheLinesTableEndsInsideTheWindow)
+{
+    Ridozudo::instance().cachesForTests().products.add(std::make_shared<IdMap<products::Product>>());
+    Ridozudo::instance().cachesForTests().productFamilies.add(std::make_shared<IdMap<products::ProductFamily>>());
+    Ridozudo::instance().cachesForTests().productImages.add(std::make_shared<IdMap<products::ProductImage>>());
+    push(new VendorsPage(blocProvider().vendors(), blocProvider().products()));
+    openVendorDetails(nav.currentWidget(), blocProvider().vendors(), blocProvider().products(),
+                      blocProvider().vendors()->vendorList().vendorById(1));
+    QApplication::processEvents();
+    auto* page = qobject_cast<VendorDetailsPage*>(nav.currentWidget());
+    ASSERT_TRUE(page);
+    QApplication::processEvents();
+    ASSERT_FALSE(page->table()->rows().empty());
+    for (const QSize size : {QSize(1280, 800), QSize(1280, 1000)}) {
+        nav.resize(size);
+        QApplication::processEvents();
+        auto* table = page->table();
+        const int bottom = table->mapTo(nav.window(), QPoint(0, table->height())).y();
+        EXPECT_LE(bottom, nav.window()->height()) << size.height();
+        EXPECT_GT(table->height(), 200) << "the table keeps the room under the form";
+    }
+}
+
+} // namespace OLP_TEST_FILE

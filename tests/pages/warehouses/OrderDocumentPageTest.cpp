@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -451,6 +452,39 @@ TEST_F(PurchasingPagesTest, TheOrderAndReceiptPdfsAreMadeBehindTheOverlayAndAFai
         nav.pop();
         QApplication::processEvents();
     }
+}
+
+} // namespace OLP_TEST_FILE
+
+namespace OLP_TEST_FILE {
+
+// A stored note longer than its field reads from its start; reached without a click, typing
+// adds to its end, neither in front of it nor over it.
+TEST_F(PurchaseDocumentPagesTest, AStoredLongNoteReadsFromItsStartAndTypingAddsToItsEnd)
+{
+    bloc->documents().createNewReceipt(1);
+    auto receipt = bloc->documents().currentReceipt();
+    receipt->id = 7;
+    receipt->status = QStringLiteral("Draft");
+    receipt->vendor = bloc->vendorList().vendorById(1);
+    receipt->notes = QStringLiteral("Dock 4, ask for Sam at the side door; pallets shrink-wrapped, count the cases before signing");
+    auto* page = open(OrderDocumentType::Receipt);
+    QLineEdit* notes = page->notesField();
+    ASSERT_EQ(notes->text(), receipt->notes);
+    EXPECT_EQ(notes->cursorPosition(), 0);
+
+    for (const auto reason : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        notes->setText(receipt->notes);
+        notes->setCursorPosition(0);
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(notes, &in);
+        QTest::keyClicks(notes, QStringLiteral(" Thanks."));
+        EXPECT_EQ(notes->text(), receipt->notes + QStringLiteral(" Thanks.")) << reason;
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(notes, &out);
+    }
+    nav.pop();
+    QApplication::processEvents();
 }
 
 } // namespace OLP_TEST_FILE

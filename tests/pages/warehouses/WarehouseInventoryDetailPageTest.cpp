@@ -14,7 +14,9 @@
 #include "models/UIProduct.h"
 #include "support/WarehouseFixtures.h"
 #include "ui/Navigator.h"
+#include "models/UIUser.h"
 #include "ui/table/AppTable.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace OLP_TEST_FILE {
 
@@ -64,6 +66,50 @@ TEST_P(WarehouseCountPagesTest, AFinishedCountsShortageShowsItsVarianceCostWithT
     EXPECT_TRUE(texts.contains(QStringLiteral("-$10.00"))) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(texts.count(QStringLiteral("$12.50")), 1) << "only product 1's counted cost; its shortage never reads as a gain";
     EXPECT_TRUE(texts.contains(QStringLiteral("$25.00"))) << "the expected cost stays positive";
+}
+
+// Two long names on one product: each on a line of its own, the two within the 55-high row,
+// never wrapping into the rows above and below.
+TEST_P(WarehouseCountPagesTest, TwoCountingUsersReadOneALineWithinTheRow)
+{
+    WarehouseUserList users;
+    for (const auto& [id, name] : {std::pair<int, const char*>{1, "Maria Fernanda Gonzalez-Whitfield"}, {2, "Christopher Alexander Montgomery"}}) {
+        auto u = std::make_shared<UIUser>();
+        u->id = id;
+        u->name = QString::fromUtf8(name);
+        users.push_back(u);
+    }
+    f.bloc->inUsers(users);
+    auto* page = show(new WarehouseInventoriesPage(bloc(), f.warehouse(11), {}));
+    page->openCount(page->shownCounts()[1]);
+    ASSERT_EQ(nav.count(), 2);
+    auto* detail = qobject_cast<WarehouseInventoryDetailPage*>(nav.widget(1));
+    ASSERT_TRUE(detail);
+    QApplication::processEvents();
+    // Product 1's cell (the one naming Christopher, who counted nothing else). What its names
+    // need: a wrapping label its height for its width, a one-line text its line.
+    QWidget* cell = nullptr;
+    for (auto* label : detail->table()->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(QStringLiteral("Christopher")))
+            cell = label->parentWidget();
+    for (auto* line : detail->table()->findChildren<ShrinkToFitLabel*>())
+        if (line->isVisible() && line->text().contains(QStringLiteral("Christopher")))
+            cell = line->parentWidget();
+    ASSERT_TRUE(cell);
+    int needed = 0;
+    int shown = 0;
+    for (auto* label : cell->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) {
+            needed += label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            shown += static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
+        }
+    for (auto* line : cell->findChildren<ShrinkToFitLabel*>())
+        if (line->isVisible()) {
+            needed += line->sizeHint().height();
+            ++shown;
+        }
+    EXPECT_EQ(shown, 2) << "both names of product 1";
+    EXPECT_LE(needed, 55) << "the names stay within their row";
 }
 
 } // namespace OLP_TEST_FILE

@@ -17,10 +17,14 @@ QString choiceText(const std::optional<ProductPriceEntityList>& chosen, bool fir
 {
     if (!chosen || chosen->empty())
         return QStringLiteral("Select");
-    QString text = chosen->front().title;
-    if (!firstOnly && chosen->size() >= 2)
-        text += QStringLiteral("  +") + QString::number(chosen->size() - 1);
-    return text;
+    return chosen->front().title + choiceCount(chosen, firstOnly);
+}
+
+QString choiceCount(const std::optional<ProductPriceEntityList>& chosen, bool firstOnly)
+{
+    if (firstOnly || !chosen || chosen->size() < 2)
+        return QString();
+    return QStringLiteral("  +") + QString::number(chosen->size() - 1);
 }
 
 QString rowLabel(ProductPriceEntityType type, const std::optional<ProductPriceEntityList>& chosen)

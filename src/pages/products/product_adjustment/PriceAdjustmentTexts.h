@@ -19,6 +19,9 @@ namespace olp::adjustmenttexts {
 
 // "Select" without a choice; the first title, and "  +2" for three.
 QString choiceText(const std::optional<ProductPriceEntityList>& chosen, bool firstOnly = false);
+// The count part of that text ("  +2" for three), kept in view when the title is cut; "" for
+// one or none.
+QString choiceCount(const std::optional<ProductPriceEntityList>& chosen, bool firstOnly = false);
 // The row's label for the number chosen ("Product"/"Products", "Customer"/"Customers").
 QString rowLabel(ProductPriceEntityType type, const std::optional<ProductPriceEntityList>& chosen);
 // The warning above a row when its error is listed; "" otherwise.

@@ -66,8 +66,21 @@ public:
         color_ = color;
         update();
     }
-    // The text as drawn at the current width.
-    QString shownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, contentsRect().width())); }
+    // The text and its trailing count ("  +3"), which stays whole when the rest is cut.
+    void setParts(const QString& text, const QString& count)
+    {
+        count_ = count;
+        setText(text + count);
+    }
+    // The text as drawn at the current width: what comes before the count, cut with an
+    // ellipsis to leave room for the count.
+    QString shownText() const
+    {
+        const int width = std::max(0, contentsRect().width());
+        const QString head = text().left(text().size() - count_.size());
+        const int room = std::max(0, width - fontMetrics().horizontalAdvance(count_));
+        return fontMetrics().elidedText(head, Qt::ElideRight, room) + count_;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -79,6 +92,7 @@ protected:
 
 private:
     QColor color_ = Qt::black;
+    QString count_;
 };
 
 // "By Percent"'s switch: a rounded track with a round thumb, red and to the right when on.
@@ -259,7 +273,10 @@ void ProductPriceAdjustmentPage::refresh()
         const auto& chosen = chosen_[i];
         const bool any = chosen && !chosen->empty();
         labels_[i]->setText(adjustmenttexts::rowLabel(type, chosen));
-        values_[i]->setText(adjustmenttexts::choiceText(chosen, type == ProductPriceEntityType::productFamily));
+        const bool firstOnly = type == ProductPriceEntityType::productFamily;
+        const QString full = adjustmenttexts::choiceText(chosen, firstOnly);
+        const QString count = adjustmenttexts::choiceCount(chosen, firstOnly);
+        static_cast<ElidedValue*>(values_[i])->setParts(full.left(full.size() - count.size()), count);
         static_cast<ElidedValue*>(values_[i])->setTextColor(any ? QColor(Qt::black) : QColor(ZizidTheme::kLinkBlue));
         icons_[i]->setText(any ? QStringLiteral("✕") : QStringLiteral("→"));
         icons_[i]->setStyleSheet(any ? QStringLiteral("color: #DB2800; border: none;") : QStringLiteral("color: #1E88E5; border: none;"));
