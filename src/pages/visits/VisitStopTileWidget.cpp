@@ -14,6 +14,7 @@
 #include "pages/visits/VisitsViewRules.h"
 #include "ui/pickers/FixedHeightGrid.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/DateText.h"
 
 namespace olp {
@@ -42,14 +43,6 @@ QColor toneColor(VisitFigureTone tone)
         break;
     }
     return Qt::black;
-}
-
-// The font made smaller, down to the floor size, until the text fits the width on one line.
-QFont fittedFont(QFont f, const QString& text, int width, int floorPixels)
-{
-    while (f.pixelSize() > floorPixels && QFontMetrics(f).horizontalAdvance(text) > width)
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
 }
 
 } // namespace
@@ -229,7 +222,7 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
             p.drawText(cell, side | Qt::AlignTop, figure.title);
             QFont value = font();
             value.setPixelSize(14);
-            p.setFont(fittedFont(value, figure.text, cell.width(), 10));
+            p.setFont(ShrinkToFitLabel::fittedFont(figure.text, value, QSizeF(cell.width(), 20), 1, 10));
             p.setPen(toneColor(figure.tone));
             p.drawText(cell.adjusted(0, 18, 0, 0), side | Qt::AlignTop, figure.text);
         }
@@ -279,7 +272,7 @@ void VisitStopTileWidget::paintVisitRow(QPainter& p, const QRect& r, const UIVis
             continue;
         }
         if (cell.oneLine) {
-            p.setFont(fittedFont(f, cell.text, unit - 4, 8));
+            p.setFont(ShrinkToFitLabel::fittedFont(cell.text, f, QSizeF(unit - 4, r.height()), 1, 8));
             p.drawText(box, Qt::AlignCenter, cell.text);
             p.setFont(f);
             continue;

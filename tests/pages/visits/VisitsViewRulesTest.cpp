@@ -236,6 +236,23 @@ TEST(VisitStops, ExceptionRowLabelsAndCardOrder)
     EXPECT_EQ(stopDurationText(65), QStringLiteral("1 min 05 sec"));
 }
 
+TEST(VisitStops, TheExceptionRowStartsOnATwelveHourClock)
+{
+    const struct {
+        int hour;
+        int minute;
+        const char* shown;
+    } cases[] = {{22, 15, "March 05, 2024 10:15"}, {0, 30, "March 05, 2024 12:30"}, {12, 5, "March 05, 2024 12:05"},
+                 {9, 7, "March 05, 2024 09:07"}};
+    for (const auto& c : cases) {
+        UIVisit v;
+        v.startedAt = at(c.hour, c.minute);
+        EXPECT_EQ(exceptionRowStartText(v), QString::fromLatin1(c.shown));
+    }
+    UIVisit planned;
+    EXPECT_TRUE(exceptionRowStartText(planned).isEmpty());
+}
+
 TEST(VisitStops, AListRowShowsEveryFigureUnderItsTitle)
 {
     EXPECT_EQ(visitRowTitles(), (QStringList{QStringLiteral("Date"), QStringLiteral("Cash Bag #"), QStringLiteral("Start %"),
