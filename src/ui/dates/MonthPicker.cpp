@@ -81,7 +81,10 @@ MonthPicker::MonthPicker(MonthPickerInputs inputs, QWidget* parent) : QWidget(pa
     });
 
     todayTimer_ = makeUiTimer();
-    const QDateTime& opensOn = inputs_.selectedEnd ? *inputs_.selectedEnd : inputs_.selectedStart;
+    // One day opens on its own month (its "end" is only the moment the picker opened); a
+    // range on the month of its end.
+    const QDateTime& opensOn = inputs_.mode == DatePickerMode::single_date || !inputs_.selectedEnd ? inputs_.selectedStart
+                                                                                                  : *inputs_.selectedEnd;
     setPage(dates::monthPageOf(inputs_.earliestDate, inputs_.latestDate, opensOn));
     updateCurrentDate();
 }
