@@ -15,6 +15,7 @@
 #include "ui/dates/DatePickerHeader.h"
 #include "ui/dates/DayPicker.h"
 #include "ui/dates/MonthPicker.h"
+#include "ui/dates/PickerStyle.h"
 #include "ui/widgets/BarrierDialog.h"
 #include "ui/widgets/ChevronButton.h"
 
@@ -171,6 +172,19 @@ TEST_F(DatePickerTest, ArrowsStopAtTheBoundsAndDisabledDaysTakeNoTap)
     EXPECT_EQ(pager.dayPicker()->cell(3)->look(), DayLook::plain); // the earliest day itself
     EXPECT_EQ(pager.dayPicker()->cell(20)->look(), DayLook::plain); // and the latest
     EXPECT_EQ(pager.dayPicker()->cell(21)->look(), DayLook::disabled);
+    // A disabled day is drawn in the faint disabled colour, not in the plain days' near-black.
+    const QImage drawn = pager.dayPicker()->cell(21)->grab().toImage();
+    const QImage plain = pager.dayPicker()->cell(20)->grab().toImage();
+    auto darkest = [](const QImage& image) {
+        int least = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    EXPECT_GT(darkest(drawn), 120) << "light grey text";
+    EXPECT_LT(darkest(plain), 80);
+    EXPECT_EQ(pickerstyle::dayText(DayLook::disabled).color.alpha(), 0x61);
     QTest::mouseClick(pager.dayPicker()->cell(21), Qt::LeftButton);
     QTest::mouseClick(pager.dayPicker()->cell(2), Qt::LeftButton);
     EXPECT_EQ(reports, 0);

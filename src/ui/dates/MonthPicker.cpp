@@ -34,9 +34,9 @@ MonthPicker::MonthPicker(MonthPickerInputs inputs, QWidget* parent) : QWidget(pa
     viewport_->setObjectName(QStringLiteral("monthPager"));
     watchForDrags(viewport_);
 
-    previous_ = new ChevronButton(ChevronButton::Shape::chevronLeft, QColor(0x8A000000), 24, this);
+    previous_ = new ChevronButton(ChevronButton::Shape::chevronLeft, QColor::fromRgba(0x8A000000), 24, this);
     previous_->setObjectName(QStringLiteral("previousMonth"));
-    next_ = new ChevronButton(ChevronButton::Shape::chevronRight, QColor(0x8A000000), 24, this);
+    next_ = new ChevronButton(ChevronButton::Shape::chevronRight, QColor::fromRgba(0x8A000000), 24, this);
     next_->setObjectName(QStringLiteral("nextMonth"));
     for (auto* arrow : {previous_, next_})
         arrow->setFixedSize(kArrowSize, kArrowSize);
