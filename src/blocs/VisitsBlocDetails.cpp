@@ -34,6 +34,7 @@ void VisitsBloc::connectHelpers()
         editing.updateVisitItems = [](const visits::UpdateVisitItemsRequest&) {
             return rx::Future<UpsertResponse<visits::Visit>>::ready(UpsertResponse<visits::Visit>::failed(QString()));
         };
+    editing.visitChanged = [this]() { days_->refreshSelectedDays(); };
     editing.currentFullVisitId = [this]() -> std::optional<int> {
         const auto full = details_->currentFullVisitNow();
         return full ? std::optional<int>(full->id()) : std::nullopt;
@@ -53,6 +54,7 @@ void VisitsBloc::connectHelpers()
         details_->republishCachedVisit();
     };
     update.reloadSelectedDays = [this]() { days_->reloadSelectedDays(); };
+    update.visitChanged = [this]() { days_->refreshSelectedDays(); };
     visitUpdate_ = std::make_unique<VisitUpdateState>(std::move(update));
 
     VisitCreationBackend creation;

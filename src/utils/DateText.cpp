@@ -39,6 +39,14 @@ QString formatMmmmDdYyyyHHmm(const QDateTime& dt)
 {
     return formatDatePattern(dt, QStringLiteral("MMMM dd, yyyy HH:mm"));
 }
+QString formatMmmmDdYyyyHhmm12(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return {};
+    const int hour = dt.time().hour() % 12 == 0 ? 12 : dt.time().hour() % 12;
+    return formatDatePattern(dt, QStringLiteral("MMMM dd, yyyy ")) + QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'))
+        + formatDatePattern(dt, QStringLiteral(":mm"));
+}
 QString formatMmDdYyyy(const QDateTime& dt)
 {
     return formatDatePattern(dt, QStringLiteral("MM-dd-yyyy"));

@@ -17,6 +17,8 @@ QString formatMmmDd(const QDateTime& dt);             // Mar 07
 QString formatMmmDdCoYyyy(const QDateTime& dt);       // Mar 07, 2023
 QString formatMmmmDdYyyy(const QDateTime& dt);        // March 07, 2023
 QString formatMmmmDdYyyyHHmm(const QDateTime& dt);    // March 07, 2023 14:05
+// The 12-hour clock with no day-half marker (QLocale's "hh" alone counts 0 to 23).
+QString formatMmmmDdYyyyHhmm12(const QDateTime& dt);  // March 07, 2023 02:05
 QString formatMmDdYyyy(const QDateTime& dt);          // 03-07-2023
 
 // True when the date lies between start and end, counting whole days truncated toward

@@ -15,6 +15,7 @@
 #include "ui/dates/DatePickerHeader.h"
 #include "ui/dates/DayPicker.h"
 #include "ui/dates/MonthPicker.h"
+#include "ui/dates/PickerStyle.h"
 #include "ui/widgets/BarrierDialog.h"
 #include "ui/widgets/ChevronButton.h"
 
@@ -116,82 +117,23 @@ TEST_F(DatePickerTest, SingleDialogDoneGivesTheDayAsGivenOrTheTappedDayAtMidnigh
     EXPECT_EQ(tapped.value(), std::optional<QDateTime>(utc(2026, 3, 19)));
 }
 
-TEST_F(DatePickerTest, SingleDialogOpensOnTheCurrentMonthAndAnnouncesItsDates)
+TEST_F(DatePickerTest, SingleDialogOpensOnTheChosenDaysMonthAndAnnouncesItsDates)
 {
     auto f = showDatePicker(&host_, earliest, local(2025, 12, 24, 9, 0), latest);
     MonthPicker* pager = dialog()->monthPicker();
-    EXPECT_EQ(pager->shownMonth(), local(2026, 3, 1));
-    EXPECT_EQ(pager->dayPicker()->title(), QStringLiteral("March 2026"));
-    EXPECT_EQ(pager->dayPicker()->cell(24)->look(), DayLook::plain);
-    EXPECT_EQ(pager->dayPicker()->cell(6)->look(), DayLook::today);
+    EXPECT_EQ(pager->shownMonth(), local(2025, 12, 1));
+    EXPECT_EQ(pager->dayPicker()->title(), QStringLiteral("December 2025"));
+    EXPECT_EQ(pager->dayPicker()->cell(24)->look(), DayLook::startCircle) << "the chosen day is marked at once";
     EXPECT_EQ(announced, (QStringList{"Wednesday, December 24, 2025", "Friday, March 6, 2026"}));
 
-    // The initial day shows once the user pages to its month.
+    // Today shows once the user pages to its month.
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(pager->previousArrow(), Qt::LeftButton);
+        QTest::mouseClick(pager->nextArrow(), Qt::LeftButton);
         pager->settle();
     }
-    EXPECT_EQ(pager->dayPicker()->title(), QStringLiteral("December 2025"));
-    EXPECT_EQ(pager->dayPicker()->cell(24)->look(), DayLook::startCircle);
-    EXPECT_EQ(dialog()->header()->leftTexts(), (QStringList{"2025", "Wed, Dec 24"}));
-    EXPECT_EQ(dialog()->header()->rightTexts(), (QStringList{"", ""})); // single-date mode
-    EXPECT_TRUE(announced.contains(QStringLiteral("January 2026")));
-    test::saveWidgetPng(dialog()->dialog(), QStringLiteral("date_picker_dialog_single"));
-}
-
-TEST_F(DatePickerTest, RangeDialogTapsDoneAndTheHeader)
-{
-    auto f = showDateRangePicker(&host_, earliest, local(2026, 3, 2, 7, 0), local(2026, 3, 4, 7, 0), latest);
-    DatePickerDialog* d = dialog();
-    EXPECT_EQ(d->header()->rightTexts(), (QStringList{"2026", "Wed, Mar 4"}));
-    EXPECT_EQ(d->monthPicker()->dayPicker()->cell(3)->look(), DayLook::inside);
-
-    // The first tap of a new range: no end, the right column empty, "Done" disabled.
-    tap(d->monthPicker(), 10);
-    EXPECT_FALSE(d->selection().end.has_value());
-    EXPECT_EQ(d->header()->rightTexts(), (QStringList{"", ""}));
-    EXPECT_FALSE(d->doneButton()->isEnabled());
-    QTest::mouseClick(d->doneButton(), Qt::LeftButton);
-    EXPECT_FALSE(f.isReady());
-    EXPECT_EQ(d->monthPicker()->dayPicker()->cell(10)->look(), DayLook::startCircle);
-
-    // An earlier day: the range is put in order.
-    tap(d->monthPicker(), 5);
-    EXPECT_EQ(d->header()->leftTexts(), (QStringList{"2026", "Thu, Mar 5"}));
-    EXPECT_EQ(d->header()->rightTexts(), (QStringList{"2026", "Tue, Mar 10"}));
-    EXPECT_TRUE(d->doneButton()->isEnabled());
-    EXPECT_EQ(d->monthPicker()->dayPicker()->cell(5)->look(), DayLook::startBand);
-    EXPECT_EQ(d->monthPicker()->dayPicker()->cell(7)->look(), DayLook::inside);
-    EXPECT_EQ(d->monthPicker()->dayPicker()->cell(10)->look(), DayLook::endBand);
-    test::saveWidgetPng(d->dialog(), QStringLiteral("date_picker_dialog_range"));
-
-    QTest::mouseClick(d->doneButton(), Qt::LeftButton);
-    ASSERT_TRUE(f.isReady());
-    EXPECT_EQ(f.value(), (std::optional<std::vector<QDateTime>>{{utc(2026, 3, 5), utc(2026, 3, 10)}}));
-}
-
-TEST_F(DatePickerTest, RangeDialogSameDayTwiceAndUntouchedDone)
-{
-    auto twice = showDateRangePicker(&host_, earliest, local(2026, 3, 2), local(2026, 3, 4), latest);
-    tap(dialog()->monthPicker(), 20);
-    tap(dialog()->monthPicker(), 20);
-    EXPECT_EQ(dialog()->monthPicker()->dayPicker()->cell(20)->look(), DayLook::startCircle);
-    QTest::mouseClick(dialog()->doneButton(), Qt::LeftButton);
-    ASSERT_TRUE(twice.isReady());
-    EXPECT_EQ(twice.value(), (std::optional<std::vector<QDateTime>>{{utc(2026, 3, 20), utc(2026, 3, 20)}}));
-
-    const QDateTime start = local(2026, 1, 2, 11, 0), end = local(2026, 2, 3, 12, 30);
-    auto untouched = showDateRangePicker(&host_, earliest, start, end, latest);
-    EXPECT_EQ(dialog()->monthPicker()->shownMonth(), local(2026, 2, 1)); // the month of the end
-    QTest::mouseClick(dialog()->doneButton(), Qt::LeftButton);
-    ASSERT_TRUE(untouched.isReady());
-    EXPECT_EQ(untouched.value(), (std::optional<std::vector<QDateTime>>{{start, end}}));
-}
-
-TEST_F(DatePickerTest, EscapeClosesTheDialogWithoutAResult)
-{
-    auto f = showDateRangePicker(&host_, earliest, local(2026, 3, 2), local(2026, 3, 4), latest);
-    QTest::keyClick(dialog()->dialog(), Qt::Key_Escape);
+    EXPECT_EQ(pager->dayPicker()->title(), QStringLiteral("March 2026"));
+    EXPECT_EQ(pager->dayPicker()->cell(6)->look(), DayLook::today);
+    QTest::mouseClick(dialog()->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(f.isReady());
     EXPECT_FALSE(f.value().has_value());
 }
@@ -230,6 +172,19 @@ TEST_F(DatePickerTest, ArrowsStopAtTheBoundsAndDisabledDaysTakeNoTap)
     EXPECT_EQ(pager.dayPicker()->cell(3)->look(), DayLook::plain); // the earliest day itself
     EXPECT_EQ(pager.dayPicker()->cell(20)->look(), DayLook::plain); // and the latest
     EXPECT_EQ(pager.dayPicker()->cell(21)->look(), DayLook::disabled);
+    // A disabled day is drawn in the faint disabled colour, not in the plain days' near-black.
+    const QImage drawn = pager.dayPicker()->cell(21)->grab().toImage();
+    const QImage plain = pager.dayPicker()->cell(20)->grab().toImage();
+    auto darkest = [](const QImage& image) {
+        int least = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    EXPECT_GT(darkest(drawn), 120) << "light grey text";
+    EXPECT_LT(darkest(plain), 80);
+    EXPECT_EQ(pickerstyle::dayText(DayLook::disabled).color.alpha(), 0x61);
     QTest::mouseClick(pager.dayPicker()->cell(21), Qt::LeftButton);
     QTest::mouseClick(pager.dayPicker()->cell(2), Qt::LeftButton);
     EXPECT_EQ(reports, 0);

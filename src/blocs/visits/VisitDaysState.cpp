@@ -100,6 +100,22 @@ void VisitDaysState::reloadSelectedDays()
         outSelectedDate_.add(outSelectedDate_.value());
 }
 
+void VisitDaysState::refreshSelectedDays()
+{
+    if (selection_.empty() || (selectionKind_ != SelectionKind::past && selectionKind_ != SelectionKind::today))
+        return;
+    const std::uint64_t number = selectionNumber_;
+    const SelectionKind kind = selectionKind_;
+    const auto self = guard_.watch(this);
+    std::vector<std::optional<QDateTime>> asked(selection_.begin(), selection_.end());
+    backend_.loadVisitsOnDate(asked).then(
+        [self, number, kind](const SharedList<visits::Visit>& v) {
+            if (self && v)
+                self->answered(number, kind, v);
+        },
+        [](const rx::Error& e) { consolePrint(QStringLiteral("Visits of the days not refreshed: ") + rx::errorMessage(e)); });
+}
+
 void VisitDaysState::handleSelection(const std::vector<QDateTime>& selection)
 {
     const std::uint64_t number = ++selectionNumber_;

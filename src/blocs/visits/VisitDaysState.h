@@ -81,6 +81,10 @@ public:
     // Loads the selected days again (nothing before a first selection), so that the lists
     // show what the backend now holds.
     void reloadSelectedDays();
+    // Asks the backend again for the visits of the selected days and shows its answer in
+    // place of the list shown, without clearing it meanwhile (a visit changed on this client:
+    // the list follows at once). A failed answer keeps the list; a newer selection wins.
+    void refreshSelectedDays();
     void setShowSkippedVisits(bool show) { showSkippedVisits_.add(show); }
     // The loading flag, while a visit made by hand loads its location.
     void setLoading(bool on) { loading_.add(on); }

@@ -74,8 +74,11 @@ rx::Future<bool> VisitItemEditorState::upsertEditedVisit()
     const auto self = guard_.watch(this);
     backend_.updateVisitItems(request).then(
         [self, done](const UpsertResponse<visits::Visit>& response) {
-            if (self)
+            if (self) {
                 self->saving_ = false;
+                if (response.success && self->backend_.visitChanged)
+                    self->backend_.visitChanged();
+            }
             done.resolve(response.success);
         },
         [self, done](const rx::Error&) {

@@ -20,6 +20,8 @@ struct VisitItemEditorBackend {
     std::function<rx::Future<UpsertResponse<visits::Visit>>(const visits::UpdateVisitItemsRequest&)> updateVisitItems;
     // The id of the visit shown on the details page; none while it has not loaded.
     std::function<std::optional<int>()> currentFullVisitId;
+    // Told once the backend has stored a correction (the lists of the days follow).
+    std::function<void()> visitChanged;
 };
 
 class VisitItemEditorState {

@@ -83,6 +83,8 @@ rx::Future<bool> VisitUpdateState::updateVisit(const UIVisit& visit)
                     self->backend_.shownVisitUpdated(shown);
             }
             self->clearEditingData();
+            if (self->backend_.visitChanged)
+                self->backend_.visitChanged();
             done.resolve(true);
         },
         [self, done](const rx::Error& e) {

@@ -33,6 +33,8 @@ struct VisitUpdateBackend {
     std::function<std::shared_ptr<UIVisit>()> shownVisit;
     std::function<void(const std::shared_ptr<UIVisit>&)> shownVisitUpdated;
     std::function<void()> reloadSelectedDays;
+    // Told once the backend has stored an update (the lists of the days follow quietly).
+    std::function<void()> visitChanged;
 };
 
 class VisitUpdateState {

@@ -13,6 +13,7 @@
 #include "pages/routes/ScheduleRangeFormRules.h"
 #include "pages/routes/ScheduleRangeKindPicker.h"
 #include "ui/Navigator.h"
+#include "ui/animations/ShakeWidget.h"
 #include "ui/dates/DatePickerDialog.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/ZizidCard.h"
@@ -58,10 +59,14 @@ EditScheduleRange::EditScheduleRange(const routes::ScheduleRange& range, std::fu
     end_->setObjectName(QStringLiteral("rangeEnd"));
     kind_ = new QPushButton(form);
     kind_->setObjectName(QStringLiteral("rangeKind"));
-    for (auto* b : {start_, end_, kind_}) {
+    for (auto* b : {start_, end_, kind_})
         b->setCursor(Qt::PointingHandCursor);
-        rows->addWidget(b);
-    }
+    // A day still missing when "Done" is tapped shakes its row (half a second, 20 pixels).
+    startShake_ = new ShakeWidget(start_, false, 500, 20.0, QEasingCurve(QEasingCurve::OutBounce), form);
+    endShake_ = new ShakeWidget(end_, false, 500, 20.0, QEasingCurve(QEasingCurve::OutBounce), form);
+    rows->addWidget(startShake_);
+    rows->addWidget(endShake_);
+    rows->addWidget(kind_);
     kind_->setStyleSheet(rangeRowStyle());
     connect(start_, &QPushButton::clicked, this, [this]() { pickDay(true); });
     connect(end_, &QPushButton::clicked, this, [this]() { pickDay(false); });
@@ -148,7 +153,13 @@ bool EditScheduleRange::done()
 {
     triedDone_ = true;
     refresh();
-    if (range_.start_at().seconds() <= 0 || range_.end_at().seconds() <= 0)
+    const bool noStart = range_.start_at().seconds() <= 0;
+    const bool noEnd = range_.end_at().seconds() <= 0;
+    if (noStart)
+        startShake_->rebuild(true);
+    if (noEnd)
+        endShake_->rebuild(true);
+    if (noStart || noEnd)
         return false;
     if (onDone_)
         onDone_(range_);

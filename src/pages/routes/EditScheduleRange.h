@@ -15,6 +15,8 @@ namespace olp {
 // The single-range editor of the "Edit Ranges" dialog: start, end, kind and (for an
 // adjustment) the percentage of a copy of the range; Done hands the copy back once it has both
 // dates, Remove asks to remove it.
+class ShakeWidget;
+
 class EditScheduleRange : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     QLineEdit* adjustmentField() const { return adjustment_; }
     QPushButton* startRow() const { return start_; }
     QPushButton* endRow() const { return end_; }
+    // What shakes a missing day's row when "Done" is tapped without it.
+    ShakeWidget* startShake() const { return startShake_; }
+    ShakeWidget* endShake() const { return endShake_; }
     QPushButton* kindRow() const { return kind_; }
     QPushButton* doneButton() const { return done_; }
     QPushButton* removeButton() const { return remove_; }
@@ -44,6 +49,8 @@ private:
     bool triedDone_ = false;
     QPushButton* start_ = nullptr;
     QPushButton* end_ = nullptr;
+    ShakeWidget* startShake_ = nullptr;
+    ShakeWidget* endShake_ = nullptr;
     QPushButton* kind_ = nullptr;
     QWidget* adjustmentRow_ = nullptr;
     QLineEdit* adjustment_ = nullptr;

@@ -210,7 +210,9 @@ VisitDetailsHeaderWidget::VisitDetailsHeaderWidget(VisitsBloc& visits, PickOrder
         labelsRow->addStretch();
         column->addWidget(labels_);
     }
-    column->addStretch(1);
+    // As high as its rows, never more: the page's spare height goes below the items, so a
+    // short list leaves no empty band here and the toolbar under it stays put.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     applyLayout();
 }
 

@@ -263,7 +263,11 @@ void VisitDetailsPage::rebuild()
         auto* row = new QHBoxLayout(strip);
         row->addStretch();
         row->addWidget(ZizidTheme::label(QStringLiteral("Pick Order Status"), ZizidTheme::bodyText(14), strip));
-        row->addWidget(ZizidTheme::label(status, ZizidTheme::bodyText(14, 700, QColor(ZizidTheme::kBrand)), strip));
+        // The status as the rounded tag of pick orders, at its own width between the stretches.
+        auto* tag = new PicKOrderStatusTag(status, strip);
+        tag->setObjectName(QStringLiteral("pickOrderStatusTag"));
+        tag->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        row->addWidget(tag);
         row->addStretch();
         layout->addWidget(strip);
     }

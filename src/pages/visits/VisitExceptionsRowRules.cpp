@@ -1,6 +1,8 @@
 #include "pages/visits/VisitExceptionsRowRules.h"
 
+#include "models/Timestamps.h"
 #include "pages/visits/VisitStopTileRules.h"
+#include "utils/DateText.h"
 
 namespace olp {
 
@@ -16,6 +18,11 @@ QStringList exceptionRowLabels(const UIVisit& v)
     if ((v.posType == PosType::vending || v.posType == PosType::food) && v.dexPriceMismatch)
         labels << QStringLiteral("DEX Price Mismatch");
     return labels;
+}
+
+QString exceptionRowStartText(const UIVisit& v)
+{
+    return v.startedAt.value_or(0) != 0 ? datetext::formatMmmmDdYyyyHhmm12(localFromSeconds(*v.startedAt)) : QString();
 }
 
 } // namespace olp

@@ -93,9 +93,8 @@ void VisitExceptionsRowWidget::paintEvent(QPaintEvent*)
                                              : QStringLiteral("(") + customer + QStringLiteral(" - ") + title + QStringLiteral(")");
     const QRect whereRect(text.left() + nameWidth + 4, text.top(), std::max(0, text.width() - nameWidth - 4), 22);
     p.drawText(whereRect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(grey).elidedText(where, Qt::ElideRight, whereRect.width()));
-    if (visit_->startedAt.value_or(0) != 0)
-        p.drawText(QRect(text.left(), text.top() + 24, text.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   formatDatePattern(localFromSeconds(*visit_->startedAt), QStringLiteral("MMMM dd, yyyy hh:mm")));
+    p.drawText(QRect(text.left(), text.top() + 24, text.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+               exceptionRowStartText(*visit_));
 }
 
 void VisitExceptionsRowWidget::mouseReleaseEvent(QMouseEvent*)

@@ -316,14 +316,23 @@ std::int64_t visitPillSeconds(const UIVisit& visit)
     return visit.createdAt.value_or(0);
 }
 
+QDate visitPillDate(const UIVisit& visit)
+{
+    // A planned day is the UTC midnight of the date it names: read back in UTC, or west of
+    // UTC it would show as the day before.
+    if (visit.completedAt.value_or(0) <= 0 && visit.plannedDate > 0)
+        return utcFromSeconds(visit.plannedDate).date();
+    return localFromSeconds(visitPillSeconds(visit)).date();
+}
+
 QString visitSidePillText(const UIVisit& visit)
 {
-    return localFromSeconds(visitPillSeconds(visit)).toString(QStringLiteral("MMM dd, yy"));
+    return visitPillDate(visit).toString(QStringLiteral("MMM dd, yy"));
 }
 
 QString visitMiddlePillText(const UIVisit& visit)
 {
-    return localFromSeconds(visitPillSeconds(visit)).toString(QStringLiteral("MMM dd, yyyy"));
+    return visitPillDate(visit).toString(QStringLiteral("MMM dd, yyyy"));
 }
 
 } // namespace olp

@@ -97,6 +97,8 @@ namespace olp {
 // The date a visit's pill shows: its completion when set, else its planned day, else its
 // start, else (not started, no planned day) its creation (seconds, local time).
 std::int64_t visitPillSeconds(const UIVisit& visit);
+// The calendar date a pill shows: a planned day is the date it labels in every time zone.
+QDate visitPillDate(const UIVisit& visit);
 // "MMM dd, yy" for the side pills, "MMM dd, yyyy" for the middle one.
 QString visitSidePillText(const UIVisit& visit);
 QString visitMiddlePillText(const UIVisit& visit);

@@ -149,7 +149,7 @@ void VisitItemDetailsPage::rebuild()
         options.labelText = label;
         options.keyboardType = AppKeyboardType::number;
         if (price)
-            options.suffixText = QStringLiteral("$");
+            options.prefixText = QStringLiteral("$");
         options.onChanged = std::move(onChanged);
         auto* f = new AppTextField(options, fields_);
         f->setText(text);

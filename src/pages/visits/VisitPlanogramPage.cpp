@@ -27,6 +27,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/product_card/AppProductCard.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SwitchButton.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "utils/DateText.h"
 #include "utils/FileUtils.h"
@@ -75,10 +76,8 @@ QCheckBox* planogramSwitchRow(const QString& text, QWidget* parent, QVBoxLayout*
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(text, parent);
     ZizidTheme::textStyle(16, Qt::black).applyTo(label);
-    auto* box = new QCheckBox(parent);
-    box->setStyleSheet(ZizidTheme::themed(
-        QStringLiteral("QCheckBox::indicator { width: 36px; height: 20px; border-radius: 10px; background: $grey400; }"
-                       "QCheckBox::indicator:checked { background: $brand; }")));
+    // The shared switch: a track with a visible thumb, brand-coloured when on.
+    auto* box = new SwitchButton(QString(), parent);
     row->addWidget(label, 1);
     row->addWidget(box);
     into->addLayout(row);

@@ -14,6 +14,7 @@
 #include "pages/visits/VisitsViewRules.h"
 #include "ui/pickers/FixedHeightGrid.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/DateText.h"
 
 namespace olp {
@@ -25,6 +26,24 @@ constexpr int kTileFooter = 26;
 constexpr int kTilePadding = 8;
 constexpr int kRowHeight = 40;
 const FixedHeightGrid kVisitCardGrid{275, 4, 4, 112};
+// The list view's columns: the point of sale's three units, then one per figure.
+constexpr int kRowFigureUnits = 12;
+constexpr int kRowUnits = 3 + kRowFigureUnits;
+
+QColor toneColor(VisitFigureTone tone)
+{
+    switch (tone) {
+    case VisitFigureTone::green:
+        return kVisitsGreen;
+    case VisitFigureTone::red:
+        return kVisitsRed;
+    case VisitFigureTone::overShort:
+        return QColor::fromRgba(0xFF5577AA);
+    case VisitFigureTone::plain:
+        break;
+    }
+    return Qt::black;
+}
 
 } // namespace
 
@@ -80,35 +99,35 @@ void VisitStopTileWidget::paintEvent(QPaintEvent*)
     big.setBold(true);
     p.setFont(big);
     p.setPen(Qt::black);
-    const QString customer = visitsTitleCase(stop_.customerTitle);
+    const StopTitleTexts names = stopTitleTexts(stop_, mode_ == Mode::list);
+    const QString& customer = names.customer;
     QRect header(kTilePadding, 0, width() - 2 * kTilePadding, kTileHeader);
     p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, customer);
     const int used = QFontMetrics(big).horizontalAdvance(customer);
-    if (stop_.title != stop_.customerTitle) {
+    if (!names.location.isEmpty()) {
         QFont grey = big;
         grey.setBold(false);
         p.setFont(grey);
         p.setPen(kVisitsGrey);
-        p.drawText(header.adjusted(used + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, visitsTitleCase(stop_.title));
+        p.drawText(header.adjusted(used + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, names.location);
     }
     QFont normal = font();
     normal.setPixelSize(14);
     p.setFont(normal);
     p.setPen(Qt::black);
-    p.drawText(header, Qt::AlignRight | Qt::AlignVCenter, stop_.routeTitle);
+    p.drawText(header, Qt::AlignRight | Qt::AlignVCenter, names.route);
 
     if (mode_ == Mode::list) {
-        static const char* const titles[] = {"", "Date", "Cash Bag #", "Start %", "End %", "Stockouts", "Service Type",
-                                             "Est. Gross Sales", "Counted"};
+        const QStringList titles = visitRowTitles();
         const QRect r(kTilePadding, kTileHeader, width() - 2 * kTilePadding, kRowHeight);
-        const int unit = r.width() / 11;
+        const int unit = r.width() / kRowUnits;
         QFont small = normal;
         small.setPixelSize(12);
         p.setFont(small);
         p.setPen(kVisitsGrey);
         int x = r.left() + unit * 3;
-        for (int i = 1; i < 9; ++i, x += unit)
-            p.drawText(QRect(x, r.top(), unit, r.height()), Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(titles[i]));
+        for (int i = 0; i < titles.size(); ++i, x += unit)
+            p.drawText(QRect(x, r.top(), unit, r.height()), Qt::AlignCenter | Qt::TextWordWrap, titles[i]);
     }
     for (int i = 0; i < static_cast<int>(visits_.size()); ++i) {
         const QRect r = visitRect(i);
@@ -184,16 +203,28 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
         if (!started)
             paintVisitsPill(p, QRect(line3.right() - 70, line3.top(), 70, 20),
                             v.pickOrderStatus.isEmpty() ? QStringLiteral("New") : v.pickOrderStatus, QColor(ZizidTheme::kLinkBlue));
-    } else if (v.posType == PosType::vending || v.posType == PosType::food || v.posType == PosType::micromarket) {
-        p.setPen(kVisitsGrey);
-        p.drawText(line3, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Est. Gross Sales"));
-        f.setPixelSize(14);
-        p.setFont(f);
-        p.setPen(kVisitsGreen);
-        p.drawText(line3.translated(0, 18), Qt::AlignLeft | Qt::AlignTop, currencyText(visitSales(v)));
-        if (v.typeActual() == UIVisitType::collect && !v.cashBagNumber.isEmpty()) {
-            p.setPen(Qt::black);
-            p.drawText(line3.translated(0, 18), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Bag ") + v.cashBagNumber);
+    } else {
+        // Gross sales at the left, the bag in the middle, the over/short at the right.
+        const std::vector<VisitCardFigure> figures = visitCardFigures(v);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const VisitCardFigure& figure = figures[i];
+            const bool last = i + 1 == figures.size();
+            const Qt::Alignment side =
+                i == 0 ? Qt::AlignLeft : (last && figure.tone == VisitFigureTone::overShort ? Qt::AlignRight : Qt::AlignHCenter);
+            const int third = line3.width() / 3;
+            const QRect cell = side == Qt::AlignLeft ? QRect(line3.left(), line3.top(), third + 20, 40)
+                : side == Qt::AlignRight            ? QRect(line3.right() - third, line3.top(), third, 40)
+                                                    : QRect(line3.left() + third, line3.top(), third, 40);
+            QFont titleFont = font();
+            titleFont.setPixelSize(11);
+            p.setFont(titleFont);
+            p.setPen(kVisitsGrey);
+            p.drawText(cell, side | Qt::AlignTop, figure.title);
+            QFont value = font();
+            value.setPixelSize(14);
+            p.setFont(ShrinkToFitLabel::fittedFont(figure.text, value, QSizeF(cell.width(), 20), 1, 10));
+            p.setPen(toneColor(figure.tone));
+            p.drawText(cell.adjusted(0, 18, 0, 0), side | Qt::AlignTop, figure.text);
         }
     }
     if (v.visitNumber && started) {
@@ -210,36 +241,43 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
 void VisitStopTileWidget::paintVisitRow(QPainter& p, const QRect& r, const UIVisit& v) const
 {
     p.fillRect(r.adjusted(0, 1, 0, -1), Qt::white);
-    const int unit = r.width() / 11;
+    const int unit = r.width() / kRowUnits;
     QFont f = font();
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(Qt::black);
     p.drawText(QRect(r.left() + 4, r.top(), unit * 3 - 4, r.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                v.posCode.value_or(QString()) + QLatin1Char('\n') + v.posTitle.value_or(QString()));
-    const std::int64_t when = v.completedAt.value_or(0) != 0 ? *v.completedAt : v.startedAt.value_or(0);
-    const int stockouts = v.numberOfStockoutExceptions.value_or(0);
-    const QString cells[] = {
-        when != 0 ? formatDatePattern(localFromSeconds(when), QStringLiteral("MMM dd HH:mm")) : QString(),
-        v.cashBagNumber,
-        QString::number(qRound(v.filledToParStart * 100)),
-        QString::number(qRound(v.filledToParEnd * 100)),
-        stockouts >= 1 ? QString::number(stockouts) : QString(),
-        visitTypeLabel(v),
-        currencyText(visitSales(v)),
-        currencyText(v.totalActualSales),
-    };
+    const std::vector<VisitRowCell> cells = visitRowCells(v);
     int x = r.left() + unit * 3;
-    for (int i = 0; i < 8; ++i, x += unit) {
-        QColor color = Qt::black;
-        if (i == 4)
-            color = kVisitsRed;
-        if (i == 6)
-            color = v.totalProductSales > 0 ? kVisitsGreen : kVisitsRed;
-        if (i == 7)
-            color = v.totalActualSales > 0 ? kVisitsGreen : kVisitsRed;
-        p.setPen(color);
-        p.drawText(QRect(x, r.top(), unit, r.height()), Qt::AlignCenter | Qt::TextWordWrap, cells[i]);
+    for (const VisitRowCell& cell : cells) {
+        const QRect box(x, r.top(), unit, r.height());
+        x += unit;
+        if (cell.text.isEmpty())
+            continue;
+        if (cell.typeLabel) {
+            const int w = std::min(80, unit - 4);
+            paintVisitsPill(p, QRect(box.center().x() - w / 2, box.center().y() - 10, w, 20), cell.text,
+                            QColor(ZizidTheme::kLavender));
+            p.setFont(f);
+            continue;
+        }
+        p.setPen(toneColor(cell.tone));
+        if (cell.outlined) {
+            const int w = std::max(24, QFontMetrics(f).horizontalAdvance(cell.text) + 12);
+            const QRect outline(box.center().x() - w / 2, box.center().y() - 10, w, 20);
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(outline, 6, 6);
+            p.drawText(outline, Qt::AlignCenter, cell.text);
+            continue;
+        }
+        if (cell.oneLine) {
+            p.setFont(ShrinkToFitLabel::fittedFont(cell.text, f, QSizeF(unit - 4, r.height()), 1, 8));
+            p.drawText(box, Qt::AlignCenter, cell.text);
+            p.setFont(f);
+            continue;
+        }
+        p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, cell.text);
     }
 }
 

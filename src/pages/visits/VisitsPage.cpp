@@ -61,7 +61,10 @@ VisitsPage::VisitsPage(std::shared_ptr<VisitsBloc> bloc, QWidget* parent) : Shel
         b->setStyleSheet(ZizidTheme::themed(QLatin1String(kVisitsActionStyle)));
         // Grey and inert until the feature that opens it is registered.
         b->setEnabled(static_cast<bool>(entry.open));
+        // "Create Visit" leaves the menu open behind its dialog; the others close it first.
         const bool keepsMenu = entry.text == QLatin1String("Create Visit");
+        if (keepsMenu)
+            ZizidAppBar::keepMenuOpenFor(b);
         connect(b, &QPushButton::clicked, this, [this, open = entry.open, keepsMenu]() {
             if (!keepsMenu && bar())
                 bar()->closeMenu();

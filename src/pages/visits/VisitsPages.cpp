@@ -62,7 +62,7 @@ void createVisitFromPickedPos(QWidget* from)
         }));
     });
     EditDialogOptions options;
-    options.titleText = QStringLiteral("Choose Point of Sale");
+    options.titleText = QStringLiteral("Select POS");
     *handle = showEditDialog(picker, from, options);
 }
 

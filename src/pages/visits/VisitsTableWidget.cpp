@@ -1,9 +1,12 @@
 #include "pages/visits/VisitsTableWidget.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QHeaderView>
 
 #include "pages/visits/VisitPosCardDelegate.h"
+#include "pages/visits/VisitValueCellDelegate.h"
 #include "pages/visits/VisitsTableHeaderView.h"
 #include "pages/visits/VisitsTableRules.h"
 
@@ -14,15 +17,18 @@ VisitsTableWidget::VisitsTableWidget(QWidget* parent) : QTableView(parent), mode
     setObjectName(QStringLiteral("visitsTable"));
     setHorizontalHeader(new VisitsTableHeaderView(this));
     setModel(model_);
+    // A reset gives the header its default sizes back.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this]() { layOutColumns(); });
+    setItemDelegate(new VisitValueCellDelegate(this));
     setItemDelegateForColumn(VisitsTableModel::kPosColumn, new VisitPosCardDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(57);
     horizontalHeader()->setFixedHeight(42);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(VisitsTableModel::kPosColumn, QHeaderView::Interactive);
-    horizontalHeader()->setSectionResizeMode(VisitsTableModel::kGapColumn, QHeaderView::Fixed);
-    horizontalHeader()->resizeSection(VisitsTableModel::kGapColumn, 8);
-    horizontalHeader()->resizeSection(VisitsTableModel::kPosColumn, 300);
+    // The columns share the width by their weights (layOutColumns), not by the header.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(false);
+    // The gap is narrower than the style's smallest section.
+    horizontalHeader()->setMinimumSectionSize(1);
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -45,6 +51,58 @@ VisitsTableWidget::VisitsTableWidget(QWidget* parent) : QTableView(parent), mode
         else
             Q_EMIT visitTapped(v);
     });
+}
+
+int VisitsTableWidget::columnWeight(int section)
+{
+    if (section == VisitsTableModel::kPosColumn)
+        return 6;
+    if (section == VisitsTableModel::kGapColumn)
+        return 0;
+    return section - VisitsTableModel::kFirstValueColumn == static_cast<int>(VisitColumn::dex) ? 1 : 2;
+}
+
+void VisitsTableWidget::layOutColumns()
+{
+    auto* header = horizontalHeader();
+    const int sections = model_->columnCount();
+    const int dex = VisitsTableModel::kFirstValueColumn + static_cast<int>(VisitColumn::dex);
+    int weights = 0;
+    for (int s = 0; s < sections; ++s)
+        weights += columnWeight(s);
+    int free = std::max(0, viewport()->width() - kGapWidth);
+    // In a narrow table the DEX column keeps room for its heading; the others share the rest.
+    const bool dexFloored = weights > 0 && free * columnWeight(dex) / weights < kMinDexWidth && dex < sections;
+    if (dexFloored) {
+        free = std::max(0, free - kMinDexWidth);
+        weights -= columnWeight(dex);
+    }
+    // Whole pixels by the running share, so the last column ends at the table's edge.
+    int used = 0;
+    int weightSoFar = 0;
+    for (int s = 0; s < sections; ++s) {
+        if (s == VisitsTableModel::kGapColumn) {
+            header->resizeSection(s, kGapWidth);
+            continue;
+        }
+        if (s == dex && dexFloored) {
+            header->resizeSection(s, kMinDexWidth);
+            continue;
+        }
+        weightSoFar += columnWeight(s);
+        const int end = weights > 0 ? free * weightSoFar / weights : 0;
+        header->resizeSection(s, end - used);
+        used = end;
+    }
+}
+
+bool VisitsTableWidget::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    // The columns follow the viewport's width, which settles after the table's own resize.
+    if (event->type() == QEvent::Resize)
+        layOutColumns();
+    return handled;
 }
 
 void VisitsTableWidget::setVisits(UIVisitList visits)

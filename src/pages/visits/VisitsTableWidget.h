@@ -30,11 +30,22 @@ public:
     bool hasSortFlag() const { return hasSortFlag_; }
     void markSortFlag() { hasSortFlag_ = true; }
 
+    static constexpr int kGapWidth = 8;
+    static constexpr int kMinDexWidth = 36;
+    // A column's share of the width after the gap: the point-of-sale card 6, DEX 1, every
+    // other figure 2.
+    static int columnWeight(int section);
+
 Q_SIGNALS:
     void visitTapped(const std::shared_ptr<UIVisit>& visit);
     void codeTapped(const QString& code);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    void layOutColumns();
+
     VisitsTableModel* model_ = nullptr;
     bool sortAscending_ = false;
     bool hasSortFlag_ = false;

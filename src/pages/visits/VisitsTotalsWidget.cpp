@@ -1,10 +1,13 @@
 #include "pages/visits/VisitsTotalsWidget.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "pages/visits/VisitPainting.h"
 #include "pages/visits/VisitsTotalsRules.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace olp {
 
@@ -30,6 +33,31 @@ QString VisitsTotalsWidget::valueOf(const QString& caption) const
     return QString();
 }
 
+namespace {
+
+constexpr int kTilesLeft = 16;
+constexpr int kTilesTop = 10;
+constexpr int kFirstRowTiles = 6;
+
+} // namespace
+
+QRect VisitsTotalsWidget::progressBarRect() const
+{
+    const int w = (width() - 2 * kTilesLeft) / kFirstRowTiles;
+    return QRect(kTilesLeft, kTilesTop + 26, std::max(0, std::min(100, w - 8)), 22);
+}
+
+QFont VisitsTotalsWidget::progressFont() const
+{
+    QFont value = font();
+    value.setPixelSize(16);
+    value.setBold(true);
+    const QString figure = valueOf(QStringLiteral("Visit Progress"));
+    // Four-digit counts ("1594 of 1594") are made smaller to stay whole on the bar.
+    const QRect bar = progressBarRect();
+    return ShrinkToFitLabel::fittedFont(figure, value, QSizeF(std::max(0, bar.width() - 4), bar.height()), 1, 8);
+}
+
 void VisitsTotalsWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -52,7 +80,7 @@ void VisitsTotalsWidget::paintEvent(QPaintEvent*)
         const int w = (width() - 32) / count;
         for (int i = 0; i < count; ++i) {
             const auto& [c, v] = all[static_cast<std::size_t>(first + i)];
-            const QRect r(16 + i * w, 10 + row * (rowHeight + 20), w, rowHeight);
+            const QRect r(kTilesLeft + i * w, kTilesTop + row * (rowHeight + 20), w, rowHeight);
             p.setFont(caption);
             p.setPen(kVisitsGrey);
             p.drawText(QRect(r.left(), r.top(), r.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, c);
@@ -63,15 +91,15 @@ void VisitsTotalsWidget::paintEvent(QPaintEvent*)
             else if (row == 1 && i < 3)
                 color = kVisitsGreen;
             p.setPen(color);
-            QRect valueRect(r.left(), r.top() + 24, r.width(), 26);
+            const QRect valueRect(r.left(), r.top() + 24, r.width(), 26);
             if (i == 0 && row == 0) {
-                const QRect bar(r.left(), r.top() + 26, std::min(100, r.width() - 8), 22);
+                const QRect bar = progressBarRect();
                 p.fillRect(bar, QColor(ZizidTheme::kGrey300));
                 const double share = totals_->visits < 1 ? 0 : static_cast<double>(totals_->completed) / totals_->visits;
                 p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()), kVisitsGreen);
                 p.setPen(Qt::black);
-                valueRect = bar;
-                p.drawText(valueRect, Qt::AlignCenter, v);
+                p.setFont(progressFont());
+                p.drawText(bar, Qt::AlignCenter, v);
                 continue;
             }
             p.drawText(valueRect, Qt::AlignLeft | Qt::AlignVCenter, v);

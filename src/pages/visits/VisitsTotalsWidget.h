@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +20,9 @@ public:
     // The value text of a tile ("Visit Progress", "Avg. Visit Time", ...), for checks.
     QString valueOf(const QString& caption) const;
     bool hasTotals() const { return totals_.has_value(); }
+    // Where the progress bar stands and the font its "n of m" is drawn at, at this width.
+    QRect progressBarRect() const;
+    QFont progressFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,9 +34,9 @@ MonthPicker::MonthPicker(MonthPickerInputs inputs, QWidget* parent) : QWidget(pa
     viewport_->setObjectName(QStringLiteral("monthPager"));
     watchForDrags(viewport_);
 
-    previous_ = new ChevronButton(ChevronButton::Shape::chevronLeft, QColor(0x8A000000), 24, this);
+    previous_ = new ChevronButton(ChevronButton::Shape::chevronLeft, QColor::fromRgba(0x8A000000), 24, this);
     previous_->setObjectName(QStringLiteral("previousMonth"));
-    next_ = new ChevronButton(ChevronButton::Shape::chevronRight, QColor(0x8A000000), 24, this);
+    next_ = new ChevronButton(ChevronButton::Shape::chevronRight, QColor::fromRgba(0x8A000000), 24, this);
     next_->setObjectName(QStringLiteral("nextMonth"));
     for (auto* arrow : {previous_, next_})
         arrow->setFixedSize(kArrowSize, kArrowSize);
@@ -81,7 +81,10 @@ MonthPicker::MonthPicker(MonthPickerInputs inputs, QWidget* parent) : QWidget(pa
     });
 
     todayTimer_ = makeUiTimer();
-    const QDateTime& opensOn = inputs_.selectedEnd ? *inputs_.selectedEnd : inputs_.selectedStart;
+    // One day opens on its own month (its "end" is only the moment the picker opened); a
+    // range on the month of its end.
+    const QDateTime& opensOn = inputs_.mode == DatePickerMode::single_date || !inputs_.selectedEnd ? inputs_.selectedStart
+                                                                                                  : *inputs_.selectedEnd;
     setPage(dates::monthPageOf(inputs_.earliestDate, inputs_.latestDate, opensOn));
     updateCurrentDate();
 }

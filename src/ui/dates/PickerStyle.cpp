@@ -18,7 +18,7 @@ QColor insideBand()
 
 QColor headerText()
 {
-    return QColor(0xDD000000);
+    return QColor::fromRgba(0xDD000000);
 }
 
 QColor dialogBackground()
@@ -34,21 +34,21 @@ TextStyle dayText(dates::DayLook look)
     case DayLook::startBand:
     case DayLook::endBand: return TextStyle{ZizidTheme::font(16, 400), Qt::white};
     case DayLook::inside:
-    case DayLook::plain: return TextStyle{ZizidTheme::font(14, 400), QColor(0xDD000000)};
-    case DayLook::disabled: return TextStyle{ZizidTheme::font(14, 400), QColor(0x61000000)};
+    case DayLook::plain: return TextStyle{ZizidTheme::font(14, 400), QColor::fromRgba(0xDD000000)};
+    case DayLook::disabled: return TextStyle{ZizidTheme::font(14, 400), QColor::fromRgba(0x61000000)};
     case DayLook::today: return TextStyle{ZizidTheme::font(16, 400), accent()};
     }
-    return TextStyle{ZizidTheme::font(14, 400), QColor(0xDD000000)};
+    return TextStyle{ZizidTheme::font(14, 400), QColor::fromRgba(0xDD000000)};
 }
 
 TextStyle monthTitle()
 {
-    return TextStyle{ZizidTheme::font(16, 500), QColor(0xDD000000)};
+    return TextStyle{ZizidTheme::font(16, 500), QColor::fromRgba(0xDD000000)};
 }
 
 TextStyle weekdayLetter()
 {
-    return TextStyle{ZizidTheme::font(12, 400), QColor(0x8A000000)};
+    return TextStyle{ZizidTheme::font(12, 400), QColor::fromRgba(0x8A000000)};
 }
 
 TextStyle headerYear()

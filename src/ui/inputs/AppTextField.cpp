@@ -109,6 +109,12 @@ AppTextField::AppTextField(AppTextFieldOptions options, QWidget* parent) : QWidg
     inside->addWidget(label_);
     auto* row = new QHBoxLayout();
     row->setSpacing(6);
+    if (options_.prefixText) {
+        prefix_ = new QLabel(*options_.prefixText, box_);
+        prefix_->setObjectName(QStringLiteral("appTextFieldPrefix"));
+        ZizidTheme::textStyle(17, QColor(0xFF757575), 400).applyTo(prefix_);
+        row->addWidget(prefix_);
+    }
     inside->addLayout(row);
 
     const QString editorStyle = ZizidTheme::textStyle(17, Qt::black, 500).css();
@@ -171,6 +177,8 @@ AppTextField::AppTextField(AppTextFieldOptions options, QWidget* parent) : QWidg
         part->installEventFilter(this);
     if (suffix_)
         suffix_->installEventFilter(this);
+    if (prefix_)
+        prefix_->installEventFilter(this);
 }
 
 AppTextField::~AppTextField()
@@ -281,7 +289,8 @@ bool AppTextField::eventFilter(QObject* watched, QEvent* event)
     // The lines are measured in the font the style sheet gives, which arrives with polishing.
     if (block_ && watched == block_ && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
         fitHeight();
-    const bool isPart = watched == box_ || watched == label_ || watched == error_ || (suffix_ && watched == suffix_);
+    const bool isPart = watched == box_ || watched == label_ || watched == error_ || (suffix_ && watched == suffix_)
+        || (prefix_ && watched == prefix_);
     if (isPart && event->type() == QEvent::MouseButtonPress) {
         editor()->setFocus(Qt::MouseFocusReason);
         if (line_)

@@ -1,14 +1,14 @@
 #pragma once
 
 // The text field of the editors: a labelled, filled, outlined field with an error line, an
-// optional suffix text, a length limit and further input filters. One line (a line edit)
+// optional prefix and suffix text, a length limit and further input filters. One line (a line edit)
 // when maxLines is 1, otherwise several (a plain-text edit that grows when maxLines is
 // none). A click anywhere on the field (label, edge, suffix, error line) focuses the
 // editor, and the field hands focus given to it to the editor.
 //
 //     AppTextFieldOptions options;
 //     options.labelText = QStringLiteral("Price");
-//     options.suffixText = QStringLiteral("$");
+//     options.prefixText = QStringLiteral("$");
 //     options.keyboardType = AppKeyboardType::number;
 //     options.inputFormatters = {formatters::numberDotTwoDecimals};
 //     options.onChanged = [this](const QString& text) { price_ = text; };
@@ -52,6 +52,8 @@ struct AppTextFieldOptions {
     QString labelText;
     std::optional<QString> errorText;
     std::optional<QString> suffixText;
+    // A text before the editor ("$" of a price).
+    std::optional<QString> prefixText;
     std::function<void(const QString&)> onChanged;
     std::function<void(const QString&)> onSubmitted;
     std::function<void()> onTap;
@@ -102,6 +104,7 @@ private:
     QPlainTextEdit* block_ = nullptr;
     QLabel* label_ = nullptr;
     QLabel* suffix_ = nullptr;
+    QLabel* prefix_ = nullptr;
     QLabel* error_ = nullptr;
     QWidget* box_ = nullptr;
     EditValue last_;

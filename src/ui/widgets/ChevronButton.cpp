@@ -68,7 +68,7 @@ void ChevronButton::paintEvent(QPaintEvent*)
     }
     QColor c = color_;
     if (!isEnabled())
-        c = QColor(0x61000000);
+        c = QColor::fromRgba(0x61000000);
     const QRectF sq((width() - iconSize_) / 2.0, (height() - iconSize_) / 2.0, iconSize_, iconSize_);
     paintShape(p, shape_, sq, c);
 }

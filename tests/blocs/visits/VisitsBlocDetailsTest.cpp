@@ -231,6 +231,87 @@ TEST_F(VisitsBlocDetailsTest, CreatingAVisitDropsThePreviousOneAndSaveNeedsARout
     EXPECT_TRUE(bloc.visitCreation().canSaveNewVisit());
 }
 
+TEST_F(VisitsBlocDetailsTest, AVisitChangedHereIsShownChangedOnTheDayListAtOnce)
+{
+    std::vector<rx::Promise<SharedList<visits::Visit>>> dayAnswers;
+    std::optional<rx::Promise<UpsertResponse<visits::Visit>>> itemsAnswer;
+    VisitsBackend backend = fake.backend();
+    backend.loadVisitsOnDate = [&dayAnswers](const std::vector<std::optional<QDateTime>>&) {
+        dayAnswers.emplace_back();
+        return dayAnswers.back().future();
+    };
+    backend.updateVisitItems = [&itemsAnswer](const visits::UpdateVisitItemsRequest&) {
+        itemsAnswer.emplace();
+        return itemsAnswer->future();
+    };
+    VisitsBloc bloc(std::move(backend), storage);
+    auto listOf = [](const visits::Visit& v) {
+        return std::make_shared<const std::vector<Shared<visits::Visit>>>(
+            std::vector<Shared<visits::Visit>>{std::make_shared<visits::Visit>(v)});
+    };
+    auto shownSales = [&bloc]() {
+        const auto list = bloc.days().visitsOnDateRangeResult().valueOr(nullptr);
+        return list && list->size() == 1 ? std::optional<double>(list->front()->totalProductSales) : std::nullopt;
+    };
+    bloc.days().selectDates({QDateTime(QDate(2020, 2, 3), QTime(0, 0), Qt::UTC)});
+    ASSERT_EQ(dayAnswers.size(), 1u);
+    visits::Visit listed = fake.full;
+    listed.set_total_product_sales(1000);
+    listed.set_route_id(3);
+    dayAnswers[0].resolve(listOf(listed));
+    ASSERT_EQ(shownSales(), std::optional<double>(10.0));
+    open(bloc);
+
+    // A corrected line: the day is asked again, and the list stays shown while it is.
+    UIVisitItem line;
+    line.uuid = QStringLiteral("line-1");
+    line.currentActual = 3;
+    line.addActual = 1;
+    bloc.itemEditor().setUIVisitItemToEdit(line, PosType::micromarket);
+    auto correction = bloc.itemEditor().upsertEditedVisit();
+    ASSERT_TRUE(itemsAnswer);
+    EXPECT_EQ(dayAnswers.size(), 1u) << "nothing is asked before the backend stored it";
+    itemsAnswer->resolve(UpsertResponse<visits::Visit>::ok(fake.full));
+    ASSERT_TRUE(correction.value());
+    ASSERT_EQ(dayAnswers.size(), 2u);
+    EXPECT_EQ(shownSales(), std::optional<double>(10.0));
+    EXPECT_FALSE(bloc.days().loading().value());
+    listed.set_total_product_sales(1250);
+    dayAnswers[1].resolve(listOf(listed));
+    EXPECT_EQ(shownSales(), std::optional<double>(12.5));
+
+    // A new route: the same.
+    const auto shown = bloc.details().currentCachedUIVisit();
+    ASSERT_TRUE(shown);
+    auto route = std::make_shared<UIRoute>();
+    route->id = 8;
+    bloc.visitUpdate().setEditedRoute(route);
+    auto update = bloc.visitUpdate().updateVisit(*shown);
+    visits::Visit stored = fake.full;
+    stored.set_route_id(8);
+    fake.updateAnswer->resolve(UpsertResponse<visits::Visit>::ok(stored));
+    ASSERT_TRUE(update.value());
+    ASSERT_EQ(dayAnswers.size(), 3u);
+    listed.set_route_id(8);
+    dayAnswers[2].resolve(listOf(listed));
+    const auto list = bloc.days().visitsOnDateRangeResult().valueOr(nullptr);
+    ASSERT_TRUE(list && list->size() == 1);
+    EXPECT_EQ(list->front()->routeId, 8);
+
+    // A refused write asks nothing; a failed refresh keeps the list.
+    bloc.itemEditor().setUIVisitItemToEdit(line, PosType::micromarket);
+    auto refused = bloc.itemEditor().upsertEditedVisit();
+    itemsAnswer->resolve(UpsertResponse<visits::Visit>::failed(QStringLiteral("refused")));
+    EXPECT_FALSE(refused.value());
+    EXPECT_EQ(dayAnswers.size(), 3u);
+    bloc.itemEditor().setUIVisitItemToEdit(line, PosType::micromarket);
+    auto again = bloc.itemEditor().upsertEditedVisit();
+    itemsAnswer->resolve(UpsertResponse<visits::Visit>::ok(fake.full));
+    ASSERT_EQ(dayAnswers.size(), 4u);
+    dayAnswers[3].reject(rx::makeError(std::runtime_error("down")));
+    EXPECT_EQ(shownSales(), std::optional<double>(12.5));
+}
+
 TEST_F(VisitsBlocDetailsTest, AnswersArrivingAfterTheBlocIsGoneAreDropped)
 {
     std::optional<rx::Promise<UpsertResponse<visits::Visit>>> itemsAnswer;

@@ -3,6 +3,10 @@
 // phone's bar; and the ranges dialog's list, editor replace, append and remove.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "ui/animations/ShakeWidget.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -511,6 +515,15 @@ TEST(EditScheduleRangeTest, DoneNeedsBothDatesAndTheAdjustmentIsAPercent)
     EXPECT_TRUE(stored.empty());
     EXPECT_TRUE(half.endRow()->styleSheet().contains(QStringLiteral("#DB2800"))) << "the missing end shows in red";
     EXPECT_FALSE(half.startRow()->styleSheet().contains(QStringLiteral("#DB2800")));
+    // The missing end shakes its row; the start stays still.
+    ASSERT_NE(half.endShake(), nullptr);
+    EXPECT_EQ(half.endShake()->child(), half.endRow());
+    EXPECT_TRUE(half.endShake()->isShaking());
+    EXPECT_FALSE(half.startShake()->isShaking());
+    half.endShake()->setProgress(std::sqrt(0.5 / 7.5625));
+    EXPECT_NEAR(half.endShake()->offset(), 20.0, 0.5) << "20 pixels at the top of the swing";
+    half.endShake()->setProgress(1.0);
+    EXPECT_NEAR(half.endShake()->offset(), 0.0, 0.01);
     half.setEnd(utc(2027, 3, 2));
     EXPECT_TRUE(half.done());
     ASSERT_EQ(stored.size(), 1u);

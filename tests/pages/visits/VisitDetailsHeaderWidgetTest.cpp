@@ -110,6 +110,22 @@ TEST_F(VisitDetailsHeaderWidgetTest, TheLayoutFollowsTheWindowWhenItIsResized)
     EXPECT_FALSE(page->header()->showsFigures());
 }
 
+TEST_F(VisitDetailsHeaderWidgetTest, AShortItemListLeavesTheHeaderAsHighAsItsRows)
+{
+    for (const PosType type : {PosType::vending, PosType::micromarket}) {
+        auto page = open(headerVisit(12, "completed", true), type, {1200, 900});
+        auto* header = page->header();
+        ASSERT_TRUE(header);
+        QApplication::processEvents();
+        EXPECT_EQ(header->height(), header->sizeHint().height()) << "no empty band under the rows";
+        const int top = header->mapTo(page.get(), QPoint(0, 0)).y();
+        page->resize(1200, 1000);
+        QApplication::processEvents();
+        EXPECT_EQ(header->height(), header->sizeHint().height());
+        EXPECT_EQ(header->mapTo(page.get(), QPoint(0, 0)).y(), top);
+    }
+}
+
 TEST_F(VisitDetailsHeaderWidgetTest, FiguresShowTheLastVisitOfThePointOfSale)
 {
     visits::Visit earlier = headerVisit(5, "completed", true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/tags/StatusTags.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -333,6 +335,12 @@ TEST_F(VisitDetailsPageTest, ThePickOrderShowsForAVisitNotStartedAndUnderItsSegm
         ASSERT_NE(list->creationButton(), nullptr);
         EXPECT_EQ(list->creationButton()->text(), QStringLiteral("Create Pick Order"));
         EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("visitSegments")), nullptr);
+        // The order's status stands in the rounded tag of pick orders ("New" without one).
+        auto* tag = page->findChild<PicKOrderStatusTag*>(QStringLiteral("pickOrderStatusTag"));
+        ASSERT_NE(tag, nullptr);
+        EXPECT_TRUE(tag->isVisible());
+        EXPECT_EQ(tag->look(), pickOrderStatusLook(QStringLiteral("new")));
+        EXPECT_EQ(tag->width(), tag->sizeHint().width());
         // A new value of the order rebuilds the page around the same list.
         pickOrders->changePickOrderNotes(QStringLiteral("call first"));
         settle();

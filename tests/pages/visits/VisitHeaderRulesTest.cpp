@@ -2,6 +2,7 @@
 
 #include "models/Receivables.h"
 #include "pages/visits/VisitHeaderRules.h"
+#include "support/ScopedTimeZone.h"
 
 namespace OLP_TEST_FILE {
 
@@ -171,6 +172,26 @@ TEST(VisitHeaderRules, PillDatesPreferCompletionThenPlannedDay)
     listed.startedAt = 0;
     listed.createdAt = 1'709'496'300;
     EXPECT_EQ(visitSidePillText(listed), QStringLiteral("Mar 03, 24"));
+}
+
+TEST(VisitHeaderRules, APlannedDayShowsTheDateItLabelsInEveryZone)
+{
+    // Dec 30, 2026 as the operations page plans it: the UTC midnight of that date.
+    const std::int64_t dec30 = QDateTime(QDate(2026, 12, 30), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    for (const char* zone : {"America/Chicago", "UTC", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        test::ScopedTimeZone inZone(zone);
+        UIVisit planned;
+        planned.startedAt = 0;
+        planned.plannedDate = dec30;
+        EXPECT_EQ(visitMiddlePillText(planned), QStringLiteral("Dec 30, 2026"));
+        EXPECT_EQ(visitSidePillText(planned), QStringLiteral("Dec 30, 26"));
+
+        // A completion is an instant: it keeps its local date.
+        UIVisit done = planned;
+        done.completedAt = QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::LocalTime).toSecsSinceEpoch();
+        EXPECT_EQ(visitMiddlePillText(done), QStringLiteral("Dec 30, 2026"));
+    }
 }
 
 } // namespace OLP_TEST_FILE

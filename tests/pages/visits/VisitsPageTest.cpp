@@ -352,6 +352,33 @@ TEST_F(VisitsPageTest, TheActionsMenuOpensWithCreateVisitAtItsTop)
     page->bar()->closeMenu();
 }
 
+TEST_F(VisitsPageTest, CreateVisitAsksForAPosWithTheMenuLeftBehindIt)
+{
+    registerVisitsPages();
+    auto* page = open();
+    show(day());
+    page->bar()->openActionsMenu();
+    ASSERT_NE(page->bar()->openMenu(), nullptr);
+    QApplication::processEvents();
+    auto* createVisit = page->action(QStringLiteral("Create Visit"));
+    ASSERT_TRUE(createVisit && createVisit->isEnabled());
+    QTest::mouseClick(createVisit, Qt::LeftButton, {}, createVisit->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(nav.modalCount(), 1) << "the point-of-sale dialog is open";
+    QWidget* dialog = nav.topModal();
+    bool titled = false;
+    for (auto* label : dialog->findChildren<QLabel*>())
+        titled = titled || label->text() == QLatin1String("Select POS");
+    EXPECT_TRUE(titled);
+    ASSERT_NE(page->bar()->openMenu(), nullptr) << "the menu stays open behind the dialog";
+    EXPECT_TRUE(page->bar()->menuSteppedAside());
+    EXPECT_TRUE(nav.goBack()) << "the dialog is left";
+    QApplication::processEvents();
+    ASSERT_NE(page->bar()->openMenu(), nullptr);
+    EXPECT_TRUE(page->bar()->openMenu()->isVisible()) << "back once the dialog has gone";
+    page->bar()->closeMenu();
+}
+
 TEST_F(VisitsPageTest, ATappedCardBecomesTheCurrentVisit)
 {
     auto* page = open();

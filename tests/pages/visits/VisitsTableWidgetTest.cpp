@@ -7,6 +7,8 @@
 
 #include "models/UICustomer.h"
 #include "pages/visits/VisitPosCardDelegate.h"
+#include "pages/visits/VisitValueCellDelegate.h"
+#include "pages/visits/VisitsTotalsWidget.h"
 #include "pages/visits/VisitsTableHeaderRules.h"
 #include "pages/visits/VisitsTableHeaderView.h"
 #include "pages/visits/VisitsTableHeaderWidget.h"
@@ -213,6 +215,57 @@ TEST(VisitsTablePosCard, TheRouteAndTheTitlesKeepTheirStartAndEndWithAnEllipsis)
         const QStringList titleLines = ShrinkToFitLabel::fittedLines(title.text, title.style.font, title.box.size(), 2, 8);
         EXPECT_EQ(isWhole(titleLines, title.text), c.titleWhole) << titleLines.join(QLatin1Char('|')).toStdString();
     }
+}
+
+TEST(VisitsTableCells, EveryStatusStandsWholeInTheNarrowestWindow)
+{
+    ShownTable shown(1280);
+    auto* table = shown.table;
+    const QModelIndex status = table->model()->index(0, VisitsTableModel::kFirstValueColumn + static_cast<int>(VisitColumn::status));
+    auto* delegate = dynamic_cast<VisitValueCellDelegate*>(table->itemDelegateForIndex(status));
+    ASSERT_NE(delegate, nullptr);
+    const QRect cell = table->visualRect(status);
+    ASSERT_GT(cell.width(), 0);
+    for (const char* text : {"Scheduled", "Completed", "In Progress", "Not Finished", "Skipped", "Now"}) {
+        SCOPED_TRACE(text);
+        const QString shownText = QString::fromLatin1(text);
+        const QFont font = VisitValueCellDelegate::cellFont(shownText, table->font(), cell.size());
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(shownText), cell.width() - 2 * VisitValueCellDelegate::kPadding);
+        EXPECT_GE(font.pixelSize(), VisitValueCellDelegate::kFloorPixels);
+    }
+    // The card takes six shares, DEX one, every other figure two.
+    auto* header = table->horizontalHeader();
+    const int figure = header->sectionSize(VisitsTableModel::kFirstValueColumn);
+    EXPECT_NEAR(header->sectionSize(VisitsTableModel::kPosColumn), 3 * figure, 3);
+    EXPECT_NEAR(header->sectionSize(VisitsTableModel::kFirstValueColumn + static_cast<int>(VisitColumn::dex)), figure / 2, 2);
+    EXPECT_EQ(header->sectionSize(VisitsTableModel::kGapColumn), VisitsTableWidget::kGapWidth);
+    EXPECT_EQ(header->length(), table->viewport()->width());
+    // The date stands whole, and a short figure keeps the full size.
+    const QString date = QStringLiteral("Dec 29 11:43");
+    EXPECT_LE(QFontMetrics(VisitValueCellDelegate::cellFont(date, table->font(), cell.size())).horizontalAdvance(date),
+              figure - 2 * VisitValueCellDelegate::kPadding);
+    EXPECT_EQ(VisitValueCellDelegate::cellFont(QStringLiteral("$1.00"), table->font(), cell.size()).pixelSize(), 14);
+    test::saveWidgetPng(&shown.window, QStringLiteral("visits_table_cells_1000"));
+}
+
+TEST(VisitsTotalsProgress, AFourDigitCountStandsWholeOnTheBar)
+{
+    VisitsTotalsWidget totals;
+    totals.resize(1000, 160);
+    VisitsTotal t;
+    t.visits = 1594;
+    t.completed = 1594;
+    totals.setTotals(t);
+    const QString figure = totals.valueOf(QStringLiteral("Visit Progress"));
+    ASSERT_EQ(figure, QStringLiteral("1594 of 1594"));
+    const QRect bar = totals.progressBarRect();
+    EXPECT_EQ(bar.width(), 100);
+    EXPECT_LE(QFontMetrics(totals.progressFont()).horizontalAdvance(figure), bar.width());
+    // Small counts keep the tile's size.
+    t.visits = 12;
+    t.completed = 3;
+    totals.setTotals(t);
+    EXPECT_EQ(totals.progressFont().pixelSize(), 16);
 }
 
 } // namespace OLP_TEST_FILE

@@ -236,6 +236,119 @@ TEST(VisitStops, ExceptionRowLabelsAndCardOrder)
     EXPECT_EQ(stopDurationText(65), QStringLiteral("1 min 05 sec"));
 }
 
+TEST(VisitStops, TheExceptionRowStartsOnATwelveHourClock)
+{
+    const struct {
+        int hour;
+        int minute;
+        const char* shown;
+    } cases[] = {{22, 15, "March 05, 2024 10:15"}, {0, 30, "March 05, 2024 12:30"}, {12, 5, "March 05, 2024 12:05"},
+                 {9, 7, "March 05, 2024 09:07"}};
+    for (const auto& c : cases) {
+        UIVisit v;
+        v.startedAt = at(c.hour, c.minute);
+        EXPECT_EQ(exceptionRowStartText(v), QString::fromLatin1(c.shown));
+    }
+    UIVisit planned;
+    EXPECT_TRUE(exceptionRowStartText(planned).isEmpty());
+}
+
+TEST(VisitStops, AListRowShowsEveryFigureUnderItsTitle)
+{
+    EXPECT_EQ(visitRowTitles(), (QStringList{QStringLiteral("Date"), QStringLiteral("Cash Bag #"), QStringLiteral("Start %"),
+                                             QStringLiteral("End %"), QStringLiteral("Stockouts"), QStringLiteral("Service Type"),
+                                             QStringLiteral("Est. Gross Sales"), QStringLiteral("Counted"), QStringLiteral("O/S"),
+                                             QStringLiteral("Cashless Sales"), QStringLiteral("Bring Backs"),
+                                             QStringLiteral("Visit Status")}));
+    UIVisit v;
+    v.posId = 4;
+    v.posType = PosType::delivery;
+    v.status = QStringLiteral("completed");
+    v.startedAt = at(9);
+    v.completedAt = at(9, 40);
+    v.cashBagNumber = QStringLiteral("B-17");
+    v.filledToParStart = 0.456;
+    v.filledToParEnd = 1.0;
+    v.numberOfStockoutExceptions = 3;
+    v.typeOfWorkActual = QStringLiteral("collect");
+    v.totalProductSales = 0;
+    v.totalSalTaxes = 250;
+    v.totalActualSales = 0;
+    v.meterOverShort = -1.25;
+    v.totalCashlessSales = 12.5;
+    v.estimatedBringbacks = 6;
+    const std::vector<VisitRowCell> cells = visitRowCells(v);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(visitRowTitles().size()));
+    QStringList texts;
+    for (const auto& c : cells)
+        texts << c.text;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Mar 05 09:40"), QStringLiteral("B-17"), QStringLiteral("46"), QStringLiteral("100"),
+                                  QStringLiteral("3"), QStringLiteral("Collect"), QStringLiteral("$2.50"), QStringLiteral("$0.00"),
+                                  QStringLiteral("-$1.25"), QStringLiteral("$12.50"), QStringLiteral("6"),
+                                  QStringLiteral("Completed")}));
+    EXPECT_TRUE(cells[4].outlined);
+    EXPECT_TRUE(cells[5].typeLabel);
+    // Gross sales follow the product sales, not the taxes; nothing counted is red.
+    EXPECT_EQ(cells[6].tone, VisitFigureTone::red);
+    EXPECT_EQ(cells[7].tone, VisitFigureTone::red);
+    EXPECT_EQ(cells[8].tone, VisitFigureTone::overShort);
+    EXPECT_TRUE(cells[8].oneLine);
+    EXPECT_EQ(cells[9].tone, VisitFigureTone::green);
+    EXPECT_EQ(cells[10].tone, VisitFigureTone::plain);
+
+    // Started, not finished, no stock-outs, no over/short, no cashless money.
+    UIVisit running;
+    running.startedAt = at(11, 5);
+    running.status = QStringLiteral("in_progress");
+    const std::vector<VisitRowCell> open = visitRowCells(running);
+    EXPECT_EQ(open[0].text, QStringLiteral("Mar 05 11:05"));
+    EXPECT_TRUE(open[4].text.isEmpty());
+    EXPECT_FALSE(open[4].outlined);
+    EXPECT_TRUE(open[8].text.isEmpty());
+    EXPECT_EQ(open[9].tone, VisitFigureTone::red);
+}
+
+TEST(VisitStops, ACompletedMachineCardShowsItsOverShort)
+{
+    UIVisit v;
+    v.posType = PosType::vending;
+    v.status = QStringLiteral("Completed");
+    v.totalProductSales = 100;
+    v.typeOfWorkActual = QStringLiteral("collect");
+    v.cashBagNumber = QStringLiteral("77");
+    v.meterOverShort = 3.5;
+    const auto figures = visitCardFigures(v);
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_EQ(figures[0].text, QStringLiteral("$100.00"));
+    EXPECT_EQ(figures[1].title, QStringLiteral("Bag"));
+    EXPECT_EQ(figures[2].title, QStringLiteral("O/S"));
+    EXPECT_EQ(figures[2].text, QStringLiteral("$3.50"));
+    EXPECT_EQ(figures[2].tone, VisitFigureTone::overShort);
+
+    v.meterOverShort.reset();
+    v.cashBagNumber.clear();
+    EXPECT_EQ(visitCardFigures(v).size(), 1u);
+    v.posType = PosType::delivery;
+    EXPECT_TRUE(visitCardFigures(v).empty());
+}
+
+TEST(VisitStops, StopTitlesUseTheSharedTitleCase)
+{
+    UIVisitStop stop;
+    stop.customerTitle = QStringLiteral("MAIN ST MARKET");
+    stop.title = QStringLiteral("MAIN ST MARKET");
+    stop.routeTitle = QStringLiteral("ROUTE 7");
+    StopTitleTexts grid = stopTitleTexts(stop, false);
+    EXPECT_EQ(grid.customer, QStringLiteral("Main St Market"));
+    EXPECT_TRUE(grid.location.isEmpty());
+    EXPECT_EQ(grid.route, QStringLiteral("ROUTE 7"));
+    // Capitals inside mixed-case text start words; repeated blanks collapse.
+    stop.title = QStringLiteral("northPlant  lobby");
+    const StopTitleTexts list = stopTitleTexts(stop, true);
+    EXPECT_EQ(list.location, QStringLiteral("North Plant Lobby"));
+    EXPECT_EQ(list.route, QStringLiteral("Route 7"));
+}
+
 } // namespace OLP_TEST_FILE
 
 namespace OLP_TEST_FILE {
