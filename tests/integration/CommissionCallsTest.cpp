@@ -271,9 +271,11 @@ TEST_F(CommissionCallsTest, StatementLinesAreWholeCentsAndAddUpToThePayTosTotal)
             ++lines;
         }
     EXPECT_GT(lines, 0);
-    for (const auto& c : *customers)
-        if (lineCents.count(c.id()))
+    for (const auto& c : *customers) {
+        if (lineCents.count(c.id())) {
             EXPECT_EQ(std::llround(c.total_commission() * 100.0), lineCents[c.id()]) << "the total is the sum of the rounded lines, customer " << c.id();
+        }
+    }
 }
 
 } // namespace OLP_TEST_FILE
