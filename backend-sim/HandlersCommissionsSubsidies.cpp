@@ -161,16 +161,25 @@ grpc::Status statementOf(Call& call, int customerId, const commissions_subsidies
             const double basis = (revenue - (agreement->backout_tax().value() ? tax : 0)) / 100.0;
             item->set_commission_basis(basis);
             item->set_commission_backout(agreement->backout_tax().value() ? tax / 100.0 : 0);
+            // Each line is owed in whole cents, halves away from zero, so that the lines add
+            // up to the total a statement prints: a rate of a basis in cents, or an amount in
+            // dollars per unit.
             const bool perUnit = rule.rate_type() == "PerUnitAmount";
-            double owed = perUnit ? rule.rate() * static_cast<double>(units) : basis * rule.rate() / 100.0;
-            if (lowerText(rule.kind()) == "subsidy")
-                owed = -owed;
-            if (!std::isfinite(owed) || std::fabs(owed) > kExactDollars) {
+            const long long basisCents = revenue - (agreement->backout_tax().value() ? tax : 0);
+            const long double exactCents = perUnit ? static_cast<long double>(rule.rate()) * 100.0L * static_cast<long double>(units)
+                                                   : static_cast<long double>(basisCents) * static_cast<long double>(rule.rate()) / 100.0L;
+            if (!std::isfinite(static_cast<double>(exactCents)) || std::fabs(static_cast<double>(exactCents)) / 100.0 > kExactDollars) {
                 failure = grpc::Status(grpc::StatusCode::OUT_OF_RANGE,
                     "The amount owed at point of sale " + std::to_string(pos.id()) + " is out of range");
                 return;
             }
-            item->set_amount_owned(owed);
+            // The rate times 100 of a per-unit amount is a whole number of cents in decimal
+            // (0.29 a unit is 29 cents), though not in binary: keep to the nearest 1e-6 first.
+            const long double cleaned = std::round(exactCents * 1e6L) / 1e6L;
+            long long owedCents = std::llround(cleaned);
+            if (lowerText(rule.kind()) == "subsidy")
+                owedCents = -owedCents;
+            item->set_amount_owned(static_cast<double>(owedCents) / 100.0);
         }
     });
     if (failure.ok())
@@ -214,9 +223,11 @@ grpc::Status listPayTos(Call& call, const commissions_subsidies::ListPayTosReque
         commissions_subsidies::CommissionStatement s;
         if (grpc::Status st = statementOf(call, id, req.period_start(), req.period_end(), sums, &s); !st.ok())
             return st;
-        double total = 0;
+        // The sum of the lines in cents: each line is a whole number of cents.
+        long long totalCents = 0;
         for (const auto& i : s.items())
-            total += i.amount_owned();
+            totalCents += std::llround(i.amount_owned() * 100.0);
+        const double total = static_cast<double>(totalCents) / 100.0;
         auto* p = out->add_customers();
         p->set_id(id);
         p->set_num_pos(posCount[id]);

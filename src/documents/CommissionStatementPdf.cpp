@@ -89,7 +89,7 @@ std::vector<BlockPtr> statementBody(const DocumentTheme& t, const accounts::Acco
     const TextStyle nineBold = t.base.withSize(9).withBold();
     TableRow head;
     head.align = CellAlign::bottom;
-    for (const char* h : {"Customer/Point Of Sale", "Revenue Basis", "% Rate", "Commission Owed", "Units Sold"})
+    for (const char* h : {"Customer/Point Of Sale", "Commission Basis", "Rate", "Commission Owed", "Units Sold"})
         head.cells.push_back(fullCell(QString::fromLatin1(h), t.base.withSize(10).withBold(), Alignment::bottomCenter(), {}, 2));
     std::vector<TableRow> rows{head};
     for (const CustomerCommissionGroup& g : s.groups) {
@@ -116,8 +116,8 @@ std::vector<BlockPtr> statementBody(const DocumentTheme& t, const accounts::Acco
                     r.align = CellAlign::bottom;
                     const QString pos = (e.pos ? e.pos->title : QString()) + QStringLiteral(" - ") + (e.pos ? e.pos->code : QString());
                     r.cells = {fullCell(pos, eight, Alignment::bottomLeft(), EdgeInsets::symmetric(12, 4), 2),
-                               fullCell(commissionMoneyText(e.revenueBasis), eight, Alignment::bottomCenter()),
-                               fullCell(e.rate ? fixedText(*e.rate, 2) + QLatin1Char('%') : QString(), eight, Alignment::bottomCenter()),
+                               fullCell(commissionMoneyText(e.commissionBasis), eight, Alignment::bottomCenter()),
+                               fullCell(commissionRateText(e.rate, e.rateType), eight, Alignment::bottomCenter()),
                                fullCell(commissionMoneyText(e.amountOwed), eight, Alignment::bottomCenter()),
                                fullCell(QString::number(e.unitsSold), eight, Alignment::bottomCenter())};
                     rows.push_back(std::move(r));
@@ -137,7 +137,7 @@ std::vector<BlockPtr> statementBody(const DocumentTheme& t, const accounts::Acco
     TableRow total;
     total.align = CellAlign::bottom;
     total.cells = {fullCell(QStringLiteral("Total"), nineBold, Alignment::bottomLeft()),
-                   fullCell(commissionMoneyText(s.revenueBasisTotal), nineBold, Alignment::bottomCenter()), emptyBox(),
+                   fullCell(commissionMoneyText(s.commissionBasisTotal), nineBold, Alignment::bottomCenter()), emptyBox(),
                    fullCell(commissionMoneyText(s.statementTotal), nineBold, Alignment::bottomCenter()),
                    fullCell(QString::number(s.unitsTotal), nineBold, Alignment::bottomCenter())};
     rows.push_back(std::move(total));

@@ -1,5 +1,7 @@
 #include "documents/DriverSheetPdf.h"
 
+#include <cstdint>
+
 #include "customers.pb.h"
 #include "documents/DocumentCommon.h"
 #include "documents/DocumentSave.h"
@@ -87,7 +89,8 @@ std::vector<BlockPtr> checkInBody(const DocumentTheme& t, const QString& date, c
     }
     std::vector<TableRow> rows{header};
     double refunds = 0, change = 0;
-    int bringbacks = 0;
+    // Summed in 64 bits: a day's bring-backs may add up past what one visit holds.
+    std::int64_t bringbacks = 0;
     for (const auto& vp : visits) {
         if (!vp)
             continue;

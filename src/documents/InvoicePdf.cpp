@@ -35,6 +35,8 @@ struct InvoicePage {
     QString shipToTitle;
     QString shipToAddress;
     std::vector<QStringList> items;
+    // The sum of the lines' amounts in cents; none without a visit.
+    std::optional<std::int64_t> linesCents;
     BlockPtr signature;
 };
 
@@ -135,6 +137,17 @@ std::vector<BlockPtr> invoiceBody(const DocumentTheme& t, const accounts::Accoun
                                     TextOptions{TextAlign::justify, 0, true, true}));
 
     std::vector<BlockPtr> body{letterhead, vspace(30), addresses, note, items, vspace(10), totals, vspace(20)};
+    // Lines that do not add up to the sub-total are never printed as if they did.
+    const std::int64_t subtotalCents = roundToInt64(invoice.subtotal * 100.0);
+    const std::int64_t taxCents = roundToInt64(invoice.tax.value_or(0.0) * 100.0);
+    const std::int64_t totalCents = roundToInt64(invoice.amount * 100.0);
+    auto warning = [&](const QString& what) { body.push_back(text(QStringLiteral("Warning: ") + what, base.withSize(10).withBold())); };
+    if (page.linesCents && *page.linesCents != subtotalCents)
+        warning(QStringLiteral("the lines add up to ") + currencyTextFromCents64(*page.linesCents) + QStringLiteral(", not the Sub-Total of ") +
+                currencyTextFromCents64(subtotalCents) + QLatin1Char('.'));
+    if (subtotalCents + taxCents != totalCents)
+        warning(QStringLiteral("the Sub-Total and Tax add up to ") + currencyTextFromCents64(subtotalCents + taxCents) +
+                QStringLiteral(", not the Total of ") + currencyTextFromCents64(totalCents) + QLatin1Char('.'));
     if (payment)
         body.push_back(payment);
     for (BlockPtr b : {vspace(20), vspace(16), signature, vspace(30), closing})
@@ -183,10 +196,26 @@ InvoicePage pageOf(const UIVisit* visit, const QString& numberLabel, const QStri
     p.shipToTitle = location ? location->title : QString();
     p.shipToAddress = locationAdress(location);
     p.items = invoiceItemRows(*visit);
+    p.linesCents = invoiceLinesCents(*visit);
     return p;
 }
 
 } // namespace invoicepdf
+
+std::int64_t invoiceLineCents(int priceCents, int quantity)
+{
+    return static_cast<std::int64_t>(priceCents) * quantity;
+}
+
+std::int64_t invoiceLinesCents(const UIVisit& visit)
+{
+    std::int64_t sum = 0;
+    for (const UIVisitItem& item : visit.items) {
+        const int quantity = item.addActual && *item.addActual >= 0 ? *item.addActual : item.add;
+        sum += invoiceLineCents(item.price, quantity);
+    }
+    return sum;
+}
 
 std::vector<QStringList> invoiceItemRows(const UIVisit& visit)
 {
@@ -211,9 +240,9 @@ std::vector<QStringList> invoiceItemRows(const UIVisit& visit)
         const QString unitSize = unit.left(1).toUpper() + unit.mid(1) + QStringLiteral(" (") + QString::number(sku->conversion_factor())
                                  + QLatin1Char(')');
         // Price times quantity in 64-bit cents: both may be as large as the messages hold.
-        const long long amountCents = static_cast<long long>(item.price) * quantity;
+        const std::int64_t amountCents = invoiceLineCents(item.price, quantity);
         rows.push_back({qs(item.product->title()), QString::number(quantity), unitSize, currencyText(unitPrice),
-                        currencyText(static_cast<double>(amountCents) / 100.0)});
+                        currencyTextFromCents64(amountCents)});
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,10 @@ rx::Future<rx::Unit> createInvoicesPdf(const CustomerBalanceData& balance, const
 // negative, else add) is not 0. Throws std::runtime_error for an item without product,
 // with a SKU id none of its SKUs has, or a SKU without unit name.
 std::vector<QStringList> invoiceItemRows(const UIVisit& visit);
+// A line's amount: price times quantity in 64-bit cents, exact however large both are.
+std::int64_t invoiceLineCents(int priceCents, int quantity);
+// The sum of the amounts of a visit's invoice lines in cents (the quantity as above).
+std::int64_t invoiceLinesCents(const UIVisit& visit);
 
 // The bill-to title and address of a visit's invoice.
 QString billToTitle(const UIVisit& visit);

@@ -20,4 +20,13 @@ QString commissionMoneyText(double amount)
     return currencyText(amount);
 }
 
+QString commissionRateText(std::optional<double> rate, std::optional<CommissionSubsidyItemRateType> type)
+{
+    if (!rate)
+        return QString();
+    if (type == CommissionSubsidyItemRateType::perUnitAmount)
+        return commissionMoneyText(*rate) + QStringLiteral(" / unit");
+    return fixedText(*rate, 2) + QStringLiteral(" %");
+}
+
 } // namespace olp

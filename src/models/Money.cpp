@@ -283,4 +283,29 @@ QString currencyTextFromCents(int cents)
     return currencyText(centsToUnits(cents));
 }
 
+QString currencyTextFromCents64(std::int64_t cents)
+{
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const std::uint64_t rest = magnitude % 100;
+    const QString fraction = QString::number(rest).rightJustified(2, QLatin1Char('0'));
+    return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + groupedWhole(std::to_string(magnitude / 100)) + QLatin1Char('.') + fraction;
+}
+
+std::optional<int> wholePercent(double fraction)
+{
+    if (!std::isfinite(fraction) || fraction < 0)
+        return std::nullopt;
+    const std::int64_t percent = roundToInt64(fraction * 100.0);
+    if (percent > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(percent);
+}
+
+QString wholePercentText(double fraction, const QString& suffix)
+{
+    const auto percent = wholePercent(fraction);
+    return percent ? QString::number(*percent) + suffix : QStringLiteral("Out of range");
+}
+
 } // namespace olp

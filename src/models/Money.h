@@ -61,5 +61,14 @@ QString fixedText(double value, int decimals);
 // The locale's simple currency format of currency units (en_US: "$1,234.56", "-$1.50").
 QString currencyText(double units);
 QString currencyTextFromCents(int cents);
+// The currency text of any 64-bit amount of cents, exact to the cent ("$92,233,720,368,547,758.07").
+QString currencyTextFromCents64(std::int64_t cents);
+
+// A fill level (a fraction of 1) as a whole percentage, halves away from zero (0.875 gives
+// 88); none for a level no point of sale can have: not finite, negative, or past the int
+// range, which the pages show as "Out of range" rather than a wrapped figure.
+std::optional<int> wholePercent(double fraction);
+// The text of a whole percentage with the suffix given ("88 %"), or "Out of range".
+QString wholePercentText(double fraction, const QString& suffix = QStringLiteral(" %"));
 
 } // namespace olp

@@ -1,5 +1,7 @@
 #include "models/UICommissionSubsidy.h"
 
+#include "models/Money.h"
+
 #include <mutex>
 
 #include <QSet>
@@ -294,7 +296,8 @@ UICommissionStatementItem UICommissionStatementItem::fromGrpc(const commissions_
     UICommissionStatementItem out;
     out.commissionItemId = item.commission_item_id();
     out.pointOfSaleId = item.point_of_sale_id();
-    out.amountOwned = item.amount_owned();
+    // Owed in whole cents, halves away from zero: the lines of a statement add up to its total.
+    out.amountOwned = roundHalfAwayFromZero(item.amount_owned(), 2);
     out.unitsSold = item.units_sold();
     out.revenueBasis = item.revenue_basis();
     out.salesTax = item.sales_tax();

@@ -9,6 +9,11 @@ QString formatDatePattern(const QDateTime& dt, const QString& pattern)
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
     if (!dt.isValid())
         return {};
+    // A moment outside 1900 to 9999 is no date a record of this system has: it reads as
+    // unknown, never as a negative or five-digit year (year 1 in local mean time falls in
+    // year 0, which the toolkit writes as -1).
+    if (dt.date().year() < 1900 || dt.date().year() > 9999)
+        return QStringLiteral("Unknown date");
     // QLocale formats the fields as the date-time holds them, in its own zone.
     return locale.toString(dt, pattern);
 }

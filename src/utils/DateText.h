@@ -36,7 +36,8 @@ public:
     QString dateTimeStringWithMonth(const QDateTime& dt) const; // Mar 07, 2023 14:05
 };
 
-// The date-time's fields in a pattern of QLocale (English, United States).
+// The date-time's fields in a pattern of QLocale (English, United States); "Unknown date"
+// for a moment before 1900 or after 9999, "" for an invalid one.
 QString formatDatePattern(const QDateTime& dt, const QString& pattern);
 
 } // namespace olp

@@ -13,7 +13,8 @@ struct EditValue {
 };
 
 // Formatters of numeric text fields: given the old and the new value, the value to show.
-// Each keeps the old value when the new text is not acceptable.
+// Each keeps the old value when the new text is not acceptable, and shows a typed comma as
+// the decimal point ("1,25" shows "1.25").
 namespace formatters {
 
 // Money-like amounts: "", or digits with at most one "." and two decimals (1., .5, 12.34).

@@ -251,7 +251,7 @@ TEST(MarketPlacementRules, TypedValuesErrorsTogglingAndTheRequest)
         const char* text;
         int cents;
     };
-    for (const Money m : {Money{"12.125", 1213}, Money{"1.5", 150}, Money{"abc", 0}, Money{"", 0}, Money{" 2 ", 200}})
+    for (const Money m : {Money{"12.125", 0}, Money{"1,5", 150}, Money{"99999999999", 0}, Money{"1.5", 150}, Money{"abc", 0}, Money{"", 0}, Money{" 2 ", 200}})
         EXPECT_EQ(placementrules::marketPriceCents(QString::fromUtf8(m.text)), m.cents) << m.text;
     EXPECT_EQ(placementrules::marketCount(QStringLiteral("7")), 7);
     EXPECT_EQ(placementrules::marketCount(QStringLiteral("7.5")), 0);

@@ -34,7 +34,8 @@ AggregatedCommissionsByPos entry(const QString& code, const std::optional<QStrin
     e.rate = rate;
     e.amountOwed = 7.5;
     e.unitsSold = 30;
-    e.revenueBasis = 100;
+    e.revenueBasis = 110;
+    e.commissionBasis = 100; // the revenue with the tax taken out: what the rate applies to
     e.pos = std::make_shared<UIPos>();
     e.pos->code = code;
     e.pos->title = QStringLiteral("Machine ") + code;
@@ -59,7 +60,12 @@ AggregatedCommissions statement(const QString& payTo)
     s.unitsTotal = 90;
     s.amountOwed = 22.5;
     s.statementTotal = 22.5;
-    s.revenueBasisTotal = 300;
+    s.revenueBasisTotal = 330;
+    s.commissionBasisTotal = 300;
+    // A subsidy of an amount a unit.
+    auto& perUnit = s.groups[0].byRule.find(11)->back();
+    perUnit.rate = 0.5;
+    perUnit.rateType = CommissionSubsidyItemRateType::perUnitAmount;
     return s;
 }
 
@@ -88,9 +94,10 @@ TEST_F(CommissionStatementPdfTest, OneStatementWithItsGroupsAndTotals)
     const qsizetype none = t.indexOf(QStringLiteral("-"));
     ASSERT_GE(lobby, 0);
     ASSERT_GT(none, lobby);
-    EXPECT_EQ(t.mid(lobby + 1, 5), (QStringList{QStringLiteral("Machine P1 - P1"), QStringLiteral("$100.00"), QStringLiteral("7.50%"),
+    EXPECT_EQ(t.mid(lobby + 1, 5), (QStringList{QStringLiteral("Machine P1 - P1"), QStringLiteral("$100.00"), QStringLiteral("7.50 %"),
                                                 QStringLiteral("$7.50"), QStringLiteral("30")}));
     EXPECT_EQ(t.at(lobby + 6), QStringLiteral("Machine P3 - P3"));
+    EXPECT_EQ(t.at(lobby + 8), QStringLiteral("$0.50 / unit")) << "never 0.50%";
     EXPECT_EQ(t.mid(none + 1, 4), (QStringList{QStringLiteral("Machine P2 - P2"), QStringLiteral("$100.00"), QStringLiteral("$7.50"),
                                                QStringLiteral("30")}));
     EXPECT_EQ(t.value(t.indexOf(QStringLiteral("Adjustment Note: ")) + 1), QStringLiteral("$0.00"));

@@ -1,5 +1,6 @@
 // The driver check-in sheet and the bring-backs list.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "customers.pb.h"
 #include "documents/DriverSheetPdf.h"
@@ -170,6 +171,20 @@ TEST_F(DriverSheetPdfTest, BringBacksOfTheFirstRoute)
         ASSERT_TRUE(waitFor(f));
         EXPECT_FALSE(f.value());
     }
+}
+
+TEST_F(DriverSheetPdfTest, BringBacksAddUpIn64Bits)
+{
+    auto r1 = route(QStringLiteral("A"), QStringLiteral("Dana"));
+    const int most = std::numeric_limits<int>::max();
+    DriverDayMap day{{QStringLiteral("03/05/2024"), {{r1, {visit(QStringLiteral("P1"), 0, 0, most), visit(QStringLiteral("P2"), 0, 0, most)}}}}};
+    acceptSave(QStringLiteral("driver.pdf"));
+    auto done = createDriverCheckInPdf(day, QStringLiteral("All Visits"));
+    ASSERT_TRUE(waitFor(done));
+    ASSERT_EQ(saved.size(), 1u);
+    const pdf::DisplayPage& page = lastSaved().pages.pages.at(0);
+    EXPECT_TRUE(page.run(QStringLiteral("4294967294"))) << "never the wrapped -2";
+    EXPECT_FALSE(page.run(QStringLiteral("-2")));
 }
 
 } // namespace OLP_TEST_FILE

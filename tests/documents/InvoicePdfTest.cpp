@@ -169,6 +169,10 @@ TEST_F(InvoicePdfTest, InvoiceShowsTheBackendTotalsTheZoneTimeAndTheLogo)
     EXPECT_EQ(textsAfter(page, QStringLiteral("Invoice no."), 1).last(), QStringLiteral("4711"));
     EXPECT_EQ(textsAfter(page, QStringLiteral("Total:"), 1).last(), QStringLiteral("$99.00"));
     EXPECT_EQ(textsAfter(page, QStringLiteral("Sub-Total:"), 1).last(), QStringLiteral("$3.00"));
+    // A total the figures do not add up to carries a warning.
+    EXPECT_TRUE(page.run(QStringLiteral("Warning: the Sub-Total and Tax add up to $3.25, not the Total of $99.00.")))
+        << page.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(page.run(QStringLiteral("Warning: the lines add up to $3.00, not the Sub-Total of $3.00.")));
     EXPECT_TRUE(page.run(QStringLiteral("Visit our website to pay by card")));
     EXPECT_TRUE(page.run(QStringLiteral("Page 1")));
     EXPECT_EQ(page.run(QStringLiteral("Bill To: "))->face, pdf::FontFace::bold);
@@ -327,6 +331,21 @@ TEST_F(InvoicePdfTest, CustomerInvoicesComeNewestFirstOnPagesOfTheirOwn)
     ASSERT_TRUE(waitFor(nothing));
     ASSERT_TRUE(nothing.hasError());
     EXPECT_EQ(rx::errorMessage(nothing.error()), QStringLiteral("There is nothing to print"));
+}
+
+TEST_F(InvoicePdfTest, LinesThatDoNotAddUpToTheSubTotalCarryAWarningAndFiguresThatDoNone)
+{
+    acceptSave(QStringLiteral("sum.pdf"));
+    UIVisit v = visitOf(QStringLiteral("Acme"));
+    UIInvoice inv = invoiceOf(12, QDate(2024, 3, 5));
+    ASSERT_TRUE(waitFor(createInvoicePdf(inv, v, accountOf())));
+    for (const QString& t : lastSaved().pages.pages.at(0).texts())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Warning"))) << t.toStdString();
+
+    v.items.push_back(item(QStringLiteral("Chips"), 1, 1, std::nullopt));
+    acceptSave(QStringLiteral("sum2.pdf"));
+    ASSERT_TRUE(waitFor(createInvoicePdf(inv, v, accountOf())));
+    EXPECT_TRUE(lastSaved().pages.pages.at(0).run(QStringLiteral("Warning: the lines add up to $3.01, not the Sub-Total of $3.00.")));
 }
 
 } // namespace OLP_TEST_FILE

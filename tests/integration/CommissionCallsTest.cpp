@@ -247,4 +247,35 @@ TEST_F(CommissionCallsTest, FailuresLogAndPushExactlyWhereTheCallsSay)
     EXPECT_EQ(r.commissionsSubsidies.value(), cache) << "no failed call changes the cache";
 }
 
+TEST_F(CommissionCallsTest, StatementLinesAreWholeCentsAndAddUpToThePayTosTotal)
+{
+    auto& r = Ridozudo::instance();
+    // The demo's visits of the last two months.
+    const QDate today = QDate::currentDate();
+    const QDateTime from(today.addDays(-60), QTime(0, 0)), to(today, QTime(0, 0));
+    const auto customers = await(r.loadCustomersPayTo(from, to));
+    ASSERT_TRUE(customers.has_value());
+    ASSERT_FALSE(customers->empty());
+    std::vector<int> ids;
+    for (const auto& c : *customers)
+        ids.push_back(c.id());
+    const auto res = await(r.loadCustomerPayTo(from, to, ids, false));
+    ASSERT_TRUE(res.success && res.data.has_value());
+    std::map<int, long long> lineCents;
+    int lines = 0;
+    for (const auto& st : res.data->statements())
+        for (const auto& item : st.items()) {
+            const double cents = item.amount_owned() * 100.0;
+            EXPECT_NEAR(cents, std::round(cents), 1e-6) << "a line owes whole cents, not " << item.amount_owned();
+            lineCents[st.pay_to_customer_id()] += std::llround(cents);
+            ++lines;
+        }
+    EXPECT_GT(lines, 0);
+    for (const auto& c : *customers) {
+        if (lineCents.count(c.id())) {
+            EXPECT_EQ(std::llround(c.total_commission() * 100.0), lineCents[c.id()]) << "the total is the sum of the rounded lines, customer " << c.id();
+        }
+    }
+}
+
 } // namespace OLP_TEST_FILE

@@ -41,6 +41,18 @@ TEST(DateText, FixedFormats)
         EXPECT_EQ(got, QString::fromLatin1(want));
 }
 
+TEST(DateText, AMomentOutsideTheYears1900To9999IsAnUnknownDateNeverANegativeYear)
+{
+    // Year 1 at midnight UTC is still year 0 in local mean time west of Greenwich.
+    const QDateTime yearOne = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toLocalTime();
+    for (const QDateTime& dt : {yearOne, local(1899, 12, 31, 23, 59), local(10000, 1, 1, 0, 0)}) {
+        EXPECT_EQ(datetext::formatIso8601HhMm(dt), QStringLiteral("Unknown date")) << dt.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(DateFormatter().dateString(dt), QStringLiteral("Unknown date"));
+    }
+    EXPECT_EQ(datetext::formatIso8601(local(1900, 1, 1, 0, 0)), QStringLiteral("1900-01-01"));
+    EXPECT_EQ(datetext::formatIso8601(QDateTime()), QString());
+}
+
 TEST(DateText, UtcValuesKeepTheirOwnCalendarDate)
 {
     // 00:30 UTC is still the previous evening in Chicago; the UTC value prints its own date.
@@ -236,6 +248,10 @@ TEST(InputFormatters, KeepTheOldValueWhenTheNewOneIsRefused)
         EXPECT_EQ(formatters::numberDot(old, v(c.text)).text, c.anyDecimals ? QString::fromLatin1(c.text) : old.text) << c.text;
     }
     EXPECT_EQ(formatters::decimalText(old, v(".")), (EditValue{QStringLiteral("0."), 2, 2}));
+    // A comma is the decimal point: it is shown as one, never dropped (which made "1,25" 125).
+    for (auto* f : {&formatters::numberDotTwoDecimals, &formatters::numberDot, &formatters::decimalText})
+        EXPECT_EQ(f(old, v("1,25")), (EditValue{QStringLiteral("1.25"), 4, 4}));
+    EXPECT_EQ(formatters::numberDot(old, v("1,2.5")), old);
     EXPECT_EQ(formatters::decimalText(old, v("1.234")), old);
     EXPECT_EQ(formatters::decimalText(old, v("ab.12")).text, QStringLiteral("ab.12")); // only decimals are limited
 }

@@ -1,9 +1,11 @@
 #include "blocs/commissions/PayToRules.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QRegularExpression>
 
+#include "models/Money.h"
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 
@@ -36,6 +38,30 @@ V& groupOf(std::vector<std::pair<K, V>>& groups, const K& key)
             return g.second;
     groups.emplace_back(key, V());
     return groups.back().second;
+}
+
+// A line's amount in whole cents, halves away from zero; none for a figure no statement
+// holds to the cent (not finite, or past 2^53 cents), which makes the sums "Out of range".
+std::optional<std::int64_t> centsOfLine(double units)
+{
+    if (!std::isfinite(units) || std::fabs(units) > 9007199254740992.0 / 100.0)
+        return std::nullopt;
+    return roundToInt64(roundHalfAwayFromZero(units, 2) * 100.0);
+}
+
+// Adds a line's cents; an unholdable line spoils the sum for good.
+void addCents(std::optional<std::int64_t>& sum, double units)
+{
+    const auto cents = centsOfLine(units);
+    if (sum && cents)
+        *sum += *cents;
+    else
+        sum.reset();
+}
+
+double unitsOf(const std::optional<std::int64_t>& cents)
+{
+    return cents ? static_cast<double>(*cents) / 100.0 : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -71,6 +97,7 @@ std::vector<AggregatedCommissions> aggregate(const Lookups& lookups, const commi
     out.reserve(static_cast<std::size_t>(answer.statements_size()));
     for (const auto& message : answer.statements()) {
         AggregatedCommissions agg;
+        std::optional<std::int64_t> owedCents = 0;
         const auto customer = lookups.customersById.find(message.pay_to_customer_id());
         if (customer != lookups.customersById.end())
             agg.payToCustomer = customer->second;
@@ -113,25 +140,33 @@ std::vector<AggregatedCommissions> aggregate(const Lookups& lookups, const commi
                     }
                     if (cached) {
                         entry.rate = cached->rate;
+                        entry.rateType = cached->rateType;
                         const auto rule = rulesById.find(cached->commissionSubsidyId);
                         if (rule != rulesById.end())
                             entry.ruleName = QString::fromStdString(rule->second->name());
                     }
+                    // Amounts in whole cents: every line rounded, the sums those of the rounded lines.
+                    std::optional<std::int64_t> entryCents = 0;
                     for (const auto* line : posGroup.second) {
-                        entry.amountOwed += line->amountOwned;
+                        addCents(entryCents, line->amountOwned);
                         entry.unitsSold += line->unitsSold;
                         entry.revenueBasis += line->revenueBasis;
-                        agg.amountOwed += line->amountOwned;
+                        entry.commissionBasis += line->commissionBasis;
                         agg.unitsTotal += line->unitsSold;
                         agg.revenueBasisTotal += line->revenueBasis;
+                        agg.commissionBasisTotal += line->commissionBasis;
                     }
+                    entry.amountOwed = unitsOf(entryCents);
+                    addCents(owedCents, entry.amountOwed);
                     entries.push_back(std::move(entry));
                 }
                 group.byRule.insert(lineGroup.first.value_or(0), std::move(entries));
             }
             agg.groups.push_back(std::move(group));
         }
-        agg.statementTotal = agg.amountOwed + agg.statement.adjustment;
+        agg.amountOwed = unitsOf(owedCents);
+        addCents(owedCents, agg.statement.adjustment);
+        agg.statementTotal = unitsOf(owedCents);
         out.push_back(std::move(agg));
     }
     return out;

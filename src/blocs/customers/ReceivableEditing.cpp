@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "models/Money.h"
+#include "models/TypedNumbers.h"
+
 namespace olp {
 
 QString errorText(EditPaymentError error)
@@ -38,14 +41,11 @@ namespace receivableediting {
 
 std::optional<double> amountFromText(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    // Cents that fit the wire's amount, never clamped: a refused text leaves no amount.
+    const TypedNumber cents = parseTypedMoney(text);
+    if (!cents.ok())
         return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return centsToUnits(cents.intValue());
 }
 
 double emptyPaymentAmount()
@@ -72,7 +72,7 @@ std::vector<EditPaymentError> paymentErrors(const UIPayment& payment, const QDat
         errors.push_back(EditPaymentError::noPaymentDate);
     if (!payment.paymentType)
         errors.push_back(EditPaymentError::noValidPaymentType);
-    if (isEmptyPaymentAmount(payment.amount) || payment.amount < 0)
+    if (isEmptyPaymentAmount(payment.amount) || !moneyFitsField(payment.amount))
         errors.push_back(EditPaymentError::noValidAmount);
     return errors;
 }
@@ -87,7 +87,7 @@ std::vector<EditCreditMemoError> creditMemoErrors(const UICreditMemo& memo, cons
     if (memo.remnantCredit() < 0)
         errors.push_back(EditCreditMemoError::noValidCredit);
     if (std::any_of(memo.items.begin(), memo.items.end(), [](const UICreditMemoItemPtr& line) {
-            return !line || !line->amount || *line->amount < 0;
+            return !line || !line->amount || !moneyFitsField(*line->amount);
         }))
         errors.push_back(EditCreditMemoError::noValidAmount);
     return errors;

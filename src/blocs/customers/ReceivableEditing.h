@@ -24,7 +24,8 @@ QString errorText(EditCreditMemoError error);
 
 namespace receivableediting {
 
-// The amount a field's text gives: none when blank or not a number (a lone point too).
+// The amount a field's text gives: none when blank, not a plain amount of at most two
+// decimals (a lone point, "1e5", "0x10" too), negative, or too large for the wire's cents.
 std::optional<double> amountFromText(const QString& text);
 
 // A payment's amount left empty in its editor: NaN, which no typed number gives.

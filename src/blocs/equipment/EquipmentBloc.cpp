@@ -5,6 +5,7 @@
 #include "clients/Ridozudo.h"
 #include "models/ProtoStrings.h"
 #include "models/Money.h"
+#include "models/TypedNumbers.h"
 #include "models/UIPos.h"
 #include "utils/Logger.h"
 
@@ -33,14 +34,10 @@ namespace equipmentrules {
 
 std::optional<int> purchasePriceCents(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    const TypedNumber cents = parseTypedMoney(text);
+    if (cents.error == TypedNumberError::empty)
         return 0;
-    bool ok = false;
-    const double units = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(units))
-        return std::nullopt;
-    return unitsToCentsTruncated(units);
+    return cents.ok() ? std::optional<int>(cents.intValue()) : std::nullopt;
 }
 
 std::vector<EditEquipmentError> validationErrors(const UIEquipment& piece, bool priceReadable)

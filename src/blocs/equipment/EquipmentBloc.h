@@ -30,8 +30,9 @@ enum class EditEquipmentError { emptyCode, emptyDescription, emptyLocation, wron
 using EditEquipmentErrors = std::optional<std::vector<EditEquipmentError>>;
 
 namespace equipmentrules {
-// The purchase price typed as a decimal text, in cents, digits past the second decimal
-// dropped; none for a text that is no number (an empty text gives 0).
+// The purchase price typed as an amount of at most two decimals, in cents; none for any
+// other text, a negative price or one too large for the wire's cents (an empty text
+// gives 0).
 std::optional<int> purchasePriceCents(const QString& text);
 // The errors of an edit copy in their order: code, description, location, then the price
 // when its typed text is no number (the copy then holds 0, which must not be saved).

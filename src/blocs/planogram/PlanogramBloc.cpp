@@ -151,7 +151,8 @@ rx::Future<bool> PlanogramBloc::savePlanogram()
     if (!data || !currentLocationInfo_.hasValue() || !currentPos_.hasValue())
         return rx::Future<bool>::ready(false);
     auto toSave = planogramToSave(*data);
-    if (!toSave)
+    // A slot with a number the backend refuses is shown on the builder; nothing is sent.
+    if (!toSave || !positionsWithRefusedNumbers(*data).isEmpty())
         return rx::Future<bool>::ready(false);
     if (data->inventory)
         data->inventory = toSave->inventory;

@@ -8,6 +8,7 @@
 #include "blocs/visits/VisitItemEditorRules.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
+#include "models/TypedNumbers.h"
 
 namespace olp {
 
@@ -21,6 +22,10 @@ QString errorText(EditingPlanogramItemError error)
     case EditingPlanogramItemError::emptyPar: return QStringLiteral("Par must not be empty");
     case EditingPlanogramItemError::emptyCap: return QStringLiteral("Cap must not be empty");
     case EditingPlanogramItemError::emptyPrice: return QStringLiteral("Price must not be empty");
+    case EditingPlanogramItemError::negativePar: return QStringLiteral("Par must not be negative");
+    case EditingPlanogramItemError::negativeCap: return QStringLiteral("Cap must not be negative");
+    case EditingPlanogramItemError::negativeRestock: return QStringLiteral("Restock must not be negative");
+    case EditingPlanogramItemError::negativePrice: return QStringLiteral("Price must not be negative");
     }
     return QString();
 }
@@ -245,8 +250,37 @@ std::vector<EditingPlanogramItemError> planogramItemErrors(const PlanogramItem& 
         errors.push_back(EditingPlanogramItemError::emptyPar);
         errors.push_back(EditingPlanogramItemError::emptyCap);
         errors.push_back(EditingPlanogramItemError::emptyPrice);
+    } else {
+        for (auto e : lineNumberErrors(*item.inventoryItem))
+            errors.push_back(e);
     }
     return errors;
+}
+
+std::vector<EditingPlanogramItemError> lineNumberErrors(const locations::InventoryV2& line)
+{
+    std::vector<EditingPlanogramItemError> errors;
+    if (line.par() < 0)
+        errors.push_back(EditingPlanogramItemError::negativePar);
+    if (line.capacity() < 0)
+        errors.push_back(EditingPlanogramItemError::negativeCap);
+    if (line.has_restock() && line.restock().value() < 0)
+        errors.push_back(EditingPlanogramItemError::negativeRestock);
+    if (line.price() < 0)
+        errors.push_back(EditingPlanogramItemError::negativePrice);
+    return errors;
+}
+
+QStringList positionsWithRefusedNumbers(const PlanogramData& data)
+{
+    QStringList out;
+    const auto toSave = planogramToSave(data);
+    if (!toSave || !toSave->inventory)
+        return out;
+    for (const auto& line : *toSave->inventory)
+        if (!lineNumberErrors(line).empty())
+            out << qs(line.position());
+    return out;
 }
 
 void writeItemBack(PlanogramData& data, const PlanogramItem& item, const QString& oldPosition)
@@ -339,15 +373,15 @@ std::optional<PlanogramItem> adjacentItem(const PlanogramData& data, const Plano
 
 int wholeNumberOr(const QString& text, int old)
 {
-    if (const auto n = parseWholeNumber(text))
-        return *n;
-    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
-    return digits.match(text).hasMatch() ? old : 0;
+    const auto n = parseTypedQuantity(text, QuantityField::signedInt32());
+    if (n.ok())
+        return n.intValue();
+    return n.error == TypedNumberError::empty ? 0 : old;
 }
 
 std::optional<int> typedCents(const QString& text)
 {
-    return parseDollarsToCents(text);
+    return parseTypedMoney(text, MoneyField::signedInt32()).valueIfOk();
 }
 
 } // namespace olp

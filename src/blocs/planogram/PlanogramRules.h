@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "blocs/pos/LocationInfoRules.h"
 #include "locations.pb.h"
@@ -32,7 +33,18 @@ struct PlanogramItem {
 };
 using PlanogramItemPtr = std::shared_ptr<PlanogramItem>;
 
-enum class EditingPlanogramItemError { emptyPosition, existingPosition, emptyPar, emptyCap, emptyPrice };
+enum class EditingPlanogramItemError {
+    emptyPosition,
+    existingPosition,
+    emptyPar,
+    emptyCap,
+    emptyPrice,
+    // A number the backend refuses: a negative par, cap, restock or price.
+    negativePar,
+    negativeCap,
+    negativeRestock,
+    negativePrice,
+};
 
 // "Position must not be empty" and so on.
 QString errorText(EditingPlanogramItemError error);
@@ -59,6 +71,12 @@ void addSlot(PlanogramData& data, int row);
 void removeLastSlot(PlanogramData& data, int row);
 void removeRow(PlanogramData& data, int row);
 void moveSlot(PlanogramData& data, int from, int to, int row);
+
+// The numbers of a line the backend refuses, in the order par, cap, restock, price.
+std::vector<planogram::EditingPlanogramItemError> lineNumberErrors(const locations::InventoryV2& line);
+// The labels of the slots a save would send with a number the backend refuses; a save is
+// not sent while there are any.
+QStringList positionsWithRefusedNumbers(const PlanogramData& data);
 
 // What a save sends: the lines whose position is a label of some row, in order. None
 // when there are no rows (nothing is sent).
@@ -90,10 +108,11 @@ void deleteLabel(PlanogramData& data, const QString& position);
 std::optional<planogram::PlanogramItem> adjacentItem(const PlanogramData& data, const planogram::PlanogramItem& item,
                                                      const UIProductsBySkuId& products, bool next);
 
-// Typed numbers of the item editor: a whole number, 0 for any other text; a number too
-// large for the line keeps the old value.
+// Typed numbers of the item editor: a whole number of the int range (a negative one is
+// kept, for the checks to refuse); 0 for an empty text; any other text keeps the old value.
 int wholeNumberOr(const QString& text, int old);
-// A typed price in cents; none for a text that is no number (the price stays).
+// A typed price of at most two decimals in cents (a negative one is kept, for the checks to
+// refuse); none for any other text (the price stays).
 std::optional<int> typedCents(const QString& text);
 
 } // namespace olp

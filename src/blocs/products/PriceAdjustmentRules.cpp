@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "models/Money.h"
+#include "models/TypedNumbers.h"
 
 namespace olp {
 
@@ -18,11 +19,8 @@ namespace pricerules {
 
 std::optional<int> typedHundredths(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return unitsToCents(value);
+    const auto n = parseTypedMoney(text, MoneyField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 int newPrice(int currentCents, const std::optional<PriceAdjustment>& adjustment)

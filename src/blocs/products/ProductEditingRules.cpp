@@ -9,6 +9,7 @@
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
 #include "models/UIProductFamily.h"
+#include "models/TypedNumbers.h"
 
 namespace olp::producteditrules {
 
@@ -33,43 +34,19 @@ bool editHasFlag(const products::ProductSku& sku, const QString& key)
     return false;
 }
 
-std::optional<double> editReadDecimal(const QString& text)
-{
-    // Digits with at most one point and an optional sign: no exponents, no blanks around,
-    // no "inf" or "nan".
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 std::optional<int> readCents(const QString& text)
 {
-    const auto value = editReadDecimal(text.trimmed());
-    if (!value)
-        return std::nullopt;
-    // Beyond what a price can hold.
-    if (*value > 20'000'000.0 || *value < -20'000'000.0)
-        return std::nullopt;
-    return unitsToCents(*value);
+    // Beyond 20 million dollars is more than a price can hold.
+    const auto cents = parseTypedMoney(text, MoneyField{-2'000'000'000, 2'000'000'000});
+    return cents.ok() ? std::optional<int>(cents.intValue()) : std::nullopt;
 }
 
 std::optional<int> readWholeNumber(const QString& text)
 {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
-    if (!whole.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    const auto n = parseTypedQuantity(text, QuantityField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 ProductErrorList validateProduct(const UIProduct& product, const IdMap<products::Product>* products)

@@ -57,10 +57,11 @@ struct PrekitZoneErro {
 
 namespace producteditrules {
 
-// Typed money in cents: the decimal number × 100, halves away from zero (exact on the
-// typed digits); none for a text that is not a number.
+// Typed money of at most two decimals in cents (a comma is the decimal point); none for any
+// other text or an amount past 20 million dollars.
 std::optional<int> readCents(const QString& text);
-// A whole number; none for anything else (a sign is allowed, blanks around are not).
+// A whole number of the int range; none for anything else (a sign and blanks around are
+// allowed).
 std::optional<int> readWholeNumber(const QString& text);
 
 // The product's errors, in this order: no title, a code another product has (exactly;

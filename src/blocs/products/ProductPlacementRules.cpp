@@ -10,6 +10,7 @@
 #include "models/UIPos.h"
 #include "models/UIProduct.h"
 #include "utils/TextUtils.h"
+#include "models/TypedNumbers.h"
 
 namespace olp::placementrules {
 
@@ -430,16 +431,13 @@ ProductSkuPtr openingMarketSku(const UIProduct& product)
 
 int marketPriceCents(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? unitsToCents(value) : 0;
+    // An unreadable price, or one too large for the wire, is no price at all ("Input Price").
+    return parseTypedMoney(text).valueIfOk().value_or(0);
 }
 
 int marketCount(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    return static_cast<int>(parseTypedQuantity(text).valueIfOk().value_or(0));
 }
 
 QStringList marketPlacementErrors(const products::Placement& draft)

@@ -7,6 +7,7 @@
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
 #include "models/UIProduct.h"
+#include "models/TypedNumbers.h"
 
 namespace olp {
 
@@ -52,18 +53,14 @@ namespace vendorrules {
 
 std::optional<int> costTextToCents(const QString& text)
 {
-    bool ok = false;
-    const double units = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(units) || std::fabs(units) > 2.0e7)
-        return std::nullopt;
-    return unitsToCents(units);
+    const auto cents = parseTypedMoney(text, MoneyField{-2'000'000'000, 2'000'000'000});
+    return cents.ok() ? std::optional<int>(cents.intValue()) : std::nullopt;
 }
 
 std::optional<int> quantityText(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const auto n = parseTypedQuantity(text, QuantityField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 int defaultLineCost(double productCost, std::optional<int> conversionFactor)

@@ -11,6 +11,7 @@
 #include "models/UIProduct.h"
 #include "models/Uuids.h"
 #include "utils/Logger.h"
+#include "models/TypedNumbers.h"
 
 namespace olp {
 
@@ -183,23 +184,14 @@ void changePlannedLineProduct(PlannedLineDraft& draft, const UIProduct& product,
 
 std::optional<int> plannedQuantityOfText(const QString& text)
 {
-    bool ok = false;
-    const int value = QLocale::c().toInt(text.trimmed(), &ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const auto n = parseTypedQuantity(text, QuantityField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 std::optional<int> plannedPriceOfText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    // Plain decimals only: no grouping, exponents or words such as "inf".
-    for (const QChar c : trimmed)
-        if (!c.isDigit() && c != u'.' && c != u'-' && c != u'+')
-            return std::nullopt;
-    bool ok = false;
-    const double dollars = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(dollars) || std::abs(dollars) * 100.0 > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return unitsToCents(dollars);
+    const auto n = parseTypedMoney(text, MoneyField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 DeliveryErrorList plannedLineErrors(const PlannedLineDraft& draft, const std::vector<UIVisitItem>& items)

@@ -6,6 +6,7 @@
 
 #include "models/Money.h"
 #include "models/ProtoStrings.h"
+#include "models/TypedNumbers.h"
 
 namespace olp {
 
@@ -69,52 +70,14 @@ bool visitItemSoldAndPriceShown(std::optional<PosType> posType)
 
 std::optional<int> parseWholeNumber(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    int start = 0;
-    if (t[0] == QLatin1Char('+') || t[0] == QLatin1Char('-'))
-        start = 1;
-    if (start == t.size())
-        return std::nullopt;
-    for (int i = start; i < t.size(); ++i) {
-        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong value = t.toLongLong(&ok);
-    if (!ok || value > INT_MAX || value < INT_MIN)
-        return std::nullopt;
-    return static_cast<int>(value);
+    const auto n = parseTypedQuantity(text, QuantityField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 std::optional<int> parseDollarsToCents(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    // Plain decimal texts only: digits with at most one point, an optional sign.
-    int start = (t[0] == QLatin1Char('+') || t[0] == QLatin1Char('-')) ? 1 : 0;
-    bool digit = false, point = false;
-    for (int i = start; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = true;
-        else if (c == QLatin1Char('.') && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digit)
-        return std::nullopt;
-    bool ok = false;
-    const double dollars = t.toDouble(&ok);
-    if (!ok || !std::isfinite(dollars))
-        return std::nullopt;
-    const double cents = roundHalfAwayFromZero(dollars * 100.0, 0);
-    if (cents > INT_MAX || cents < INT_MIN)
-        return std::nullopt;
-    return unitsToCents(dollars);
+    const auto n = parseTypedMoney(text, MoneyField::signedInt32());
+    return n.ok() ? std::optional<int>(n.intValue()) : std::nullopt;
 }
 
 std::vector<VisitItemToEditError> withoutVisitItemError(const std::vector<VisitItemToEditError>& errors,

@@ -60,8 +60,8 @@ bool visitItemSoldAndPriceShown(std::optional<PosType> posType);
 // A whole number (an optional sign and decimal digits, blanks around allowed) that fits an
 // int; none for anything else, the empty text included.
 std::optional<int> parseWholeNumber(const QString& text);
-// A finite decimal number of dollars as whole cents, halves away from zero (19.99 gives
-// 1999); none for anything else or an amount too large for the wire.
+// Typed dollars of at most two decimals as cents (19.99 gives 1999, "19,99" too); none for
+// anything else or an amount too large for the wire.
 std::optional<int> parseDollarsToCents(const QString& text);
 
 // The list without the error, each error once.

@@ -17,6 +17,7 @@
 #include "ui/widgets/NetworkImage.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/platform/Platform.h"
+#include "models/Money.h"
 
 namespace olp {
 
@@ -104,7 +105,7 @@ PosCard::PosCard(std::shared_ptr<UIPos> pos, QWidget* parent) : QWidget(parent),
     code_ = new ShrinkToFitLabel(pos_->code, ZizidTheme::bodyText(15, 500, overlay_), 2, picture);
     row->addWidget(code_, 1, Qt::AlignBottom);
     if (pos_->active) {
-        level_ = ZizidTheme::label(QString::number(qRound(pos_->productLevel * 100)) + QStringLiteral(" %"),
+        level_ = ZizidTheme::label(wholePercentText(pos_->productLevel),
                                    ZizidTheme::bodyText(14, 500, overlay_), picture);
         row->addWidget(level_, 0, Qt::AlignBottom);
         bar_ = new LevelBar(pos_->productLevel, picture);

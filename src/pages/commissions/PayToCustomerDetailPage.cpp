@@ -191,7 +191,7 @@ void PayToCustomerDetailPage::show(const std::shared_ptr<AggregatedCommissions>&
     tableCol->setSpacing(0);
     paytopages::StatementRow header;
     header.kind = paytopages::StatementRow::Kind::total;
-    const QString titles[5] = {QStringLiteral("Customer / Point Of Sale"), QStringLiteral("Revenue Basis"), QStringLiteral("% Rate"),
+    const QString titles[5] = {QStringLiteral("Customer / Point Of Sale"), QStringLiteral("Commission Basis"), QStringLiteral("Rate"),
                                QStringLiteral("Commission Owed"), QStringLiteral("Unit(s) Sold")};
     for (int i = 0; i < 5; ++i)
         header.cells[i] = titles[i];

@@ -113,8 +113,8 @@ std::vector<StatementRow> statementRows(const AggregatedCommissions& statement)
                     StatementRow line;
                     line.kind = StatementRow::Kind::pointOfSale;
                     line.cells[0] = (entry->pos ? entry->pos->title : QString()) + QStringLiteral(" - ") + (entry->pos ? entry->pos->code : QString());
-                    line.cells[1] = commissionMoneyText(entry->revenueBasis);
-                    line.cells[2] = entry->rate ? fixedText(*entry->rate, 2) + QStringLiteral(" %") : QString();
+                    line.cells[1] = commissionMoneyText(entry->commissionBasis);
+                    line.cells[2] = commissionRateText(entry->rate, entry->rateType);
                     line.cells[3] = commissionMoneyText(entry->amountOwed);
                     line.cells[4] = QString::number(entry->unitsSold);
                     rows.push_back(line);
@@ -131,7 +131,7 @@ std::vector<StatementRow> statementRows(const AggregatedCommissions& statement)
     StatementRow total;
     total.kind = StatementRow::Kind::total;
     total.cells[0] = QStringLiteral("Total");
-    total.cells[1] = commissionMoneyText(statement.revenueBasisTotal);
+    total.cells[1] = commissionMoneyText(statement.commissionBasisTotal);
     total.cells[3] = commissionMoneyText(statement.statementTotal);
     total.cells[4] = QString::number(statement.unitsTotal);
     rows.push_back(total);

@@ -42,7 +42,7 @@ QStringList addressLines(const UICustomer* customer);
 struct StatementRow {
     enum class Kind { customer, commission, location, pointOfSale, adjustment, total };
     Kind kind = Kind::customer;
-    // "Customer / Point Of Sale", "Revenue Basis", "% Rate", "Commission Owed", "Unit(s) Sold".
+    // "Customer / Point Of Sale", "Commission Basis", "Rate", "Commission Owed", "Unit(s) Sold".
     QString cells[5];
     // The adjustment row's note text ("Note: " and the note).
     QString note;

@@ -14,6 +14,7 @@
 #include "pages/pos/PlanogramItemProductCell.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/inputs/NumberFieldFormatters.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -29,7 +30,8 @@ InventoryItemEditor::InventoryItemEditor(std::shared_ptr<InventoryBloc> inventor
     AppTextFieldOptions o;
     o.labelText = QStringLiteral("Price");
     o.keyboardType = AppKeyboardType::number;
-    o.inputFormatters.push_back(&formatters::numberDotTwoDecimals);
+    // Two decimals at most (a comma is the decimal point), nothing past the wire's cents.
+    o.inputFormatters.push_back(formatters::money());
     o.onChanged = [inventory](const QString& t) { inventory->inventoryItemPriceChanged(t); };
     price_ = new AppTextField(o, this);
     price_->setObjectName(QStringLiteral("fieldPrice"));
@@ -134,6 +136,8 @@ void InventoryItemEditor::rebuild()
         AppTextFieldOptions o;
         o.labelText = label;
         o.keyboardType = AppKeyboardType::number;
+        // Whole counts that fit the line: the keystroke that would not is refused.
+        o.inputFormatters.push_back(formatters::quantity());
         o.onChanged = std::move(changed);
         auto* f = new AppTextField(o, content_);
         f->setObjectName(QStringLiteral("field") + label);

@@ -16,6 +16,7 @@
 #include "pages/pos/PlanogramItemEditor.h"
 #include "pages/pos/PlanogramItemWidget.h"
 #include "pages/pos/PlanogramReordableRow.h"
+#include "ui/Alerts.h"
 #include "ui/LeaveGuard.h"
 #include "ui/Navigator.h"
 #include "ui/ZizidAppBar.h"
@@ -289,6 +290,15 @@ void PlanogramBuilder::openCell(const planogram::PlanogramItem& item)
 void PlanogramBuilder::save()
 {
     QPointer<PlanogramBuilder> self(this);
+    // Slots the backend would refuse are framed in red; the save waits until they are mended.
+    if (const auto data = blocs_.planogram->editingPlanogram().valueOr(nullptr)) {
+        const QStringList refused = positionsWithRefusedNumbers(*data);
+        if (!refused.isEmpty()) {
+            (void)showErrorDialog(QStringLiteral("A negative par, cap, restock or price cannot be saved: mend slot %1.").arg(refused.join(QStringLiteral(", "))),
+                                  this);
+            return;
+        }
+    }
     blocs_.planogram->savePlanogram().then([self](bool ok) {
         // The builder closes once the backend took the planogram; a failure (reported by the
         // client) keeps the edit on screen.

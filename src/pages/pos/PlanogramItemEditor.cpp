@@ -12,6 +12,7 @@
 #include "ui/EditDialog.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/inputs/NumberFieldFormatters.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/theme/ZizidTheme.h"
 
@@ -32,12 +33,16 @@ PlanogramItemEditor::PlanogramItemEditor(std::shared_ptr<PlanogramBloc> planogra
     setObjectName(QStringLiteral("planogramItemEditor"));
     auto bloc = planogram_;
     auto* column = new QVBoxLayout(this);
-    auto field = [this, column](const QString& label, std::function<void(const QString&)> changed, bool price = false) {
+    // The number fields hold only what the slot can store: a price of two decimals (a comma
+    // is the decimal point), whole counts, nothing negative and nothing past the wire's range.
+    auto field = [this, column](const QString& label, std::function<void(const QString&)> changed, std::optional<bool> price = std::nullopt) {
         AppTextFieldOptions o;
         o.labelText = label;
         o.onChanged = std::move(changed);
-        if (price)
-            o.inputFormatters.push_back(&formatters::numberDot);
+        if (price) {
+            o.keyboardType = AppKeyboardType::number;
+            o.inputFormatters.push_back(*price ? formatters::money() : formatters::quantity());
+        }
         auto* f = new AppTextField(o, this);
         f->setObjectName(QStringLiteral("field") + label);
         column->addWidget(f);
@@ -49,9 +54,9 @@ PlanogramItemEditor::PlanogramItemEditor(std::shared_ptr<PlanogramBloc> planogra
     productBox_->setContentsMargins(0, 0, 0, 0);
     column->addWidget(product_);
     price_ = field(QStringLiteral("Price"), [bloc](const QString& t) { bloc->changePrice(t); }, true);
-    par_ = field(QStringLiteral("Par"), [bloc](const QString& t) { bloc->changePar(t); });
-    cap_ = field(QStringLiteral("Cap"), [bloc](const QString& t) { bloc->changeCap(t); });
-    restock_ = field(QStringLiteral("Restock"), [bloc](const QString& t) { bloc->changeRestock(t); });
+    par_ = field(QStringLiteral("Par"), [bloc](const QString& t) { bloc->changePar(t); }, false);
+    cap_ = field(QStringLiteral("Cap"), [bloc](const QString& t) { bloc->changeCap(t); }, false);
+    restock_ = field(QStringLiteral("Restock"), [bloc](const QString& t) { bloc->changeRestock(t); }, false);
     auto* replace = new QCheckBox(QStringLiteral("Remove Before Replacement"), this);
     replace->setObjectName(QStringLiteral("removeBeforeReplacement"));
     column->addWidget(replace);
@@ -126,9 +131,16 @@ void PlanogramItemEditor::showErrors()
                 break;
             }
     position_->setErrorText(position);
-    price_->setErrorText(has(EditingPlanogramItemError::emptyPrice) ? std::optional<QString>(QStringLiteral("Price must not be empty")) : std::nullopt);
-    par_->setErrorText(has(EditingPlanogramItemError::emptyPar) ? std::optional<QString>(QStringLiteral("Par must not be empty")) : std::nullopt);
-    cap_->setErrorText(has(EditingPlanogramItemError::emptyCap) ? std::optional<QString>(QStringLiteral("Cap must not be empty")) : std::nullopt);
+    auto firstOf = [&has](std::initializer_list<EditingPlanogramItemError> kinds) -> std::optional<QString> {
+        for (auto e : kinds)
+            if (has(e))
+                return planogram::errorText(e);
+        return std::nullopt;
+    };
+    price_->setErrorText(firstOf({EditingPlanogramItemError::emptyPrice, EditingPlanogramItemError::negativePrice}));
+    par_->setErrorText(firstOf({EditingPlanogramItemError::emptyPar, EditingPlanogramItemError::negativePar}));
+    cap_->setErrorText(firstOf({EditingPlanogramItemError::emptyCap, EditingPlanogramItemError::negativeCap}));
+    restock_->setErrorText(firstOf({EditingPlanogramItemError::negativeRestock}));
 }
 
 void PlanogramItemEditor::rebuildProduct()

@@ -22,6 +22,8 @@ public:
 
     AppTextField* positionField() const { return position_; }
     AppTextField* priceField() const { return price_; }
+    AppTextField* parField() const { return par_; }
+    AppTextField* capField() const { return cap_; }
     void moveTo(bool next);
     void deleteItem();
 

@@ -31,6 +31,11 @@ PlanogramItemWidget::PlanogramItemWidget(planogram::PlanogramItem item, int heig
     address_ = productThumbnailUrl(item_.product.get());
 }
 
+bool PlanogramItemWidget::refused() const
+{
+    return item_.inventoryItem && !lineNumberErrors(*item_.inventoryItem).empty();
+}
+
 PlanogramItemWidget::Picture PlanogramItemWidget::picture() const
 {
     if (!address_.isEmpty())
@@ -76,7 +81,13 @@ void PlanogramItemWidget::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
         p.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
     }
-    p.setPen(Qt::black);
+    if (refused()) {
+        // A slot whose numbers the backend would refuse: a red frame, the label in red.
+        p.setPen(QPen(QColor(ZizidTheme::kBrand), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(1, 1, -1, -1));
+    }
+    p.setPen(refused() ? QColor(ZizidTheme::kBrand) : QColor(Qt::black));
     p.setFont(ZizidTheme::font(18, 500));
     p.drawText(label, Qt::AlignCenter, item_.position);
 }

@@ -21,6 +21,7 @@
 #include "ui/Icons.h"
 #include "ui/Navigator.h"
 #include "ui/inputs/AppTextField.h"
+#include "ui/inputs/NumberFieldFormatters.h"
 #include "ui/pickers/ProductsSkuPicker.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -145,6 +146,8 @@ void PosPlanogramItemEditor::rebuild()
         options.labelText = label;
         options.onChanged = std::move(changed);
         options.keyboardType = AppKeyboardType::number;
+        // Whole counts that fit the line: the keystroke that would not is refused.
+        options.inputFormatters.push_back(formatters::quantity());
         auto* f = new AppTextField(options, content_);
         f->setObjectName(QStringLiteral("field") + label);
         if (const auto now = inventory->editingInventoryItemStream().valueOr(nullptr))

@@ -269,7 +269,7 @@ QWidget* InvoiceDetailsPage::lines(QWidget* parent)
         auto* title = invoiceBlackLabel(invoicepage::lineTitle(item), row);
         title->setObjectName(QStringLiteral("lineTitle"));
         first->addWidget(title, 1);
-        auto* amount = invoiceBlackLabel(currencyText(item.price / 100.0 * quantity), row);
+        auto* amount = invoiceBlackLabel(currencyTextFromCents64(invoiceLineCents(item.price, quantity)), row);
         amount->setObjectName(QStringLiteral("lineAmount"));
         amount->setWordWrap(false);
         first->addWidget(amount);

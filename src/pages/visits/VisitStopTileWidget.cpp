@@ -175,7 +175,7 @@ void VisitStopTileWidget::paintVisitCard(QPainter& p, const QRect& r, const UIVi
         bar.addRoundedRect(QRectF(status.left(), status.top(), status.width() * share, status.height()), 7, 7);
         p.fillPath(bar, kVisitsGreen);
         p.setPen(Qt::white);
-        p.drawText(status, Qt::AlignCenter, QStringLiteral("\u2713 ") + QString::number(qRound(v.filledToParEnd * 100)) + QStringLiteral("%"));
+        p.drawText(status, Qt::AlignCenter, QStringLiteral("\u2713 ") + wholePercentText(v.filledToParEnd, QStringLiteral("%")));
     } else {
         const bool skipped = v.status.compare(QLatin1String("skipped"), Qt::CaseInsensitive) == 0;
         paintVisitsPill(p, status, v.uiStatus(), completed ? kVisitsGreen : (skipped ? kVisitsRed : kVisitsOrange));

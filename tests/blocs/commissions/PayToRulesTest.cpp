@@ -166,4 +166,35 @@ TEST(PayToRules, SumsAtTheLimitsOfTheLinesNeitherWrapNorPassForFigures)
     }
 }
 
+TEST(PayToRules, TheTotalIsTheSumOfTheLinesRoundedToTheCent)
+{
+    commissions_subsidies::PayToDetailsResponse answer;
+    auto* st = answer.add_statements();
+    st->set_pay_to_customer_id(7);
+    // Fractional cents from a backend: $49.044 and $41.864 print as $49.04 and $41.86.
+    int pos = 0;
+    for (double owed : {49.044, 41.864}) {
+        auto* line = st->add_items();
+        line->set_point_of_sale_id(++pos);
+        line->set_commission_item_id(50);
+        line->set_amount_owned(owed);
+    }
+    const auto result = paytorules::aggregate(paytorules::Lookups{}, answer);
+    ASSERT_EQ(result.size(), 1u);
+    const auto& entries = *result[0].groups.at(0).byRule.find(50);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(commissionMoneyText(entries[0].amountOwed), QStringLiteral("$49.04"));
+    EXPECT_EQ(commissionMoneyText(entries[1].amountOwed), QStringLiteral("$41.86"));
+    EXPECT_EQ(commissionMoneyText(result[0].amountOwed), QStringLiteral("$90.90")) << "never $90.91 over lines of $90.90";
+    EXPECT_EQ(commissionMoneyText(result[0].statementTotal), QStringLiteral("$90.90"));
+}
+
+TEST(PayToRules, EachRateShowsItsOwnUnit)
+{
+    EXPECT_EQ(commissionRateText(0.5, CommissionSubsidyItemRateType::perUnitAmount), QStringLiteral("$0.50 / unit"));
+    EXPECT_EQ(commissionRateText(10, CommissionSubsidyItemRateType::percentage), QStringLiteral("10.00 %"));
+    EXPECT_EQ(commissionRateText(10, std::nullopt), QStringLiteral("10.00 %"));
+    EXPECT_EQ(commissionRateText(std::nullopt, CommissionSubsidyItemRateType::perUnitAmount), QString());
+}
+
 } // namespace OLP_TEST_FILE

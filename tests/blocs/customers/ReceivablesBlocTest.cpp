@@ -30,6 +30,8 @@ TEST(ReceivableEditingTest, PaymentErrorsInTheirOrder)
         {"no date", QDateTime(), enums::CASH, 1, {EditPaymentError::noPaymentDate}},
         {"a negative amount", now, enums::CASH, -0.01, {EditPaymentError::noValidAmount}},
         {"zero passes", now, enums::CHECK, 0, {}},
+        {"the largest amount of the wire passes", now, enums::CASH, 21474836.47, {}},
+        {"a cent more is refused, never clamped", now, enums::CASH, 21474836.48, {EditPaymentError::noValidAmount}},
         {"now passes", now, enums::WRITE_OFF, 12.5, {}},
     };
     for (const auto& c : cases) {
@@ -42,6 +44,9 @@ TEST(ReceivableEditingTest, PaymentErrorsInTheirOrder)
     EXPECT_FALSE(receivableediting::amountFromText(QStringLiteral(".")));
     EXPECT_FALSE(receivableediting::amountFromText(QStringLiteral("  ")));
     EXPECT_EQ(receivableediting::amountFromText(QStringLiteral("19.99")), std::optional(19.99));
+    EXPECT_EQ(receivableediting::amountFromText(QStringLiteral("19,99")), std::optional(19.99));
+    for (const char* refused : {"99999999999", "1e5", "0x10", "1 0", "1.005", "-1"})
+        EXPECT_FALSE(receivableediting::amountFromText(QString::fromLatin1(refused))) << refused;
 }
 
 TEST(ReceivableEditingTest, CreditMemoErrorsInTheirOrder)

@@ -66,7 +66,7 @@ TEST(InventoryRulesTest, TheMergeOfAnEditedLine)
     const auto kept = mergeInventoryItem(list, 0, edited(3, 300, 7), false);
     EXPECT_EQ(kept.list[2].previous_sku_id(), 9) << "the dialog's values stay";
 
-    const std::vector<std::pair<const char*, int>> prices = {{"1.15", 115}, {"2.", 200}, {"", 0}, {"abc", 0}, {" 3.005 ", 301}};
+    const std::vector<std::pair<const char*, int>> prices = {{"1.15", 115}, {"2.", 200}, {"", 0}, {"abc", 0}, {" 3.005 ", 0}, {"2,50", 250}};
     for (const auto& [text, cents] : prices)
         EXPECT_EQ(inventoryCentsOf(QString::fromLatin1(text)), cents) << text;
     EXPECT_EQ(inventoryWholeNumberOf(QStringLiteral(" -3 ")), -3);

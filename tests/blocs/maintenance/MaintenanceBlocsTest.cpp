@@ -416,9 +416,13 @@ TEST(ServiceCallDetailsBlocTest, CloseAndUnassignSendTheGivenCall)
 TEST(EquipmentRulesTest, ThePriceTextIsReadToCents)
 {
     const std::vector<std::pair<QString, std::optional<int>>> cases{
-        {QStringLiteral("0.29"), 29},  {QStringLiteral("19.99"), 1999}, {QStringLiteral("12.345"), 1234},
-        {QStringLiteral("-5"), -500},  {QStringLiteral(""), 0},         {QStringLiteral("abc"), std::nullopt},
-        {QStringLiteral("1e400"), std::nullopt}};
+        {QStringLiteral("0.29"), 29},  {QStringLiteral("19.99"), 1999}, {QStringLiteral("19,99"), 1999},
+        {QStringLiteral(""), 0},       {QStringLiteral("abc"), std::nullopt},
+        {QStringLiteral("21474836.47"), 2147483647},
+        // Nothing is clamped, cut or read as an exponent: these are refused with the field's error.
+        {QStringLiteral("12.345"), std::nullopt}, {QStringLiteral("-5"), std::nullopt}, {QStringLiteral("1e5"), std::nullopt},
+        {QStringLiteral("1e400"), std::nullopt},  {QStringLiteral("0x10"), std::nullopt},
+        {QStringLiteral("99999999999"), std::nullopt}, {QStringLiteral("21474836.48"), std::nullopt}};
     for (const auto& [text, cents] : cases)
         EXPECT_EQ(equipmentrules::purchasePriceCents(text), cents) << text.toStdString();
 }
@@ -482,8 +486,8 @@ TEST(EquipmentRulesTest, AnUnreadablePriceBlocksNextAndTheSaveUntilAPriceIsReada
         bloc.changeLocation(w);
     };
     const std::vector<std::pair<QString, std::optional<int>>> cases{
-        {QStringLiteral("12,50"), std::nullopt}, {QStringLiteral("12.5x"), std::nullopt}, {QStringLiteral("$12"), std::nullopt},
-        {QStringLiteral("12.50"), 1250},         {QStringLiteral(""), 0}};
+        {QStringLiteral("12,5,0"), std::nullopt}, {QStringLiteral("12.5x"), std::nullopt}, {QStringLiteral("$12"), std::nullopt},
+        {QStringLiteral("12.50"), 1250},          {QStringLiteral("12,50"), 1250},         {QStringLiteral(""), 0}};
     for (const auto& [text, cents] : cases) {
         readyCopy();
         bloc.changePurchasePrice(text);
@@ -505,10 +509,10 @@ TEST(EquipmentRulesTest, AnUnreadablePriceBlocksNextAndTheSaveUntilAPriceIsReada
     }
     // A readable price typed after an unreadable one lets the copy through; so does a new copy.
     readyCopy();
-    bloc.changePurchasePrice(QStringLiteral("12,50"));
+    bloc.changePurchasePrice(QStringLiteral("12.5x"));
     bloc.changePurchasePrice(QStringLiteral("12.50"));
     EXPECT_TRUE(bloc.validateEquipment().isValid);
-    bloc.changePurchasePrice(QStringLiteral("12,50"));
+    bloc.changePurchasePrice(QStringLiteral("12.5x"));
     UIEquipment stored = *bloc.returnCurrentEquipment();
     stored.costPaid = 1998;
     bloc.editEquipment(stored);

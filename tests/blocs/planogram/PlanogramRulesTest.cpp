@@ -134,7 +134,9 @@ TEST(PlanogramRulesTest, OneSlotChecksWritesBackWalksAndDeletes)
     EXPECT_EQ(positionsOf(data), (std::vector<std::string>{"A9"}));
     EXPECT_EQ(wholeNumberOr(QString(), 7), 0);
     EXPECT_EQ(wholeNumberOr(QStringLiteral("99999999999"), 7), 7);
-    EXPECT_EQ(typedCents(QStringLiteral("0.125")), 13);
+    EXPECT_EQ(typedCents(QStringLiteral("0.125")), std::nullopt) << "a third decimal is refused, never rounded";
+    EXPECT_EQ(typedCents(QStringLiteral("1,25")), 125) << "never 12500";
+    EXPECT_EQ(typedCents(QStringLiteral("1e5")), std::nullopt);
     EXPECT_FALSE(typedCents(QStringLiteral(".")));
 }
 

@@ -11,13 +11,13 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::pricerules;
 
-TEST(PriceAdjustmentRules, TypedNumbersAreHundredthsHalvesAwayFromZero)
+TEST(PriceAdjustmentRules, TypedNumbersAreHundredthsAndAThirdDecimalIsRefused)
 {
     struct Case {
         const char* text;
         std::optional<int> value;
     };
-    const Case cases[] = {{"1.25", 125}, {"0.125", 13}, {"-0.125", -13}, {"5", 500}, {" 2.5 ", 250}, {"", std::nullopt},
+    const Case cases[] = {{"1.25", 125}, {"0.125", std::nullopt}, {"-0.125", std::nullopt}, {"1,25", 125}, {"5", 500}, {" 2.5 ", 250}, {"", std::nullopt},
                           {"abc", std::nullopt}, {"1e400", std::nullopt}, {"inf", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(typedHundredths(QString::fromUtf8(c.text)), c.value) << c.text;

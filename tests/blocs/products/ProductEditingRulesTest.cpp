@@ -14,15 +14,15 @@ using namespace olp;
 using namespace olp::test;
 using namespace olp::producteditrules;
 
-TEST(ProductMoneyReading, TypedDecimalsBecomeCentsHalvesAwayFromZero)
+TEST(ProductMoneyReading, TypedDecimalsBecomeCentsAndAThirdDecimalIsRefused)
 {
     struct Case {
         const char* text;
         std::optional<int> cents;
     };
     const std::vector<Case> cases = {
-        {"12.345", 1235}, {"12.344", 1234}, {"1.005", 101}, {"1.5", 150}, {"0.29", 29},  {"12", 1200},
-        {".5", 50},       {"-1.115", -112}, {" 3.10 ", 310}, {"", std::nullopt},         {"abc", std::nullopt},
+        {"12.345", std::nullopt}, {"12.344", std::nullopt}, {"1.005", std::nullopt}, {"1.5", 150}, {"1,5", 150}, {"0.29", 29},
+        {"12", 1200}, {".5", 50}, {"-1.115", std::nullopt}, {" 3.10 ", 310}, {"", std::nullopt},         {"abc", std::nullopt},
         {"1e3", std::nullopt}, {"1.2.3", std::nullopt}, {"inf", std::nullopt}, {"99999999999", std::nullopt},
     };
     for (const auto& c : cases)

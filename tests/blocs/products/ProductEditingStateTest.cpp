@@ -128,7 +128,7 @@ TEST_F(ProductEditingStateTest, EditsWorkOnACopyAndClearTheErrors)
         const char* price;
         int cents;
     };
-    for (const Case c : {Case{"1.25", 125}, Case{"abc", 125}, Case{"0.005", 1}}) {
+    for (const Case c : {Case{"1.25", 125}, Case{"abc", 125}, Case{"0.005", 125}, Case{"2,50", 250}}) {
         editing->changeProductPrice(QString::fromUtf8(c.price));
         EXPECT_EQ(editing->editedProduct().value()->price, c.cents) << c.price;
     }

@@ -46,13 +46,13 @@ std::shared_ptr<UIProduct> product(int id, int skuId, int factor)
 
 } // namespace
 
-TEST(VendorRules, CostTextsBecomeCentsRoundedHalfAwayFromZero)
+TEST(VendorRules, CostTextsBecomeCentsAndAThirdDecimalIsRefusedNotRounded)
 {
     struct Case {
         const char* text;
         std::optional<int> cents;
     };
-    const Case cases[] = {{"12.34", 1234}, {"0.125", 13}, {"-1", -100}, {"1.005", 101}, {" 2 ", 200},
+    const Case cases[] = {{"12.34", 1234}, {"12,34", 1234}, {"0.125", std::nullopt}, {"-1", -100}, {"1.005", std::nullopt}, {" 2 ", 200},
                           {"abc", std::nullopt}, {"", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
                           {"1e12", std::nullopt}};
     for (const auto& c : cases)

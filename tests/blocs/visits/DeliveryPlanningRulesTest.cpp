@@ -174,8 +174,8 @@ TEST(PlannedLineDraftTest, TypedQuantityAndPrice)
         EXPECT_EQ(plannedQuantityOfText(text), expected) << text.toStdString();
 
     const std::pair<QString, std::optional<int>> prices[] = {
-        {"12.3", 1230}, {"2.5", 250}, {"19.99", 1999}, {"1.115", 112}, {"0.005", 1}, {"-1.005", -101}, {"0", 0},
-        {".5", 50}, {"", std::nullopt}, {"abc", std::nullopt}, {"1,5", std::nullopt}, {"inf", std::nullopt},
+        {"12.3", 1230}, {"2.5", 250}, {"19.99", 1999}, {"1.115", std::nullopt}, {"0.005", std::nullopt}, {"-1.005", std::nullopt}, {"0", 0},
+        {".5", 50}, {"", std::nullopt}, {"abc", std::nullopt}, {"1,5", 150}, {"inf", std::nullopt},
         {"1e3", std::nullopt}, {"99999999", std::nullopt}};
     for (const auto& [text, expected] : prices)
         EXPECT_EQ(plannedPriceOfText(text), expected) << text.toStdString();

@@ -20,7 +20,7 @@ TEST(VisitItemEditingRules, ParsesCountsAndPricesPerTable)
     };
     const Case cases[] = {
         {"12", 12, 1200},      {" 5 ", 5, 500},          {"-1", -1, -100},        {"1.15", std::nullopt, 115},
-        {"2", 2, 200},         {"19.99", std::nullopt, 1999}, {"0.005", std::nullopt, 1}, {"abc", std::nullopt, std::nullopt},
+        {"2", 2, 200},         {"19.99", std::nullopt, 1999}, {"0.005", std::nullopt, std::nullopt}, {"1,15", std::nullopt, 115}, {"abc", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt}, {"1e3", std::nullopt, std::nullopt}, {"1.2.3", std::nullopt, std::nullopt},
         {"99999999999", std::nullopt, std::nullopt}, {".", std::nullopt, std::nullopt}, {"inf", std::nullopt, std::nullopt},
     };
@@ -123,7 +123,7 @@ TEST(VisitUpdateRules, AmountFieldsPerTable)
         int cents;
     };
     const Case cases[] = {{"12.5", true, 1250}, {"19.99", true, 1999}, {"", true, 0}, {"  ", true, 0},
-                          {"abc", false, 0},    {"1,5", false, 0},     {"-2", true, -200}};
+                          {"abc", false, 0},    {"1,5", true, 150},    {"-2", true, -200}, {"1.005", false, 0}, {"1e5", false, 0}};
     for (const auto& c : cases) {
         const auto v = parseAmountField(QString::fromUtf8(c.text));
         EXPECT_EQ(v.valid, c.valid) << c.text;

@@ -278,4 +278,21 @@ TEST_F(PlanogramBuilderTest, LeavingWithAChangedPlanogramAsksAndWithoutAChangeLe
     }
 }
 
+TEST_F(PlanogramBuilderTest, ASlotWithANegativeNumberIsMarkedAndThePlanogramIsNotSent)
+{
+    auto bloc = blocProvider().planogram();
+    auto data = bloc->editingPlanogram().valueOr(nullptr);
+    ASSERT_TRUE(data && data->inventory);
+    (*data->inventory)[1].set_par(-1);
+    EXPECT_EQ(positionsWithRefusedNumbers(*data), QStringList{QStringLiteral("A2")});
+    PlanogramBuilder* builder = open();
+    const auto shown = rows(builder);
+    ASSERT_FALSE(shown.empty());
+    const auto& first = shown[0]->cells();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_FALSE(first[0]->refused());
+    EXPECT_TRUE(first[1]->refused());
+    EXPECT_FALSE(bloc->savePlanogram().value()) << "the backend would refuse it with a message that names no slot";
+}
+
 } // namespace OLP_TEST_FILE

@@ -9,6 +9,7 @@
 
 #include "blocs/BlocProvider.h"
 #include "blocs/planogram/PlanogramBloc.h"
+#include "models/TypedNumbers.h"
 #include "models/UIProduct.h"
 #include "pages/pos/PlanogramItemEditor.h"
 #include "pages/pos/PlanogramItemProductCell.h"
@@ -152,6 +153,55 @@ TEST_F(PlanogramItemEditorTest, AnEmptySlotOffersOneAdd)
     EXPECT_EQ(shown<QPushButton>(editor, QStringLiteral("addProduct")), 1);
     typeInto(editor->positionField(), QStringLiteral("4"));
     EXPECT_EQ(alive<QPushButton>(editor, QStringLiteral("addProduct")), 1);
+}
+
+TEST_F(PlanogramItemEditorTest, TypedNumbersAreStoredAsShownNeverAHundredfoldOrCut)
+{
+    auto* editor = open(cola());
+    auto line = []() { return blocProvider().planogram()->tempPlanogramItem().valueOr(nullptr)->inventoryItem; };
+    editor->priceField()->lineEdit()->clear();
+    typeInto(editor->priceField(), QStringLiteral("1,25"));
+    EXPECT_EQ(editor->priceField()->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(line()->price(), 125) << "a decimal comma is the decimal point, never dropped";
+    typeInto(editor->priceField(), QStringLiteral("9"));
+    EXPECT_EQ(editor->priceField()->text(), QStringLiteral("1.25")) << "a third decimal is refused";
+
+    // The keystroke past the line's range is refused: the field shows what is stored.
+    editor->capField()->lineEdit()->clear();
+    typeInto(editor->capField(), QStringLiteral("99999999999"));
+    EXPECT_EQ(editor->capField()->text(), QStringLiteral("999999999"));
+    EXPECT_EQ(line()->capacity(), 999999999);
+
+    // No negative par: the minus is refused at the field.
+    typeInto(editor->parField(), QStringLiteral("4"));
+    const QString par = editor->parField()->text();
+    typeInto(editor->parField(), QStringLiteral("-"));
+    EXPECT_EQ(editor->parField()->text(), par);
+    EXPECT_EQ(parseTypedQuantity(par).valueIfOk(), line()->par());
+}
+
+TEST_F(PlanogramItemEditorTest, ANegativeNumberFromElsewhereIsRefusedAtItsFieldWithItsError)
+{
+    auto bloc = blocProvider().planogram();
+    auto pos = std::make_shared<UIPos>();
+    pos->skuLocationId = 50;
+    pos->posType = PosType::vending;
+    pos->planogram = {{QStringLiteral("A1")}};
+    bloc->inCurrentPos(pos);
+    LocationInfo info;
+    auto location = std::make_shared<locations::Location>();
+    location->set_sku_location_id(50);
+    info.location = location;
+    info.isLoading = false;
+    bloc->inLocationInfo(info);
+    bloc->editPlanogram();
+    auto* editor = open(cola());
+    bloc->changePar(QStringLiteral("-3"));
+    bloc->changeCap(QStringLiteral("8"));
+    EXPECT_FALSE(bloc->savePlanogramItem());
+    settle();
+    EXPECT_EQ(editor->parField()->errorText(), std::optional<QString>(QStringLiteral("Par must not be negative")));
+    EXPECT_EQ(editor->capField()->errorText(), std::nullopt);
 }
 
 } // namespace OLP_TEST_FILE

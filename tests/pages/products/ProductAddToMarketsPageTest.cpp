@@ -84,6 +84,9 @@ TEST_F(ProductAddToMarketsPageTest, AddToMarketsOpensOnTheEachSkuAndClosesOnlyOn
     QTest::keyClicks(page->maxField(), QStringLiteral("0"));
     page->priceField()->clear();
     QTest::keyClicks(page->priceField(), QStringLiteral("12.125"));
+    EXPECT_EQ(page->draft().price(), 0) << "a third decimal is refused (Input Price), never rounded";
+    page->priceField()->clear();
+    QTest::keyClicks(page->priceField(), QStringLiteral("12,13"));
     EXPECT_EQ(page->draft().price(), 1213);
     EXPECT_TRUE(page->applyButton()->isEnabled());
 
@@ -130,7 +133,12 @@ TEST_F(ProductAddToMarketsPageTest, AddToMarketsAsksBeforeItsBackArrowDropsAChan
     };
     const Case cases[] = {
         {"nothing", [](ProductAddToMarketsPage*) {}, false},
-        {"a typed price", [](ProductAddToMarketsPage* p) { QTest::keyClicks(p->priceField(), QStringLiteral("7")); }, true},
+        {"a typed price",
+         [](ProductAddToMarketsPage* p) {
+             QTest::keyClick(p->priceField(), Qt::Key_Backspace);
+             QTest::keyClicks(p->priceField(), QStringLiteral("7"));
+         },
+         true},
         {"a typed Max", [](ProductAddToMarketsPage* p) { QTest::keyClicks(p->maxField(), QStringLiteral("2")); }, true},
         {"a ticked market", [](ProductAddToMarketsPage* p) { p->tapMarket(0); }, true},
         {"another SKU", [this](ProductAddToMarketsPage* p) { p->chooseSku(product->skus.back()); }, true},

@@ -63,4 +63,23 @@ TEST_F(EditPaymentPageTest, PaymentEditorShowsItsErrorsAtTheirFields)
     saveWidgetPng(&nav, QStringLiteral("edit-payment"));
 }
 
+TEST_F(EditPaymentPageTest, AnAmountTooLargeForItsFieldIsRefusedWithItsErrorNeverClamped)
+{
+    bloc->payments().createPayment();
+    auto* editor = push(new EditPaymentPage(bloc));
+    editor->typeRows()[0]->click();
+    QTest::keyClicks(editor->amountField()->lineEdit(), QStringLiteral("99999999999"));
+    EXPECT_EQ(editor->amountField()->text(), QStringLiteral("99999999999"));
+    EXPECT_FALSE(bloc->payments().validatePayment());
+    EXPECT_EQ(editor->amountField()->errorText(), std::optional<QString>(QStringLiteral("Wrong Amount")));
+    EXPECT_TRUE(fake.savedPayments.empty());
+
+    // A decimal comma is the decimal point: "1,25" is $1.25, shown as "1.25".
+    editor->amountField()->lineEdit()->clear();
+    QTest::keyClicks(editor->amountField()->lineEdit(), QStringLiteral("1,25"));
+    EXPECT_EQ(editor->amountField()->text(), QStringLiteral("1.25"));
+    EXPECT_TRUE(bloc->payments().validatePayment());
+    EXPECT_DOUBLE_EQ(bloc->payments().editingPayment().value()->amount, 1.25);
+}
+
 } // namespace OLP_TEST_FILE

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "models/UIRoute.h"
 #include "pages/routes/EditRoutePage.h"
 #include "pages/routes/RoutesPage.h"
 #include "support/RoutesFixtures.h"
