@@ -49,19 +49,24 @@ std::optional<std::int64_t> centsOfLine(double units)
     return roundToInt64(roundHalfAwayFromZero(units, 2) * 100.0);
 }
 
-// Adds a line's cents; an unholdable line spoils the sum for good.
-void addCents(std::optional<std::int64_t>& sum, double units)
+// A sum of lines in cents; an unholdable line spoils it for good.
+struct CentsSum {
+    std::int64_t cents = 0;
+    bool held = true;
+};
+
+void addCents(CentsSum& sum, double units)
 {
     const auto cents = centsOfLine(units);
-    if (sum && cents)
-        *sum += *cents;
+    if (sum.held && cents)
+        sum.cents += *cents;
     else
-        sum.reset();
+        sum.held = false;
 }
 
-double unitsOf(const std::optional<std::int64_t>& cents)
+double unitsOf(const CentsSum& sum)
 {
-    return cents ? static_cast<double>(*cents) / 100.0 : std::numeric_limits<double>::quiet_NaN();
+    return sum.held ? static_cast<double>(sum.cents) / 100.0 : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -97,7 +102,7 @@ std::vector<AggregatedCommissions> aggregate(const Lookups& lookups, const commi
     out.reserve(static_cast<std::size_t>(answer.statements_size()));
     for (const auto& message : answer.statements()) {
         AggregatedCommissions agg;
-        std::optional<std::int64_t> owedCents = 0;
+        CentsSum owedCents;
         const auto customer = lookups.customersById.find(message.pay_to_customer_id());
         if (customer != lookups.customersById.end())
             agg.payToCustomer = customer->second;
@@ -146,7 +151,7 @@ std::vector<AggregatedCommissions> aggregate(const Lookups& lookups, const commi
                             entry.ruleName = QString::fromStdString(rule->second->name());
                     }
                     // Amounts in whole cents: every line rounded, the sums those of the rounded lines.
-                    std::optional<std::int64_t> entryCents = 0;
+                    CentsSum entryCents;
                     for (const auto* line : posGroup.second) {
                         addCents(entryCents, line->amountOwned);
                         entry.unitsSold += line->unitsSold;
