@@ -19,6 +19,7 @@ namespace {
 // How far a field may start from its label: beside it, or below it.
 constexpr int kBesideGap = 48;
 constexpr int kBelowGap = 28;
+constexpr const char* kOwnClickProperty = "olpLabelOwnClick";
 
 bool takesText(const QWidget* w)
 {
@@ -41,6 +42,8 @@ bool usableField(const QWidget* w)
 // A label a press means for the label alone.
 bool isOwnControl(const QLabel* label)
 {
+    if (label->property(kOwnClickProperty).toBool())
+        return true;
     // Every label takes links by default: only one that shows a link, or lets its text be
     // selected, is a control of its own.
     if (label->openExternalLinks() || (label->textInteractionFlags() & Qt::TextSelectableByMouse) ||
@@ -75,6 +78,12 @@ public:
 };
 
 } // namespace
+
+void keepLabelClickToItself(QLabel* label)
+{
+    if (label)
+        label->setProperty(kOwnClickProperty, true);
+}
 
 QWidget* fieldOfLabel(const QLabel* label)
 {

@@ -15,6 +15,10 @@ namespace olp {
 
 void installLabelClickFocus();
 
+// A label whose press means something of its own (opening a search box without the caret):
+// it puts the caret nowhere.
+void keepLabelClickToItself(QLabel* label);
+
 // The field a press on the label puts the caret in; null when it names none.
 QWidget* fieldOfLabel(const QLabel* label);
 

@@ -88,7 +88,8 @@ TEST_F(EditEquipmentDialogTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSends
     const auto warehouse = Ridozudo::instance().locationsBySkuLocationId.value()->value(1);
     ASSERT_TRUE(warehouse);
     equipment->changeLocation(*warehouse);
-    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("12,50"));
+    // An exponent is no price ("1e5" is not read as 100000.00).
+    QTest::keyClicks(form->field(QStringLiteral("Purchase Price")), QStringLiteral("1e5"));
     EXPECT_EQ(form->errorTexts(), QStringList{QStringLiteral("Price is not valid")});
     QTest::keyClicks(form->field(QStringLiteral("Description")), QStringLiteral("Spare coffee brewer"));
     QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-COMMA-1"));

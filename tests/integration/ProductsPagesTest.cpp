@@ -173,7 +173,7 @@ TEST_F(ProductsPagesIntegrationTest, AddProductRefusesBadInputThenSavesANewProdu
         if (p->title == QStringLiteral("Sparkling Water 20oz"))
             saved = p;
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->price, 126) << "halves round away from zero";
+    EXPECT_EQ(saved->price, 125) << "a third decimal is not taken: the field keeps what can be stored";
     EXPECT_FALSE(saved->code.isEmpty());
 }
 

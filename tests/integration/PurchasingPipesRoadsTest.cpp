@@ -260,7 +260,9 @@ TEST_F(PurchasingPipesRoadsTest, TheBackArrowOfAChangedDraftOrderSavesItAndStays
             quantity = line->qty.value_or(0);
     EXPECT_EQ(quantity, 17);
 
-    // A refused save keeps the page, the edit and says so; the next back asks.
+    // A refused save keeps the page, the edit and says so; the next back asks. The note is
+    // typed on at its end, where a click after its text puts the caret.
+    page->notesField()->end(false);
     QTest::keyClicks(page->notesField(), QStringLiteral(", call first"));
     server().failMethod(upsert, grpc::StatusCode::UNAVAILABLE, "down");
     const auto before = callsOf(upsert).size();

@@ -17,6 +17,7 @@
 #include <QVariantAnimation>
 
 #include "ui/Icons.h"
+#include "ui/LabelClickFocus.h"
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBloc.h"
 #include "ui/theme/ZizidTheme.h"
@@ -152,6 +153,8 @@ CategorySearchTextField::CategorySearchTextField(CategorySearchBloc* bloc, Categ
     label_->setCursor(Qt::IBeamCursor);
     ZizidTheme::textStyle(16, QColor(kSearchGrey)).applyTo(label_);
     label_->installEventFilter(this);
+    // A press on "Search" opens the box itself; where the caret goes is its own rule.
+    keepLabelClickToItself(label_);
     boxLayout_->addWidget(label_);
     chips_ = new QWidget(box_);
     chipsLayout_ = new QHBoxLayout(chips_);
