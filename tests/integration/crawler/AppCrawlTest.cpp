@@ -457,7 +457,9 @@ TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
     const std::size_t heapAfterSecond = heapInUse();
     std::map<QString, int> last;
     std::vector<long long> heap;
-    for (int round = 0; round < 4; ++round) {
+    // OLP_WALK_ROUNDS walks more often, to look into what grows.
+    const int rounds = std::max(4, qEnvironmentVariableIntValue("OLP_WALK_ROUNDS"));
+    for (int round = 0; round < rounds; ++round) {
         last = walk();
         heap.push_back(static_cast<long long>(heapInUse()) - static_cast<long long>(heapAfterSecond));
     }
