@@ -99,14 +99,15 @@ TEST_F(AuditLogsPageRoadsTest, PagesLeftUnderARecordDoNotLoadTheMonthsAgain)
     ASSERT_TRUE(loaded());
     EXPECT_EQ(callsOf(kAuditLog).size(), 1u) << "the page loads its month";
 
-    // Each round leaves one more actions log under the pages, then opens a new one.
+    // Each round opens a record's details, then a new actions log from their drawer, which
+    // takes the place of every page.
     for (int round = 1; round <= 3; ++round) {
         server().clearCalls();
         page = reopenFromDetails(page);
         ASSERT_NE(page, nullptr) << "round " << round;
         ASSERT_TRUE(loaded());
         EXPECT_EQ(callsOf(kAuditLog).size(), 1u) << "round " << round << ": the new page loads its month once";
-        EXPECT_EQ(nav.count(), round + 1) << "the earlier pages stay under it";
+        EXPECT_EQ(nav.count(), 1) << "the log and the details left by the drawer are gone";
 
         for (QToolButton* arrow : {page->previousMonthButton(), page->nextMonthButton()}) {
             server().clearCalls();

@@ -129,4 +129,19 @@ TEST_F(DrawerPagesRoundsTest, OpeningEveryDrawerPageInTurnLeavesNothingBehind)
     }
 }
 
+TEST_F(DrawerPagesRoundsTest, APageLeftByTheDrawerIsGoneWithThePagesOverIt)
+{
+    nav.push(ShellPage::empty());
+    ASSERT_TRUE(press(QStringLiteral("Actions Log")));
+    settleAll(150);
+    // A page opened from the log (its details) over it, then the drawer's "Schedule".
+    nav.push(ShellPage::empty());
+    settleAll(50);
+    ASSERT_EQ(nav.count(), 2);
+    ASSERT_TRUE(press(QStringLiteral("Schedule")));
+    settleAll(150);
+    EXPECT_EQ(nav.count(), 1) << "the log under the details went with them";
+    EXPECT_FALSE(nav.goBack()) << "Escape leads to no stale page";
+}
+
 } // namespace OLP_TEST_FILE

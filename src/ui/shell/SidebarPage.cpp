@@ -176,9 +176,13 @@ void SidebarPage::open(const SidebarEntry& entry)
     auto page = entry.page;
     // The first page's fields search and filter: only its guards are asked.
     auto ask = nav->count() > 1 || nav->modalCount() > 0 ? &askBeforeLeaving : &askToLeave;
+    // The chosen page takes the place of every page: the ones under the page shown (a log
+    // under its details) go too, so that the way back never leads to them.
     ask(nav->top(), [target, page](bool go) {
-        if (go && target)
-            target->replace(page());
+        if (!go || !target)
+            return;
+        target->popToFirst();
+        target->replace(page());
     });
 }
 
