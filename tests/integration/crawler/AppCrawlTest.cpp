@@ -348,7 +348,7 @@ TEST_F(AppCrawl, EveryPageWhoseLoadFailsSaysSoOrKeepsItsData)
 {
     // Signed in with the start-up load answered; from here on the backend refuses every read,
     // so that each page opened for the first time meets a failed load.
-    const auto failReads = [this](bool on) {
+    const auto failReads = [](bool on) {
         for (const std::string& method : proto::apiMethodPaths()) {
             if (isWriteMethod(method) || method.find("Token") != std::string::npos || method.find("Login") != std::string::npos)
                 continue;
