@@ -148,18 +148,22 @@ TEST(NumberPadTest, TheKeyboardsDigitsPointAndBackspacePressItsKeys)
     QTest::keyClick(&window, Qt::Key_Backspace);
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_EQ(pressed, (QStringList{"1", "2", ".", "5", NumberPad::kBackspace})) << "a letter presses nothing";
+    // A comma is the decimal point too.
+    pressed.clear();
+    QTest::keyClicks(&window, QStringLiteral("1,25"));
+    EXPECT_EQ(pressed, (QStringList{"1", ".", "2", "5"}));
 
     // A text field with the caret types for itself.
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("9"));
     EXPECT_EQ(field->text(), QStringLiteral("9"));
-    EXPECT_EQ(pressed.size(), 5);
+    EXPECT_EQ(pressed.size(), 4);
 
     // A hidden pad takes no keys.
     window.setFocus();
     pad->hide();
     QTest::keyClicks(&window, QStringLiteral("3"));
-    EXPECT_EQ(pressed.size(), 5);
+    EXPECT_EQ(pressed.size(), 4);
 }
 
 TEST(UnderlinedInputTest, UnderlineFollowsTheSelectedFlag)

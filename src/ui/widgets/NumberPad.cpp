@@ -112,7 +112,8 @@ QString NumberPad::keyFor(int key, const QString& text) const
         return kBackspace;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return QString(QChar(u'0' + (key - Qt::Key_0)));
-    if (decimalPoint_ && (key == Qt::Key_Period || text == QLatin1String(".")))
+    // A comma is this app's other way to type the decimal point ("1,25" is 1.25, never 125).
+    if (decimalPoint_ && (key == Qt::Key_Period || key == Qt::Key_Comma || text == QLatin1String(".") || text == QLatin1String(",")))
         return QStringLiteral(".");
     return QString();
 }
