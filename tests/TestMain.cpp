@@ -13,6 +13,7 @@
 #include "clients/GrpcAnswerParsers.h"
 #include "clients/ImageLoader.h"
 #include "ui/LabelClickFocus.h"
+#include "ui/RememberedPictures.h"
 #include "utils/Logger.h"
 
 int main(int argc, char** argv)
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     olp::installWidgetFeeds();
     // A press on a field's label puts the caret in it, as in the application.
     olp::installLabelClickFocus();
+    olp::ui::boundPixmapCache();
     const int status = RUN_ALL_TESTS();
     // The blocs the tests left go while the application object lives.
     olp::BlocProvider::shutDown();

@@ -7,6 +7,7 @@
 #include "blocs/BlocProvider.h"
 #include "core/LocalTimeZone.h"
 #include "ui/LabelClickFocus.h"
+#include "ui/RememberedPictures.h"
 #include "ui/theme/ZizidTheme.h"
 
 int main(int argc, char** argv)
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     olp::installDesktopPlatform();
     olp::installWidgetFeeds();
     olp::installLabelClickFocus();
+    olp::ui::boundPixmapCache();
     olp::ZizidTheme::applyTheme(app);
 
     int status = 0;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/RememberedPictures.h"
+
 namespace olp::icons {
 
 namespace {
@@ -19,26 +21,31 @@ QPixmap render(const QString& path, QSize size)
 
 QIcon icon(const QString& name)
 {
-    return QIcon(pixmap(name, 48));
+    return ui::rememberedIcon(QStringLiteral("icons/%1").arg(name), [&] { return QIcon(pixmap(name, 48)); });
 }
 
 QPixmap pixmap(const QString& name, int size)
 {
-    return render(QStringLiteral(":/assets/icons/") + name + QStringLiteral(".svg"), QSize(size, size));
+    return ui::rememberedPixmap(QStringLiteral("icons/%1/%2").arg(name).arg(size), [&] {
+        return render(QStringLiteral(":/assets/icons/") + name + QStringLiteral(".svg"), QSize(size, size));
+    });
 }
 
 QPixmap pixmap(const QString& name, int size, const QColor& colour)
 {
-    QPixmap pm = pixmap(name, size);
-    QPainter p(&pm);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(pm.rect(), colour);
-    return pm;
+    return ui::rememberedPixmap(QStringLiteral("icons/%1/%2/%3").arg(name).arg(size).arg(colour.name(QColor::HexArgb)), [&] {
+        QPixmap pm = render(QStringLiteral(":/assets/icons/") + name + QStringLiteral(".svg"), QSize(size, size));
+        QPainter p(&pm);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(pm.rect(), colour);
+        return pm;
+    });
 }
 
 QIcon icon(const QString& name, const QColor& colour)
 {
-    return QIcon(pixmap(name, 48, colour));
+    return ui::rememberedIcon(QStringLiteral("icons/%1/%2").arg(name, colour.name(QColor::HexArgb)),
+                              [&] { return QIcon(pixmap(name, 48, colour)); });
 }
 
 QPixmap logo(int width)

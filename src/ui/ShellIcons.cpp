@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/RememberedPictures.h"
+
 namespace olp::shellIcons {
 
 namespace {
@@ -36,20 +38,23 @@ QByteArray svgOf(const QString& name)
 
 QPixmap pixmap(const QString& name, int size, const QColor& color)
 {
-    QByteArray body = svgOf(name);
-    body.replace("COLOR", color.name(QColor::HexRgb).toLatin1());
-    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>" + body + "</svg>";
-    QSvgRenderer renderer(svg);
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    renderer.render(&p);
-    return pm;
+    return ui::rememberedPixmap(QStringLiteral("shell/%1/%2/%3").arg(name).arg(size).arg(color.name(QColor::HexArgb)), [&] {
+        QByteArray body = svgOf(name);
+        body.replace("COLOR", color.name(QColor::HexRgb).toLatin1());
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>" + body + "</svg>";
+        QSvgRenderer renderer(svg);
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        renderer.render(&p);
+        return pm;
+    });
 }
 
 QIcon icon(const QString& name, const QColor& color)
 {
-    return QIcon(pixmap(name, 48, color));
+    return ui::rememberedIcon(QStringLiteral("shell/%1/%2").arg(name, color.name(QColor::HexArgb)),
+                              [&] { return QIcon(pixmap(name, 48, color)); });
 }
 
 } // namespace olp::shellIcons
