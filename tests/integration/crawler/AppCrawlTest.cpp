@@ -452,6 +452,9 @@ TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
             ++live[classNameOf(w)];
         return live;
     };
+    // What the stand-in records of the calls is the test's, not the application's.
+    server().controls().setRecording(false);
+    const std::shared_ptr<void> recordAgain(nullptr, [](void*) { server().controls().setRecording(true); });
     walk();
     const auto second = walk();
     const std::size_t heapAfterSecond = heapInUse();
@@ -463,7 +466,10 @@ TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
         last = walk();
         heap.push_back(static_cast<long long>(heapInUse()) - static_cast<long long>(heapAfterSecond));
     }
-    std::printf("heap in use after each walk, against the second: %lld %lld %lld %lld bytes\n", heap[0], heap[1], heap[2], heap[3]);
+    std::printf("heap in use after each walk, against the second:");
+    for (const long long bytes : heap)
+        std::printf(" %lld", bytes);
+    std::printf(" bytes\n");
     QStringList grown;
     for (const auto& [name, n] : last) {
         const auto it = second.find(name);
