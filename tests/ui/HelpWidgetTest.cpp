@@ -15,6 +15,8 @@
 #include "ui/Alerts.h"
 #include "ui/help/HelpWidget.h"
 
+#include "support/LeaveAlerts.h"
+
 namespace OLP_TEST_FILE {
 
 using namespace olp;
@@ -187,6 +189,53 @@ TEST_F(HelpWidgetTest, ANewPageHelpIsSavedUnderThePageKey)
     QTest::mouseClick(content->saveButton(), Qt::LeftButton);
     ASSERT_EQ(backend.saved.size(), 1u);
     EXPECT_EQ(backend.saved[0].key(), "visits_page");
+}
+
+// Escape, Cancel and the window's close ask before an edited help text goes: also while the
+// preview hides the editor and right after a failed save. An unchanged text closes at once.
+TEST_F(HelpWidgetTest, LeavingAnEditedHelpTextAsksFirst)
+{
+    signedInAs({UserRoles::superadmin});
+    backend.failSaves = true;
+    auto* help = button();
+    QTest::mouseClick(help, Qt::LeftButton);
+    QPointer<HelpDialog> dialog = help->dialog();
+    auto* content = dialog->content();
+    content->editor()->setFocus();
+    QTest::keyClicks(content->editor(), QStringLiteral(" more"));
+    const QString typed = content->editor()->toPlainText();
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_NE(test::shownLeaveAlert(), nullptr) << "Escape asks";
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Keep Editing")));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(content->editor()->toPlainText(), typed);
+
+    QTest::mouseClick(content->previewButton(), Qt::LeftButton);
+    QTest::mouseClick(content->cancelButton(), Qt::LeftButton);
+    ASSERT_NE(test::shownLeaveAlert(), nullptr) << "Cancel asks, also in the preview";
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Keep Editing")));
+    QTest::mouseClick(content->previewButton(), Qt::LeftButton);
+
+    QTest::mouseClick(content->saveButton(), Qt::LeftButton);
+    for (auto* a : openAlerts())
+        if (a->objectName() != QLatin1String(kLeaveAlertName))
+            a->close();
+    dialog->close();
+    ASSERT_NE(test::shownLeaveAlert(), nullptr) << "closing the dialog after a failed save asks";
+    ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Discard")));
+    QApplication::processEvents();
+    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_FALSE(help->isOn());
+    EXPECT_TRUE(backend.saved.empty());
+
+    // Opened again and left unchanged: no question.
+    QTest::mouseClick(help, Qt::LeftButton);
+    QPointer<HelpDialog> again = help->dialog();
+    ASSERT_TRUE(again);
+    QTest::keyClick(again, Qt::Key_Escape);
+    EXPECT_EQ(test::shownLeaveAlert(), nullptr);
+    EXPECT_TRUE(!again || !again->isVisible());
 }
 
 } // namespace OLP_TEST_FILE

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Alerts.h"
+#include "ui/LeaveGuard.h"
 #include "ui/SessionFeed.h"
 #include "ui/ShellIcons.h"
 #include "ui/theme/ZizidTheme.h"
@@ -97,7 +98,7 @@ EditHelp::EditHelp(std::optional<help::Entry> entry, HelpFeed feed, QWidget* par
         topRow->addWidget(cancel_);
         topRow->addStretch(1);
         topRow->addWidget(save_);
-        connect(cancel_, &QPushButton::clicked, this, [this]() { close(true); });
+        connect(cancel_, &QPushButton::clicked, this, &EditHelp::leave);
         connect(save_, &QPushButton::clicked, this, &EditHelp::save);
     } else {
         title_ = new QLabel(QStringLiteral("Help"), top);
@@ -155,14 +156,32 @@ EditHelp::EditHelp(std::optional<help::Entry> entry, HelpFeed feed, QWidget* par
         view_->setHelpText(text);
         if (editor_ && first) {
             first = false;
+            openedText_ = text;
             editor_->setPlainText(text);
             editor_->moveCursor(QTextCursor::End);
         }
         updateBody();
     });
-    if (editor_)
+    if (editor_) {
         connect(editor_, &QPlainTextEdit::textChanged, this, [this]() { feed_.changeHelpText(editor_->toPlainText()); });
+        // Also while the preview hides the editor, and after a failed save.
+        setLeaveGuard(this, askIfUnsaved(this, [this]() { return hasChanges(); }));
+    }
     updateBody();
+}
+
+bool EditHelp::hasChanges() const
+{
+    return editor_ && editor_->toPlainText() != openedText_;
+}
+
+void EditHelp::leave()
+{
+    QPointer<EditHelp> self(this);
+    askToLeave(this, [self](bool leave) {
+        if (self && leave)
+            self->close(true);
+    });
 }
 
 EditHelp::~EditHelp()
@@ -209,8 +228,10 @@ void EditHelp::save()
         if (!self)
             return;
         self->save_->setEnabled(true);
-        if (ok)
+        if (ok) {
+            self->openedText_ = self->editor_->toPlainText();
             self->close(true);
+        }
         else
             showErrorDialog(saveFailedText(), self);
     });
@@ -234,6 +255,11 @@ HelpDialog::HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget*
     col->addWidget(content_);
     connect(content_, &EditHelp::closeRequested, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, [buttonIsOn](int) { buttonIsOn(false); });
+}
+
+void HelpDialog::reject()
+{
+    content_->leave();
 }
 
 // ---- AppBarHelpButton ------------------------------------------------------------------

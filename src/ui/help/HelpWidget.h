@@ -88,6 +88,11 @@ public:
 
     static QString saveFailedText() { return QStringLiteral("Something went wrong, please try again"); }
 
+    // Cancel, Escape or closing the dialog: an edited text asks "Discard changes?" first.
+    void leave();
+    // The editor's text differs from the one it opened with (or last saved).
+    bool hasChanges() const;
+
 Q_SIGNALS:
     void closeRequested();
 
@@ -101,6 +106,7 @@ private:
     HelpFeed feed_;
     bool canEdit_ = false;
     bool preview_ = false;
+    QString openedText_;
     QLabel* title_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* save_ = nullptr;
@@ -120,6 +126,8 @@ class HelpDialog : public QDialog {
 public:
     HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent);
     EditHelp* content() const { return content_; }
+    // Escape and the window's close leave as the editor's Cancel does.
+    void reject() override;
 
 private:
     EditHelp* content_ = nullptr;
