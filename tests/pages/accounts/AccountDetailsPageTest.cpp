@@ -63,7 +63,8 @@ TEST_F(AccountDetailsPageTest, AccountPageWaitsThenShowsFactsCardsAndActions)
     EXPECT_EQ(page->tabLabels(), (QStringList{"Account Info"})) << "no rules: no Commissions chip";
     const auto cards = page->findChildren<LocationGroupDetailsCard*>();
     ASSERT_EQ(cards.size(), 2);
-    EXPECT_EQ(cards[0]->posCards().size(), 1);
+    EXPECT_EQ(cards[0]->posCards().size(), 0) << "Annex";
+    EXPECT_EQ(cards[1]->posCards().size(), 1) << "Main building";
     auto* link = page->findChild<LinkText*>();
     ASSERT_TRUE(link);
     EXPECT_EQ(link->text(), QStringLiteral("https://beta.example")) << "the link shows where it leads";
@@ -75,6 +76,28 @@ TEST_F(AccountDetailsPageTest, AccountPageWaitsThenShowsFactsCardsAndActions)
         << "the archive action is fifth, before the pin";
     EXPECT_EQ(actions.size(), 6);
     saveWidgetPng(&nav, QStringLiteral("account-details"));
+}
+
+TEST_F(AccountDetailsPageTest, LocationCardsInTheOrderOfTheAccountsList)
+{
+    std::shared_ptr<UICustomer> listed;
+    for (const auto& c : bloc->filters().filteredCustomerList().value())
+        if (c->id == 1)
+            listed = c;
+    ASSERT_TRUE(listed);
+    QStringList listOrder;
+    for (const auto& group : listed->posGroups())
+        listOrder << QString::fromStdString(group.location->title());
+    EXPECT_EQ(listOrder, (QStringList{"Annex", "Main building"}));
+
+    auto* page = push(new AccountDetailsPage(listed, bloc, blocProvider().poses(), blocProvider().equipment()));
+    bloc->balance().selectCurrentCustomerId(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(page->isWaiting());
+    QStringList cardOrder;
+    for (auto* card : page->findChildren<LocationGroupDetailsCard*>())
+        cardOrder << card->titleText();
+    EXPECT_EQ(cardOrder, listOrder) << "the account page lists the locations as the accounts list does";
 }
 
 TEST_F(AccountDetailsPageTest, NoCustomerOffersNeitherEditNorArchive)
