@@ -100,6 +100,38 @@ TEST_F(AccountDetailsPageTest, LocationCardsInTheOrderOfTheAccountsList)
     EXPECT_EQ(cardOrder, listOrder) << "the account page lists the locations as the accounts list does";
 }
 
+TEST_F(AccountDetailsPageTest, AddLocationDoneLeavesTheActionsMenuOpen)
+{
+    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(1), bloc, blocProvider().poses(), blocProvider().equipment()));
+    bloc->balance().selectCurrentCustomerId(1);
+    QApplication::processEvents();
+    page->bar()->openActionsMenu();
+    QApplication::processEvents();
+    QWidget* menu = page->bar()->openMenu();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* add = nullptr;
+    for (auto* b : menu->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Add Location"))
+            add = b;
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(nav.modalCount(), 1) << "the locations' dialog is open";
+    EXPECT_EQ(page->bar()->openMenu(), menu) << "the menu waits behind the dialog";
+    QPushButton* done = nullptr;
+    for (auto* b : nav.topModal()->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Done"))
+            done = b;
+    ASSERT_NE(done, nullptr);
+    done->click();
+    QApplication::processEvents();
+    EXPECT_EQ(fake.upserts, 1) << "the customer is sent";
+    EXPECT_EQ(nav.modalCount(), 0) << "the dialog closes";
+    ASSERT_EQ(page->bar()->openMenu(), menu) << "the menu stays open";
+    EXPECT_TRUE(menu->isVisible());
+    page->bar()->closeMenu();
+}
+
 TEST_F(AccountDetailsPageTest, NoCustomerOffersNeitherEditNorArchive)
 {
     auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(0), bloc, blocProvider().poses(), blocProvider().equipment()));
