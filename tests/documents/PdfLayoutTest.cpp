@@ -208,6 +208,47 @@ TEST(PdfLayout, PageNumbersCountThroughSectionsAndSectionsStartNewPages)
     EXPECT_EQ(d.pages[2].texts(), (QStringList{QStringLiteral("Second section"), QStringLiteral("Page 3")}));
 }
 
+TEST(PdfLayout, SpaceLeftAtTheEndStartsNoPage)
+{
+    auto footer = [](int n, int) { return text(QStringLiteral("Page ") + QString::number(n), theme().base); };
+    auto spacerRow = [] {
+        TableRow r;
+        r.cells = {vspace(35), box(BoxSpec().withHeight(20))};
+        return r;
+    };
+    auto rows = [&](int filled, bool closing) {
+        std::vector<TableRow> out;
+        for (int i = 0; i < filled; ++i) {
+            TableRow r;
+            r.cells = {box(BoxSpec().withHeight(25), text(QStringLiteral("Row ") + QString::number(i), theme().base))};
+            out.push_back(std::move(r));
+        }
+        if (closing)
+            out.push_back(spacerRow());
+        return out;
+    };
+    // On a letter page 25 rows of 25 pt leave too little room for what follows them.
+    struct Case {
+        const char* what;
+        std::vector<BlockPtr> body;
+        int pages;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a table's spacer row and spaces after it", {table(rows(25, true)), vspace(40), emptyBox(), padding(EdgeInsets::all(4), vspace(30))}, 1});
+    cases.push_back({"a space that does not fit", {table(rows(25, false)), vspace(40)}, 1});
+    cases.push_back({"an empty text", {table(rows(25, false)), box(BoxSpec().withHeight(40), text(QStringLiteral("  "), theme().base))}, 1});
+    cases.push_back({"text after the space", {table(rows(25, true)), vspace(40), text(QStringLiteral("After"), theme().base)}, 2});
+    cases.push_back({"a filled box", {table(rows(25, false)), box(BoxSpec().withHeight(40).withFill(Qt::gray))}, 2});
+    cases.push_back({"a ruled table", {table(rows(25, false)), table({spacerRow()}, TableSpec{{}, TableLines{}, true})}, 2});
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdfDocument doc;
+        doc.addSection(Section{PageFormat::letter(), c.body, footer});
+        const DisplayDocument d = doc.layout();
+        EXPECT_EQ(static_cast<int>(d.pages.size()), c.pages);
+    }
+}
+
 TEST(PdfLayout, ABlockTallerThanAPageFails)
 {
     PdfDocument doc;

@@ -141,6 +141,29 @@ TEST_F(PickOrderPdfTest, DeliveryLeavesTheSalesColumnsEmptyAndAnEmptyOrderKeepsI
     EXPECT_TRUE(t.contains(QStringLiteral("Route R7")));
 }
 
+TEST_F(PickOrderPdfTest, NoPageHoldsOnlyItsNumber)
+{
+    // From a few lines to more than a page: the space closing the table never spills onto
+    // a page of its own.
+    for (int lines = 1; lines <= 24; ++lines) {
+        SCOPED_TRACE(lines);
+        std::vector<std::shared_ptr<UIPickOrderItem>> items;
+        for (int i = 1; i <= lines; ++i)
+            items.push_back(line(QStringLiteral("Item ") + QString::number(i), i));
+        auto o = order(QStringLiteral("N1"), std::nullopt, std::move(items));
+        saved.clear();
+        acceptSave(QStringLiteral("n.pdf"));
+        ASSERT_TRUE(waitFor(createPickOrderPdf(*o, std::nullopt)));
+        ASSERT_EQ(saved.size(), 1u);
+        const auto& pages = lastSaved().pages.pages;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const QStringList t = pages[p].texts();
+            EXPECT_GT(t.size(), 1) << "page " << p + 1 << " holds " << t.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_TRUE(pages.back().run(QStringLiteral("Item ") + QString::number(lines))) << "the last line is on the last page";
+    }
+}
+
 TEST_F(PickOrderPdfTest, ReportHasASectionPerOrderAndFiltersByType)
 {
     auto market = order(QStringLiteral("M1"), PosType::micromarket, {line(QStringLiteral("Kept"), 2), line(QStringLiteral("Dropped"), 0)});

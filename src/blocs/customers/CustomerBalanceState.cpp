@@ -21,6 +21,8 @@ CustomerBalanceState::CustomerBalanceState(CustomerBalanceBackend backend) : bac
                                                 shown->locationGroups.clear();
                                                 for (auto& g : found->posGroups())
                                                     shown->locationGroups.push_back(std::make_shared<LocationGroup>(std::move(g)));
+                                                // The locations in the order the accounts list shows them.
+                                                customersrules::putGroupsInShownOrder(shown->locationGroups);
                                                 data->customer = shown;
                                             }
                                             for (const auto& invoice : data->invoices)

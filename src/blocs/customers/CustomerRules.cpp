@@ -114,6 +114,16 @@ QString groupTitle(const LocationGroup& group)
 
 } // namespace
 
+bool groupsInShownOrder(const std::vector<std::shared_ptr<LocationGroup>>& groups)
+{
+    return std::is_sorted(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return groupTitle(*a) < groupTitle(*b); });
+}
+
+void putGroupsInShownOrder(std::vector<std::shared_ptr<LocationGroup>>& groups)
+{
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return groupTitle(*a) < groupTitle(*b); });
+}
+
 UICustomerList filterCustomers(const UICustomerList& combined, const CustomerFilters& filters)
 {
     UICustomerList out;
@@ -162,15 +172,11 @@ UICustomerList filterCustomers(const UICustomerList& combined, const CustomerFil
             for (auto& group : groups)
                 ordered.push_back(std::make_shared<LocationGroup>(std::move(group)));
         }
-        const bool sorted = std::is_sorted(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-            return groupTitle(*a) < groupTitle(*b);
-        });
-        if (sorted && filters.routeIds.empty()) {
+        if (groupsInShownOrder(ordered) && filters.routeIds.empty()) {
             out.push_back(customer);
             continue;
         }
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& a, const auto& b) { return groupTitle(*a) < groupTitle(*b); });
+        putGroupsInShownOrder(ordered);
         auto copy = std::make_shared<UICustomer>(*customer);
         copy->locationGroups = std::move(ordered);
         out.push_back(std::move(copy));

@@ -30,6 +30,7 @@ class Location;
 
 namespace olp {
 
+class LocationGroup;
 class UICommissionSubsidy;
 
 // The balance chip's choice, shown as "Positive Balance", "Negative Balance" and "All".
@@ -64,6 +65,11 @@ struct CustomerFilters {
     std::vector<int> routeIds;
     BalanceType balance = BalanceType::all;
 };
+
+// The order in which the pages show a customer's locations, the accounts list and the
+// account page alike: by location title in character-code order, equal titles as they came.
+bool groupsInShownOrder(const std::vector<std::shared_ptr<LocationGroup>>& groups);
+void putGroupsInShownOrder(std::vector<std::shared_ptr<LocationGroup>>& groups);
 
 // The accounts page's list: the customers the filters keep, in the combined list's order.
 // Under a route filter a kept customer is a copy carrying only its groups with points of

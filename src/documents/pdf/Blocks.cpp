@@ -117,6 +117,11 @@ QSizeF BoxBlock::performLayout(const Constraints& constraints)
     return QSizeF(boxSize.width() + spec_.margin.horizontal(), boxSize.height() + spec_.margin.vertical());
 }
 
+bool BoxBlock::blank() const
+{
+    return !spec_.fill.isValid() && spec_.border.isNone() && (!child_ || child_->blank());
+}
+
 void BoxBlock::paint(Canvas& canvas, const QPointF& origin) const
 {
     const QRectF rect(origin.x() + spec_.margin.left, origin.y() + spec_.margin.top,
@@ -262,6 +267,11 @@ QSizeF FlexBlock::performLayout(const Constraints& c)
         pos += mainOf(sizes[i]) + between;
     }
     return horizontal ? QSizeF(mainSize, crossSize) : QSizeF(crossSize, mainSize);
+}
+
+bool FlexBlock::blank() const
+{
+    return std::all_of(children_.begin(), children_.end(), [](const BlockPtr& c) { return !c || c->blank(); });
 }
 
 void FlexBlock::paint(Canvas& canvas, const QPointF& origin) const

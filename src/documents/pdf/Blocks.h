@@ -111,6 +111,9 @@ public:
     // For a spanning block laid out with these constraints: the part that fits in the
     // height and the rest, each laid out again by the caller.
     virtual SpanSplit split(double height, const Constraints& constraints);
+    // Paints nothing at all, only takes room (a spacer, an empty box): such a block at the
+    // end of a document starts no page of its own.
+    virtual bool blank() const { return false; }
 
 protected:
     virtual QSizeF performLayout(const Constraints& constraints) = 0;
@@ -147,6 +150,7 @@ public:
     void paint(Canvas& canvas, const QPointF& origin) const override;
     bool canSpan() const override { return options_.spanning; }
     SpanSplit split(double height, const Constraints& constraints) override;
+    bool blank() const override;
 
     // The lines of the last layout, as texts.
     QStringList lineTexts() const;
@@ -237,6 +241,7 @@ class BoxBlock : public Block {
 public:
     BoxBlock(BoxSpec spec, BlockPtr child);
     void paint(Canvas& canvas, const QPointF& origin) const override;
+    bool blank() const override;
     const BlockPtr& child() const { return child_; }
 
 protected:
@@ -267,6 +272,7 @@ class FlexibleBlock : public Block {
 public:
     FlexibleBlock(BlockPtr child, int flex, bool tight) : child_(std::move(child)), flex_(flex), tight_(tight) {}
     void paint(Canvas& canvas, const QPointF& origin) const override;
+    bool blank() const override { return !child_ || child_->blank(); }
     int flex() const { return flex_; }
     bool tight() const { return tight_; }
 
@@ -284,6 +290,7 @@ public:
     enum class Direction { horizontal, vertical };
     FlexBlock(Direction direction, std::vector<BlockPtr> children, FlexSpec spec);
     void paint(Canvas& canvas, const QPointF& origin) const override;
+    bool blank() const override;
     const std::vector<BlockPtr>& children() const { return children_; }
 
 protected:
@@ -345,6 +352,7 @@ class FitDownBlock : public Block {
 public:
     FitDownBlock(BlockPtr child, Alignment alignment) : child_(std::move(child)), alignment_(alignment) {}
     void paint(Canvas& canvas, const QPointF& origin) const override;
+    bool blank() const override { return !child_ || child_->blank(); }
     double scale() const { return scale_; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "documents/pdf/Document.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "documents/pdf/PdfPainter.h"
@@ -104,10 +105,20 @@ void PdfDocument::addSection(const Section& section)
         y += b.size().height();
         pageEmpty = false;
     };
-    for (BlockPtr block : section.body) {
+    // Nothing but room is left (this block and all after it paint nothing): no page is
+    // started for it.
+    auto onlyRoomLeft = [&](const Block& current, std::size_t next) {
+        if (!current.blank())
+            return false;
+        return std::all_of(section.body.begin() + static_cast<std::ptrdiff_t>(next), section.body.end(),
+                           [](const BlockPtr& b) { return !b || b->blank(); });
+    };
+    for (std::size_t index = 0; index < section.body.size(); ++index) {
+        BlockPtr block = section.body[index];
         if (!block)
             continue;
         QSizeF s = block->layout(c);
+        bool finished = false;
         while (true) {
             const double left = room - y;
             if (s.height() <= left + kFitTolerance) {
@@ -121,6 +132,10 @@ void PdfDocument::addSection(const Section& section)
                     place(*sp.head);
                     if (!sp.tail)
                         break;
+                    if (onlyRoomLeft(*sp.tail, index + 1)) {
+                        finished = true;
+                        break;
+                    }
                     newPage();
                     y = 0;
                     pageEmpty = true;
@@ -135,10 +150,16 @@ void PdfDocument::addSection(const Section& section)
             }
             if (pageEmpty)
                 throw LayoutError("A block of the document is taller than a page");
+            if (onlyRoomLeft(*block, index + 1)) {
+                finished = true;
+                break;
+            }
             newPage();
             y = 0;
             pageEmpty = true;
         }
+        if (finished)
+            break;
     }
     for (auto& p : pages)
         pages_.push_back(std::move(p));

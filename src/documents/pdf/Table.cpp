@@ -128,6 +128,16 @@ QSizeF TableBlock::performLayout(const Constraints& c)
     return c.constrain(QSizeF(width, height));
 }
 
+bool TableBlock::blank() const
+{
+    if (data_->spec.lines)
+        return false;
+    return std::all_of(rows_.begin(), rows_.end(), [this](int index) {
+        const TableRow& r = data_->rows[static_cast<std::size_t>(index)];
+        return !r.fill.isValid() && std::all_of(r.cells.begin(), r.cells.end(), [](const BlockPtr& c) { return !c || c->blank(); });
+    });
+}
+
 void TableBlock::paint(Canvas& canvas, const QPointF& origin) const
 {
     const Data& d = *data_;

@@ -67,6 +67,7 @@ public:
     void paint(Canvas& canvas, const QPointF& origin) const override;
     bool canSpan() const override { return true; }
     SpanSplit split(double height, const Constraints& constraints) override;
+    bool blank() const override;
 
     const std::vector<double>& columnWidths() const { return data_->widths; }
     // The indexes (into the rows given) of the rows this part shows.

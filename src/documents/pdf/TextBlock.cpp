@@ -253,6 +253,11 @@ std::vector<TextBlock::Piece> TextBlock::justifiedPieces(const Line& line, doubl
     return out;
 }
 
+bool TextBlock::blank() const
+{
+    return std::all_of(spans_.begin(), spans_.end(), [](const TextSpan& s) { return s.text.trimmed().isEmpty(); });
+}
+
 void TextBlock::paint(Canvas& canvas, const QPointF& origin) const
 {
     const double boxWidth = size().width();

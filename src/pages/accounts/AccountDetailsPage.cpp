@@ -92,6 +92,8 @@ AccountDetailsPage::AccountDetailsPage(std::shared_ptr<UICustomer> customer, std
         connect(edit, &QPushButton::clicked, this, [this]() { editAccount(); });
         actions << edit;
         auto* locations = detailsAction(QStringLiteral("Add Location"), this);
+        // The locations' dialog opens over the menu, which is back once the dialog is done.
+        ZizidAppBar::keepMenuOpenFor(locations);
         connect(locations, &QPushButton::clicked, this, [this]() { editLocations(); });
         actions << locations;
     }

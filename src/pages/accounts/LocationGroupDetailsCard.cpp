@@ -148,6 +148,11 @@ QStringList LocationGroupDetailsCard::factValues() const
     return out;
 }
 
+QString LocationGroupDetailsCard::titleText() const
+{
+    return group_.location ? qs(group_.location->title()) : QString();
+}
+
 void LocationGroupDetailsCard::openMenu()
 {
     QPointer<LocationGroupDetailsCard> self(this);

@@ -30,6 +30,8 @@ public:
     LocationGroupDetailsCard(std::shared_ptr<UICustomer> customer, const LocationGroup& group, int groupIndex,
                              std::shared_ptr<CustomersBloc> customers, std::shared_ptr<PointOfSalesBloc> poses, std::shared_ptr<EquipmentBloc> equipment, QWidget* parent = nullptr);
     QList<PosCard*> posCards() const { return cards_; }
+    // The location's title as the card shows it.
+    QString titleText() const;
     QPushButton* menuButton() const { return menu_; }
     // The labels of the contact facts shown ("Email", "Phone Number", "Contact Name") and
     // their values (the phone drop-down's shown entry).

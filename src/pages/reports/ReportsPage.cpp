@@ -292,6 +292,8 @@ void ReportsPage::buildResultBar()
         b->setObjectName(QStringLiteral("reportAction"));
         b->setStyleSheet(QLatin1String(kMenuActionStyle));
         connect(b, &QPushButton::clicked, this, [this, label]() { runAction(label); });
+        if (reportspage::keepsMenuOpen(label))
+            ZizidAppBar::keepMenuOpenFor(b);
         if (label == QLatin1String("Saved Reports")) {
             savedReports_ = b;
             b->setEnabled(false);
@@ -383,7 +385,7 @@ void ReportsPage::onGenerateState(ReportGenerateState state)
 
 void ReportsPage::runAction(const QString& label)
 {
-    if (label != QLatin1String("Edit/Add Notes") && resultBar_)
+    if (!reportspage::keepsMenuOpen(label) && label != QLatin1String("Edit/Add Notes") && resultBar_)
         resultBar_->closeMenu();
     if (label == QLatin1String("Edit"))
         setQueryEdit(true);

@@ -21,6 +21,11 @@ QStringList menuActions(bool hasPreset, bool special, bool hasId)
     return out;
 }
 
+bool keepsMenuOpen(const QString& action)
+{
+    return action == QLatin1String("Save to CSV");
+}
+
 Sections sections(const std::vector<std::shared_ptr<ReportPreset>>& presets, const QString& search)
 {
     Sections s;

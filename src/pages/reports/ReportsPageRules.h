@@ -20,6 +20,9 @@ namespace olp::reportspage {
 // control, as far as the report offers them (a special preset is run, exported and pinned
 // only; a new report has no pin, delete or snapshots).
 QStringList menuActions(bool hasPreset, bool special, bool hasId);
+// Whether the menu stays open after the action ("Save to CSV": the file is written in the
+// background and the next export can follow from the same menu).
+bool keepsMenuOpen(const QString& action);
 
 // The presets that match, split into the global and the custom ones, each sorted by name
 // without regard to case.

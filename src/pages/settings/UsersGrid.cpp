@@ -67,12 +67,12 @@ void UsersGrid::rebuild()
     header->setStyleSheet(u"#usersHeader { background: white; border-top-left-radius: 8px; border-top-right-radius: 8px; border-bottom: 1px solid #EEEEEE; }"_s);
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(12, 10, 12, 10);
-    for (const auto& [title, share] : {std::pair{u"Name"_s, 2}, std::pair{u"Route"_s, 1}, std::pair{u"Roles"_s, 2}}) {
+    int column = 0;
+    for (const QString& title : {u"Name"_s, u"Route"_s, u"Roles"_s, QString()}) {
         auto* l = new QLabel(title);
         l->setStyleSheet(u"color: grey; font-size: 14px;"_s);
-        line->addWidget(l, share);
+        UserCard::addColumn(line, l, column++);
     }
-    line->addSpacing(16);
     int at = 0;
     rows_->insertWidget(at++, header);
     for (std::size_t i = 0; i < shown_.size(); ++i)

@@ -9,6 +9,7 @@
 #include "models/UIUser.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace olp {
 
@@ -26,14 +27,27 @@ UserCard::UserCard(std::shared_ptr<UIUser> user, std::function<void(const std::s
     if (user_)
         for (const auto role : user_->roles)
             roles << valueName(role);
-    auto* name = ZizidTheme::label(user_ ? user_->name.value_or(QString()) : QString(), ZizidTheme::bodyText(14, 600, Qt::black), this);
-    auto* route = ZizidTheme::label(user_ && user_->route ? user_->route->code : QStringLiteral("-"), ZizidTheme::bodyText(14, 400, Qt::black), this);
-    auto* roleText = ZizidTheme::label(roles.join(QStringLiteral(", ")), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700)), this);
-    roleText->setMinimumWidth(0);
-    row->addWidget(name, 2);
-    row->addWidget(route, 1);
-    row->addWidget(roleText, 2);
-    row->addWidget(ZizidTheme::label(QStringLiteral("›"), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), this));
+    // The name shrinks to fit its column on one line; the route and the roles keep their
+    // size and are cut with an ellipsis.
+    auto* name = new ShrinkToFitLabel(user_ ? user_->name.value_or(QString()) : QString(), ZizidTheme::bodyText(14, 600, Qt::black), 1, this);
+    name->setObjectName(QStringLiteral("userName"));
+    auto* route = new ShrinkToFitLabel(user_ && user_->route ? user_->route->code : QStringLiteral("-"), ZizidTheme::bodyText(14, 400, Qt::black), 1, this);
+    route->setObjectName(QStringLiteral("userRoute"));
+    route->setMinimumFontSize(14);
+    auto* roleText = new ShrinkToFitLabel(roles.join(QStringLiteral(", ")), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey700)), 1, this);
+    roleText->setObjectName(QStringLiteral("userRoles"));
+    roleText->setMinimumFontSize(14);
+    auto* arrow = ZizidTheme::label(QStringLiteral("›"), ZizidTheme::bodyText(16, 400, QColor(ZizidTheme::kGrey)), this);
+    arrow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int column = 0;
+    for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(route), static_cast<QWidget*>(roleText), static_cast<QWidget*>(arrow)})
+        addColumn(row, w, column++);
+}
+
+void UserCard::addColumn(QBoxLayout* row, QWidget* column, int index)
+{
+    column->setSizePolicy(QSizePolicy::Ignored, column->sizePolicy().verticalPolicy());
+    row->addWidget(column, kColumnShares.at(static_cast<std::size_t>(index)));
 }
 
 void UserCard::tap()

@@ -159,6 +159,36 @@ TEST_F(CustomersBlocTest, UploadSelectsTheCustomerWhateverTheAnswer)
     EXPECT_EQ(bloc->editor().customerToEdit().value()->title, QStringLiteral("T")) << "the edit is kept for another try";
 }
 
+TEST_F(CustomersBlocTest, TheBalanceDataCarriesTheLocationsInTheListsOrder)
+{
+    auto map = std::make_shared<IdMap<customers::Customer>>();
+    auto depot = std::make_shared<customers::Customer>(*customer(1, "Summit Depot"));
+    auto* annex = depot->add_locations();
+    annex->set_id(11);
+    annex->set_title("Building B");
+    map->insert(1, depot);
+    fake.customers.add(map);
+    fake.routes.add(std::make_shared<IdMap<routes::Route>>());
+    bloc->inPosesBySkuLocationId(std::make_shared<const PosesBySkuLocationId>());
+    auto titles = [](const UICustomer& c) {
+        QStringList out;
+        for (const auto& g : c.locationGroups)
+            out << QString::fromStdString(g->location->title());
+        return out;
+    };
+    const auto listed = bloc->filters().filteredCustomerList().value();
+    ASSERT_FALSE(listed.empty());
+    ASSERT_EQ(listed[0]->id, 1);
+    EXPECT_EQ(titles(*listed[0]), (QStringList{"Building B", "Main"}));
+
+    bloc->balance().selectCurrentCustomerId(1);
+    fake.pendingGets.back().resolve(IdMap<customers::Customer>());
+    const auto data = bloc->balance().customerBalanceData().value();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(titles(*data->customer), titles(*listed[0])) << "the account page shows the list's order";
+    EXPECT_EQ(titles(*bloc->getUICustomerById(1)), (QStringList{"Main", "Building B"})) << "the combined record keeps the stored order";
+}
+
 TEST_F(CustomersBlocTest, BalanceDataOfACustomerNoLongerSelectedIsDropped)
 {
     fake.routes.add(std::make_shared<IdMap<routes::Route>>());

@@ -63,7 +63,8 @@ TEST_F(AccountDetailsPageTest, AccountPageWaitsThenShowsFactsCardsAndActions)
     EXPECT_EQ(page->tabLabels(), (QStringList{"Account Info"})) << "no rules: no Commissions chip";
     const auto cards = page->findChildren<LocationGroupDetailsCard*>();
     ASSERT_EQ(cards.size(), 2);
-    EXPECT_EQ(cards[0]->posCards().size(), 1);
+    EXPECT_EQ(cards[0]->posCards().size(), 0) << "Annex";
+    EXPECT_EQ(cards[1]->posCards().size(), 1) << "Main building";
     auto* link = page->findChild<LinkText*>();
     ASSERT_TRUE(link);
     EXPECT_EQ(link->text(), QStringLiteral("https://beta.example")) << "the link shows where it leads";
@@ -75,6 +76,60 @@ TEST_F(AccountDetailsPageTest, AccountPageWaitsThenShowsFactsCardsAndActions)
         << "the archive action is fifth, before the pin";
     EXPECT_EQ(actions.size(), 6);
     saveWidgetPng(&nav, QStringLiteral("account-details"));
+}
+
+TEST_F(AccountDetailsPageTest, LocationCardsInTheOrderOfTheAccountsList)
+{
+    std::shared_ptr<UICustomer> listed;
+    for (const auto& c : bloc->filters().filteredCustomerList().value())
+        if (c->id == 1)
+            listed = c;
+    ASSERT_TRUE(listed);
+    QStringList listOrder;
+    for (const auto& group : listed->posGroups())
+        listOrder << QString::fromStdString(group.location->title());
+    EXPECT_EQ(listOrder, (QStringList{"Annex", "Main building"}));
+
+    auto* page = push(new AccountDetailsPage(listed, bloc, blocProvider().poses(), blocProvider().equipment()));
+    bloc->balance().selectCurrentCustomerId(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(page->isWaiting());
+    QStringList cardOrder;
+    for (auto* card : page->findChildren<LocationGroupDetailsCard*>())
+        cardOrder << card->titleText();
+    EXPECT_EQ(cardOrder, listOrder) << "the account page lists the locations as the accounts list does";
+}
+
+TEST_F(AccountDetailsPageTest, AddLocationDoneLeavesTheActionsMenuOpen)
+{
+    auto* page = push(new AccountDetailsPage(bloc->getUICustomerById(1), bloc, blocProvider().poses(), blocProvider().equipment()));
+    bloc->balance().selectCurrentCustomerId(1);
+    QApplication::processEvents();
+    page->bar()->openActionsMenu();
+    QApplication::processEvents();
+    QWidget* menu = page->bar()->openMenu();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* add = nullptr;
+    for (auto* b : menu->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Add Location"))
+            add = b;
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(nav.modalCount(), 1) << "the locations' dialog is open";
+    EXPECT_EQ(page->bar()->openMenu(), menu) << "the menu waits behind the dialog";
+    QPushButton* done = nullptr;
+    for (auto* b : nav.topModal()->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Done"))
+            done = b;
+    ASSERT_NE(done, nullptr);
+    done->click();
+    QApplication::processEvents();
+    EXPECT_EQ(fake.upserts, 1) << "the customer is sent";
+    EXPECT_EQ(nav.modalCount(), 0) << "the dialog closes";
+    ASSERT_EQ(page->bar()->openMenu(), menu) << "the menu stays open";
+    EXPECT_TRUE(menu->isVisible());
+    page->bar()->closeMenu();
 }
 
 TEST_F(AccountDetailsPageTest, NoCustomerOffersNeitherEditNorArchive)

@@ -103,6 +103,35 @@ TEST_F(ReportsPageTest, CancelClosesTheOverlayAndDropsTheJob)
     EXPECT_FALSE(blocProvider().reports()->run().generatorHandler());
 }
 
+TEST_F(ReportsPageTest, SaveToCsvLeavesTheActionsMenuOpen)
+{
+    auto* page = openReport(salesPreset(10));
+    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
+    settle();
+    fake.answer(0, inProgress("job-1"));
+    fake.tick();
+    fake.answer(1, done(4));
+    settle();
+    QTest::qWait(20);
+    settle();
+    ASSERT_TRUE(page->tableView()->table().has_value());
+    page->resultBar()->openActionsMenu();
+    settle();
+    QWidget* menu = page->resultBar()->openMenu();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* csv = nullptr;
+    for (auto* b : menu->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+        if (b->text() == QLatin1String("Save to CSV"))
+            csv = b;
+    ASSERT_NE(csv, nullptr);
+    QTest::mouseClick(csv, Qt::LeftButton, {}, csv->rect().center());
+    settle();
+    EXPECT_EQ(scope.saveChooser->requests.size(), 1u) << "the file is written";
+    ASSERT_EQ(page->resultBar()->openMenu(), menu) << "the menu stays open";
+    EXPECT_TRUE(menu->isVisible());
+    page->resultBar()->closeMenu();
+}
+
 TEST_F(ReportsPageTest, ASpecialPresetOffersOnlyRunsExportsAndThePin)
 {
     auto preset = salesPreset();
