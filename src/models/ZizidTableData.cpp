@@ -1,5 +1,7 @@
 #include "models/ZizidTableData.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 namespace olp {
@@ -116,8 +118,13 @@ bool sortTapAscending(int tappedColumn, std::optional<int> sortColumn, bool sort
 
 QString TablePager::label() const
 {
-    return QString::number(firstRowIndex + 1) + QChar(0x2013) + QString::number(firstRowIndex + pageRowCount()) +
-           QStringLiteral(" of ") + QString::number(rowCount);
+    // The rows the page really holds: a short last page ends at the last row, and a page that
+    // holds none (no rows, no rows a page, past the end) reads 0–0.
+    const int first = firstRowIndex + 1;
+    const int last = std::min(firstRowIndex + pageRowCount(), rowCount);
+    const bool none = last < first;
+    return QString::number(none ? 0 : first) + QChar(0x2013) + QString::number(none ? 0 : last) + QStringLiteral(" of ") +
+           QString::number(rowCount);
 }
 
 TablePager TablePager::previous() const

@@ -163,8 +163,9 @@ struct TablePager {
     int rowsPerPage = 100;
     int firstRowIndex = 0;
 
-    // "1–100 of 250": first row number, en dash, first row index + rows a page (not capped
-    // at the row count), " of ", the row count.
+    // "1–100 of 250": the first and the last row number the page holds, an en dash between
+    // them, " of " and the row count; "201–250 of 250" on a short last page, "1–7 of 7" for
+    // seven rows, and "0–0 of N" for a page that holds no row.
     QString label() const;
     bool canPrevious() const { return rowsPerPage > 0 && firstRowIndex > 0; }
     bool canNext() const { return rowsPerPage > 0 && firstRowIndex + rowsPerPage < rowCount; }

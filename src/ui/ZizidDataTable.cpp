@@ -8,7 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QVariantAnimation>
 
-#include "ui/Icons.h"
+#include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 
@@ -230,7 +230,7 @@ ZizidDataTableHeading::ZizidDataTableHeading(QWidget* parent) : QHeaderView(Qt::
 
 void ZizidDataTableHeading::setSort(std::optional<int> column, bool ascending, bool animate)
 {
-    const double target = ascending ? 0.0 : 180.0;
+    const double target = sortArrowAngle(tableSortingFor(ascending));
     if (column == sortColumn_) {
         if (column && ascending != ascending_) {
             if (animate) {
@@ -304,7 +304,8 @@ void ZizidDataTableHeading::paintSection(QPainter* painter, const QRect& rect, i
     painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, column.label);
     const double opacity = arrowOpacity(logicalIndex);
     if (opacity > 0.0) {
-        static const QPixmap arrow = icons::pixmap(QStringLiteral("arrow_downward"), kDataTableArrowSize * 2, QColor::fromRgba(kDataTableText));
+        // The ascending mark, turned by the heading's angle (which animates between the two).
+        static const QPixmap arrow = sortArrowPixmap(TableSorting::Asc, kDataTableArrowSize * 2, QColor::fromRgba(kDataTableText));
         const QPointF centre(labelRect.right() + 1 + kDataTableArrowGap + kDataTableArrowSize / 2.0, rect.center().y() + 0.5 - 1.5);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->setOpacity(opacity);

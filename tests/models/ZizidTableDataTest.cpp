@@ -124,13 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PagerCase{"First250", pager(250, 100, 0), QStringLiteral("1") + kDash + QStringLiteral("100 of 250"), false, true, 100},
         PagerCase{"Second250", pager(250, 100, 0).next(), QStringLiteral("101") + kDash + QStringLiteral("200 of 250"), true, true, 100},
-        PagerCase{"Third250", pager(250, 100, 0).next().next(), QStringLiteral("201") + kDash + QStringLiteral("300 of 250"), true, false, 50},
+        PagerCase{"Third250", pager(250, 100, 0).next().next(), QStringLiteral("201") + kDash + QStringLiteral("250 of 250"), true, false, 50},
+        PagerCase{"SevenRows", pager(7, 100, 0), QStringLiteral("1") + kDash + QStringLiteral("7 of 7"), false, false, 7},
+        PagerCase{"OneRow", pager(1, 100, 0), QStringLiteral("1") + kDash + QStringLiteral("1 of 1"), false, false, 1},
         PagerCase{"Exactly100", pager(100, 100, 0), QStringLiteral("1") + kDash + QStringLiteral("100 of 100"), false, false, 100},
-        PagerCase{"Empty", pager(0, 100, 0), QStringLiteral("1") + kDash + QStringLiteral("100 of 0"), false, false, 0},
+        PagerCase{"Empty", pager(0, 100, 0), QStringLiteral("0") + kDash + QStringLiteral("0 of 0"), false, false, 0},
         PagerCase{"PageTo150", pager(250, 100, 0).pageTo(150), QStringLiteral("101") + kDash + QStringLiteral("200 of 250"), true, true, 100},
-        PagerCase{"PageTo999", pager(250, 100, 0).pageTo(999), QStringLiteral("901") + kDash + QStringLiteral("1000 of 250"), true, false, 0},
-        PagerCase{"ZeroPerPageEmpty", pager(0, 0, 0), QStringLiteral("1") + kDash + QStringLiteral("0 of 0"), false, false, 0},
-        PagerCase{"ZeroPerPageRows", pager(5, 0, 0).pageTo(3), QStringLiteral("1") + kDash + QStringLiteral("0 of 5"), false, false, 0}),
+        PagerCase{"PageTo999", pager(250, 100, 0).pageTo(999), QStringLiteral("0") + kDash + QStringLiteral("0 of 250"), true, false, 0},
+        PagerCase{"ZeroPerPageEmpty", pager(0, 0, 0), QStringLiteral("0") + kDash + QStringLiteral("0 of 0"), false, false, 0},
+        PagerCase{"ZeroPerPageRows", pager(5, 0, 0).pageTo(3), QStringLiteral("0") + kDash + QStringLiteral("0 of 5"), false, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TablePagerMovesTest, PreviousNeverGoesBelowTheFirstRow)

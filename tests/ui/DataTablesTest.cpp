@@ -71,7 +71,7 @@ TEST(PaginatedZizidDataTable, PagesThroughTwoHundredFiftyRows)
     QTest::mouseClick(table.nextButton(), Qt::LeftButton);
     EXPECT_EQ(table.pageLabel(), QStringLiteral("101") + kEnDash + QStringLiteral("200 of 250"));
     QTest::mouseClick(table.nextButton(), Qt::LeftButton);
-    EXPECT_EQ(table.pageLabel(), QStringLiteral("201") + kEnDash + QStringLiteral("300 of 250"));
+    EXPECT_EQ(table.pageLabel(), QStringLiteral("201") + kEnDash + QStringLiteral("250 of 250"));
     EXPECT_EQ(table.table()->rows().size(), 100u);
     EXPECT_EQ(dataRowsShown(*table.table()), 50);
     EXPECT_FALSE(table.nextButton()->isEnabled());
@@ -95,7 +95,7 @@ TEST(PaginatedZizidDataTable, PageToAnyRow)
     table.pageTo(150);
     EXPECT_EQ(table.pageLabel(), QStringLiteral("101") + kEnDash + QStringLiteral("200 of 250"));
     table.pageTo(999);
-    EXPECT_EQ(table.pageLabel(), QStringLiteral("901") + kEnDash + QStringLiteral("1000 of 250"));
+    EXPECT_EQ(table.pageLabel(), QStringLiteral("0") + kEnDash + QStringLiteral("0 of 250"));
     EXPECT_EQ(dataRowsShown(*table.table()), 0);
     EXPECT_TRUE(table.canPrevious());
     EXPECT_FALSE(table.canNext());
@@ -104,7 +104,7 @@ TEST(PaginatedZizidDataTable, PageToAnyRow)
 TEST(PaginatedZizidDataTable, EmptySources)
 {
     PaginatedZizidDataTable table(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(visitRows(0))});
-    EXPECT_EQ(table.pageLabel(), QStringLiteral("1") + kEnDash + QStringLiteral("100 of 0"));
+    EXPECT_EQ(table.pageLabel(), QStringLiteral("0") + kEnDash + QStringLiteral("0 of 0"));
     EXPECT_EQ(table.table()->rows().size(), 100u);
     EXPECT_FALSE(table.canPrevious());
     EXPECT_FALSE(table.canNext());
@@ -113,7 +113,7 @@ TEST(PaginatedZizidDataTable, EmptySources)
     PaginatedZizidDataTableOptions none;
     none.rowsPerPage = 0;
     PaginatedZizidDataTable zero(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(visitRows(0))}, none);
-    EXPECT_EQ(zero.pageLabel(), QStringLiteral("1") + kEnDash + QStringLiteral("0 of 0"));
+    EXPECT_EQ(zero.pageLabel(), QStringLiteral("0") + kEnDash + QStringLiteral("0 of 0"));
     EXPECT_TRUE(zero.table()->rows().empty());
     EXPECT_FALSE(zero.canNext());
 }
@@ -123,7 +123,7 @@ TEST(PaginatedZizidDataTable, AShorterSourceMovesToThePageOfItsLastRow)
     PaginatedZizidDataTable table(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(visitRows(250))});
     table.pageTo(220);
     table.setData(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(visitRows(130))});
-    EXPECT_EQ(table.pageLabel(), QStringLiteral("101") + kEnDash + QStringLiteral("200 of 130"));
+    EXPECT_EQ(table.pageLabel(), QStringLiteral("101") + kEnDash + QStringLiteral("130 of 130"));
     EXPECT_EQ(dataRowsShown(*table.table()), 30);
     // A longer one keeps the page.
     table.setData(ZizidTableData{visitColumns(), std::make_shared<ZizidDataTableSource>(visitRows(500))});
@@ -247,7 +247,7 @@ TEST(PaginatedZizidDataTable, ScreenshotOfTheLastPage)
     table.show();
     table.pageTo(129);
     QApplication::processEvents();
-    EXPECT_EQ(table.pageLabel(), QStringLiteral("121") + kEnDash + QStringLiteral("160 of 130"));
+    EXPECT_EQ(table.pageLabel(), QStringLiteral("121") + kEnDash + QStringLiteral("130 of 130"));
     test::saveWidgetPng(&table, QStringLiteral("paginated_table_last_page"));
 }
 

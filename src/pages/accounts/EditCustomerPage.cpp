@@ -1,6 +1,7 @@
 #include "pages/accounts/EditCustomerPage.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,6 +19,26 @@
 
 namespace olp {
 
+namespace {
+
+// The form's white sheet. It paints its background rather than filling it, and the scroll
+// area's viewport fills none, so neither counts as opaque and scrolling repaints the form
+// instead of copying its pixels: a copy carried the dialog's rounded bottom corners (cut
+// out of the panel) up into the form's left and right edges.
+class EditorSheet : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+    }
+};
+
+} // namespace
+
 EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::function<void()> onArchived, QWidget* parent)
     : QWidget(parent), bloc_(std::move(bloc))
 {
@@ -27,11 +48,14 @@ EditCustomerPage::EditCustomerPage(std::shared_ptr<CustomersBloc> bloc, std::fun
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget();
+    auto* content = new EditorSheet();
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(16, 12, 16, 16);
     column_->setSpacing(8);
     scroll->setWidget(content);
+    // After setWidget, which turns the content's background filling on.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
     const auto edited = bloc_->editor().customerToEdit().valueOr(nullptr);

@@ -1,5 +1,6 @@
 #include "pages/commissions/CommissionSubsidyDetailsPage.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/pickers/PosesPicker.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "ui/widgets/SmallControls.h"
 
 namespace olp {
@@ -51,6 +53,43 @@ QString CommissionSubsidyDetailsPage::archiveText(const QString& name, int posCo
         return QStringLiteral("Item ") + name;
     return QStringLiteral("The commission is assigned to %1 of POS. \nArchive anyway?").arg(posCount);
 }
+
+namespace {
+
+// One point of sale of the rule, 80 high: its code with the route at the right end, the
+// location's title shrunk to one line, the point of sale's title, and a thin line under it.
+QWidget* posEntry(const UIPos& pos)
+{
+    auto* entry = new QWidget();
+    entry->setObjectName(QStringLiteral("commissionPos"));
+    entry->setFixedHeight(80);
+    auto* col = new QVBoxLayout(entry);
+    col->setContentsMargins(0, 4, 0, 0);
+    col->setSpacing(2);
+    auto* first = new QHBoxLayout();
+    first->setContentsMargins(0, 0, 0, 0);
+    auto* code = ZizidTheme::label(pos.code, ZizidTheme::bodyText(14, 400, Qt::black), entry);
+    code->setObjectName(QStringLiteral("commissionPosCode"));
+    first->addWidget(code);
+    first->addStretch(1);
+    auto* route = ZizidTheme::label(pos.routeTitle.value_or(QString()), ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)), entry);
+    route->setObjectName(QStringLiteral("commissionPosRoute"));
+    first->addWidget(route);
+    col->addLayout(first);
+    auto* location = new ShrinkToFitLabel(pos.customerLocation ? qs(pos.customerLocation->title()) : QString(),
+                                          ZizidTheme::bodyText(18, 400, Qt::black), 1, entry);
+    location->setObjectName(QStringLiteral("commissionPosLocation"));
+    col->addWidget(location);
+    col->addWidget(ZizidTheme::label(pos.title, ZizidTheme::bodyText(14, 400, Qt::black), entry));
+    col->addStretch(1);
+    auto* line = new QFrame(entry);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    col->addWidget(line);
+    return entry;
+}
+
+} // namespace
 
 CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<CommissionSubsidyBloc> bloc, std::shared_ptr<UICommissionSubsidy> rule,
                                                            QWidget* parent)
@@ -99,7 +138,7 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<Commi
     for (int i = 0; i < 3; ++i) {
         auto* row = new QHBoxLayout();
         row->setSpacing(8);
-        auto* label = ZizidTheme::label(factLabels[i], ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
+        auto* label = new ShrinkToFitLabel(factLabels[i], ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
         label->setObjectName(QStringLiteral("commissionFactLabel"));
         label->setFixedWidth(100);
         row->addWidget(label);
@@ -130,7 +169,7 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<Commi
     kindRow->addWidget(search);
     inner->addLayout(kindRow);
     {
-        auto* heading = ZizidTheme::label(QStringLiteral("Rules"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
+        auto* heading = new ShrinkToFitLabel(QStringLiteral("Rules"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
         heading->setFixedWidth(110);
         inner->addWidget(heading);
     }
@@ -140,7 +179,7 @@ CommissionSubsidyDetailsPage::CommissionSubsidyDetailsPage(std::shared_ptr<Commi
     rates_->setSpacing(0);
     inner->addWidget(ratesBox);
     {
-        auto* heading = ZizidTheme::label(QStringLiteral("Point of Sales"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
+        auto* heading = new ShrinkToFitLabel(QStringLiteral("Point of Sales"), ZizidTheme::bodyText(14, 600, QColor(ZizidTheme::kGrey)));
         heading->setFixedWidth(110);
         inner->addWidget(heading);
     }
@@ -256,11 +295,7 @@ void CommissionSubsidyDetailsPage::refresh()
         delete item;
     }
     for (const auto& pos : poses_) {
-        auto* entry = ZizidTheme::label(pos->code + QStringLiteral("   ") + pos->routeTitle.value_or(QString()) + QLatin1Char('\n') +
-                                            (pos->customerLocation ? qs(pos->customerLocation->title()) : QString()) + QLatin1Char('\n') + pos->title,
-                                        ZizidTheme::bodyText(14, 400, Qt::black));
-        entry->setObjectName(QStringLiteral("commissionPos"));
-        posList_->addWidget(entry);
+        posList_->addWidget(posEntry(*pos));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "models/UICustomer.h"
 #include "models/UIPos.h"
 #include "pages/commissions/RecalculationsPageRules.h"
+#include "ui/Icons.h"
 #include "ui/pickers/PickerFrame.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/CircularProgressIndicator.h"
@@ -72,12 +73,21 @@ RecalculationsPage::RecalculationsPage(std::shared_ptr<RecalculateBloc> bloc, QW
         bloc_->updateRecalculateTaskItems();
     });
     bar->addWidget(now_);
-    toggle_ = new QPushButton(QStringLiteral("\u25C9"));
+    // The view toggle: an eye while every point of sale of a task is listed, a headline
+    // while a task shows its first one only.
+    const auto toggleIcon = [](bool expanded) {
+        return icons::icon(expanded ? QStringLiteral("visibility") : QStringLiteral("view_headline"), QColor::fromRgba(0xDD000000));
+    };
+    toggle_ = new QPushButton();
     toggle_->setObjectName(QStringLiteral("recalculationTargetToggle"));
     toggle_->setFlat(true);
-    connect(toggle_, &QPushButton::clicked, this, [this]() {
+    toggle_->setCursor(Qt::PointingHandCursor);
+    toggle_->setIconSize(QSize(24, 24));
+    toggle_->setIcon(toggleIcon(expanded_));
+    toggle_->setAccessibleName(QStringLiteral("Points of sale shown"));
+    connect(toggle_, &QPushButton::clicked, this, [this, toggleIcon]() {
         expanded_ = !expanded_;
-        toggle_->setText(expanded_ ? QStringLiteral("\u25C9") : QStringLiteral("\u2261"));
+        toggle_->setIcon(toggleIcon(expanded_));
         rebuild();
     });
     bar->addWidget(toggle_);

@@ -22,6 +22,7 @@
 #include "ui/pickers/LocationEquipmentPicker.h"
 #include "ui/pickers/PosPicker.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/SwitchButton.h"
 
 namespace olp {
 
@@ -83,9 +84,8 @@ EditServiceCallPage::EditServiceCallPage(std::shared_ptr<ServiceCallsBloc> bloc,
     auto* priorityRow = new QHBoxLayout;
     priorityRow->addWidget(ZizidTheme::label(QStringLiteral("Ticket Priority"), ZizidTheme::bodyText(16, 500, Qt::black), holder));
     priorityRow->addStretch();
-    priority_ = new QCheckBox(holder);
+    priority_ = new SwitchButton(QString(), holder);
     priority_->setObjectName(QStringLiteral("prioritySwitch"));
-    priority_->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: #DB2800; border-radius: 3px; }"));
     auto calls = calls_;
     connect(priority_, &QCheckBox::clicked, this, [calls](bool checked) { calls->changePriority(!checked); });
     priorityRow->addWidget(priority_);

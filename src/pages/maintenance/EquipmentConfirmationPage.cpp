@@ -9,6 +9,7 @@
 #include "pages/maintenance/EditEquipmentRules.h"
 #include "ui/pickers/LocationPicker.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace olp {
 
@@ -43,9 +44,15 @@ EquipmentConfirmationPage::EquipmentConfirmationPage(std::shared_ptr<EquipmentBl
             auto* h = new QHBoxLayout(line);
             h->setContentsMargins(0, 0, 0, 0);
             h->setSpacing(10);
-            h->addWidget(ZizidTheme::label(label, ZizidTheme::bodyText(16, 600, Qt::black), line));
-            h->addStretch();
-            h->addWidget(ZizidTheme::label(value, ZizidTheme::bodyText(18, 600, Qt::black), line));
+            // The label keeps its whole width; the value takes the rest of the row, shrinking
+            // to fit it (an ellipsis only past the smallest size).
+            auto* name = ZizidTheme::label(label, ZizidTheme::bodyText(16, 600, Qt::black), line);
+            name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            h->addWidget(name);
+            auto* shown = new ShrinkToFitLabel(value, ZizidTheme::bodyText(18, 600, Qt::black), 1, line);
+            shown->setObjectName(QStringLiteral("confirmationValue"));
+            shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            h->addWidget(shown, 1);
             self->rows_->addWidget(line);
         }
     });

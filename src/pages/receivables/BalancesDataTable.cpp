@@ -19,7 +19,10 @@
 #include "ui/Navigator.h"
 #include "ui/dates/DateFields.h"
 #include "ui/table/AppTable.h"
+#include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/DetailsPageCheckbox.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "utils/platform/Platform.h"
 
 namespace olp {
@@ -38,21 +41,29 @@ QPushButton* textAction(const QString& text, const QString& name, QWidget* paren
 }
 
 // A cell of one or two lines in one colour.
+// A cell's text with, when there is one, a smaller second line under it (a void reason, a
+// payment's notes). The second line stays on one line and is cut with an ellipsis, so a long
+// reason never runs past the row's height; the whole of it shows as the cell's tooltip.
 QWidget* twoLineCell(const QString& first, const QString& second, const QColor& color, QWidget* parent)
 {
     auto* box = new QWidget(parent);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
+    col->addStretch(1);
     auto* top = ZizidTheme::label(first, ZizidTheme::bodyText(14, 500, color), box);
     top->setAlignment(Qt::AlignCenter);
     col->addWidget(top);
     if (!second.isEmpty()) {
-        auto* below = ZizidTheme::label(second, ZizidTheme::bodyText(11, 400, color), box);
+        constexpr int kSecondLineSize = 11;
+        auto* below = new ShrinkToFitLabel(second, ZizidTheme::bodyText(kSecondLineSize, 400, color), 1, box);
+        below->setObjectName(QStringLiteral("cellSecondLine"));
+        below->setMinimumFontSize(kSecondLineSize);
         below->setAlignment(Qt::AlignCenter);
-        below->setWordWrap(true);
+        below->setToolTip(second);
         col->addWidget(below);
     }
+    col->addStretch(1);
     return box;
 }
 
@@ -72,13 +83,11 @@ public:
             const bool on = selected;
             items.push_back(AppTableItem::childItem(
                 [r, select, on](QWidget* parent) -> QWidget* {
-                    auto* box = new QPushButton(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"), parent);
-                    box->setObjectName(QStringLiteral("rowCheck"));
-                    box->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; font-size: 20px; color: $brand; }")));
-                    QObject::connect(box, &QPushButton::clicked, box, [r, select]() {
+                    auto* box = new DetailsPageCheckbox(on, [r, select]() {
                         if (select)
                             select(r->receivableUuid());
-                    });
+                    }, parent);
+                    box->setObjectName(QStringLiteral("rowCheck"));
                     return box;
                 },
                 2));
@@ -267,14 +276,12 @@ void BalancesDataTable::rebuildRows()
         const bool all = allSelected_;
         titles.push_back(AppTableItem::childItem(
             [this, all](QWidget* parent) -> QWidget* {
-                auto* box = new QPushButton(all ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"), parent);
-                box->setObjectName(QStringLiteral("allCheck"));
-                box->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; font-size: 20px; color: $brand; }")));
                 QPointer<BalancesDataTable> self(this);
-                QObject::connect(box, &QPushButton::clicked, box, [self]() {
+                auto* box = new DetailsPageCheckbox(all, [self]() {
                     if (self)
                         self->toggleAllSelected();
-                });
+                }, parent);
+                box->setObjectName(QStringLiteral("allCheck"));
                 return box;
             },
             2));
@@ -288,7 +295,7 @@ void BalancesDataTable::rebuildRows()
                 self->sortBy(i);
         });
         if (i == sortColumn_)
-            title.sorting = ascending_ ? TableSorting::Asc : TableSorting::Desc;
+            title.sorting = tableSortingFor(ascending_);
         titles.push_back(title);
     }
     table_->setTitles(titles);

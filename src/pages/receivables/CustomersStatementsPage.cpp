@@ -18,7 +18,9 @@
 #include "ui/dates/DateFields.h"
 #include "ui/shell/PageOpeners.h"
 #include "ui/table/AppTable.h"
+#include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/DetailsPageCheckbox.h"
 #include "ui/widgets/CircularProgressIndicator.h"
 #include "utils/platform/Platform.h"
 
@@ -45,11 +47,11 @@ QPushButton* statementsFilledAction(const QString& text, const QString& name, QW
     return b;
 }
 
-QPushButton* statementsCheckBox(bool on, const QString& name, QWidget* parent)
+// The round selection box of a row or of the header; a click reports the wish to `onToggle`.
+QWidget* statementsCheckBox(bool on, const QString& name, std::function<void()> onToggle, QWidget* parent)
 {
-    auto* box = new QPushButton(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"), parent);
+    auto* box = new DetailsPageCheckbox(on, std::move(onToggle), parent);
     box->setObjectName(name);
-    box->setStyleSheet(ZizidTheme::themed(QStringLiteral("QPushButton { border: none; font-size: 20px; color: $brand; }")));
     return box;
 }
 
@@ -77,12 +79,11 @@ public:
                 [customer, select, on](QWidget* parent) -> QWidget* {
                     if (!customer)
                         return new QWidget(parent);
-                    auto* box = statementsCheckBox(on, QStringLiteral("rowCheck"), parent);
-                    QObject::connect(box, &QPushButton::clicked, box, [customer, select]() {
+                    const int id = customer->id;
+                    return statementsCheckBox(on, QStringLiteral("rowCheck"), [select, id]() {
                         if (select)
-                            select(customer->id);
-                    });
-                    return box;
+                            select(id);
+                    }, parent);
                 },
                 1));
         }
@@ -266,12 +267,10 @@ void CustomersStatementsPage::rebuild()
         const bool all = allSelected_;
         titles.push_back(AppTableItem::childItem(
             [self, all](QWidget* parent) -> QWidget* {
-                auto* box = statementsCheckBox(all, QStringLiteral("allCheck"), parent);
-                QObject::connect(box, &QPushButton::clicked, box, [self]() {
+                return statementsCheckBox(all, QStringLiteral("allCheck"), [self]() {
                     if (self)
                         self->toggleAllSelected();
-                });
-                return box;
+                }, parent);
             },
             1));
     }
@@ -281,7 +280,7 @@ void CustomersStatementsPage::rebuild()
                 self->sortBy(column);
         });
         if (static_cast<int>(sortColumn_) == column)
-            title.sorting = ascending_ ? TableSorting::Asc : TableSorting::Desc;
+            title.sorting = tableSortingFor(ascending_);
         return title;
     };
     titles.push_back(sortable(QStringLiteral("Customer"), 0, 10));

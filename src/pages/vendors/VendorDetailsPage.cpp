@@ -23,6 +23,7 @@
 #include "ui/pickers/ProductsPicker.h"
 #include "ui/widgets/ZizidCard.h"
 #include "ui/table/AppTable.h"
+#include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
 #include "ui/widgets/SmallControls.h"
 
@@ -309,7 +310,7 @@ void VendorDetailsPage::showLines()
                 self->sortBy(column);
         });
         if (column == sortColumn_)
-            item.sorting = ascending_ ? TableSorting::Asc : TableSorting::Desc;
+            item.sorting = tableSortingFor(ascending_);
         return item;
     };
     table_->setTitles({sortTitle(QStringLiteral("Product Title"), vendorproducts::kTitleColumn), sortTitle(QStringLiteral("Product Code"), vendorproducts::kCodeColumn),

@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ui/Icons.h"
 #include "ui/LazyListView.h"
+#include "ui/table/SortArrow.h"
 #include "ui/theme/ZizidTheme.h"
 
 namespace olp {
@@ -219,10 +219,7 @@ AppTableTitle::AppTableTitle(const AppTableItem& item, bool isOdd, QWidget* pare
         if (item_.sorting) {
             auto* arrow = new QLabel(this);
             arrow->setObjectName(QStringLiteral("appTableSortArrow"));
-            QPixmap down = icons::pixmap(QStringLiteral("arrow_downward"), 18, Qt::black);
-            if (*item_.sorting == TableSorting::Desc)
-                down = down.transformed(QTransform().rotate(180));
-            arrow->setPixmap(down);
+            arrow->setPixmap(sortArrowPixmap(*item_.sorting, 18, Qt::black));
             arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
             row->addWidget(arrow);
         }
