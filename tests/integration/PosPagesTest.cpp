@@ -519,7 +519,7 @@ TEST_F(PosPagesTest, ThePosActionsMenuOpensAgainAfterItClosedAndAfterAnEditorWas
         QTest::mouseClick(bar->menuButton(), Qt::LeftButton, {}, bar->menuButton()->rect().center());
         settlePosPages();
         ASSERT_TRUE(bar->openMenu()) << "round " << round;
-        EXPECT_TRUE(bar->openMenu()->findChild<PosTypeLabel*>()) << "the header shows the kind, round " << round;
+        EXPECT_TRUE(bar->openMenu()->findChild<PosTypeBadge*>()) << "the header shows the kind as its badge, round " << round;
         // A click outside the panel closes it (the page may build its bar anew meanwhile).
         QTest::mouseClick(bar->openMenu(), Qt::LeftButton, {}, QPoint(5, bar->openMenu()->height() - 5));
         settlePosPages();

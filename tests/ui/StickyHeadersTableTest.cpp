@@ -216,6 +216,34 @@ TEST_F(StickyHeadersTableTest, DividerLinesFollowTheMarkedHeaderCellsOnScreen)
     EXPECT_EQ(t->dividerLines(), (std::vector<int>{0, 252, 504}));
 }
 
+TEST_F(StickyHeadersTableTest, DividerLinesPassBehindTheRowTitlesAndCrossTheStrips)
+{
+    auto in = inputs(20, 40);
+    in.rowTitleBuilder = [](int r) {
+        return new QLabel(QStringLiteral("Stop %1 at a location whose title runs across the week line").arg(r + 1));
+    };
+    auto t = make(std::move(in));
+    t->updateDividerLines();
+    ASSERT_EQ(t->dividerLines(), (std::vector<int>{0, 252, 504}));
+    QApplication::processEvents();
+    const QImage shot = t->grab().toImage();
+    QWidget* row = t->rowWidget(0);
+    ASSERT_TRUE(row);
+    auto* title = row->findChild<QLabel*>();
+    ASSERT_TRUE(title);
+    ASSERT_GT(title->sizeHint().width(), 300) << "the title reaches past the second line";
+    const QRect titleBox(title->mapTo(t.get(), QPoint(0, 0)), QSize(title->sizeHint().width(), title->height()));
+    const QRect stripBox(t->rowStrip(0)->mapTo(t.get(), QPoint(0, 0)), t->rowStrip(0)->size());
+    auto blackAt = [&shot](int x, int top, int bottom) {
+        int black = 0;
+        for (int y = top; y <= bottom; ++y)
+            black += shot.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        return black;
+    };
+    EXPECT_EQ(blackAt(252, titleBox.top(), titleBox.bottom()), 0) << "no dash over the title";
+    EXPECT_GT(blackAt(252, stripBox.top(), stripBox.bottom()), 0) << "the line still crosses the strip";
+}
+
 TEST_F(StickyHeadersTableTest, AReplacementBodyShowsNoRowsAndNoLines)
 {
     auto in = inputs();

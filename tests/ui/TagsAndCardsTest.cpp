@@ -82,6 +82,24 @@ TEST(StatusTagsTest, TypeLabels)
     EXPECT_TRUE(none.isHidden());
 }
 
+TEST(StatusTagsTest, ThePosTypeBadgeIsARoundedBoxInTheKindsColourWithWhiteType)
+{
+    PosTypeBadge badge(PosType::vending);
+    badge.resize(badge.sizeHint());
+    ASSERT_EQ(badge.height(), 30);
+    const QImage shot = badge.grab().toImage();
+    const QColor kind = QColor::fromRgba(posTypeLabelLook(PosType::vending, false)->color);
+    EXPECT_EQ(shot.pixelColor(badge.width() / 2, 2), kind) << "filled, not coloured text";
+    EXPECT_NE(shot.pixelColor(0, 0), kind) << "its corners are rounded";
+    int white = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        white += shot.pixelColor(x, 15) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(white, 0) << "the type is written in white";
+
+    PosTypeBadge none(std::nullopt);
+    EXPECT_TRUE(none.isHidden());
+}
+
 TEST(StatusTagsTest, BorderedLabelsAndShrinkingText)
 {
     BorderedLabel filled(QStringLiteral("3"), QColor(0xFF3F51B5), true, 12, 6);

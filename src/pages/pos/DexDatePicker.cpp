@@ -124,6 +124,8 @@ void DexDatePicker::rebuildList()
         });
         list_->addWidget(row);
     }
+    // The reads stand from the top like a list, however few there are.
+    list_->addStretch(1);
 }
 
 } // namespace olp

@@ -157,7 +157,7 @@ ZizidAppBar* PointOfSaleDetailsPage::buildBar()
     options.title->setObjectName(QStringLiteral("posTitle"));
     options.titleForMultipleActionsMenu = titleText();
     if (pos->posType)
-        options.iconForMultipleActionsMenu = [kind = pos->posType]() { return new PosTypeLabel(kind, false); };
+        options.iconForMultipleActionsMenu = [kind = pos->posType]() { return new PosTypeBadge(kind); };
     QList<QWidget*> actions;
     // "Edit POS", the inventory action and "Sync VDI" close the menu before they act; the
     // others open their dialog or page over it, and the menu is there again once it has gone.

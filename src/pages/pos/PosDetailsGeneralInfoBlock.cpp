@@ -1,9 +1,8 @@
 #include "pages/pos/PosDetailsGeneralInfoBlock.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "blocs/VisitsBloc.h"
@@ -45,6 +44,8 @@ PosDetailsGeneralInfoBlock::PosDetailsGeneralInfoBlock(PosPageBlocs blocs, UIPos
 
 namespace {
 
+constexpr int kCellGap = 16;
+
 bool linkOpens(PosInfoLink link)
 {
     const auto& o = pageOpeners();
@@ -68,13 +69,74 @@ QWidget* infoCell(const PosInfoRow& row, std::function<void()> onTap, QWidget* p
     auto* cell = new QWidget(parent);
     cell->setObjectName(QStringLiteral("info") + QString(row.label).remove(QLatin1Char(' ')));
     auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 16, 0);
+    column->setContentsMargins(0, 0, kCellGap, 0);
+    column->setSpacing(4);
     column->addWidget(ZizidTheme::label(row.label, ZizidTheme::bodyText(14, 400, QColor(ZizidTheme::kGrey)), cell));
     const bool tappable = static_cast<bool>(onTap);
     auto style = ZizidTheme::bodyText(16, 600, tappable ? QColor(ZizidTheme::kLinkBlue) : QColor(Qt::black));
-    column->addWidget(new LinkText(row.value, style, std::move(onTap), cell));
+    auto* value = new LinkText(row.value, style, std::move(onTap), cell);
+    value->setElided(true);
+    // Plain values stand as high as links with their chevron, so the labels line up.
+    value->setFixedHeight(24);
+    column->addWidget(value);
+    column->addStretch();
     return cell;
 }
+
+// One group of rows side by side on one line. While they are wider than the line, the
+// widest values are cut to a shared width (with an ellipsis), never a label, so every row
+// stays in view without sideways scrolling.
+class InfoStrip : public QWidget {
+public:
+    explicit InfoStrip(QWidget* parent) : QWidget(parent)
+    {
+        setFixedHeight(70);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    void addCell(QWidget* cell) { cells_.push_back(cell); }
+
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (auto* cell : cells_)
+            width += cell->sizeHint().width();
+        return QSize(width, 70);
+    }
+    QSize minimumSizeHint() const override { return QSize(0, 70); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        place();
+    }
+
+private:
+    void place()
+    {
+        std::vector<int> natural;
+        std::vector<int> minimum;
+        for (auto* cell : cells_) {
+            natural.push_back(cell->sizeHint().width());
+            auto* label = cell->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            minimum.push_back((label ? label->sizeHint().width() : 0) + kCellGap);
+        }
+        const auto widths = fittedCellWidths(natural, minimum, width());
+        int x = 0;
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            cells_[i]->setGeometry(x, 0, widths[i], height());
+            x += widths[i];
+        }
+    }
+
+    std::vector<QWidget*> cells_;
+};
 
 } // namespace
 
@@ -89,9 +151,17 @@ void PosDetailsGeneralInfoBlock::rebuild()
     auto* column = new QVBoxLayout(inner);
     QPointer<PosDetailsGeneralInfoBlock> self(this);
     auto group = [&](const std::vector<PosInfoRow>& rows) {
-        auto* strip = new QWidget(inner);
-        QBoxLayout* line = phone ? static_cast<QBoxLayout*>(new QVBoxLayout(strip)) : new QHBoxLayout(strip);
-        line->setContentsMargins(0, 0, 0, 0);
+        QWidget* strip = nullptr;
+        QVBoxLayout* rowsColumn = nullptr;
+        InfoStrip* line = nullptr;
+        if (phone) {
+            strip = new QWidget(inner);
+            rowsColumn = new QVBoxLayout(strip);
+            rowsColumn->setContentsMargins(0, 0, 0, 0);
+        } else {
+            line = new InfoStrip(inner);
+            strip = line;
+        }
         for (const auto& row : rows) {
             std::function<void()> tap;
             if (linkOpens(row.link)) {
@@ -101,18 +171,13 @@ void PosDetailsGeneralInfoBlock::rebuild()
                         self->follow(link);
                 };
             }
-            line->addWidget(infoCell(row, std::move(tap), strip));
+            auto* cell = infoCell(row, std::move(tap), strip);
+            if (rowsColumn)
+                rowsColumn->addWidget(cell);
+            else
+                line->addCell(cell);
         }
-        line->addStretch();
-        if (phone)
-            return static_cast<QWidget*>(strip);
-        auto* scroll = new QScrollArea(inner);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setFixedHeight(70);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(strip);
-        return static_cast<QWidget*>(scroll);
+        return strip;
     };
     if (pos_) {
         column->addWidget(group(posInfoFirstGroup(*pos_)));

@@ -1,5 +1,7 @@
 #include "pages/pos/PosDetailsRules.h"
 
+#include <algorithm>
+
 #include "blocs/pos/PosRules.h"
 #include "models/ProtoStrings.h"
 #include "models/Timestamps.h"
@@ -86,6 +88,51 @@ QStringList posDetailsActions(const UIPos& pos)
         actions << QStringLiteral("DEX History");
     actions << QStringLiteral("Service History") << QStringLiteral("Archive");
     return actions;
+}
+
+std::vector<int> fittedCellWidths(const std::vector<int>& natural, const std::vector<int>& minimum, int available)
+{
+    const std::size_t n = natural.size();
+    std::vector<int> floor(n);
+    long long naturalSum = 0;
+    long long floorSum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        floor[i] = std::min(natural[i], i < minimum.size() ? minimum[i] : 0);
+        naturalSum += natural[i];
+        floorSum += floor[i];
+    }
+    if (naturalSum <= available)
+        return natural;
+    if (floorSum >= available)
+        return floor;
+    // The largest cap with sum(clamp(natural, floor, cap)) <= available; the pixels the
+    // cap leaves over go one each to the cut cells, left to right.
+    auto widthsUnder = [&](long long cap) {
+        long long sum = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += std::max<long long>(floor[i], std::min<long long>(natural[i], cap));
+        return sum;
+    };
+    long long lo = 0;
+    long long hi = *std::max_element(natural.begin(), natural.end());
+    while (lo < hi) {
+        const long long mid = (lo + hi + 1) / 2;
+        if (widthsUnder(mid) <= available)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    std::vector<int> widths(n);
+    for (std::size_t i = 0; i < n; ++i)
+        widths[i] = static_cast<int>(std::max<long long>(floor[i], std::min<long long>(natural[i], lo)));
+    long long left = available - widthsUnder(lo);
+    for (std::size_t i = 0; i < n && left > 0; ++i) {
+        if (widths[i] < natural[i] && widths[i] >= lo) {
+            ++widths[i];
+            --left;
+        }
+    }
+    return widths;
 }
 
 } // namespace olp

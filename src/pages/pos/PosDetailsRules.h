@@ -30,6 +30,12 @@ struct PosInfoRow {
 std::vector<PosInfoRow> posInfoFirstGroup(const UIPos& pos);
 std::vector<PosInfoRow> posInfoSecondGroup(const UIPos& pos, const std::shared_ptr<UIVisit>& lastVisit, int mediaCount);
 
+// The widths of a strip's cells on one line of `available` pixels: each cell's natural
+// width while they all fit; otherwise the widest are cut to one shared width, never below
+// their `minimum` (a cell's label), so the narrow cells stay whole and the cut ones elide.
+// When even the minimums do not fit, each cell gets its minimum.
+std::vector<int> fittedCellWidths(const std::vector<int>& natural, const std::vector<int>& minimum, int available);
+
 // "on December 14, 2026" for a visit that started, else empty.
 QString visitMediaSubtitle(const std::shared_ptr<UIVisit>& lastVisit);
 

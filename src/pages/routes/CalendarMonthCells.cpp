@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,7 +25,11 @@ void paintRangeBars(QPainter& p, const RangesBuilder& ranges, int bottom)
     textFont.setWeight(QFont::Medium);
     std::vector<RangeItem> items = ranges.adjustmentItems();
     items.insert(items.end(), ranges.holidayItems().begin(), ranges.holidayItems().end());
-    for (const auto& item : items) {
+    const std::vector<double> labelRooms = calendarmonth::rangeLabelRooms(items, w);
+    const QFontMetricsF metrics(textFont);
+    const auto widthOf = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const RangeItem& item = items[i];
         const QColor colour(item.kind == routes::Holiday ? 0xFF4CAF50 : 0xFFFFD180);
         const double left = item.startPosition * w;
         const double top = bottom - h;
@@ -43,10 +48,11 @@ void paintRangeBars(QPainter& p, const RangesBuilder& ranges, int bottom)
             const QPointF arrow[3] = {QPointF(right, mid - 6), QPointF(right + 6, mid), QPointF(right, mid + 6)};
             p.drawPolygon(arrow, 3);
         }
-        if (!item.continuesBefore) {
+        if (!item.continuesBefore && labelRooms[i] > 0) {
+            const QString label = metrics.elidedText(calendarmonth::rangeLabel(item, labelRooms[i], widthOf), Qt::ElideRight, labelRooms[i]);
             p.setPen(QColor(0xFF9E9E9E));
             p.setFont(textFont);
-            p.drawText(QRectF(left + 8, mid, 4 * w, h / 2), Qt::AlignLeft | Qt::AlignTop, item.rangeText());
+            p.drawText(QRectF(left + 8, mid, labelRooms[i], h / 2), Qt::AlignLeft | Qt::AlignTop, label);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "pages/routes/CalendarMonthRules.h"
 
+#include <algorithm>
+
 #include "models/UIRoute.h"
 #include "ui/pickers/PosTypePicker.h"
 #include "utils/TextUtils.h"
@@ -138,6 +140,35 @@ CellLook cellLook(const SchedulePos1& row, const QDateTime& day)
         look.fill = 0xFFFFC400;
     look.count = visit->numberOfVisits;
     return look;
+}
+
+std::vector<double> rangeLabelRooms(const std::vector<RangeItem>& items, double columnWidth)
+{
+    std::vector<double> rooms;
+    rooms.reserve(items.size());
+    for (const auto& item : items) {
+        if (item.continuesBefore) {
+            rooms.push_back(0);
+            continue;
+        }
+        const double start = item.startPosition * columnWidth + 8;
+        double end = start + 4 * columnWidth;
+        for (const auto& other : items) {
+            if (other.startPosition > item.startPosition)
+                end = std::min(end, other.startPosition * columnWidth);
+        }
+        rooms.push_back(std::max(0.0, end - start));
+    }
+    return rooms;
+}
+
+QString rangeLabel(const RangeItem& item, double room, const std::function<double(const QString&)>& widthOf)
+{
+    const QString text = item.rangeText();
+    if (widthOf(text) <= room || item.kind == routes::Holiday)
+        return text;
+    const QString figure = text.mid(text.indexOf(QLatin1Char(' ')) + 1);
+    return widthOf(figure) <= room ? figure : text;
 }
 
 } // namespace olp::calendarmonth

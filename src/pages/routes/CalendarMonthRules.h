@@ -3,6 +3,7 @@
 // What the calendar's month view shows: its rows (a stop, then its points of sale), the
 // text of a day cell, and the chips' labels.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "blocs/routes/RangesBuilder.h"
 #include "models/ModelLists.h"
 #include "models/UIEnums.h"
 #include "models/UIScheduleItem.h"
@@ -63,5 +65,16 @@ struct CellLook {
 // White with a blue-grey border without a visit or for a cancelled one; else the colours of
 // its type of work, an inventory visit filled amber.
 CellLook cellLook(const SchedulePos1& row, const QDateTime& day);
+
+// The room, in pixels, of each range bar's label in a row drawing `items` (in their order):
+// from 8 pixels into the bar's first column, four columns at most, and never past 4 pixels
+// before the tick of a bar that starts later in the row, so neighbouring labels stay apart.
+// A bar that starts before the window carries no label (room 0).
+std::vector<double> rangeLabelRooms(const std::vector<RangeItem>& items, double columnWidth);
+
+// The label of a bar in `room` pixels, as `widthOf` measures texts: its text ("Inv 15%",
+// "Holiday"); an adjustment's bare figure ("15%") when the whole text does not fit; else
+// the text itself, which the painter cuts with an ellipsis.
+QString rangeLabel(const RangeItem& item, double room, const std::function<double(const QString&)>& widthOf);
 
 } // namespace olp::calendarmonth

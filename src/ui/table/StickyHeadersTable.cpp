@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -115,6 +118,37 @@ public:
         for (const auto& [index, row] : rows_)
             out.push_back(index);
         return out;
+    }
+    // What the built rows' titles show (their innermost visible widgets), in the
+    // coordinates of `to`, an ancestor, so the divider lines can pass behind them.
+    QRegion titleRegion(const QWidget* to) const
+    {
+        QRegion region;
+        const QRect shown(viewport()->mapTo(to, QPoint(0, 0)), viewport()->size());
+        for (const auto& [index, row] : rows_) {
+            if (!row.widget)
+                continue;
+            for (QWidget* child : row.widget->findChildren<QWidget*>()) {
+                if (child == row.strip || (row.strip && row.strip->isAncestorOf(child)) || !child->isVisible())
+                    continue;
+                if (!child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+                    continue;
+                QRect box(QPoint(0, 0), child->size());
+                // A label spread over the row covers only its text.
+                if (auto* label = qobject_cast<QLabel*>(child); label && label->sizeHint().width() < box.width()) {
+                    const int textWidth = label->sizeHint().width();
+                    const Qt::Alignment align = label->alignment();
+                    if (align & Qt::AlignRight)
+                        box.setLeft(box.right() - textWidth);
+                    else if (align & Qt::AlignHCenter)
+                        box = QRect((box.width() - textWidth) / 2, 0, textWidth, box.height());
+                    else
+                        box.setWidth(textWidth);
+                }
+                region += box.translated(child->mapTo(to, QPoint(0, 0))).intersected(shown);
+            }
+        }
+        return region;
     }
     const Row* row(int index) const
     {
@@ -230,6 +264,8 @@ public:
         update();
     }
     const std::vector<int>& lines() const { return lines_; }
+    // Where the lines must leave a gap (the rows' titles), asked at each paint.
+    void setGaps(std::function<QRegion()> gaps) { gaps_ = std::move(gaps); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -240,6 +276,11 @@ protected:
         if (dashes <= 0 || lines_.empty())
             return;
         QPainter p(this);
+        if (gaps_) {
+            const QRegion gaps = gaps_();
+            if (!gaps.isEmpty())
+                p.setClipRegion(QRegion(rect()).subtracted(gaps));
+        }
         for (int x : lines_) {
             for (int k = 0; k < dashes; ++k) {
                 const double y = dashes == 1 ? 0.0 : k * (h - stickytable::kLineDashLength) / static_cast<double>(dashes - 1);
@@ -250,6 +291,7 @@ protected:
 
 private:
     std::vector<int> lines_;
+    std::function<QRegion()> gaps_;
 };
 
 // ---- the table ----------------------------------------------------------------------
@@ -260,6 +302,8 @@ StickyHeadersTable::StickyHeadersTable(StickyHeadersTableInputs inputs, QWidget*
     setObjectName(QStringLiteral("stickyHeadersTable"));
     rows_ = new StickyRowsArea(&inputs_, this);
     overlay_ = new StickyDividerOverlay(this);
+    // The overlay covers the whole table from its corner, so the table's coordinates are its own.
+    overlay_->setGaps([this]() { return rows_->isVisible() ? rows_->titleRegion(this) : QRegion(); });
     firstLines_ = makeUiTimer();
     buildHeader();
     buildBody();

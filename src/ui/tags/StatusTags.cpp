@@ -152,6 +152,39 @@ void PosTypeLabel::paintEvent(QPaintEvent*)
                                   Qt::AlignCenter);
 }
 
+// ---- PosTypeBadge --------------------------------------------------------------------
+
+PosTypeBadge::PosTypeBadge(std::optional<PosType> posType, QWidget* parent)
+    : QWidget(parent), look_(posTypeLabelLook(posType, false))
+{
+    setObjectName(QStringLiteral("posTypeBadge"));
+    setFixedHeight(30);
+    setAccessibleName(look_ ? look_->label : QString());
+    if (!look_)
+        setVisible(false);
+}
+
+QSize PosTypeBadge::sizeHint() const
+{
+    if (!look_)
+        return QSize(0, 0);
+    const QFontMetricsF fm(ZizidTheme::font(16, 500));
+    return QSize(static_cast<int>(fm.horizontalAdvance(look_->label)) + 30, 30);
+}
+
+void PosTypeBadge::paintEvent(QPaintEvent*)
+{
+    if (!look_)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), 15, 15);
+    p.fillPath(box, QColor::fromRgba(look_->color));
+    ShrinkToFitLabel::paintFitted(p, QRectF(rect()).adjusted(12, 0, -12, 0), look_->label,
+                                  ZizidTheme::textStyle(16, QColor(Qt::white), 500), Qt::AlignCenter, 1, 12);
+}
+
 // ---- VisitTypeOfWorkLabel ------------------------------------------------------------
 
 VisitTypeOfWorkLabel::VisitTypeOfWorkLabel(UIVisitType visitType, bool isWarehouse, QWidget* parent)

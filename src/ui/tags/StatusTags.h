@@ -91,6 +91,23 @@ private:
     std::optional<TagLook> look_;
 };
 
+// The type of a point of sale as a filled badge: a box 30 high, corner radius 15, in the
+// type's colour, with the type in white at 16, shrinking to fit down to 12, centred on one
+// line; nothing without a type.
+class PosTypeBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosTypeBadge(std::optional<PosType> posType, QWidget* parent = nullptr);
+    std::optional<TagLook> look() const { return look_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<TagLook> look_;
+};
+
 // The type of work of a visit: a box 25 high, corner radius 5, in the type's colour, with
 // the label in white at 14, shrinking to fit down to 12.
 class VisitTypeOfWorkLabel : public QWidget {

@@ -1,5 +1,7 @@
 #include "ui/widgets/SmallControls.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,7 +102,7 @@ LinkText::LinkText(const QString& text, const TextStyle& style, std::function<vo
 }
 
 LinkText::LinkText(const QString& text, const TextStyle& style, std::function<void()> onTap, bool chevron, QWidget* parent)
-    : QWidget(parent), onTap_(std::move(onTap))
+    : QWidget(parent), text_(text), onTap_(std::move(onTap))
 {
     setObjectName(QStringLiteral("linkText"));
     auto* row = new QHBoxLayout(this);
@@ -122,7 +124,58 @@ LinkText::LinkText(const QString& text, const TextStyle& style, std::function<vo
 
 QString LinkText::text() const
 {
-    return label_->text();
+    return text_;
+}
+
+void LinkText::setElided(bool elided)
+{
+    elided_ = elided;
+    label_->setSizePolicy(elided ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setSizePolicy(elided ? QSizePolicy::Preferred : QSizePolicy::Maximum, QSizePolicy::Fixed);
+    elide();
+    updateGeometry();
+}
+
+bool LinkText::isCut() const
+{
+    return label_->text() != text_;
+}
+
+QSize LinkText::sizeHint() const
+{
+    const QSize base = QWidget::sizeHint();
+    if (!elided_)
+        return base;
+    label_->ensurePolished();
+    const int textWidth = label_->fontMetrics().horizontalAdvance(text_) + 2 * label_->margin() + 1;
+    return QSize(textWidth + (chevron_ ? chevron_->width() : 0), base.height());
+}
+
+QSize LinkText::minimumSizeHint() const
+{
+    const QSize base = QWidget::minimumSizeHint();
+    if (!elided_)
+        return base;
+    return QSize(chevron_ ? chevron_->width() : 0, base.height());
+}
+
+void LinkText::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    elide();
+}
+
+void LinkText::elide()
+{
+    if (!elided_) {
+        label_->setText(text_);
+        return;
+    }
+    label_->ensurePolished();
+    const int room = width() - (chevron_ ? chevron_->width() : 0) - 2 * label_->margin();
+    const QString shown = label_->fontMetrics().elidedText(text_, Qt::ElideRight, std::max(0, room));
+    label_->setText(shown);
+    setToolTip(shown == text_ ? QString() : text_);
 }
 
 void LinkText::mouseReleaseEvent(QMouseEvent* event)

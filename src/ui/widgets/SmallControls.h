@@ -51,12 +51,24 @@ public:
     QString text() const;
     bool hasChevron() const { return chevron_ != nullptr; }
     bool isTappable() const { return static_cast<bool>(onTap_); }
+    // Lets the text be cut with an ellipsis when the link is given less than its width; the
+    // whole text is then its tooltip. The size hint stays the whole text's.
+    void setElided(bool elided);
+    bool isCut() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     LinkText(const QString& text, const TextStyle& style, std::function<void()> onTap, bool chevron, QWidget* parent);
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void elide();
+
+    QString text_;
+    bool elided_ = false;
     QLabel* label_ = nullptr;
     QWidget* chevron_ = nullptr;
     std::function<void()> onTap_;

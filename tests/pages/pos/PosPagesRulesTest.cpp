@@ -83,6 +83,32 @@ TEST(PosPlanogramViewRulesTest, FrameRowsAndTheReadAfterTheVisit)
     EXPECT_TRUE(remoteDexAfterVisit(&read, std::nullopt));
 }
 
+TEST(PosDetailsRulesTest, FittedCellWidthsCutTheWidestCellsFirstAndNeverBelowTheirLabels)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> natural;
+        std::vector<int> minimum;
+        int available;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"all fit", {100, 200, 50}, {40, 40, 40}, 400, {100, 200, 50}},
+        {"exactly fit", {100, 200, 50}, {40, 40, 40}, 350, {100, 200, 50}},
+        {"the widest alone is cut", {100, 300, 50}, {40, 40, 40}, 350, {100, 200, 50}},
+        {"two wide ones share the cut", {300, 300, 50}, {40, 40, 40}, 450, {200, 200, 50}},
+        {"the spare pixel goes to a cut cell", {300, 300, 50}, {40, 40, 40}, 451, {201, 200, 50}},
+        {"a cut cell keeps its label", {400, 300}, {40, 250}, 400, {150, 250}},
+        {"minimums that do not fit", {400, 300}, {90, 120}, 100, {90, 120}},
+        {"a minimum past the natural width", {30, 500}, {80, 80}, 200, {30, 170}},
+        {"no cells", {}, {}, 100, {}},
+    };
+    for (const auto& c : cases) {
+        const auto widths = fittedCellWidths(c.natural, c.minimum, c.available);
+        EXPECT_EQ(widths, c.expected) << c.what;
+    }
+}
+
 TEST(PosDetailsRulesTest, ActionsAndInformationRowsByKind)
 {
     UIPos market;

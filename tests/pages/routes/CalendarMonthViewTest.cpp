@@ -288,6 +288,41 @@ TEST(CalendarMonthRulesTest, SundayColumnsOfTheWindow)
     EXPECT_EQ(calendarmonth::sundayIndices(dates), (std::vector<int>{0, 7, 14, 21, 28, 35, 42}));
 }
 
+TEST(CalendarMonthRulesTest, RangeLabelsStopBeforeTheNextBarAndShortenToTheirFigure)
+{
+    auto item = [](routes::ScheduleRangeKind kind, int start, int end, double adjustment = 0, bool before = false) {
+        RangeItem r;
+        r.kind = kind;
+        r.startPosition = start;
+        r.endPosition = end;
+        r.adjustment = adjustment;
+        r.continuesBefore = before;
+        return r;
+    };
+    const auto adjustment = routes::PickOrderAdjustment;
+    // A one-day adjustment, another the day after, a holiday two days later, a long one.
+    const std::vector<RangeItem> row = {item(adjustment, 0, 1, 0.2), item(adjustment, 1, 2, 0), item(routes::Holiday, 3, 4),
+                                        item(adjustment, 10, 20, 0.15), item(adjustment, 25, 30, 0.1, true)};
+    const auto rooms = calendarmonth::rangeLabelRooms(row, 36);
+    ASSERT_EQ(rooms.size(), row.size());
+    EXPECT_DOUBLE_EQ(rooms[0], 28) << "up to 4 pixels before the next day's tick";
+    EXPECT_DOUBLE_EQ(rooms[1], 64) << "up to the holiday two columns on";
+    EXPECT_DOUBLE_EQ(rooms[2], 4 * 36) << "four columns when nothing follows closely";
+    EXPECT_DOUBLE_EQ(rooms[3], 4 * 36);
+    EXPECT_DOUBLE_EQ(rooms[4], 0) << "a bar from before the window has no label";
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        if (rooms[i] > 0)
+            EXPECT_LE(row[i].startPosition * 36 + 8 + rooms[i], row[i + 1].startPosition * 36 + 4) << "labels " << i << " and after stay apart";
+    }
+
+    // Seven pixels a character.
+    const auto widthOf = [](const QString& text) { return 7.0 * text.size(); };
+    EXPECT_EQ(calendarmonth::rangeLabel(row[3], rooms[3], widthOf), QStringLiteral("Inv 15%"));
+    EXPECT_EQ(calendarmonth::rangeLabel(row[0], rooms[0], widthOf), QStringLiteral("20%")) << "the bare figure where the text does not fit";
+    EXPECT_EQ(calendarmonth::rangeLabel(row[0], 10, widthOf), QStringLiteral("Inv 20%")) << "left to the painter's ellipsis";
+    EXPECT_EQ(calendarmonth::rangeLabel(row[2], 20, widthOf), QStringLiteral("Holiday"));
+}
+
 TEST_F(CalendarMonthViewTest, ThePageCirclesTodayDrawsSundayLinesAndLabelsTheMonths)
 {
     // The test clock's day is Tuesday 7 March 2023.
