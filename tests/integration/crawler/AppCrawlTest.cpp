@@ -429,11 +429,35 @@ TEST_F(AppCrawl, EveryPageWhoseLoadFailsSaysSoOrKeepsItsData)
     EXPECT_TRUE(report.findings().isEmpty()) << findingsText(report);
 }
 
-// The bytes the heap hands out now, after what is free went back.
+// The bytes the heap hands out now, after what is free went back. The application's log
+// keeps every line for the life of the process, by design: it is emptied first, so that what
+// is measured is everything else.
 std::size_t heapInUse()
 {
+    logger().resetForTests();
     malloc_trim(0);
     return mallinfo2().uordblks;
+}
+
+constexpr bool kSanitizerFreeHeap =
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    false;
+#else
+    true;
+#endif
+#else
+    true;
+#endif
+
+// Whether those figures are the bytes the program holds: not under the sanitizers, whose
+// allocators keep the heap to themselves, and only without the threads' malloc caches (the
+// test's own entry turns them off), whose chunks count as in use.
+bool heapIsMeasurable()
+{
+    return kSanitizerFreeHeap && qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("tcache_count=0"));
 }
 
 TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
@@ -460,8 +484,8 @@ TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
     const std::size_t heapAfterSecond = heapInUse();
     std::map<QString, int> last;
     std::vector<long long> heap;
-    // OLP_WALK_ROUNDS walks more often, to look into what grows.
-    const int rounds = std::max(4, qEnvironmentVariableIntValue("OLP_WALK_ROUNDS"));
+    // Twenty walks in all; OLP_WALK_ROUNDS walks more often, to look into what grows.
+    const int rounds = std::max(18, qEnvironmentVariableIntValue("OLP_WALK_ROUNDS"));
     for (int round = 0; round < rounds; ++round) {
         last = walk();
         heap.push_back(static_cast<long long>(heapInUse()) - static_cast<long long>(heapAfterSecond));
@@ -475,9 +499,14 @@ TEST_F(AppCrawl, WalkingTheDrawerAgainAndAgainLeavesNoWidgetsBehind)
         const auto it = second.find(name);
         const int was = it == second.end() ? 0 : it->second;
         if (n > was)
-            grown << QStringLiteral("%1: %2 after the second walk, %3 after the sixth").arg(name).arg(was).arg(n);
+            grown << QStringLiteral("%1: %2 after the second walk, %3 after the last").arg(name).arg(was).arg(n);
     }
     EXPECT_TRUE(grown.isEmpty()) << grown.join(QLatin1Char('\n')).toStdString();
+    // Pages built and closed again and again leave nothing behind that grows with them
+    // (every page's own copies of the same icons did, a quarter of a megabyte a walk).
+    if (heapIsMeasurable()) {
+        EXPECT_LT(heap.back(), 1LL << 20) << "bytes the heap grew by from the second walk to the last";
+    }
 }
 
 TEST(AppCrawlRules, ActionsThatLeaveTheAppAreLeftOut)
