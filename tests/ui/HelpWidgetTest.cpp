@@ -13,6 +13,9 @@
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/ModalBarrier.h"
+#include "ui/Navigator.h"
 #include "ui/help/HelpWidget.h"
 
 namespace OLP_TEST_FILE {
@@ -109,6 +112,40 @@ TEST_F(HelpWidgetTest, TheButtonLoadsThePageHelpAndShowsItRenderedToReaders)
     QTest::mouseClick(content->okButton(), Qt::LeftButton);
     EXPECT_FALSE(help->isOn());
     QApplication::processEvents();
+    EXPECT_EQ(help->dialog(), nullptr);
+}
+
+TEST_F(HelpWidgetTest, TheDialogStandsOverTheDimmedBarrierUntilItIsLeft)
+{
+    signedInAs({UserRoles::admin});
+    Navigator window;
+    window.resize(900, 700);
+    auto* page = new QWidget();
+    window.push(page);
+    window.show();
+    auto* help = new AppBarHelpButton(helpFeedOf(bloc), page);
+    help->show();
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_NE(help->dialog(), nullptr);
+    const EditDialogHandle editor = EditDialogHandle::of(help->dialog()->content());
+    ASSERT_TRUE(editor.isOpen()) << "the help opens as an editor";
+    EXPECT_TRUE(editor.isDialogForm());
+    EXPECT_EQ(editor.header(), nullptr) << "the content has its own buttons";
+    EXPECT_EQ(window.topModal(), editor.route());
+    auto* barrier = qobject_cast<ModalBarrier*>(editor.route());
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_TRUE(barrier->isVisible());
+    EXPECT_EQ(barrier->colour(), QColor::fromRgba(0x8A000000));
+    EXPECT_EQ(barrier->geometry(), window.rect()) << "the barrier covers the whole window";
+    EXPECT_EQ(help->dialog()->width(), 460);
+    EXPECT_TRUE(barrier->isAncestorOf(help->dialog()));
+
+    // Escape leaves it as OK does: the help button is off again.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : barrier, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(window.modalCount(), 0);
+    EXPECT_FALSE(help->isOn());
     EXPECT_EQ(help->dialog(), nullptr);
 }
 
