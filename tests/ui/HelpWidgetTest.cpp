@@ -13,6 +13,9 @@
 #include "support/TestPlatform.h"
 #include "support/WidgetSnapshot.h"
 #include "ui/Alerts.h"
+#include "ui/EditDialog.h"
+#include "ui/ModalBarrier.h"
+#include "ui/Navigator.h"
 #include "ui/help/HelpWidget.h"
 
 #include "support/LeaveAlerts.h"
@@ -114,6 +117,40 @@ TEST_F(HelpWidgetTest, TheButtonLoadsThePageHelpAndShowsItRenderedToReaders)
     EXPECT_EQ(help->dialog(), nullptr);
 }
 
+TEST_F(HelpWidgetTest, TheDialogStandsOverTheDimmedBarrierUntilItIsLeft)
+{
+    signedInAs({UserRoles::admin});
+    Navigator window;
+    window.resize(900, 700);
+    auto* page = new QWidget();
+    window.push(page);
+    window.show();
+    auto* help = new AppBarHelpButton(helpFeedOf(bloc), page);
+    help->show();
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_NE(help->dialog(), nullptr);
+    const EditDialogHandle editor = EditDialogHandle::of(help->dialog()->content());
+    ASSERT_TRUE(editor.isOpen()) << "the help opens as an editor";
+    EXPECT_TRUE(editor.isDialogForm());
+    EXPECT_EQ(editor.header(), nullptr) << "the content has its own buttons";
+    EXPECT_EQ(window.topModal(), editor.route());
+    auto* barrier = qobject_cast<ModalBarrier*>(editor.route());
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_TRUE(barrier->isVisible());
+    EXPECT_EQ(barrier->colour(), QColor::fromRgba(0x8A000000));
+    EXPECT_EQ(barrier->geometry(), window.rect()) << "the barrier covers the whole window";
+    EXPECT_EQ(help->dialog()->width(), 460);
+    EXPECT_TRUE(barrier->isAncestorOf(help->dialog()));
+
+    // Escape leaves it as OK does: the help button is off again.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : barrier, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(window.modalCount(), 0);
+    EXPECT_FALSE(help->isOn());
+    EXPECT_EQ(help->dialog(), nullptr);
+}
+
 TEST_F(HelpWidgetTest, ASuperAdministratorEditsPreviewsAndSaves)
 {
     signedInAs({UserRoles::superadmin});
@@ -191,51 +228,65 @@ TEST_F(HelpWidgetTest, ANewPageHelpIsSavedUnderThePageKey)
     EXPECT_EQ(backend.saved[0].key(), "visits_page");
 }
 
-// Escape, Cancel and the window's close ask before an edited help text goes: also while the
-// preview hides the editor and right after a failed save. An unchanged text closes at once.
+// Escape and Cancel ask before an edited help text goes: also while the preview hides the
+// editor and right after a failed save. An unchanged text closes at once.
 TEST_F(HelpWidgetTest, LeavingAnEditedHelpTextAsksFirst)
 {
     signedInAs({UserRoles::superadmin});
     backend.failSaves = true;
-    auto* help = button();
+    Navigator window;
+    window.resize(900, 700);
+    auto* page = new QWidget();
+    window.push(page);
+    window.show();
+    auto* help = new AppBarHelpButton(helpFeedOf(bloc), page);
+    help->show();
     QTest::mouseClick(help, Qt::LeftButton);
-    QPointer<HelpDialog> dialog = help->dialog();
-    auto* content = dialog->content();
+    ASSERT_NE(help->dialog(), nullptr);
+    const EditDialogHandle editor = EditDialogHandle::of(help->dialog()->content());
+    auto* content = help->dialog()->content();
     content->editor()->setFocus();
     QTest::keyClicks(content->editor(), QStringLiteral(" more"));
     const QString typed = content->editor()->toPlainText();
+    const auto escape = [&](const EditDialogHandle& open) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && open.route() && open.route()->isAncestorOf(focused) ? focused : open.route(), Qt::Key_Escape);
+        QApplication::processEvents();
+    };
 
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    escape(editor);
     ASSERT_NE(test::shownLeaveAlert(), nullptr) << "Escape asks";
     ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Keep Editing")));
-    ASSERT_TRUE(dialog && dialog->isVisible());
+    ASSERT_TRUE(editor.isOpen());
     EXPECT_EQ(content->editor()->toPlainText(), typed);
 
     QTest::mouseClick(content->previewButton(), Qt::LeftButton);
     QTest::mouseClick(content->cancelButton(), Qt::LeftButton);
     ASSERT_NE(test::shownLeaveAlert(), nullptr) << "Cancel asks, also in the preview";
     ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Keep Editing")));
+    ASSERT_TRUE(editor.isOpen());
     QTest::mouseClick(content->previewButton(), Qt::LeftButton);
 
     QTest::mouseClick(content->saveButton(), Qt::LeftButton);
     for (auto* a : openAlerts())
-        if (a->objectName() != QLatin1String(kLeaveAlertName))
-            a->close();
-    dialog->close();
-    ASSERT_NE(test::shownLeaveAlert(), nullptr) << "closing the dialog after a failed save asks";
+        a->close();
+    content->editor()->setFocus();
+    escape(editor);
+    ASSERT_NE(test::shownLeaveAlert(), nullptr) << "Escape after a failed save asks";
     ASSERT_TRUE(test::answerLeaveAlert(QStringLiteral("Discard")));
     QApplication::processEvents();
-    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_FALSE(editor.isOpen());
     EXPECT_FALSE(help->isOn());
     EXPECT_TRUE(backend.saved.empty());
 
     // Opened again and left unchanged: no question.
     QTest::mouseClick(help, Qt::LeftButton);
-    QPointer<HelpDialog> again = help->dialog();
-    ASSERT_TRUE(again);
-    QTest::keyClick(again, Qt::Key_Escape);
+    ASSERT_NE(help->dialog(), nullptr);
+    const EditDialogHandle again = EditDialogHandle::of(help->dialog()->content());
+    ASSERT_TRUE(again.isOpen());
+    escape(again);
     EXPECT_EQ(test::shownLeaveAlert(), nullptr);
-    EXPECT_TRUE(!again || !again->isVisible());
+    EXPECT_FALSE(again.isOpen());
 }
 
 } // namespace OLP_TEST_FILE

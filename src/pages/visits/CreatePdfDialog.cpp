@@ -1,5 +1,7 @@
 #include "pages/visits/CreatePdfDialog.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -8,15 +10,14 @@
 #include "pages/visits/VisitsViewRules.h"
 #include "ui/Alerts.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/BarrierDialog.h"
 
 namespace olp {
 
 CreatePdfDialog::CreatePdfDialog(DriverDayMap checkInVisits, QWidget* hostContext, std::shared_ptr<VisitsBloc> bloc)
-    : QDialog(hostContext), checkInVisits_(std::move(checkInVisits)), host_(hostContext), bloc_(std::move(bloc))
+    : checkInVisits_(std::move(checkInVisits)), host_(hostContext), bloc_(std::move(bloc))
 {
     setObjectName(QStringLiteral("createPdfDialog"));
-    setFixedSize(400, 250);
-    setStyleSheet(QStringLiteral("QDialog { background: white; border-radius: 12px; }"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 16, 16, 16);
     col->addStretch(1);
@@ -43,11 +44,41 @@ CreatePdfDialog::CreatePdfDialog(DriverDayMap checkInVisits, QWidget* hostContex
     col->addStretch(1);
 }
 
+BarrierDialog* CreatePdfDialog::open(DriverDayMap checkInVisits, QWidget* hostContext, std::shared_ptr<VisitsBloc> bloc)
+{
+    auto* content = new CreatePdfDialog(std::move(checkInVisits), hostContext, std::move(bloc));
+    auto* dialog = new BarrierDialog(hostContext, content, QSize(400, 250));
+    dialog->setObjectName(QStringLiteral("createPdfBarrier"));
+    dialog->present();
+    return dialog;
+}
+
+void CreatePdfDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), 12, 12);
+    p.fillPath(box, Qt::white);
+}
+
+void CreatePdfDialog::closeDialog()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* barrier = qobject_cast<BarrierDialog*>(w)) {
+            barrier->accept();
+            return;
+        }
+    }
+    close();
+}
+
 void CreatePdfDialog::allVisits()
 {
     QPointer<QWidget> host = host_;
-    close();
-    createDriverCheckInPdf(checkInVisits_, QStringLiteral("All Visits")).then([host](bool ok) {
+    const DriverDayMap all = checkInVisits_;
+    closeDialog();
+    createDriverCheckInPdf(all, QStringLiteral("All Visits")).then([host](bool ok) {
         if (!ok && host)
             showPdfErrorDialog(host, QStringLiteral("There are no visits to show"));
     });
@@ -57,7 +88,7 @@ void CreatePdfDialog::collectVisits()
 {
     QPointer<QWidget> host = host_;
     const DriverDayMap collect = collectVisitsOnly(checkInVisits_);
-    close();
+    closeDialog();
     createDriverCheckInPdf(collect, QStringLiteral("Collect Visits")).then([host](bool ok) {
         if (!ok && host)
             showPdfErrorDialog(host, QStringLiteral("There are no collect visits to show"));
@@ -68,7 +99,7 @@ void CreatePdfDialog::bringBacks()
 {
     QPointer<QWidget> host = host_;
     auto bloc = bloc_;
-    close();
+    closeDialog();
     bloc->filters().prepareVisitsForBringBacksReport().then([host](const std::optional<DriverDayMap>& data) {
         createBringBacksPdf(data).then([host](bool ok) {
             if (!ok && host)

@@ -120,6 +120,9 @@ VisitDetailsPage::VisitDetailsPage(VisitsBloc& visits, PickOrdersBloc& pickOrder
     layout->addLayout(bar);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // The bar keeps its room when a search shortens the items to less than a window, so the
+    // toolbar with the search does not slide sideways under the pointer while one types.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     body_ = new QWidget(scroll);
     body_->setLayout(new QVBoxLayout);
     scroll->setWidget(body_);

@@ -1,5 +1,7 @@
 #include "pages/visits/VisitStopTileRules.h"
 
+#include <cmath>
+
 #include "core/MergeSort.h"
 #include "models/ModelText.h"
 #include "models/Money.h"
@@ -73,6 +75,12 @@ QStringList visitRowTitles()
             QStringLiteral("Cashless Sales"), QStringLiteral("Bring Backs"),  QStringLiteral("Visit Status")};
 }
 
+VisitFigureTone signedMoneyTone(double amount)
+{
+    const bool negative = std::isnan(amount) || currencyText(amount).contains(QLatin1Char('-'));
+    return negative ? VisitFigureTone::red : VisitFigureTone::green;
+}
+
 std::vector<VisitRowCell> visitRowCells(const UIVisit& v)
 {
     const auto amountTone = [](double amount) { return amount > 0 ? VisitFigureTone::green : VisitFigureTone::red; };
@@ -107,7 +115,7 @@ std::vector<VisitCardFigure> visitCardFigures(const UIVisit& v)
     if (!visitIsCompleted(v) || !(v.posType == PosType::vending || v.posType == PosType::food || v.posType == PosType::micromarket))
         return {};
     std::vector<VisitCardFigure> out;
-    out.push_back({QStringLiteral("Est. Gross Sales"), currencyText(visitSales(v)), VisitFigureTone::green});
+    out.push_back({QStringLiteral("Est. Gross Sales"), currencyText(visitSales(v)), signedMoneyTone(visitSales(v))});
     if (v.typeActual() == UIVisitType::collect && !v.cashBagNumber.isEmpty())
         out.push_back({QStringLiteral("Bag"), v.cashBagNumber});
     if (v.meterOverShort)

@@ -41,6 +41,10 @@ StopTitleTexts stopTitleTexts(const UIVisitStop& stop, bool listView);
 // blue-grey of an over/short amount.
 enum class VisitFigureTone { plain, green, red, overShort };
 
+// The tone of an amount that the Parts draw green: green from zero up, red for an amount
+// that reads negative (a minus before its cents) or is no number at all.
+VisitFigureTone signedMoneyTone(double amount);
+
 // What one cell of a visit row shows. An outlined cell draws its text in a red rounded
 // outline; a label cell is the type-of-work label; a one-line cell shrinks to fit.
 struct VisitRowCell {

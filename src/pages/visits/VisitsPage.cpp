@@ -124,9 +124,7 @@ void VisitsPage::openDriverCheckIn()
         return;
     if (bar())
         bar()->closeMenu();
-    auto* dialog = new CreatePdfDialog(map, this, bloc_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    CreatePdfDialog::open(map, this, bloc_);
 }
 
 } // namespace olp

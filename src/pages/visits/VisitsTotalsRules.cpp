@@ -21,4 +21,17 @@ VisitsTotalsTiles visitsTotalsTiles(const VisitsTotal& t)
     };
 }
 
+VisitFigureTone visitsTotalsTileTone(const VisitsTotal& t, const QString& caption)
+{
+    if (caption == QLatin1String("Est. Gross Sales"))
+        return signedMoneyTone(t.totalSales);
+    if (caption == QLatin1String("Counted Cash"))
+        return signedMoneyTone(t.countedMoney);
+    if (caption == QLatin1String("Non-Cash Sales"))
+        return signedMoneyTone(t.cashlessSales);
+    if (caption == QLatin1String("Total Exceptions"))
+        return VisitFigureTone::red;
+    return VisitFigureTone::plain;
+}
+
 } // namespace olp

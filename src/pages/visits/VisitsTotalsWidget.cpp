@@ -86,10 +86,17 @@ void VisitsTotalsWidget::paintEvent(QPaintEvent*)
             p.drawText(QRect(r.left(), r.top(), r.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, c);
             p.setFont(value);
             QColor color(ZizidTheme::kIndigo900);
-            if (c == QLatin1String("Total Exceptions"))
-                color = kVisitsRed;
-            else if (row == 1 && i < 3)
+            switch (visitsTotalsTileTone(*totals_, c)) {
+            case VisitFigureTone::green:
                 color = kVisitsGreen;
+                break;
+            case VisitFigureTone::red:
+                color = kVisitsRed;
+                break;
+            case VisitFigureTone::plain:
+            case VisitFigureTone::overShort:
+                break;
+            }
             p.setPen(color);
             const QRect valueRect(r.left(), r.top() + 24, r.width(), 26);
             if (i == 0 && row == 0) {

@@ -239,27 +239,29 @@ void EditHelp::save()
 
 // ---- HelpDialog ------------------------------------------------------------------------
 
-HelpDialog::HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent)
-    : QDialog(parent ? parent->window() : nullptr)
+HelpDialog::HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("helpDialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
-    setFixedWidth(460);
-    setMinimumHeight(360);
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#helpDialog { background: white; }"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
-    const auto buttonIsOn = feed.inHelpButtonIsOn;
     content_ = new EditHelp(std::move(entry), std::move(feed), this);
     col->addWidget(content_);
-    connect(content_, &EditHelp::closeRequested, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this, [buttonIsOn](int) { buttonIsOn(false); });
+    connect(content_, &EditHelp::closeRequested, this, [this]() { editor_.close(); });
 }
 
-void HelpDialog::reject()
+HelpDialog* HelpDialog::open(std::optional<help::Entry> entry, HelpFeed feed, QWidget* from)
 {
-    content_->leave();
+    const auto buttonIsOn = feed.inHelpButtonIsOn;
+    auto* dialog = new HelpDialog(std::move(entry), std::move(feed));
+    EditDialogOptions options;
+    options.width = 460;
+    options.hasAppBar = false;
+    dialog->editor_ = showEditDialog(dialog, from, std::move(options));
+    // However the editor goes (OK, Cancel, Escape), the button is off once it has.
+    dialog->editor_.removed().then([buttonIsOn](const rx::Unit&) { buttonIsOn(false); });
+    return dialog;
 }
 
 // ---- AppBarHelpButton ------------------------------------------------------------------
@@ -315,9 +317,7 @@ void AppBarHelpButton::pressed()
         return;
     }
     feed_.inHelpButtonIsOn(true);
-    auto* dialog = new HelpDialog(feed_.currentEntry(), feed_, this);
-    dialog_ = dialog;
-    dialog->show();
+    dialog_ = HelpDialog::open(feed_.currentEntry(), feed_, this);
 }
 
 } // namespace olp

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QDialog>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -14,6 +13,7 @@
 #include "core/rx/Stream.h"
 #include "core/rx/Subscription.h"
 #include "help.pb.h"
+#include "ui/EditDialog.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -120,17 +120,22 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-// The help dialog, 460 wide; closing it in any way turns the help button off.
-class HelpDialog : public QDialog {
+// The help dialog: an editor 460 wide without a header of its own (the content has its
+// buttons), over the window's dimmed barrier. Closing it in any way turns the help button off.
+class HelpDialog : public QWidget {
     Q_OBJECT
 public:
-    HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent);
+    HelpDialog(std::optional<help::Entry> entry, HelpFeed feed, QWidget* parent = nullptr);
+    // Opens the dialog from `from`; the editor owns it.
+    static HelpDialog* open(std::optional<help::Entry> entry, HelpFeed feed, QWidget* from);
+
     EditHelp* content() const { return content_; }
-    // Escape and the window's close leave as the editor's Cancel does.
-    void reject() override;
+    // The editor that shows it.
+    const EditDialogHandle& editor() const { return editor_; }
 
 private:
     EditHelp* content_ = nullptr;
+    EditDialogHandle editor_;
 };
 
 // The question-mark button of the app bar that opens the page help ("visits_page").
@@ -142,7 +147,8 @@ public:
     ~AppBarHelpButton() override;
 
     static QString pageKey() { return QStringLiteral("visits_page"); }
-    HelpDialog* dialog() const { return dialog_; }
+    // The help dialog while it is open.
+    HelpDialog* dialog() const { return dialog_ && dialog_->editor().isOpen() ? dialog_.data() : nullptr; }
     bool isOn() const { return on_; }
 
 private:

@@ -330,6 +330,11 @@ QWidget* leaveControlOf(QWidget* scope)
     for (QWidget* w : scope->findChildren<QWidget*>(QStringLiteral("overlayCancel")))
         if (usable(w))
             return w;
+    // A box that only tells something (the page help) is left with its "OK", when it saves
+    // nothing.
+    if (!saveControlOf(scope))
+        if (QAbstractButton* ok = crawlButtonNamed(scope, {QStringLiteral("OK")}, {}))
+            return ok;
     return nullptr;
 }
 

@@ -322,6 +322,47 @@ TEST_F(VisitDetailsPageTest, MicromarketItemsFollowTheSearchAndTheZeroMaxSwitch)
     EXPECT_EQ(rows(), 4);
 }
 
+TEST_F(VisitDetailsPageTest, TheSearchStaysWhereItIsWhileASearchShortensTheList)
+{
+    auto catalogue = std::make_shared<IdMap<products::Product>>();
+    visits::Visit v = recordedVisit(21, enums::MICROMARKET, "completed", 0);
+    for (int sku = 1; sku <= 40; ++sku) {
+        auto p = std::make_shared<products::Product>();
+        p->set_id(sku);
+        p->set_title((sku == 7 ? "Sparkling Water " : "Snack ") + std::to_string(sku));
+        p->add_skus()->set_id(sku);
+        (*catalogue)[sku] = p;
+        auto* item = v.add_items();
+        item->set_position("M" + std::to_string(sku));
+        item->set_sku_id(sku);
+        item->set_current(4);
+        item->set_add(1);
+    }
+    caches.productsBySkuId.add(catalogue);
+    auto page = open(v, PosType::micromarket);
+    QApplication::processEvents();
+    auto shownSearch = [&]() -> QLineEdit* {
+        for (auto* field : page->findChildren<QLineEdit*>(QStringLiteral("visitItemsSearch")))
+            if (field->isVisible())
+                return field;
+        return nullptr;
+    };
+    QLineEdit* search = shownSearch();
+    ASSERT_TRUE(search);
+    auto place = [&]() { return QRect(search->mapTo(page.get(), QPoint(0, 0)), search->size()); };
+    const QRect before = place();
+
+    // Forty lines scroll and one does not: the field stays under the pointer all the same.
+    QTest::keyClicks(search, QStringLiteral("sparkling"));
+    QApplication::processEvents();
+    ASSERT_EQ(page->itemsList()->tableData().rowCount(), 2);
+    ASSERT_EQ(shownSearch(), search);
+    EXPECT_EQ(place(), before);
+    search->clear();
+    QApplication::processEvents();
+    EXPECT_EQ(place(), before);
+}
+
 TEST_F(VisitDetailsPageTest, ThePickOrderShowsForAVisitNotStartedAndUnderItsSegment)
 {
     {

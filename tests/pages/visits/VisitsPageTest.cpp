@@ -35,6 +35,7 @@
 #include "ui/ZizidAppBar.h"
 #include "ui/EditDialog.h"
 #include "ui/pickers/RoutesPicker.h"
+#include "ui/widgets/BarrierDialog.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/search/CategorySearchTextField.h"
 #include "ui/shell/DrawerPages.h"
@@ -310,6 +311,42 @@ TEST_F(VisitsPageTest, DriverCheckInIsInertUntilRoutesHaveCompletedVisits)
     page->view()->clearRoutes();
     EXPECT_FALSE(checkIn->isEnabled());
     EXPECT_EQ(page->view()->routesChip()->text(), QStringLiteral("Routes"));
+}
+
+TEST_F(VisitsPageTest, DriverCheckInOpensItsDocumentsOverTheDimmedBarrier)
+{
+    auto* page = open();
+    show(day());
+    auto route = std::make_shared<UIRoute>();
+    route->id = 7;
+    route->code = QStringLiteral("R7");
+    blocProvider().visits()->filters().selectRoutes({route});
+    QApplication::processEvents();
+    auto* checkIn = page->driverCheckInButton();
+    ASSERT_TRUE(checkIn->isEnabled());
+    checkIn->click();
+    QApplication::processEvents();
+
+    ASSERT_EQ(nav.modalCount(), 1) << "the documents' dialog is a modal route of the window";
+    auto* dialog = qobject_cast<BarrierDialog*>(nav.topModal());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->geometry(), nav.rect()) << "the barrier covers the whole window";
+    EXPECT_EQ(dialog->contentRect().size(), QSize(400, 250));
+    EXPECT_EQ(dialog->contentRect().center(), nav.rect().center());
+    QStringList buttons;
+    for (auto* b : dialog->content()->findChildren<QPushButton*>())
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("All Visits"), QStringLiteral("Collect Visits"), QStringLiteral("Bring Backs")}));
+    QImage shot(dialog->size(), QImage::Format_ARGB32);
+    shot.fill(Qt::transparent);
+    dialog->render(&shot, QPoint(), QRegion(), QWidget::RenderFlags());
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor::fromRgba(0x8A000000)) << "the barrier is black at 54 %";
+
+    // A press on the barrier closes it.
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(nav.modalCount(), 0);
 }
 
 TEST_F(VisitsPageTest, AnActionIsGreyUntilItsFamilyFillsItsSlotAndLiveAfter)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "models/UICustomer.h"
 #include "pages/visits/VisitExceptionsRowRules.h"
 #include "pages/visits/VisitHighlightingRules.h"
 #include "pages/visits/VisitStopTileRules.h"
 #include "pages/visits/VisitsTableRules.h"
+#include "pages/visits/VisitsTotalsRules.h"
 #include "pages/visits/VisitsViewRules.h"
 #include "support/ScopedTimeZone.h"
 
@@ -330,6 +333,38 @@ TEST(VisitStops, ACompletedMachineCardShowsItsOverShort)
     EXPECT_EQ(visitCardFigures(v).size(), 1u);
     v.posType = PosType::delivery;
     EXPECT_TRUE(visitCardFigures(v).empty());
+}
+
+TEST(VisitStops, MoneyDrawnGreenTurnsRedWhenItReadsNegative)
+{
+    struct Case {
+        double amount;
+        VisitFigureTone tone;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : {Case{125.5, VisitFigureTone::green}, Case{0, VisitFigureTone::green}, Case{-0.0, VisitFigureTone::green},
+                          Case{-0.004, VisitFigureTone::green}, Case{-0.005, VisitFigureTone::red}, Case{-0.01, VisitFigureTone::red},
+                          Case{-21474836.48, VisitFigureTone::red}, Case{-inf, VisitFigureTone::red}, Case{nan, VisitFigureTone::red}}) {
+        SCOPED_TRACE(c.amount);
+        UIVisit v;
+        v.posType = PosType::vending;
+        v.status = QStringLiteral("Completed");
+        v.totalProductSales = c.amount;
+        const auto figures = visitCardFigures(v);
+        ASSERT_EQ(figures.size(), 1u);
+        EXPECT_EQ(figures[0].tone, c.tone) << figures[0].text.toStdString();
+
+        VisitsTotal totals;
+        totals.totalSales = c.amount;
+        totals.countedMoney = c.amount;
+        totals.cashlessSales = c.amount;
+        for (const char* caption : {"Est. Gross Sales", "Counted Cash", "Non-Cash Sales"})
+            EXPECT_EQ(visitsTotalsTileTone(totals, QString::fromLatin1(caption)), c.tone) << caption;
+    }
+    const VisitsTotal zero;
+    EXPECT_EQ(visitsTotalsTileTone(zero, QStringLiteral("Total Exceptions")), VisitFigureTone::red);
+    EXPECT_EQ(visitsTotalsTileTone(zero, QStringLiteral("Collect Visits")), VisitFigureTone::plain);
 }
 
 TEST(VisitStops, StopTitlesUseTheSharedTitleCase)
