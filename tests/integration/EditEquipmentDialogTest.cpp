@@ -2,7 +2,12 @@
 // creating, editing, moving and archiving, each also refused by the backend.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "integration/support/MaintenancePagesFixture.h"
+#include "ui/pickers/LocationPicker.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace OLP_TEST_FILE {
 
@@ -111,6 +116,56 @@ TEST_F(EditEquipmentDialogTest, AnUnreadablePriceKeepsTheEditorOnTheFormAndSends
     QTest::mouseClick(apply, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !callsOf(kUpsertEquipment).empty(); }));
     EXPECT_EQ(lastRequest<equipment::UpsertEquipmentRequest>(kUpsertEquipment).equipment(0).cost_paid(), 1250);
+}
+
+// A location whose name and code are wider than the dialog's location column: the form
+// stays as wide as its dialog, and the confirmation shows the value whole or elided, never
+// cut at the dialog's edge.
+TEST_F(EditEquipmentDialogTest, ALongLocationFitsTheFormAndTheConfirmation)
+{
+    auto* host = new QWidget;
+    nav.push(host);
+    auto equipment = blocProvider().equipment();
+    equipment->createEquipment();
+    auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
+    QTest::qWait(100);
+    auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
+    ASSERT_TRUE(form);
+    const auto pos = Ridozudo::instance().locationsBySkuLocationId.value()->value(16);
+    ASSERT_TRUE(pos);
+    const QString title = QStringLiteral("Cedar Point Fitness Center Drink, P2009");
+    ASSERT_EQ(locationTitle(*pos), title);
+    equipment->changeLocation(*pos);
+    QTest::keyClicks(form->field(QStringLiteral("Description")), QStringLiteral("Spare coffee brewer"));
+    QTest::keyClicks(form->field(QStringLiteral("VEQ Code")), QStringLiteral("EQ-LONG-1"));
+    QTest::qWait(50);
+    QWidget* frame = handle.navigator();
+    auto* scroll = form->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "nothing scrolls sideways";
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_LE(form->width(), frame->width());
+    auto* shownTitle = form->findChild<QWidget*>(QStringLiteral("locationTitle"));
+    ASSERT_TRUE(shownTitle);
+    const QRect inForm(shownTitle->mapTo(scroll->viewport(), QPoint(0, 0)), shownTitle->size());
+    EXPECT_LE(inForm.right(), scroll->viewport()->width() - 1) << "the location stays inside the form";
+    saveWidgetPng(frame->window(), QStringLiteral("equipment_editor_long_location"));
+
+    QTest::mouseClick(static_cast<QPushButton*>(handle.doneButton()), Qt::LeftButton);
+    QTest::qWait(100);
+    auto* confirmation = frame->findChild<EquipmentConfirmationPage*>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_LE(confirmation->width(), frame->width());
+    ShrinkToFitLabel* value = nullptr;
+    for (auto* v : confirmation->findChildren<ShrinkToFitLabel*>(QStringLiteral("confirmationValue")))
+        if (v->text() == title)
+            value = v;
+    ASSERT_TRUE(value);
+    const QRect inFrame(value->mapTo(frame, QPoint(0, 0)), value->size());
+    EXPECT_GE(inFrame.left(), 0);
+    EXPECT_LE(inFrame.right(), frame->width() - 1) << "the value ends inside the dialog";
+    saveWidgetPng(frame->window(), QStringLiteral("equipment_confirmation_long_location"));
+    handle.close();
 }
 
 } // namespace OLP_TEST_FILE

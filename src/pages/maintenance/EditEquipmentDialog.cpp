@@ -224,6 +224,9 @@ void EditEquipmentPage::showCopy()
         row->setContentsMargins(0, 0, 0, 0);
         auto* title = ZizidTheme::label(locationTitle(*piece->location), ZizidTheme::bodyText(16, 600, Qt::black), line);
         title->setObjectName(QStringLiteral("locationTitle"));
+        // A long name with its code wraps beside the label: on one line it would hold the
+        // whole form wider than its dialog.
+        title->setWordWrap(true);
         row->addWidget(title, 1);
         auto* remove = new QPushButton(QStringLiteral("\u2715"), line);
         remove->setObjectName(QStringLiteral("removeLocation"));

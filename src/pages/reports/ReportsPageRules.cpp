@@ -23,7 +23,7 @@ QStringList menuActions(bool hasPreset, bool special, bool hasId)
 
 bool keepsMenuOpen(const QString& action)
 {
-    return action == QLatin1String("Save to CSV");
+    return action == QLatin1String("Save to CSV") || action == QLatin1String("Create PDF");
 }
 
 Sections sections(const std::vector<std::shared_ptr<ReportPreset>>& presets, const QString& search)

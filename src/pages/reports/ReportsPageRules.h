@@ -21,7 +21,8 @@ namespace olp::reportspage {
 // only; a new report has no pin, delete or snapshots).
 QStringList menuActions(bool hasPreset, bool special, bool hasId);
 // Whether the menu stays open after the action ("Save to CSV": the file is written in the
-// background and the next export can follow from the same menu).
+// background and the next export can follow from the same menu; "Create PDF": its options
+// open over the menu, which waits behind them and is there again once they close).
 bool keepsMenuOpen(const QString& action);
 
 // The presets that match, split into the global and the custom ones, each sorted by name

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "blocs/BlocProvider.h"
+#include "pages/reports/CreatePdfDilog.h"
 #include "pages/reports/EditReportNamePage.h"
 #include "pages/reports/ReportParameterBar.h"
 #include "pages/reports/ReportQueryForm.h"
@@ -127,6 +128,44 @@ TEST_F(ReportsPageTest, SaveToCsvLeavesTheActionsMenuOpen)
     QTest::mouseClick(csv, Qt::LeftButton, {}, csv->rect().center());
     settle();
     EXPECT_EQ(scope.saveChooser->requests.size(), 1u) << "the file is written";
+    ASSERT_EQ(page->resultBar()->openMenu(), menu) << "the menu stays open";
+    EXPECT_TRUE(menu->isVisible());
+    page->resultBar()->closeMenu();
+}
+
+TEST_F(ReportsPageTest, CreatePdfOpensItsOptionsOverTheActionsMenuWhichStaysOpen)
+{
+    auto* page = openReport(salesPreset(10));
+    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
+    settle();
+    fake.answer(0, inProgress("job-1"));
+    fake.tick();
+    fake.answer(1, done(4));
+    settle();
+    QTest::qWait(20);
+    settle();
+    ASSERT_TRUE(page->tableView()->table().has_value());
+    page->resultBar()->openActionsMenu();
+    settle();
+    QWidget* menu = page->resultBar()->openMenu();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* pdf = nullptr;
+    for (auto* b : menu->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+        if (b->text() == QLatin1String("Create PDF"))
+            pdf = b;
+    ASSERT_NE(pdf, nullptr);
+    QTest::mouseClick(pdf, Qt::LeftButton, {}, pdf->rect().center());
+    settle();
+    QPointer<CreatePdfDilog> options(nav.findChild<CreatePdfDilog*>());
+    ASSERT_TRUE(options) << "the PDF's options open";
+    EXPECT_TRUE(options->isVisible());
+    ASSERT_EQ(page->resultBar()->openMenu(), menu) << "the menu waits behind the options";
+
+    options->portraitButton()->click();
+    settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(options) << "a button closes the options";
+    EXPECT_EQ(scope.saveChooser->requests.size(), 1u) << "the PDF is written";
     ASSERT_EQ(page->resultBar()->openMenu(), menu) << "the menu stays open";
     EXPECT_TRUE(menu->isVisible());
     page->resultBar()->closeMenu();

@@ -139,9 +139,9 @@ TEST(VisitItemsTableWidget, TheFooterCountsTheRowsShownWithTheTotalsRow)
         EXPECT_EQ(list.table()->pageLabel(), c.label);
         EXPECT_EQ(itemRowsShown(*list.table()), c.itemRows);
         if (c.lines == 150) {
-            // The totals row is the last row of the second page.
+            // The totals row is the last row of the second page, which ends the count there.
             list.table()->nextPage();
-            EXPECT_EQ(list.table()->pageLabel(), QStringLiteral("101") + kDash + QStringLiteral("200 of 151"));
+            EXPECT_EQ(list.table()->pageLabel(), QStringLiteral("101") + kDash + QStringLiteral("151 of 151"));
             EXPECT_EQ(list.table()->table()->rows()[50].cells[0].text, QStringLiteral("Total"));
         }
     }
