@@ -53,6 +53,17 @@ protected:
         QApplication::processEvents();
     }
     void signedInAs(std::vector<UserRoles> roles) { VevazizArar::instance().setUser(test::sessionUser(std::move(roles))); }
+    // The button on a page of a window, where the dialog opens as an editor.
+    AppBarHelpButton* buttonInWindow(Navigator& window)
+    {
+        window.resize(900, 700);
+        auto* page = new QWidget();
+        window.push(page);
+        window.show();
+        auto* b = new AppBarHelpButton(helpFeedOf(bloc), page);
+        b->show();
+        return b;
+    }
     AppBarHelpButton* button()
     {
         auto* b = new AppBarHelpButton(helpFeedOf(bloc), &host);
@@ -121,12 +132,7 @@ TEST_F(HelpWidgetTest, TheDialogStandsOverTheDimmedBarrierUntilItIsLeft)
 {
     signedInAs({UserRoles::admin});
     Navigator window;
-    window.resize(900, 700);
-    auto* page = new QWidget();
-    window.push(page);
-    window.show();
-    auto* help = new AppBarHelpButton(helpFeedOf(bloc), page);
-    help->show();
+    auto* help = buttonInWindow(window);
     QTest::mouseClick(help, Qt::LeftButton);
     ASSERT_NE(help->dialog(), nullptr);
     const EditDialogHandle editor = EditDialogHandle::of(help->dialog()->content());
@@ -235,12 +241,7 @@ TEST_F(HelpWidgetTest, LeavingAnEditedHelpTextAsksFirst)
     signedInAs({UserRoles::superadmin});
     backend.failSaves = true;
     Navigator window;
-    window.resize(900, 700);
-    auto* page = new QWidget();
-    window.push(page);
-    window.show();
-    auto* help = new AppBarHelpButton(helpFeedOf(bloc), page);
-    help->show();
+    auto* help = buttonInWindow(window);
     QTest::mouseClick(help, Qt::LeftButton);
     ASSERT_NE(help->dialog(), nullptr);
     const EditDialogHandle editor = EditDialogHandle::of(help->dialog()->content());
