@@ -311,8 +311,9 @@ TEST(CalendarMonthRulesTest, RangeLabelsStopBeforeTheNextBarAndShortenToTheirFig
     EXPECT_DOUBLE_EQ(rooms[3], 4 * 36);
     EXPECT_DOUBLE_EQ(rooms[4], 0) << "a bar from before the window has no label";
     for (std::size_t i = 0; i + 1 < row.size(); ++i) {
-        if (rooms[i] > 0)
+        if (rooms[i] > 0) {
             EXPECT_LE(row[i].startPosition * 36 + 8 + rooms[i], row[i + 1].startPosition * 36 + 4) << "labels " << i << " and after stay apart";
+        }
     }
 
     // Seven pixels a character.
