@@ -322,4 +322,24 @@ TEST_F(DateFieldsTest, AQuickSpanClosesTheEditorAndReportsAtOnce)
     EXPECT_EQ(field->pill()->width(), 220);
 }
 
+// The pill's label is drawn white on the red: its strokes reach white, not the pale pink of
+// a hairline face blended into the red.
+TEST_F(DateFieldsTest, ThePillsLabelIsDrawnWhiteOnTheRed)
+{
+    AppMultiDatePicker::Inputs in;
+    in.initialDates = {local(2026, 3, 1)};
+    in.dateLabel = QStringLiteral("Today");
+    auto* field = place(new AppMultiDatePicker(in));
+    QWidget* text = field->pill()->textArea();
+    const QImage image = field->pill()->grab().toImage();
+    const QRect area(text->mapTo(field->pill(), QPoint(0, 0)), text->size());
+    int whitest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x * image.width() / field->pill()->width(), y * image.height() / field->pill()->height());
+            whitest = std::max(whitest, std::min({c.red(), c.green(), c.blue()}));
+        }
+    EXPECT_GE(whitest, 235) << "the label's brightest pixel";
+}
+
 } // namespace OLP_TEST_FILE

@@ -43,4 +43,17 @@ TEST(Theme, ALabelTakesItsStyleAndKeepsTheColourAroundItWithoutOne)
     EXPECT_EQ(red->styleSheet(), QStringLiteral("color:#db2800;"));
 }
 
+// A family's nearest face to the asked weight, the heavier of two as near, so a light text
+// never falls to a hairline face.
+TEST(Theme, AWeightTheFamilyLacksTakesTheNearestFaceAndTheHeavierOfTwo)
+{
+    const QList<int> faces{200, 400, 700};
+    for (const auto& [asked, drawn] : {std::pair{300, 400}, std::pair{200, 200}, std::pair{400, 400}, std::pair{500, 400},
+                                       std::pair{550, 700}, std::pair{600, 700}, std::pair{900, 700}, std::pair{100, 200}}) {
+        EXPECT_EQ(ZizidTheme::faceWeight(faces, asked), drawn) << asked;
+    }
+    EXPECT_EQ(ZizidTheme::faceWeight({}, 300), 300) << "no faces known: as asked";
+    EXPECT_EQ(ZizidTheme::faceWeight({300, 400}, 300), 300) << "a family with the weight keeps it";
+}
+
 } // namespace OLP_TEST_FILE

@@ -19,20 +19,34 @@
 #include "ui/Navigator.h"
 #include "ui/search/CategorySearchBuilder.h"
 #include "ui/theme/ZizidTheme.h"
+#include "ui/widgets/ShrinkToFitLabel.h"
 #include "ui/widgets/ZizidCard.h"
 
 namespace olp {
 
 namespace {
 
-QWidget* captioned(const QString& value, const QString& caption, const QColor& color = Qt::black)
+// The cards stand in a 450-wide dialog, so each part keeps its share of the row whatever its
+// text: a value wraps onto a second line and then shrinks rather than being cut.
+QWidget* fittedValue(const QString& value, const TextStyle& style, const QString& name)
+{
+    auto* label = new ShrinkToFitLabel(value, style, 2);
+    label->setObjectName(name);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+QWidget* captioned(const QString& value, const QString& caption, const QString& name, const QColor& color = Qt::black)
 {
     auto* box = new QWidget();
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
-    col->addWidget(ZizidTheme::label(value, ZizidTheme::bodyText(14, 600, color)));
-    col->addWidget(ZizidTheme::label(caption, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey))));
+    col->addWidget(fittedValue(value, ZizidTheme::bodyText(14, 600, color), name), 1);
+    auto* below = new ShrinkToFitLabel(caption, ZizidTheme::bodyText(12, 400, QColor(ZizidTheme::kGrey)), 1);
+    below->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    col->addWidget(below);
     return box;
 }
 
@@ -46,6 +60,7 @@ public:
         auto* content = new QWidget();
         auto* row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
         const bool contains = routeContainsPos(*route, pos ? pos->id : 0);
         auto* marker = ZizidTheme::label(contains ? QStringLiteral("✓") : QString(), ZizidTheme::bodyText(13, 700, Qt::white));
         marker->setObjectName(contains ? QStringLiteral("routeMarkerOn") : QStringLiteral("routeMarkerOff"));
@@ -54,16 +69,23 @@ public:
         marker->setStyleSheet(marker->styleSheet()
                               + (contains ? QStringLiteral("background: #DB2800; border-radius: 10px;")
                                           : QStringLiteral("background: white; border: 1px solid #9E9E9E; border-radius: 10px;")));
-        row->addWidget(marker, 1);
-        row->addWidget(ZizidTheme::label(route->code, ZizidTheme::bodyText(15, 600, Qt::black)), 3);
-        row->addWidget(captioned(pos ? pos->code : QString(), QStringLiteral("POS")), 2);
+        auto* markerBox = new QWidget();
+        markerBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* markerRow = new QHBoxLayout(markerBox);
+        markerRow->setContentsMargins(0, 0, 0, 0);
+        markerRow->addWidget(marker, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(markerBox, 1);
+        row->addWidget(fittedValue(route->code, ZizidTheme::bodyText(15, 600, Qt::black), QStringLiteral("routeCardCode")), 3);
+        row->addWidget(captioned(pos ? pos->code : QString(), QStringLiteral("POS"), QStringLiteral("routeCardPos")), 2);
         const bool noDriver = route->driverName.value_or(QString()) == QStringLiteral("Not Assigned");
         row->addWidget(captioned(noDriver ? QStringLiteral("No assigned") : route->driverName.value_or(QString()), QStringLiteral("Driver"),
-                                 noDriver ? QColor(0xFFDB2800) : QColor(Qt::black)),
+                                 QStringLiteral("routeCardDriver"), noDriver ? QColor(0xFFDB2800) : QColor(Qt::black)),
                        3);
         const QString truck = route->truck && !route->truck->code.isEmpty() ? route->truck->code : QStringLiteral("No");
-        row->addWidget(captioned(truck, QStringLiteral("Truck")), 2);
-        row->addWidget(captioned(route->truck ? route->truck->licensePlate : QString(), QStringLiteral("License plate")), 3);
+        row->addWidget(captioned(truck, QStringLiteral("Truck"), QStringLiteral("routeCardTruck")), 2);
+        row->addWidget(captioned(route->truck ? route->truck->licensePlate : QString(), QStringLiteral("License plate"),
+                                 QStringLiteral("routeCardPlate")),
+                       3);
         ZizidCardStyle s;
         s.shadow = true;
         s.padding = QMargins(12, 8, 12, 8);
@@ -145,7 +167,8 @@ AddToRoutePage::AddToRoutePage(RoutePageBlocs blocs, std::shared_ptr<UIPos> pos,
 {
     setObjectName(QStringLiteral("addToRoutePage"));
     auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
+    // The search box and the cards keep 8 from the dialog's sides.
+    col->setContentsMargins(8, 0, 8, 0);
     if (options_.showBackButton) {
         auto* back = new QPushButton(QStringLiteral("‹"));
         back->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 24px; text-align: left; padding: 8px; }"));
@@ -159,8 +182,9 @@ AddToRoutePage::AddToRoutePage(RoutePageBlocs blocs, std::shared_ptr<UIPos> pos,
         blocs_.routes->reloadRoutes();
     list_ = new LazyListView();
     list_->setObjectName(QStringLiteral("addToRouteList"));
-    list_->setRowHeight(64);
-    list_->setPadding(QMargins(8, 8, 8, 8));
+    // Room for a value on two lines above its caption.
+    list_->setRowHeight(72);
+    list_->setPadding(QMargins(0, 8, 0, 8));
     auto shown = shown_;
     auto pos2 = pos_;
     QPointer<AddToRoutePage> self(this);

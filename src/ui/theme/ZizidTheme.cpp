@@ -69,11 +69,49 @@ QString fontFamily()
     return family;
 }
 
+int faceWeight(const QList<int>& available, int weight)
+{
+    int best = weight;
+    int bestDistance = -1;
+    for (const int w : available) {
+        const int distance = std::abs(w - weight);
+        if (bestDistance < 0 || distance < bestDistance || (distance == bestDistance && w > best)) {
+            best = w;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// The weights the family's faces are drawn in.
+QList<int> familyWeights(const QString& family)
+{
+    static QHash<QString, QList<int>> known;
+    auto it = known.find(family);
+    if (it != known.end())
+        return *it;
+    QList<int> weights;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const int w = QFontDatabase::weight(family, style);
+        if (w > 0 && !weights.contains(w))
+            weights.append(w);
+    }
+    known.insert(family, weights);
+    return weights;
+}
+
+} // namespace
+
 QFont font(double pixelSize, int weight)
 {
     QFont f(fontFamily());
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-    f.setWeight(static_cast<QFont::Weight>(weight));
+    // A family without the asked weight is drawn in its nearest face, the heavier one of two
+    // as near: a light text must not fall to a hairline face (200 for 300), which reads as
+    // grey on a coloured ground.
+    f.setWeight(static_cast<QFont::Weight>(faceWeight(familyWeights(f.family()), weight)));
     f.setItalic(false);
     return f;
 }

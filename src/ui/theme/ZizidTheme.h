@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 class QApplication;
@@ -66,6 +67,9 @@ QColor swatch(int shade);
 // "Avenir Next" where installed, otherwise a sans-serif fallback.
 QString fontFamily();
 QFont font(double pixelSize, int weight);
+// Of the weights a family's faces have, the one nearest to `weight`, the heavier of two as
+// near; `weight` itself when there are none.
+int faceWeight(const QList<int>& available, int weight);
 
 TextStyle textStyle(double size, QColor color = QColor(kBrand), int weight = 300);
 TextStyle appText(double size, QColor color, int weight = 600);

@@ -1,11 +1,14 @@
 #include "ui/widgets/FadingStrip.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace olp {
 
@@ -45,7 +48,15 @@ FadingStrip::FadingStrip(QWidget* row, int height, QColor background, QWidget* p
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(height);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // The bar under the row is a slim rounded thumb on no track, without arrow buttons.
+    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"
+                                 "QScrollBar:horizontal { height: %1px; background: transparent; border: none; margin: 0; }"
+                                 "QScrollBar::handle:horizontal { background: rgba(0, 0, 0, 70); border-radius: %2px; min-width: 32px; }"
+                                 "QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed { background: rgba(0, 0, 0, 120); }"
+                                 "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; border: none; background: none; }"
+                                 "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }")
+                      .arg(kBarHeight)
+                      .arg(kBarHeight / 2));
     viewport()->setAutoFillBackground(false);
     row->setParent(this);
     setWidget(row);
@@ -61,6 +72,25 @@ bool FadingStrip::eventFilter(QObject* watched, QEvent* event)
     if (watched == viewport() && event->type() == QEvent::Resize)
         placeFade();
     return QScrollArea::eventFilter(watched, event);
+}
+
+void FadingStrip::wheelEvent(QWheelEvent* event)
+{
+    // The strip only moves sideways, so an up-and-down wheel moves it too; a row that fits
+    // leaves the wheel to the page around it.
+    QScrollBar* bar = horizontalScrollBar();
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    if (bar->maximum() <= bar->minimum() || delta == 0) {
+        event->ignore();
+        return;
+    }
+    const int before = bar->value();
+    bar->setValue(before - delta * bar->singleStep() * QApplication::wheelScrollLines() / 120);
+    if (bar->value() == before)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void FadingStrip::resizeEvent(QResizeEvent* event)
