@@ -6,7 +6,9 @@
 #include <QScrollBar>
 
 #include "integration/support/MaintenancePagesFixture.h"
+#include "ui/ZizidAppBar.h"
 #include "ui/pickers/LocationPicker.h"
+#include "ui/pickers/WarehousePicker.h"
 #include "ui/widgets/ShrinkToFitLabel.h"
 
 namespace OLP_TEST_FILE {
@@ -166,6 +168,40 @@ TEST_F(EditEquipmentDialogTest, ALongLocationFitsTheFormAndTheConfirmation)
     EXPECT_LE(inFrame.right(), frame->width() - 1) << "the value ends inside the dialog";
     saveWidgetPng(frame->window(), QStringLiteral("equipment_confirmation_long_location"));
     handle.close();
+}
+
+// "Add POS" and "Add Warehouse" open their picker as a page of its own, with the picker's
+// own back arrow and no second bar above it; the arrow and Escape lead back to the form.
+TEST_F(EditEquipmentDialogTest, TheLocationPickersArePagesWithOneBackArrow)
+{
+    auto* host = new QWidget;
+    nav.push(host);
+    blocProvider().equipment()->createEquipment();
+    auto handle = showEditEquipmentDialog(host, blocs(), QStringLiteral("Create Equipment"));
+    QTest::qWait(100);
+    auto* form = handle.navigator()->findChild<EditEquipmentPage*>();
+    ASSERT_TRUE(form);
+    for (const char* button : {"addPosLocation", "addWarehouseLocation"}) {
+        SCOPED_TRACE(button);
+        auto* add = form->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_TRUE(add);
+        const int pagesBefore = handle.navigator()->count();
+        add->click();
+        QTest::qWait(50);
+        QWidget* page = handle.navigator()->top();
+        ASSERT_NE(page, form) << "the picker is pushed";
+        EXPECT_TRUE(qobject_cast<LocationPicker*>(page) || qobject_cast<WarehousePicker*>(page)) << "the page is the picker itself";
+        EXPECT_TRUE(page->findChildren<ZizidAppBar*>().isEmpty()) << "no second bar";
+        const auto backs = page->findChildren<QPushButton*>(QStringLiteral("pickerBack"));
+        ASSERT_EQ(backs.size(), 1);
+        if (QString::fromLatin1(button) == QLatin1String("addPosLocation"))
+            backs.first()->click();
+        else
+            QTest::keyClick(page, Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_EQ(handle.navigator()->count(), pagesBefore) << "the picker's page is gone";
+        EXPECT_TRUE(form->isVisible()) << "back on the form";
+    }
 }
 
 } // namespace OLP_TEST_FILE

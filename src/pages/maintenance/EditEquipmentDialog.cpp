@@ -50,25 +50,6 @@ const Row kRows[] = {
     {"3rd Party Asset Number", Field::assetNumber, "", std::nullopt},
 };
 
-QWidget* pushedPicker(const QString& title, QWidget* picker)
-{
-    auto* page = new QWidget();
-    auto* col = new QVBoxLayout(page);
-    col->setContentsMargins(0, 0, 0, 0);
-    AppBarOptions options = AppBarOptions::oldDesign();
-    options.title = ZizidTheme::label(title, ZizidTheme::bodyText(20, 500, Qt::black));
-    auto* back = new QPushButton(QStringLiteral("\u2190"));
-    back->setFlat(true);
-    QObject::connect(back, &QPushButton::clicked, page, [page]() {
-        if (Navigator* nav = Navigator::of(page))
-            nav->pop();
-    });
-    options.leading = back;
-    col->addWidget(new ZizidAppBar(options, page));
-    col->addWidget(picker, 1);
-    return page;
-}
-
 } // namespace
 
 EditEquipmentPage::EditEquipmentPage(std::shared_ptr<EquipmentBloc> equipment, bool edit, QWidget* parent)
@@ -270,7 +251,8 @@ void EditEquipmentPage::openLocationPicker()
                 navigator->pop();
         },
         pickerFeeds().equipment);
-    nav->push(pushedPicker(QStringLiteral("Select Location"), picker));
+    // The picker is a page of its own, with its own back arrow.
+    nav->push(picker);
 }
 
 void EditEquipmentPage::openWarehousePicker()
@@ -281,6 +263,7 @@ void EditEquipmentPage::openWarehousePicker()
     QPointer<Navigator> navigator(nav);
     auto bloc = equipment_;
     WarehousePickerOptions options;
+    options.backButton = true;
     options.feed = pickerFeeds().vendors;
     auto* picker = new WarehousePicker(
         [bloc, navigator](const locations::Location& location) {
@@ -289,7 +272,7 @@ void EditEquipmentPage::openWarehousePicker()
                 navigator->pop();
         },
         options);
-    nav->push(pushedPicker(QStringLiteral("Select Warehouse"), picker));
+    nav->push(picker);
 }
 
 namespace {
