@@ -8,8 +8,14 @@
 
 namespace olp::bench::client {
 
+namespace {
+// The backend of the last use(), while no reset() came since (port 0: none).
+int usedPort = 0;
+} // namespace
+
 void reset(const BackendEndpoint& backend)
 {
+    usedPort = 0;
     auto& settings = DeploymentSettings::current();
     settings.host = QStringLiteral("localhost");
     settings.port = backend.port;
@@ -46,6 +52,17 @@ bool loadAll(std::string* why)
         *why = "the start-up load did not complete";
         return false;
     }
+    return true;
+}
+
+bool use(const BackendEndpoint& backend, const sim::DemoLogin& login, std::string* why)
+{
+    if (usedPort != 0 && usedPort == backend.port)
+        return true;
+    reset(backend);
+    if (!signIn(login, why) || !loadAll(why))
+        return false;
+    usedPort = backend.port;
     return true;
 }
 

@@ -54,6 +54,11 @@ bool signIn(const sim::DemoLogin& login, std::string* why);
 bool loadAll(std::string* why);
 // How many records the start-up caches hold, one count per cache, as text.
 std::string cacheCounts();
+// The client signed in to that backend with every cache filled: as it is when the last
+// use() was of the same backend and no reset() came since, else reset, signed in and
+// loaded anew. Benchmarks that share the client against backends of their own call it
+// before each run.
+bool use(const BackendEndpoint& backend, const sim::DemoLogin& login, std::string* why);
 } // namespace client
 
 } // namespace olp::bench

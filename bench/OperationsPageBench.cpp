@@ -51,12 +51,7 @@ struct OperationsFixture {
             x.server = std::make_unique<olp::sim::SimServer>(o);
             if (!x.server->start(&x.error))
                 return x;
-            olp::bench::client::reset({x.server->port(), x.server->caFile()});
-            olp::sim::DemoLogin admin;
-            for (const auto& login : olp::sim::demoLogins())
-                if (login.role == "admin")
-                    admin = login;
-            if (!olp::bench::client::signIn(admin, &x.error) || !olp::bench::client::loadAll(&x.error))
+            if (!x.connect())
                 return x;
             auto answer = olp::Ridozudo::instance().loadVisitsOnDate({olp::dates::today()});
             olp::bench::waitFor(answer);
@@ -67,6 +62,29 @@ struct OperationsFixture {
             return x;
         }();
         return f;
+    }
+
+    // The client on this backend (the benchmarks of other files point it elsewhere).
+    bool connect()
+    {
+        olp::sim::DemoLogin admin;
+        for (const auto& login : olp::sim::demoLogins())
+            if (login.role == "admin")
+                admin = login;
+        return olp::bench::client::use({server->port(), server->caFile()}, admin, &error);
+    }
+
+    // The fixture, its client connected; null (and the run skipped) when either failed.
+    static OperationsFixture* ready(benchmark::State& state)
+    {
+        auto& f = get();
+        if (f.error.empty())
+            f.connect();
+        if (!f.error.empty()) {
+            state.SkipWithError(f.error.c_str());
+            return nullptr;
+        }
+        return &f;
     }
 };
 
@@ -126,11 +144,10 @@ double uiVisitFromMs(const olp::SharedList<visits::Visit>& day)
 // The table view is held to 1.3 times its floor, the grid to 1.5 times.
 void operationsFirstPaint(benchmark::State& state, olp::VisitsViewWidget::ViewMode mode, double mostOverFloor)
 {
-    auto& f = OperationsFixture::get();
-    if (!f.error.empty()) {
-        state.SkipWithError(f.error.c_str());
+    auto* fixture = OperationsFixture::ready(state);
+    if (!fixture)
         return;
-    }
+    auto& f = *fixture;
     // Before the operations page first paints a day, the application has built the view
     // models of the recent visits, as many as these: one untimed page gives the process
     // the same start (a first run alone also pays for the heap's first growth).
@@ -186,11 +203,10 @@ BENCHMARK(BM_OperationsFirstPaintTable)->Unit(benchmark::kMillisecond)->Iteratio
 // The floor: the view models of the same messages, nothing else.
 void BM_OperationsFloorUIVisitFrom(benchmark::State& state)
 {
-    auto& f = OperationsFixture::get();
-    if (!f.error.empty()) {
-        state.SkipWithError(f.error.c_str());
+    auto* fixture = OperationsFixture::ready(state);
+    if (!fixture)
         return;
-    }
+    auto& f = *fixture;
     for (auto _ : state)
         benchmark::DoNotOptimize(uiVisitFromMs(f.today));
 }
@@ -200,11 +216,10 @@ BENCHMARK(BM_OperationsFloorUIVisitFrom)->Unit(benchmark::kMillisecond);
 // the 95th percentile, 33 ms at most).
 void BM_OperationsDefaultVisitsRefresh(benchmark::State& state)
 {
-    auto& f = OperationsFixture::get();
-    if (!f.error.empty()) {
-        state.SkipWithError(f.error.c_str());
+    auto* fixture = OperationsFixture::ready(state);
+    if (!fixture)
         return;
-    }
+    auto& f = *fixture;
     PageUnderTest page(olp::VisitsViewWidget::ViewMode::grid);
     page.answer.resolve(f.today);
     QApplication::processEvents();
@@ -231,11 +246,10 @@ BENCHMARK(BM_OperationsDefaultVisitsRefresh)->Unit(benchmark::kMillisecond);
 // spell before them is this machine's own floor.
 void BM_OperationsRefreshLongestStall(benchmark::State& state)
 {
-    auto& f = OperationsFixture::get();
-    if (!f.error.empty()) {
-        state.SkipWithError(f.error.c_str());
+    auto* fixture = OperationsFixture::ready(state);
+    if (!fixture)
         return;
-    }
+    auto& f = *fixture;
     auto& client = olp::Ridozudo::instance();
     auto bloc = std::make_shared<olp::VisitsBloc>(olp::VisitsBackend::ridozudo(), nullptr);
     int given = 0;

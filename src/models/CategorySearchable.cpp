@@ -129,6 +129,16 @@ bool isContain(const QString& text, const QString& query)
     return prepared(text).contains(q);
 }
 
+QString preparedSearchText(const QString& text)
+{
+    return prepared(text);
+}
+
+bool isContainPrepared(const QString& preparedText, const QString& query)
+{
+    return preparedText.contains(preparedSearchQuery(query));
+}
+
 bool isContain(const std::optional<QString>& text, const std::optional<QString>& query)
 {
     if (!text || !query)

@@ -146,6 +146,12 @@ bool isContain(const std::optional<QString>& text, const std::optional<QString>&
 bool isContain(const QString& text, const QString& query);
 bool isContainUtf8(const std::string& text, const QString& query);
 
+// A text as isContain compares it (the characters above removed, lower-cased), and the
+// comparison of such a prepared text, kept by a model, with a query: the same answer as
+// isContain on the original text.
+QString preparedSearchText(const QString& text);
+bool isContainPrepared(const QString& preparedText, const QString& query);
+
 // The query lower-cased, kept for the next call with the same text (a search asks every
 // item with one text), for the models' plain comparisons.
 const QString& lowerSearchQuery(const QString& query);

@@ -338,21 +338,28 @@ QString UIVisit::routeTitle() const
     return route ? qs(route->code()) : QStringLiteral("Unknown");
 }
 
+UIVisit::StatusDay UIVisit::StatusDay::current()
+{
+    const QDateTime now = Platform::instance().clock().now().toLocalTime();
+    StatusDay day;
+    day.midnight = QDateTime(now.date(), QTime(0, 0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    day.lastSecond = QDateTime(now.date(), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
+    return day;
+}
+
 QString UIVisit::uiStatus() const
 {
-    const QString s = status.toLower();
+    // Only a started visit asks the clock.
+    return uiStatus(startedAt.value_or(0) == 0 ? StatusDay() : StatusDay::current());
+}
+
+QString UIVisit::uiStatus(const StatusDay& day) const
+{
     const std::int64_t started = startedAt.value_or(0);
     const bool notStarted = started == 0;
-    bool startedToday = false;
-    if (!notStarted) {
-        const QDateTime now = Platform::instance().clock().now().toLocalTime();
-        const QDateTime start = localFromSeconds(started);
-        const QDateTime midnight(now.date(), QTime(0, 0, 0), Qt::LocalTime);
-        const QDateTime lastSecond(now.date(), QTime(23, 59, 59), Qt::LocalTime);
-        startedToday = start > midnight && start < lastSecond;
-    }
-    const bool skipped = s == QLatin1String("skipped");
-    const bool completed = s == QLatin1String("completed");
+    const bool startedToday = !notStarted && started > day.midnight && started < day.lastSecond;
+    const bool skipped = status.compare(QLatin1String("skipped"), Qt::CaseInsensitive) == 0;
+    const bool completed = status.compare(QLatin1String("completed"), Qt::CaseInsensitive) == 0;
 
     if (posType == PosType::delivery) {
         if (skipped)
@@ -390,6 +397,21 @@ QStringList UIVisit::divisionValues() const
     return out;
 }
 
+bool UIVisit::hasDivisionValue(const QString& value) const
+{
+    if (!route)
+        return false;
+    for (const std::string& tag : route->tags()) {
+        if (tag.find("Division") == std::string::npos)
+            continue;
+        const std::size_t colon = tag.rfind(':');
+        const std::string tail = colon == std::string::npos ? tag : tag.substr(colon + 1);
+        if (QString::fromStdString(tail) == value)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::shared_ptr<const Media>> UIVisit::media() const
 {
     std::vector<std::shared_ptr<const Media>> out;
@@ -401,22 +423,55 @@ std::vector<std::shared_ptr<const Media>> UIVisit::media() const
     return out;
 }
 
+namespace {
+
+// Whether the kept copy still stands for the field: the same text (shared, or equal).
+bool sameText(const std::optional<QString>& kept, const std::optional<QString>& field)
+{
+    if (kept.has_value() != field.has_value())
+        return false;
+    return !kept || kept->isSharedWith(*field) || *kept == *field;
+}
+
+} // namespace
+
+const UIVisit::SearchTexts& UIVisit::searchTexts() const
+{
+    SearchTexts& t = searchTexts_;
+    if (t.made && t.route == route && t.customer == customer && sameText(t.posCode, posCode)
+        && sameText(t.posTitle, posTitle) && sameText(t.title, title))
+        return t;
+    t.route = route;
+    t.customer = customer;
+    t.posCode = posCode;
+    t.posTitle = posTitle;
+    t.title = title;
+    t.routeCode = route ? preparedSearchText(qs(route->code())) : QString();
+    t.customerTitle = customer ? preparedSearchText(qs(customer->title())) : QString();
+    t.preparedPosCode = posCode ? preparedSearchText(*posCode) : QString();
+    t.preparedPosTitle = posTitle ? preparedSearchText(*posTitle) : QString();
+    t.preparedTitle = title ? preparedSearchText(*title) : QString();
+    t.made = true;
+    return t;
+}
+
 QStringList UIVisit::returnCategories(const QString& text, bool) const
 {
     QStringList out;
     if (text.isEmpty())
         return out;
-    if (isContain(route ? qs(route->code()) : QString(), text))
+    const SearchTexts& t = searchTexts();
+    if (route && isContainPrepared(t.routeCode, text))
         out << QStringLiteral("Route");
-    if (isContain(posCode, text))
+    if (posCode && isContainPrepared(t.preparedPosCode, text))
         out << QStringLiteral("Code");
-    if (isContain(posTitle, text))
+    if (posTitle && isContainPrepared(t.preparedPosTitle, text))
         out << QStringLiteral("POS Name");
-    if (isContain(title, text))
+    if (title && isContainPrepared(t.preparedTitle, text))
         out << QStringLiteral("Location");
-    if (isContain(customer ? std::optional<QString>(qs(customer->title())) : std::nullopt, text))
+    if (customer && isContainPrepared(t.customerTitle, text))
         out << QStringLiteral("Customer");
-    if (divisionValues().contains(text))
+    if (hasDivisionValue(text))
         out << QStringLiteral("Division");
     return out;
 }

@@ -285,8 +285,19 @@ public:
     // "Skipped", "Completed", "Scheduled", "In Progress", "Now" or "Not Finished", against
     // the current day of the clock.
     QString uiStatus() const;
+    // The bounds of a local day in seconds since the epoch: its midnight and its last second.
+    struct StatusDay {
+        std::int64_t midnight = 0;
+        std::int64_t lastSecond = 0;
+        // The clock's current local day.
+        static StatusDay current();
+    };
+    // The same against that day (many visits judged against one reading of the clock).
+    QString uiStatus(const StatusDay& day) const;
     // The values of the route's "Division" tags (the part after the last ":").
     QStringList divisionValues() const;
+    // Whether one of those values is exactly `value`.
+    bool hasDivisionValue(const QString& value) const;
     // Photos then videos, as one list.
     std::vector<std::shared_ptr<const Media>> media() const;
 
@@ -300,6 +311,25 @@ public:
     // gives no division chips).
     static void setRoutesTagsSource(std::function<QStringList()> source);
     static QStringList routesTags();
+
+private:
+    // The searched texts as the search compares them, made at the first search and made
+    // again when one of the fields they come from was replaced.
+    struct SearchTexts {
+        std::shared_ptr<const routes::Route> route;
+        std::shared_ptr<const customers::Customer> customer;
+        std::optional<QString> posCode;
+        std::optional<QString> posTitle;
+        std::optional<QString> title;
+        QString routeCode;
+        QString customerTitle;
+        QString preparedPosCode;
+        QString preparedPosTitle;
+        QString preparedTitle;
+        bool made = false;
+    };
+    const SearchTexts& searchTexts() const;
+    mutable SearchTexts searchTexts_;
 };
 
 // One stop of the operations page's stop view.

@@ -439,6 +439,40 @@ TEST(UIVisit, SearchAndDivisions)
     EXPECT_TRUE(plain.returnCategories("East", false).isEmpty());
 }
 
+// The visit keeps its searched texts as the search compares them: a field replaced after a
+// search is searched by its new text, a copy answers as the original, and the prepared
+// texts answer as the plain comparison does (quotes left out, any case).
+TEST(UIVisit, SearchFollowsReplacedFields)
+{
+    test::TestPlatformScope platform;
+    const auto pos = pointOfSale(enums::VENDING);
+    auto customer = std::make_shared<customers::Customer>();
+    customer->set_title("O\u2019Brien \"Caf\u00C9\" Group");
+    UIVisit v = UIVisit::from(vendingVisit(), sources([&](UIVisit::Sources& s) {
+        s.customer = customer;
+        s.pointOfSale = &pos;
+        s.title = QStringLiteral("Lobby");
+        s.route = routeWithTags({});
+    }));
+    EXPECT_EQ(v.returnCategories(QStringLiteral("caf\u00E9"), false), QStringList{"Customer"});
+    EXPECT_EQ(v.returnCategories(QStringLiteral("\"cafe"), false), QStringList());
+    EXPECT_EQ(v.returnCategories(QStringLiteral("CAF\u00C9\u201D"), false), QStringList{"Customer"});
+    EXPECT_EQ(v.returnCategories(QStringLiteral("lobby"), false), (QStringList{"POS Name", "Location"}));
+
+    v.title = QStringLiteral("Front Desk");
+    auto renamed = std::make_shared<customers::Customer>();
+    renamed->set_title("Harbour Foods");
+    v.customer = renamed;
+    v.posCode = std::nullopt;
+    EXPECT_EQ(v.returnCategories(QStringLiteral("lobby"), false), QStringList{"POS Name"});
+    EXPECT_EQ(v.returnCategories(QStringLiteral("desk"), false), QStringList{"Location"});
+    EXPECT_EQ(v.returnCategories(QStringLiteral("harbour"), false), QStringList{"Customer"});
+    EXPECT_EQ(v.returnCategories(QStringLiteral("vm-0"), false), QStringList()) << "no code: no match";
+
+    const UIVisit copy = v;
+    EXPECT_EQ(copy.returnCategories(QStringLiteral("desk"), false), QStringList{"Location"});
+}
+
 TEST(UIVisit, DefaultChips)
 {
     test::TestPlatformScope platform;

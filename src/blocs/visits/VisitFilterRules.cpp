@@ -97,10 +97,6 @@ std::optional<VisitsTotal> visitsTotalsOf(const UIVisitList* shown, const UIVisi
 {
     if (!shown)
         return std::nullopt;
-    QSet<int> shownIds;
-    for (const auto& v : *shown)
-        shownIds.insert(v->id);
-
     VisitsTotal t;
     double visitTime = 0;
     for (const auto& v : *shown) {
@@ -127,10 +123,23 @@ std::optional<VisitsTotal> visitsTotalsOf(const UIVisitList* shown, const UIVisi
             ++t.collectVisits;
     }
     t.averageVisitTime = t.completed > 0 ? visitTime / t.completed : 0;
-    if (exceptions)
+    // Every counted exception whose visit is shown: the exceptions by id (usually far fewer
+    // than the shown visits), then each shown id once.
+    if (exceptions && !exceptions->empty()) {
+        QHash<int, int> countedById;
         for (const auto& v : *exceptions)
-            if (shownIds.contains(v->id) && !visitNotCounted(v->status))
-                ++t.exceptions;
+            if (!visitNotCounted(v->status))
+                ++countedById[v->id];
+        for (const auto& v : *shown) {
+            if (countedById.isEmpty())
+                break;
+            const auto it = countedById.find(v->id);
+            if (it == countedById.end())
+                continue;
+            t.exceptions += it.value();
+            countedById.erase(it);
+        }
+    }
     return t;
 }
 

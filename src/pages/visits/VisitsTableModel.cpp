@@ -1,5 +1,7 @@
 #include "pages/visits/VisitsTableModel.h"
 
+#include <unordered_map>
+
 #include <QColor>
 
 #include "pages/visits/VisitPainting.h"
@@ -15,6 +17,32 @@ void VisitsTableModel::setVisits(UIVisitList visits)
     beginResetModel();
     visits_ = std::move(visits);
     endResetModel();
+}
+
+void VisitsTableModel::reorder(UIVisitList visits)
+{
+    if (visits.size() != visits_.size()) {
+        setVisits(std::move(visits));
+        return;
+    }
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    if (!before.isEmpty()) {
+        std::unordered_map<const UIVisit*, int> rowOf;
+        rowOf.reserve(visits.size());
+        for (std::size_t i = 0; i < visits.size(); ++i)
+            rowOf.emplace(visits[i].get(), static_cast<int>(i));
+        for (const QModelIndex& old : before) {
+            const auto v = visitAt(old.row());
+            const auto it = v ? rowOf.find(v.get()) : rowOf.end();
+            after << (it == rowOf.end() ? QModelIndex() : index(it->second, old.column()));
+        }
+    }
+    visits_ = std::move(visits);
+    if (!before.isEmpty())
+        changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void VisitsTableModel::setTags(TagModels tags)

@@ -20,6 +20,8 @@ public:
 
     explicit VisitsTableModel(QObject* parent = nullptr);
     void setVisits(UIVisitList visits);
+    // The same visits in another order: the rows move, nothing is built again.
+    void reorder(UIVisitList visits);
     const UIVisitList& visits() const { return visits_; }
     std::shared_ptr<UIVisit> visitAt(int row) const;
     // The highlighting rules (the first rule of a column colours its cells).

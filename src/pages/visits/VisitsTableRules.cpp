@@ -150,32 +150,55 @@ std::optional<double> visitCellAmount(const UIVisit& v, int column)
 
 UIVisitList sortVisitsByColumn(const UIVisitList& visits, int column, bool ascending)
 {
-    UIVisitList out = visits;
     if (column < 0 || column >= kVisitColumnCount)
-        return out;
-    using Less = std::function<bool(const UIVisit&, const UIVisit&)>;
-    Less less;
+        return visits;
+    // Each visit's value is read once; the sort then orders positions by those values.
+    const std::size_t n = visits.size();
+    std::vector<int> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = static_cast<int>(i);
+    const auto sortBy = [&](auto less) {
+        mergeSort(order, [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });
+    };
     switch (static_cast<VisitColumn>(column)) {
-    case VisitColumn::date:
-        less = [](const UIVisit& a, const UIVisit& b) {
-            if (tableSeconds(a.completedAt) != 0 && tableSeconds(b.completedAt) != 0)
-                return *a.completedAt < *b.completedAt;
-            return tableSeconds(a.startedAt) < tableSeconds(b.startedAt);
-        };
-        break;
-    case VisitColumn::bagNumber:
-        less = [](const UIVisit& a, const UIVisit& b) { return a.cashBagNumber < b.cashBagNumber; };
-        break;
-    case VisitColumn::status:
-        less = [](const UIVisit& a, const UIVisit& b) { return a.uiStatus().toLower() < b.uiStatus().toLower(); };
-        break;
-    default:
-        less = [column](const UIVisit& a, const UIVisit& b) { return visitSortNumber(a, column) < visitSortNumber(b, column); };
+    case VisitColumn::date: {
+        std::vector<std::pair<std::int64_t, std::int64_t>> at(n); // completed, started
+        for (std::size_t i = 0; i < n; ++i)
+            at[i] = {tableSeconds(visits[i]->completedAt), tableSeconds(visits[i]->startedAt)};
+        sortBy([&at](int a, int b) {
+            const auto& x = at[static_cast<std::size_t>(a)];
+            const auto& y = at[static_cast<std::size_t>(b)];
+            if (x.first != 0 && y.first != 0)
+                return x.first < y.first;
+            return x.second < y.second;
+        });
         break;
     }
-    mergeSort(out, [&](const std::shared_ptr<UIVisit>& a, const std::shared_ptr<UIVisit>& b) {
-        return ascending ? less(*a, *b) : less(*b, *a);
-    });
+    case VisitColumn::bagNumber:
+        sortBy([&visits](int a, int b) {
+            return visits[static_cast<std::size_t>(a)]->cashBagNumber < visits[static_cast<std::size_t>(b)]->cashBagNumber;
+        });
+        break;
+    case VisitColumn::status: {
+        const auto day = UIVisit::StatusDay::current();
+        std::vector<QString> statuses(n);
+        for (std::size_t i = 0; i < n; ++i)
+            statuses[i] = visits[i]->uiStatus(day).toLower();
+        sortBy([&statuses](int a, int b) { return statuses[static_cast<std::size_t>(a)] < statuses[static_cast<std::size_t>(b)]; });
+        break;
+    }
+    default: {
+        std::vector<double> numbers(n);
+        for (std::size_t i = 0; i < n; ++i)
+            numbers[i] = visitSortNumber(*visits[i], column);
+        sortBy([&numbers](int a, int b) { return numbers[static_cast<std::size_t>(a)] < numbers[static_cast<std::size_t>(b)]; });
+        break;
+    }
+    }
+    UIVisitList out;
+    out.reserve(n);
+    for (int i : order)
+        out.push_back(visits[static_cast<std::size_t>(i)]);
     return out;
 }
 

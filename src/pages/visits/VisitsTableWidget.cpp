@@ -114,7 +114,7 @@ void VisitsTableWidget::setVisits(UIVisitList visits)
 void VisitsTableWidget::onSort(int column, bool ascending)
 {
     sortAscending_ = !ascending;
-    model_->setVisits(sortVisitsByColumn(model_->visits(), column, ascending));
+    model_->reorder(sortVisitsByColumn(model_->visits(), column, ascending));
 }
 
 int VisitsTableWidget::contentHeight() const

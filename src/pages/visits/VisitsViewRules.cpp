@@ -47,6 +47,8 @@ std::vector<UIVisitStop> buildVisitStops(const UIVisitList& visits)
         }
         stops[*it].visits.push_back(v);
     }
+    std::vector<std::int64_t> latestOf;
+    latestOf.reserve(stops.size());
     for (auto& stop : stops) {
         UIVisitList started;
         for (const auto& v : stop.visits) {
@@ -62,15 +64,25 @@ std::vector<UIVisitStop> buildVisitStops(const UIVisitList& visits)
         if (started.empty()) {
             stop.date = QDateTime::fromSecsSinceEpoch(0).toLocalTime();
             stop.duration = 0;
+            latestOf.push_back(0);
         } else {
             const auto& last = started.front();
             const std::int64_t latest = stopSeconds(last->completedAt) != 0 ? *last->completedAt : *last->startedAt;
             stop.date = localFromSeconds(latest);
             stop.duration = latest - *started.back()->startedAt;
+            latestOf.push_back(latest);
         }
     }
-    mergeSort(stops, [](const UIVisitStop& a, const UIVisitStop& b) { return a.date > b.date; });
-    return stops;
+    // Newest first, by the instants the dates stand for (read once per stop).
+    std::vector<int> order(stops.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    mergeSort(order, [&latestOf](int a, int b) { return latestOf[static_cast<std::size_t>(a)] > latestOf[static_cast<std::size_t>(b)]; });
+    std::vector<UIVisitStop> sorted;
+    sorted.reserve(stops.size());
+    for (int i : order)
+        sorted.push_back(std::move(stops[static_cast<std::size_t>(i)]));
+    return sorted;
 }
 
 std::vector<int> visitPosIds(const UIVisitList& visits)

@@ -184,6 +184,7 @@ void VisitsViewWidget::rebuildScaffold()
     }
     shownList_.clear();
     stops_.clear();
+    sourceChanged_ = true;
 
     auto* list = new LazyListView();
     list->setSpacing(0);
@@ -285,6 +286,7 @@ void VisitsViewWidget::rebuildScaffold()
         segment_ == 1 ? filters.visitsWithExceptions().stream() : filters.visitsFilteredByCriteria().stream();
     auto lists = source.map([this](const SharedUIVisits& l) {
         sourceList_ = l ? *l : UIVisitList();
+        sourceChanged_ = true;
         return sourceList_;
     });
     auto* scaffold = new CategorySearchBuilder<UIVisit>(body, lists, options, this);
@@ -462,6 +464,13 @@ void VisitsViewWidget::resizeEvent(QResizeEvent* event)
 
 void VisitsViewWidget::showList(const UIVisitList& list)
 {
+    // A search that keeps the same visits of the same list (a letter more that drops none)
+    // changes nothing shown.
+    if (!sourceChanged_ && list == shownList_) {
+        refreshToolRow();
+        return;
+    }
+    sourceChanged_ = false;
     shownList_ = list;
     // A search that finds nothing keeps the last figures; a day without visits has none.
     if (!list.empty() || sourceList_.empty())

@@ -149,6 +149,8 @@ private:
     DivisionRoutes divisionRoutes_;
     bool divisionsRestored_ = false;
     UIVisitList sourceList_;
+    // A list came from the bloc since the last one shown (its visits may have changed).
+    bool sourceChanged_ = true;
     UIVisitList shownList_;
     std::vector<UIVisitStop> stops_;
     std::vector<int> stopPosIds_;

@@ -217,6 +217,31 @@ TEST(VisitsTablePosCard, TheRouteAndTheTitlesKeepTheirStartAndEndWithAnEllipsis)
     }
 }
 
+// A sort moves the rows: the model is not reset (the columns keep their widths and no row
+// is built again), the rows read in the new order and the flag flips.
+TEST(VisitsTableSort, MovesTheRowsWithoutResettingTheModel)
+{
+    ShownTable shown(1280);
+    auto* model = shown.table->visitsModel();
+    const int widthBefore = shown.table->horizontalHeader()->sectionSize(VisitsTableModel::kPosColumn);
+    int resets = 0;
+    int moves = 0;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, [&moves] { ++moves; });
+    const QPersistentModelIndex first = model->index(0, VisitsTableModel::kFirstValueColumn);
+    shown.table->onSort(static_cast<int>(VisitColumn::date), false);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(moves, 1);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->visitAt(0)->id, 3);
+    EXPECT_EQ(model->visitAt(2)->id, 1);
+    EXPECT_EQ(first.row(), 2) << "an index held on a row follows it";
+    EXPECT_TRUE(shown.table->sortAscending());
+    EXPECT_EQ(shown.table->horizontalHeader()->sectionSize(VisitsTableModel::kPosColumn), widthBefore);
+    EXPECT_EQ(model->data(model->index(0, VisitsTableModel::kFirstValueColumn + static_cast<int>(VisitColumn::date))),
+              visitCellText(*model->visitAt(0), static_cast<int>(VisitColumn::date)));
+}
+
 TEST(VisitsTableCells, EveryStatusStandsWholeInTheNarrowestWindow)
 {
     ShownTable shown(1280);

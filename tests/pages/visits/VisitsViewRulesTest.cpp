@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
+#include "core/MergeSort.h"
 #include "models/UICustomer.h"
+#include "utils/platform/Platform.h"
 #include "pages/visits/VisitExceptionsRowRules.h"
 #include "pages/visits/VisitHighlightingRules.h"
 #include "pages/visits/VisitStopTileRules.h"
@@ -191,6 +194,65 @@ TEST(VisitStops, TableCellsAndOrders)
     // Cashless follows the figure its cells show (the collect's), not the visit's own.
     EXPECT_EQ(idsOf(sortVisitsByColumn(all, col(VisitColumn::cashless), true)), (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(idsOf(sortVisitsByColumn(all, 99, true)), (std::vector<int>{1, 2, 3}));
+}
+
+// The table reads each visit's value once before it sorts: the order must be the one the
+// columns' comparisons of two visits give, ties in list order, in both directions.
+TEST(VisitStops, TableSortsAsTheColumnsCompareTwoVisits)
+{
+    const auto now = platform().clock().now().toSecsSinceEpoch();
+    UIVisitList all;
+    const char* statuses[] = {"completed", "Skipped", "scheduled", "COMPLETED", "in_progress"};
+    for (int i = 0; i < 40; ++i) {
+        // Some not started, some not completed, many equal values.
+        auto v = visit(i, i % 5, 7, i % 4 == 0 ? std::nullopt : std::optional<qint64>(now - 3600 * (i % 7)),
+                       i % 3 == 0 ? std::nullopt : std::optional<qint64>(now - 3600 * (i % 6) + 60));
+        v->status = QString::fromLatin1(statuses[i % 5]);
+        v->cashBagNumber = QString::number(i % 4);
+        v->collect = Collect{100 * (i % 6), 25 * (i % 3), std::nullopt, 50 * (i % 5), 10 * (i % 2)};
+        all.push_back(v);
+    }
+    using Less = std::function<bool(const UIVisit&, const UIVisit&)>;
+    const std::vector<std::pair<VisitColumn, Less>> columns = {
+        {VisitColumn::date,
+         [](const UIVisit& a, const UIVisit& b) {
+             if (a.completedAt.value_or(0) != 0 && b.completedAt.value_or(0) != 0)
+                 return *a.completedAt < *b.completedAt;
+             return a.startedAt.value_or(0) < b.startedAt.value_or(0);
+         }},
+        {VisitColumn::status, [](const UIVisit& a, const UIVisit& b) { return a.uiStatus().toLower() < b.uiStatus().toLower(); }},
+        {VisitColumn::bagNumber, [](const UIVisit& a, const UIVisit& b) { return a.cashBagNumber < b.cashBagNumber; }},
+        {VisitColumn::countedCash,
+         [](const UIVisit& a, const UIVisit& b) {
+             return a.collect->actualSalesBills + a.collect->actualSalesCoins < b.collect->actualSalesBills + b.collect->actualSalesCoins;
+         }},
+        {VisitColumn::expectedBills,
+         [](const UIVisit& a, const UIVisit& b) { return a.collect->expectedBills.value_or(0) < b.collect->expectedBills.value_or(0); }},
+    };
+    for (const auto& [column, less] : columns)
+        for (const bool ascending : {true, false}) {
+            UIVisitList expected = all;
+            mergeSort(expected, [&](const std::shared_ptr<UIVisit>& a, const std::shared_ptr<UIVisit>& b) {
+                return ascending ? less(*a, *b) : less(*b, *a);
+            });
+            EXPECT_EQ(idsOf(sortVisitsByColumn(all, static_cast<int>(column), ascending)), idsOf(expected))
+                << "column " << static_cast<int>(column) << (ascending ? " ascending" : " descending");
+        }
+}
+
+// Judging many visits against one reading of the clock says what each asks of it alone.
+TEST(VisitStops, StatusAgainstOneDayIsTheStatusOfEach)
+{
+    const auto now = platform().clock().now().toSecsSinceEpoch();
+    const auto day = UIVisit::StatusDay::current();
+    for (const auto* status : {"completed", "Skipped", "scheduled", "other"})
+        for (const PosType type : {PosType::vending, PosType::delivery})
+            for (const std::optional<qint64> started : {std::optional<qint64>(), std::optional<qint64>(now), std::optional<qint64>(now - 86400 * 3)}) {
+                auto v = visit(1, 1, 1, started);
+                v->status = QString::fromLatin1(status);
+                v->posType = type;
+                EXPECT_EQ(v->uiStatus(day), v->uiStatus()) << status;
+            }
 }
 
 TEST(VisitStops, TheTableCardLeavesOutMissingNames)
