@@ -437,10 +437,11 @@ bool sameText(const std::optional<QString>& kept, const std::optional<QString>& 
 
 const UIVisit::SearchTexts& UIVisit::searchTexts() const
 {
-    SearchTexts& t = searchTexts_;
-    if (t.made && t.route == route && t.customer == customer && sameText(t.posCode, posCode)
-        && sameText(t.posTitle, posTitle) && sameText(t.title, title))
-        return t;
+    if (const auto& kept = searchTexts_; kept && kept->route == route && kept->customer == customer
+        && sameText(kept->posCode, posCode) && sameText(kept->posTitle, posTitle) && sameText(kept->title, title))
+        return *kept;
+    auto made = std::make_shared<SearchTexts>();
+    SearchTexts& t = *made;
     t.route = route;
     t.customer = customer;
     t.posCode = posCode;
@@ -451,8 +452,8 @@ const UIVisit::SearchTexts& UIVisit::searchTexts() const
     t.preparedPosCode = posCode ? preparedSearchText(*posCode) : QString();
     t.preparedPosTitle = posTitle ? preparedSearchText(*posTitle) : QString();
     t.preparedTitle = title ? preparedSearchText(*title) : QString();
-    t.made = true;
-    return t;
+    searchTexts_ = std::move(made);
+    return *searchTexts_;
 }
 
 QStringList UIVisit::returnCategories(const QString& text, bool) const

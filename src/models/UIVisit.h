@@ -326,10 +326,11 @@ private:
         QString preparedPosCode;
         QString preparedPosTitle;
         QString preparedTitle;
-        bool made = false;
     };
     const SearchTexts& searchTexts() const;
-    mutable SearchTexts searchTexts_;
+    // Made at the first search only (most visits are never searched); a copy shares it
+    // until one of them makes its own.
+    mutable std::shared_ptr<const SearchTexts> searchTexts_;
 };
 
 // One stop of the operations page's stop view.
