@@ -39,10 +39,41 @@ namespace OLP_TEST_FILE {
 using namespace olp;
 using namespace olp::test;
 
+// A report run to its four rows with its actions menu open, and the menu's action of a text.
+struct OpenMenu {
+    ReportsPage* page = nullptr;
+    QWidget* menu = nullptr;
+    QPushButton* action = nullptr;
+};
+
 class ReportsPageTest : public ::testing::Test, public ReportPagesFixture {
 protected:
     void SetUp() override { setUp(); }
     void TearDown() override { tearDown(); }
+
+    OpenMenu runReportAndOpenItsMenu(const QString& action)
+    {
+        OpenMenu open;
+        open.page = openReport(salesPreset(10));
+        open.page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
+        settle();
+        fake.answer(0, inProgress("job-1"));
+        fake.tick();
+        fake.answer(1, done(4));
+        settle();
+        QTest::qWait(20);
+        settle();
+        EXPECT_TRUE(open.page->tableView()->table().has_value());
+        open.page->resultBar()->openActionsMenu();
+        settle();
+        open.menu = open.page->resultBar()->openMenu();
+        if (!open.menu)
+            return open;
+        for (auto* b : open.menu->findChildren<QPushButton*>(QStringLiteral("reportAction")))
+            if (b->text() == action)
+                open.action = b;
+        return open;
+    }
 };
 
 TEST_F(ReportsPageTest, TheRunOverlayFollowsTheJobAndTheResultIsShown)
@@ -106,25 +137,11 @@ TEST_F(ReportsPageTest, CancelClosesTheOverlayAndDropsTheJob)
 
 TEST_F(ReportsPageTest, SaveToCsvLeavesTheActionsMenuOpen)
 {
-    auto* page = openReport(salesPreset(10));
-    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
-    settle();
-    fake.answer(0, inProgress("job-1"));
-    fake.tick();
-    fake.answer(1, done(4));
-    settle();
-    QTest::qWait(20);
-    settle();
-    ASSERT_TRUE(page->tableView()->table().has_value());
-    page->resultBar()->openActionsMenu();
-    settle();
-    QWidget* menu = page->resultBar()->openMenu();
-    ASSERT_NE(menu, nullptr);
-    QPushButton* csv = nullptr;
-    for (auto* b : menu->findChildren<QPushButton*>(QStringLiteral("reportAction")))
-        if (b->text() == QLatin1String("Save to CSV"))
-            csv = b;
-    ASSERT_NE(csv, nullptr);
+    const OpenMenu open = runReportAndOpenItsMenu(QStringLiteral("Save to CSV"));
+    ASSERT_NE(open.action, nullptr);
+    auto* page = open.page;
+    QWidget* menu = open.menu;
+    QPushButton* csv = open.action;
     QTest::mouseClick(csv, Qt::LeftButton, {}, csv->rect().center());
     settle();
     EXPECT_EQ(scope.saveChooser->requests.size(), 1u) << "the file is written";
@@ -135,25 +152,11 @@ TEST_F(ReportsPageTest, SaveToCsvLeavesTheActionsMenuOpen)
 
 TEST_F(ReportsPageTest, CreatePdfOpensItsOptionsOverTheActionsMenuWhichStaysOpen)
 {
-    auto* page = openReport(salesPreset(10));
-    page->resultBar()->findChild<QToolButton*>(QStringLiteral("runReport"))->click();
-    settle();
-    fake.answer(0, inProgress("job-1"));
-    fake.tick();
-    fake.answer(1, done(4));
-    settle();
-    QTest::qWait(20);
-    settle();
-    ASSERT_TRUE(page->tableView()->table().has_value());
-    page->resultBar()->openActionsMenu();
-    settle();
-    QWidget* menu = page->resultBar()->openMenu();
-    ASSERT_NE(menu, nullptr);
-    QPushButton* pdf = nullptr;
-    for (auto* b : menu->findChildren<QPushButton*>(QStringLiteral("reportAction")))
-        if (b->text() == QLatin1String("Create PDF"))
-            pdf = b;
-    ASSERT_NE(pdf, nullptr);
+    const OpenMenu open = runReportAndOpenItsMenu(QStringLiteral("Create PDF"));
+    ASSERT_NE(open.action, nullptr);
+    auto* page = open.page;
+    QWidget* menu = open.menu;
+    QPushButton* pdf = open.action;
     QTest::mouseClick(pdf, Qt::LeftButton, {}, pdf->rect().center());
     settle();
     QPointer<CreatePdfDilog> options(nav.findChild<CreatePdfDilog*>());
