@@ -1,5 +1,8 @@
 #include "ClientDriver.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "clients/DeploymentSettings.h"
 #include "clients/Ridozudo.h"
 #include "clients/VevazizArar.h"
@@ -66,6 +69,15 @@ bool use(const BackendEndpoint& backend, const sim::DemoLogin& login, std::strin
     return true;
 }
 
+bool useAsAdmin(const sim::SimServer& server, std::string* why)
+{
+    sim::DemoLogin admin;
+    for (const auto& login : sim::demoLogins())
+        if (login.role == "admin")
+            admin = login;
+    return use({server.port(), server.caFile()}, admin, why);
+}
+
 std::string cacheCounts()
 {
     const auto& c = Ridozudo::instance();
@@ -107,3 +119,21 @@ std::string cacheCounts()
 }
 
 } // namespace olp::bench::client
+
+namespace olp::bench {
+
+std::unique_ptr<sim::SimServer> startOperationsServer(int visitDays, std::string* why)
+{
+    sim::SimOptions o;
+    const char* n = std::getenv("OLP_BENCH_OPERATIONS_POS");
+    o.large = n ? std::max(1, std::atoi(n)) : 5000;
+    o.visitDays = visitDays;
+    o.images = false;
+    o.recordCalls = false;
+    auto server = std::make_unique<sim::SimServer>(o);
+    if (!server->start(why))
+        return nullptr;
+    return server;
+}
+
+} // namespace olp::bench

@@ -59,6 +59,13 @@ std::string cacheCounts();
 // loaded anew. Benchmarks that share the client against backends of their own call it
 // before each run.
 bool use(const BackendEndpoint& backend, const sim::DemoLogin& login, std::string* why);
+// use() as the demo administrator, on a stand-in of this process.
+bool useAsAdmin(const sim::SimServer& server, std::string* why);
 } // namespace client
+
+// A started stand-in with the large account of the operations benchmarks
+// (OLP_BENCH_OPERATIONS_POS points of sale, 5,000 unless set) and visits over `visitDays`
+// days; null (and why) when it did not start.
+std::unique_ptr<sim::SimServer> startOperationsServer(int visitDays, std::string* why);
 
 } // namespace olp::bench

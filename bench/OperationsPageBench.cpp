@@ -42,16 +42,8 @@ struct OperationsFixture {
         static OperationsFixture f = [] {
             OperationsFixture x;
             olp::setConsoleEnabled(false);
-            olp::sim::SimOptions o;
-            const char* n = std::getenv("OLP_BENCH_OPERATIONS_POS");
-            o.large = n ? std::max(1, std::atoi(n)) : 5000;
-            o.visitDays = 1;
-            o.images = false;
-            o.recordCalls = false;
-            x.server = std::make_unique<olp::sim::SimServer>(o);
-            if (!x.server->start(&x.error))
-                return x;
-            if (!x.connect())
+            x.server = olp::bench::startOperationsServer(1, &x.error);
+            if (!x.server || !x.connect())
                 return x;
             auto answer = olp::Ridozudo::instance().loadVisitsOnDate({olp::dates::today()});
             olp::bench::waitFor(answer);
@@ -67,11 +59,7 @@ struct OperationsFixture {
     // The client on this backend (the benchmarks of other files point it elsewhere).
     bool connect()
     {
-        olp::sim::DemoLogin admin;
-        for (const auto& login : olp::sim::demoLogins())
-            if (login.role == "admin")
-                admin = login;
-        return olp::bench::client::use({server->port(), server->caFile()}, admin, &error);
+        return olp::bench::client::useAsAdmin(*server, &error);
     }
 
     // The fixture, its client connected; null (and the run skipped) when either failed.

@@ -60,14 +60,8 @@ struct RangesFixture {
         static RangesFixture f = [] {
             RangesFixture x;
             olp::setConsoleEnabled(false);
-            olp::sim::SimOptions o;
-            const char* n = std::getenv("OLP_BENCH_OPERATIONS_POS");
-            o.large = n ? std::max(1, std::atoi(n)) : 5000;
-            o.visitDays = 30;
-            o.images = false;
-            o.recordCalls = false;
-            x.server = std::make_unique<olp::sim::SimServer>(o);
-            if (!x.server->start(&x.error) || !x.connect())
+            x.server = olp::bench::startOperationsServer(30, &x.error);
+            if (!x.server || !x.connect())
                 return x;
             x.word = frequentWord();
             if (x.word.isEmpty())
@@ -79,11 +73,7 @@ struct RangesFixture {
 
     bool connect()
     {
-        olp::sim::DemoLogin admin;
-        for (const auto& login : olp::sim::demoLogins())
-            if (login.role == "admin")
-                admin = login;
-        return olp::bench::client::use({server->port(), server->caFile()}, admin, &error);
+        return olp::bench::client::useAsAdmin(*server, &error);
     }
 
     static RangesFixture* ready(benchmark::State& state)
