@@ -229,8 +229,10 @@ TEST(VisitStops, TableSortsAsTheColumnsCompareTwoVisits)
         {VisitColumn::expectedBills,
          [](const UIVisit& a, const UIVisit& b) { return a.collect->expectedBills.value_or(0) < b.collect->expectedBills.value_or(0); }},
     };
-    for (const auto& [column, less] : columns)
+    for (const auto& entry : columns)
         for (const bool ascending : {true, false}) {
+            const auto column = entry.first;
+            const auto& less = entry.second;
             UIVisitList expected = all;
             mergeSort(expected, [&](const std::shared_ptr<UIVisit>& a, const std::shared_ptr<UIVisit>& b) {
                 return ascending ? less(*a, *b) : less(*b, *a);
